@@ -1,0 +1,251 @@
+#include "installer/sources/SourceUrl.h"
+
+#include "tests/common/CapturedLog.h"
+#include "tests/common/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Runs a test inside `directory` and returns to where it was afterwards, so that
+// relative names are looked up where the test put (or did not put) them.
+class WorkingDirectory {
+public:
+    explicit WorkingDirectory(const std::string& directory)
+    {
+        char buffer[4096];
+        previous_ = ::getcwd(buffer, sizeof buffer) ? buffer : "/";
+        changed_ = ::chdir(directory.c_str()) == 0;
+    }
+    ~WorkingDirectory()
+    {
+        if (::chdir(previous_.c_str()) != 0) std::perror("chdir back");
+    }
+    bool changed() const { return changed_; }
+
+private:
+    std::string previous_;
+    bool changed_;
+};
+
+bool isDirectory(const std::string& path)
+{
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool isPresent(const std::string& path)
+{
+    struct stat info;
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+struct Case {
+    const char* name;
+    std::string input;
+    std::string expected;
+    bool local;
+};
+
+void checkCases(const std::vector<Case>& cases)
+{
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SourceUrl source;
+        source.assign(c.input);
+        EXPECT_EQ(source.str(), c.expected);
+        EXPECT_EQ(source.isLocal(), c.local);
+    }
+}
+
+}  // namespace
+
+// The texts an operator gives, classified and normalised in a working directory
+// where no relative name exists.
+TEST(SourceUrl, ClassifiesRemoteAndLocalSources)
+{
+    TempDir empty;
+    WorkingDirectory inside(empty.path());
+    ASSERT_TRUE(inside.changed());
+
+    // Absolute paths that do not exist are kept as given; when this machine has
+    // them, an existing directory gains its "/".
+    const std::string mirror = isDirectory("/srv/mirror") ? "/srv/mirror/" : "/srv/mirror";
+    const std::string x = isDirectory("/x") ? "/x/" : "/x";
+
+    checkCases({
+        {"http with a path and slash", "http://h/p/", "http://h/p/", false},
+        {"https gets its slash", "https://h/p", "https://h/p/", false},
+        {"ftp root", "ftp://h/", "ftp://h/", false},
+        {"absolute local path", "/srv/mirror", mirror, true},
+        {"absent relative name is a host and path", "relative/dir", "http://relative/dir/", false},
+        {"file URL", "file:///x", x, true},
+        {"empty", "", "", false},
+        {"scheme alone names nothing", "http://", "", false},
+        {"file scheme alone names nothing", "file://", "", false},
+        {"host alone", "http://host", "http://host/", false},
+        {"catalogue file", "http://h/p/products.inf3", "http://h/p/products.inf3", false},
+        {"host ending in .inf3 is still a root", "http://host.inf3", "http://host.inf3/", false},
+        {"host and path without scheme", "mirror.example.com/zarni", "http://mirror.example.com/zarni/", false},
+        {"scheme names ignore case", "HTTPS://H/p", "HTTPS://H/p/", false},
+        {"file scheme ignores case", "FILE:///x", x, true},
+        {"other schemes are remote", "ftps://h/p", "ftps://h/p/", false},
+        {"drive letter path kept, not local", "C:\\mirror", "C:\\mirror", false},
+    });
+}
+
+TEST(SourceUrl, ExistingLocalPathsBecomeAbsoluteDirectories)
+{
+    TempDir root;
+    const std::string directory = root.path() + "/mirror";
+    ASSERT_EQ(::mkdir(directory.c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((directory + "/relative").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((directory + "/relative/dir").c_str(), 0755), 0);
+    const std::string catalogue = directory + "/products.inf3";
+    std::ofstream(catalogue) << "<products/>\n";
+
+    checkCases({
+        {"directory gains its slash", directory, directory + "/", true},
+        {"directory with slash unchanged", directory + "/", directory + "/", true},
+        {"file URL of a directory", "file://" + directory, directory + "/", true},
+        {"catalogue file unchanged", catalogue, catalogue, true},
+        {"absent path under an existing one", directory + "/absent", directory + "/absent", true},
+    });
+
+    WorkingDirectory inside(directory);
+    ASSERT_TRUE(inside.changed());
+    checkCases({
+        {"relative directory", "relative/dir", directory + "/relative/dir/", true},
+        {"relative file URL", "file://relative/dir", directory + "/relative/dir/", true},
+    });
+}
+
+// A directory named like a scheme must not turn a URL into a local path.
+TEST(SourceUrl, UrlIsNeverLookedUpOnDisk)
+{
+    TempDir root;
+    WorkingDirectory inside(root.path());
+    ASSERT_TRUE(inside.changed());
+    ASSERT_EQ(::mkdir("https:", 0755), 0);
+    ASSERT_EQ(::mkdir("https:/h", 0755), 0);
+    ASSERT_EQ(::mkdir("https:/h/p", 0755), 0);
+    ASSERT_TRUE(isPresent("https://h/p"));
+
+    SourceUrl source("https://h/p");
+    EXPECT_EQ(source.str(), "https://h/p/");
+    EXPECT_FALSE(source.isLocal());
+}
+
+// Operator input never makes the classification fail, even where the file-system
+// lookup itself fails.
+TEST(SourceUrl, HostileTextsDoNotFail)
+{
+    const std::string longName(300, 'x');  // longer than any file name may be
+    std::vector<Case> cases = {
+        {"over-long relative name", longName, "http://" + longName + "/", false},
+        {"over-long absolute name", "/" + longName, "/" + longName, true},
+        {"blank", " ", "http:// /", false},
+        {"only a colon", ":", "http://:/", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SourceUrl source;
+        ASSERT_NO_THROW(source.assign(c.input));
+        EXPECT_EQ(source.str(), c.expected);
+        EXPECT_EQ(source.isLocal(), c.local);
+    }
+}
+
+TEST(SourceUrl, FileNameAndDirectory)
+{
+    struct PartsCase {
+        const char* name;
+        std::string input;
+        std::string fileName;
+        std::string directory;
+    };
+    const std::vector<PartsCase> cases = {
+        {"catalogue URL", "http://h/p/products.inf3", "products.inf3", "http://h/p/"},
+        {"normalised directory", "http://h/p/", "", "http://h/p/"},
+        {"text without slash", "C:\\mirror", "C:\\mirror", "/"},
+        {"empty", "", "", "/"},
+    };
+    for (const PartsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SourceUrl source(c.input);
+        EXPECT_EQ(source.getFileName(), c.fileName);
+        EXPECT_EQ(source.getDirectory(), c.directory);
+    }
+}
+
+TEST(SourceUrl, LogsTheOriginalAndTheFixedText)
+{
+    {
+        CapturedLog log;
+        SourceUrl source("");
+        // The log writes an empty value as "~empty".
+        EXPECT_NE(log.text().find("SourceUrl: original source url is ~empty\n"), std::string::npos) << log.text();
+        EXPECT_EQ(log.text().find("fixed url"), std::string::npos) << log.text();
+    }
+    {
+        CapturedLog log;
+        SourceUrl source("file://");
+        EXPECT_NE(log.text().find("'file://' proto specified"), std::string::npos) << log.text();
+        EXPECT_NE(log.text().find("SourceUrl: fixed url is ~empty\n"), std::string::npos) << log.text();
+    }
+    {
+        CapturedLog log;
+        SourceUrl source("mirror.example.com");
+        EXPECT_NE(log.text().find("process as network with hope on success"), std::string::npos) << log.text();
+        EXPECT_NE(log.text().find("SourceUrl: fixed url is http://mirror.example.com/\n"), std::string::npos)
+            << log.text();
+    }
+}
+
+// The log file goes into error reports: a password in the source stays out of it.
+TEST(SourceUrl, PasswordNeverReachesTheLog)
+{
+    CapturedLog log;
+    const SourceUrl source("ftp://user:s3cret@mirror.example.com/zarni");
+    EXPECT_EQ(source.str(), "ftp://user:s3cret@mirror.example.com/zarni/");
+    EXPECT_EQ(log.text().find("s3cret"), std::string::npos) << log.text();
+
+    std::ostringstream printed;
+    printed << source;
+    EXPECT_EQ(printed.str(), "ftp://user:***@mirror.example.com/zarni/");
+
+    struct DisplayCase {
+        const char* name;
+        std::string input;
+        std::string expected;
+    };
+    const std::vector<DisplayCase> cases = {
+        {"user without password", "http://user@h/p/", "http://user@h/p/"},
+        {"at sign in the path only", "http://h/p@q/", "http://h/p@q/"},
+        {"colon of a port", "http://h:8080/p/", "http://h:8080/p/"},
+        {"password and port", "http://u:pw@h:8080/", "http://u:***@h:8080/"},
+        {"no scheme", "u:pw@h", "u:pw@h"},
+    };
+    for (const DisplayCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SourceUrl::forDisplay(c.input), c.expected);
+    }
+}
+
+TEST(SourceUrl, IsAValue)
+{
+    const SourceUrl original("http://h/p");
+    SourceUrl copy = original;
+    copy.assign("/elsewhere");
+    EXPECT_EQ(original.str(), "http://h/p/");
+    EXPECT_NE(copy, original);
+    EXPECT_EQ(SourceUrl("http://h/p/"), original);
+}
