@@ -14,6 +14,7 @@
 #include "tests/common/TempDir.h"
 #include "tests/common/TestCertificates.h"
 #include "tests/common/TestFiles.h"
+#include "tests/installer/catalogue/CatalogueFiles.h"
 #include "tests/installer/options/ProcessOptions.h"
 #include "tests/installer/sources/DownloadTestSupport.h"
 
@@ -28,6 +29,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <functional>
@@ -265,6 +267,22 @@ TEST(SelfUpgrade, ArgumentsWithStateAndTheirLogLine)
     EXPECT_THAT(line, HasSubstr("'https://mirror:***@updates.zarni.example/'"));
     EXPECT_THAT(line, ::testing::Not(HasSubstr("s3cret")));
     EXPECT_THAT(line, ::testing::Not(HasSubstr(":pw@")));
+}
+
+// The selection comes from the catalogue's walk: only the selected release, and
+// for the main product no product option.
+TEST(SelfUpgrade, ArgumentsCarryTheSelectedReleasesOfTheCatalogue)
+{
+    processOptions();
+    LocalCatalogue catalogue(demoCatalogueDirectory());
+    const std::unique_ptr<BuildManager> manager = catalogue.read();
+    manager->selectRelease("zarni", "zarni-1.1");
+    const std::vector<std::string> arguments = SelfUpgrade::get_arguments_with_state(
+        "textUI", SourceUrl(demoCatalogueDirectory()), "/root/target", Downloader::Proxy(), manager.get());
+    const std::vector<std::string> tail(arguments.end() - 5, arguments.end());
+    EXPECT_THAT(tail, ElementsAre("--select-release-id", "zarni-1.1", "--disable-browser",
+                                  "--set-user-interaction-mode", "textUI"));
+    EXPECT_EQ(std::count(arguments.begin(), arguments.end(), "--select-release-id"), 1);
 }
 
 namespace {
