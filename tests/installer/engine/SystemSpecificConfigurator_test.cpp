@@ -1,0 +1,186 @@
+#include "installer/engine/SystemSpecificConfigurator.h"
+
+#include "installer/sources/Downloader.h"
+
+#include "common/error.h"
+#include "common/packages/Repository.h"
+#include "tests/common/ErrorExpectations.h"
+#include "tests/common/ScopedEnvironment.h"
+#include "tests/common/TempDir.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+namespace {
+
+std::string contentOf(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+bool exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+// A flavour whose configuration is a set of persistent files with given
+// contents; it counts the checks it runs.
+class FileConfigurator : public SystemSpecificConfigurator {
+public:
+    FileConfigurator() : SystemSpecificConfigurator(nullptr, nullptr) {}
+
+    void reconfigureSources() override
+    {
+        for (const auto& file : files) writePersistentFile(file.first, file.second);
+    }
+    std::unique_ptr<Installer> createInstaller(ComponentManager*) override
+    {
+        throw KW_INTERNAL_ERROR() << "no installer in this test";
+    }
+    void registerFile(const std::string& path) { backupFile(path); }
+
+    std::map<std::string, std::string> files;
+    int checks = 0;
+    int temporaryRemovals = 0;
+
+protected:
+    const Package* doGetAvailablePackage(const std::string&) override { return nullptr; }
+    void doConfigure() override { reconfigureSources(); }
+    std::string doCheckConfiguration() override
+    {
+        ++checks;
+        return "a warning";
+    }
+    void doRemoveTemporarySources() override { ++temporaryRemovals; }
+};
+
+// The persistent files of a test, in a directory of their own.
+class Configurator : public ::testing::Test {
+protected:
+    std::string path(const std::string& name) const { return dir.path() + "/" + name; }
+    void write(const std::string& name, const std::string& content) { std::ofstream(path(name)) << content; }
+
+    TempDir dir;
+    FileConfigurator configurator;
+};
+
+}  // namespace
+
+TEST_F(Configurator, ConfiguresOnceAndChecksOnce)
+{
+    if (const auto failed = expectError([&] { configurator.checkConfiguration(); })) EXPECT_EQ(failed->errorClass(), 3);
+    if (const auto failed = expectError([&] { configurator.getAvailablePackage("zarni-base"); })) {
+        expectCodes(*failed, {3, 1, 1, 3});
+        EXPECT_THAT(failed->text(), HasSubstr("used before it was initialized"));
+    }
+    configurator.removeTemporarySources();
+    configurator.finishPersistentConfiguration();
+    EXPECT_EQ(configurator.temporaryRemovals, 0);
+
+    configurator.configure();
+    EXPECT_TRUE(configurator.isConfigured());
+    if (const auto failed = expectError([&] { configurator.configure(); })) EXPECT_EQ(failed->errorClass(), 3);
+    EXPECT_EQ(configurator.checkConfiguration(), "a warning");
+    EXPECT_EQ(configurator.checkConfiguration(), "a warning");
+    EXPECT_EQ(configurator.checks, 1);
+    EXPECT_EQ(configurator.getAvailablePackage("zarni-base"), nullptr);
+    configurator.removeTemporarySources();
+    EXPECT_EQ(configurator.temporaryRemovals, 1);
+}
+
+// A run that did not succeed puts every persistent file back byte for byte and
+// removes the ones it created; a second finish changes nothing.
+TEST_F(Configurator, RollbackRestoresThePreviousFiles)
+{
+    const std::string previous("deb http://old.zarni.example/ bookworm main\n\0binary", 52);
+    std::ofstream(path("zarni.list"), std::ios::binary) << previous;
+    configurator.files = {{path("zarni.list"), "deb http://updates.zarni.example/ bookworm main\n"},
+                          {path("kitwright-sources.repo"), "[zarni]\n"}};
+    configurator.configure();
+    EXPECT_EQ(contentOf(path("zarni.list")), "deb http://updates.zarni.example/ bookworm main\n");
+    EXPECT_EQ(contentOf(path("zarni.list.kw_back")), previous);
+    // Written again in the same run: the backup still holds the state before it.
+    configurator.reconfigureSources();
+    EXPECT_EQ(contentOf(path("zarni.list.kw_back")), previous);
+
+    configurator.rollback();
+    EXPECT_FALSE(configurator.commitsChanges());
+    EXPECT_EQ(contentOf(path("zarni.list")), previous);
+    EXPECT_FALSE(exists(path("zarni.list.kw_back")));
+    EXPECT_FALSE(exists(path("kitwright-sources.repo")));
+
+    configurator.finishPersistentConfiguration();
+    EXPECT_EQ(contentOf(path("zarni.list")), previous);
+}
+
+// A successful run keeps the new files and drops the backups, also a stale one
+// an interrupted run left (it is never overwritten, and restore returns to it).
+TEST_F(Configurator, CommitKeepsTheNewFiles)
+{
+    write("zarni.list", "current\n");
+    write("zarni.list.kw_back", "before the interrupted run\n");
+    write("zarni.gpg", "keys\n");
+    configurator.files = {{path("zarni.list"), "new\n"}};
+    configurator.configure();
+    configurator.registerFile(path("zarni.gpg"));
+    EXPECT_EQ(contentOf(path("zarni.list.kw_back")), "before the interrupted run\n");
+    EXPECT_THAT(configurator.backedUpFiles(), ElementsAre(path("zarni.gpg"), path("zarni.list")));
+
+    configurator.setCommitChanges();
+    configurator.finishPersistentConfiguration();
+    EXPECT_EQ(contentOf(path("zarni.list")), "new\n");
+    EXPECT_EQ(contentOf(path("zarni.gpg")), "keys\n");
+    EXPECT_FALSE(exists(path("zarni.list.kw_back")));
+    EXPECT_FALSE(exists(path("zarni.gpg.kw_back")));
+    // A later finish must not delete what the commit kept.
+    configurator.rollback();
+    EXPECT_EQ(contentOf(path("zarni.list")), "new\n");
+}
+
+TEST_F(Configurator, StaleBackupIsWhatRestoreReturnsTo)
+{
+    write("zarni.list", "current\n");
+    write("zarni.list.kw_back", "before the interrupted run\n");
+    configurator.files = {{path("zarni.list"), "new\n"}};
+    configurator.configure();
+    configurator.finishPersistentConfiguration();
+    EXPECT_EQ(contentOf(path("zarni.list")), "before the interrupted run\n");
+    EXPECT_FALSE(exists(path("zarni.list.kw_back")));
+}
+
+TEST(exportProxyVariable, SetsHttpProxyFromTheDownloadProxy)
+{
+    struct Case {
+        const char* name;
+        const char* host;
+        const char* user;
+        const char* password;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"no user", "proxy.zarni.example", "", "", "http://proxy.zarni.example:3128"},
+        {"user and password", "proxy.zarni.example", "operator", "s3cret",
+         "http://operator:s3cret@proxy.zarni.example:3128"},
+        {"no host: untouched", "", "", "", "http://operator.set:8080"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedEnvironment variable("http_proxy", "http://operator.set:8080");
+        setDownloadProxy(c.host, 3128);
+        setDownloadProxyAuth(c.user, c.password);
+        exportProxyVariable();
+        EXPECT_STREQ(std::getenv("http_proxy"), c.expected);
+    }
+    setDownloadProxy("", 0);
+    setDownloadProxyAuth("", "");
+}
