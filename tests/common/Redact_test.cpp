@@ -31,3 +31,38 @@ TEST(Redact, SecretShowsOnlyWhetherOneIsSet)
     EXPECT_EQ(redact::secret("hunter2"), "***");
     EXPECT_EQ(redact::secret(""), "");
 }
+
+TEST(Redact, ArgumentsHideEverySecretOfACommandLine)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> input;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"proxy password as the next word", {"kw", "--proxy-user", "u", "--proxy-password", "s3cret"},
+         {"kw", "--proxy-user", "u", "--proxy-password", "***"}},
+        {"proxy password after an equals sign", {"kw", "--proxy-password=s3cret"}, {"kw", "--proxy-password=***"}},
+        {"abbreviated proxy password", {"kw", "--proxy-pa", "s3cret", "--proxy-passw=x"},
+         {"kw", "--proxy-pa", "***", "--proxy-passw=***"}},
+        {"password that looks like an option", {"kw", "--proxy-password", "-s3cret", "--version"},
+         {"kw", "--proxy-password", "***", "--version"}},
+        {"empty password stays visible as empty", {"kw", "--proxy-password", ""}, {"kw", "--proxy-password", ""}},
+        {"proxy port is not secret", {"kw", "--proxy-port", "3128"}, {"kw", "--proxy-port", "3128"}},
+        {"set-option value", {"kw", "--set-option", "admin_pw=hunter2", "--set-option=name=x"},
+         {"kw", "--set-option", "admin_pw=***", "--set-option=name=***"}},
+        {"options list up to the next option",
+         {"kw", "install", "--options", "a=1", "b=2", "--source", "http://u:p@mirror.zarni.example/", "c=3"},
+         {"kw", "install", "--options", "a=***", "b=***", "--source", "http://u:***@mirror.zarni.example/", "c=3"}},
+        {"rc password setting", {"kw", "PROXY_PASSWORD=hunter2", "proxy_passwd=x", "NAME=value"},
+         {"kw", "PROXY_PASSWORD=***", "proxy_passwd=***", "NAME=value"}},
+        {"URL password in a word and after an equals sign",
+         {"kw", "ftp://a:b@h/", "--source=https://a:b@h/x"}, {"kw", "ftp://a:***@h/", "--source=https://a:***@h/x"}},
+        {"nothing secret", {"kw", "help", "install", "-c"}, {"kw", "help", "install", "-c"}},
+        {"empty", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(redact::arguments(c.input), c.expected);
+    }
+}
