@@ -1,0 +1,256 @@
+// Digest authentication against the test host: which passwords file
+// protects a path, the check of the credentials (curl's and hand-made ones),
+// the nonces the server issues, and the passwords-file writer.
+
+#include "tests/common/CommandOutput.h"
+#include "tests/common/TempDir.h"
+#include "tests/common/TestFiles.h"
+#include "tests/webserver/DigestCredentials.h"
+#include "tests/webserver/ServerContext.h"
+#include "tests/webserver/TestHost.h"
+#include "webserver/features.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <fstream>
+
+using namespace webserver_test;
+
+namespace {
+
+// A root with a protected directory "p" (user "u", realm "R", password "p").
+class DigestAuth : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        root = dir.path() + "/root";
+        writeFileWithDirectories(root + "/p/page.txt", "protected page");
+        writeFileWithDirectories(root + "/open.txt", "open page");
+        writeFileWithDirectories(root + "/x.htpasswd", "u:R:0123");
+        std::ofstream(root + "/p/.htpasswd") << passwordsLine(DigestCredentials{});
+    }
+
+    // A nonce the host has just issued.
+    std::string freshNonce(TestHost& host) { return challengeNonce(get(host, "/p/page.txt")); }
+    // The status code curl reports for `uri` with Digest credentials.
+    std::string curlStatus(TestHost& host, const std::string& user_password, const std::string& uri)
+    {
+        return commandOutput("curl -s -o /dev/null -w '%{http_code}' --digest -u '" + user_password +
+                             "' http://127.0.0.1:" + std::to_string(host.port()) + uri);
+    }
+
+    TempDir dir;
+    std::string root;
+};
+
+} // namespace
+
+TEST_F(DigestAuth, NoCredentialsGetTheChallenge)
+{
+    TestHost host({"-ports", "0", "-root", root, "-auth_realm", "R"});
+    ASSERT_GT(host.port(), 0) << host.errors();
+    const std::string reply = get(host, "/p/page.txt");
+    EXPECT_EQ("HTTP/1.1 401 Unauthorized", statusLine(reply));
+    const std::string challenge = header(reply, "WWW-Authenticate");
+    EXPECT_EQ(0u, challenge.find("Digest qop=\"auth\", realm=\"R\", nonce=\"")) << challenge;
+    EXPECT_EQ("Error: 401\r\n", body(reply));
+    // No options and no passwords file beside the path: every request passes.
+    EXPECT_EQ("open page", body(get(host, "/open.txt")));
+}
+
+TEST_F(DigestAuth, CurlDigestIsServed)
+{
+    TestHost host({"-ports", "0", "-root", root, "-auth_realm", "R"});
+    ASSERT_GT(host.port(), 0) << host.errors();
+    EXPECT_EQ("protected page", commandOutput("curl -s --digest -u u:p http://127.0.0.1:" +
+                                              std::to_string(host.port()) + "/p/page.txt"));
+    EXPECT_EQ("401", curlStatus(host, "u:wrong", "/p/page.txt"));
+    EXPECT_EQ("401", curlStatus(host, "v:p", "/p/page.txt"));
+    // A query is part of the URI the credentials name.
+    EXPECT_EQ("200", curlStatus(host, "u:p", "/p/page.txt?a=1"));
+}
+
+TEST_F(DigestAuth, HandMadeCredentials)
+{
+    TestHost host({"-ports", "0", "-root", root, "-auth_realm", "R"});
+    ASSERT_GT(host.port(), 0) << host.errors();
+    DigestCredentials qop;
+    DigestCredentials rfc2069;
+    rfc2069.with_qop = false;
+    const std::string nonce = freshNonce(host);
+    ASSERT_FALSE(nonce.empty());
+    const std::string good = qop.response("GET", "/p/page.txt", nonce);
+    const struct {
+        const char* name;
+        std::string authorization;
+        const char* status;
+    } cases[] = {
+        {"qop auth", qop.header("GET", "/p/page.txt", nonce), "HTTP/1.1 200 OK"},
+        {"the older form without qop", rfc2069.header("GET", "/p/page.txt", nonce), "HTTP/1.1 200 OK"},
+        {"31-character response", qop.header("GET", "/p/page.txt", nonce, good.substr(0, 31)),
+         "HTTP/1.1 401 Unauthorized"},
+        {"credentials for another uri", qop.header("GET", "/p/other.txt", nonce), "HTTP/1.1 401 Unauthorized"},
+        {"uri of another path, response for it",
+         qop.header("GET", "/p/other.txt", nonce, qop.response("GET", "/p/page.txt", nonce)),
+         "HTTP/1.1 401 Unauthorized"},
+        {"nonce the server never issued", qop.header("GET", "/p/page.txt", "1234567"), "HTTP/1.1 401 Unauthorized"},
+        {"nonce with a forged time", qop.header("GET", "/p/page.txt", "1" + nonce), "HTTP/1.1 401 Unauthorized"},
+        {"basic credentials", "Authorization: Basic dTpwdTpwdTpwdTpwdTpwdTpw\r\n", "HTTP/1.1 401 Unauthorized"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string reply = get(host, "/p/page.txt", c.authorization);
+        EXPECT_EQ(c.status, statusLine(reply));
+        EXPECT_EQ(std::string(c.status).find("200") != std::string::npos ? "protected page" : "Error: 401\r\n",
+                  body(reply));
+    }
+}
+
+TEST_F(DigestAuth, ExpiredNonceIsStale)
+{
+    // In process: only this process's nonces are good, so the test makes old
+    // ones with the server's own key.
+    ServerContext ctx({"-root", root, "-auth_realm", "R"});
+    DigestCredentials c;
+    const auto serve = [&](std::time_t age) {
+        const std::string nonce = digest_nonce(server_clock() - age);
+        return ctx.serve("GET /p/page.txt HTTP/1.1\r\n" + c.header("GET", "/p/page.txt", nonce) + "\r\n");
+    };
+    EXPECT_EQ("HTTP/1.1 200 OK", statusLine(serve(0)));
+    EXPECT_EQ("HTTP/1.1 200 OK", statusLine(serve(299)));
+    const std::string old = serve(301);
+    EXPECT_EQ("HTTP/1.1 401 Unauthorized", statusLine(old));
+    EXPECT_NE(std::string::npos, header(old, "WWW-Authenticate").find(", stale=true")) << old;
+    // A nonce from the future was never issued.
+    EXPECT_EQ("HTTP/1.1 401 Unauthorized", statusLine(serve(-60)));
+    // A wrong password with an old nonce is refused without "stale".
+    c.password = "wrong";
+    EXPECT_EQ(std::string::npos, header(serve(301), "WWW-Authenticate").find("stale"));
+}
+
+TEST_F(DigestAuth, PasswordsFileLines)
+{
+    DigestCredentials right;
+    DigestCredentials wrong;
+    wrong.password = "other";
+    DigestCredentials prefix_realm;
+    prefix_realm.realm = "Rx";
+    // The hash of the right credentials, under a realm that only starts like "R".
+    const std::string prefix_line = "u:" + std::string("Rx") + ":" + md5String("u:R:p") + "\n";
+    const struct {
+        const char* name;
+        std::string file;
+        const char* realm;
+        const char* status;
+    } cases[] = {
+        {"one line", passwordsLine(right), "R", "200"},
+        {"the first line for the user decides", passwordsLine(wrong) + passwordsLine(right), "R", "401"},
+        {"other users first", "v:R:" + md5String("v:R:p") + "\n" + passwordsLine(right), "R", "200"},
+        {"a line of another realm", prefix_line, "R", "401"},
+        {"the configured realm is a prefix of the line's", passwordsLine(right), "R", "200"},
+        {"a line's realm is a prefix of the configured one", "u:R:" + md5String("u:RR:p") + "\n", "RR", "401"},
+        {"empty hash, then the right line", "u:R:\n" + passwordsLine(right), "R", "200"},
+        {"no separators", "garbage\n\n::\n", "R", "401"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(root + "/p/.htpasswd") << c.file;
+        TestHost host({"-ports", "0", "-root", root, "-auth_realm", c.realm});
+        ASSERT_GT(host.port(), 0) << host.errors();
+        EXPECT_EQ(c.status, curlStatus(host, "u:p", "/p/page.txt"));
+    }
+}
+
+TEST_F(DigestAuth, WhichFileProtects)
+{
+    const std::string other = dir.path() + "/other.pw";
+    DigestCredentials o;
+    o.password = "o";
+    std::ofstream(other) << passwordsLine(o);
+    const struct {
+        const char* name;
+        std::vector<std::string> options;
+        const char* uri;
+        const char* user_password;
+        const char* status;
+    } cases[] = {
+        {"the file beside the path", {}, "/p/page.txt", "u:p", "200"},
+        {"a protect item wins", {"-protect", "/p=" + other}, "/p/page.txt", "u:o", "200"},
+        {"a protect item, wrong file's password", {"-protect", "/p=" + other}, "/p/page.txt", "u:p", "401"},
+        {"an unopenable protect file falls back", {"-protect", "/p=" + dir.path() + "/missing"}, "/p/page.txt", "u:p", "200"},
+        {"the global file", {"-auth_gpass", other}, "/open.txt", "u:o", "200"},
+        {"the global file replaces the one beside", {"-auth_gpass", other}, "/p/page.txt", "u:p", "401"},
+        {"a registered callback below a protected directory", {}, "/p/echo", "u:p", "200"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args{"-ports", "0", "-root", root, "-auth_realm", "R"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        TestHost host(args);
+        ASSERT_GT(host.port(), 0) << host.errors();
+        EXPECT_EQ("HTTP/1.1 401 Unauthorized", statusLine(get(host, c.uri)));
+        EXPECT_EQ(c.status, curlStatus(host, c.user_password, c.uri));
+    }
+    TestHost host({"-ports", "0", "-root", root, "-protect", "/p=" + dir.path() + "/missing"});
+    ASSERT_GT(host.port(), 0) << host.errors();
+    get(host, "/p/page.txt");
+    EXPECT_NE(std::string::npos, host.errors().find("check_auth: cannot open " + dir.path() + "/missing: No such file"))
+        << host.errors();
+}
+
+TEST_F(DigestAuth, UserIsKnownOnlyAfterSuccess)
+{
+    const std::string log = dir.path() + "/access.log";
+    TestHost host({"-ports", "0", "-root", root, "-auth_realm", "R", "-access_log", log});
+    ASSERT_GT(host.port(), 0) << host.errors();
+    const std::string echoed =
+        commandOutput("curl -s --digest -u u:p http://127.0.0.1:" + std::to_string(host.port()) + "/p/echo");
+    EXPECT_NE(std::string::npos, echoed.find("\nuser=u\n")) << echoed;
+    EXPECT_EQ("401", curlStatus(host, "intruder:p", "/p/page.txt"));
+    host.stop();
+    const std::string lines = readFile(log);
+    EXPECT_NE(std::string::npos, lines.find(" - u [")) << lines;
+    EXPECT_EQ(std::string::npos, lines.find("intruder")) << lines;
+}
+
+TEST_F(DigestAuth, PasswordsFileNeverServed)
+{
+    TestHost host({"-ports", "0", "-root", root});
+    ASSERT_GT(host.port(), 0) << host.errors();
+    EXPECT_EQ("HTTP/1.1 403 Forbidden", statusLine(get(host, "/x.htpasswd")));
+}
+
+TEST_F(DigestAuth, UpdatePasswordsFile)
+{
+    const std::string file = dir.path() + "/pw";
+    // The "-A" form runs before any option is read.
+    const auto run = [&](std::vector<std::string> args) { return TestHost(args).wait(); };
+    HostExit made = run({"-A", file, "R", "u", "p"});
+    EXPECT_EQ(0, made.status) << made.err;
+    EXPECT_EQ(passwordsLine(DigestCredentials{}), readFile(file));
+    struct stat st {};
+    ASSERT_EQ(0, stat(file.c_str(), &st));
+    EXPECT_EQ(0600u, st.st_mode & 07777);
+
+    DigestCredentials v;
+    v.user = "v";
+    std::ofstream(file) << "a:R:1\n" << passwordsLine(DigestCredentials{}) << "u:S:2\n" << passwordsLine(v);
+    chmod(file.c_str(), 0640);
+    EXPECT_EQ(0, run({"-A", file, "R", "u", "new"}).status);
+    DigestCredentials changed;
+    changed.password = "new";
+    EXPECT_EQ("a:R:1\n" + passwordsLine(changed) + "u:S:2\n" + passwordsLine(v), readFile(file));
+    ASSERT_EQ(0, stat(file.c_str(), &st));
+    EXPECT_EQ(0640u, st.st_mode & 07777);
+
+    // A failure leaves nothing half-written and says why.
+    const HostExit failed = run({"-A", dir.path() + "/missing-dir/pw", "R", "u", "p"});
+    EXPECT_EQ(1, failed.status);
+    EXPECT_NE(std::string::npos, failed.err.find("Cannot open " + dir.path() + "/missing-dir/pw.")) << failed.err;
+    const HostExit colon = run({"-A", file, "R", "u:x", "p"});
+    EXPECT_EQ(1, colon.status);
+    EXPECT_EQ("a:R:1\n" + passwordsLine(changed) + "u:S:2\n" + passwordsLine(v), readFile(file));
+    EXPECT_EQ("pw\n", commandOutput("ls " + dir.path() + " | grep pw"));
+}
