@@ -66,3 +66,31 @@ TEST(Redact, ArgumentsHideEverySecretOfACommandLine)
         EXPECT_EQ(redact::arguments(c.input), c.expected);
     }
 }
+
+TEST(Redact, TextHidesUrlPasswordsAndEverySecretForm)
+{
+    struct Case {
+        const char* name;
+        std::string input;
+        std::string expected;
+    };
+    const std::vector<std::string> secrets = {"S3cr3t pw/1", "", "short"};
+    const std::vector<Case> cases = {
+        {"URLs inside command output",
+         "E: Failed to fetch http://u:pw@mirror.zarni.example/a and ftp://v:x@y@h/b\n",
+         "E: Failed to fetch http://u:***@mirror.zarni.example/a and ftp://v:***@h/b\n"},
+        {"URL ending at a quote", "'https://u:p@h' done", "'https://u:***@h' done"},
+        {"user without password", "http://user@h/ ok", "http://user@h/ ok"},
+        {"at sign in the path only", "http://h/a:b@c", "http://h/a:b@c"},
+        {"no scheme before the separator", "://u:p@h", "://u:p@h"},
+        {"the secret itself", "--proxy-password S3cr3t pw/1 end", "--proxy-password *** end"},
+        {"percent-encoded, upper case", "HTTP_PROXY_AUTH=u:S3cr3t%20pw%2F1", "HTTP_PROXY_AUTH=u:***"},
+        {"percent-encoded, lower case", "u:S3cr3t%20pw%2f1@", "u:***@"},
+        {"every occurrence", "short-short", "***-***"},
+        {"nothing to hide", "plain text", "plain text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(redact::text(c.input, secrets), c.expected);
+    }
+}

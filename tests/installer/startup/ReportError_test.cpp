@@ -1,6 +1,22 @@
 #include "installer/startup/ReportError.h"
 
+#include "common/StringUtils.h"
+#include "installer/sources/Downloader.h"
+#include "installer/startup/Feedback.h"
+#include "installer/startup/StartupArguments.h"
 #include "tests/common/CapturedLog.h"
+#include "tests/common/CommandOutput.h"
+#include "tests/common/ScopedEnvironment.h"
+#include "tests/common/TempDir.h"
+#include "tests/common/XmlLint.h"
+#include "tests/installer/startup/FixedPaths.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -45,12 +61,257 @@ TEST_F(ReportErrorTest, KeepsTheRunsVersionsAndSource)
 {
     ReportError::setInstallerVersion("2.4.1", "r81");
     ReportError::setSourceUrl("https://updates.zarni.example/");
-    ReportError::set_product_version("zarni", "1:1.1");
     EXPECT_EQ(ReportError::installerVersion(), "2.4.1");
     EXPECT_EQ(ReportError::installerRevision(), "r81");
     EXPECT_EQ(ReportError::sourceUrl(), "https://updates.zarni.example/");
-    EXPECT_EQ(ReportError::productId(), "zarni");
-    EXPECT_EQ(ReportError::productVersion(), "1:1.1");
+}
+
+TEST_F(ReportErrorTest, ProductVersionOnlyForZarniUnderTheZarniFeedbackProduct)
+{
+    struct Case {
+        const char* name;
+        const char* feedbackProduct;  // null: no file
+        const char* productId;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"no feedback product file", nullptr, "zarni", "1:1.1"},
+        {"feedback product zarni", " zarni\n", "zarni", "1:1.1"},
+        {"another feedback product", "tenebrin", "zarni", ""},
+        {"another release", nullptr, "tenebrin", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(withPrivateVarAndOpt([&] {
+                      ChildChecks check;
+                      if (c.feedbackProduct) Feedback::setProduct(c.feedbackProduct);
+                      ReportError::set_product_version(c.productId, "1:1.1");
+                      check(ReportError::productVersion() == c.expected, "stored: " + ReportError::productVersion());
+                      return check.failures();
+                  }),
+                  0);
+    }
+}
+
+// The report the recording tool hands over: its arguments and its input.
+struct Record {
+    std::vector<std::string> arguments;
+    std::string input;
+    bool complete = false;
+};
+
+// Where the recording tool (the tool this test build carries) delivers: a pipe
+// the test reads until the tool closes it, so no test waits by the clock.
+class RecordPipe {
+public:
+    RecordPipe() : path_(dir_.path() + "/record"), variable_("KW_REPORT_RECORD", path_)
+    {
+        ::mkfifo(path_.c_str(), 0600);
+        fd_ = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    }
+    ~RecordPipe()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+
+    // Everything one tool run wrote (bounded: a tool that never comes fails the test).
+    Record read()
+    {
+        std::string text;
+        for (;;) {
+            pollfd entry = {fd_, POLLIN, 0};
+            if (::poll(&entry, 1, 60000) <= 0) return Record();
+            char buffer[4096];
+            const ssize_t count = ::read(fd_, buffer, sizeof buffer);
+            if (count > 0) text.append(buffer, static_cast<std::size_t>(count));
+            else if (count == 0 && (entry.revents & POLLHUP)) break;
+            else if (count < 0 && errno != EAGAIN) return Record();
+        }
+        Record record;
+        std::string::size_type at = 0;
+        for (std::string::size_type end; (end = text.find('\n', at)) != std::string::npos && end != at; at = end + 1)
+            record.arguments.push_back(text.substr(at, end - at));
+        if (at < text.size()) record.input = text.substr(at + 1);
+        record.complete = true;
+        return record;
+    }
+
+private:
+    TempDir dir_;
+    std::string path_;
+    ScopedEnvironment variable_;
+    int fd_ = -1;
+};
+
+std::string decodeBase64(const std::string& encoded)
+{
+    TempDir dir;
+    std::ofstream(dir.path() + "/encoded", std::ios::binary) << encoded;
+    return commandOutput("base64 -d -i " + dir.path() + "/encoded");
+}
+
+void plantFile(const std::string& path, const std::string& content)
+{
+    commandOutput("mkdir -p \"$(dirname " + path + ")\"");
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+TEST_F(ReportErrorTest, DocumentHoldsEveryPartInOrderOnOneLine)
+{
+    EXPECT_EQ(withPrivateVarAndOpt([] {
+                  ChildChecks check;
+                  ReportError::setInstallerVersion("3.49.0", "1e38a765f335");
+                  ReportError::setSourceUrl("https://updates.zarni.example/");
+                  plantFile(ReportError::updateTicketPath, "\n\t ticket-42 \r\n");
+                  // 57 bytes: exactly one Base64 line of 76 characters.
+                  const std::string collected = "\nERROR: \nSomething failed in the install step, see logs.\n";
+                  check(collected.size() == 57, "57 bytes collected");
+                  ReportError::stream(-1) << collected;
+                  ErrorReportInfo info;
+                  info.component = "installer";
+                  info.summary = "broke ]]> here ]]>";
+                  info.userContinued = 0;
+                  info.packageMode = 1;
+                  info.packageNewVersion = "1.1";
+                  const std::string document = ReportError::document(info);
+                  check(document.find('\n') == std::string::npos, "one line");
+                  check(document.find("]]]]><![CDATA[>") != std::string::npos, "split CDATA");
+                  XmlLint lint(document);
+                  check(lint.complaints().empty(), "well-formed: " + lint.complaints());
+                  const std::string names = lint.value("concat(name(/error/*[1]),',',name(/error/*[2]),',',"
+                                                       "name(/error/*[3]),',',name(/error/*[4]),',',"
+                                                       "name(/error/*[5]),',',name(/error/*[6]),',',"
+                                                       "name(/error/*[7]),',',count(/error/*))");
+                  check(names == "source,severity,datetime,summary,component,message,additional_info,7",
+                        "root children: " + names);
+                  std::string info_names;
+                  const int count = std::stoi(lint.value("count(/error/additional_info/*)"));
+                  for (int at = 1; at <= count; ++at)
+                      info_names += lint.value("name(/error/additional_info/*[" + std::to_string(at) + "])") + ",";
+                  check(info_names == "kw_version,kw_revision,kw_launch_string,kw_source_url,"
+                                      "user_continued_installation,package_new_version,package_installation_mode,"
+                                      "update_ticket,",
+                        "additional_info children: " + info_names);
+                  check(lint.value("string(/error/source)") == "installer", "source");
+                  check(lint.value("string(/error/severity)") == "error", "severity");
+                  check(lint.value("string-length(/error/datetime)") == "15", "datetime form");
+                  check(lint.value("string(/error/summary)") == info.summary, "summary round-trips");
+                  check(lint.value("string(//user_continued_installation)") == "true", "continued");
+                  check(lint.value("string(//package_installation_mode)") == "upgrade", "mode");
+                  check(lint.value("string(//update_ticket)") == "ticket-42", "ticket trimmed");
+                  check(lint.attribute("/error/message", "encoding") == "base64", "encoding attribute");
+                  const std::string encoded = lint.value("string(/error/message)");
+                  check(encoded.size() == 78 && encoded.compare(76, 2, "\r\n") == 0, "76 characters and CRLF");
+                  check(decodeBase64(encoded) == collected, "message decodes to the collected text");
+                  return check.failures();
+              }),
+              0);
+}
+
+TEST_F(ReportErrorTest, SendingStartsTheToolWithTheDocumentAndEmptiesTheCollector)
+{
+    EXPECT_EQ(withPrivateVarAndOpt([] {
+                  ChildChecks check;
+                  RecordPipe pipe;
+                  Feedback::setEnabled(true);
+                  ReportError::set_product_version("zarni", "1:1.1");
+                  ReportError::stream(-1) << "\nERROR: \n" << "apt failed" << "\n";
+                  ErrorReportInfo info;
+                  info.component = "installer";
+                  info.summary = "apt failed";
+                  ReportError::sendReport(ReportError::stream(-1), info);
+                  check(ReportError::collectedMessage().empty(), "collector emptied");
+                  const Record record = pipe.read();
+                  check(record.complete, "the tool ran");
+                  check(record.arguments == std::vector<std::string>({"install", "--version", "1:1.1"}),
+                        "arguments");
+                  XmlLint lint(record.input);
+                  check(lint.complaints().empty(), "well-formed: " + lint.complaints());
+                  check(decodeBase64(lint.value("string(/error/message)")) == "\nERROR: \napt failed\n", "message");
+                  struct stat info_;
+                  check(::lstat(ReportError::toolPath, &info_) == 0 && S_ISREG(info_.st_mode) &&
+                            (info_.st_mode & 07777) == 0755,
+                        "the tool is a regular file of mode 0755");
+                  return check.failures();
+              }),
+              0);
+}
+
+TEST_F(ReportErrorTest, NothingIsSentWithoutConsentOrMessageButTheCollectorEmpties)
+{
+    struct Case {
+        const char* name;
+        const char* flag;  // planted consent, null for none
+        bool allowedByConfig;
+        bool collect;
+    };
+    const Case cases[] = {
+        {"disabled", "feedback-disabled", true, true},
+        {"undecided without asking", nullptr, true, true},
+        {"not allowed by the build file", "feedback-enabled", false, true},
+        {"nothing collected", "feedback-enabled", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(withPrivateVarAndOpt([&] {
+                      ChildChecks check;
+                      if (c.flag) plantFile(std::string(Feedback::directory) + "/" + c.flag, "");
+                      Feedback::setAllowedByConfig(c.allowedByConfig);
+                      if (c.collect) ReportError::stream(-1) << "collected";
+                      ReportError::sendReport(ReportError::stream(-1), ErrorReportInfo());
+                      check(ReportError::collectedMessage().empty(), "collector emptied");
+                      check(::access(ReportError::toolPath, F_OK) != 0, "no tool written, none started");
+                      return check.failures();
+                  }),
+                  0);
+    }
+}
+
+TEST_F(ReportErrorTest, PlantedLinksAreReplacedNeverFollowed)
+{
+    EXPECT_EQ(withPrivateVarAndOpt([] {
+                  ChildChecks check;
+                  plantFile("/var/secret", "do not touch");
+                  commandOutput(std::string("mkdir -p /opt/kvo/admin/bin /opt/kvo/var && ln -s /var/secret ") +
+                                ReportError::toolPath + " && ln -s /var/secret " + ReportError::updateTicketPath);
+                  ReportError::installReportTool();
+                  struct stat info;
+                  check(::lstat(ReportError::toolPath, &info) == 0 && S_ISREG(info.st_mode), "a real tool in place");
+                  std::ifstream secret("/var/secret");
+                  std::string text;
+                  std::getline(secret, text);
+                  check(text == "do not touch", "nothing written through the link");
+                  XmlLint lint(ReportError::document(ErrorReportInfo()));
+                  check(lint.value("count(//update_ticket)") == "0", "no ticket read through a link");
+                  check(commandOutput("ls /opt/kvo/admin/bin") == "send-error-report\n", "no temporary file left");
+                  return check.failures();
+              }),
+              0);
+}
+
+TEST_F(ReportErrorTest, NoPasswordLeavesTheMachine)
+{
+    EXPECT_EQ(withPrivateVarAndOpt([] {
+                  ChildChecks check;
+                  setDownloadProxyAuth("u", "S3cr3t-pw");
+                  StartupArguments::keep({"/usr/sbin/kitwright", "--source", "http://a:S3cr3t-pw@h/", "--proxy-password",
+                                          "S3cr3t-pw", "--set-option", "admin_password=S3cr3t-setting"});
+                  ReportError::setSourceUrl("ftp://b:other@mirror.zarni.example/");
+                  ReportError::stream(-1) << "fetch http://u:S3cr3t%2Dpw@h failed; auth u:S3cr3t-pw\n";
+                  ErrorReportInfo info;
+                  info.summary = "proxy S3cr3t-pw refused";
+                  const std::string document = ReportError::document(info);
+                  XmlLint lint(document);
+                  const std::string message = decodeBase64(lint.value("string(/error/message)"));
+                  for (const std::string& text : {document, message}) {
+                      check(text.find("S3cr3t") == std::string::npos, "no password in: " + text);
+                      check(text.find("other") == std::string::npos, "no URL password in: " + text);
+                  }
+                  check(lint.value("string(//kw_source_url)") == "ftp://b:***@mirror.zarni.example/", "source URL");
+                  setDownloadProxyAuth("", "");
+                  return check.failures();
+              }),
+              0);
 }
 
 }  // namespace
