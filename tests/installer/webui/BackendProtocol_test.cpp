@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -542,6 +543,29 @@ TEST_F(BackendProtocolTest, PreExamine)
             expectError([&] { protocol.parsePreExamine(BackendProtocol::Request(requestText("")).root(), results); })) {
         EXPECT_EQ(raised->errorClass(), 3);
     }
+}
+
+TEST(BackendProtocolRecords, PrintOnOneLineWithoutThePassword)
+{
+    auto shown = [](const auto& value) {
+        std::ostringstream out;
+        out << value;
+        return out.str();
+    };
+    EXPECT_EQ(shown(BackendProtocol::ProductIconRequest{"zarni", true}), "zarni enabled");
+    EXPECT_EQ(shown(BackendProtocol::ProductSelection{"zarni", "zarni-1.1", "Full", true}),
+              "zarni zarni-1.1 Full customize");
+    EXPECT_EQ(shown(BackendProtocol::ComponentSelection{"zarni", {"web"}, {"mail", "dns"}}), "zarni +web -mail -dns");
+    BackendProtocol::Preferences preferences;
+    preferences.sourceUrl = "https://user:pw@mirror.zarni.example/";
+    preferences.targetDirectory = "/opt";
+    preferences.proxyHost = "proxy";
+    preferences.proxyPort = 3128;
+    preferences.proxyUser = "operator";
+    preferences.proxyPassword = "secret";
+    EXPECT_EQ(shown(preferences),
+              "source https://user:***@mirror.zarni.example/ target /opt proxy operator:***@proxy:3128");
+    EXPECT_EQ(shown(BackendProtocol::Command::get_log), "get_log");
 }
 
 }  // namespace
