@@ -1,0 +1,566 @@
+#include "installer/webui/BackendProtocol.h"
+
+#include "installer/sources/UpdateServer.h"
+#include "installer/startup/Feedback.h"
+
+#include "common/error.h"
+#include "tests/common/CapturedLog.h"
+#include "tests/common/ErrorExpectations.h"
+#include "tests/installer/startup/FixedPaths.h"
+#include "tests/installer/webui/ReplyGolden.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+
+namespace {
+
+const char kDeclaration[] = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n";
+
+// A request as the front end writes it: the declaration, a line feed, the root.
+std::string requestText(const std::string& content)
+{
+    return kDeclaration + std::string("<request>  <command value=\"x\" />") + content + "</request>";
+}
+
+// Builds a reply the way the back end does around a failure: errors of the
+// system with their class, failures of the XML helpers as "user".
+void replyTo(BackendProtocol& protocol, const std::function<void()>& command)
+{
+    try {
+        command();
+    } catch (const xmlbind::err& failure) {
+        protocol.sendError(failure);
+    } catch (const error& failure) {
+        protocol.sendError(failure);
+    }
+}
+
+class BackendProtocolTest : public ReplyTest {};
+
+TEST_F(BackendProtocolTest, FrameReplies)
+{
+    struct Case {
+        const char* golden;
+        std::function<void(BackendProtocol&)> build;
+    };
+    const Case cases[] = {
+        {"ok", [](BackendProtocol& p) { p.sendOk(); }},
+        {"error-with-line-feed",
+         [](BackendProtocol& p) {
+             error failure(4, 2, 1, 2);
+             failure << "Can't connect to backend: No such file or directory";
+             p.sendError(failure);
+         }},
+        {"unknown-command",
+         [](BackendProtocol& p) { replyTo(p, [] { BackendProtocol::commandByName("frobnicate"); }); }},
+        {"wrong-root",
+         [](BackendProtocol& p) {
+             replyTo(p, [] {
+                 BackendProtocol::Request request(std::string(kDeclaration) +
+                                                  "<answer><command value=\"ping\"/></answer>");
+             });
+         }},
+        {"no-root", [](BackendProtocol& p) { replyTo(p, [] { BackendProtocol::Request request(kDeclaration); }); }},
+        {"missing-command",
+         [](BackendProtocol& p) {
+             replyTo(p, [] { BackendProtocol::Request request("<request><comand value=\"ping\"/></request>"); });
+         }},
+        {"current-page", [](BackendProtocol& p) { p.sendPage("components"); }},
+        {"bad-page", [](BackendProtocol& p) { p.sendBadPage("installation-types"); }},
+        {"prepare-self-upgrade", [](BackendProtocol& p) { p.sendPrepareSelfUpgrade(); }},
+        {"start-self-upgrade", [](BackendProtocol& p) { p.sendStartSelfUpgrade(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        protocol.reset();
+        c.build(protocol);
+        expectGolden(protocol.document(), c.golden);
+    }
+}
+
+TEST_F(BackendProtocolTest, ErrorClassesOfTheRequestFailures)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> command;
+        const char* className;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"unknown command", [] { BackendProtocol::commandByName("frobnicate"); }, "internal",
+         "Unknown command 'frobnicate'\n"},
+        {"wrong root", [] { BackendProtocol::Request request("<answer/>"); }, "internal",
+         "XML root node in request must have named 'request'.\n"},
+        {"no root", [] { BackendProtocol::Request request(""); }, "internal", "no XML root node in request package\n"},
+        {"no command", [] { BackendProtocol::Request request("<request/>"); }, "user",
+         "There is no child element 'command' in tag 'request'"},
+        {"broken document", [] { BackendProtocol::Request request("<request><command></request>"); }, "user", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        protocol.reset();
+        replyTo(protocol, c.command);
+        const TiXmlElement* root = protocol.root();
+        EXPECT_STREQ(root->Attribute("status"), "error");
+        EXPECT_STREQ(root->Attribute("error_class"), c.className);
+        if (c.message) {
+            EXPECT_STREQ(root->Attribute("error_message"), c.message);
+        }
+    }
+}
+
+TEST_F(BackendProtocolTest, TheTwentyTwoCommandsAreKnownByName)
+{
+    const char* const names[] = {"ping",
+                                 "get_current_page",
+                                 "set_locale",
+                                 "get_releases_list",
+                                 "get_preferences",
+                                 "set_preferences",
+                                 "product_selection",
+                                 "installation_type_selection",
+                                 "get_components_list",
+                                 "get_components_for_update",
+                                 "component_selection",
+                                 "get_pre_examine",
+                                 "set_pre_examine",
+                                 "get_components_settings",
+                                 "set_component_params",
+                                 "get_progress",
+                                 "get_progress_delta",
+                                 "get_log",
+                                 "get_product_icon",
+                                 "clear",
+                                 "exit",
+                                 "another_command"};
+    for (const char* name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_STREQ(BackendProtocol::commandName(BackendProtocol::commandByName(name)), name);
+    }
+    // The front end's fixed texts.
+    const BackendProtocol::Request ping(std::string(kDeclaration) + "<request>  <command value=\"ping\" /></request>");
+    EXPECT_EQ(ping.commandName(), "ping");
+    const BackendProtocol::Request releases(
+        std::string(kDeclaration) + "<request> <command value=\"get_releases_list\" session_id=\"abc\" /></request>");
+    EXPECT_EQ(releases.commandName(), "get_releases_list");
+    EXPECT_EQ(BackendProtocol::Request("<request><command/></request>").commandName(), "");
+    EXPECT_THROW(BackendProtocol::commandByName("PING"), error);
+}
+
+TEST_F(BackendProtocolTest, WarningsWaitForAReplyThatCanCarryThem)
+{
+    protocol.pushWarning("The mirror answered slowly");
+    protocol.addWarning("Release <1.1> & \"friends\"");
+
+    // A ping, an error, a page, a bad page, "bad_values" and a log take none.
+    protocol.reset();
+    expectGolden(protocol.document(), "ok");
+    protocol.reset();
+    protocol.sendError("failed", "system");
+    protocol.document();
+    protocol.reset();
+    protocol.sendPage("summary");
+    protocol.document();
+    protocol.reset();
+    protocol.sendBadPage("summary");
+    protocol.document();
+    protocol.reset();
+    protocol.sendLog("log text");
+    protocol.document();
+    protocol.reset();
+    BackendProtocol::Request request(
+        requestText("<preferences><source type=\"ftp\"><target path=\"/opt\"/></source></preferences>"));
+    BackendProtocol::Preferences preferences;
+    xmlbind::ElementHandle element = request.root();
+    EXPECT_FALSE(protocol.parsePreferences(preferences, element.child("preferences")));
+    protocol.document();
+    EXPECT_EQ(protocol.pendingWarnings().size(), 2u);
+
+    // The next data reply carries them, in order, and they are gone.
+    protocol.reset();
+    protocol.sendPreExamine({});
+    expectGolden(protocol.document(), "warnings-delivered");
+    EXPECT_TRUE(protocol.pendingWarnings().empty());
+    protocol.reset();
+    protocol.sendPreExamine({});
+    EXPECT_STREQ(protocol.document().RootElement()->Attribute("status"), "ok");
+}
+
+TEST(BackendProtocolFrame, NoDocumentIsAnInternalError)
+{
+    BackendProtocol protocol;
+    EXPECT_FALSE(protocol.hasDocument());
+    for (const std::function<void()>& call :
+         std::vector<std::function<void()>>{[&] { protocol.root(); }, [&] { protocol.document(); },
+                                            [&] { protocol.addWarning("w"); }, [&] { protocol.sendPage("summary"); }}) {
+        if (const auto raised = expectError(call)) {
+            EXPECT_EQ(raised->errorClass(), 3);
+        }
+    }
+    protocol.pushWarning("kept without a document");
+    protocol.reset();
+    EXPECT_EQ(protocol.pendingWarnings().size(), 1u);
+}
+
+// --- Parsers ---
+
+TEST_F(BackendProtocolTest, SetPreferences)
+{
+    BackendProtocol::Preferences current;
+    current.sourceUrl = "https://mirror.zarni.example/old/";
+    current.targetDirectory = "/opt/zarni-old";
+    current.proxyHost = "proxy.zarni.example";
+    current.proxyPort = 3128;
+    current.proxyUser = "operator";
+    current.proxyPassword = "stored-secret";
+
+    struct Case {
+        const char* name;
+        std::string content;
+        BackendProtocol::Preferences expected;
+    };
+    auto with = [&](const std::function<void(BackendProtocol::Preferences&)>& change) {
+        BackendProtocol::Preferences result = current;
+        change(result);
+        return result;
+    };
+    const Case cases[] = {
+        {"nothing", "<preferences/>", current},
+        {"default server", "<preferences><source type=\"zarni\"><target path=\"/opt/z\"/></source></preferences>",
+         with([](BackendProtocol::Preferences& p) {
+             p.sourceUrl = UpdateServer::defaultRootUrl;
+             p.targetDirectory = "/opt/z";
+         })},
+        {"mirror",
+         "<preferences><source type=\"mirror\"><mirror src=\"https://m.zarni.example/\"/><target "
+         "path=\"/t\"/></source></preferences>",
+         with([](BackendProtocol::Preferences& p) {
+             p.sourceUrl = "https://m.zarni.example/";
+             p.targetDirectory = "/t";
+         })},
+        {"local",
+         "<preferences><source type=\"local\"><source path=\"/srv/zarni\"/><target "
+         "path=\"/t\"/></source></preferences>",
+         with([](BackendProtocol::Preferences& p) {
+             p.sourceUrl = "/srv/zarni";
+             p.targetDirectory = "/t";
+         })},
+        {"proxy not used", "<preferences><proxy use=\"false\" host=\"other\" port=\"1\"/></preferences>", current},
+        {"proxy without auth", "<preferences><proxy use=\"true\" host=\"p2\" port=\"8080\"/></preferences>",
+         with([](BackendProtocol::Preferences& p) {
+             p.proxyHost = "p2";
+             p.proxyPort = 8080;
+         })},
+        {"proxy empty port", "<preferences><proxy use=\"true\" host=\"p2\" port=\"\"/></preferences>",
+         with([](BackendProtocol::Preferences& p) {
+             p.proxyHost = "p2";
+             p.proxyPort = 0;
+         })},
+        {"auth keeps the stored password",
+         "<preferences><proxy use=\"true\" host=\"p\" port=\"1\"><auth use=\"true\" "
+         "user=\"u2\"/></proxy></preferences>",
+         with([](BackendProtocol::Preferences& p) {
+             p.proxyHost = "p";
+             p.proxyPort = 1;
+             p.proxyUser = "u2";
+         })},
+        {"auth with an empty password",
+         "<preferences><proxy use=\"true\" host=\"p\" port=\"1\"><auth use=\"true\" user=\"u2\" "
+         "password=\"\"/></proxy></preferences>",
+         with([](BackendProtocol::Preferences& p) {
+             p.proxyHost = "p";
+             p.proxyPort = 1;
+             p.proxyUser = "u2";
+             p.proxyPassword = "";
+         })},
+        {"auth not used",
+         "<preferences><proxy use=\"true\" host=\"p\" port=\"1\"><auth use=\"yes\" user=\"u2\" "
+         "password=\"x\"/></proxy></preferences>",
+         with([](BackendProtocol::Preferences& p) {
+             p.proxyHost = "p";
+             p.proxyPort = 1;
+         })},
+    };
+    BackendProtocol fresh;
+    fresh.reset();
+    const std::string okReply = printedReply(fresh.document());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        protocol.reset();
+        BackendProtocol::Request request(requestText(c.content));
+        BackendProtocol::Preferences preferences = current;
+        xmlbind::ElementHandle element = request.root();
+        EXPECT_TRUE(protocol.parsePreferences(preferences, element.child("preferences")));
+        EXPECT_EQ(preferences.sourceUrl, c.expected.sourceUrl);
+        EXPECT_EQ(preferences.targetDirectory, c.expected.targetDirectory);
+        EXPECT_EQ(preferences.proxyHost, c.expected.proxyHost);
+        EXPECT_EQ(preferences.proxyPort, c.expected.proxyPort);
+        EXPECT_EQ(preferences.proxyUser, c.expected.proxyUser);
+        EXPECT_EQ(preferences.proxyPassword, c.expected.proxyPassword);
+        EXPECT_EQ(printedReply(protocol.document()), okReply) << "a valid request leaves the reply alone";
+    }
+}
+
+TEST_F(BackendProtocolTest, SetPreferencesWithABadSourceTypeEchoesTheRequest)
+{
+    struct Case {
+        const char* golden;
+        const char* type;
+    };
+    const Case cases[] = {
+        {"bad-values-ftp", " type=\"ftp\""}, {"bad-values-empty-type", " type=\"\""}, {"bad-values-no-type", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        protocol.reset();
+        BackendProtocol::Request request(requestText(std::string("<preferences><source") + c.type +
+                                                     "><target path=\"/opt/new\"/></source>"
+                                                     "<proxy use=\"false\"/></preferences>"));
+        BackendProtocol::Preferences preferences;
+        preferences.sourceUrl = "/srv/kept";
+        xmlbind::ElementHandle element = request.root();
+        EXPECT_FALSE(protocol.parsePreferences(preferences, element.child("preferences")));
+        EXPECT_EQ(preferences.sourceUrl, "/srv/kept");
+        expectGolden(protocol.document(), c.golden);
+    }
+}
+
+TEST_F(BackendProtocolTest, SetPreferencesMissingChildrenAndBadPorts)
+{
+    struct Case {
+        const char* name;
+        std::string content;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no target", "<preferences><source type=\"zarni\"/></preferences>",
+         "There is no child element 'target' in tag 'source'"},
+        {"no mirror", "<preferences><source type=\"mirror\"><target path=\"/t\"/></source></preferences>",
+         "There is no child element 'mirror' in tag 'source'"},
+        {"no inner source", "<preferences><source type=\"local\"><target path=\"/t\"/></source></preferences>",
+         "There is no child element 'source' in tag 'source'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BackendProtocol::Request request(requestText(c.content));
+        BackendProtocol::Preferences preferences;
+        xmlbind::ElementHandle element = request.root();
+        try {
+            protocol.parsePreferences(preferences, element.child("preferences"));
+            ADD_FAILURE() << "accepted";
+        } catch (const xmlbind::notfound& failure) {
+            EXPECT_EQ(failure.message, c.message);
+        }
+    }
+    BackendProtocol::Request request(
+        requestText("<preferences><proxy use=\"true\" host=\"p\" port=\"80a\"/></preferences>"));
+    BackendProtocol::Preferences preferences;
+    xmlbind::ElementHandle element = request.root();
+    if (const auto raised =
+            expectError([&] { protocol.parsePreferences(preferences, element.child("preferences")); })) {
+        EXPECT_EQ(raised->errorClass(), 2);
+        EXPECT_EQ(raised->text().rfind("Invalid proxy port: 80a\n", 0), 0u) << raised->text();
+    }
+}
+
+TEST_F(BackendProtocolTest, LocaleAndLogSize)
+{
+    BackendProtocol::Request odd(requestText("<locale name=\"de_DE&quot;&lt;script&gt;'\"/>"));
+    const std::string locale = BackendProtocol::parseLocale(odd.root());
+    EXPECT_EQ(locale, "de_DE\"<script>'");
+    // Whatever the locale holds, a reply that names it stays well-formed.
+    protocol.sendError("Unknown locale " + locale, "user");
+    expectGolden(protocol.document(), "error-naming-a-locale");
+
+    EXPECT_EQ(BackendProtocol::parseLocale(BackendProtocol::Request(requestText("<locale/>")).root()), "");
+    if (const auto raised =
+            expectError([] { BackendProtocol::parseLocale(BackendProtocol::Request(requestText("")).root()); })) {
+        expectCodes(*raised, {3, 1, 1, 3});
+        EXPECT_EQ(raised->text(), "Invalid 'set_locale' request: not found child element locale in element request\n");
+    }
+
+    auto logSize = [](const std::string& size) {
+        return BackendProtocol::parseLogSize(
+            BackendProtocol::Request("<request><command value=\"get_log\"" + size + "/></request>").root());
+    };
+    EXPECT_EQ(logSize(" size=\"1000000\""), 1000000u);
+    EXPECT_EQ(logSize(" size=\"0\""), 0u);
+    for (const char* bad : {"", " size=\"\"", " size=\"12a\"", " size=\"-1\""}) {
+        SCOPED_TRACE(bad);
+        if (const auto raised = expectError([&] { logSize(bad); })) {
+            EXPECT_EQ(raised->errorClass(), 3);
+        }
+    }
+}
+
+TEST_F(BackendProtocolTest, ProductIconRequest)
+{
+    auto icon = [](const std::string& attributes) {
+        return BackendProtocol::parseProductIconRequest(
+            BackendProtocol::Request("<request><command value=\"get_product_icon\"" + attributes + "/></request>")
+                .root());
+    };
+    EXPECT_EQ(icon(" prod_id=\"zarni\" enabled=\"true\"").productId, "zarni");
+    EXPECT_TRUE(icon(" prod_id=\"zarni\" enabled=\"yes\"").enabled);
+    EXPECT_FALSE(icon(" enabled=\"no\"").enabled);
+    EXPECT_EQ(icon(" enabled=\"false\"").productId, "");
+    for (const char* bad : {" prod_id=\"zarni\" enabled=\"maybe\"", " prod_id=\"zarni\""}) {
+        SCOPED_TRACE(bad);
+        protocol.reset();
+        replyTo(protocol, [&] { icon(bad); });
+        EXPECT_STREQ(protocol.root()->Attribute("status"), "error");
+        EXPECT_STREQ(protocol.root()->Attribute("error_class"), "user");
+    }
+}
+
+TEST_F(BackendProtocolTest, ProductSelectionStoresTheFeedbackConsent)
+{
+    const int failures = withPrivateVarAndOpt([] {
+        ChildChecks check;
+        const std::vector<BackendProtocol::ProductSelection> selections = BackendProtocol::parseProductSelection(
+            BackendProtocol::Request(
+                requestText(
+                    "<products customer_feedback_enabled=\"yes\">"
+                    "<product id=\"zarni\" release_id=\"zarni-1.1\" installation_type=\"Full\" customize=\"true\"/>"
+                    "<product/>"
+                    "<product id=\"tenebrin\" customize=\"no\"/>"
+                    "</products>"))
+                .root());
+        check(selections.size() == 3, "three selections");
+        check(selections.size() == 3 && selections[0].productId == "zarni" && selections[0].releaseId == "zarni-1.1" &&
+                  selections[0].installationType == "Full" && selections[0].customize,
+              "the first selection");
+        check(selections.size() == 3 && selections[1].productId.empty() && selections[1].releaseId.empty() &&
+                  selections[1].installationType.empty() && !selections[1].customize,
+              "missing ids are empty");
+        check(selections.size() == 3 && selections[2].productId == "tenebrin" && !selections[2].customize,
+              "customize no");
+        check(Feedback::isEnabled(), "the consent is stored");
+
+        BackendProtocol::parseProductSelection(
+            BackendProtocol::Request(requestText("<products customer_feedback_enabled=\"false\"/>")).root());
+        check(Feedback::state() == Feedback::disabled, "the refusal is stored");
+        BackendProtocol::parseProductSelection(BackendProtocol::Request(requestText("<products/>")).root());
+        check(Feedback::state() == Feedback::disabled, "no attribute leaves the consent");
+        return check.failures();
+    });
+    if (failures == kNamespaceRefused) GTEST_SKIP() << "no private mount namespace";
+    EXPECT_EQ(failures, 0);
+    EXPECT_THROW(BackendProtocol::parseProductSelection(BackendProtocol::Request(requestText("")).root()),
+                 xmlbind::notfound);
+}
+
+TEST_F(BackendProtocolTest, ComponentSelection)
+{
+    CapturedLog log(3);
+    const std::vector<BackendProtocol::ComponentSelection> selections = BackendProtocol::parseComponentSelection(
+        BackendProtocol::Request(
+            requestText("<products>"
+                        "<product id=\"zarni\"><components>"
+                        "<component id=\"web\" state=\"install\"/><component id=\"mail\" state=\"remove\"/>"
+                        "<component id=\"dns\" state=\"leave\"/><component state=\"install\"/>"
+                        "<component id=\"web\" state=\"install\"/>"
+                        "</components></product>"
+                        "<product><components/></product>"
+                        "</products>"))
+            .root());
+    ASSERT_EQ(selections.size(), 2u);
+    EXPECT_EQ(selections[0].productId, "zarni");
+    EXPECT_EQ(selections[0].toInstall, (std::vector<std::string>{"web", "", "web"}));
+    EXPECT_EQ(selections[0].toRemove, std::vector<std::string>{"mail"});
+    EXPECT_EQ(selections[1].productId, "");
+    EXPECT_TRUE(selections[1].toInstall.empty());
+    EXPECT_TRUE(selections[1].toRemove.empty());
+    EXPECT_NE(
+        log.text().find("DEBUG: BackendProtocol::parseComponentSelection : ignored state (leave) of component dns"),
+        std::string::npos)
+        << log.text();
+    try {
+        BackendProtocol::parseComponentSelection(
+            BackendProtocol::Request(requestText("<products><product id=\"zarni\"/></products>")).root());
+        ADD_FAILURE() << "accepted";
+    } catch (const xmlbind::notfound& failure) {
+        EXPECT_EQ(failure.message, "There is no child element 'components' in tag 'product'");
+    }
+}
+
+TEST_F(BackendProtocolTest, ComponentParams)
+{
+    const BackendProtocol::ParamValues values = BackendProtocol::parseComponentParams(
+        BackendProtocol::Request(
+            requestText("<products>"
+                        "<product id=\"zarni\"><settings>"
+                        "<setting id=\"domain\" value=\"a.example\"/><setting id=\"no-such-setting\" value=\"1\"/>"
+                        "<setting id=\"domain\" value=\"b.example\"/><setting id=\"admin-password\"/>"
+                        "<setting id=\"empty\" value=\"\"/>"
+                        "</settings></product>"
+                        "<product id=\"tenebrin\"><settings/></product>"
+                        "<product id=\"zarni\"><settings><setting id=\"ssl\" value=\"yes\"/></settings></product>"
+                        "</products>"))
+            .root());
+    ASSERT_EQ(values.size(), 2u);
+    const auto& zarni = values.at("zarni");
+    EXPECT_EQ(zarni.size(), 5u);
+    EXPECT_EQ(zarni.at("domain"), std::optional<std::string>("b.example"));
+    EXPECT_EQ(zarni.at("no-such-setting"), std::optional<std::string>("1"));
+    EXPECT_EQ(zarni.at("admin-password"), std::nullopt) << "no value keeps what is stored";
+    EXPECT_EQ(zarni.at("empty"), std::optional<std::string>(""));
+    EXPECT_EQ(zarni.at("ssl"), std::optional<std::string>("yes"));
+    EXPECT_TRUE(values.at("tenebrin").empty());
+
+    for (const char* bad : {"", "<products><product id=\"zarni\"/></products>"}) {
+        SCOPED_TRACE(bad);
+        if (const auto raised = expectError(
+                [&] { BackendProtocol::parseComponentParams(BackendProtocol::Request(requestText(bad)).root()); })) {
+            EXPECT_EQ(raised->errorClass(), 3);
+        }
+    }
+}
+
+TEST_F(BackendProtocolTest, PreExamine)
+{
+    const std::vector<ExamineResult> results = {{"disk-space", "1 GB free", "Needs 2 GB", true}};
+    EXPECT_TRUE(
+        protocol.parsePreExamine(BackendProtocol::Request(requestText("<examine ignore=\"true\"/>")).root(), results));
+    expectGolden(protocol.document(), "ok");
+
+    protocol.reset();
+    EXPECT_FALSE(
+        protocol.parsePreExamine(BackendProtocol::Request(requestText("<examine ignore=\"no\"/>")).root(), results));
+    expectGolden(protocol.document(), "pre-examine-not-ignored");
+
+    EXPECT_THROW(
+        protocol.parsePreExamine(BackendProtocol::Request(requestText("<examine ignore=\"maybe\"/>")).root(), results),
+        xmlbind::parse_err);
+    if (const auto raised =
+            expectError([&] { protocol.parsePreExamine(BackendProtocol::Request(requestText("")).root(), results); })) {
+        EXPECT_EQ(raised->errorClass(), 3);
+    }
+}
+
+TEST(BackendProtocolRecords, PrintOnOneLineWithoutThePassword)
+{
+    auto shown = [](const auto& value) {
+        std::ostringstream out;
+        out << value;
+        return out.str();
+    };
+    EXPECT_EQ(shown(BackendProtocol::ProductIconRequest{"zarni", true}), "zarni enabled");
+    EXPECT_EQ(shown(BackendProtocol::ProductSelection{"zarni", "zarni-1.1", "Full", true}),
+              "zarni zarni-1.1 Full customize");
+    EXPECT_EQ(shown(BackendProtocol::ComponentSelection{"zarni", {"web"}, {"mail", "dns"}}), "zarni +web -mail -dns");
+    BackendProtocol::Preferences preferences;
+    preferences.sourceUrl = "https://user:pw@mirror.zarni.example/";
+    preferences.targetDirectory = "/opt";
+    preferences.proxyHost = "proxy";
+    preferences.proxyPort = 3128;
+    preferences.proxyUser = "operator";
+    preferences.proxyPassword = "secret";
+    EXPECT_EQ(shown(preferences),
+              "source https://user:***@mirror.zarni.example/ target /opt proxy operator:***@proxy:3128");
+    EXPECT_EQ(shown(BackendProtocol::Command::get_log), "get_log");
+}
+
+}  // namespace
