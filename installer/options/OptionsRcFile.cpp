@@ -6,6 +6,7 @@
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Opsys.h"
+#include "common/Redact.h"
 #include "common/error.h"
 #include "common/fileops.h"
 #include "installer/wizard/TextDialog.h"
@@ -366,8 +367,10 @@ std::map<std::string, std::map<std::string, std::string>> Options::readComponent
         std::string name;
         std::string value;
         if (!readRcLine(setting, name, value, LineForm::componentOptions)) continue;
-        const std::string shown = valueForLog(name, value);
-        Log(2, true) << "read options.ini: '" << name << "' = '" << shown << "'";
+        // The settings documents are not read yet, so nothing tells a password
+        // from another setting here: no value is shown. The parameter loader logs
+        // each value it applies, a password masked.
+        Log(2, true) << "read options.ini: '" << name << "' = '" << redact::secret(value) << "'";
         if (!inSection) {
             error failure(3, 1, 1, 2);
             failure << "broken component options.ini file: [prod_id] must precede any name=val lines";

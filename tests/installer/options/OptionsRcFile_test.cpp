@@ -449,6 +449,26 @@ TEST_F(OptionsTest, ComponentOptionsRoundTrip)
     EXPECT_EQ(build({})->componentSettings.at("zarni").at("note"), value);
 }
 
+// The options are read before any settings document, so the reader cannot
+// tell a password setting from another: options.ini values never reach the log
+// (the parameter loader logs each value it applies, passwords masked). An older
+// installer saved passwords there under ids of any shape.
+TEST_F(OptionsTest, ComponentOptionsLogShowsNoValues)
+{
+    writeHomeFile(".kitwright/options.ini", "[zarni]\ndb-secret=\"hunter2\"\nadmin_password=\"s3cret\"\nport=\"8080\"\n"
+                                            "empty=\"\"\n");
+    CapturedLog log;
+    const auto options = build({});
+    const std::map<std::string, std::string> read = {
+        {"db-secret", "hunter2"}, {"admin_password", "s3cret"}, {"port", "8080"}, {"empty", ""}};
+    EXPECT_EQ(options->componentSettings.at("zarni"), read);
+    for (const char* line : {"read options.ini: 'db-secret' = '***'\n", "read options.ini: 'admin_password' = '***'\n",
+                             "read options.ini: 'port' = '***'\n",
+                             "read options.ini: 'empty' = '~empty'\n"})
+        EXPECT_NE(log.text().find(line), std::string::npos) << line << log.text();
+    for (const char* value : {"hunter2", "s3cret", "8080"}) EXPECT_EQ(log.text().find(value), std::string::npos) << value;
+}
+
 TEST_F(OptionsTest, ComponentOptionsRefusals)
 {
     const std::string broken = "broken component options.ini file: [prod_id] must precede any name=val lines\n";
