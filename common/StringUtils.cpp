@@ -198,9 +198,9 @@ std::string shellQuote(const std::string& text)
     return result;
 }
 
-std::string percentEncode(const std::string& text)
+std::string percentEncode(const std::string& text, HexCase hexCase)
 {
-    static const char digits[] = "0123456789ABCDEF";
+    const char* const digits = hexCase == HexCase::upper ? "0123456789ABCDEF" : "0123456789abcdef";
     std::string result;
     for (const char c : text) {
         const unsigned char byte = static_cast<unsigned char>(c);
