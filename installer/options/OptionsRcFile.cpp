@@ -11,7 +11,6 @@
 #include "common/fileops.h"
 #include "installer/wizard/TextDialog.h"
 
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -49,18 +48,9 @@ std::string pathBelow(const std::string& directory, const std::string& name)
     return path + name;
 }
 
-// Keys whose values are secrets: the proxy password, and anything that looks like
-// a misspelt one, so that no password reaches the log.
-bool isSecretKey(const std::string& key)
-{
-    std::string upper = key;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upper.find("PASSW") != std::string::npos;
-}
-
 std::string valueForLog(const std::string& key, const std::string& value)
 {
-    if (isSecretKey(key)) return "***";
+    if (redact::namesPassword(key)) return redact::mask;
     if (key == "SOURCE") return SourceUrl::forDisplay(value);
     return value;
 }
@@ -71,7 +61,7 @@ std::string valueForLog(const std::string& key, const std::string& value)
 // may be a password, and which one is known only once the catalogue is read.
 std::string lineForMessage(const std::string& line, std::size_t keyStart, std::size_t keyEnd, bool settingIds)
 {
-    if (!settingIds && !isSecretKey(line.substr(keyStart, keyEnd - keyStart))) return line;
+    if (!settingIds && !redact::namesPassword(line.substr(keyStart, keyEnd - keyStart))) return line;
     const std::size_t equals = line.find('=');
     const std::size_t valueStart = equals == std::string::npos ? keyEnd : equals + 1;
     if (line.find_first_not_of(blanks, valueStart) == std::string::npos) return line;
