@@ -245,6 +245,7 @@ TEST_F(MessagesWithRealLocales, EnvironmentLocaleChoosesTheCatalogue)
         {"pl_PL.UTF-8", "pl_PL.UTF-8", "pl_PL", false},
         {"tr_TR.UTF-8", "tr_TR.UTF-8", "tr_TR", false},
         {"sv_SE.UTF-8", "sv_SE.UTF-8", "sv_SE", false},
+        {"th_TH.UTF-8", "th_TH.UTF-8", "th_TH", false},
         // Other spellings of the same locales are compared whole: English.
         {"de_DE.utf8", "en_US", "en_US", true},
         {"cs_CZ.utf8", "en_US", "en_US", true},
