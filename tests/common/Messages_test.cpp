@@ -245,6 +245,7 @@ TEST_F(MessagesWithRealLocales, EnvironmentLocaleChoosesTheCatalogue)
         {"pl_PL.UTF-8", "pl_PL.UTF-8", "pl_PL", false},
         {"tr_TR.UTF-8", "tr_TR.UTF-8", "tr_TR", false},
         {"tl_PH.UTF-8", "tl_PH.UTF-8", "tl_PH", false},
+        {"vi_VN.UTF-8", "vi_VN.UTF-8", "vi_VN", false},
         // Other spellings of the same locales are compared whole: English.
         {"de_DE.utf8", "en_US", "en_US", true},
         {"cs_CZ.utf8", "en_US", "en_US", true},
