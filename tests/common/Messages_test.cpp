@@ -244,6 +244,7 @@ TEST_F(MessagesWithRealLocales, EnvironmentLocaleChoosesTheCatalogue)
         {"zh_TW.UTF-8", "zh_TW.UTF-8", "zh_TW", false},
         {"pl_PL.UTF-8", "pl_PL.UTF-8", "pl_PL", false},
         {"tr_TR.UTF-8", "tr_TR.UTF-8", "tr_TR", false},
+        {"sv_SE.UTF-8", "sv_SE.UTF-8", "sv_SE", false},
         {"tl_PH.UTF-8", "tl_PH.UTF-8", "tl_PH", false},
         {"vi_VN.UTF-8", "vi_VN.UTF-8", "vi_VN", false},
         // Other spellings of the same locales are compared whole: English.
