@@ -246,6 +246,8 @@ TEST_F(MessagesWithRealLocales, EnvironmentLocaleChoosesTheCatalogue)
         {"tr_TR.UTF-8", "tr_TR.UTF-8", "tr_TR", false},
         {"sv_SE.UTF-8", "sv_SE.UTF-8", "sv_SE", false},
         {"th_TH.UTF-8", "th_TH.UTF-8", "th_TH", false},
+        {"tl_PH.UTF-8", "tl_PH.UTF-8", "tl_PH", false},
+        {"vi_VN.UTF-8", "vi_VN.UTF-8", "vi_VN", false},
         // Other spellings of the same locales are compared whole: English.
         {"de_DE.utf8", "en_US", "en_US", true},
         {"cs_CZ.utf8", "en_US", "en_US", true},

@@ -440,12 +440,12 @@ std::vector<std::string> tagsOf(const std::string& text)
 }
 
 // The tags as a browser reads XHTML-style markup in an HTML page: "<br/>" is "<br>", the
-// slash before the end of a start tag is ignored, and a single-quoted attribute value
-// is the double-quoted one.
+// slash before the end of a start tag is ignored, and so is one before the end of an end
+// tag ("</a/>" is "</a>"), and a single-quoted attribute value is the double-quoted one.
 std::vector<std::string> asHtmlTags(std::vector<std::string> tags)
 {
     for (std::string& tag : tags) {
-        if (tag.size() > 2 && tag[1] != '/' && tag[tag.size() - 2] == '/') tag.erase(tag.size() - 2, 1);
+        if (tag.size() > 3 && tag[tag.size() - 2] == '/') tag.erase(tag.size() - 2, 1);
         for (char& c : tag)
             if (c == '\'') c = '"';
     }
