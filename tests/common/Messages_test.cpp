@@ -248,6 +248,7 @@ TEST_F(MessagesWithRealLocales, EnvironmentLocaleChoosesTheCatalogue)
         {"th_TH.UTF-8", "th_TH.UTF-8", "th_TH", false},
         {"tl_PH.UTF-8", "tl_PH.UTF-8", "tl_PH", false},
         {"vi_VN.UTF-8", "vi_VN.UTF-8", "vi_VN", false},
+        {"uk_UA.UTF-8", "uk_UA.UTF-8", "uk_UA", false},
         // Other spellings of the same locales are compared whole: English.
         {"de_DE.utf8", "en_US", "en_US", true},
         {"cs_CZ.utf8", "en_US", "en_US", true},

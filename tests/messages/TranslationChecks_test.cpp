@@ -413,6 +413,11 @@ TEST(TranslationChecks, HelpSectionsListTheEnglishOptions)
             };
             drop(names, "adds-option");
             drop(englishNames, "leaves-out-option");
+            // An option the layout writes after the end of the previous paragraph begins no line.
+            for (const Departure* row : dataOf(language->code).departures("option-mid-line", Set::installer, key))
+                EXPECT_TRUE(boost::regex_search(found->second, boost::regex("[^\\n ] " + row->value + "\\n[^-\\n]")))
+                    << row->value << " does not follow a paragraph on its line";
+            drop(englishNames, "option-mid-line");
             if (dataOf(language->code).has("examples-at-option-indent", Set::installer, key)) {
                 // Example and wrapped lines begin where the option lines do, so the
                 // English options need only stand, in order, among the lines found.
