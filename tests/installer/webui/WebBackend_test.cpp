@@ -1,8 +1,11 @@
 #include "installer/webui/WebBackend.h"
 
 #include "common/Messages.h"
+#include "installer/sources/Downloader.h"
+#include "tests/common/HttpTestServer.h"
 #include "tests/common/PrivateNamespace.h"
 #include "tests/installer/drivers/DemoCatalogueHost.h"
+#include "tests/installer/startup/ReportRecords.h"
 #include "tests/installer/webui/BackendSocketClient.h"
 
 #include <gmock/gmock.h>
@@ -479,5 +482,71 @@ TEST_F(WebBackendProgram, AReloadThatFailsAfterTheInstallationAnswersTheListWith
     EXPECT_EQ(t[5], "ok") << "the pass after the mend reloads the catalogue";
     EXPECT_EQ(t[6], "zarni-1.0");
     EXPECT_EQ(t[7], "exit: no reply");
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+}
+
+namespace {
+
+// A product icon's reply: its bytes decoded, or "<status> <class>: <message>".
+std::string iconReply(BackendSocketClient& client, const std::string& product, bool enabled)
+{
+    const std::string reply = client.command(
+        "get_product_icon", " prod_id=\"" + product + "\" enabled=\"" + (enabled ? "true" : "false") + "\"");
+    if (BackendSocketClient::status(reply) != "ok")
+        return BackendSocketClient::status(reply) + " " + BackendSocketClient::rootAttribute(reply, "error_class") +
+               ": " + BackendSocketClient::rootAttribute(reply, "error_message");
+    return decodeBase64(BackendSocketClient::find(reply, "data"));
+}
+
+}  // namespace
+
+TEST_F(WebBackendProgram, ProductIconsComeFromTheirAddresses)
+{
+    const std::string product = copyDemoCatalogue() + "/zarni/product.inf3";
+    const std::string icons = host_.scratch() + "/icons";
+    privatehost::makeDirectories(icons);
+    // The stand-in runs inside the run's network, for as long as the program:
+    // the product names its icons there, on the port it got.
+    const auto address = std::make_shared<std::string>();
+    const auto serveIcons = [product, icons, address]() -> std::shared_ptr<void> {
+        auto server = std::make_shared<HttpTestServer>(
+            icons, std::vector<HttpTestServer::Behaviour>{{"/missing.png", "status", "404"}});
+        *address = server->baseUrl();
+        std::string text = privatehost::readWhole(product);
+        text.insert(text.find("  <product_site"), "  <active_icon src=\"" + server->baseUrl() +
+                                                      "active.png\"/>\n  <disabled_icon src=\"" +
+                                                      server->baseUrl() + "missing.png\"/>\n");
+        privatehost::writeWhole(product, text, 0644);
+        return server;
+    };
+    const std::string firstIcon = std::string("\x89PNG\r\n\x1a\n\0\xff zarni", 17);
+    const PrivateHostResult result = serve(
+        [&](BackendSocketClient& client, Transcript& transcript, pid_t) {
+            const std::string active = icons + "/active.png";
+            privatehost::writeWhole(active, std::string(maxUrlBodySize + 1, 'x'), 0644);
+            transcript.add(*address);
+            transcript.add(iconReply(client, "zarni", true));
+            privatehost::writeWhole(active, firstIcon, 0644);
+            transcript.add(iconReply(client, "zarni", true));
+            privatehost::writeWhole(active, "changed", 0644);
+            transcript.add(iconReply(client, "zarni", true));
+            transcript.add(iconReply(client, "zarni", false));
+            transcript.add(iconReply(client, "tenebrin", true));
+            transcript.add(exit(client));
+        },
+        {}, serveIcons);
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    const std::vector<std::string> t = Transcript::entries(result.during);
+    ASSERT_EQ(t.size(), 7u) << result.during << result.out << result.err;
+    const std::string& server = t[0];
+    EXPECT_THAT(t[1], StartsWith("error system: "));
+    EXPECT_THAT(t[1], HasSubstr(server + "active.png:\nlarger than " + std::to_string(maxUrlBodySize) + " bytes"));
+    EXPECT_EQ(t[2], firstIcon) << "the served bytes, once the icon fits";
+    EXPECT_EQ(t[3], firstIcon) << "kept for the life of the back end";
+    EXPECT_THAT(t[4], StartsWith("error system: "));
+    EXPECT_THAT(t[4], HasSubstr(server + "missing.png:\n")) << "a 404 is an error";
+    EXPECT_THAT(t[5], StartsWith("error user: ")) << "an unknown product";
+    EXPECT_THAT(t[5], HasSubstr("tenebrin"));
+    EXPECT_EQ(t[6], "exit: no reply");
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 }
