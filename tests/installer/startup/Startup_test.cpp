@@ -1037,6 +1037,10 @@ TEST(Startup, FirstLinesFollowTheLanguageWithRealLocales)
         {"nl_NL.UTF-8", {"help"}, StrEq("Gebruik: installer OPDRACHT [OPTIES]")},
         {"nl_NL.UTF-8", {"--help-options"}, StrEq("Gebruik: installer [OPTIES]")},
         {"pl_PL.UTF-8", {"--help-options"}, StrEq("U\u017cycie: installer [OPCJE]")},
+        {"sv_SE.UTF-8", {"help"}, StrEq("Anv\u00e4ndning: installer COMMAND [OPTIONS]")},
+        {"sv_SE.UTF-8", {"--help-options"}, StrEq("Anv\u00e4ndning: installer [OPTIONS]")},
+        {"th_TH.UTF-8", {"--version"}, StrEq("Zarni Installer" + version)},
+        {"th_TH.UTF-8", {"help", "install"}, StartsWith("\u0e01\u0e32\u0e23\u0e43\u0e0a\u0e49\u0e07\u0e32\u0e19: installer install [SELECTOR ...]")},
     };
     ProgramHost host;
     // Each row's answer goes to files of its own in the directory the test shares with the run.
