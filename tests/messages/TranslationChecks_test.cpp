@@ -426,6 +426,14 @@ TEST(TranslationChecks, HelpSectionsListTheEnglishOptions)
 
 // ---- layout of the help texts ------------------------------------------------
 
+std::size_t occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+
 // The layout of the help texts, English unless a language's rules say otherwise
 // (the behaviour names, with the English value, are the rows of departures.txt):
 // - option sections: the title's lines ("title-lines", 1, only the last one ends
@@ -609,6 +617,41 @@ TEST(TranslationChecks, HelpTextsFollowTheirLanguagesLayout)
     }
 }
 
+// The option help prints its blocks one after another with nothing between
+// them, so the edges of each block make the gap before the next: one empty line
+// in English, as many as the language's "blank-lines-after" row of the block
+// says otherwise.
+TEST(TranslationChecks, OptionHelpBlocksAreSeparatedAsTheLanguageSays)
+{
+    std::vector<std::string> blocks = {"usage_header"};
+    blocks.insert(blocks.end(), optionSections().begin(), optionSections().end());
+    blocks.push_back("usage_end");
+    std::vector<const Language*> checked = writtenLanguages();
+    checked.insert(checked.begin(), &english());
+    for (const Language* language : checked) {
+        const LanguageData* data = language == &english() ? nullptr : &dataOf(language->code);
+        if (data && data->has("help-layout-unreviewed", Set::installer, "*")) continue;
+        Messages::messages_rep catalogue(language == &english() ? "C" : language->code + ".UTF-8");
+        for (std::size_t i = 0; i + 1 < blocks.size(); ++i) {
+            SCOPED_TRACE(language->code + " " + blocks[i] + " before " + blocks[i + 1]);
+            const std::string joined =
+                catalogue.getMessage(blocks[i].c_str()) + catalogue.getMessage(blocks[i + 1].c_str());
+            const std::size_t seam = catalogue.getMessage(blocks[i].c_str()).size();
+            // The lines around the seam: back to the block's last line that holds
+            // more than blanks, on to the next block's first such line.
+            const std::size_t lastText = joined.find_last_not_of(" \n", seam - 1);
+            const std::size_t nextText = joined.find_first_not_of(" \n", seam);
+            ASSERT_NE(lastText, std::string::npos);
+            ASSERT_NE(nextText, std::string::npos);
+            const std::string between = joined.substr(lastText + 1, nextText - lastText - 1);
+            const std::size_t emptyLines = occurrences(between, "\n") - 1;
+            const std::string allowed =
+                data ? data->closest("blank-lines-after", Set::installer, blocks[i], "1") : std::string("1");
+            EXPECT_TRUE(countsInclude(allowed, emptyLines)) << emptyLines << " empty lines: " << shown(between);
+        }
+    }
+}
+
 // ---- markup and script texts of the web set ---------------------------------
 
 std::vector<std::string> tagsOf(const std::string& text)
@@ -630,13 +673,6 @@ std::vector<std::string> asHtmlTags(std::vector<std::string> tags)
             if (c == '\'') c = '"';
     }
     return tags;
-}
-
-std::size_t occurrences(const std::string& text, const std::string& part)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-    return count;
 }
 
 // The tags of the English text, less one of each that the language's rules leave
