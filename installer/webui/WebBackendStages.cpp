@@ -275,6 +275,19 @@ void WebBackend::presetStage()
 
 void WebBackend::listStage()
 {
+    if (recovery_.pending() && releasesListRequested_) {
+        // The list was asked for and the catalogue or a stage behind it failed
+        // (a reload after an installation, say): an "ok" without products would
+        // tell the operator there are none. The request is answered with the
+        // kept failure, as a get_releases_list that finds no catalogue is, and
+        // is done with.
+        try {
+            recovery_.raiseKeptFailure();
+        } catch (const error& failure) {
+            reply_->sendError(failure);
+        }
+        releasesListRequested_ = false;
+    }
     if (!recovery_.pending() && releasesListRequested_) {
         Log(3, true) << "DEBUG: web_ui: cmd_get_releases, send release list.";
         try {

@@ -3,11 +3,13 @@
 #include "tests/common/TestCertificates.h"
 #include "tests/common/TempDir.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -88,18 +90,30 @@ private:
             _exit(127);
         }
         ::close(pipeEnds[1]);
-        // The server prints "PORT <n>" once it listens, or exits, which ends the read.
+        // The server prints "PORT <n>" once it listens, or exits, which ends the
+        // read; one that does neither within the limit is stopped.
         std::string line;
         char c;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (line.find('\n') == std::string::npos) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            struct pollfd output = {pipeEnds[0], POLLIN, 0};
+            const int ready = left.count() > 0 ? ::poll(&output, 1, static_cast<int>(left.count())) : 0;
+            if (ready < 0 && errno == EINTR) continue;
+            if (ready <= 0) break;
             const ssize_t count = ::read(pipeEnds[0], &c, 1);
             if (count < 0 && errno == EINTR) continue;
             if (count <= 0) break;
             line += c;
         }
         ::close(pipeEnds[0]);
-        if (std::sscanf(line.c_str(), "PORT %d", &port_) != 1)
+        if (std::sscanf(line.c_str(), "PORT %d", &port_) != 1) {
+            ::kill(pid_, SIGKILL);
+            while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
+            }
             throw std::runtime_error("the test server did not start: '" + line + "'");
+        }
     }
 
     TempDir logDirectory_;

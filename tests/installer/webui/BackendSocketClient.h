@@ -83,6 +83,41 @@ public:
         return request("<request><command value=\"" + name + "\"" + attributes + "/>" + content + "</request>");
     }
 
+    // What an installation followed to its end told: the product's progress
+    // "completed" or "failed" (or how the progress replies stopped), and the
+    // console lines of all progress deltas joined.
+    struct Installation {
+        std::string outcome;
+        std::string console;
+    };
+    // Asks for the progress deltas until the job's outcome is told.
+    Installation followInstallation()
+    {
+        Installation installation{"never done", std::string()};
+        for (int asked = 0; asked < 1000000; ++asked) {
+            const std::string reply = command("get_progress_delta");
+            if (status(reply) != "ok") {
+                installation.outcome = "progress answered " + brief(reply);
+                break;
+            }
+            installation.console += find(reply, "console");
+            const std::string state = find(reply, "progress", "status");
+            if (state == "completed" || state == "failed") {
+                installation.outcome = state;
+                break;
+            }
+        }
+        return installation;
+    }
+
+    // The reply's status and, for a page, its id: "ok", "bad_page installation-types".
+    static std::string brief(const std::string& reply)
+    {
+        const std::string page = find(reply, "page", "id");
+        const std::string state = status(reply);
+        return page.empty() ? state : state + " " + page;
+    }
+
     // The reply root's attribute "status" ("" for an unreadable reply).
     static std::string status(const std::string& reply) { return rootAttribute(reply, "status"); }
 

@@ -1,8 +1,11 @@
 #include "installer/webui/WebBackend.h"
 
 #include "common/Messages.h"
+#include "installer/sources/Downloader.h"
+#include "tests/common/HttpTestServer.h"
 #include "tests/common/PrivateNamespace.h"
 #include "tests/installer/drivers/DemoCatalogueHost.h"
+#include "tests/installer/startup/ReportRecords.h"
 #include "tests/installer/webui/BackendSocketClient.h"
 
 #include <gmock/gmock.h>
@@ -15,6 +18,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -81,22 +85,82 @@ protected:
         run.prepare = prepare;
         run.during = [talk](pid_t program) {
             Transcript transcript;
+            // A client waits for its reply without a limit of its own: a back
+            // end that never answers would hold the test for ever.
+            ConversationDeadline deadline(std::chrono::seconds(240));
             BackendSocketClient client;
-            if (!client.waitForBackend()) {
+            if (!client.waitForBackend(std::chrono::seconds(200))) {
                 transcript.add("the back end never answered");
-                ::kill(program, SIGKILL);
+                endTheRun();
                 return transcript.text();
             }
             try {
                 talk(client, transcript, program);
             } catch (const error& failure) {
                 transcript.add("request failed: " + failure.text());
-                ::kill(program, SIGKILL);
+                endTheRun();
             }
+            if (deadline.passed()) transcript.add("the conversation ran out of time");
             return transcript.text();
         };
         return host_.run(run);
     }
+
+    // Ends every process of the run: the program, the front end it forked and
+    // any stand-in. A killed back end leaves its front end polling for ever,
+    // and the host waits for everything the program left. The conversation
+    // runs as the first process of the run's own PID namespace, so kill(-1)
+    // reaches the run's processes and nothing else.
+    static void endTheRun() { ::kill(-1, SIGKILL); }
+
+    // Ends the run when the conversation has not ended within its limit: the
+    // replies the client waits for then never come, and its reads end as the
+    // back end goes. Watched by a child process, which the object waits for.
+    class ConversationDeadline {
+    public:
+        explicit ConversationDeadline(std::chrono::seconds limit)
+        {
+            int ends[2];
+            if (::pipe2(ends, O_CLOEXEC) != 0) return;
+            std::fflush(nullptr);
+            watcher_ = ::fork();
+            if (watcher_ == 0) {
+                ::close(ends[1]);
+                struct pollfd done = {ends[0], POLLIN, 0};
+                int ready;
+                while ((ready = ::poll(&done, 1, static_cast<int>(limit.count() * 1000))) < 0 && errno == EINTR) {
+                }
+                if (ready != 0) ::_exit(0);
+                endTheRun();
+                ::_exit(1);
+            }
+            ::close(ends[0]);
+            done_ = ends[1];
+        }
+        ~ConversationDeadline() { passed(); }
+        ConversationDeadline(const ConversationDeadline&) = delete;
+        ConversationDeadline& operator=(const ConversationDeadline&) = delete;
+
+        // Ends the watch; whether the limit had passed.
+        bool passed()
+        {
+            if (done_ >= 0) ::close(done_);
+            done_ = -1;
+            if (watcher_ > 0) {
+                int status = 0;
+                while (::waitpid(watcher_, &status, 0) < 0 && errno == EINTR) {
+                }
+                passed_ = WIFEXITED(status) && WEXITSTATUS(status) == 1;
+                watcher_ = -1;
+            }
+            return passed_;
+        }
+
+    private:
+        pid_t watcher_ = -1;
+        int done_ = -1;
+        bool passed_ = false;
+    };
 
     // The exit command, which gets no reply: the connection closes as the back end ends.
     static std::string exit(BackendSocketClient& client)
@@ -109,26 +173,19 @@ protected:
     }
 };
 
-// The reply's status and, for a page, its id: "ok", "bad_page installation-types".
-std::string brief(const std::string& reply)
-{
-    const std::string page = BackendSocketClient::find(reply, "page", "id");
-    const std::string status = BackendSocketClient::status(reply);
-    return page.empty() ? status : status + " " + page;
-}
 
 }  // namespace
 
 TEST_F(WebBackendProgram, AnswersTheFixedCommandsAndEndsOnExit)
 {
     const PrivateHostResult result = serve([](BackendSocketClient& client, Transcript& transcript, pid_t) {
-        transcript.add(brief(client.command("ping")));
-        transcript.add(brief(client.command("get_current_page")));
+        transcript.add(BackendSocketClient::brief(client.command("ping")));
+        transcript.add(BackendSocketClient::brief(client.command("get_current_page")));
         transcript.add(client.command("bogus"));
         transcript.add(client.request("<answer><command value=\"ping\"/></answer>"));
         transcript.add(client.request("<request />"));
-        transcript.add(brief(client.command("component_selection", "", "<products/>")));
-        transcript.add(brief(client.command("get_progress")));
+        transcript.add(BackendSocketClient::brief(client.command("component_selection", "", "<products/>")));
+        transcript.add(BackendSocketClient::brief(client.command("get_progress")));
         transcript.add(portAnswers(8447) ? "front end up" : "no front end");
         transcript.add(exit(client));
     });
@@ -155,28 +212,13 @@ TEST_F(WebBackendProgram, AnswersTheFixedCommandsAndEndsOnExit)
 
 namespace {
 
-// Asks for the progress deltas until the job's outcome is told (the product's
-// progress "completed" or "failed"); the transcript gets the outcome and the
-// console lines of all deltas joined.
+// The transcript gets the installation's outcome and the console lines of all
+// its progress deltas joined.
 void followInstallation(BackendSocketClient& client, Transcript& transcript)
 {
-    std::string console;
-    std::string outcome = "never done";
-    for (int asked = 0; asked < 1000000; ++asked) {
-        const std::string reply = client.command("get_progress_delta");
-        if (BackendSocketClient::status(reply) != "ok") {
-            outcome = "progress answered " + brief(reply);
-            break;
-        }
-        console += BackendSocketClient::find(reply, "console");
-        const std::string state = BackendSocketClient::find(reply, "progress", "status");
-        if (state == "completed" || state == "failed") {
-            outcome = state;
-            break;
-        }
-    }
-    transcript.add(outcome);
-    transcript.add(console);
+    const BackendSocketClient::Installation installation = client.followInstallation();
+    transcript.add(installation.outcome);
+    transcript.add(installation.console);
 }
 
 const char* const typicalInstallation =
@@ -191,15 +233,15 @@ TEST_F(WebBackendProgram, WalksFromTheProductToAFinishedInstallation)
         transcript.add(BackendSocketClient::find(client.command("get_releases_list", " session_id=\"s1\""), "release", "id"));
         transcript.add(client.command("product_selection", "",
                                       "<products><product id=\"zarni\" release_id=\"zarni-1.1\"/></products>"));
-        transcript.add(brief(client.command("get_current_page")));
-        transcript.add(brief(client.command("component_selection", "", "<products/>")));
-        transcript.add(brief(client.command("installation_type_selection", "", typicalInstallation)));
-        transcript.add(brief(client.command("get_current_page")));
+        transcript.add(BackendSocketClient::brief(client.command("get_current_page")));
+        transcript.add(BackendSocketClient::brief(client.command("component_selection", "", "<products/>")));
+        transcript.add(BackendSocketClient::brief(client.command("installation_type_selection", "", typicalInstallation)));
+        transcript.add(BackendSocketClient::brief(client.command("get_current_page")));
         transcript.add(client.command("set_locale", " locale=\"de_DE\""));
         followInstallation(client, transcript);
         transcript.add(BackendSocketClient::find(client.command("get_progress"), "console"));
         transcript.add(BackendSocketClient::find(client.command("get_releases_list"), "release", "id"));
-        transcript.add(brief(client.command("get_current_page")));
+        transcript.add(BackendSocketClient::brief(client.command("get_current_page")));
         transcript.add(exit(client));
     });
     KW_SKIP_WITHOUT_PRIVATE_HOST(result);
@@ -231,7 +273,7 @@ TEST_F(WebBackendProgram, WalksFromTheProductToAFinishedInstallation)
 TEST_F(WebBackendProgram, ATerminationSignalWhileIdleEndsTheBackEndAndItsFrontEnd)
 {
     const PrivateHostResult result = serve([](BackendSocketClient& client, Transcript& transcript, pid_t program) {
-        transcript.add(brief(client.command("ping")));
+        transcript.add(BackendSocketClient::brief(client.command("ping")));
         ::kill(program, SIGTERM);
         int status = 0;
         while (::waitpid(program, &status, 0) < 0 && errno == EINTR) {
@@ -259,7 +301,7 @@ void startTypicalInstallation(BackendSocketClient& client, Transcript& transcrip
     client.command("get_releases_list");
     client.command("product_selection", "", "<products><product id=\"zarni\" release_id=\"zarni-1.1\"/></products>");
     client.command("installation_type_selection", "", typicalInstallation);
-    transcript.add(brief(client.command("get_current_page")));
+    transcript.add(BackendSocketClient::brief(client.command("get_current_page")));
 }
 
 // apt-get's installations (never its dry runs) fail as dpkg's would.
@@ -329,7 +371,7 @@ TEST_F(WebBackendProgram, AFailedInstallationIsToldAndTheBackEndGoesOn)
     const PrivateHostResult result = serve([](BackendSocketClient& client, Transcript& transcript, pid_t) {
         startTypicalInstallation(client, transcript);
         followInstallation(client, transcript);
-        transcript.add(brief(client.command("ping")));
+        transcript.add(BackendSocketClient::brief(client.command("ping")));
         transcript.add(programOutput("--query-status --enable-xml-output"));
         transcript.add(exit(client));
     });
@@ -354,7 +396,7 @@ TEST_F(WebBackendProgram, ExitWhileTheJobRunsIsRefused)
         startTypicalInstallation(client, transcript);
         transcript.add(gate.waitUntilHeld() ? "held" : "never held");
         transcript.add(client.command("exit"));
-        transcript.add(brief(client.command("ping")));
+        transcript.add(BackendSocketClient::brief(client.command("ping")));
         transcript.add(::kill(program, 0) == 0 ? "running" : "gone");
         gate.release();
         followInstallation(client, transcript);
@@ -383,15 +425,15 @@ TEST_F(WebBackendProgram, ATerminationSignalDuringTheJobEndsTheRunOnceTheJobEnde
         startTypicalInstallation(client, transcript);
         transcript.add(gate.waitUntilHeld() ? "held" : "never held");
         ::kill(program, SIGTERM);
-        transcript.add(brief(client.command("ping")));
-        transcript.add(brief(client.command("get_current_page")));
+        transcript.add(BackendSocketClient::brief(client.command("ping")));
+        transcript.add(BackendSocketClient::brief(client.command("get_current_page")));
         gate.release();
         // The progress is told until the end; the reply that would tell the
         // end is never sent: the run ends there.
         std::string last = "no progress asked";
         for (int asked = 0; asked < 1000000; ++asked) {
             try {
-                last = brief(client.command("get_progress_delta"));
+                last = BackendSocketClient::brief(client.command("get_progress_delta"));
             } catch (const error&) {
                 last = "no reply after " + last;
                 break;
@@ -408,4 +450,103 @@ TEST_F(WebBackendProgram, ATerminationSignalDuringTheJobEndsTheRunOnceTheJobEnde
     EXPECT_EQ(t[3], "ok installation");
     EXPECT_EQ(t[4], "no reply after ok");
     EXPECT_EQ(result.exitCode, 2) << result.out << result.err;
+}
+
+TEST_F(WebBackendProgram, AReloadThatFailsAfterTheInstallationAnswersTheListWithItsError)
+{
+    offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
+    const std::string products = copyDemoCatalogue() + "/products.inf3";
+    const PrivateHostResult result = serve([&products](BackendSocketClient& client, Transcript& transcript, pid_t) {
+        startTypicalInstallation(client, transcript);
+        followInstallation(client, transcript);
+        // The progress told the end: the next list starts over with a reload,
+        // which now meets a broken catalogue.
+        const std::string whole = privatehost::readWhole(products);
+        privatehost::writeWhole(products, "<vendors>", 0644);
+        transcript.add(client.command("get_releases_list"));
+        transcript.add(client.command("get_releases_list"));
+        privatehost::writeWhole(products, whole, 0644);
+        transcript.add(BackendSocketClient::brief(client.command("ping")));
+        transcript.add(BackendSocketClient::find(client.command("get_releases_list"), "release", "id"));
+        transcript.add(exit(client));
+    });
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    const std::vector<std::string> t = Transcript::entries(result.during);
+    ASSERT_EQ(t.size(), 8u) << result.during << result.out << result.err;
+    EXPECT_EQ(t[0], "ok installation");
+    EXPECT_EQ(t[1], "completed") << t[2];
+    EXPECT_EQ(BackendSocketClient::status(t[3]), "error") << "never an empty list: " << t[3];
+    EXPECT_THAT(BackendSocketClient::rootAttribute(t[3], "error_message"), HasSubstr("products.inf3"));
+    EXPECT_EQ(BackendSocketClient::find(t[3], "release", "id"), "");
+    EXPECT_EQ(t[4], t[3]) << "the kept failure answers the next list alike";
+    EXPECT_EQ(t[5], "ok") << "the pass after the mend reloads the catalogue";
+    EXPECT_EQ(t[6], "zarni-1.0");
+    EXPECT_EQ(t[7], "exit: no reply");
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+}
+
+namespace {
+
+// A product icon's reply: its bytes decoded, or "<status> <class>: <message>".
+std::string iconReply(BackendSocketClient& client, const std::string& product, bool enabled)
+{
+    const std::string reply = client.command(
+        "get_product_icon", " prod_id=\"" + product + "\" enabled=\"" + (enabled ? "true" : "false") + "\"");
+    if (BackendSocketClient::status(reply) != "ok")
+        return BackendSocketClient::status(reply) + " " + BackendSocketClient::rootAttribute(reply, "error_class") +
+               ": " + BackendSocketClient::rootAttribute(reply, "error_message");
+    return decodeBase64(BackendSocketClient::find(reply, "data"));
+}
+
+}  // namespace
+
+TEST_F(WebBackendProgram, ProductIconsComeFromTheirAddresses)
+{
+    const std::string product = copyDemoCatalogue() + "/zarni/product.inf3";
+    const std::string icons = host_.scratch() + "/icons";
+    privatehost::makeDirectories(icons);
+    // The stand-in runs inside the run's network, for as long as the program:
+    // the product names its icons there, on the port it got.
+    const auto address = std::make_shared<std::string>();
+    const auto serveIcons = [product, icons, address]() -> std::shared_ptr<void> {
+        auto server = std::make_shared<HttpTestServer>(
+            icons, std::vector<HttpTestServer::Behaviour>{{"/missing.png", "status", "404"}});
+        *address = server->baseUrl();
+        std::string text = privatehost::readWhole(product);
+        text.insert(text.find("  <product_site"), "  <active_icon src=\"" + server->baseUrl() +
+                                                      "active.png\"/>\n  <disabled_icon src=\"" +
+                                                      server->baseUrl() + "missing.png\"/>\n");
+        privatehost::writeWhole(product, text, 0644);
+        return server;
+    };
+    const std::string firstIcon = std::string("\x89PNG\r\n\x1a\n\0\xff zarni", 17);
+    const PrivateHostResult result = serve(
+        [&](BackendSocketClient& client, Transcript& transcript, pid_t) {
+            const std::string active = icons + "/active.png";
+            privatehost::writeWhole(active, std::string(maxUrlBodySize + 1, 'x'), 0644);
+            transcript.add(*address);
+            transcript.add(iconReply(client, "zarni", true));
+            privatehost::writeWhole(active, firstIcon, 0644);
+            transcript.add(iconReply(client, "zarni", true));
+            privatehost::writeWhole(active, "changed", 0644);
+            transcript.add(iconReply(client, "zarni", true));
+            transcript.add(iconReply(client, "zarni", false));
+            transcript.add(iconReply(client, "tenebrin", true));
+            transcript.add(exit(client));
+        },
+        {}, serveIcons);
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    const std::vector<std::string> t = Transcript::entries(result.during);
+    ASSERT_EQ(t.size(), 7u) << result.during << result.out << result.err;
+    const std::string& server = t[0];
+    EXPECT_THAT(t[1], StartsWith("error system: "));
+    EXPECT_THAT(t[1], HasSubstr(server + "active.png:\nlarger than " + std::to_string(maxUrlBodySize) + " bytes"));
+    EXPECT_EQ(t[2], firstIcon) << "the served bytes, once the icon fits";
+    EXPECT_EQ(t[3], firstIcon) << "kept for the life of the back end";
+    EXPECT_THAT(t[4], StartsWith("error system: "));
+    EXPECT_THAT(t[4], HasSubstr(server + "missing.png:\n")) << "a 404 is an error";
+    EXPECT_THAT(t[5], StartsWith("error user: ")) << "an unknown product";
+    EXPECT_THAT(t[5], HasSubstr("tenebrin"));
+    EXPECT_EQ(t[6], "exit: no reply");
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 }
