@@ -287,7 +287,7 @@ TEST_F(MessagesWithRealLocales, SetLocaleExportsTheLocaleTheSystemHas)
     ScopedEnvironment all("LC_ALL");
     ScopedEnvironment lang("LANG");
     const std::pair<const char*, const char*> cases[] = {
-        {"cs_CZ", "cs_CZ.UTF-8"}, {"ar_EG", "ar_EG.UTF-8"}, {"de-DE", "de_DE.UTF-8"}, {"ca_ES", "C"},
+        {"cs_CZ", "cs_CZ.UTF-8"}, {"ar_EG", "ar_EG.UTF-8"}, {"de-DE", "de_DE.UTF-8"}, {"ca_AD", "C"},
         {"pt-BR", "pt_BR.UTF-8"}, {"pt-PT", "pt_PT.UTF-8"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.first);

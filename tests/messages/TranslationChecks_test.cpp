@@ -386,11 +386,7 @@ TEST(TranslationChecks, HelpSectionsListTheEnglishOptions)
             SCOPED_TRACE(language->code + " " + key);
             const auto found = translated.find(key);
             if (found == translated.end()) continue;
-            std::size_t lowest = 4, highest = 4;
-            for (const Departure* row : dataOf(language->code).departures("option-indent", Set::installer, key)) {
-                lowest = std::stoul(row->value.substr(0, row->value.find('-')));
-                highest = std::stoul(row->value.substr(row->value.find('-') + 1));
-            }
+            const std::string indents = dataOf(language->code).closest("option-indent", Set::installer, key, "4");
             std::vector<std::string> names, englishNames;
             for (const auto& line : optionLines(found->second)) {
                 // A wrapped description line that a language's layout starts with an option name.
@@ -399,11 +395,10 @@ TEST(TranslationChecks, HelpSectionsListTheEnglishOptions)
                     described = described || row->value == line.second;
                 // Example commands and descriptions that a language's layout indents this deep.
                 for (const Departure* row : dataOf(language->code).departures("example-line-indent", Set::installer, key))
-                    described = described || (line.first >= std::stoul(row->value.substr(0, row->value.find('-'))) &&
-                                              line.first <= std::stoul(row->value.substr(row->value.find('-') + 1)));
+                    described = described || countsInclude(row->value, line.first);
                 if (described) continue;
                 names.push_back(line.second);
-                EXPECT_TRUE(line.first >= lowest && line.first <= highest) << line.second << " indented by " << line.first;
+                EXPECT_TRUE(countsInclude(indents, line.first)) << line.second << " indented by " << line.first;
             }
             for (const auto& line : optionLines(englishTable(Set::installer).at(key))) englishNames.push_back(line.second);
             // A language's help may describe an option in another section than English does.
@@ -434,6 +429,234 @@ TEST(TranslationChecks, HelpSectionsListTheEnglishOptions)
     }
 }
 
+// ---- layout of the help texts ------------------------------------------------
+
+std::size_t occurrences(const std::string& text, const std::string& part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+
+// The layout of the help texts, English unless a language's rules say otherwise
+// (the behaviour names, with the English value, are the rows of departures.txt):
+// - option sections: the title's lines ("title-lines", 1, only the last one ends
+//   with the colon); where the description on an option's line begins
+//   ("description-column", 26, with two blanks to spare, or "description-gap",
+//   the blanks after the option and its argument); the indentation of the
+//   description lines of their own ("description-indent", 25 and 27 for examples);
+// - the command list of usage_commands: the command lines' indentation
+//   ("entry-indent", 4), their description column (15) and its wrapped lines (14);
+// - usage_selector: the rows' indentation (2) and their examples' column (21);
+// - usage_components: the example lines' indentation (2);
+// - the example texts of the commands: the captions' indentation ("caption-indent",
+//   2) and the command lines' (4).
+// Columns count characters, a left-to-right mark none.
+class HelpLayout {
+public:
+    HelpLayout(const LanguageData* data, const std::string& key) : data_(data), key_(key) {}
+
+    std::string value(const std::string& behaviour, const std::string& english) const
+    {
+        return data_ ? data_->closest(behaviour, Set::installer, key_, english) : english;
+    }
+    void expectCount(const std::string& behaviour, const std::string& english, std::size_t count,
+                     const std::string& line) const
+    {
+        const std::string allowed = value(behaviour, english);
+        EXPECT_TRUE(countsInclude(allowed, count)) << behaviour << " " << count << " (allowed " << allowed << "): "
+                                                   << shown(line);
+    }
+    // An entry's line: `head` is what precedes the description, its blanks
+    // included; a column leaves at least `spare` blanks before the description.
+    void expectDescriptionStart(const std::string& english, const std::string& head, const std::string& line,
+                                std::size_t spare = 1) const
+    {
+        const std::size_t gap = head.size() - head.find_last_not_of(' ') - 1;
+        if (data_ && data_->has("description-gap", Set::installer, key_)) {
+            expectCount("description-gap", "", gap, line);
+            return;
+        }
+        expectCount("description-column", english, columnsOf(head) + 1, line);
+        EXPECT_GE(gap, spare) << shown(line);
+    }
+
+    static std::size_t columnsOf(const std::string& text)
+    {
+        std::size_t columns = 0;
+        for (std::uint32_t code : codePoints(text)) columns += code == 0x200E ? 0 : 1;
+        return columns;
+    }
+
+private:
+    const LanguageData* data_;
+    std::string key_;
+};
+
+std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::size_t indentOf(const std::string& line) { return std::min(line.size(), line.find_first_not_of(' ')); }
+
+bool isBlank(const std::string& line) { return line.find_first_not_of(' ') == std::string::npos; }
+
+void checkOptionSection(const HelpLayout& layout, const LanguageData* data, const std::string& key, const std::string& text)
+{
+    static const boost::regex optionLine("^( *(?:\xE2\x80\x8E)?--[a-z0-9-]+,?(?: <[^>]*>(?:=<[^>]*>)?)?)(?:( +)(?!<)\\S.*)?$");
+    const std::vector<std::string> lines = linesOf(text);
+    const std::size_t titleLines = std::stoul(layout.value("title-lines", "1"));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (i < titleLines) {
+            EXPECT_EQ(!line.empty() && line.back() == ':', i + 1 == titleLines) << "title line " << shown(line);
+            continue;
+        }
+        if (isBlank(line)) continue;
+        boost::smatch option;
+        if (indentOf(line) < 12 && boost::regex_match(line, option, optionLine)) {
+            bool excused = false;
+            if (data) {
+                const std::string name = line.substr(line.find("--"), line.find_first_of(" ,", line.find("--")) - line.find("--"));
+                for (const Departure* row : data->departures("not-an-option-line", Set::installer, key))
+                    excused = excused || row->value == name;
+                for (const Departure* row : data->departures("example-line-indent", Set::installer, key))
+                    excused = excused || countsInclude(row->value, indentOf(line));
+            }
+            if (!excused) {
+                if (option[2].matched) layout.expectDescriptionStart("26", option[1].str() + option[2].str(), line, 2);
+                continue;
+            }
+        }
+        layout.expectCount("description-indent", "25,27", indentOf(line), line);
+    }
+}
+
+void checkCommandList(const HelpLayout& layout, const std::string& text)
+{
+    static const boost::regex commandLine("^( *(?:list-all|list|install|update|add|remove|upgrade|stop|version|help))( +)\\S.*$");
+    bool inList = false;
+    for (const std::string& line : linesOf(text)) {
+        boost::smatch command;
+        if (boost::regex_match(line, command, commandLine)) {
+            inList = true;
+            layout.expectCount("entry-indent", "4", indentOf(line), line);
+            layout.expectDescriptionStart("15", command[1].str() + command[2].str(), line);
+        } else if (inList && isBlank(line)) {
+            break;
+        } else if (inList) {
+            layout.expectCount("description-indent", "14", indentOf(line), line);
+        }
+    }
+}
+
+void checkSelectorRows(const HelpLayout& layout, const std::string& text)
+{
+    static const boost::regex row("^( *\\S.*?(?:,|\xD8\x8C))( +)\\S.*$");
+    const std::vector<std::string> lines = linesOf(text);
+    std::size_t rows = 0;
+    for (std::size_t i = 1; i < lines.size() && !isBlank(lines[i]); ++i, ++rows) {
+        boost::smatch match;
+        ASSERT_TRUE(boost::regex_match(lines[i], match, row)) << shown(lines[i]);
+        layout.expectCount("entry-indent", "2", indentOf(lines[i]), lines[i]);
+        layout.expectDescriptionStart("21", match[1].str() + match[2].str(), lines[i]);
+    }
+    EXPECT_EQ(rows, 4u) << shown(text);
+}
+
+void checkExampleLines(const HelpLayout& layout, const std::string& text, const std::string& command,
+                       const std::string& englishIndent)
+{
+    const std::vector<std::string> lines = linesOf(text);
+    // The example texts begin with their heading; the components' explanation with its prose.
+    const bool captioned = command != "--components";
+    for (std::size_t i = captioned ? 1 : 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const std::size_t indent = indentOf(line);
+        if (indent == line.size()) continue;
+        const std::string rest = line.substr(indent);
+        if (rest.compare(0, command.size(), command) == 0 &&
+            (rest.size() == command.size() || rest[command.size()] == ' '))
+            layout.expectCount("entry-indent", englishIndent, indent, line);
+        else if (captioned)
+            layout.expectCount("caption-indent", "2", indent, line);
+    }
+}
+
+// The help texts as their language lays them out; English follows the English
+// layout, every other language the same unless its rules say otherwise.
+TEST(TranslationChecks, HelpTextsFollowTheirLanguagesLayout)
+{
+    const std::map<std::string, std::string> exampleTexts = {{"usage_cmd_list_tail", "list"},
+                                                             {"usage_cmd_install_tail", "install"},
+                                                             {"usage_cmd_upgrade_tail", "upgrade"},
+                                                             {"usage_cmd_update_tail", "update"}};
+    std::vector<const Language*> checked = writtenLanguages();
+    checked.insert(checked.begin(), &english());
+    for (const Language* language : checked) {
+        const LanguageData* data = language == &english() ? nullptr : &dataOf(language->code);
+        if (data && data->has("help-layout-unreviewed", Set::installer, "*")) continue;
+        for (const auto& pair : table(*language, Set::installer)) {
+            const std::string& key = pair.first;
+            const std::string& text = pair.second;
+            SCOPED_TRACE(language->code + " " + key);
+            const HelpLayout layout(data, key);
+            if (isOptionSection(key)) {
+                checkOptionSection(layout, data, key, text);
+            } else if (key == "usage_commands") {
+                checkCommandList(layout, text);
+            } else if (key == "usage_selector") {
+                checkSelectorRows(layout, text);
+            } else if (key == "usage_components") {
+                checkExampleLines(layout, text, "--components", "2");
+            } else if (exampleTexts.count(key)) {
+                EXPECT_EQ(indentOf(text), 0u) << shown(text);
+                checkExampleLines(layout, text, exampleTexts.at(key), "4");
+            }
+        }
+    }
+}
+
+// The option help prints its blocks one after another with nothing between
+// them, so the edges of each block make the gap before the next: one empty line
+// in English, as many as the language's "blank-lines-after" row of the block
+// says otherwise.
+TEST(TranslationChecks, OptionHelpBlocksAreSeparatedAsTheLanguageSays)
+{
+    std::vector<std::string> blocks = {"usage_header"};
+    blocks.insert(blocks.end(), optionSections().begin(), optionSections().end());
+    blocks.push_back("usage_end");
+    std::vector<const Language*> checked = writtenLanguages();
+    checked.insert(checked.begin(), &english());
+    for (const Language* language : checked) {
+        const LanguageData* data = language == &english() ? nullptr : &dataOf(language->code);
+        if (data && data->has("help-layout-unreviewed", Set::installer, "*")) continue;
+        Messages::messages_rep catalogue(language == &english() ? "C" : language->code + ".UTF-8");
+        for (std::size_t i = 0; i + 1 < blocks.size(); ++i) {
+            SCOPED_TRACE(language->code + " " + blocks[i] + " before " + blocks[i + 1]);
+            const std::string joined =
+                catalogue.getMessage(blocks[i].c_str()) + catalogue.getMessage(blocks[i + 1].c_str());
+            const std::size_t seam = catalogue.getMessage(blocks[i].c_str()).size();
+            // The lines around the seam: back to the block's last line that holds
+            // more than blanks, on to the next block's first such line.
+            const std::size_t lastText = joined.find_last_not_of(" \n", seam - 1);
+            const std::size_t nextText = joined.find_first_not_of(" \n", seam);
+            ASSERT_NE(lastText, std::string::npos);
+            ASSERT_NE(nextText, std::string::npos);
+            const std::string between = joined.substr(lastText + 1, nextText - lastText - 1);
+            const std::size_t emptyLines = occurrences(between, "\n") - 1;
+            const std::string allowed =
+                data ? data->closest("blank-lines-after", Set::installer, blocks[i], "1") : std::string("1");
+            EXPECT_TRUE(countsInclude(allowed, emptyLines)) << emptyLines << " empty lines: " << shown(between);
+        }
+    }
+}
+
 // ---- markup and script texts of the web set ---------------------------------
 
 std::vector<std::string> tagsOf(const std::string& text)
@@ -455,13 +678,6 @@ std::vector<std::string> asHtmlTags(std::vector<std::string> tags)
             if (c == '\'') c = '"';
     }
     return tags;
-}
-
-std::size_t occurrences(const std::string& text, const std::string& part)
-{
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
-    return count;
 }
 
 // The tags of the English text, less one of each that the language's rules leave

@@ -10,6 +10,7 @@
 
 #include <boost/regex.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -204,18 +205,52 @@ inline std::string shown(const std::string& text)
     return out;
 }
 
+// The option syntax's help sections, in the order the option help prints them.
+inline const std::vector<std::string>& optionSections()
+{
+    static const std::vector<std::string> keys = {
+        "usage_install", "usage_remove", "usage_upgrade", "usage_selectors", "usage_list", "usage_feedback",
+        "usage_download", "usage_proxy", "usage_override", "usage_no_warn", "usage_automation", "usage_web",
+        "usage_console", "usage_obsolete", "usage_deprecated", "usage_logging", "usage_help"};
+    return keys;
+}
+inline bool isOptionSection(const std::string& key)
+{
+    return std::find(optionSections().begin(), optionSections().end(), key) != optionSections().end();
+}
+
 // One row of a language's departures.txt: a behaviour the language's rules allow
 // where the English text does otherwise.
 struct Departure {
     std::string behaviour;
     std::string set;  // "installer", "web", "common" or "*"
-    std::string key;  // a key or "*"
+    std::string key;  // a key, "option-sections" (the 17 help sections) or "*"
     std::string value;
     bool covers(Set inSet, const std::string& ofKey) const
     {
-        return (set == "*" || set == nameOf(inSet)) && (key == "*" || key == ofKey);
+        return (set == "*" || set == nameOf(inSet)) && specificity(ofKey) >= 0;
+    }
+    // How closely the row names the key: 2 by name, 1 as a help section, 0 as any key; -1 not at all.
+    int specificity(const std::string& ofKey) const
+    {
+        if (key == ofKey) return 2;
+        if (key == "option-sections") return isOptionSection(ofKey) ? 1 : -1;
+        return key == "*" ? 0 : -1;
     }
 };
+
+// Whether a count is among those a value lists: "25,27", "7-25", "0-1,27-28".
+inline bool countsInclude(const std::string& listed, std::size_t count)
+{
+    std::istringstream items(listed);
+    for (std::string item; std::getline(items, item, ',');) {
+        const std::size_t dash = item.find('-');
+        const std::size_t lowest = std::stoul(item.substr(0, dash));
+        const std::size_t highest = dash == std::string::npos ? lowest : std::stoul(item.substr(dash + 1));
+        if (count >= lowest && count <= highest) return true;
+    }
+    return false;
+}
 
 // One row of a language's reference-texts.txt: a text quoted for the language,
 // which its table must hold byte for byte.
@@ -272,6 +307,19 @@ public:
             if (row.behaviour == behaviour && row.covers(set, key)) found.push_back(&row);
         return found;
     }
+    // The value of the row of a behaviour that names the key most closely, or
+    // `otherwise` when no row covers it.
+    std::string closest(const std::string& behaviour, Set set, const std::string& key, const std::string& otherwise) const
+    {
+        std::string value = otherwise;
+        int best = -1;
+        for (const Departure* row : departures(behaviour, set, key))
+            if (row->specificity(key) > best) {
+                best = row->specificity(key);
+                value = row->value;
+            }
+        return value;
+    }
     bool has(const std::string& behaviour, Set set, const std::string& key) const
     {
         return !departures(behaviour, set, key).empty();
@@ -290,16 +338,6 @@ inline const LanguageData& dataOf(const std::string& code)
     auto found = loaded.find(code);
     if (found == loaded.end()) found = loaded.emplace(code, LanguageData(code)).first;
     return found->second;
-}
-
-// The option syntax's help sections, in the order the option help prints them.
-inline const std::vector<std::string>& optionSections()
-{
-    static const std::vector<std::string> keys = {
-        "usage_install", "usage_remove", "usage_upgrade", "usage_selectors", "usage_list", "usage_feedback",
-        "usage_download", "usage_proxy", "usage_override", "usage_no_warn", "usage_automation", "usage_web",
-        "usage_console", "usage_obsolete", "usage_deprecated", "usage_logging", "usage_help"};
-    return keys;
 }
 
 // Options of other programs that texts quote in their command lines, and the

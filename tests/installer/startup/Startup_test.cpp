@@ -19,6 +19,8 @@
 #include "tests/installer/startup/ProgramHost.h"
 #include "tests/installer/startup/ReportRecords.h"
 
+#include <boost/format.hpp>
+
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
@@ -129,6 +131,51 @@ std::string readText(const std::string& path)
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// One run of the program under a real locale, and what it answered.
+struct LocaleRun {
+    std::string locale;
+    std::vector<std::string> arguments;
+    std::string name() const
+    {
+        std::string text = locale;
+        for (const std::string& argument : arguments) text += " " + argument;
+        return text;
+    }
+};
+struct LocaleAnswer {
+    std::string status;  // the exit status as the shell prints it
+    std::string out;
+    std::string err;
+};
+
+// Runs the program once for each run, all in one private host with the compiled
+// locales (so a run costs one start of the program), and fills `answers` in the
+// order of `runs`. Returns why the host was refused, or nothing.
+std::string runUnderLocales(const std::vector<LocaleRun>& runs, std::vector<LocaleAnswer>& answers)
+{
+    ProgramHost host;
+    // Each run's answer goes to files of its own in the directory the test shares with the host.
+    const auto answer = [&host](std::size_t row, const char* stream) {
+        return host.scratch() + "/row" + std::to_string(row) + "." + stream;
+    };
+    std::string script;
+    for (std::size_t row = 0; row < runs.size(); ++row) {
+        script += "LC_ALL=" + runs[row].locale + " kitwright";
+        for (const std::string& argument : runs[row].arguments) script += " '" + argument + "'";
+        script += " >" + answer(row, "out") + " 2>" + answer(row, "err") + "; echo $? >" + answer(row, "status") + "\n";
+    }
+    ProgramHost::Run settings;
+    settings.environment = {"LOCPATH=" + compiledLocales(),
+                            "LSAN_OPTIONS=suppressions=" + std::string(KW_SOURCE_DIR) + "/tests/data/messages/libc-locale.supp"};
+    settings.visible = {compiledLocales()};
+    const PrivateHostResult result = host.script(script, settings);
+    if (!result.skipped.empty()) return result.skipped;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+    for (std::size_t row = 0; row < runs.size(); ++row)
+        answers.push_back({readText(answer(row, "status")), readText(answer(row, "out")), readText(answer(row, "err"))});
+    return "";
 }
 
 }  // namespace
@@ -1042,32 +1089,86 @@ TEST(Startup, FirstLinesFollowTheLanguageWithRealLocales)
         {"th_TH.UTF-8", {"--version"}, StrEq("Zarni Installer" + version)},
         {"th_TH.UTF-8", {"help", "install"}, StartsWith("\u0e01\u0e32\u0e23\u0e43\u0e0a\u0e49\u0e07\u0e32\u0e19: installer install [SELECTOR ...]")},
     };
-    ProgramHost host;
-    // Each row's answer goes to files of its own in the directory the test shares with the run.
-    const auto answer = [&host](std::size_t row, const char* stream) {
-        return host.scratch() + "/row" + std::to_string(row) + "." + stream;
-    };
-    std::string script;
+    std::vector<LocaleRun> runs;
+    for (const Case& c : cases) runs.push_back({c.locale, c.arguments});
+    std::vector<LocaleAnswer> answers;
+    const std::string skipped = runUnderLocales(runs, answers);
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
     for (std::size_t row = 0; row < cases.size(); ++row) {
-        script += std::string("LC_ALL=") + cases[row].locale + " kitwright";
-        for (const std::string& argument : cases[row].arguments) script += " '" + argument + "'";
-        script += " >" + answer(row, "out") + " 2>" + answer(row, "err") + "; echo $? >" + answer(row, "status") + "\n";
+        SCOPED_TRACE(runs[row].name());
+        EXPECT_EQ(answers[row].status, "0\n") << answers[row].err;
+        const std::string& out = answers[row].out;
+        EXPECT_THAT(out.substr(0, out.find('\n')), cases[row].firstLine);
     }
-    ProgramHost::Run settings;
-    settings.environment = {"LOCPATH=" + compiledLocales(),
-                            "LSAN_OPTIONS=suppressions=" + std::string(KW_SOURCE_DIR) + "/tests/data/messages/libc-locale.supp"};
-    settings.visible = {compiledLocales()};
-    const PrivateHostResult result = host.script(script, settings);
-    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
-    ASSERT_EQ(result.exitCode, 0) << result.err;
+}
+
+// The help pages under a real locale are the texts of the language's catalogue,
+// put together as the program's help does: the option help's blocks one after
+// another (where their edges make the gaps between them, which the Arabic help
+// runs on); the help of a command: the usage prefix, the command and its
+// English synopsis, then its description, explanations and examples formatted
+// with the product, a version and a release; the command list. The lines the
+// languages' rules pin stand in them as they say.
+TEST(Startup, HelpIsTheLanguagesTextsPutTogetherWithRealLocales)
+{
+    if (compiledLocales().empty()) GTEST_SKIP() << "localedef could not compile the test locales";
+    struct Case {
+        const char* locale;
+        const char* catalogue;  // the name the program's catalogue is built for
+        std::vector<std::string> pinnedLines;
+    };
+    const std::vector<Case> cases = {
+        {"cs_CZ.UTF-8", "cs_CZ.UTF-8", {"   list    Vyp\u00ed\u0161e dostupn\u00e9 produkty, vyd\u00e1n\u00ed, p\u0159edvolby a sou\u010d\u00e1sti",
+                                          "   --components panel horde"}},
+        {"ca_ES.UTF-8", "ca_ES.UTF-8", {"   list-all Llista tots els productes disponibles i les seves versions",
+                                          " --components panel horde", "   install testing"}},
+        {"ar_EG.UTF-8", "ar", {"  \u062e\u064a\u0627\u0631\u0627\u062a", " \u0627\u0644\u062a\u062b\u0628\u064a\u062a:"}},
+    };
+    const std::string synopsis =
+        "[SELECTOR ...] [(--preset PRESET [--with COMPONENTS] [--without COMPONENTS] | --components COMPONENTS)]";
+    std::vector<LocaleRun> runs;
+    for (const Case& c : cases) {
+        runs.push_back({c.locale, {"--help-options"}});
+        runs.push_back({c.locale, {"help", "install"}});
+        runs.push_back({c.locale, {"help"}});
+    }
+    std::vector<LocaleAnswer> answers;
+    const std::string skipped = runUnderLocales(runs, answers);
+    if (!skipped.empty()) GTEST_SKIP() << skipped;
     for (std::size_t row = 0; row < cases.size(); ++row) {
         const Case& c = cases[row];
-        std::string arguments;
-        for (const std::string& argument : c.arguments) arguments += " " + argument;
-        SCOPED_TRACE(c.locale + arguments);
-        EXPECT_EQ(readText(answer(row, "status")), "0\n") << readText(answer(row, "err"));
-        const std::string out = readText(answer(row, "out"));
-        EXPECT_THAT(out.substr(0, out.find('\n')), c.firstLine);
+        SCOPED_TRACE(c.locale);
+        Messages::messages_rep catalogue(c.locale);
+        ASSERT_EQ(catalogue.locale, c.catalogue);
+        const auto text = [&catalogue](const char* key) { return catalogue.getMessage(key); };
+
+        std::string optionHelp = text("usage_header");
+        for (const char* key : {"usage_install", "usage_remove", "usage_upgrade", "usage_selectors", "usage_list",
+                                "usage_feedback", "usage_download", "usage_proxy", "usage_override", "usage_no_warn",
+                                "usage_automation", "usage_web", "usage_console", "usage_obsolete", "usage_deprecated",
+                                "usage_logging", "usage_help"})
+            optionHelp += text(key);
+        optionHelp += text("usage_end");
+        const LocaleAnswer& options = answers[3 * row];
+        EXPECT_EQ(options.status, "0\n") << options.err;
+        EXPECT_EQ(options.out, optionHelp);
+
+        boost::format help(text("usage_cmd_install") + "\n\n" + text("usage_components") + "\n" +
+                           text("usage_selector") + "\n" + text("usage_cmd_install_tail"));
+        help.exceptions(boost::io::all_error_bits ^ boost::io::too_many_args_bit);
+        const std::string commandHelp = text("usage_cmd_prefix") + "install " + synopsis + "\n\n" +
+                                        (help % "zarni" % "12.5.30" % "ZARNI_12_5_30").str() + "\n";
+        const LocaleAnswer& install = answers[3 * row + 1];
+        EXPECT_EQ(install.status, "0\n") << install.err;
+        EXPECT_EQ(install.out.substr(0, commandHelp.size()), commandHelp);
+
+        const LocaleAnswer& commands = answers[3 * row + 2];
+        EXPECT_EQ(commands.status, "0\n") << commands.err;
+        EXPECT_EQ(commands.out, text("usage_commands"));
+
+        const std::string all = "\n" + options.out + install.out + commands.out;
+        for (const std::string& line : c.pinnedLines)
+            EXPECT_NE(all.find("\n" + line + "\n"), std::string::npos) << line;
     }
 }
 
