@@ -341,7 +341,7 @@ def main():
                     print("           floor   %s: wall %.3f s (%.2fx the peer), cpu %.3f s (%.2fx the peer)"
                           % (label, wall, wall / peer, cpu, cpu / peer_cpu))
                 for name, check in sorted(checks.items()):
-                    print("           %-7s %s" % (name, check[:200]))
+                    print("           %-7s %s" % (name, check[:400]))
                 sys.stdout.flush()
         finally:
             if not args.keep:
