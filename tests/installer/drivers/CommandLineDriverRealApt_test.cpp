@@ -92,6 +92,10 @@ TEST(RealAptProgram, InstallsAndRefusesWhatCannotBeDone)
     session.add("apt-unchanged", "find /etc/apt -type f | sort | xargs md5sum; md5sum /var/lib/dpkg/status");
     session.add("install", "kitwright install zarni --preset Typical" + source);
     session.add("installed", "dpkg-query -W -f='${Package} ${Version}\\n' 'zarni-*' | sort");
+    // The build's pre-examination ran, and what it printed is logged.
+    session.add("examined", "grep -A2 'Examination executed \\[.*/examine/disk-space.sh' "
+                            "/var/log/zarni/install/kitwright3.log | sed -n 's/.*\\] with code /code /p; "
+                            "s/.*\\(free space below \\/\\):.*/\\1/p'");
     session.add("lists", "ls /etc/apt/sources.list.d");
     session.add("statistics", "find / -xdev -name kw_action_time.xml");
     session.add("again", "kitwright install zarni" + source);
@@ -125,6 +129,7 @@ TEST(RealAptProgram, InstallsAndRefusesWhatCannotBeDone)
     EXPECT_THAT(steps["install"].err, HasSubstr(message("install_ok")));
     EXPECT_EQ(steps["installed"].out,
               "zarni-base 1.1.0-1\nzarni-bootstrap 1.1.0-1\nzarni-mail-postfix 1.1.0-1\nzarni-web 1.1.0-1\n");
+    EXPECT_EQ(steps["examined"].out, "code 0\nfree space below /\n") << "the pre-examination passed";
     EXPECT_THAT(steps["lists"].out, Not(HasSubstr("tmp"))) << "the temporary list is gone";
     EXPECT_THAT(steps["statistics"].out, HasSubstr("kw_action_time.xml"));
 
