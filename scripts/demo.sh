@@ -69,8 +69,9 @@ fi
 root=$("$here/tests/bin/$system")
 work=$(mktemp -d /tmp/kw-demo.XXXXXX)
 server=
+systemServer=
 cleanup() {
-    if [ -n "$server" ]; then kill "$server" 2>/dev/null || true; fi
+    for pid in $server $systemServer; do kill "$pid" 2>/dev/null || true; done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -110,18 +111,28 @@ mkfifo "$work/port"
 "$here/tests/bin/http-test-server" --root "$work/catalogue" --lifetime 3600 >"$work/port" &
 server=$!
 read -r _ port <"$work/port"
+# The system's own release repository of a Debian root (tests/bin/debian-root)
+# is served as well, its port put where the root's source list holds 9.
+systemPort=
+if grep -qs '//127.0.0.1:9/' "$root/etc/apt/sources.list"; then
+    mkfifo "$work/system-port"
+    "$here/tests/bin/http-test-server" --root "$root/srv/debian" --lifetime 3600 >"$work/system-port" &
+    systemServer=$!
+    read -r _ systemPort <"$work/system-port"
+fi
 
 mkdir "$work/layers"
 status=0
 unshare --mount --pid --ipc --fork --propagation private sh -eu -c '
-    root=$1 layers=$2 program=$3 port=$4 commands=$5 catalogue=$6
-    shift 6
+    root=$1 layers=$2 program=$3 port=$4 commands=$5 catalogue=$6 systemPort=$7
+    shift 7
     mount -t tmpfs tmpfs "$layers"
     mkdir "$layers/upper" "$layers/work" "$layers/root"
     merged=$layers/root
     mount -t overlay overlay -o "lowerdir=$root,upperdir=$layers/upper,workdir=$layers/work" "$merged"
     mount -t proc proc "$merged/proc"
     mount --rbind /dev "$merged/dev"
+    [ -z "$systemPort" ] || sed -i "s|//127.0.0.1:9/|//127.0.0.1:$systemPort/|" "$merged/etc/apt/sources.list"
     mkdir -p "$merged/srv/catalogue"
     mount --bind "$catalogue" "$merged/srv/catalogue"
     # The program was built on this machine: it runs inside with this
@@ -135,5 +146,5 @@ unshare --mount --pid --ipc --fork --propagation private sh -eu -c '
         >"$merged/usr/local/sbin/kitwright"
     chmod 0755 "$merged/usr/local/sbin/kitwright"
     SOURCE=http://127.0.0.1:$port/ CATALOGUE=/srv/catalogue exec chroot "$merged" /bin/sh -c "$commands" sh "$@"
-' sh "$root" "$work/layers" "$program" "$port" "$commands" "$work/catalogue" "$@" || status=$?
+' sh "$root" "$work/layers" "$program" "$port" "$commands" "$work/catalogue" "$systemPort" "$@" || status=$?
 exit $status

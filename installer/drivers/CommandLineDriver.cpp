@@ -32,6 +32,7 @@
 #include "installer/engine/ComponentsExamine.h"
 #include "installer/engine/ExamineResultFormatter.h"
 #include "installer/engine/Installer.h"
+#include "installer/engine/SystemSpecificConfigurator.h"
 #include "installer/options/Options.h"
 #include "installer/options/OutputSettings.h"
 #include "installer/params/ParamManager.h"
@@ -111,21 +112,32 @@ const InstTypes::InstType& findPreset(const ComponentManager& components, const 
     refuseRequest(error(2, 1, 1, 2), (Messages::format("err_opt_unknown_preset") % preset % productId).str());
 }
 
+// The refusal of a version that is installed already. The installed version
+// is read from the package manager, which counts a key package it only
+// unpacked before an earlier run was killed: the package manager's own error,
+// naming the commands that finish its changes, comes first, so the refusal
+// never hides a broken installation behind "already installed".
+[[noreturn]] void refuseInstalledVersion(SystemSpecificConfigurator& configurator, const std::string& installed,
+                                         const std::string& productId)
+{
+    configurator.checkUnfinishedChanges();
+    refuseRequest(error(2, 1, 1, 1),
+                  (Messages::format("err_prod_ver_already_installed") % installed % productId).str());
+}
+
 // The product's components marked as its request asks (request types 1 to 5).
 void markRequestedComponents(ComponentManager& components, const BuildManager& builds, const Options& options,
-                             const std::string& productId, const Options::ComponentRequest& request)
+                             SystemSpecificConfigurator& configurator, const std::string& productId,
+                             const Options::ComponentRequest& request)
 {
     const std::string installed = builds.getInstalledVersion(productId);
     const std::string selected = builds.getSelectedReleaseVersion(productId);
     if (options.commandKind == Options::commandInstall && !installed.empty())
-        refuseRequest(error(2, 1, 1, 1),
-                      (Messages::format("err_prod_ver_already_installed") % installed % productId).str());
+        refuseInstalledVersion(configurator, installed, productId);
     if (options.commandKind == Options::commandUpgrade) {
         if (installed.empty())
             refuseRequest(error(2, 1, 1, 1), (Messages::format("err_prod_nocurrent") % productId).str());
-        if (installed == selected)
-            refuseRequest(error(2, 1, 1, 1),
-                          (Messages::format("err_prod_ver_already_installed") % installed % productId).str());
+        if (installed == selected) refuseInstalledVersion(configurator, installed, productId);
     }
 
     Log(3, true) << "Determining components selection from command line options for product '" << productId << "'";
@@ -286,7 +298,7 @@ void runCommandLineWork()
 
     // std::map: the products in ascending order of their ids.
     for (const auto& entry : options.componentRequests)
-        markRequestedComponents(components, builds, options, entry.first, entry.second);
+        markRequestedComponents(components, builds, options, *configurator, entry.first, entry.second);
 
     for (const std::string& name : options.packagesToRemove)
         components.addExtraRemover(repository.addRemoverFor(name, std::string()));

@@ -2,6 +2,7 @@
 
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/engine/AptGpgKeyManager.h"
+#include "installer/engine/DpkgRecovery.h"
 #include "installer/engine/InstallDeb.h"
 #include "installer/engine/SystemPackageTools.h"
 #include "installer/options/Options.h"
@@ -85,6 +86,11 @@ void DebianAPTConfigurator::reconfigureSources()
 std::unique_ptr<Installer> DebianAPTConfigurator::createInstaller(ComponentManager* components)
 {
     return std::make_unique<InstallDeb>(repository(), components, this);
+}
+
+void DebianAPTConfigurator::checkUnfinishedChanges()
+{
+    DpkgRecovery::refuseUnfinished("the installed state is read from packages dpkg has not finished");
 }
 
 void DebianAPTConfigurator::doConfigure()

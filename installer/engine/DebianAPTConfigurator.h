@@ -44,6 +44,8 @@ public:
     // One "apt-cache policy" for all the names; what it offers is kept.
     void prepareAvailablePackagesList(const std::vector<std::string>& names) override;
     std::unique_ptr<Installer> createInstaller(ComponentManager* components) override;
+    // dpkg's unfinished changes (DpkgRecovery) raise "err_dpkg_interrupted".
+    void checkUnfinishedChanges() override;
 
     void writeSourceLists();
     void importKeys();

@@ -81,6 +81,15 @@ void DpkgRecovery::recoverOnce()
     throw unfinished(after);
 }
 
+void DpkgRecovery::refuseUnfinished(const std::string& situation)
+{
+    const std::string unfinishedChanges = audit();
+    if (unfinishedChanges.empty()) return;
+    Log(1, true) << "Error: " << situation << ", but dpkg was interrupted in an earlier run and did not finish:\n"
+                 << unfinishedChanges;
+    throw unfinished(unfinishedChanges);
+}
+
 error DpkgRecovery::unfinished(const std::string& audit)
 {
     std::string names;

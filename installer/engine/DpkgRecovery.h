@@ -33,4 +33,8 @@ public:
     // The error (4,1,3,2) "err_dpkg_interrupted" for what `audit` names: both
     // recovery commands, with the packages.
     static error unfinished(const std::string& audit);
+    // When dpkg is not clean: logs `situation` with the audit and raises
+    // `unfinished`, changing nothing. For the runs that would end without a
+    // change of their own, which must not end as if dpkg were whole.
+    static void refuseUnfinished(const std::string& situation);
 };

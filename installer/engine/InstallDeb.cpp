@@ -132,14 +132,11 @@ const Installer::PackageList& InstallDeb::resolve()
     // With nothing to install no step would, and the run would end "already
     // installed" over packages dpkg never finished (they read as installed):
     // that is refused with the commands that finish them.
-    const std::string unfinished = DpkgRecovery::audit();
     if (resolved.empty()) {
-        if (unfinished.empty()) return resolved;
-        Log(1, true) << "Error: nothing to install, but dpkg was interrupted in an earlier run and did not finish:\n"
-                     << unfinished;
-        throw DpkgRecovery::unfinished(unfinished);
+        DpkgRecovery::refuseUnfinished("nothing to install");
+        return resolved;
     }
-    const bool interrupted = !unfinished.empty();
+    const bool interrupted = !DpkgRecovery::audit().empty();
     if (interrupted) Log(1, true) << "Warning: " << DpkgRecovery::hint();
 
     Progress::stepAndLog("checking_deps", Messages::get("checking_deps"));

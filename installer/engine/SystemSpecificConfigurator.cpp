@@ -22,6 +22,8 @@ void SystemSpecificConfigurator::prepareAvailablePackagesList(const std::vector<
 
 std::string SystemSpecificConfigurator::doCheckConfiguration() { return std::string(); }
 
+void SystemSpecificConfigurator::checkUnfinishedChanges() {}
+
 void SystemSpecificConfigurator::configure()
 {
     if (configured_) throw KW_INTERNAL_ERROR() << "the package manager configuration is made once per run";

@@ -44,6 +44,11 @@ public:
     virtual void prepareAvailablePackagesList(const std::vector<std::string>& names);
     // The installer back end of this package manager.
     virtual std::unique_ptr<Installer> createInstaller(ComponentManager* components) = 0;
+    // Raises the package manager's own error, with the operator's way out, when
+    // an earlier run left it with changes it did not finish: the installed state
+    // read from it then counts packages that are not whole, and a refusal built
+    // on that state must not hide them. Nothing when the flavour cannot tell.
+    virtual void checkUnfinishedChanges();
 
     // Runs the configure body once; a second call is an internal error.
     void configure();

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -92,6 +93,10 @@ TEST(RealAptProgram, InstallsAndRefusesWhatCannotBeDone)
     session.add("apt-unchanged", "find /etc/apt -type f | sort | xargs md5sum; md5sum /var/lib/dpkg/status");
     session.add("install", "kitwright install zarni --preset Typical" + source);
     session.add("installed", "dpkg-query -W -f='${Package} ${Version}\\n' 'zarni-*' | sort");
+    // The build's pre-examination ran, and what it printed is logged.
+    session.add("examined", "grep -A2 'Examination executed \\[.*/examine/disk-space.sh' "
+                            "/var/log/zarni/install/kitwright3.log | sed -n 's/.*\\] with code /code /p; "
+                            "s/.*\\(free space below \\/\\):.*/\\1/p'");
     session.add("lists", "ls /etc/apt/sources.list.d");
     session.add("statistics", "find / -xdev -name kw_action_time.xml");
     session.add("again", "kitwright install zarni" + source);
@@ -125,6 +130,7 @@ TEST(RealAptProgram, InstallsAndRefusesWhatCannotBeDone)
     EXPECT_THAT(steps["install"].err, HasSubstr(message("install_ok")));
     EXPECT_EQ(steps["installed"].out,
               "zarni-base 1.1.0-1\nzarni-bootstrap 1.1.0-1\nzarni-mail-postfix 1.1.0-1\nzarni-web 1.1.0-1\n");
+    EXPECT_EQ(steps["examined"].out, "code 0\nfree space below /\n") << "the pre-examination passed";
     EXPECT_THAT(steps["lists"].out, Not(HasSubstr("tmp"))) << "the temporary list is gone";
     EXPECT_THAT(steps["statistics"].out, HasSubstr("kw_action_time.xml"));
 
@@ -286,20 +292,32 @@ TEST(RealAptProgram, TerminationDuringASlowPostinst)
 }
 
 // SIGKILL of the whole run (kitwright, apt-get, dpkg and the scripts) at a
-// seeded point of dpkg's work inside the install command, then the same
-// command again, as often as its answers ask: it ends "ok" with the recovery
-// logged when dpkg was left unfinished; or it fails with the error naming
-// 'dpkg --configure -a' and the reinstall command, which the operator runs
-// before the next run; or, when the product's key package was unpacked
-// before the kill, with the refusal of an installed version that points to
-// "add", which the next run does. The last run ends "ok", and no run ends
-// "ok" while dpkg is not clean.
-class RealAptProgramKill : public ::testing::TestWithParam<int> {
+// point of dpkg's work inside the install command, then the same command
+// again, as often as its answers ask: it ends "ok" with the recovery logged
+// when dpkg was left unfinished; or it fails with the error naming 'dpkg
+// --configure -a' and the reinstall command, which the operator runs before
+// the next run; or, once dpkg is clean and the product's key package
+// installed, with the refusal of an installed version that points to "add",
+// which the next run does. The last run ends "ok"; no run ends "ok", and no
+// run is refused as "already installed", while dpkg is not clean.
+//
+// The points: five drawn from a seed, and the one where the key package is
+// unpacked and not configured, which dpkg's installed state already counts
+// as installed.
+struct KillPoint {
+    const char* name;
+    // Which of the seeded points, or -1 for the key package's.
+    int seeded;
+};
+
+void PrintTo(const KillPoint& point, std::ostream* out) { *out << point.name; }
+
+class RealAptProgramKill : public ::testing::TestWithParam<KillPoint> {
 public:
     // dpkg reports seven status lines for each of the three packages of the
     // installation (libzarni-common, zarni-base, zarni-web) over its runs; a
-    // kill point is one of them, five drawn from the seed (KW_KILL_SEED, or 29).
-    static int killPoint(int index)
+    // seeded point is one of them, five drawn from the seed (KW_KILL_SEED, or 29).
+    static int seededLine(int index)
     {
         const char* seed = std::getenv("KW_KILL_SEED");
         std::vector<int> points(21);
@@ -307,24 +325,36 @@ public:
         std::shuffle(points.begin(), points.end(), std::mt19937(seed ? std::strtoul(seed, nullptr, 10) : 29));
         return points[static_cast<std::size_t>(index)];
     }
+
+    // The point as a shell "case" pattern over "N LINE", N counting dpkg's
+    // status lines ("status: PACKAGE: STATE", dpkg's --status-fd form).
+    static std::string pattern(const KillPoint& point)
+    {
+        if (point.seeded < 0) return "*'status: zarni-base'*': unpacked'";
+        return "'" + std::to_string(seededLine(point.seeded)) + " '*";
+    }
 };
 
 TEST_P(RealAptProgramKill, TheNextRunsRecoverOrNameTheCommands)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
-    const int point = killPoint(GetParam());
-    SCOPED_TRACE("killed at dpkg status line " + std::to_string(point));
-    RecordProperty("kill_point", point);
+    const KillPoint& point = GetParam();
+    const std::string at = pattern(point);
+    SCOPED_TRACE("killed at the dpkg status line " + at);
+    RecordProperty("kill_point", at);
     Session session;
     const std::string install = "kitwright install zarni 1.0.0 --preset Typical --source \"$SOURCE\"";
     // dpkg's status logger counts its lines over dpkg's runs and, at the
     // point, ends every process in the root but its init.
     session.add("killed", "printf 'status-logger=/usr/local/bin/kill-point\\n' >/etc/dpkg/dpkg.cfg.d/kill-point; "
-                          "printf '#!/bin/sh\\nwhile read -r line; do n=$(($(cat /root/lines 2>/dev/null || echo 0) + "
-                          "1)); echo $n >/root/lines; [ $n = " +
-                              std::to_string(point) +
-                              " ] || continue; echo \"$line\" >/root/killed-at; kill -9 -1; exit 0; done\\n' "
-                              ">/usr/local/bin/kill-point; chmod 0755 /usr/local/bin/kill-point; " +
+                          "cat >/usr/local/bin/kill-point <<'EOF'\n"
+                          "#!/bin/sh\n"
+                          "while read -r line; do\n"
+                          "    n=$(($(cat /root/lines 2>/dev/null || echo 0) + 1)); echo $n >/root/lines\n"
+                          "    case \"$n $line\" in " + at + ") echo \"$line\" >/root/killed-at; kill -9 -1; exit 0 ;; esac\n"
+                          "done\n"
+                          "EOF\n"
+                          "chmod 0755 /usr/local/bin/kill-point; " +
                               install);
     session.add("killed-state", "rm /etc/dpkg/dpkg.cfg.d/kill-point; cat /root/killed-at; " + std::string(kDpkgState));
     // Up to three more runs, each line "run N exit CODE dpkg clean|unfinished",
@@ -362,10 +392,15 @@ TEST_P(RealAptProgramKill, TheNextRunsRecoverOrNameTheCommands)
     for (std::string line; std::getline(lines, line);) {
         if (line.compare(0, 4, "run ") == 0) {
             lastRun = line;
-            if (line.find(" exit 0 ") != std::string::npos)
+            if (line.find(" exit 0 ") != std::string::npos) {
                 EXPECT_THAT(line, HasSubstr("dpkg clean")) << "a success only over a clean dpkg";
+            }
         } else if (line.compare(0, 10, "operator: ") == 0) {
             askedForCommands = askedForCommands || line.find("--reinstall") != std::string::npos;
+            // A refused run changes nothing: the state after it is the one it refused.
+            if (line == "operator: add") {
+                EXPECT_THAT(lastRun, HasSubstr("dpkg clean")) << "\"already installed\" only over a clean dpkg";
+            }
         } else {
             ADD_FAILURE() << "neither a run nor what its answer asked for: " << line;
         }
@@ -375,6 +410,17 @@ TEST_P(RealAptProgramKill, TheNextRunsRecoverOrNameTheCommands)
         << "an unfinished dpkg is recovered (logged) or its commands named, and only then";
     EXPECT_THAT(steps["final-state"].out,
                 testing::StartsWith("libzarni-common ii 1.0.0-1\nzarni-base ii 1.0.0-1\nzarni-web ii 1.0.0-1\n"));
+    if (point.seeded < 0) {
+        EXPECT_THAT(steps["killed-state"].out, HasSubstr("zarni-base iU 1.0.0-1\n"));
+        EXPECT_THAT(steps["killed-state"].out, HasSubstr("libzarni-common iU 1.0.0-1\n"));
+        EXPECT_THAT(runs, testing::StartsWith("run 2 exit 1 dpkg unfinished\noperator: dpkg --configure -a; "
+                                              "apt-get install --reinstall libzarni-common zarni-base\n"))
+            << "the unpacked packages, the key package among them, are named with the commands that finish them";
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(RealAptProgram, RealAptProgramKill, ::testing::Range(0, 5));
+INSTANTIATE_TEST_SUITE_P(RealAptProgram, RealAptProgramKill,
+                         ::testing::Values(KillPoint{"Seeded0", 0}, KillPoint{"Seeded1", 1}, KillPoint{"Seeded2", 2},
+                                           KillPoint{"Seeded3", 3}, KillPoint{"Seeded4", 4},
+                                           KillPoint{"KeyPackageUnpacked", -1}),
+                         [](const ::testing::TestParamInfo<KillPoint>& info) { return std::string(info.param.name); });

@@ -147,6 +147,30 @@ TEST_F(CommandLineDriver, RequestsThatCannotBeDone)
         EXPECT_THAT(call, Not(HasSubstr(" install "))) << "nothing was installed: " << call;
 }
 
+// A key package dpkg unpacked but did not configure before a run was killed
+// reads as installed; the refusal of an installed version then names dpkg's
+// unfinished change and the commands that finish it instead of "already
+// installed", which would send the operator to "update" or "add".
+TEST_F(CommandLineDriver, AnUnfinishedKeyPackageIsNotRefusedAsInstalled)
+{
+    installed("zarni-base 1.1.0-1");
+    host_.tools().answer("dpkg", "The following packages have been unpacked but not yet configured.\n"
+                                 " zarni-base           Zarni core\n");
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+    } cases[] = {{"install", {"install", "zarni"}}, {"upgrade to the installed version", {"upgrade", "zarni-1.1"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PrivateHostResult result = kitwright(c.arguments);
+        KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_THAT(result.out, HasSubstr(message("err_dpkg_interrupted", {"zarni-base", "zarni-base"})));
+        EXPECT_THAT(result.out, Not(HasSubstr(message("err_prod_ver_already_installed", {"1.1.0", "zarni"}))));
+        EXPECT_EQ(below(result.listing, "/etc/apt"), "");
+    }
+}
+
 TEST_F(CommandLineDriver, DryRunPrintsThePackageSet)
 {
     offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");

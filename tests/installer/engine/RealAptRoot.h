@@ -1,11 +1,13 @@
 #pragma once
 
+#include "tests/common/HttpTestServer.h"
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/TestFiles.h"
 #include "tests/installer/engine/RealRootTest.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +17,9 @@
 // root (tests/bin/debian-root, made once) against a signed repository of small
 // packages (tests/bin/apt-repository) that the suite's HTTP server offers on
 // 127.0.0.1. The product's build information file names that repository, with
-// its key, as "zarni/repo bookworm main" below the installation source.
+// its key, as "zarni/repo bookworm main" below the installation source. The
+// root's own system repository (/srv/debian, see tests/bin/debian-root) is
+// served on 127.0.0.1 too, so apt never reaches beyond this machine.
 class RealApt : public RealRootTest {
 protected:
     // A package of the test repository; `scripts` maps a maintainer script's name
@@ -52,7 +56,29 @@ protected:
                             "Debian", "12", "bookworm");
     }
 
-    std::string inDebianRoot(const std::function<std::string()>& body) { return inRoot(body); }
+    void SetUp() override
+    {
+        RealRootTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        systemServer_ = std::make_unique<HttpTestServer>(lowerRoot() + "/srv/debian");
+    }
+
+    std::string inDebianRoot(const std::function<std::string()>& body)
+    {
+        const std::string served = "//127.0.0.1:" + std::to_string(systemServer_->port()) + "/";
+        return inRoot([&] {
+            // The root's source list names the system repository at port 9,
+            // where nothing listens.
+            const std::string list = "/etc/apt/sources.list";
+            std::string sources = readFile(list);
+            const std::string::size_type at = sources.find(kSystemPlaceholder);
+            if (at != std::string::npos) {
+                sources.replace(at, std::string(kSystemPlaceholder).size(), served);
+                writeFileWithDirectories(list, sources);
+            }
+            return body();
+        });
+    }
 
     // What dpkg says of the packages, "name status version" per line, inside
     // the root.
@@ -61,4 +87,8 @@ protected:
         return commandOutput("dpkg-query -W -f='${Package} ${db:Status-Abbrev}${Version}\\n' " + names +
                              " 2>/dev/null");
     }
+
+private:
+    static constexpr const char* kSystemPlaceholder = "//127.0.0.1:9/";
+    std::unique_ptr<HttpTestServer> systemServer_;
 };
