@@ -16,8 +16,10 @@
 #                                    and $CATALOGUE the served directory (this
 #                                    run's copy: a command may change it)
 #
-# Before these, "--el9" takes the RedHat 9 root, and "--extra DIR" adds DIR
-# to the catalogue (see scripts/demo-catalogue.sh).
+# Before these, "--el9" takes the RedHat 9 root, "--extra DIR" adds DIR to
+# the catalogue (see scripts/demo-catalogue.sh), and "--tmp DIR" makes this
+# machine's directory DIR the root's /tmp (a test reaches the program's local
+# socket there).
 #
 # As root. The program is KITWRIGHT when set, else the test build's
 # (build-test/installer/kitwright), else the plain build in build/, made here
@@ -48,10 +50,12 @@ fi
 
 system=debian-root
 extra=
+tmp=
 while :; do
     case ${1:-} in
     --el9) system=el9-root; shift ;;
     --extra) extra=$(cd "${2:?usage: demo.sh --extra DIR}" && pwd); shift 2 ;;
+    --tmp) tmp=$(cd "${2:?usage: demo.sh --tmp DIR}" && pwd); shift 2 ;;
     *) break ;;
     esac
 done
@@ -114,14 +118,15 @@ read -r _ port <"$work/port"
 mkdir "$work/layers"
 status=0
 unshare --mount --pid --ipc --fork --propagation private sh -eu -c '
-    root=$1 layers=$2 program=$3 port=$4 commands=$5 catalogue=$6
-    shift 6
+    root=$1 layers=$2 program=$3 port=$4 commands=$5 catalogue=$6 tmp=$7
+    shift 7
     mount -t tmpfs tmpfs "$layers"
     mkdir "$layers/upper" "$layers/work" "$layers/root"
     merged=$layers/root
     mount -t overlay overlay -o "lowerdir=$root,upperdir=$layers/upper,workdir=$layers/work" "$merged"
     mount -t proc proc "$merged/proc"
     mount --rbind /dev "$merged/dev"
+    if [ -n "$tmp" ]; then mount --bind "$tmp" "$merged/tmp"; fi
     mkdir -p "$merged/srv/catalogue"
     mount --bind "$catalogue" "$merged/srv/catalogue"
     # The program was built on this machine: it runs inside with this
@@ -135,5 +140,5 @@ unshare --mount --pid --ipc --fork --propagation private sh -eu -c '
         >"$merged/usr/local/sbin/kitwright"
     chmod 0755 "$merged/usr/local/sbin/kitwright"
     SOURCE=http://127.0.0.1:$port/ CATALOGUE=/srv/catalogue exec chroot "$merged" /bin/sh -c "$commands" sh "$@"
-' sh "$root" "$work/layers" "$program" "$port" "$commands" "$work/catalogue" "$@" || status=$?
+' sh "$root" "$work/layers" "$program" "$port" "$commands" "$work/catalogue" "$tmp" "$@" || status=$?
 exit $status
