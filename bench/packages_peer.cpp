@@ -12,8 +12,9 @@
 //   kw_packages_peer resolve UNIVERSE TARGETS        reads the dpkg database and UNIVERSE (package
 //                                                    cache format), completes the TARGETS (one name
 //                                                    a line) as the installation step does
-// Each run prints one line of counts, so that a wrong result shows, and its
-// own peak memory.
+// Each run prints one line of counts, so that a wrong result shows, its own
+// peak memory, and what each step cost: the CPU time of this process, of the
+// commands it ran, and the growth of its peak memory.
 #include "common/Log.h"
 #include "common/error.h"
 #include "common/packages/InstallStepResolver.h"
@@ -45,6 +46,45 @@ std::string peak()
     return ", peak " + std::to_string(usage.ru_maxrss) + " KiB";
 }
 
+double seconds(const struct timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; }
+
+// The cost of the steps of one run, one after the other.
+class Steps {
+public:
+    Steps() { take(own_, children_, memory_); }
+
+    // Closes the step that ran since the last mark.
+    void mark(const char* name)
+    {
+        double own, children;
+        long memory;
+        take(own, children, memory);
+        char text[160];
+        std::snprintf(text, sizeof text, ", %s %.3f s + %.3f s commands, +%ld KiB", name, own - own_, children - children_,
+                      memory - memory_);
+        line_ += text;
+        own_ = own;
+        children_ = children;
+        memory_ = memory;
+    }
+    const std::string& line() const { return line_; }
+
+private:
+    static void take(double& own, double& children, long& memory)
+    {
+        struct rusage usage {};
+        ::getrusage(RUSAGE_SELF, &usage);
+        own = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+        memory = usage.ru_maxrss;
+        ::getrusage(RUSAGE_CHILDREN, &usage);
+        children = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    }
+
+    double own_, children_;
+    long memory_;
+    std::string line_;
+};
+
 std::size_t provideCount(const Repository& repository)
 {
     std::size_t provides = 0;
@@ -64,17 +104,22 @@ void buildIndexes(Repository& repository)
 
 int readDeb()
 {
+    Steps steps;
     Repository repository;
     SourceSysDeb source(&repository);
     source.readBrief();
+    steps.mark("read");
     buildIndexes(repository);
-    std::cout << repository.getPackages().size() << " packages, " << provideCount(repository) << " provides" << peak() << "\n";
+    steps.mark("indexes");
+    std::cout << repository.getPackages().size() << " packages, " << provideCount(repository) << " provides" << peak()
+              << steps.line() << "\n";
     return 0;
 }
 
 // The same from the query's output saved in a file: the program's own share.
 int readDebFile(const std::string& file)
 {
+    Steps steps;
     Repository repository;
     std::unique_ptr<std::FILE, CloseStream> stream(std::fopen(file.c_str(), "r"));
     if (!stream) {
@@ -82,34 +127,47 @@ int readDebFile(const std::string& file)
         return 2;
     }
     repository.addFromCache(stream.get(), Package::typeSystem, Repository::dups_append, nullptr);
+    steps.mark("read");
     buildIndexes(repository);
-    std::cout << repository.getPackages().size() << " packages, " << provideCount(repository) << " provides" << peak() << "\n";
+    steps.mark("indexes");
+    std::cout << repository.getPackages().size() << " packages, " << provideCount(repository) << " provides" << peak()
+              << steps.line() << "\n";
     return 0;
 }
 
 int readRpm(bool full, const std::string& cacheFile)
 {
+    Steps steps;
     Repository repository;
     SourceSysRPM source(&repository, cacheFile);
-    if (full)
+    source.readBrief();
+    steps.mark("brief");
+    if (full) {
         source.readFull();
-    else
-        source.readBrief();
-    std::cout << repository.getPackages().size() << " packages, " << provideCount(repository) << " provides" << peak() << "\n";
+        steps.mark("full");
+    }
+    std::cout << repository.getPackages().size() << " packages, " << provideCount(repository) << " provides" << peak()
+              << steps.line() << "\n";
     return 0;
 }
 
 int resolve(const std::string& universe, const std::string& targets)
 {
+    Steps steps;
     Repository repository;
     SourceSysDeb installed(&repository);
     installed.readBrief();
+    steps.mark("installed");
     std::unique_ptr<std::FILE, CloseStream> stream(std::fopen(universe.c_str(), "r"));
     if (!stream) {
         std::cerr << "cannot open " << universe << "\n";
         return 2;
     }
     repository.addFromCache(stream.get(), Package::typeUpdates, Repository::dups_append, nullptr);
+    steps.mark("universe");
+    // The indexes the resolver's first queries would build, apart from its own work.
+    buildIndexes(repository);
+    steps.mark("indexes");
 
     PkgManager::PackageList installList;
     std::ifstream names(targets);
@@ -124,8 +182,9 @@ int resolve(const std::string& universe, const std::string& targets)
     }
     PkgManager::PackageList group = installList;
     InstallStepResolver::completeGroup(repository, group, installList, "amd64", false);
+    steps.mark("resolve");
     std::cout << repository.getPackages().size() << " packages, " << installList.size() << " targets, "
-              << group.size() << " in the group" << peak() << "\n";
+              << group.size() << " in the group" << peak() << steps.line() << "\n";
     return 0;
 }
 

@@ -13,6 +13,9 @@ Rows (each at the scales asked for; 1x is 3,000 installed packages with
                 universe, complete 50 targets, beside apt-get -s install of
                 the same targets on the same universe (apt rebuilding its
                 cache every run, as the program reads everything every run)
+Two rows also time, beside the peer, the commands the program cannot do
+without, as a floor for its ratio: rpm-full the brief and the full query in
+turn (the product runs both), resolve the dpkg-query pipeline alone.
 Every round runs each command once, in turn, so a busy machine loads them
 alike; the figures are medians of the rounds: wall time, CPU time (the
 command and every command it ran, so the program's own figure includes its
@@ -186,14 +189,17 @@ def row_commands(row, program, root, universe):
     query = lambda kind: subprocess.run([program, "query", kind], stdout=subprocess.PIPE, check=True,
                                         env=env).stdout.decode().strip()
     if row == "deb-read":
-        return env, [program, "deb"], ["sh", "-c", query("deb")]
+        return env, [program, "deb"], ["sh", "-c", query("deb")], []
     if row == "rpm-brief":
-        return env, [program, "rpm-brief"], ["sh", "-c", query("rpm-brief")]
+        return env, [program, "rpm-brief"], ["sh", "-c", query("rpm-brief")], []
     if row == "rpm-full":
-        return env, [program, "rpm-full", os.path.join(root, "rpm.cache")], ["sh", "-c", query("rpm-full")]
+        both = "%s > /dev/null; %s" % (query("rpm-brief"), query("rpm-full"))
+        return (env, [program, "rpm-full", os.path.join(root, "rpm.cache")], ["sh", "-c", query("rpm-full")],
+                [("both rpm queries", ["sh", "-c", both])])
     if row == "resolve":
         return (env, [program, "resolve", os.path.join(root, "universe.cache"), os.path.join(root, "targets")],
-                ["apt-get", "-s", "-q", "install"] + universe.targets)
+                ["apt-get", "-s", "-q", "install"] + universe.targets,
+                [("dpkg-query pipeline", ["sh", "-c", query("deb")])])
     raise SystemExit("unknown row " + row)
 
 
@@ -299,10 +305,11 @@ def main():
                 cpus = {name: [] for name, _ in programs}
                 memory = {name: [] for name, _ in programs}
                 peer_times, peer_cpus, peer_memory = [], [], []
+                floors = {}
                 checks = {}
                 for _ in range(args.rounds):
                     for name, program in programs:
-                        env, ours, peer = row_commands(row, program, root, universe)
+                        env, ours, peer, extras = row_commands(row, program, root, universe)
                         elapsed, cpu, rss, check = measured(ours, env)
                         times[name].append(elapsed)
                         cpus[name].append(cpu)
@@ -313,6 +320,11 @@ def main():
                     peer_cpus.append(cpu)
                     peer_memory.append(rss)
                     checks["peer"] = check
+                    for label, command in extras:
+                        elapsed, cpu, rss, check = measured(command, env)
+                        floors.setdefault(label, ([], []))
+                        floors[label][0].append(elapsed)
+                        floors[label][1].append(cpu)
                 peer = statistics.median(peer_times)
                 peer_cpu = statistics.median(peer_cpus)
                 peer_rss = statistics.median(peer_memory)
@@ -323,8 +335,13 @@ def main():
                     print("%-10s %4dx %-7s %8.3f %8.3f %6.2fx %8.3f %8.3f %6.2fx %6.2fx (%d/%d MiB)"
                           % (row, scale, name, ours, peer, ours / peer, cpu, peer_cpu, cpu / peer_cpu,
                              rss / peer_rss, rss // 1024, peer_rss // 1024))
+                for label, (walls, floor_cpus) in floors.items():
+                    wall = statistics.median(walls)
+                    cpu = statistics.median(floor_cpus)
+                    print("           floor   %s: wall %.3f s (%.2fx the peer), cpu %.3f s (%.2fx the peer)"
+                          % (label, wall, wall / peer, cpu, cpu / peer_cpu))
                 for name, check in sorted(checks.items()):
-                    print("           %-7s %s" % (name, check[:110]))
+                    print("           %-7s %s" % (name, check[:200]))
                 sys.stdout.flush()
         finally:
             if not args.keep:

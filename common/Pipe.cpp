@@ -8,6 +8,24 @@
 #include <cerrno>
 #include <cstring>
 
+namespace {
+
+// Forgets the end before closing it, so that a failed close is never tried
+// again on a number the system may already have given to another file.
+void closeEnd(int& end, const void* pipe, const char* name)
+{
+    if (end == -1) return;
+    const int fd = end;
+    end = -1;
+    if (::close(fd) != 0) {
+        const int failure = errno;
+        throw error(4, 2, 1, 1) << "Pipe: " << pipe << " Can't close " << name << " fd " << fd << ":"
+                                << std::strerror(failure);
+    }
+}
+
+}  // namespace
+
 Pipe::Pipe() : out_(-1), in_(-1)
 {
     int ends[2];
@@ -35,29 +53,9 @@ int Pipe::in() const
     return in_;
 }
 
-void Pipe::closeOut()
-{
-    if (out_ == -1) return;
-    const int fd = out_;
-    out_ = -1;
-    if (::close(fd) != 0) {
-        const int failure = errno;
-        throw error(4, 2, 1, 1) << "Pipe: " << static_cast<const void*>(this) << " Can't close out fd " << fd << ":"
-                                << std::strerror(failure);
-    }
-}
+void Pipe::closeOut() { closeEnd(out_, this, "out"); }
 
-void Pipe::closeIn()
-{
-    if (in_ == -1) return;
-    const int fd = in_;
-    in_ = -1;
-    if (::close(fd) != 0) {
-        const int failure = errno;
-        throw error(4, 2, 1, 1) << "Pipe: " << static_cast<const void*>(this) << " Can't close in fd " << fd << ":"
-                                << std::strerror(failure);
-    }
-}
+void Pipe::closeIn() { closeEnd(in_, this, "in"); }
 
 int Pipe::releaseOut()
 {

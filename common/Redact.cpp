@@ -1,5 +1,7 @@
 #include "common/Redact.h"
 
+#include "common/StringUtils.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -20,22 +22,6 @@ std::string url(const std::string& text)
 }
 
 namespace {
-
-std::string percentEncoded(const std::string& value, const char* digits)
-{
-    std::string encoded;
-    for (const char c : value) {
-        const unsigned char byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte) || c == '-' || c == '.' || c == '_' || c == '~') {
-            encoded += c;
-        } else {
-            encoded += '%';
-            encoded += digits[byte >> 4];
-            encoded += digits[byte & 15];
-        }
-    }
-    return encoded;
-}
 
 void maskAll(std::string& text, const std::string& secret)
 {
@@ -70,8 +56,8 @@ std::string text(const std::string& text, const std::vector<std::string>& secret
     std::string shown = text;
     for (const std::string& secret : secrets) {
         maskAll(shown, secret);
-        maskAll(shown, percentEncoded(secret, "0123456789ABCDEF"));
-        maskAll(shown, percentEncoded(secret, "0123456789abcdef"));
+        maskAll(shown, percentEncode(secret, HexCase::upper));
+        maskAll(shown, percentEncode(secret, HexCase::lower));
     }
     for (std::string::size_type separator = 0; (separator = shown.find("://", separator)) != std::string::npos;) {
         const std::string::size_type start = separator + 3;
@@ -92,6 +78,13 @@ std::string text(const std::string& text, const std::vector<std::string>& secret
     return shown;
 }
 
+bool namesPassword(const std::string& key)
+{
+    std::string upper = key;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return upper.find("PASSW") != std::string::npos;
+}
+
 std::string secret(const std::string& value) { return value.empty() ? std::string() : std::string(mask); }
 
 namespace {
@@ -102,13 +95,6 @@ namespace {
 bool names(const std::string& name, const std::string& option, std::size_t shortest)
 {
     return name.size() >= shortest && name.size() <= option.size() && option.compare(0, name.size(), name) == 0;
-}
-
-bool isPasswordKey(const std::string& key)
-{
-    std::string upper = key;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upper.find("PASSW") != std::string::npos;
 }
 
 // "name=value" with the value masked; a text without "=" is all value.
@@ -161,7 +147,7 @@ std::vector<std::string> arguments(const std::vector<std::string>& commandLine)
                 shown.push_back(argument.substr(0, equals + 1) + url(value));
         } else {
             const std::string::size_type equals = argument.find('=');
-            if (!isOption && equals != std::string::npos && isPasswordKey(argument.substr(0, equals)))
+            if (!isOption && equals != std::string::npos && namesPassword(argument.substr(0, equals)))
                 shown.push_back(maskSetting(argument));
             else
                 shown.push_back(url(argument));

@@ -22,6 +22,10 @@ std::string url(const std::string& text);
 // hex digits), as a proxy password travels in a URL.
 std::string text(const std::string& text, const std::vector<std::string>& secrets);
 
+// Whether a setting key names a password: it holds "PASSW" in any letter case
+// (PROXY_PASSWORD, and misspellings such as proxy_passwd).
+bool namesPassword(const std::string& key);
+
 // A secret value as it may be shown: the mask, or empty when no secret is set
 // (so the reader still sees whether one was given).
 std::string secret(const std::string& value);

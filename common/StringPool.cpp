@@ -65,10 +65,14 @@ public:
     Index() : buckets_(4096, nullptr) {}
 
     // The node of `text`, or null.
-    Node* find(const char* text, std::uint32_t hash) const
+    Node* find(std::string_view text, std::uint32_t hash) const
     {
-        for (Node* node = buckets_[hash & (buckets_.size() - 1)]; node; node = node->next)
-            if (node->hash == hash && std::strcmp(textOf(node), text) == 0) return node;
+        for (Node* node = buckets_[hash & (buckets_.size() - 1)]; node; node = node->next) {
+            const char* stored = textOf(node);
+            if (node->hash == hash && std::memcmp(stored, text.data(), text.size()) == 0 &&
+                stored[text.size()] == '\0')
+                return node;
+        }
         return nullptr;
     }
 
@@ -123,30 +127,45 @@ std::uint32_t hashOf(const char* text, std::size_t length)
     return static_cast<std::uint32_t>(full ^ (full >> 32));
 }
 
-}  // namespace
-
-const char* StringPool::intern(const char* text)
+// `text` holds no zero byte.
+const char* internText(std::string_view text)
 {
-    if (!text) throw KW_INTERNAL_ERROR();
-    const std::size_t length = std::strlen(text);
-    const std::uint32_t hash = hashOf(text, length);
+    const std::uint32_t hash = hashOf(text.data(), text.size());
 
     std::lock_guard<std::mutex> lock(poolMutex);
     Index& entries = index();
     if (Node* found = entries.find(text, hash)) return textOf(found);
 
-    Node* node = allocateNode(length + 1);
+    Node* node = allocateNode(text.size() + 1);
     node->hash = hash;
-    std::memcpy(textOf(node), text, length + 1);
+    std::memcpy(textOf(node), text.data(), text.size());
+    textOf(node)[text.size()] = '\0';
     entries.add(node);
     return textOf(node);
+}
+
+}  // namespace
+
+const char* StringPool::intern(const char* text)
+{
+    if (!text) throw KW_INTERNAL_ERROR();
+    return internText(text);
+}
+
+const char* StringPool::intern(std::string_view text)
+{
+    // A stored text is compared up to the view's length and then must end: a
+    // zero byte inside the view would match a shorter text.
+    if (text.find('\0') != std::string_view::npos) throw KW_INTERNAL_ERROR();
+    return internText(text);
 }
 
 const char* StringPool::find(const char* text)
 {
     if (!text) throw KW_INTERNAL_ERROR();
-    const std::uint32_t hash = hashOf(text, std::strlen(text));
+    const std::string_view view(text);
+    const std::uint32_t hash = hashOf(view.data(), view.size());
     std::lock_guard<std::mutex> lock(poolMutex);
-    Node* found = index().find(text, hash);
+    Node* found = index().find(view, hash);
     return found ? textOf(found) : nullptr;
 }

@@ -17,6 +17,28 @@ namespace {
 
 const char whiteSpace[] = " \f\n\r\t\v";
 
+// Text in C-style double quotes: backslash and quote escaped; control bytes,
+// DEL and, unless kept, every byte above 127 as "\xhh".
+std::string cQuoted(const std::string& text, bool keepBytesAbove127)
+{
+    std::string result = "\"";
+    for (char c : text) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (c == '\\' || c == '"') {
+            result += '\\';
+            result += c;
+        } else if (byte < 32 || byte == 127 || (byte > 127 && !keepBytesAbove127)) {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02x", byte);
+            result += hex;
+        } else {
+            result += c;
+        }
+    }
+    result += '"';
+    return result;
+}
+
 }  // namespace
 
 bool strToBool(const std::string& text)
@@ -144,46 +166,9 @@ std::string nl2br(const std::string& text)
     return result;
 }
 
-std::string quoteString(const std::string& text)
-{
-    std::string result = "\"";
-    for (char c : text) {
-        const unsigned char byte = static_cast<unsigned char>(c);
-        if (c == '\\') {
-            result += "\\\\";
-        } else if (c == '"') {
-            result += "\\\"";
-        } else if (byte >= 32 && byte <= 126) {
-            result += c;
-        } else {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\x%02x", byte);
-            result += hex;
-        }
-    }
-    result += '"';
-    return result;
-}
+std::string quoteString(const std::string& text) { return cQuoted(text, false); }
 
-std::string escapeQuoted(const std::string& text)
-{
-    std::string result = "\"";
-    for (char c : text) {
-        const unsigned char byte = static_cast<unsigned char>(c);
-        if (c == '\\' || c == '"') {
-            result += '\\';
-            result += c;
-        } else if (byte < 32 || byte == 127) {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\x%02x", byte);
-            result += hex;
-        } else {
-            result += c;
-        }
-    }
-    result += '"';
-    return result;
-}
+std::string escapeQuoted(const std::string& text) { return cQuoted(text, true); }
 
 std::string shellQuote(const std::string& text)
 {
@@ -198,9 +183,9 @@ std::string shellQuote(const std::string& text)
     return result;
 }
 
-std::string percentEncode(const std::string& text)
+std::string percentEncode(const std::string& text, HexCase hexCase)
 {
-    static const char digits[] = "0123456789ABCDEF";
+    const char* const digits = hexCase == HexCase::upper ? "0123456789ABCDEF" : "0123456789abcdef";
     std::string result;
     for (const char c : text) {
         const unsigned char byte = static_cast<unsigned char>(c);

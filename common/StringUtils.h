@@ -53,8 +53,9 @@ std::string escapeQuoted(const std::string& text);
 // into a shell command line goes through this.
 std::string shellQuote(const std::string& text);
 // The text as a URL query value: every byte but letters, digits and "-._~" as
-// "%XX" (upper-case hexadecimal).
-std::string percentEncode(const std::string& text);
+// "%XX" (upper-case hexadecimal, or lower-case, as some clients write it).
+enum class HexCase { upper, lower };
+std::string percentEncode(const std::string& text, HexCase hexCase = HexCase::upper);
 
 // Base64 with the standard alphabet and "=" padding; with a line length, a
 // carriage return and line feed follow every that many output characters (the

@@ -194,6 +194,20 @@ bool removePlanted(const std::string& path, const struct stat& info)
     return true;
 }
 
+// What stands at the path, links followed; status_error, logged under the
+// asking operation's name, when the system cannot tell (the questions then
+// answer no).
+fs::file_type typeAt(const std::string& path, const char* operation)
+{
+    boost::system::error_code code;
+    const fs::file_status status = fs::status(path, code);
+    if (status.type() == fs::status_error) {
+        const std::string reason = code.message();
+        Log(3, true) << "fileops::" << operation << ": " << path << ": " << reason;
+    }
+    return status.type();
+}
+
 }  // namespace
 
 namespace fileops {
@@ -295,28 +309,12 @@ bool exists(const std::string& path)
     return present;
 }
 
-bool is_directory(const std::string& path)
-{
-    boost::system::error_code code;
-    const fs::file_status status = fs::status(path, code);
-    if (status.type() == fs::status_error) {
-        const std::string reason = code.message();
-        Log(3, true) << "fileops::is_directory: " << path << ": " << reason;
-        return false;
-    }
-    return status.type() == fs::directory_file;
-}
+bool is_directory(const std::string& path) { return typeAt(path, "is_directory") == fs::directory_file; }
 
 bool is_file(const std::string& path)
 {
-    boost::system::error_code code;
-    const fs::file_status status = fs::status(path, code);
-    if (status.type() == fs::status_error) {
-        const std::string reason = code.message();
-        Log(3, true) << "fileops::is_file: " << path << ": " << reason;
-        return false;
-    }
-    return status.type() != fs::file_not_found && status.type() != fs::directory_file;
+    const fs::file_type type = typeAt(path, "is_file");
+    return type != fs::status_error && type != fs::file_not_found && type != fs::directory_file;
 }
 
 std::uint64_t file_size(const std::string& path) { return fs::file_size(path); }

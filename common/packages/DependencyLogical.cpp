@@ -77,6 +77,16 @@ bool balanced(std::string_view name)
     return depth == 0;
 }
 
+// Most entries of an installed system are a bare name: without a blank or an
+// operator, and not ending in ")", neither form below can read a relation in it.
+bool bareName(std::string_view text)
+{
+    if (text.back() == ')') return false;
+    for (const char c : text)
+        if (isBlank(c) || isOperator(c)) return false;
+    return true;
+}
+
 // "name (op version)", the form of dpkg-query and of Debian's Depends. Like
 // splitRpm, it fills `split` only when it answers true: the caller falls back
 // on the whole text as a name, which must not inherit half a relation.
@@ -170,17 +180,6 @@ int compareForRelation(const Version& a, const Version& b)
     return DebVersion(textA).compare(DebVersion(textB));
 }
 
-// Reading an installed system pools hundreds of thousands of names: short ones
-// go through the stack, not the heap.
-const char* internView(std::string_view text)
-{
-    char buffer[256];
-    if (text.size() >= sizeof buffer) return StringPool::intern(std::string(text).c_str());
-    std::memcpy(buffer, text.data(), text.size());
-    buffer[text.size()] = '\0';
-    return StringPool::intern(buffer);
-}
-
 // Every dependency starts with it: pooled once, not once per dependency.
 const char* emptyName()
 {
@@ -218,7 +217,10 @@ void DependencyLogical::parse(const char* text)
     const std::string_view whole = trimmed(text ? text : "");
     if (whole.empty()) throw KW_INTERNAL_ERROR();
     Split split;
-    if (!splitDebian(whole, split) && !splitRpm(whole, split)) split.name = whole;
+    if (bareName(whole))
+        split.name = whole;
+    else if (!splitDebian(whole, split) && !splitRpm(whole, split))
+        split.name = whole;
 
     // The version first: a text it refuses leaves the dependency as it was.
     const Version* version = nullptr;
@@ -232,7 +234,7 @@ void DependencyLogical::parse(const char* text)
             version = pooledVersion(std::string(split.version).c_str());
         }
     }
-    name_ = internView(split.name);
+    name_ = StringPool::intern(split.name);
     relation_ = split.relation;
     if (ownsVersion_) delete version_;
     version_ = version;

@@ -6,11 +6,11 @@
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Opsys.h"
+#include "common/Redact.h"
 #include "common/error.h"
 #include "common/fileops.h"
 #include "installer/wizard/TextDialog.h"
 
-#include <cctype>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -48,27 +48,24 @@ std::string pathBelow(const std::string& directory, const std::string& name)
     return path + name;
 }
 
-// Keys whose values are secrets: the proxy password, and anything that looks like
-// a misspelt one, so that no password reaches the log.
-bool isSecretKey(const std::string& key)
-{
-    std::string upper = key;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upper.find("PASSW") != std::string::npos;
-}
-
 std::string valueForLog(const std::string& key, const std::string& value)
 {
-    if (isSecretKey(key)) return "***";
+    if (redact::namesPassword(key)) return redact::mask;
     if (key == "SOURCE") return SourceUrl::forDisplay(value);
     return value;
 }
 
-// The line as an rc error message shows it; the value of a secret key is hidden.
-std::string lineForMessage(const std::string& line, std::size_t keyStart, std::size_t keyEnd)
+// The line as an error message shows it (the message is logged): up to the key
+// or the equal sign, with what would be the value masked when there is any.
+// Only a secret key's value is hidden in the rc file; every component setting
+// may be a password, and which one is known only once the catalogue is read.
+std::string lineForMessage(const std::string& line, std::size_t keyStart, std::size_t keyEnd, bool settingIds)
 {
-    if (!isSecretKey(line.substr(keyStart, keyEnd - keyStart))) return line;
-    return line.substr(0, keyEnd) + " ***";
+    if (!settingIds && !redact::namesPassword(line.substr(keyStart, keyEnd - keyStart))) return line;
+    const std::size_t equals = line.find('=');
+    const std::size_t valueStart = equals == std::string::npos ? keyEnd : equals + 1;
+    if (line.find_first_not_of(blanks, valueStart) == std::string::npos) return line;
+    return line.substr(0, valueStart) + (equals == std::string::npos ? " " : "") + redact::mask;
 }
 
 error lineError(const char* key, const std::string& shownLine)
@@ -214,13 +211,13 @@ bool Options::readRcLine(std::istream& in, std::string& key, std::string& value,
     if (settingIds ? !isSettingIdCharacter(line[pos]) : !isAsciiLetter(line[pos])) {
         // The text of this key ends where the name it complains of goes.
         error failure(2, 1, 1, 2);
-        failure << Messages::get("err_rc_param") << "'" << line << "'";
+        failure << Messages::get("err_rc_param") << "'" << lineForMessage(line, pos, pos, settingIds) << "'";
         throw failure;
     }
     const std::size_t keyStart = pos;
     while (pos < line.size() && (settingIds ? isSettingIdCharacter(line[pos]) : isKeyCharacter(line[pos]))) ++pos;
     const std::size_t keyEnd = pos;
-    const std::string shown = lineForMessage(line, keyStart, keyEnd);
+    const std::string shown = lineForMessage(line, keyStart, keyEnd, settingIds);
 
     pos = skipBlanks(pos);
     if (atEnd(pos)) throw lineError("err_rc_line", shown);
@@ -366,8 +363,10 @@ std::map<std::string, std::map<std::string, std::string>> Options::readComponent
         std::string name;
         std::string value;
         if (!readRcLine(setting, name, value, LineForm::componentOptions)) continue;
-        const std::string shown = valueForLog(name, value);
-        Log(2, true) << "read options.ini: '" << name << "' = '" << shown << "'";
+        // The settings documents are not read yet, so nothing tells a password
+        // from another setting here: no value is shown. The parameter loader logs
+        // each value it applies, a password masked.
+        Log(2, true) << "read options.ini: '" << name << "' = '" << redact::secret(value) << "'";
         if (!inSection) {
             error failure(3, 1, 1, 2);
             failure << "broken component options.ini file: [prod_id] must precede any name=val lines";

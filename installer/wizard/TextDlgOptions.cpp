@@ -135,7 +135,9 @@ void TextDlgOptions::Asker::ask(Param& param)
                                 : param.hasDefault() ? param.getDefault()
                                                      : std::string();
     const std::string& label = param.getDescription();
-    const std::string& prompt = param.getName();
+    // A document may leave a setting without a name; its id still tells the
+    // operator what is asked, as the web page labels it.
+    const std::string& prompt = param.getName().empty() ? param.getId() : param.getName();
 
     // Asks until the setting takes the answer; a refusal shows the setting's
     // error text (never the refused text: it may be a password).

@@ -244,6 +244,11 @@ TEST_F(MessagesWithRealLocales, EnvironmentLocaleChoosesTheCatalogue)
         {"zh_TW.UTF-8", "zh_TW.UTF-8", "zh_TW", false},
         {"pl_PL.UTF-8", "pl_PL.UTF-8", "pl_PL", false},
         {"tr_TR.UTF-8", "tr_TR.UTF-8", "tr_TR", false},
+        {"sv_SE.UTF-8", "sv_SE.UTF-8", "sv_SE", false},
+        {"th_TH.UTF-8", "th_TH.UTF-8", "th_TH", false},
+        {"tl_PH.UTF-8", "tl_PH.UTF-8", "tl_PH", false},
+        {"vi_VN.UTF-8", "vi_VN.UTF-8", "vi_VN", false},
+        {"uk_UA.UTF-8", "uk_UA.UTF-8", "uk_UA", false},
         // Other spellings of the same locales are compared whole: English.
         {"de_DE.utf8", "en_US", "en_US", true},
         {"cs_CZ.utf8", "en_US", "en_US", true},

@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <sstream>
+
 namespace {
 
 TEST(Pipe, CarriesBytesFromTheInEndToTheOutEnd)
@@ -46,6 +48,33 @@ TEST(Pipe, AClosedEndCannotBeUsed)
     expectError([&] { pipe.out(); }, {3, 2, 1, 3}, "Pipe: out() end is already closed\n");
     pipe.closeIn();
     EXPECT_THROW(pipe.in(), error);
+}
+
+// A close that fails is reported, naming the end, and the end counts as closed.
+TEST(Pipe, AFailedCloseIsReportedOnce)
+{
+    struct Case {
+        const char* end;
+        int (Pipe::*fd)() const;
+        void (Pipe::*close)();
+        bool (Pipe::*open)() const;
+    };
+    const Case cases[] = {
+        {"out", &Pipe::out, &Pipe::closeOut, &Pipe::outOpen},
+        {"in", &Pipe::in, &Pipe::closeIn, &Pipe::inOpen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.end);
+        Pipe pipe;
+        const int fd = (pipe.*c.fd)();
+        ASSERT_EQ(::close(fd), 0);  // taken away behind the pipe's back
+        std::ostringstream expected;
+        expected << "Pipe: " << static_cast<const void*>(&pipe) << " Can't close " << c.end << " fd " << fd
+                 << ":Bad file descriptor\n";
+        expectError([&] { (pipe.*c.close)(); }, {4, 2, 1, 1}, expected.str());
+        EXPECT_FALSE((pipe.*c.open)());
+        (pipe.*c.close)();  // nothing left to close
+    }
 }
 
 TEST(Pipe, AReleasedEndIsLeftToItsNewOwner)

@@ -32,6 +32,14 @@ TEST(Redact, SecretShowsOnlyWhetherOneIsSet)
     EXPECT_EQ(redact::secret(""), "");
 }
 
+// The one rule for keys whose values are passwords, in the rc file, on the
+// command line and in the options' log lines.
+TEST(Redact, NamesPassword)
+{
+    for (const char* key : {"PROXY_PASSWORD", "proxy_passwd", "admin-Passw", "PASSW"}) EXPECT_TRUE(redact::namesPassword(key)) << key;
+    for (const char* key : {"PROXY_USER", "PASS", "pass_word", ""}) EXPECT_FALSE(redact::namesPassword(key)) << key;
+}
+
 TEST(Redact, ArgumentsHideEverySecretOfACommandLine)
 {
     struct Case {

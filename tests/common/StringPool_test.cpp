@@ -1,9 +1,12 @@
 #include "common/StringPool.h"
 
+#include "common/error.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,6 +42,33 @@ TEST(StringPool, EmptyTextAndCaseAreEntriesOfTheirOwn)
     EXPECT_STREQ(empty, "");
     EXPECT_EQ(StringPool::intern(std::string().c_str()), empty);
     EXPECT_NE(StringPool::intern("Perl"), StringPool::intern("perl"));
+}
+
+TEST(StringPool, PartsOfALineAreTheTextsTheyShow)
+{
+    // A reader pools parts of a line in place: a view ends where it ends, not at
+    // the line's end, and names the same text as the whole C string would.
+    const std::string line = "libssl3 libssl libssl3t64";
+    const std::string_view view(line);
+    const char* whole = StringPool::intern("libssl3");
+    const char* shorter = StringPool::intern(view.substr(8, 6));
+    EXPECT_EQ(StringPool::intern(view.substr(0, 7)), whole);
+    EXPECT_STREQ(shorter, "libssl");
+    EXPECT_EQ(StringPool::intern("libssl"), shorter);
+    EXPECT_NE(shorter, whole);
+    // Neither a prefix nor a longer text of a pooled one is taken for it.
+    EXPECT_EQ(StringPool::intern(view.substr(15)), StringPool::intern("libssl3t64"));
+    EXPECT_NE(StringPool::intern(view.substr(15)), whole);
+    EXPECT_EQ(StringPool::intern(view.substr(0, 0)), StringPool::intern(""));
+}
+
+TEST(StringPool, AViewWithAZeroByteIsRefused)
+{
+    // Such a view would match the shorter pooled text before its zero byte.
+    const std::string text("abc\0def", 7);
+    const char* before = StringPool::find("abc");
+    EXPECT_THROW(StringPool::intern(std::string_view(text)), error);
+    EXPECT_EQ(StringPool::find("abc"), before);
 }
 
 TEST(StringPool, EarlierPointersSurviveGrowth)

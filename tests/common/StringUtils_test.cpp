@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
@@ -251,6 +252,14 @@ TEST(StringUtils, PercentEncodeAgreesWithPython)
     ASSERT_EQ(status, 0);
     EXPECT_EQ(percentEncode(everyByte), python);
     EXPECT_EQ(percentEncode(""), "");
+
+    // The lower-case form differs in the two digits after each "%" only.
+    std::string lowered = python;
+    for (std::size_t at = lowered.find('%'); at != std::string::npos; at = lowered.find('%', at + 3))
+        for (std::size_t digit = at + 1; digit <= at + 2; ++digit)
+            lowered[digit] = static_cast<char>(std::tolower(static_cast<unsigned char>(lowered[digit])));
+    EXPECT_EQ(percentEncode(everyByte, HexCase::lower), lowered);
+    EXPECT_EQ(percentEncode("a b/\xc3\xa9", HexCase::lower), "a%20b%2f%c3%a9");
 }
 
 }  // namespace

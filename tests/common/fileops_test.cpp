@@ -110,7 +110,10 @@ TEST(Fileops, FailingStatusQueries)
     CapturedLog log;
     EXPECT_FALSE(fileops::is_file(tooLong));
     EXPECT_FALSE(fileops::is_directory(tooLong));
-    EXPECT_NE(log.text().find("File name too long"), std::string::npos) << log.text();
+    for (const char* operation : {"is_file", "is_directory"})
+        EXPECT_NE(log.text().find(std::string("fileops::") + operation + ": " + tooLong + ": File name too long\n"),
+                  std::string::npos)
+            << operation << "\n" << log.text();
     EXPECT_THROW(fileops::exists(tooLong), boost::filesystem::filesystem_error);
 }
 

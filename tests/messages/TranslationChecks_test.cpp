@@ -413,6 +413,11 @@ TEST(TranslationChecks, HelpSectionsListTheEnglishOptions)
             };
             drop(names, "adds-option");
             drop(englishNames, "leaves-out-option");
+            // An option the layout writes after the end of the previous paragraph begins no line.
+            for (const Departure* row : dataOf(language->code).departures("option-mid-line", Set::installer, key))
+                EXPECT_TRUE(boost::regex_search(found->second, boost::regex("[^\\n ] " + row->value + "\\n[^-\\n]")))
+                    << row->value << " does not follow a paragraph on its line";
+            drop(englishNames, "option-mid-line");
             if (dataOf(language->code).has("examples-at-option-indent", Set::installer, key)) {
                 // Example and wrapped lines begin where the option lines do, so the
                 // English options need only stand, in order, among the lines found.
@@ -440,12 +445,12 @@ std::vector<std::string> tagsOf(const std::string& text)
 }
 
 // The tags as a browser reads XHTML-style markup in an HTML page: "<br/>" is "<br>", the
-// slash before the end of a start tag is ignored, and a single-quoted attribute value
-// is the double-quoted one.
+// slash before the end of a start tag is ignored, and so is one before the end of an end
+// tag ("</a/>" is "</a>"), and a single-quoted attribute value is the double-quoted one.
 std::vector<std::string> asHtmlTags(std::vector<std::string> tags)
 {
     for (std::string& tag : tags) {
-        if (tag.size() > 2 && tag[1] != '/' && tag[tag.size() - 2] == '/') tag.erase(tag.size() - 2, 1);
+        if (tag.size() > 3 && tag[tag.size() - 2] == '/') tag.erase(tag.size() - 2, 1);
         for (char& c : tag)
             if (c == '\'') c = '"';
     }

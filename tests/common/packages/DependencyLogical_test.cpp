@@ -37,6 +37,10 @@ struct ParseCase {
 
 const ParseCase parseCases[] = {
     {"foo", "foo", R::none, nullptr},
+    {"x", "x", R::none, nullptr},
+    {"libc6:amd64", "libc6:amd64", R::none, nullptr},
+    {"foo)", "foo)", R::none, nullptr},
+    {"foo-1.0+b1~rc1", "foo-1.0+b1~rc1", R::none, nullptr},
     {"foo = 1.0", "foo", R::equal, "1.0"},
     {"foo >= 1:2.3-4", "foo", R::greaterEqual, "1:2.3-4"},
     {"foo < 2", "foo", R::less, "2"},

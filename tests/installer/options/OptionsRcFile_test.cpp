@@ -89,6 +89,8 @@ TEST(OptionsRcLine, Tokenizer)
         {"only a comment after the equal sign", "KEY=  # c\n", false, "", "", lineText("err_rc_value", "KEY=  # c"), user},
         {"a password stays out of the message", "PROXY_PASSWORD secret\n", false, "", "",
          lineText("err_rc_eqsign", "PROXY_PASSWORD ***"), user},
+        {"a missing password has nothing to hide", "PROXY_PASSWORD=\n", false, "", "",
+         lineText("err_rc_value", "PROXY_PASSWORD="), user},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -182,9 +184,13 @@ TEST_F(OptionsTest, SetOptionKeysAreSettingIds)
         {"a backslash takes the next character", "q=\"say \\\"hi\\\"\"", "q", "say \"hi\"", ""},
         {"no hexadecimal escapes", "esc=\"\\x41\"", "esc", "x41", ""},
         {"a comment only", "# nothing", "", "", ""},
-        {"a blank in the id", "a b=1", "", "", lineText("err_rc_eqsign", "a b=1")},
-        {"no id", "=1", "", "", Messages::get("err_rc_param") + "'=1'\n"},
-        {"a character outside the id rule", "a.b=1", "", "", lineText("err_rc_eqsign", "a.b=1")},
+        // A refused line shows what names the setting, never what would be its
+        // value: any setting may be a password, and the message is logged.
+        {"a blank in the id", "a b=1", "", "", lineText("err_rc_eqsign", "a b=***")},
+        {"no id", "=1", "", "", Messages::get("err_rc_param") + "'=***'\n"},
+        {"a quoted id", "\"db-secret\"=hunter2", "", "", Messages::get("err_rc_param") + "'\"db-secret\"=***'\n"},
+        {"a character outside the id rule", "a.b=1", "", "", lineText("err_rc_eqsign", "a.b=***")},
+        {"a value without a sign", "db-secret hunter2", "", "", lineText("err_rc_eqsign", "db-secret ***")},
         {"no sign", "admin-email", "", "", lineText("err_rc_line", "admin-email")},
         {"no value", "admin-email=", "", "", lineText("err_rc_value", "admin-email=")},
         {"an unclosed quote", "note=\"open", "", "", Messages::get("err_noquote_closed") + "\n"},
@@ -449,6 +455,26 @@ TEST_F(OptionsTest, ComponentOptionsRoundTrip)
     EXPECT_EQ(build({})->componentSettings.at("zarni").at("note"), value);
 }
 
+// The options are read before any settings document, so the reader cannot
+// tell a password setting from another: options.ini values never reach the log
+// (the parameter loader logs each value it applies, passwords masked). An older
+// installer saved passwords there under ids of any shape.
+TEST_F(OptionsTest, ComponentOptionsLogShowsNoValues)
+{
+    writeHomeFile(".kitwright/options.ini", "[zarni]\ndb-secret=\"hunter2\"\nadmin_password=\"s3cret\"\nport=\"8080\"\n"
+                                            "empty=\"\"\n");
+    CapturedLog log;
+    const auto options = build({});
+    const std::map<std::string, std::string> read = {
+        {"db-secret", "hunter2"}, {"admin_password", "s3cret"}, {"port", "8080"}, {"empty", ""}};
+    EXPECT_EQ(options->componentSettings.at("zarni"), read);
+    for (const char* line : {"read options.ini: 'db-secret' = '***'\n", "read options.ini: 'admin_password' = '***'\n",
+                             "read options.ini: 'port' = '***'\n",
+                             "read options.ini: 'empty' = '~empty'\n"})
+        EXPECT_NE(log.text().find(line), std::string::npos) << line << log.text();
+    for (const char* value : {"hunter2", "s3cret", "8080"}) EXPECT_EQ(log.text().find(value), std::string::npos) << value;
+}
+
 TEST_F(OptionsTest, ComponentOptionsRefusals)
 {
     const std::string broken = "broken component options.ini file: [prod_id] must precede any name=val lines\n";
@@ -460,7 +486,7 @@ TEST_F(OptionsTest, ComponentOptionsRefusals)
 
     // Line errors come without the rc file's level.
     writeHomeFile(".kitwright/options.ini", "[zarni]\na b\n");
-    expectError([&] { build({}); }, {2, 1, 1, 2}, lineText("err_rc_eqsign", "a b"));
+    expectError([&] { build({}); }, {2, 1, 1, 2}, lineText("err_rc_eqsign", "a ***"));
 }
 
 // Reading the options never writes: a refused rc file, options.ini or command line

@@ -189,6 +189,7 @@ private:
                             "TERM=xterm", "KW_REPORT_RECORD=" + reportsFile()};
         host.environment.insert(host.environment.end(), settings.environment.begin(), settings.environment.end());
         host.visible = visibleDirectories();
+        host.visible.insert(host.visible.end(), settings.visible.begin(), settings.visible.end());
         host.planted = {{"/usr/bin/getenforce", std::string(KW_SOURCE_DIR) + "/tests/bin/recording-tool"}};
         host.planted.insert(host.planted.end(), settings.planted.begin(), settings.planted.end());
         host.overlaid = settings.overlaid;

@@ -187,56 +187,6 @@ TEST(Startup, ExitCodesAndAnswers)
     }
 }
 
-// The first line the operator reads, in the language the locale of the run selects:
-// the lines its language's rules give word for word (the program's name, the usage
-// lines of both help pages).
-TEST(Startup, TranslatedFirstLinesFollowTheLocale)
-{
-    if (compiledLocales().empty()) GTEST_SKIP() << "localedef could not compile the test locales";
-    ProgramHost host;
-    const std::string version = std::string(" ") + kwVersion() + " (revision " + kwRevision() + ")";
-    struct Case {
-        const char* locale;
-        std::vector<std::string> arguments;
-        std::string firstLine;
-    };
-    const std::vector<Case> cases = {
-        {"id_ID.UTF-8", {"--version"}, "Pemasang Zarni" + version},
-        {"ja_JP.UTF-8", {"--version"}, "Zarni \u30a4\u30f3\u30b9\u30c8\u30fc\u30e9" + version},
-        {"ko_KR.UTF-8", {"--version"}, "Zarni Installer" + version},
-        {"it_IT.UTF-8", {"help"}, "Utilizzo: installer COMANDO [OPZIONI]"},
-        {"it_IT.UTF-8", {"--help-options"}, "Usage: installer [OPZIONI]"},
-        {"ja_JP.UTF-8", {"help"}, "\u4f7f\u7528\u65b9\u6cd5\uff1ainstaller COMMAND [OPTIONS]"},
-        {"ja_JP.UTF-8", {"--help-options"}, "\u4f7f\u7528\u65b9\u6cd5\uff1ainstaller [OPTIONS]"},
-        {"ko_KR.UTF-8", {"help"}, "\uc0ac\uc6a9: installer COMMAND [OPTIONS]"},
-        {"ko_KR.UTF-8", {"--help-options"}, "\uc0ac\uc6a9\ubc95: installer [\uc635\uc158]"},
-        {"ms_MY.UTF-8", {"help"}, "Penggunaan: installer COMMAND [OPTIONS]"},
-        {"ms_MY.UTF-8", {"--help-options"}, "Penggunaan: installer [PILIHAN]"},
-        {"nb_NO.UTF-8", {"--help-options"}, "Bruk: installer [ALTERNATIVER]"},
-        {"nl_NL.UTF-8", {"help"}, "Gebruik: installer OPDRACHT [OPTIES]"},
-        {"nl_NL.UTF-8", {"--help-options"}, "Gebruik: installer [OPTIES]"},
-        {"pl_PL.UTF-8", {"--help-options"}, "U\u017cycie: installer [OPCJE]"},
-        {"it_IT.UTF-8", {"help", "install"}, "Utilizzo: installer install "},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.locale) + " " + c.arguments.front());
-        ProgramHost::Run run;
-        run.arguments = c.arguments;
-        run.environment = {std::string("LC_ALL=") + c.locale, "LOCPATH=" + compiledLocales(),
-                           "LSAN_OPTIONS=suppressions=" + std::string(KW_SOURCE_DIR) + "/tests/data/messages/libc-locale.supp"};
-        run.visible = {compiledLocales()};
-        const PrivateHostResult result = host.run(run);
-        KW_SKIP_WITHOUT_PRIVATE_HOST(result);
-        EXPECT_EQ(result.exitCode, 0) << result.err;
-        const std::string line = result.out.substr(0, result.out.find('\n'));
-        // A usage prefix ends with a blank and is followed by the command's synopsis.
-        if (c.firstLine.back() == ' ')
-            EXPECT_EQ(line.substr(0, c.firstLine.size()), c.firstLine);
-        else
-            EXPECT_EQ(line, c.firstLine);
-    }
-}
-
 TEST(Startup, RefusalsNameTheirCause)
 {
     ProgramHost host;
@@ -1049,40 +999,71 @@ TEST(Startup, ReportNamesTheChosenZarniVersionOnlyForZarniFeedback)
     }
 }
 
-// Under a translated locale the program prints the lines that the language's
-// tables pin: the command-help prefix, the first line of the option help, the
-// name that opens the version answer. The locales are compiled inside the build
-// tree, which the private host keeps visible.
-TEST(Startup, PrintsTheLinesOfItsLanguageWithRealLocales)
+// The first line the operator reads, in the language the locale of the run
+// selects: the lines its language's tables pin word for word (the name that
+// opens the version answer, the usage line of each help page, the command-help
+// prefix before the command's synopsis). All runs share one private host, so a
+// row costs one start of the program.
+TEST(Startup, FirstLinesFollowTheLanguageWithRealLocales)
 {
-    const std::string locales = fileops::dirname(KW_PROGRAM) + "/../tests/compiled-locales";
-    ::setenv("KW_TEST_LOCALES", locales.c_str(), 0);
-    const std::string compile = std::string(KW_SOURCE_DIR) + "/tests/bin/compile-locales '" + locales + "' >/dev/null 2>&1";
-    if (std::system(compile.c_str()) != 0 || compiledLocales().empty())
-        GTEST_SKIP() << "localedef could not compile the test locales";
-    ProgramHost host;
-    const struct Case {
+    using ::testing::StartsWith;
+    using ::testing::StrEq;
+    if (compiledLocales().empty()) GTEST_SKIP() << "localedef could not compile the test locales";
+    const std::string version = std::string(" ") + kwVersion() + " (revision " + kwRevision() + ")";
+    struct Case {
         const char* locale;
         std::vector<std::string> arguments;
-        const char* firstLine;  // how the first line of the answer begins
-    } cases[] = {
-        {"da_DK.UTF-8", {"help", "install"}, "Anvendelse: installer install [SELECTOR ...]"},
-        {"de_DE.UTF-8", {"help", "install"}, "Verwendung: installer install [SELECTOR ...]"},
-        {"el_GR.UTF-8", {"--help-options"}, "Χρήση: installer [OPTIONS]"},
-        {"fr_FR.UTF-8", {"--version"}, "Programme d'installation de Zarni "},
-        {"he_IL.UTF-8", {"--version"}, "מתקין Zarni "},
+        ::testing::Matcher<std::string> firstLine;
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.locale);
-        ProgramHost::Run run;
-        run.arguments = c.arguments;
-        // The C library keeps what it loads for a locale until exit, which the
-        // leak check of a sanitized build would count as the program's.
-        run.environment = {std::string("LC_ALL=") + c.locale, "LOCPATH=" + locales, "ASAN_OPTIONS=detect_leaks=0"};
-        const PrivateHostResult result = host.run(run);
-        KW_SKIP_WITHOUT_PRIVATE_HOST(result);
-        EXPECT_EQ(result.exitCode, 0) << result.err;
-        EXPECT_THAT(result.out.substr(0, result.out.find('\n')), ::testing::StartsWith(c.firstLine));
+    const std::vector<Case> cases = {
+        {"da_DK.UTF-8", {"help", "install"}, StartsWith("Anvendelse: installer install [SELECTOR ...]")},
+        {"de_DE.UTF-8", {"help", "install"}, StartsWith("Verwendung: installer install [SELECTOR ...]")},
+        {"el_GR.UTF-8", {"--help-options"}, StrEq("\u03a7\u03c1\u03ae\u03c3\u03b7: installer [OPTIONS]")},
+        {"fr_FR.UTF-8", {"--version"}, StrEq("Programme d'installation de Zarni" + version)},
+        {"he_IL.UTF-8", {"--version"}, StrEq("\u05de\u05ea\u05e7\u05d9\u05df Zarni" + version)},
+        {"id_ID.UTF-8", {"--version"}, StrEq("Pemasang Zarni" + version)},
+        {"it_IT.UTF-8", {"help"}, StrEq("Utilizzo: installer COMANDO [OPZIONI]")},
+        {"it_IT.UTF-8", {"--help-options"}, StrEq("Usage: installer [OPZIONI]")},
+        {"it_IT.UTF-8", {"help", "install"}, StartsWith("Utilizzo: installer install [SELECTOR ...]")},
+        {"ja_JP.UTF-8", {"--version"}, StrEq("Zarni \u30a4\u30f3\u30b9\u30c8\u30fc\u30e9" + version)},
+        {"ja_JP.UTF-8", {"help"}, StrEq("\u4f7f\u7528\u65b9\u6cd5\uff1ainstaller COMMAND [OPTIONS]")},
+        {"ja_JP.UTF-8", {"--help-options"}, StrEq("\u4f7f\u7528\u65b9\u6cd5\uff1ainstaller [OPTIONS]")},
+        {"ko_KR.UTF-8", {"--version"}, StrEq("Zarni Installer" + version)},
+        {"ko_KR.UTF-8", {"help"}, StrEq("\uc0ac\uc6a9: installer COMMAND [OPTIONS]")},
+        {"ko_KR.UTF-8", {"--help-options"}, StrEq("\uc0ac\uc6a9\ubc95: installer [\uc635\uc158]")},
+        {"ms_MY.UTF-8", {"help"}, StrEq("Penggunaan: installer COMMAND [OPTIONS]")},
+        {"ms_MY.UTF-8", {"--help-options"}, StrEq("Penggunaan: installer [PILIHAN]")},
+        {"nb_NO.UTF-8", {"--help-options"}, StrEq("Bruk: installer [ALTERNATIVER]")},
+        {"nl_NL.UTF-8", {"help"}, StrEq("Gebruik: installer OPDRACHT [OPTIES]")},
+        {"nl_NL.UTF-8", {"--help-options"}, StrEq("Gebruik: installer [OPTIES]")},
+        {"pl_PL.UTF-8", {"--help-options"}, StrEq("U\u017cycie: installer [OPCJE]")},
+    };
+    ProgramHost host;
+    // Each row's answer goes to files of its own in the directory the test shares with the run.
+    const auto answer = [&host](std::size_t row, const char* stream) {
+        return host.scratch() + "/row" + std::to_string(row) + "." + stream;
+    };
+    std::string script;
+    for (std::size_t row = 0; row < cases.size(); ++row) {
+        script += std::string("LC_ALL=") + cases[row].locale + " kitwright";
+        for (const std::string& argument : cases[row].arguments) script += " '" + argument + "'";
+        script += " >" + answer(row, "out") + " 2>" + answer(row, "err") + "; echo $? >" + answer(row, "status") + "\n";
+    }
+    ProgramHost::Run settings;
+    settings.environment = {"LOCPATH=" + compiledLocales(),
+                            "LSAN_OPTIONS=suppressions=" + std::string(KW_SOURCE_DIR) + "/tests/data/messages/libc-locale.supp"};
+    settings.visible = {compiledLocales()};
+    const PrivateHostResult result = host.script(script, settings);
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    ASSERT_EQ(result.exitCode, 0) << result.err;
+    for (std::size_t row = 0; row < cases.size(); ++row) {
+        const Case& c = cases[row];
+        std::string arguments;
+        for (const std::string& argument : c.arguments) arguments += " " + argument;
+        SCOPED_TRACE(c.locale + arguments);
+        EXPECT_EQ(readText(answer(row, "status")), "0\n") << readText(answer(row, "err"));
+        const std::string out = readText(answer(row, "out"));
+        EXPECT_THAT(out.substr(0, out.find('\n')), c.firstLine);
     }
 }
 

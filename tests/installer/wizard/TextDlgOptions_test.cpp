@@ -150,3 +150,19 @@ TEST_F(SettingsPage, PasswordIsTypedTwiceAndNeverShown)
     EXPECT_THAT(console.text(), Not(HasSubstr("short>")));
     EXPECT_SCREEN(console, "options-password.txt");
 }
+
+// A setting whose document gives it no name is asked for by its id, as the web
+// page labels it: never a bare ": " that leaves the operator guessing.
+TEST_F(SettingsPage, UnnamedSettingsAreAskedByTheirIds)
+{
+    own("db", "unnamed");
+    EXPECT_EQ(run({"f", "s3cret", "s3cret", "", "f"}), DLG_FORWARD);
+    EXPECT_EQ(value("db-secret"), "s3cret");
+    EXPECT_EQ(value("db-host"), "db.zarni.example");
+    const std::string screen = console.text();
+    EXPECT_THAT(screen, HasSubstr("\n\ndb-secret: <hidden>\nRetype password: <hidden>\n"));
+    EXPECT_THAT(screen, HasSubstr("Database server\ndb-host [db.zarni.example]: <>\n"));
+    EXPECT_THAT(screen, HasSubstr("\nmotd: Welcome\n"));
+    EXPECT_THAT(screen, Not(HasSubstr("\n: "))) << screen;
+    EXPECT_THAT(screen, Not(HasSubstr("s3cret")));
+}
