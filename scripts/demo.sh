@@ -16,8 +16,10 @@
 #                                    and $CATALOGUE the served directory (this
 #                                    run's copy: a command may change it)
 #
-# Before these, "--el9" takes the RedHat 9 root, and "--extra DIR" adds DIR
-# to the catalogue (see scripts/demo-catalogue.sh).
+# Before these, "--el9" takes the RedHat 9 root, "--extra DIR" adds DIR to
+# the catalogue (see scripts/demo-catalogue.sh), and "--tmp DIR" makes this
+# machine's directory DIR the root's /tmp (a test reaches the program's local
+# socket there).
 #
 # As root. The program is KITWRIGHT when set, else the test build's
 # (build-test/installer/kitwright), else the plain build in build/, made here
@@ -48,10 +50,12 @@ fi
 
 system=debian-root
 extra=
+tmp=
 while :; do
     case ${1:-} in
     --el9) system=el9-root; shift ;;
     --extra) extra=$(cd "${2:?usage: demo.sh --extra DIR}" && pwd); shift 2 ;;
+    --tmp) tmp=$(cd "${2:?usage: demo.sh --tmp DIR}" && pwd); shift 2 ;;
     *) break ;;
     esac
 done
@@ -124,8 +128,8 @@ fi
 mkdir "$work/layers"
 status=0
 unshare --mount --pid --ipc --fork --propagation private sh -eu -c '
-    root=$1 layers=$2 program=$3 port=$4 commands=$5 catalogue=$6 systemPort=$7
-    shift 7
+    root=$1 layers=$2 program=$3 port=$4 commands=$5 catalogue=$6 systemPort=$7 tmp=$8
+    shift 8
     mount -t tmpfs tmpfs "$layers"
     mkdir "$layers/upper" "$layers/work" "$layers/root"
     merged=$layers/root
@@ -133,6 +137,7 @@ unshare --mount --pid --ipc --fork --propagation private sh -eu -c '
     mount -t proc proc "$merged/proc"
     mount --rbind /dev "$merged/dev"
     [ -z "$systemPort" ] || sed -i "s|//127.0.0.1:9/|//127.0.0.1:$systemPort/|" "$merged/etc/apt/sources.list"
+    if [ -n "$tmp" ]; then mount --bind "$tmp" "$merged/tmp"; fi
     mkdir -p "$merged/srv/catalogue"
     mount --bind "$catalogue" "$merged/srv/catalogue"
     # The program was built on this machine: it runs inside with this
@@ -146,5 +151,5 @@ unshare --mount --pid --ipc --fork --propagation private sh -eu -c '
         >"$merged/usr/local/sbin/kitwright"
     chmod 0755 "$merged/usr/local/sbin/kitwright"
     SOURCE=http://127.0.0.1:$port/ CATALOGUE=/srv/catalogue exec chroot "$merged" /bin/sh -c "$commands" sh "$@"
-' sh "$root" "$work/layers" "$program" "$port" "$commands" "$work/catalogue" "$systemPort" "$@" || status=$?
+' sh "$root" "$work/layers" "$program" "$port" "$commands" "$work/catalogue" "$systemPort" "$tmp" "$@" || status=$?
 exit $status

@@ -8,9 +8,11 @@
 
 #include <boost/format.hpp>
 
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -33,12 +35,35 @@ struct Step {
 // a command line with kitwright on PATH, $SOURCE the demo source and
 // $CATALOGUE the served catalogue. The steps' answers, by name; "skip" holds
 // why the session could not run. `demoOptions` go to scripts/demo.sh first
-// ("--el9", "--extra DIR").
+// ("--el9", "--extra DIR", "--tmp DIR").
 class Session {
 public:
     explicit Session(std::string demoOptions = std::string()) : demoOptions_(std::move(demoOptions)) {}
 
     void add(const std::string& name, const std::string& commandLine) { steps_.emplace_back(name, commandLine); }
+
+    // The session runs in a network of its own, with only the loopback
+    // interface: the program's fixed ports (the web front end's) are the
+    // session's alone and reach no other machine. The cached root must exist
+    // (tests/bin/debian-root makes it with the machine's network).
+    void usePrivateNetwork() { privateNetwork_ = true; }
+
+    // Runs the steps while `during` runs on this thread (a test talking to the
+    // program), then waits for the steps' end.
+    std::map<std::string, Step> run(std::string* skip, const std::function<void()>& during) const
+    {
+        std::map<std::string, Step> steps;
+        std::thread session([&] { steps = run(skip); });
+        try {
+            during();
+        } catch (...) {
+            // The steps end by themselves; the failure goes on once they did.
+            session.join();
+            throw;
+        }
+        session.join();
+        return steps;
+    }
 
     std::map<std::string, Step> run(std::string* skip) const
     {
@@ -47,7 +72,8 @@ public:
                              "printf '\\n@@@ %s err\\n' \"$name\"; cat /tmp/kw-err; }\n";
         for (const auto& step : steps_) script += "step " + quoted(step.first) + " " + quoted(step.second) + "\n";
         int status = 0;
-        const std::string output = commandOutput("KITWRIGHT=" + quoted(KW_PROGRAM) + " " + KW_SOURCE_DIR +
+        const std::string network = privateNetwork_ ? "unshare --net sh -c 'ip link set lo up && exec \"$@\"' sh " : "";
+        const std::string output = commandOutput("KITWRIGHT=" + quoted(KW_PROGRAM) + " " + network + KW_SOURCE_DIR +
                                                      "/scripts/demo.sh " + demoOptions_ + " --shell " + quoted(script) + " 2>&1",
                                                  &status);
         std::map<std::string, Step> steps;
@@ -86,6 +112,7 @@ private:
     }
 
     std::string demoOptions_;
+    bool privateNetwork_ = false;
     std::vector<std::pair<std::string, std::string>> steps_;
 };
 

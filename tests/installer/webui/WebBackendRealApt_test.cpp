@@ -1,0 +1,93 @@
+// The web back end's walk with the real apt and dpkg (suite RealAptWebBackend,
+// CTest label "e2e"): scripts/demo.sh runs the built program in web mode on
+// the demo catalogue, whose signed repositories it serves on 127.0.0.1, inside
+// a throw-away overlay of the cached Debian 12 root, in a network of the
+// session's own (the front end's fixed port is the session's alone). The
+// root's /tmp is a directory of the test's: the test talks to the back end
+// over its local socket from outside the root, as the front end does inside.
+
+#include "common/Messages.h"
+#include "tests/common/PrivateNamespace.h"
+#include "tests/common/TempDir.h"
+#include "tests/installer/drivers/DemoSession.h"
+#include "tests/installer/webui/BackendSocketClient.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <map>
+#include <string>
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+TEST(RealAptWebBackend, WalksThePagesToAnInstallationInTheBackground)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    std::string why;
+    // Made, when missing, with this machine's network, before the session
+    // takes a network of its own.
+    if (debianTestRoot(&why).empty()) FAIL() << why;
+    TempDir shared;
+    ASSERT_EQ(::chmod(shared.path().c_str(), 01777), 0);
+
+    demo::Session session("--tmp " + shared.path());
+    session.usePrivateNetwork();
+    // Ended by the exit command; the limit only bounds a walk gone wrong.
+    session.add("web", "timeout -k 10 600 kitwright --web-interface --without-ssl --disable-browser "
+                       "--disable-self-upgrade --source \"$SOURCE\"");
+    session.add("installed", "dpkg-query -W -f='${Package} ${Version}\\n' 'zarni-*' | sort");
+    session.add("lists", "ls /etc/apt/sources.list.d");
+
+    std::map<std::string, std::string> replies;
+    BackendSocketClient::Installation installation;
+    std::string skip;
+    std::map<std::string, demo::Step> steps = session.run(&skip, [&] {
+        BackendSocketClient client(shared.path() + "/kitwright_webui_socket");
+        if (!client.waitForBackend(std::chrono::seconds(300))) {
+            replies["start"] = "the back end never answered";
+            return;
+        }
+        replies["releases"] = client.command("get_releases_list", " session_id=\"s1\"");
+        replies["product"] = client.command(
+            "product_selection", "", "<products><product id=\"zarni\" release_id=\"zarni-1.1\"/></products>");
+        replies["types page"] = BackendSocketClient::brief(client.command("get_current_page"));
+        replies["type"] = BackendSocketClient::brief(client.command(
+            "installation_type_selection", "",
+            "<products><product id=\"zarni\" release_id=\"zarni-1.1\" installation_type=\"Typical\"/></products>"));
+        replies["installation page"] = BackendSocketClient::brief(client.command("get_current_page"));
+        installation = client.followInstallation();
+        replies["after"] = client.command("get_releases_list");
+        try {
+            replies["exit"] = "answered: " + client.command("exit");
+        } catch (const error&) {
+            replies["exit"] = "no reply";
+        }
+    });
+    if (!skip.empty()) FAIL() << skip;
+
+    ASSERT_EQ(replies.count("start"), 0u) << replies["start"] << steps["web"].out << steps["web"].err;
+    EXPECT_EQ(BackendSocketClient::find(replies["releases"], "release", "id"), "zarni-1.0") << replies["releases"];
+    EXPECT_EQ(BackendSocketClient::status(replies["product"]), "warning") << "the release's caution";
+    EXPECT_EQ(replies["types page"], "ok installation-types");
+    EXPECT_EQ(replies["type"], "ok");
+    EXPECT_EQ(replies["installation page"], "ok installation") << "the preset went through to the installation";
+    EXPECT_EQ(installation.outcome, "completed") << installation.console;
+    EXPECT_THAT(installation.console, HasSubstr(Messages::get("install_ok")));
+    EXPECT_EQ(BackendSocketClient::status(replies["after"]), "ok") << replies["after"];
+    // The wizard starts over on a fresh catalogue, which reads what dpkg now holds.
+    EXPECT_EQ(BackendSocketClient::find(replies["after"], "product", "current_version"), "1.1.0") << replies["after"];
+    EXPECT_EQ(BackendSocketClient::find(replies["after"], "release", "id"), "zarni-1.1");
+    EXPECT_EQ(BackendSocketClient::find(replies["after"], "release", "action"), "up2date");
+    EXPECT_EQ(replies["exit"], "no reply");
+
+    EXPECT_EQ(steps["web"].exitCode, 0) << steps["web"].out << steps["web"].err;
+    EXPECT_EQ(steps["installed"].out,
+              "zarni-base 1.1.0-1\nzarni-bootstrap 1.1.0-1\nzarni-mail-postfix 1.1.0-1\nzarni-web 1.1.0-1\n")
+        << "the Typical type and the build's bootstrap package, as dpkg has them";
+    EXPECT_THAT(steps["lists"].out, Not(HasSubstr("tmp"))) << "the temporary list is gone";
+}
