@@ -1037,6 +1037,8 @@ TEST(Startup, FirstLinesFollowTheLanguageWithRealLocales)
         {"nl_NL.UTF-8", {"help"}, StrEq("Gebruik: installer OPDRACHT [OPTIES]")},
         {"nl_NL.UTF-8", {"--help-options"}, StrEq("Gebruik: installer [OPTIES]")},
         {"pl_PL.UTF-8", {"--help-options"}, StrEq("U\u017cycie: installer [OPCJE]")},
+        {"tl_PH.UTF-8", {"--version"}, StrEq("Zarni Installer" + version)},
+        {"vi_VN.UTF-8", {"--version"}, StrEq("B\u1ed9 c\u00e0i Zarni" + version)},
     };
     ProgramHost host;
     // Each row's answer goes to files of its own in the directory the test shares with the run.
