@@ -1088,6 +1088,8 @@ TEST(Startup, FirstLinesFollowTheLanguageWithRealLocales)
         {"sv_SE.UTF-8", {"--help-options"}, StrEq("Anv\u00e4ndning: installer [OPTIONS]")},
         {"th_TH.UTF-8", {"--version"}, StrEq("Zarni Installer" + version)},
         {"th_TH.UTF-8", {"help", "install"}, StartsWith("\u0e01\u0e32\u0e23\u0e43\u0e0a\u0e49\u0e07\u0e32\u0e19: installer install [SELECTOR ...]")},
+        {"tl_PH.UTF-8", {"--version"}, StrEq("Zarni Installer" + version)},
+        {"vi_VN.UTF-8", {"--version"}, StrEq("B\u1ed9 c\u00e0i Zarni" + version)},
     };
     std::vector<LocaleRun> runs;
     for (const Case& c : cases) runs.push_back({c.locale, c.arguments});
