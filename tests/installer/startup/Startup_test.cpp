@@ -1014,6 +1014,9 @@ TEST(Startup, FirstLinesFollowTheLanguageWithRealLocales)
         const char* locale;
         std::vector<std::string> arguments;
         ::testing::Matcher<std::string> firstLine;
+        // Run as the other user, the program refuses to start: the line is the
+        // first of its error output, and it exits with 1.
+        uid_t user = 0;
     };
     const std::vector<Case> cases = {
         {"da_DK.UTF-8", {"help", "install"}, StartsWith("Anvendelse: installer install [SELECTOR ...]")},
@@ -1037,6 +1040,14 @@ TEST(Startup, FirstLinesFollowTheLanguageWithRealLocales)
         {"nl_NL.UTF-8", {"help"}, StrEq("Gebruik: installer OPDRACHT [OPTIES]")},
         {"nl_NL.UTF-8", {"--help-options"}, StrEq("Gebruik: installer [OPTIES]")},
         {"pl_PL.UTF-8", {"--help-options"}, StrEq("U\u017cycie: installer [OPCJE]")},
+        {"tr_TR.UTF-8", {"--version"}, StrEq("Zarni Kurulumcusu" + version)},
+        {"uk_UA.UTF-8", {"--version"}, StrEq("Zarni Installer" + version)},
+        {"uk_UA.UTF-8", {"--version"},
+         StrEq("Zarni Installer \u043f\u043e\u0432\u0438\u043d\u0435\u043d \u0432\u0438\u043a\u043e\u043d\u0443"
+               "\u0432\u0430\u0442\u0438\u0441\u044f \u0437 \u043f\u043e\u0432\u043d\u043e\u0432\u0430\u0436"
+               "\u0435\u043d\u043d\u044f\u043c\u0438 \u043a\u043e\u0440\u0438\u0441\u0442\u0443\u0432\u0430\u0447"
+               "\u0430 root."),
+         kOtherUser},
     };
     ProgramHost host;
     // Each row's answer goes to files of its own in the directory the test shares with the run.
@@ -1045,7 +1056,11 @@ TEST(Startup, FirstLinesFollowTheLanguageWithRealLocales)
     };
     std::string script;
     for (std::size_t row = 0; row < cases.size(); ++row) {
-        script += std::string("LC_ALL=") + cases[row].locale + " kitwright";
+        script += std::string("LC_ALL=") + cases[row].locale;
+        if (cases[row].user != 0)
+            script += " setpriv --reuid=" + std::to_string(cases[row].user) + " --regid=" + std::to_string(kOtherGroup) +
+                      " --clear-groups";
+        script += " kitwright";
         for (const std::string& argument : cases[row].arguments) script += " '" + argument + "'";
         script += " >" + answer(row, "out") + " 2>" + answer(row, "err") + "; echo $? >" + answer(row, "status") + "\n";
     }
@@ -1061,8 +1076,8 @@ TEST(Startup, FirstLinesFollowTheLanguageWithRealLocales)
         std::string arguments;
         for (const std::string& argument : c.arguments) arguments += " " + argument;
         SCOPED_TRACE(c.locale + arguments);
-        EXPECT_EQ(readText(answer(row, "status")), "0\n") << readText(answer(row, "err"));
-        const std::string out = readText(answer(row, "out"));
+        EXPECT_EQ(readText(answer(row, "status")), c.user == 0 ? "0\n" : "1\n") << readText(answer(row, "err"));
+        const std::string out = readText(answer(row, c.user == 0 ? "out" : "err"));
         EXPECT_THAT(out.substr(0, out.find('\n')), c.firstLine);
     }
 }
