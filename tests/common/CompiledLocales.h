@@ -26,6 +26,8 @@ inline const std::string& compiledLocales()
         const char* given = std::getenv("KW_TEST_LOCALES");
         if (given && complete(given)) return std::string(given);
         own = std::make_unique<TempDir>();
+        // Runs as the tests' second user load them too; locale data holds no secret.
+        if (!own->path().empty()) ::chmod(own->path().c_str(), 0755);
         const std::string command =
             std::string(KW_SOURCE_DIR) + "/tests/bin/compile-locales '" + own->path() + "' >/dev/null 2>&1";
         if (own->path().empty() || std::system(command.c_str()) != 0 || !complete(own->path())) return std::string();

@@ -137,6 +137,7 @@ std::string readText(const std::string& path)
 struct LocaleRun {
     std::string locale;
     std::vector<std::string> arguments;
+    uid_t user = 0;  // another user's run is refused: its answer is on the error output
     std::string name() const
     {
         std::string text = locale;
@@ -162,7 +163,11 @@ std::string runUnderLocales(const std::vector<LocaleRun>& runs, std::vector<Loca
     };
     std::string script;
     for (std::size_t row = 0; row < runs.size(); ++row) {
-        script += "LC_ALL=" + runs[row].locale + " kitwright";
+        script += "LC_ALL=" + runs[row].locale;
+        if (runs[row].user != 0)
+            script += " setpriv --reuid=" + std::to_string(runs[row].user) + " --regid=" + std::to_string(kOtherGroup) +
+                      " --clear-groups";
+        script += " kitwright";
         for (const std::string& argument : runs[row].arguments) script += " '" + argument + "'";
         script += " >" + answer(row, "out") + " 2>" + answer(row, "err") + "; echo $? >" + answer(row, "status") + "\n";
     }
@@ -1061,6 +1066,9 @@ TEST(Startup, FirstLinesFollowTheLanguageWithRealLocales)
         const char* locale;
         std::vector<std::string> arguments;
         ::testing::Matcher<std::string> firstLine;
+        // Run as the other user, the program refuses to start: the line is the
+        // first of its error output, and it exits with 1.
+        uid_t user = 0;
     };
     const std::vector<Case> cases = {
         {"da_DK.UTF-8", {"help", "install"}, StartsWith("Anvendelse: installer install [SELECTOR ...]")},
@@ -1090,16 +1098,25 @@ TEST(Startup, FirstLinesFollowTheLanguageWithRealLocales)
         {"th_TH.UTF-8", {"help", "install"}, StartsWith("\u0e01\u0e32\u0e23\u0e43\u0e0a\u0e49\u0e07\u0e32\u0e19: installer install [SELECTOR ...]")},
         {"tl_PH.UTF-8", {"--version"}, StrEq("Zarni Installer" + version)},
         {"vi_VN.UTF-8", {"--version"}, StrEq("B\u1ed9 c\u00e0i Zarni" + version)},
+        {"tr_TR.UTF-8", {"--version"}, StrEq("Zarni Kurulumcusu" + version)},
+        {"uk_UA.UTF-8", {"--version"}, StrEq("Zarni Installer" + version)},
+        {"uk_UA.UTF-8", {"--version"},
+         StrEq("Zarni Installer \u043f\u043e\u0432\u0438\u043d\u0435\u043d \u0432\u0438\u043a\u043e\u043d\u0443"
+               "\u0432\u0430\u0442\u0438\u0441\u044f \u0437 \u043f\u043e\u0432\u043d\u043e\u0432\u0430\u0436"
+               "\u0435\u043d\u043d\u044f\u043c\u0438 \u043a\u043e\u0440\u0438\u0441\u0442\u0443\u0432\u0430\u0447"
+               "\u0430 root."),
+         kOtherUser},
     };
     std::vector<LocaleRun> runs;
-    for (const Case& c : cases) runs.push_back({c.locale, c.arguments});
+    for (const Case& c : cases) runs.push_back({c.locale, c.arguments, c.user});
     std::vector<LocaleAnswer> answers;
     const std::string skipped = runUnderLocales(runs, answers);
     if (!skipped.empty()) GTEST_SKIP() << skipped;
     for (std::size_t row = 0; row < cases.size(); ++row) {
         SCOPED_TRACE(runs[row].name());
-        EXPECT_EQ(answers[row].status, "0\n") << answers[row].err;
-        const std::string& out = answers[row].out;
+        const bool refused = cases[row].user != 0;
+        EXPECT_EQ(answers[row].status, refused ? "1\n" : "0\n") << answers[row].err;
+        const std::string& out = refused ? answers[row].err : answers[row].out;
         EXPECT_THAT(out.substr(0, out.find('\n')), cases[row].firstLine);
     }
 }
