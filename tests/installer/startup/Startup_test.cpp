@@ -920,7 +920,9 @@ TEST(Startup, ReportIsSentOnlyWithConsentAndNeverChangesTheOutcome)
         EXPECT_THAT(result.out, ::testing::StartsWith("\nERROR: Failed to open the file /var/kestavine/"));
         EXPECT_TRUE(host.reports().empty());
         EXPECT_EQ(listingBelow(result.listing, "/opt/kvo/admin/bin/"), "");
-        if (!c.logged.empty()) EXPECT_THAT(result.inspected, HasSubstr(c.logged));
+        if (!c.logged.empty()) {
+            EXPECT_THAT(result.inspected, HasSubstr(c.logged));
+        }
     }
 }
 
