@@ -69,7 +69,9 @@ public:
     {
         for (Node* node = buckets_[hash & (buckets_.size() - 1)]; node; node = node->next) {
             const char* stored = textOf(node);
-            if (node->hash == hash && std::memcmp(stored, text.data(), text.size()) == 0 &&
+            // strncmp stops at a shorter stored text's end, which the view
+            // (no zero byte in it) never matches, so nothing past it is read.
+            if (node->hash == hash && std::strncmp(stored, text.data(), text.size()) == 0 &&
                 stored[text.size()] == '\0')
                 return node;
         }

@@ -306,7 +306,9 @@ TEST(TranslationChecks, LiteralTokensStandAsInEnglish)
         for (const std::string& token : literalTokens(englishText)) {
             bool leftOut = false;
             for (const Departure* row : data.departures("leaves-out-token", set, key)) leftOut = leftOut || row->value == token;
-            if (!leftOut) EXPECT_NE(text.find(token), std::string::npos) << "token " << token << " in " << shown(text);
+            if (!leftOut) {
+                EXPECT_NE(text.find(token), std::string::npos) << "token " << token << " in " << shown(text);
+            }
         }
         for (const std::string& named : optionsIn(text))
             EXPECT_TRUE(describedOptions().count(named) || optionsOfOtherPrograms().count(named))
