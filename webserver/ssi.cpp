@@ -245,8 +245,9 @@ void do_exec(kwhttpd_stream* stream, SsiLevel* level, const std::string& argumen
     copy_command_output(stream, level, out);
 }
 
-// The argument of a directive: the tag without "<!--#", its final "--" and
-// trailing white space, after the first run of white space.
+// The argument of a matched directive: the tag without "<!--#", its final
+// "--" and trailing white space, after the first run of white space. Only a
+// matched tag is long enough to hold both ends ("<!-->" is not).
 std::string directive_argument(const SsiLevel& level)
 {
     std::string text(level.tag + 5, static_cast<std::size_t>(level.nbuf - 7));
@@ -278,7 +279,7 @@ void do_command(kwhttpd_stream* stream, SsiState* ssi, Output* out)
             break;
         }
     }
-    const std::string argument = directive_argument(level);
+    const std::string argument = directive == Directive::None ? std::string() : directive_argument(level);
     switch (directive) {
     case Directive::Include:
         if (level.output) do_include(conn, ssi, level, argument);

@@ -28,8 +28,6 @@ protected:
         for (int i = 0; i <= 6; ++i)
             page("n" + std::to_string(i) + ".shtml",
                  "L" + std::to_string(i) + "[<!--#include virtual=\"/n" + std::to_string(i + 1) + ".shtml\" -->]");
-        page("plain.shtml", "<!-- plain -->a < b<!--#unknown x --><!--#endif");
-        page("long.shtml", "<!--#" + std::string(600, 'x') + "-->end");
         page("exec.shtml", "before <!--#exec \"echo%20hi\" --> after<!--#exec \"echo hidden\" x --><!--#exec nope -->");
         page("call.shtml", "<!--#call hello world --><!--#call missing x -->.");
         page("sub/page.shtml", "<!--#include file=\"inc.html\" -->,<!--#include virtual=\"/inc.html\" -->,"
@@ -95,11 +93,28 @@ TEST_F(Ssi, IncludeForms)
 
 TEST_F(Ssi, TextThatIsNoDirective)
 {
+    const struct {
+        const char* name;
+        std::string text;
+    } pages[] = {
+        {"comments and a lone <", "<!-- plain -->a < b<!--#unknown x --><!--#endif"},
+        // A tag that does not close within 511 characters is text.
+        {"unclosed tag", "<!--#" + std::string(600, 'x') + "-->end"},
+        // Shorter than any directive: once it ended the whole server.
+        {"empty comment", "a<!-->b"},
+        {"conditional comment", "<!--[if !IE]><!-->shown<!--<![endif]-->"},
+    };
+    int number = 0;
+    for (const auto& p : pages) page("text" + std::to_string(number++) + ".shtml", p.text);
     TestHost host({"-ports", "0", "-root", root});
     ASSERT_GT(host.port(), 0) << host.errors();
-    EXPECT_EQ("<!-- plain -->a < b<!--#unknown x --><!--#endif", body(get(host, "/plain.shtml")));
-    // A tag that does not close within 511 characters is text.
-    EXPECT_EQ("<!--#" + std::string(600, 'x') + "-->end", body(get(host, "/long.shtml")));
+    number = 0;
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.name);
+        EXPECT_EQ(p.text, body(get(host, "/text" + std::to_string(number++) + ".shtml")));
+        // The server is still there for the next request.
+        EXPECT_EQ("A|B|B|C", body(get(host, "/cond.shtml")));
+    }
 }
 
 TEST_F(Ssi, CommandsAndCalls)
