@@ -17,19 +17,21 @@ void config_page(kwhttpd_arg* arg)
     char name[20] = "";
     char value[8192] = "";
     bool saved = false;
+    std::string refused;
     const char* method = kwhttpd_get_env(arg, "REQUEST_METHOD");
     if (method && std::strcmp(method, "POST") == 0) {
         if (arg->flags & KWHTTPD_MORE_BODY) return; // called again when more has arrived
         kwhttpd_get_var("o", arg->in.buf, static_cast<std::size_t>(arg->in.len), name, sizeof name);
         kwhttpd_get_var("v", arg->in.buf, static_cast<std::size_t>(arg->in.len), value, sizeof value);
         arg->in.num_bytes = arg->in.len;
-        kwhttpd_set_option(ctx, name, value[0] ? value : nullptr);
-        saved = name[0] && value[0];
+        refused = apply_option(ctx, name, value[0] ? value : nullptr);
+        saved = refused.empty() && name[0] && value[0];
     }
     kwhttpd_printf(arg, "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n<html><body><h1>KWHTTPD v. %s</h1>",
                    kwhttpd_version());
     kwhttpd_printf(arg, "<table border=1<tr><th>Option</th><th>Description</th><th colspan=2>Value</th></tr>");
     if (saved) kwhttpd_printf(arg, "<p style='color: green'>Saved: %s=%s</p>", name, value);
+    if (!refused.empty()) kwhttpd_printf(arg, "<p style='color: red'>Not saved: %s</p>", refused.c_str());
     for (std::size_t i = 0; i < kwhttpd_option_count; ++i) {
         const kwhttpd_option& o = kwhttpd_options[i];
         const char* current = ctx->options[o.slot] ? ctx->options[o.slot] : "";

@@ -89,7 +89,7 @@ const kwhttpd_option kwhttpd_options[] = {
     {"mime_types", "Additional mime types list", nullptr, nullptr, OPT_MIME_TYPES},
     {"aliases", "Path=URI mappings", nullptr, nullptr, OPT_ALIASES},
     {"acl", "\tAllow/deny IP addresses/subnets", nullptr, set_acl, OPT_ACL},
-    {"threads", "Number of worker threads", "1", set_threads, OPT_THREADS},
+    {"threads", "Number of worker threads", "1", set_threads, OPT_THREADS, threads_refusal},
     {"max_connections", "Connections served at once", "1000", nullptr, OPT_MAX_CONNECTIONS},
     {"max_body", "Largest request body a callback reads, in bytes", "1048576", nullptr, OPT_MAX_BODY},
     {"request_timeout", "Seconds for a request head or a body pause", "60", nullptr,
@@ -146,6 +146,10 @@ kwhttpd_ctx* kwhttpd_init(int argc, char* argv[])
                                ctx->options[OPT_REQUEST_TIMEOUT], ctx->options[OPT_KEEP_ALIVE_TIMEOUT]})
         if (number == nullptr || std::strspn(number, "0123456789") != std::strlen(number) || !*number)
             elog_fatal(nullptr, "not a number of at least 0: [%s]", number ? number : "");
+    for (const kwhttpd_option& o : kwhttpd_options) {
+        const std::string refused = o.refusal ? o.refusal(ctx->options[o.slot]) : "";
+        if (!refused.empty()) elog_fatal(nullptr, "%s", refused.c_str());
+    }
     for (const kwhttpd_option& o : kwhttpd_options)
         if (o.setter && ctx->options[o.slot]) o.setter(ctx, ctx->options[o.slot]);
     // Dates are formatted through the C library, which reads the zone data on
@@ -153,7 +157,7 @@ kwhttpd_ctx* kwhttpd_init(int argc, char* argv[])
     // it serves.
     tzset();
     set_server_clock();
-    if (ctx->workers.empty()) add_worker(ctx, false);
+    apply_thread_count(ctx);
     // In inetd mode the connection to serve is standard input.
     if (option_is_true(ctx, OPT_INETD)) add_socket(ctx->workers.front().get(), 0, false);
     return ctx;
@@ -177,13 +181,22 @@ void kwhttpd_fini(kwhttpd_ctx* ctx)
     delete ctx;
 }
 
-void kwhttpd_set_option(kwhttpd_ctx* ctx, const char* name, const char* value)
+std::string apply_option(kwhttpd_ctx* ctx, const char* name, const char* value)
 {
     const kwhttpd_option* option = find_option(name);
-    if (option == nullptr) return;
+    if (option == nullptr) return std::string("no such option: [") + (name ? name : "") + "]";
+    const std::string refused = option->refusal ? option->refusal(value) : "";
+    if (!refused.empty()) return refused;
     if (option->setter) option->setter(ctx, value);
     std::free(ctx->options[option->slot]);
     ctx->options[option->slot] = copy_text(value);
+    return "";
+}
+
+void kwhttpd_set_option(kwhttpd_ctx* ctx, const char* name, const char* value)
+{
+    const std::string refused = apply_option(ctx, name, value);
+    if (!refused.empty()) cry(nullptr, "%s", refused.c_str());
 }
 
 const char* kwhttpd_version()

@@ -57,6 +57,9 @@ kwhttpd_ctx* kwhttpd_init(int argc, char* argv[]);
 // the logs and releases the context.
 void kwhttpd_fini(kwhttpd_ctx* ctx);
 // Sets one option by its exact name and runs its setter; `value` may be null.
+// An unknown name or a value the option refuses (a "threads" count below 1)
+// changes nothing and is a warning. A "threads" change takes effect at the
+// start of the next kwhttpd_poll.
 void kwhttpd_set_option(kwhttpd_ctx* ctx, const char* name, const char* value);
 const char* kwhttpd_version();
 

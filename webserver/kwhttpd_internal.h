@@ -47,12 +47,19 @@ struct kwhttpd_option {
     const char* default_value;
     kwhttpd_setter setter;
     int slot;
+    // Why the option cannot take a value (empty when it can); null when it
+    // takes every value. A refusal is fatal at start-up and leaves the
+    // option as it was at run time.
+    std::string (*refusal)(const char* value) = nullptr;
 };
 
 // The option table in the order of the usage text and of the setter calls.
 extern const kwhttpd_option kwhttpd_options[];
 extern const std::size_t kwhttpd_option_count;
 const kwhttpd_option* find_option(const char* name);
+// Sets one option at run time and runs its setter, unless the option refuses
+// the value or does not exist: then it returns the reason and changes nothing.
+std::string apply_option(kwhttpd_ctx* ctx, const char* name, const char* value);
 // "1", "yes", "true" or "jawohl"; a missing option is false.
 bool option_is_true(const kwhttpd_ctx* ctx, int slot);
 bool is_true_word(const char* text);
@@ -222,6 +229,9 @@ struct kwhttpd_ctx {
     std::FILE* error_log = nullptr;
     char* options[OPT_SLOT_COUNT] = {};
     std::atomic<int> total_conns{0};
+    // The "threads" count that kwhttpd_poll brings the workers to before its
+    // next cycle.
+    std::atomic<long> wanted_threads{1};
     // Out of descriptors: the listeners rest until then, so that a readable
     // listener that cannot accept does not spin the poll loop.
     std::int64_t accept_paused_until_ms = 0;
@@ -288,6 +298,7 @@ void set_access_log(kwhttpd_ctx*, const char*);
 void set_error_log(kwhttpd_ctx*, const char*);
 void set_inetd(kwhttpd_ctx*, const char*);
 void set_threads(kwhttpd_ctx*, const char*);
+std::string threads_refusal(const char* value);
 void set_cfg_uri(kwhttpd_ctx*, const char*);
 void close_listeners(kwhttpd_ctx* ctx);
 // True when the ACL lets the client in.
@@ -306,6 +317,9 @@ void ssl_send_close_notify(kwhttpd_stream* stream);
 
 // Workers.
 kwhttpd_worker* add_worker(kwhttpd_ctx* ctx, bool with_thread);
+// Brings the workers to the "threads" count last set, on the thread that
+// polls and between its cycles.
+void apply_thread_count(kwhttpd_ctx* ctx);
 void stop_workers(kwhttpd_ctx* ctx);
 void send_control(kwhttpd_worker* worker, std::uint32_t command, const void* payload);
 

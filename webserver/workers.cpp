@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -149,12 +150,47 @@ void cycle(kwhttpd_ctx* ctx, kwhttpd_worker* worker, int milliseconds, bool with
 void worker_main(kwhttpd_worker* worker)
 {
     while (!worker->exit_flag) cycle(worker->ctx, worker, kWorkerWaitMs, false);
-    while (!worker->conns.empty()) connection_end_now(worker->conns.front().get());
 }
 
 bool threaded(const kwhttpd_ctx* ctx)
 {
     return !ctx->workers.empty() && ctx->workers.front()->thread.joinable();
+}
+
+long thread_count(const char* value)
+{
+    return value ? std::strtol(value, nullptr, 10) : 1;
+}
+
+// Ends the worker's thread, if it has one, and takes in the sockets handed
+// over to it that it had not read yet; its connections stay in its list.
+void join_worker(kwhttpd_worker* worker)
+{
+    if (worker->thread.joinable()) {
+        worker->exit_flag = true;
+        const kwhttpd_conn* none = nullptr;
+        send_control(worker, CTL_WAKE_UP, &none);
+        worker->thread.join();
+    }
+    read_control(worker);
+    close(worker->ctl[0]);
+    close(worker->ctl[1]);
+    worker->ctl[0] = worker->ctl[1] = -1;
+}
+
+// From worker threads back to one worker served inside kwhttpd_poll, which
+// takes over their connections: no client is cut by the change.
+void stop_worker_threads(kwhttpd_ctx* ctx)
+{
+    auto threads = std::move(ctx->workers);
+    ctx->workers.clear();
+    kwhttpd_worker* inline_worker = add_worker(ctx, false);
+    for (const auto& w : threads) {
+        join_worker(w.get());
+        for (const auto& conn : w->conns) conn->worker = inline_worker;
+        inline_worker->num_conns += w->num_conns;
+        inline_worker->conns.splice(inline_worker->conns.end(), w->conns);
+    }
 }
 
 } // namespace
@@ -189,26 +225,31 @@ kwhttpd_worker* add_worker(kwhttpd_ctx* ctx, bool with_thread)
 void stop_workers(kwhttpd_ctx* ctx)
 {
     for (const auto& w : ctx->workers) {
-        if (w->thread.joinable()) {
-            w->exit_flag = true;
-            const kwhttpd_conn* none = nullptr;
-            send_control(w.get(), CTL_WAKE_UP, &none);
-            w->thread.join();
-        } else {
-            while (!w->conns.empty()) connection_end_now(w->conns.front().get());
-        }
-        close(w->ctl[0]);
-        close(w->ctl[1]);
+        join_worker(w.get());
+        while (!w->conns.empty()) connection_end_now(w->conns.front().get());
     }
     ctx->workers.clear();
 }
 
+std::string threads_refusal(const char* value)
+{
+    if (thread_count(value) >= 1) return "";
+    return std::string("bad number of threads: [") + value + "]";
+}
+
+// Only noted here: the setter may run on a worker thread (the configuration
+// page), which must not join itself, or on the thread that polls while it
+// walks the connections of the worker served inside it.
 void set_threads(kwhttpd_ctx* ctx, const char* value)
 {
-    const long n = value ? std::strtol(value, nullptr, 10) : 1;
-    if (n < 1) elog_fatal(nullptr, "bad number of threads: [%s]", value);
+    ctx->wanted_threads = thread_count(value);
+}
+
+void apply_thread_count(kwhttpd_ctx* ctx)
+{
+    const long n = ctx->wanted_threads;
     if (n == 1) {
-        if (threaded(ctx)) stop_workers(ctx);
+        if (threaded(ctx)) stop_worker_threads(ctx);
         if (ctx->workers.empty()) add_worker(ctx, false);
         return;
     }
@@ -222,6 +263,7 @@ void set_threads(kwhttpd_ctx* ctx, const char* value)
 void kwhttpd_poll(kwhttpd_ctx* ctx, int milliseconds)
 {
     set_server_clock();
+    apply_thread_count(ctx);
     kwhttpd_worker* inline_worker = threaded(ctx) || ctx->workers.empty() ? nullptr : ctx->workers.front().get();
     cycle(ctx, inline_worker, milliseconds, true);
 }

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <dirent.h>
+
+#include <memory>
 #include <regex>
 
 using namespace webserver_test;
@@ -17,6 +20,18 @@ namespace {
 void writeFile(const std::string& path, const std::string& text)
 {
     std::ofstream(path) << text;
+}
+
+// The threads of a process.
+int threadCount(pid_t pid)
+{
+    int count = 0;
+    DIR* tasks = opendir(("/proc/" + std::to_string(pid) + "/task").c_str());
+    if (tasks == nullptr) return -1;
+    while (const dirent* entry = readdir(tasks))
+        if (entry->d_name[0] != '.') ++count;
+    closedir(tasks);
+    return count;
 }
 
 } // namespace
@@ -49,6 +64,7 @@ TEST(Context, FatalStartUps)
         {"line without a value", {"-ports", "0", dir.path() + "/short.conf"}, "line 1 in "},
         {"unknown user", {"-ports", "0", "-uid", "no-such-user-kw"}, "set_uid: unknown user [no-such-user-kw]\n"},
         {"certificate file missing", {"-ports", "0", "-ssl_cert", "/nonexistent/k.pem"}, "cannot open /nonexistent/k.pem\n"},
+        {"no worker", {"-ports", "0", "-threads", "0"}, "bad number of threads: [0]\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -169,6 +185,60 @@ TEST(Context, CfgUriReplacesRegistrations)
                                            "\r\n\r\n" + form, 20);
     EXPECT_NE(std::string::npos, saved.find("<p style='color: green'>Saved: dir_list=no</p>"));
     EXPECT_NE(std::string::npos, saved.find("<input type=hidden name=o value='dir_list'><td><input type=text name=v value='no'>"));
+}
+
+// A change of "threads" through the configuration page is made between poll
+// cycles: clients kept alive from before are answered afterwards, whichever
+// thread served the page, and 0 is refused on the page.
+TEST(Context, ThreadsChangeThroughTheConfigurationPage)
+{
+    const struct {
+        const char* name;
+        const char* before;
+        const char* value;
+        const char* message;
+        const char* after;
+        int added_threads;
+        int rounds; // the fault of "1 to 3" was a race that not every round showed
+    } cases[] = {
+        {"2 to 1", "2", "1", "<p style='color: green'>Saved: threads=1</p>", "1", -2, 1},
+        {"1 to 3", "1", "3", "<p style='color: green'>Saved: threads=3</p>", "3", 3, 5},
+        {"0 refused", "2", "0", "<p style='color: red'>Not saved: bad number of threads: [0]</p>", "2", 0, 1},
+    };
+    for (const auto& c : cases) {
+        for (int round = 0; round < c.rounds; ++round) {
+            SCOPED_TRACE(std::string(c.name) + ", round " + std::to_string(round));
+            TestHost host({"-ports", "0", "-cfg_uri", "/config", "-threads", c.before});
+            ASSERT_GT(host.port(), 0) << host.errors();
+            std::vector<std::unique_ptr<Client>> kept;
+            for (int i = 0; i < 5; ++i) {
+                kept.push_back(std::make_unique<Client>(host.port()));
+                // An error reply of known length keeps the connection.
+                kept.back()->send("GET /nothing-before HTTP/1.1\r\n\r\n");
+                EXPECT_EQ("HTTP/1.1 404 Not Found", statusLine(kept.back()->readReply()));
+            }
+            const int threads_before = threadCount(host.pid());
+            // The oldest connection asks, so that others come after it in its worker's list.
+            const std::string form = std::string("o=threads&v=") + c.value;
+            kept.front()->send("POST /config HTTP/1.1\r\nContent-Length: " + std::to_string(form.size()) + "\r\n\r\n" +
+                               form);
+            const std::string page = kept.front()->readReply();
+            kept.erase(kept.begin());
+            EXPECT_NE(std::string::npos, page.find(c.message)) << page;
+            EXPECT_NE(std::string::npos, page.find(std::string("value='threads'><td><input type=text name=v value='") +
+                                                   c.after + "'>"))
+                << page;
+            // The cycle that accepts a new client starts after the change.
+            for (int i = 0; i < 2; ++i) EXPECT_EQ("HTTP/1.1 200 OK", statusLine(get(host, "/echo")));
+            for (const auto& client : kept) {
+                client->send("GET /nothing-after HTTP/1.1\r\n\r\n");
+                EXPECT_EQ("HTTP/1.1 404 Not Found", statusLine(client->readReply()));
+            }
+            EXPECT_EQ(threads_before + c.added_threads, threadCount(host.pid()));
+            host.stop();
+            EXPECT_EQ("", host.errors());
+        }
+    }
 }
 
 TEST(Context, InetdModeServesStandardInputOnce)
