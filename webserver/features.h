@@ -35,8 +35,11 @@ std::string digest_nonce(std::time_t issued);
 
 // uploads.cpp: "PUT" and "DELETE".
 void serve_upload(kwhttpd_conn* conn);
-// The extended attribute that marks a file written through "PUT".
-extern const char* const kUploadMark;
+// The mark of a file written through "PUT", which keeps an include page from
+// running commands. Where the file system keeps no marks it cannot be read,
+// and such a page is refused commands as well.
+enum class UploadMark { absent, present, unreadable };
+UploadMark read_upload_mark(const kwhttpd_ctx* ctx, int fd);
 
 // child_processes.cpp: programs and commands the server starts.
 struct ChildSetup {

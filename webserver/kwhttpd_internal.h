@@ -9,6 +9,7 @@
 #include <netinet/in.h>
 #include <sys/stat.h>
 #include <sys/socket.h>
+#include <sys/xattr.h>
 
 #include <atomic>
 #include <cstdint>
@@ -212,6 +213,14 @@ struct kwhttpd_ssi_func {
     void* user_data;
 };
 
+// The calls that set and read the mark an upload leaves on its file (an
+// extended attribute): a seam, so that a test can stand in for a file
+// system that refuses them.
+struct kwhttpd_mark_calls {
+    int (*set)(int fd, const char* name, const void* value, std::size_t size, int flags) = fsetxattr;
+    ssize_t (*get)(int fd, const char* name, void* value, std::size_t size) = fgetxattr;
+};
+
 struct kwhttpd_listener {
     int sock;
     bool tls;
@@ -232,6 +241,7 @@ struct kwhttpd_ctx {
     // The "threads" count that kwhttpd_poll brings the workers to before its
     // next cycle.
     std::atomic<long> wanted_threads{1};
+    kwhttpd_mark_calls upload_mark;
     // Out of descriptors: the listeners rest until then, so that a readable
     // listener that cannot accept does not spin the poll loop.
     std::int64_t accept_paused_until_ms = 0;

@@ -5,7 +5,6 @@
 #include "webserver/features.h"
 
 #include <fcntl.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -24,7 +23,7 @@ struct SsiLevel {
     ReadState state = ReadState::Pass;
     bool output = true;           // the condition of this file
     std::FILE* file = nullptr;
-    bool uploaded = false;        // written through PUT: it runs no command
+    UploadMark mark = UploadMark::absent; // not absent: it runs no command
     char tag[kTagSize];
     int nbuf = 0;
     std::string argument;         // of the function being called
@@ -100,7 +99,7 @@ void call_function(kwhttpd_conn* conn, SsiLevel* level, Output* out)
 }
 
 // Opens a file to include; null (after a warning) when it cannot be read.
-std::FILE* open_include(kwhttpd_conn* conn, const std::string& path, bool* uploaded)
+std::FILE* open_include(kwhttpd_conn* conn, const std::string& path, UploadMark* mark)
 {
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat st {};
@@ -111,7 +110,7 @@ std::FILE* open_include(kwhttpd_conn* conn, const std::string& path, bool* uploa
         if (fd >= 0) close(fd);
         return nullptr;
     }
-    *uploaded = fgetxattr(fd, kUploadMark, nullptr, 0) >= 0;
+    *mark = read_upload_mark(conn->ctx, fd);
     std::FILE* file = fdopen(fd, "r");
     if (file == nullptr) close(fd);
     return file;
@@ -157,13 +156,13 @@ void do_include(kwhttpd_conn* conn, SsiState* ssi, const SsiLevel& level, const 
         cry(conn, "ssi: fopen(%s): %s", path.c_str(), std::strerror(ENOENT));
         return;
     }
-    bool uploaded = false;
-    std::FILE* file = open_include(conn, opened, &uploaded);
+    UploadMark mark = UploadMark::absent;
+    std::FILE* file = open_include(conn, opened, &mark);
     if (file == nullptr) return;
     SsiLevel& next = ssi->levels[++ssi->level];
     next = SsiLevel{};
     next.file = file;
-    next.uploaded = uploaded;
+    next.mark = mark;
 }
 
 void stop_command(SsiLevel* level, bool cut)
@@ -212,8 +211,10 @@ void do_exec(kwhttpd_stream* stream, SsiLevel* level, const std::string& argumen
         return;
     }
     // Anyone with upload credentials could write such a page.
-    if (level->uploaded) {
-        cry(conn, "ssi: exec(%s) refused: the page was written through PUT", command);
+    if (level->mark != UploadMark::absent) {
+        cry(conn, "ssi: exec(%s) refused: %s", command,
+            level->mark == UploadMark::present ? "the page was written through PUT"
+                                               : "the page's upload mark cannot be read");
         return;
     }
     int pipe_fds[2] = {-1, -1};
@@ -408,7 +409,6 @@ const kwhttpd_io_class io_ssi = {"ssi", read_ssi, nullptr, close_ssi, nullptr};
 
 void start_ssi_reply(kwhttpd_conn* conn, const std::string& path)
 {
-    bool uploaded = false;
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     std::FILE* page = fd >= 0 ? fdopen(fd, "r") : nullptr;
     if (page == nullptr) {
@@ -416,7 +416,7 @@ void start_ssi_reply(kwhttpd_conn* conn, const std::string& path)
         send_server_error(conn, 500, "SSI open error");
         return;
     }
-    uploaded = fgetxattr(fd, kUploadMark, nullptr, 0) >= 0;
+    const UploadMark mark = read_upload_mark(conn->ctx, fd);
     auto* ssi = new (std::nothrow) SsiState;
     if (ssi == nullptr) {
         std::fclose(page);
@@ -424,7 +424,7 @@ void start_ssi_reply(kwhttpd_conn* conn, const std::string& path)
         return;
     }
     ssi->levels[0].file = page;
-    ssi->levels[0].uploaded = uploaded;
+    ssi->levels[0].mark = mark;
     kwhttpd_stream& loc = conn->loc;
     const std::size_t head = format_bounded(
         loc.io.space(), loc.io.spaceLen(),

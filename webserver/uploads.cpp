@@ -10,7 +10,6 @@
 
 #include <fcntl.h>
 #include <sys/random.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,6 +18,9 @@
 #include <cstring>
 
 namespace {
+
+// The extended attribute that marks a file written through "PUT".
+constexpr const char* kUploadMark = "user.kwhttpd.upload";
 
 struct Upload {
     int dir = -1;          // the directory of the target
@@ -179,12 +181,24 @@ void serve_put(kwhttpd_conn* conn)
     struct stat st {};
     upload->status = fstatat(dir, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? 200 : 201;
     upload->fd = create_temp_file(dir, &upload->temp_name);
-    // The mark keeps an uploaded page from running commands (include pages).
-    if (upload->fd < 0 || fchmod(upload->fd, 0644) != 0 ||
-        fsetxattr(upload->fd, kUploadMark, "PUT", 3, 0) != 0) {
+    if (upload->fd < 0 || fchmod(upload->fd, 0644) != 0) {
         cry(conn, "PUT %s: %s", conn->path.c_str(), last_error_text());
         send_server_error(conn, 500, "PUT Error");
         return;
+    }
+    // The mark keeps an uploaded page from running commands (include pages).
+    // A file system that keeps no marks gets the upload all the same: no
+    // mark can be read there, which refuses the commands too. Where an
+    // unmarked page would look like the operator's own, the upload fails.
+    if (conn->ctx->upload_mark.set(upload->fd, kUploadMark, "PUT", 3, 0) != 0) {
+        const int set_error = errno;
+        if (read_upload_mark(conn->ctx, upload->fd) == UploadMark::absent) {
+            cry(conn, "PUT %s: %s", conn->path.c_str(), std::strerror(set_error));
+            send_server_error(conn, 500, "PUT Error");
+            return;
+        }
+        cry(conn, "PUT %s: the upload is not marked (%s): include pages whose mark cannot be read run no command",
+            conn->path.c_str(), std::strerror(set_error));
     }
     loc.flags |= FLAG_W | FLAG_NO_WAIT;
     if (conn->hdr.content_length == 0) store_upload(conn);
@@ -214,7 +228,11 @@ void serve_delete(kwhttpd_conn* conn)
 
 } // namespace
 
-const char* const kUploadMark = "user.kwhttpd.upload";
+UploadMark read_upload_mark(const kwhttpd_ctx* ctx, int fd)
+{
+    if (ctx->upload_mark.get(fd, kUploadMark, nullptr, 0) >= 0) return UploadMark::present;
+    return errno == ENODATA ? UploadMark::absent : UploadMark::unreadable;
+}
 
 void serve_upload(kwhttpd_conn* conn)
 {

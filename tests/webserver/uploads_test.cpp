@@ -6,18 +6,43 @@
 #include "tests/common/TestCertificates.h"
 #include "tests/common/TestFiles.h"
 #include "tests/webserver/DigestCredentials.h"
+#include "tests/webserver/ServerContext.h"
 #include "tests/webserver/TestHost.h"
+#include "webserver/kwhttpd_internal.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <sys/xattr.h>
 
+#include <cerrno>
 #include <fstream>
 
 using namespace webserver_test;
 
 namespace {
+
+// Stand-ins for the calls that set and read an upload's mark.
+int markNotSupported(int, const char*, const void*, std::size_t, int)
+{
+    errno = ENOTSUP;
+    return -1;
+}
+ssize_t readNotSupported(int, const char*, void*, std::size_t)
+{
+    errno = ENOTSUP;
+    return -1;
+}
+int markDenied(int, const char*, const void*, std::size_t, int)
+{
+    errno = EACCES;
+    return -1;
+}
+ssize_t readNoMark(int, const char*, void*, std::size_t)
+{
+    errno = ENODATA;
+    return -1;
+}
 
 bool exists(const std::string& path)
 {
@@ -227,4 +252,43 @@ TEST_F(Uploads, OverTls)
     EXPECT_EQ("over TLS", commandOutput(curl + url + "/tls/up.txt"));
     EXPECT_EQ("200", commandOutput(curl + "-o /dev/null -w '%{http_code}' -X DELETE " + url + "/tls/up.txt"));
     EXPECT_FALSE(exists(root + "/tls/up.txt"));
+}
+
+// A file system that keeps no marks (vfat, NFS without them): the upload is
+// kept, and no include page of that root runs a command, the operator's own
+// included. Where only setting the mark fails, an unmarked upload would look
+// like the operator's own page: that upload still fails.
+TEST_F(Uploads, FileSystemWithoutMarks)
+{
+    const std::string uploaded = "x<!--#exec \"echo ran\" -->y";
+    writeFileWithDirectories(root + "/own.shtml", "<!--#exec \"echo own\" -->|");
+    const struct {
+        const char* name;
+        kwhttpd_mark_calls calls;
+        const char* status;
+        const char* own_page; // the operator's page after the upload
+    } cases[] = {
+        {"no marks at all", {markNotSupported, readNotSupported}, "HTTP/1.1 201 Created", "|"},
+        {"marks that cannot be set", {markDenied, readNoMark}, "HTTP/1.1 500 PUT Error", "own\n|"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        unlink((root + "/up.shtml").c_str());
+        ServerContext server({"-root", root, "-auth_realm", "R", "-auth_PUT", passwords});
+        server.get()->upload_mark = c.calls;
+        const std::string nonce = challengeNonce(server.serve("PUT /up.shtml HTTP/1.1\r\nContent-Length: 0\r\n\r\n"));
+        const std::string reply =
+            server.serve("PUT /up.shtml HTTP/1.1\r\n" + user.header("PUT", "/up.shtml", nonce) +
+                         "Content-Length: " + std::to_string(uploaded.size()) + "\r\n\r\n" + uploaded);
+        EXPECT_EQ(c.status, statusLine(reply)) << reply;
+        const bool kept = statusLine(reply) == "HTTP/1.1 201 Created";
+        EXPECT_EQ(kept, exists(root + "/up.shtml"));
+        if (kept) {
+            EXPECT_EQ(uploaded, readFile(root + "/up.shtml"));
+            EXPECT_EQ("xy", body(server.serve("GET /up.shtml HTTP/1.1\r\n\r\n")));
+        }
+        EXPECT_EQ(c.own_page, body(server.serve("GET /own.shtml HTTP/1.1\r\n\r\n")));
+        EXPECT_EQ("lnk\nold.txt\nout\nown.shtml\n" + std::string(kept ? "up.shtml\n" : ""),
+                  commandOutput("ls -A " + root));
+    }
 }
