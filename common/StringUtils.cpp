@@ -183,7 +183,10 @@ std::string shellQuote(const std::string& text)
     return result;
 }
 
-std::string percentEncode(const std::string& text, HexCase hexCase)
+namespace {
+
+// Every byte but letters, digits, "-._~" and those in `kept` as "%XX".
+std::string percentEncodeKeeping(const std::string& text, HexCase hexCase, const char* kept)
 {
     const char* const digits = hexCase == HexCase::upper ? "0123456789ABCDEF" : "0123456789abcdef";
     std::string result;
@@ -191,7 +194,7 @@ std::string percentEncode(const std::string& text, HexCase hexCase)
         const unsigned char byte = static_cast<unsigned char>(c);
         const bool unreserved = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
                                 (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
-                                byte == '~';
+                                byte == '~' || (byte != 0 && std::strchr(kept, c) != nullptr);
         if (unreserved) {
             result += c;
         } else {
@@ -201,6 +204,18 @@ std::string percentEncode(const std::string& text, HexCase hexCase)
         }
     }
     return result;
+}
+
+}  // namespace
+
+std::string percentEncode(const std::string& text, HexCase hexCase)
+{
+    return percentEncodeKeeping(text, hexCase, "");
+}
+
+std::string percentEncodePath(const std::string& path)
+{
+    return percentEncodeKeeping(path, HexCase::upper, "/");
 }
 
 std::string base64Encode(const std::string& data, std::size_t lineLength)

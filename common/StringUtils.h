@@ -56,6 +56,8 @@ std::string shellQuote(const std::string& text);
 // "%XX" (upper-case hexadecimal, or lower-case, as some clients write it).
 enum class HexCase { upper, lower };
 std::string percentEncode(const std::string& text, HexCase hexCase = HexCase::upper);
+// The text as a URL path: as a query value, with the "/" between its segments kept.
+std::string percentEncodePath(const std::string& path);
 
 // Base64 with the standard alphabet and "=" padding; with a line length, a
 // carriage return and line feed follow every that many output characters (the

@@ -1,12 +1,12 @@
 // The directory listing: an HTML table of a directory's entries, made a
 // few rows at a time as the client takes the reply.
 
+#include "common/StringUtils.h"
 #include "webserver/features.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -33,25 +33,6 @@ std::string html_escaped(const std::string& text)
         case '"': out += "&quot;"; break;
         case '\'': out += "&#39;"; break;
         default: out += c;
-        }
-    }
-    return out;
-}
-
-// Every byte but the unreserved ones and "/" is encoded, so a name can
-// neither end the attribute nor turn into a scheme or a query.
-std::string percent_encoded(const std::string& text)
-{
-    static const char hex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        if (std::isalnum(b) || std::strchr("-._~/", c)) {
-            out += c;
-        } else {
-            out += '%';
-            out += hex[b >> 4];
-            out += hex[b & 15];
         }
     }
     return out;
@@ -102,7 +83,7 @@ int read_dir(kwhttpd_stream* stream, char* buf, std::size_t len)
         const char* slash = S_ISDIR(st.st_mode) ? "/" : "";
         written += format_bounded(buf + written, len - written,
                                   "<tr><td><a href=\"%s%s%s\">%s%s</a></td><td>&nbsp;%s</td><td>&nbsp;&nbsp;%s</td></tr>\n",
-                                  percent_encoded(listing->uri).c_str(), percent_encoded(name).c_str(), slash,
+                                  percentEncodePath(listing->uri).c_str(), percentEncodePath(name).c_str(), slash,
                                   html_escaped(name).c_str(), slash, modified.c_str(), size.c_str());
     }
     if (written > 0) return static_cast<int>(written);

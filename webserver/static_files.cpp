@@ -2,6 +2,7 @@
 // "root" (or an alias): a regular file with its validator and one byte
 // range, a directory by its index file or a listing.
 
+#include "common/StringUtils.h"
 #include "webserver/kwhttpd_internal.h"
 
 #include <fcntl.h>
@@ -282,7 +283,7 @@ void serve_static_path(kwhttpd_conn* conn)
     }
     if (S_ISDIR(st.st_mode)) {
         if (conn->uri.empty() || conn->uri.back() != '/') {
-            const std::string reason = "Moved Permanently\r\nLocation: " + conn->uri + "/";
+            const std::string reason = "Moved Permanently\r\nLocation: " + percentEncodePath(conn->uri + "/");
             send_server_error(conn, 301, reason.c_str());
             return;
         }

@@ -230,7 +230,7 @@ TEST(StringUtils, ShellQuoteReachesTheCommandUnchanged)
 }
 
 // Agrees with Python's quoting of a query value (nothing but the unreserved
-// characters kept), for text and for every byte value.
+// characters kept) and of a path ("/" kept too), for text and for every byte value.
 TEST(StringUtils, PercentEncodeAgreesWithPython)
 {
     EXPECT_EQ(percentEncode("18.0.61 beta&x=1 #2"), "18.0.61%20beta%26x%3D1%20%232");
@@ -245,11 +245,16 @@ TEST(StringUtils, PercentEncodeAgreesWithPython)
         }
         return text;
     }();
-    int status = 0;
-    const std::string python = commandOutput(
-        "python3 -c 'import sys, urllib.parse; sys.stdout.write(urllib.parse.quote(bytes.fromhex(sys.argv[1]), "
-        "safe=\"\"))' " + hex, &status);
-    ASSERT_EQ(status, 0);
+    // Every byte quoted by Python, with the characters of `safe` kept.
+    const auto pythonQuote = [&](const std::string& safe) {
+        int status = 0;
+        const std::string quoted = commandOutput(
+            "python3 -c 'import sys, urllib.parse; sys.stdout.write(urllib.parse.quote(bytes.fromhex(sys.argv[1]), "
+            "safe=sys.argv[2]))' " + hex + " '" + safe + "'", &status);
+        EXPECT_EQ(status, 0);
+        return quoted;
+    };
+    const std::string python = pythonQuote("");
     EXPECT_EQ(percentEncode(everyByte), python);
     EXPECT_EQ(percentEncode(""), "");
 
@@ -260,6 +265,10 @@ TEST(StringUtils, PercentEncodeAgreesWithPython)
             lowered[digit] = static_cast<char>(std::tolower(static_cast<unsigned char>(lowered[digit])));
     EXPECT_EQ(percentEncode(everyByte, HexCase::lower), lowered);
     EXPECT_EQ(percentEncode("a b/\xc3\xa9", HexCase::lower), "a%20b%2f%c3%a9");
+
+    // A URL path keeps its slashes, and nothing else.
+    EXPECT_EQ(percentEncodePath(everyByte), pythonQuote("/"));
+    EXPECT_EQ(percentEncodePath("/d q\"<i>/"), "/d%20q%22%3Ci%3E/");
 }
 
 }  // namespace

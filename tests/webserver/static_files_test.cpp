@@ -1,6 +1,7 @@
 // The file step: files below "root" with ranges, validators and MIME types,
 // the directory step, the listing and the confinement of paths.
 
+#include "tests/common/CommandOutput.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
 #include "tests/webserver/TestHost.h"
@@ -11,6 +12,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <regex>
@@ -202,9 +204,29 @@ TEST_F(StaticFiles, DirectoryStep)
 {
     TestHost host({"-ports", "0", "-root", root});
     ASSERT_GT(host.port(), 0) << host.errors();
-    const std::string moved = get(host, "/dir");
-    EXPECT_EQ("HTTP/1.1 301 Moved Permanently", statusLine(moved));
-    EXPECT_EQ("/dir/", header(moved, "Location"));
+    // The address with a trailing slash, percent-encoded as a URL path, and
+    // a real client that follows it to the directory.
+    const struct {
+        const char* name;
+        const char* location;
+    } moves[] = {
+        {"dir", "/dir/"},
+        {"d q\"<i>", "/d%20q%22%3Ci%3E/"},
+        {"100%", "/100%25/"},
+        {"a?b#c", "/a%3Fb%23c/"},
+        {"\xc3\xbc", "/%C3%BC/"},
+    };
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.location);
+        mkdir((root + "/" + m.name).c_str(), 0755);
+        const std::string uri(m.location, std::strlen(m.location) - 1);
+        const std::string moved = get(host, uri);
+        EXPECT_EQ("HTTP/1.1 301 Moved Permanently", statusLine(moved));
+        EXPECT_EQ(m.location, header(moved, "Location"));
+        EXPECT_EQ("200 http://127.0.0.1:" + std::to_string(host.port()) + m.location,
+                  commandOutput("curl -s -L --max-redirs 1 --max-time 20 -o /dev/null -w '%{http_code} %{url_effective}' "
+                                "'http://127.0.0.1:" + std::to_string(host.port()) + uri + "'"));
+    }
     EXPECT_EQ("<p>index</p>", body(get(host, "/idx/")));
 
     TestHost no_list({"-ports", "0", "-root", root, "-dir_list", "no"});
