@@ -20,6 +20,7 @@ struct DirListing {
     DIR* dir = nullptr;
     std::string path;
     std::string uri;
+    std::string base; // root or alias target: nothing above it is shown
 };
 
 std::string html_escaped(const std::string& text)
@@ -36,6 +37,18 @@ std::string html_escaped(const std::string& text)
         }
     }
     return out;
+}
+
+// The status to list for an entry: a link is followed only when it leads to
+// something below the base; false when there is none to show (a dangling
+// link, or one that leads out, which is listed as the file it is).
+bool entry_status(const std::string& base, const std::string& path, struct stat* st)
+{
+    if (lstat(path.c_str(), st) == 0 &&
+        (!S_ISLNK(st->st_mode) || (!confined_path(base, path).empty() && stat(path.c_str(), st) == 0)))
+        return true;
+    *st = {};
+    return false;
 }
 
 std::string size_column(const struct stat& st)
@@ -71,8 +84,7 @@ int read_dir(kwhttpd_stream* stream, char* buf, std::size_t len)
         const std::string full = listing->path + "/" + name;
         std::string modified = "-";
         std::string size = "-";
-        // A dangling link has no status of its own to show.
-        if (stat(full.c_str(), &st) == 0) {
+        if (entry_status(listing->base, full, &st)) {
             char date[64];
             std::tm local{};
             localtime_r(&st.st_mtime, &local);
@@ -110,7 +122,7 @@ void start_dir_listing(kwhttpd_conn* conn, const std::string& path)
         return;
     }
     kwhttpd_stream& loc = conn->loc;
-    loc.chan.ptr = new DirListing{dir, path, conn->uri};
+    loc.chan.ptr = new DirListing{dir, path, conn->uri, conn->path_base};
     loc.io_class = &io_dir;
     // Rows are made only into room for a whole row; a buffer that grows
     // only when full would never offer it.

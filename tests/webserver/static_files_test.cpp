@@ -51,6 +51,10 @@ protected:
         writeSized(root + "/list/k2", 1024);
         writeSized(root + "/list/big", 1572864);
         std::ofstream(root + "/list/<b>x") << "x";
+        // Links that lead out of the root, and one that stays inside.
+        symlink("../../secret", (root + "/list/out-file").c_str());
+        symlink(dir.path().c_str(), (root + "/list/out-dir").c_str());
+        symlink("small", (root + "/list/in-file").c_str());
         // A passwords file protects its directory: it lies in one no test requests.
         mkdir((root + "/locked").c_str(), 0755);
         std::ofstream(root + "/locked/.htpasswd") << "user:realm:hash";
@@ -243,14 +247,25 @@ TEST_F(StaticFiles, Listing)
     EXPECT_EQ("text/html; charset=utf-8", header(reply, "Content-Type"));
     const std::string page = body(reply);
     EXPECT_NE(std::string::npos, page.find("<h1>Index of /list/</h1>")) << page;
+    const char* const date = R"(\d\d-\w{3}-\d{4} \d\d:\d\d)";
     const struct {
         const char* name;
         const char* size;
-    } rows[] = {{"small", "1023"}, {"k2", "2k"}, {"big", "1.5M"}};
+        const char* modified;
+    } rows[] = {
+        {"small", "1023", date},
+        {"k2", "2k", date},
+        {"big", "1.5M", date},
+        {"in-file", "1023", date},
+        // Listed as the links they are: nothing of their targets shows.
+        {"out-file", "-", "-"},
+        {"out-dir", "-", "-"},
+    };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const std::regex line("<tr><td><a href=\"/list/" + std::string(row.name) + "\">" + row.name +
-                              "</a></td><td>&nbsp;[^<]*</td><td>&nbsp;&nbsp;" + row.size + "</td></tr>\n");
+                              "</a></td><td>&nbsp;" + row.modified + "</td><td>&nbsp;&nbsp;" + row.size +
+                              "</td></tr>\n");
         EXPECT_TRUE(std::regex_search(page, line)) << page;
     }
     EXPECT_NE(std::string::npos, page.find("<a href=\"/list/sub/\">sub/</a>")) << page;
