@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -220,6 +221,17 @@ private:
     bool connected_ = false;
     std::string buffer_;
 };
+
+// True when the process `pid` (not necessarily a child) ends within `seconds`.
+inline bool processEnds(pid_t pid, int seconds)
+{
+    const int handle = static_cast<int>(syscall(SYS_pidfd_open, pid, 0));
+    if (handle < 0) return errno == ESRCH;
+    pollfd ended{handle, POLLIN, 0};
+    const bool done = poll(&ended, 1, seconds * 1000) == 1;
+    close(handle);
+    return done;
+}
 
 // One request on a new connection, and its reply.
 inline std::string request(const TestHost& host, const std::string& text)

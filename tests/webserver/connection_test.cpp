@@ -1,12 +1,15 @@
 // Socket-level behaviour of connections against the test host: the hostile
 // table, keep-alive and pipelining, lost callbacks, idle cost and the cap.
 
+#include "tests/common/TempDir.h"
+#include "tests/common/TestFiles.h"
 #include "tests/webserver/HostileRequests.h"
 #include "tests/webserver/TestHost.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <thread>
@@ -134,6 +137,59 @@ TEST(Connection, LostCallbackIsReportedExactlyOnce)
     }
     EXPECT_EQ("lost=1\n", statsOf(host));
     EXPECT_EQ("lost=1\n", statsOf(host));
+}
+
+// A client that leaves before its answer has come, at once or once the
+// answer has begun: what was started for it ends, the server goes on, and
+// nothing reaches the error output.
+TEST(Connection, ClientThatLeavesBeforeTheAnswer)
+{
+    TempDir dir;
+    const std::string fifo = dir.path() + "/pid";
+    ASSERT_EQ(0, mkfifo(fifo.c_str(), 0600));
+    // The page's command tells its process id, then waits long.
+    writeFileWithDirectories(dir.path() + "/wait.shtml", "<!--#exec \"echo $$ > " + fifo + "; exec sleep 600\" -->");
+    TestHost host({"-ports", "0", "-root", dir.path()});
+    ASSERT_GT(host.port(), 0) << host.errors();
+    const struct {
+        const char* name;
+        const char* request;
+        bool answer_begun; // the client leaves once the first byte has come
+        const char* lost;  // the host's count of callbacks told of a lost connection
+    } cases[] = {
+        {"callback answering at once", "GET /echo HTTP/1.1\r\n\r\n", false, "lost=0\n"},
+        {"callback that holds its reply", "GET /hold HTTP/1.1\r\n\r\n", true, "lost=1\n"},
+        // More than the buffers on the way hold: the reply is not done when the client leaves.
+        {"large reply", "GET /big?n=64000000 HTTP/1.1\r\n\r\n", true, "lost=2\n"},
+        {"include page waiting on its command", "GET /wait.shtml HTTP/1.1\r\n\r\n", true, "lost=2\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pid_t command = -1;
+        {
+            Client client(host.port());
+            client.send(c.request);
+            char first = 0;
+            if (c.answer_begun) {
+                ASSERT_EQ(1, recv(client.fd(), &first, 1, MSG_PEEK)) << host.errors();
+            }
+            if (std::string(c.request).find(".shtml") != std::string::npos) {
+                const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+                pollfd told{reader, POLLIN, 0};
+                ASSERT_EQ(1, poll(&told, 1, 20000)) << host.errors();
+                char text[32] = "";
+                ASSERT_GT(read(reader, text, sizeof text - 1), 0);
+                close(reader);
+                command = static_cast<pid_t>(std::atoi(text));
+            }
+        }
+        EXPECT_EQ(c.lost, statsOf(host));
+        if (command > 0) {
+            EXPECT_TRUE(processEnds(command, 20)) << "the command of the page was left running";
+        }
+    }
+    host.stop();
+    EXPECT_EQ("", host.errors());
 }
 
 TEST(Connection, HeldReplyIsSentAfterWakeUp)

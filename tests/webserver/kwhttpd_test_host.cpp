@@ -84,7 +84,8 @@ void post(kwhttpd_arg* arg)
     }
 }
 
-// Starts a reply and never completes it.
+// Starts a reply and never completes it. It and "/big" count the calls that
+// tell them of a lost connection ("/stats" shows the count).
 void hold(kwhttpd_arg* arg)
 {
     if (arg->flags & KWHTTPD_CONNECTION_LOST) {
@@ -117,6 +118,7 @@ void big(kwhttpd_arg* arg)
 {
     auto* left = static_cast<unsigned long*>(arg->state);
     if (arg->flags & KWHTTPD_CONNECTION_LOST) {
+        ++lost_connections;
         delete left;
         return;
     }
