@@ -18,14 +18,21 @@
 // host-name and mount namespaces. Interfaces, the host name and bind mounts made
 // there vanish with the child, and no packet can leave it. The child's result
 // text comes back through a pipe; a result beginning with "SKIP: " means the
-// namespaces are not allowed here.
+// namespaces are not allowed here (or the body could not set its host up),
+// which in CI is a failure of the running test (noteUnavailable).
 inline std::string runOnIsolatedHost(const std::function<std::string()>& body)
 {
     int channel[2];
-    if (::pipe(channel) != 0) return "SKIP: no pipe";
+    if (::pipe(channel) != 0) {
+        noteUnavailable("no pipe");
+        return "SKIP: no pipe";
+    }
     std::fflush(nullptr);
     const pid_t pid = ::fork();
-    if (pid < 0) return "SKIP: no fork";
+    if (pid < 0) {
+        noteUnavailable("no fork");
+        return "SKIP: no fork";
+    }
     if (pid == 0) {
         ::close(channel[0]);
         std::string result;
@@ -50,6 +57,7 @@ inline std::string runOnIsolatedHost(const std::function<std::string()>& body)
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
     if (!WIFEXITED(status)) return "the isolated child died";
+    if (result.compare(0, 6, "SKIP: ") == 0) noteUnavailable(result.substr(6));
     return result;
 }
 

@@ -379,7 +379,7 @@ TEST(LockPath, WhatAnotherUserPlantsInTmpHoldsNoSlot)
     for (const Plant& plant : plants()) {
         SCOPED_TRACE(plant.name);
         const int result = runInPrivateMountNamespace([&plant] {
-            if (mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") != 0) return int(kNamespaceRefused);
+            if (!mountEmptyDirectory("/tmp", "mode=1777")) return int(kNamespaceRefused);
             const std::string path = "/tmp/kvo-installer.lock";
             if (Lock::filePath() != path || !makeVictim()) return 2;
             // The planter also holds slots 0 and 2 of what it planted, where it can.
@@ -442,7 +442,7 @@ TEST(LockPath, TheDefaultFileIsInTmp)
     // Runs in a private mount namespace with a tmpfs on /tmp: the machine's lock
     // file is never touched.
     const int result = runInPrivateMountNamespace([] {
-        if (mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") != 0) return 2;
+        if (!mountEmptyDirectory("/tmp", "mode=1777")) return 2;
         if (Lock::filePath() != "/tmp/kvo-installer.lock") return 3;
         {
             Lock held(0, false);

@@ -10,6 +10,7 @@
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -117,6 +118,62 @@ inline bool overlayMachineDirectory(const std::string& dir, const std::string& s
     return ::mount("overlay", dir.c_str(), "overlay", 0, data.c_str()) == 0;
 }
 
+namespace privatehost {
+
+inline void makeDirectories(const std::string& path)
+{
+    for (std::string::size_type at = 1; at != std::string::npos; at = path.find('/', at + 1))
+        ::mkdir(path.substr(0, at).c_str(), 0755);
+    ::mkdir(path.c_str(), 0755);
+}
+
+}  // namespace privatehost
+
+// Whether `path` is `directory` or lies below it.
+inline bool isAtOrBelow(const std::string& path, const std::string& directory)
+{
+    return path == directory || path.compare(0, directory.size() + 1, directory + "/") == 0;
+}
+
+// The trees every private system must still see, wherever the clone lives
+// (a throw-away clone below /tmp or /var/tmp included): the source tree (test
+// data, stand-ins) and the build tree (the programs under test), those of them
+// that lie below `directory` and not inside another one kept.
+inline std::vector<std::string> keptTreesBelow(const std::string& directory)
+{
+    const std::vector<std::string> trees = {KW_SOURCE_DIR, KW_BINARY_DIR};
+    std::vector<std::string> kept;
+    for (const std::string& tree : trees) {
+        if (!isAtOrBelow(tree, directory) || tree == directory) continue;
+        const bool inside = std::any_of(trees.begin(), trees.end(), [&](const std::string& other) {
+            return other != tree && isAtOrBelow(tree, other);
+        });
+        if (!inside) kept.push_back(tree);
+    }
+    return kept;
+}
+
+// Inside a private mount namespace: an empty tmpfs (mounted with `options`)
+// over `directory`, made when missing, with the source and build trees put
+// back where they lay below it. False when a mount fails.
+inline bool mountEmptyDirectory(const std::string& directory, const char* options = "mode=0755")
+{
+    std::vector<std::pair<std::string, int>> kept;
+    for (const std::string& tree : keptTreesBelow(directory))
+        kept.emplace_back(tree, ::open(tree.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    ::mkdir(directory.c_str(), 0755);
+    bool mounted = ::mount("tmpfs", directory.c_str(), "tmpfs", 0, options) == 0;
+    for (const auto& tree : kept) {
+        if (mounted) {
+            privatehost::makeDirectories(tree.first);
+            const std::string source = "/proc/self/fd/" + std::to_string(tree.second);
+            mounted = tree.second >= 0 && ::mount(source.c_str(), tree.first.c_str(), nullptr, MS_BIND | MS_REC, nullptr) == 0;
+        }
+        if (tree.second >= 0) ::close(tree.second);
+    }
+    return mounted;
+}
+
 // Runs body in a forked child inside private mount and IPC namespaces, with an
 // empty tmpfs over each of `directories` (made inside the child, so nothing the
 // test made there before is seen), and returns body's result as
@@ -125,10 +182,8 @@ inline int runOverPrivateDirectories(const std::vector<std::string>& directories
 {
     return runInPrivateMountNamespace([&] {
         if (unshare(CLONE_NEWIPC) != 0) return kNamespaceRefused;
-        for (const std::string& directory : directories) {
-            ::mkdir(directory.c_str(), 0755);
-            if (mount("tmpfs", directory.c_str(), "tmpfs", 0, "mode=0755") != 0) return kNamespaceRefused;
-        }
+        for (const std::string& directory : directories)
+            if (!mountEmptyDirectory(directory)) return kNamespaceRefused;
         return body();
     });
 }
@@ -198,11 +253,14 @@ private:
 //   /tmp, /root         an empty tmpfs each (lock file, home directory);
 //   /var, /opt          the machine's own, with every write going to a tmpfs
 //                       (log, feedback, self-upgrade cache, report tool), and
-//                       so are the directories named in `overlaid`;
+//                       so are the directories named in `overlaid`; what the
+//                       program left in /var on the machine before is hidden
+//                       (firstRunState);
 //   /sys/fs/cgroup      an empty tmpfs (no process can leave its control group).
-// Directories the test made (TempDir, RecordedTools) stay visible when named in
-// `visible`; files named in `planted` appear at fixed paths (a stand-in for a
-// tool the program runs by its absolute path). The run's own process is not
+// The source and build trees stay visible wherever they are; directories the
+// test made (TempDir, RecordedTools) stay visible when named in `visible`;
+// files named in `planted` appear at fixed paths (a stand-in for a tool the
+// program runs by its absolute path). The run's own process is not
 // the namespace's init: when it ends, whatever it left running (a detached
 // child) is waited for, then the namespace ends and takes every process with it.
 
@@ -296,13 +354,6 @@ inline bool writeWhole(const std::string& path, const std::string& text, mode_t 
     return written;
 }
 
-inline void makeDirectories(const std::string& path)
-{
-    for (std::string::size_type at = 1; at != std::string::npos; at = path.find('/', at + 1))
-        ::mkdir(path.substr(0, at).c_str(), 0755);
-    ::mkdir(path.c_str(), 0755);
-}
-
 // Fields as "<length>\n<bytes>", so any bytes survive the pipe.
 inline void putField(std::string& out, const std::string& field)
 {
@@ -360,6 +411,39 @@ inline std::string overlayName(const std::string& dir)
     return name;
 }
 
+// The fixed places below /var where the program keeps what a run leaves for
+// the next (log, feedback and failure flag, self-upgrade cache). A private host
+// hides the machine's own, so every run starts as the first run on a fresh
+// machine, whatever was run here before (/tmp and /root, with the lock and the
+// home directory's program folder, are empty anyway; the status record is in
+// the private IPC namespace).
+inline const std::vector<std::string>& firstRunState()
+{
+    static const std::vector<std::string> paths = {"/var/log/zarni", "/var/cache/kestavine_installer", "/var/kestavine"};
+    return paths;
+}
+
+// Before an overlay is mounted: hides the lower layer's `relative` path (one
+// of the machine's) behind a whiteout in the upper layer, the directories
+// above it made in the upper layer as the machine has them. True when there is
+// nothing to hide or it is hidden.
+inline bool hideFromOverlay(const std::string& lower, const std::string& upper, const std::string& relative)
+{
+    struct stat info;
+    if (::lstat((lower + relative).c_str(), &info) != 0) return true;
+    for (std::string::size_type at = relative.find('/', 1); at != std::string::npos; at = relative.find('/', at + 1)) {
+        const std::string parent = relative.substr(0, at);
+        struct stat machine;
+        if (::lstat((lower + parent).c_str(), &machine) != 0) return false;
+        if (::mkdir((upper + parent).c_str(), machine.st_mode & 07777) != 0 && errno != EEXIST) return false;
+        if (::chown((upper + parent).c_str(), machine.st_uid, machine.st_gid) != 0 ||
+            ::chmod((upper + parent).c_str(), machine.st_mode & 07777) != 0)
+            return false;
+    }
+    // An overlay's whiteout: a character device 0:0.
+    return ::mknod((upper + relative).c_str(), S_IFCHR, makedev(0, 0)) == 0;
+}
+
 // The host's own files inside the namespace: the layers of the overlays and
 // the program's standard streams.
 inline std::string hostScratch() { return "/tmp/.kitwright-private-host"; }
@@ -389,11 +473,12 @@ inline std::string hostInit(const PrivateHostRun& run)
         if (!up) return fail("loopback up");
     }
 
-    // The test's own directories, reachable again after /tmp is covered.
+    // The test's own directories, reachable again after /tmp is covered (the
+    // source and build trees are kept by mountEmptyDirectory).
     std::vector<int> visibleFds;
     for (const std::string& dir : run.visible) visibleFds.push_back(::open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     for (const char* dir : {"/tmp", "/root", "/sys/fs/cgroup"})
-        if (::mount("tmpfs", dir, "tmpfs", 0, "mode=1777") != 0) return fail(std::string("tmpfs over ") + dir);
+        if (!mountEmptyDirectory(dir, "mode=1777")) return fail(std::string("tmpfs over ") + dir);
     ::chmod("/root", 0700);
     makeDirectories(scratch);
     ::chmod(scratch.c_str(), 0700);
@@ -403,6 +488,11 @@ inline std::string hostInit(const PrivateHostRun& run)
         const std::string source = "/proc/self/fd/" + std::to_string(visibleFds[i]);
         if (::mount(source.c_str(), run.visible[i].c_str(), nullptr, MS_BIND, nullptr) != 0) return fail("bind " + run.visible[i]);
         ::close(visibleFds[i]);
+    }
+    std::vector<std::string> shown = run.visible;
+    for (const char* dir : {"/tmp", "/root"}) {
+        const std::vector<std::string> kept = keptTreesBelow(dir);
+        shown.insert(shown.end(), kept.begin(), kept.end());
     }
 
     // /var, /opt and the directories the run names: the machine's, written to a tmpfs.
@@ -415,6 +505,9 @@ inline std::string hostInit(const PrivateHostRun& run)
         const std::string work = layers + "-work";
         for (const std::string& d : {lower, upper, work}) makeDirectories(d);
         if (::mount(dir.c_str(), lower.c_str(), nullptr, MS_BIND | MS_REC, nullptr) != 0) return fail("bind " + dir);
+        for (const std::string& state : firstRunState())
+            if (isAtOrBelow(state, dir) && !hideFromOverlay(lower, upper, state.substr(dir.size())))
+                return fail("hide " + state);
         const std::string data = "lowerdir=" + lower + ",upperdir=" + upper + ",workdir=" + work;
         if (::mount("overlay", dir.c_str(), "overlay", 0, data.c_str()) != 0) return fail("overlay over " + dir);
     }
@@ -493,8 +586,8 @@ inline std::string hostInit(const PrivateHostRun& run)
     const auto existedNot = [](const std::string&) { return false; };
     const auto skipTmp = [&](const std::string& path) {
         if (path == scratch) return true;
-        for (const std::string& dir : run.visible)
-            if (path == dir || dir.compare(0, path.size() + 1, path + "/") == 0) return true;
+        for (const std::string& dir : shown)
+            if (isAtOrBelow(dir, path)) return true;
         return false;
     };
     listTree("/tmp", "/tmp", skipTmp, existedNot, lines);
@@ -504,6 +597,8 @@ inline std::string hostInit(const PrivateHostRun& run)
         // A directory of the machine's, or a file put back byte for byte as it
         // was (a restored backup), is no change of the run's.
         const auto existed = [&](const std::string& path) {
+            for (const std::string& state : firstRunState())
+                if (isAtOrBelow(path, state)) return false;
             const std::string machine = lower + path.substr(dir.size());
             const std::string changed = scratch + "/" + overlayName(dir) + "-changes" + path.substr(dir.size());
             struct stat before, after;

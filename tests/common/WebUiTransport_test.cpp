@@ -509,7 +509,7 @@ TEST(WebUiTransportDefault, TheBackEndListensAtItsFixedPathInAPrivateTmp)
 {
     EXPECT_STREQ(WebUiTransport::defaultSocketPath, "/tmp/kitwright_webui_socket");
     const int result = runInPrivateMountNamespace([] {
-        if (::mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") != 0) return kNamespaceRefused;
+        if (!mountEmptyDirectory("/tmp", "mode=1777")) return kNamespaceRefused;
         int failures = 0;
         {
             WebUiTransport server(WebUiTransport::Mode::server);

@@ -446,7 +446,7 @@ TEST_F(RpmDatabase, TheDefaultCacheFileInAPrivateTmp)
             const std::string testPrograms = std::string(KW_SOURCE_DIR) + "/tests/bin";
             const int programs = ::open(testPrograms.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
             if (programs < 0) return 10;
-            if (::mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") != 0) return kNamespaceRefused;
+            if (!mountEmptyDirectory("/tmp", "mode=1777")) return kNamespaceRefused;
             if (::mkdir("/tmp/db", 0700) != 0 || ::mkdir("/tmp/bin", 0700) != 0) return 11;
             const std::string databaseSource = "/proc/self/fd/" + std::to_string(database);
             const std::string programsSource = "/proc/self/fd/" + std::to_string(programs);

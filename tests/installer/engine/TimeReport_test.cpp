@@ -59,7 +59,7 @@ Outcome inPrivateLogDirectory(Directory directory, const std::string& before, co
 {
     TempDir out;
     const int code = runInPrivateMountNamespace([&]() -> int {
-        if (::mount("tmpfs", "/var/log", "tmpfs", 0, "mode=0755") != 0) return kNamespaceRefused;
+        if (!mountEmptyDirectory("/var/log")) return kNamespaceRefused;
         if (directory != Directory::missing) boost::filesystem::create_directories(kDirectory);
         if (directory == Directory::tiny && ::mount("tmpfs", kDirectory.c_str(), "tmpfs", 0, "size=16k") != 0)
             return kNamespaceRefused;

@@ -46,8 +46,8 @@ mode_t modeOf(const std::string& path)
 int inPrivateFiles(const std::function<void()>& body)
 {
     return runInPrivateMountNamespace([&body] {
-        if (::mount("tmpfs", "/root", "tmpfs", 0, "mode=0700") != 0 ||
-            ::mount("tmpfs", "/opt", "tmpfs", 0, "mode=0755") != 0)
+        if (!mountEmptyDirectory("/root", "mode=0700") ||
+            !mountEmptyDirectory("/opt"))
             return int(kNamespaceRefused);
         ::mkdir("/opt/kvo", 0755);
         ::mkdir("/opt/kvo/var", 0755);

@@ -119,7 +119,7 @@ Answer queryStatus(const Scene& scene)
             std::fprintf(stderr, "%s\n", why.c_str());
             return kNamespaceRefused;
         }
-        if (mount("tmpfs", "/tmp", "tmpfs", 0, "mode=1777") != 0) return kNamespaceRefused;
+        if (!mountEmptyDirectory("/tmp", "mode=1777")) return kNamespaceRefused;
         if (Lock::filePath() != "/tmp/kvo-installer.lock") return 2;
         if (scene.record && !writeRecord(*scene.record)) return 3;
         const LingeringProcess holder(geteuid(), scene.lockHolder ? holdInstallerLock : [] { return true; });

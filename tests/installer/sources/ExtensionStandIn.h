@@ -24,8 +24,8 @@ inline int runWithExtensionStandIn(const std::function<void()>& body, bool withC
     return runInPrivateMountNamespace([&] {
         std::string why;
         if (!enterPrivateIpcNamespace(&why)) return int(kNamespaceRefused);
-        if (::mount("tmpfs", "/var", "tmpfs", 0, "mode=0755") != 0) return int(kNamespaceRefused);
-        if (::mount("tmpfs", "/usr/local", "tmpfs", 0, "mode=0755") != 0) return int(kNamespaceRefused);
+        if (!mountEmptyDirectory("/var")) return int(kNamespaceRefused);
+        if (!mountEmptyDirectory("/usr/local")) return int(kNamespaceRefused);
         if (withCommand) {
             if (::mkdir("/usr/local/kvo", 0755) != 0 || ::mkdir("/usr/local/kvo/bin", 0755) != 0) return 1;
             const std::string tool = std::string(KW_SOURCE_DIR) + "/tests/bin/recording-tool";

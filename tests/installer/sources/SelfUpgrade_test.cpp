@@ -323,7 +323,7 @@ std::map<std::string, std::string> cacheSnapshot()
 int withPrivateCache(const std::function<int()>& body)
 {
     return runInPrivateMountNamespace([&body] {
-        if (::mount("tmpfs", "/var/cache", "tmpfs", 0, "mode=0755") != 0) return int(kNamespaceRefused);
+        if (!mountEmptyDirectory("/var/cache")) return int(kNamespaceRefused);
         const int result = body();
         return ::testing::Test::HasFailure() ? 1 : result;
     });

@@ -16,8 +16,8 @@
 inline int withPrivateVarAndOpt(const std::function<int()>& body)
 {
     return runInPrivateMountNamespace([&] {
-        if (::mount("tmpfs", "/var", "tmpfs", 0, "mode=0755") != 0 ||
-            ::mount("tmpfs", "/opt", "tmpfs", 0, "mode=0755") != 0) {
+        if (!mountEmptyDirectory("/var") ||
+            !mountEmptyDirectory("/opt")) {
             std::perror("mount tmpfs");
             return kNamespaceRefused;
         }

@@ -198,17 +198,9 @@ private:
         return host;
     }
 
-    // What the run must still see once /tmp and /root are covered: the stand-ins,
-    // the scratch directory, and the source and build trees (a clone may itself
-    // live below /tmp).
-    std::vector<std::string> visibleDirectories() const
-    {
-        std::vector<std::string> dirs = {tools_.directory(), scratch_.path()};
-        for (const std::string& tree : {std::string(KW_SOURCE_DIR), fileops::dirname(KW_PROGRAM)}) {
-            if (tree.compare(0, 5, "/tmp/") == 0 || tree.compare(0, 6, "/root/") == 0) dirs.push_back(tree);
-        }
-        return dirs;
-    }
+    // What the run must still see once /tmp and /root are covered: the stand-ins
+    // and the scratch directory (the host keeps the source and build trees).
+    std::vector<std::string> visibleDirectories() const { return {tools_.directory(), scratch_.path()}; }
 
     std::string reportsFile() const { return scratch_.path() + "/reports"; }
 

@@ -635,7 +635,7 @@ TEST(Startup, InterruptionEndsWithTwo)
         const int result = runInPrivateMountNamespace([&] {
             std::string why;
             if (!enterPrivateIpcNamespace(&why)) return kNamespaceRefused;
-            ::mount("tmpfs", "/tmp", "tmpfs", 0, nullptr);
+            mountEmptyDirectory("/tmp", "mode=1777");
             xmlOutput = xml;
             std::ostringstream out;
             std::cout.rdbuf(out.rdbuf());
