@@ -765,16 +765,90 @@ TEST(TranslationChecks, QuotedTextsMatchByteForByte)
     for (const Language* language : writtenLanguages()) {
         for (const ReferenceText& reference : dataOf(language->code).references()) {
             SCOPED_TRACE(reference.line);
-            Set set = Set::installer;
-            for (Set candidate : allSets())
-                if (reference.set == nameOf(candidate)) set = candidate;
-            EXPECT_EQ(reference.set, nameOf(set));
-            const Table& written = table(*language, set);
+            const Table& written = table(*language, setNamed(reference.set));
             const auto found = written.find(reference.key);
             ASSERT_NE(found, written.end()) << reference.key;
             EXPECT_EQ(shown(found->second), shown(reference.text));
             EXPECT_EQ(found->second, reference.text);
         }
+    }
+}
+
+// ---- argument roles ---------------------------------------------------------------
+
+// The keys whose arguments play fixed roles, with a marker naming each argument's
+// role, in the order the callers pass them. Every table reads the first four so;
+// a language's rules may fix the roles of further keys.
+const std::map<std::string, std::vector<std::string>>& roleMarkers()
+{
+    static const std::map<std::string, std::vector<std::string>> markers = {
+        {"err_opt_requires", {"<requiring>", "<required>"}},
+        {"err_bool_val", {"<value>", "<parameter>"}},
+        {"err_deps_install_build", {"<dependency>", "<package>"}},
+        {"err_prod_ver_already_installed", {"<version>", "<product>"}},
+        {"err_fileread1", {"<file>", "<reason>"}},
+        {"err_fileread2", {"<file>", "<reason>"}},
+        {"err_filewrite1", {"<file>", "<reason>"}},
+        {"err_filewrite2", {"<file>", "<reason>"}},
+        {"err_opendir", {"<directory>", "<reason>"}},
+        {"err_mkdir", {"<directory>", "<reason>"}},
+        {"err_lock_failed", {"<file>", "<reason>"}},
+        {"err_unlock_failed", {"<file>", "<reason>"}},
+        {"err_rmfile2", {"<file>", "<reason>"}},
+        {"err_bad_regexp", {"<expression>", "<reason>"}},
+        {"pkg_select_depend", {"<dependency>", "<package>"}},
+    };
+    return markers;
+}
+
+// Each reading is the text formatted with its markers, written down after a
+// reader of the language saw every argument stand in its role; a text changed
+// since, or one whose arguments trade places, no longer reads so.
+TEST(TranslationChecks, ArgumentsStandInTheirRoles)
+{
+    const std::set<std::string> readInEveryTable = {"err_opt_requires", "err_bool_val", "err_deps_install_build",
+                                                    "err_prod_ver_already_installed"};
+    for (const Language* language : writtenLanguages()) {
+        std::set<std::string> read;
+        for (const RoleReading& reading : dataOf(language->code).roleReadings()) {
+            SCOPED_TRACE(reading.line);
+            const auto markers = roleMarkers().find(reading.key);
+            ASSERT_NE(markers, roleMarkers().end()) << reading.key << " has no roles to read";
+            const Table& written = table(*language, setNamed(reading.set));
+            const auto found = written.find(reading.key);
+            ASSERT_NE(found, written.end()) << reading.key;
+            boost::format format(found->second);
+            for (const std::string& marker : markers->second) format % marker;
+            EXPECT_EQ(shown(format.str()), shown(reading.formatted));
+            EXPECT_TRUE(read.insert(reading.key).second) << reading.key << " read twice";
+        }
+        for (const std::string& key : readInEveryTable)
+            EXPECT_EQ(read.count(key), 1u) << language->code << ": the roles of " << key << " are not read";
+    }
+}
+
+// ---- required content -------------------------------------------------------------
+
+// Where the rules fix what a text says beyond its English text, the language's
+// word for it must stand in the text: "upgrade" in err_ext_package_install,
+// "above" in err_installation_stopped_apt_error.
+TEST(TranslationChecks, TextsHoldTheWordsTheirRulesRequire)
+{
+    const std::set<std::string> requiredEverywhere = {"err_ext_package_install", "err_installation_stopped_apt_error"};
+    for (const Language* language : writtenLanguages()) {
+        std::set<std::string> named;
+        for (const RequiredWord& required : dataOf(language->code).requiredWords()) {
+            SCOPED_TRACE(required.line);
+            const Table& written = table(*language, setNamed(required.set));
+            const auto found = written.find(required.key);
+            ASSERT_NE(found, written.end()) << required.key;
+            EXPECT_FALSE(required.word.empty());
+            EXPECT_NE(found->second.find(required.word), std::string::npos)
+                << required.word << " missing from " << shown(found->second);
+            named.insert(required.key);
+        }
+        for (const std::string& key : requiredEverywhere)
+            EXPECT_EQ(named.count(key), 1u) << language->code << ": no required word for " << key;
     }
 }
 
