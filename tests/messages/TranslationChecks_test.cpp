@@ -445,9 +445,10 @@ std::size_t occurrences(const std::string& text, const std::string& part)
 // (the behaviour names, with the English value, are the rows of departures.txt):
 // - option sections: the title's lines ("title-lines", 1, only the last one ends
 //   with the colon); where the description on an option's line begins
-//   ("description-column", 26, with two blanks to spare, or "description-gap",
-//   the blanks after the option and its argument); the indentation of the
-//   description lines of their own ("description-indent", 25 and 27 for examples);
+//   ("description-column", 26, with two blanks to spare, "description-spare",
+//   or "description-gap", the blanks after the option and its argument); the
+//   indentation of the description lines of their own ("description-indent", 25
+//   and 27 for examples);
 // - the command list of usage_commands: the command lines' indentation
 //   ("entry-indent", 4), their description column (15) and its wrapped lines (14);
 // - usage_selector: the rows' indentation (2) and their examples' column (21);
@@ -475,13 +476,13 @@ public:
     void expectDescriptionStart(const std::string& english, const std::string& head, const std::string& line,
                                 std::size_t spare = 1) const
     {
-        const std::size_t gap = head.size() - head.find_last_not_of(' ') - 1;
+        const std::size_t gap = head.size() - head.find_last_not_of(" \t") - 1;
         if (data_ && data_->has("description-gap", Set::installer, key_)) {
             expectCount("description-gap", "", gap, line);
             return;
         }
         expectCount("description-column", english, columnsOf(head) + 1, line);
-        EXPECT_GE(gap, spare) << shown(line);
+        EXPECT_GE(gap, std::stoul(value("description-spare", std::to_string(spare)))) << shown(line);
     }
 
     static std::size_t columnsOf(const std::string& text)
@@ -510,13 +511,20 @@ bool isBlank(const std::string& line) { return line.find_first_not_of(' ') == st
 
 void checkOptionSection(const HelpLayout& layout, const LanguageData* data, const std::string& key, const std::string& text)
 {
-    static const boost::regex optionLine("^( *(?:\xE2\x80\x8E)?--[a-z0-9-]+,?(?: <[^>]*>(?:=<[^>]*>)?)?)(?:( +)(?!<)\\S.*)?$");
+    // A left-to-right mark may also close an option line whose description follows below.
+    static const boost::regex optionLine(
+        "^( *(?:\xE2\x80\x8E)?--[a-z0-9-]+,?(?: <[^>]*>(?:=<[^>]*>)?)?)(?:( +)(?!<)\\S.*|\xE2\x80\x8E)?$");
     const std::vector<std::string> lines = linesOf(text);
     const std::size_t titleLines = std::stoul(layout.value("title-lines", "1"));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (i < titleLines) {
-            EXPECT_EQ(!line.empty() && line.back() == ':', i + 1 == titleLines) << "title line " << shown(line);
+            // The colon may be the full-width one of the language's punctuation;
+            // blanks before the line break do not count.
+            static const boost::regex titleEnd("(?::|\xEF\xBC\x9A)[ \t]*$");
+            const bool colon = boost::regex_search(line, titleEnd);
+            const bool colonless = data && data->has("title-without-colon", Set::installer, key);
+            EXPECT_EQ(colon, i + 1 == titleLines && !colonless) << "title line " << shown(line);
             continue;
         }
         if (isBlank(line)) continue;
@@ -559,16 +567,26 @@ void checkCommandList(const HelpLayout& layout, const std::string& text)
 
 void checkSelectorRows(const HelpLayout& layout, const std::string& text)
 {
-    static const boost::regex row("^( *\\S.*?(?:,|\xD8\x8C))( +)\\S.*$");
+    // Tabs may stand between a row's name and its example, as blanks do.
+    static const boost::regex row("^( *\\S.*?(?:,|\xD8\x8C))([ \t]+)\\S.*$");
+    // A row without the comma gives its example in parentheses after the name, or
+    // after the words the language's "example-lead" row names.
+    static const boost::regex parenthesised("^( *\\S.*?)( +)\\(.*\\)$");
+    const std::string lead = layout.value("example-lead", "");
+    static const boost::regex special("[.^$|()\\[\\]{}*+?\\\\]");
+    const boost::regex led(lead.empty() ? std::string("(?!)")
+                                        : "^( *\\S.*?)( +)" + boost::regex_replace(lead, special, "\\\\$&") + ".*$");
     const std::vector<std::string> lines = linesOf(text);
     std::size_t rows = 0;
     for (std::size_t i = 1; i < lines.size() && !isBlank(lines[i]); ++i, ++rows) {
         boost::smatch match;
-        ASSERT_TRUE(boost::regex_match(lines[i], match, row)) << shown(lines[i]);
+        ASSERT_TRUE(boost::regex_match(lines[i], match, row) || boost::regex_match(lines[i], match, parenthesised) ||
+                    boost::regex_match(lines[i], match, led))
+            << shown(lines[i]);
         layout.expectCount("entry-indent", "2", indentOf(lines[i]), lines[i]);
         layout.expectDescriptionStart("21", match[1].str() + match[2].str(), lines[i]);
     }
-    EXPECT_EQ(rows, 4u) << shown(text);
+    EXPECT_EQ(rows, std::stoul(layout.value("selector-rows", "4"))) << shown(text);
 }
 
 void checkExampleLines(const HelpLayout& layout, const std::string& text, const std::string& command,
@@ -627,7 +645,8 @@ TEST(TranslationChecks, HelpTextsFollowTheirLanguagesLayout)
 // The option help prints its blocks one after another with nothing between
 // them, so the edges of each block make the gap before the next: one empty line
 // in English, as many as the language's "blank-lines-after" row of the block
-// says otherwise.
+// says otherwise, or none at all where its "runs-on-after" row lets the next
+// block continue the line.
 TEST(TranslationChecks, OptionHelpBlocksAreSeparatedAsTheLanguageSays)
 {
     std::vector<std::string> blocks = {"usage_header"};
@@ -651,6 +670,11 @@ TEST(TranslationChecks, OptionHelpBlocksAreSeparatedAsTheLanguageSays)
             ASSERT_NE(lastText, std::string::npos);
             ASSERT_NE(nextText, std::string::npos);
             const std::string between = joined.substr(lastText + 1, nextText - lastText - 1);
+            if (occurrences(between, "\n") == 0) {
+                // The block ends with a blank, and the next one continues its last line.
+                EXPECT_TRUE(data && data->has("runs-on-after", Set::installer, blocks[i])) << "runs on: " << shown(between);
+                continue;
+            }
             const std::size_t emptyLines = occurrences(between, "\n") - 1;
             const std::string allowed =
                 data ? data->closest("blank-lines-after", Set::installer, blocks[i], "1") : std::string("1");
