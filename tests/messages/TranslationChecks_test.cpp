@@ -370,6 +370,16 @@ TEST(TranslationChecks, EdgesJoinAsTheEnglishOnes)
     });
 }
 
+// A help section whose title runs on into its first option (behaviour
+// "title-runs-on"), with the title put on a line of its own, so that the option
+// line reads as in any other section.
+std::string withTitleOnItsOwnLine(const LanguageData& data, const std::string& key, const std::string& text)
+{
+    if (!data.has("title-runs-on", Set::installer, key)) return text;
+    static const boost::regex runOn("\\A([^\\n]*?(?::|\xEF\xBC\x9A))( +--)");
+    return boost::regex_replace(text, runOn, "$1\n$2", boost::format_first_only);
+}
+
 // The help sections describe the options of the English ones, in the same order,
 // each option line indented as the English one (or as the language's rules say).
 TEST(TranslationChecks, HelpSectionsListTheEnglishOptions)
@@ -388,9 +398,10 @@ TEST(TranslationChecks, HelpSectionsListTheEnglishOptions)
             SCOPED_TRACE(language->code + " " + key);
             const auto found = translated.find(key);
             if (found == translated.end()) continue;
+            const std::string section = withTitleOnItsOwnLine(dataOf(language->code), key, found->second);
             const std::string indents = dataOf(language->code).closest("option-indent", Set::installer, key, "4");
             std::vector<std::string> names, englishNames;
-            for (const auto& line : optionLines(found->second)) {
+            for (const auto& line : optionLines(section)) {
                 // A wrapped description line that a language's layout starts with an option name.
                 bool described = false;
                 for (const Departure* row : dataOf(language->code).departures("not-an-option-line", Set::installer, key))
@@ -412,7 +423,7 @@ TEST(TranslationChecks, HelpSectionsListTheEnglishOptions)
             drop(englishNames, "leaves-out-option");
             // An option the layout writes after the end of the previous paragraph begins no line.
             for (const Departure* row : dataOf(language->code).departures("option-mid-line", Set::installer, key))
-                EXPECT_TRUE(boost::regex_search(found->second, boost::regex("[^\\n ] " + row->value + "\\n[^-\\n]")))
+                EXPECT_TRUE(boost::regex_search(section, boost::regex("[^\\n ] " + row->value + "\\n[^-\\n]")))
                     << row->value << " does not follow a paragraph on its line";
             drop(englishNames, "option-mid-line");
             if (dataOf(language->code).has("examples-at-option-indent", Set::installer, key)) {
@@ -511,9 +522,11 @@ bool isBlank(const std::string& line) { return line.find_first_not_of(' ') == st
 
 void checkOptionSection(const HelpLayout& layout, const LanguageData* data, const std::string& key, const std::string& text)
 {
-    // A left-to-right mark may also close an option line whose description follows below.
+    // A left-to-right mark may also close an option line whose description follows
+    // below; an argument may be written with character references ("&lt;tiers /&gt;").
     static const boost::regex optionLine(
-        "^( *(?:\xE2\x80\x8E)?--[a-z0-9-]+,?(?: <[^>]*>(?:=<[^>]*>)?)?)(?:( +)(?!<)\\S.*|\xE2\x80\x8E)?$");
+        "^( *(?:\xE2\x80\x8E)?--[a-z0-9-]+,?(?: (?:<[^>]*>|&lt;(?:(?!&gt;).)*&gt;)(?:=<[^>]*>)?)?)"
+        "(?:( +)(?!<)\\S.*|\xE2\x80\x8E)?$");
     const std::vector<std::string> lines = linesOf(text);
     const std::size_t titleLines = std::stoul(layout.value("title-lines", "1"));
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -569,6 +582,8 @@ void checkSelectorRows(const HelpLayout& layout, const std::string& text)
 {
     // Tabs may stand between a row's name and its example, as blanks do.
     static const boost::regex row("^( *\\S.*?(?:,|\xD8\x8C))([ \t]+)\\S.*$");
+    // After a full-width comma the example may follow with no blank.
+    static const boost::regex fullWidth("^( *\\S.*?\xEF\xBC\x8C)([ \t]*)\\S.*$");
     // A row without the comma gives its example in parentheses after the name, or
     // after the words the language's "example-lead" row names.
     static const boost::regex parenthesised("^( *\\S.*?)( +)\\(.*\\)$");
@@ -580,8 +595,8 @@ void checkSelectorRows(const HelpLayout& layout, const std::string& text)
     std::size_t rows = 0;
     for (std::size_t i = 1; i < lines.size() && !isBlank(lines[i]); ++i, ++rows) {
         boost::smatch match;
-        ASSERT_TRUE(boost::regex_match(lines[i], match, row) || boost::regex_match(lines[i], match, parenthesised) ||
-                    boost::regex_match(lines[i], match, led))
+        ASSERT_TRUE(boost::regex_match(lines[i], match, row) || boost::regex_match(lines[i], match, fullWidth) ||
+                    boost::regex_match(lines[i], match, parenthesised) || boost::regex_match(lines[i], match, led))
             << shown(lines[i]);
         layout.expectCount("entry-indent", "2", indentOf(lines[i]), lines[i]);
         layout.expectDescriptionStart("21", match[1].str() + match[2].str(), lines[i]);
@@ -620,14 +635,16 @@ TEST(TranslationChecks, HelpTextsFollowTheirLanguagesLayout)
     checked.insert(checked.begin(), &english());
     for (const Language* language : checked) {
         const LanguageData* data = language == &english() ? nullptr : &dataOf(language->code);
-        if (data && data->has("help-layout-unreviewed", Set::installer, "*")) continue;
         for (const auto& pair : table(*language, Set::installer)) {
             const std::string& key = pair.first;
             const std::string& text = pair.second;
             SCOPED_TRACE(language->code + " " + key);
             const HelpLayout layout(data, key);
             if (isOptionSection(key)) {
-                checkOptionSection(layout, data, key, text);
+                const std::string section = data ? withTitleOnItsOwnLine(*data, key, text) : text;
+                if (data && data->has("title-runs-on", Set::installer, key))
+                    EXPECT_NE(section, text) << "the title does not run on into the first option: " << shown(text);
+                checkOptionSection(layout, data, key, section);
             } else if (key == "usage_commands") {
                 checkCommandList(layout, text);
             } else if (key == "usage_selector") {
@@ -656,7 +673,6 @@ TEST(TranslationChecks, OptionHelpBlocksAreSeparatedAsTheLanguageSays)
     checked.insert(checked.begin(), &english());
     for (const Language* language : checked) {
         const LanguageData* data = language == &english() ? nullptr : &dataOf(language->code);
-        if (data && data->has("help-layout-unreviewed", Set::installer, "*")) continue;
         Messages::messages_rep catalogue(language == &english() ? "C" : language->code + ".UTF-8");
         for (std::size_t i = 0; i + 1 < blocks.size(); ++i) {
             SCOPED_TRACE(language->code + " " + blocks[i] + " before " + blocks[i + 1]);
