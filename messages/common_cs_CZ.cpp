@@ -140,7 +140,7 @@ const MessagePair kTable[] = {
      "Volby %s a %s nelze použít společně.\n"
      "Podrobnosti najdete v\u00A0nápovědě instalačního programu (spusťte program Zarni Installer s\u00A0volbou --help-options)."},
     {"err_bool_val",
-     "Pro parametr '%s' byla zadána nesprávná hodnota '%s'.\n"
+     "Nesprávná hodnota '%s' byla zadána pro parametr '%s'.\n"
      "Tento parametr přijímá pouze hodnoty 'yes' nebo 'no'."},
     {"err_rc_line",
      "'%s'\n"

@@ -182,7 +182,7 @@ const MessagePair kTable[] = {
     {"err_yum_no_repos", "Im System sind keine Yum-Repositorys aktiviert. Eine Installation ist nicht möglich."},
     {"err_pkginst_yum", "Das Programm Yum konnte die Pakete nicht verarbeiten."},
     {"err_installation_stopped", "Die Installation wurde wegen der obigen Fehler angehalten."},
-    {"err_installation_stopped_apt_error", "Die Installation wurde angehalten: apt-get ist fehlgeschlagen, seine Meldungen stehen oben."},
+    {"err_installation_stopped_apt_error", "Die Installation wurde angehalten: apt-get ist fehlgeschlagen. Die Meldungen von apt-get werden oben angezeigt."},
     {"err_noquote_closed", "Bei einem Wert in Anführungszeichen fehlt das schließende Anführungszeichen."},
     {"err_prodpkg_read", "Die Liste der Pakete des Produkts konnte nicht gelesen werden."},
     {"err_sysconf_init", "Interner Fehler: Die Paketkonfiguration des Systems wurde vor ihrer Initialisierung verwendet."},

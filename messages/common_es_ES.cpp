@@ -11,7 +11,7 @@ const MessagePair kTable[] = {
     {"err_exec_execfail", "No se ha podido ejecutar un comando externo: la operación exec() ha fallado."},
     {"err_exec_signal", "El proceso ejecutado ha finalizado porque ha recibido del sistema una señal no gestionada."},
     {"err_exec_cmd_not_found", "No se ha podido ejecutar el comando externo '%s': no se ha encontrado el comando."},
-    {"err_exec_non_zero", "El comando externo '%s' ha finalizado con el estado distinto de cero %s."},
+    {"err_exec_non_zero", "El comando externo '%s' ha finalizado con un código de estado distinto de cero: %s."},
     {"err_empty_output", "No se han recibido datos de la utilidad %s."},
     {"err_lock_get", "No se ha podido bloquear el archivo &lt;nombre de archivo&gt; debido a un error del sistema."},
     {"err_lock_locked", "Zarni Installer ya se está ejecutando."},

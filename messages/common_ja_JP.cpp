@@ -37,7 +37,7 @@ const MessagePair kTable[] = {
     {"err_bad_deps", "パッケージの依存関係の問題により、選択したコンポーネントをインストールできません。"},
     {"err_deps_badpkg", "パッケージ %s をシステムから削除するまで、インストールを続行できません。"},
     {"err_deps_resolve_build", "\"%s\" パッケージをインストールできません。"},
-    {"err_deps_install_build", "\"%s\" の依存関係（\"%s\" パッケージが\n 必要とするもの）を解決できませんでした。"},
+    {"err_deps_install_build", "依存関係 \"%s\"（\"%s\" パッケージが必要とするもの）を解決できませんでした。"},
     {"err_bad_regexp", "正規表現 '%s' をコンパイルできません：%s"},
     {"err_bad_match_arg", "インストーラの内部エラー：テキスト文字列の代わりに NULL 引数が指定されました（Regexp:match()、行 31）。"},
     {"err_regexp_nomem", "正規表現による検索中に、システムのメモリが不足しました。"},

@@ -37,7 +37,7 @@ const MessagePair kTable[] = {
     {"err_bad_deps", "Kan ikke installere de valgte komponentene på grunn av problemer med pakkeavhengigheter."},
     {"err_deps_badpkg", "Kan ikke fortsette installasjonen før pakken %s er fjernet fra systemet."},
     {"err_deps_resolve_build", "Kan ikke installere pakken \"%s\"."},
-    {"err_deps_install_build", "Avhengigheten for \"%s\" som kreves\n av pakken \"%s\", kunne ikke løses."},
+    {"err_deps_install_build", "Avhengigheten \"%s\" som kreves\n av pakken \"%s\", kunne ikke løses."},
     {"err_bad_regexp", "Kan ikke kompilere det regulære uttrykket '%s': %s"},
     {"err_bad_match_arg", "Intern feil i installasjonsprogrammet: argumentet NULL er angitt i stedet for en tekststreng (Regexp:match(), linje 31)."},
     {"err_regexp_nomem", "Systemet gikk tom for minne under søket med et regulært uttrykk."},

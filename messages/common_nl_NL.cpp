@@ -37,7 +37,7 @@ const MessagePair kTable[] = {
     {"err_bad_deps", "Kan de geselecteerde componenten niet installeren door problemen met pakketafhankelijkheden."},
     {"err_deps_badpkg", "De installatie kan pas doorgaan als het pakket %s van het systeem is verwijderd."},
     {"err_deps_resolve_build", "Kan het pakket \"%s\" niet installeren."},
-    {"err_deps_install_build", "De afhankelijkheid voor \"%s\", vereist\n door het pakket \"%s\", kan niet worden opgelost."},
+    {"err_deps_install_build", "De afhankelijkheid \"%s\", vereist\n door het pakket \"%s\", kan niet worden opgelost."},
     {"err_bad_regexp", "Kan de reguliere expressie '%s' niet compileren: %s"},
     {"err_bad_match_arg", "Interne fout van het installatieprogramma: het argument NULL is opgegeven in plaats van een tekenreeks (Regexp:match(), regel 31)."},
     {"err_regexp_nomem", "Tijdens het zoeken met een reguliere expressie had het systeem onvoldoende geheugen."},

@@ -135,7 +135,7 @@ const MessagePair kTable[] = {
     {"err_ext_catalog_feed_parse", "Nie udało się przeanalizować kanału Extensions Catalog: %s."},
     {"err_ext_catalog_feed_parse_item", "Nie udało się przeanalizować elementu kanału Extensions Catalog: %s."},
     {"err_ext_catalog_collect_packages", "Nie udało się zebrać pakietów Extensions Catalog: %s."},
-    {"err_ext_package_install", "Nie udało się zainstalować rozszerzenia '%s' (pakiet: %s):\n%s"},
+    {"err_ext_package_install", "Nie udało się zainstalować rozszerzenia '%s' ani podnieść jego wersji (pakiet: %s):\n%s"},
     {"err_ext_package_remove", "Nie udało się odinstalować rozszerzenia '%s' (pakiet: %s):\n%s"},
     {"err_comps_not_found", "Nie znaleziono następujących komponentów produktu: %s. "},
     {"err_comps_not_found_in_prod", "W produkcie '%s' nie znaleziono następujących komponentów: %s. "},

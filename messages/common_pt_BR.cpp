@@ -133,7 +133,7 @@ const MessagePair kTable[] = {
     {"err_ext_catalog_feed_parse", "Falha ao analisar o feed do Extensions Catalog: %s."},
     {"err_ext_catalog_feed_parse_item", "Falha ao analisar um item do feed do Extensions Catalog: %s."},
     {"err_ext_catalog_collect_packages", "Falha ao reunir os pacotes do Extensions Catalog: %s."},
-    {"err_ext_package_install", "Falha ao instalar a extensão '%s' (pacote: %s):\n%s"},
+    {"err_ext_package_install", "Falha ao instalar ou fazer o upgrade da extensão '%s' (pacote: %s):\n%s"},
     {"err_ext_package_remove", "Falha ao desinstalar a extensão '%s' (pacote: %s):\n%s"},
     {"err_comps_not_found", "Os seguintes componentes do produto não foram encontrados: %s. "},
     {"err_comps_not_found_in_prod", "Os seguintes componentes não foram encontrados no produto '%s': %s. "},

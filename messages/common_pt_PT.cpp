@@ -133,7 +133,7 @@ const MessagePair kTable[] = {
     {"err_ext_catalog_feed_parse", "Falha ao analisar o feed do Extensions Catalog: %s."},
     {"err_ext_catalog_feed_parse_item", "Falha ao analisar um item do feed do Extensions Catalog: %s."},
     {"err_ext_catalog_collect_packages", "Falha ao recolher os pacotes do Extensions Catalog: %s."},
-    {"err_ext_package_install", "Falha ao instalar a extensão '%s' (pacote: %s):\n%s"},
+    {"err_ext_package_install", "Falha ao instalar ou atualizar a extensão '%s' (pacote: %s):\n%s"},
     {"err_ext_package_remove", "Falha ao desinstalar a extensão '%s' (pacote: %s):\n%s"},
     {"err_comps_not_found", "Não foram encontrados os seguintes componentes do produto: %s. "},
     {"err_comps_not_found_in_prod", "Não foram encontrados os seguintes componentes no produto '%s': %s. "},

@@ -36,7 +36,7 @@ const MessagePair kTable[] = {
     {"err_bad_deps", "De valda komponenterna kan inte installeras eftersom paketberoendena inte går ihop."},
     {"err_deps_badpkg", "Installationen kan inte fortsätta förrän paketet %s har tagits bort från systemet."},
     {"err_deps_resolve_build", "Det går inte att installera paketet \"%s\"."},
-    {"err_deps_install_build", "Beroendet för \"%s\" som krävs\n av paketet \"%s\" kunde inte lösas."},
+    {"err_deps_install_build", "Beroendet \"%s\" som krävs\n av paketet \"%s\" kunde inte lösas."},
     {"err_bad_regexp", "Det går inte att kompilera det reguljära uttrycket '%s': %s"},
     {"err_bad_match_arg", "Internt fel i installationsprogrammet: argumentet NULL angavs i stället för en textsträng (Regexp:match(), rad 31)."},
     {"err_regexp_nomem", "Under sökningen med ett reguljärt uttryck tog systemets minne slut."},

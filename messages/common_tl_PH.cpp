@@ -36,7 +36,7 @@ const MessagePair kTable[] = {
     {"err_bad_deps", "Hindi ma-install ang mga napiling component dahil may mga problema sa dependency ng mga package."},
     {"err_deps_badpkg", "Hindi maipagpapatuloy ang installation hangga't hindi naaalis sa system ang package na %s."},
     {"err_deps_resolve_build", "Hindi ma-install ang package na \"%s\"."},
-    {"err_deps_install_build", "Hindi ma-resolve ang dependency para sa \"%s\" na kinakailangan\n ng package na \"%s\"."},
+    {"err_deps_install_build", "Hindi ma-resolve ang dependency na \"%s\" na kinakailangan\n ng package na \"%s\"."},
     {"err_bad_regexp", "Hindi ma-compile ang regular expression na '%s': %s"},
     {"err_bad_match_arg", "Internal error ng installer: NULL na argument ang ibinigay sa halip na text string (Regexp:match(), linya 31)."},
     {"err_regexp_nomem", "Naubusan ng memory ang system habang naghahanap gamit ang isang regular expression."},

@@ -36,7 +36,7 @@ const MessagePair kTable[] = {
     {"err_bad_deps", "Không thể cài đặt các thành phần đã chọn vì có sự cố về phụ thuộc giữa các gói."},
     {"err_deps_badpkg", "Không thể tiếp tục cài đặt cho đến khi gói %s được gỡ bỏ khỏi hệ thống."},
     {"err_deps_resolve_build", "Không thể cài đặt gói \"%s\"."},
-    {"err_deps_install_build", "Không thể giải quyết phụ thuộc cho \"%s\" mà\n gói \"%s\" yêu cầu."},
+    {"err_deps_install_build", "Không thể giải quyết phụ thuộc \"%s\" mà\n gói \"%s\" yêu cầu."},
     {"err_bad_regexp", "Không thể biên dịch biểu thức chính quy '%s': %s"},
     {"err_bad_match_arg", "Lỗi nội bộ của bộ cài: đối số NULL được chỉ định thay cho chuỗi văn bản (Regexp:match(), dòng 31)."},
     {"err_regexp_nomem", "Trong khi tìm kiếm bằng biểu thức chính quy, hệ thống đã hết bộ nhớ."},

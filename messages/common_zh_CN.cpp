@@ -182,7 +182,7 @@ const MessagePair kTable[] = {
     {"err_yum_no_repos", "系统中没有已启用的 Yum 存储库。无法进行安装。"},
     {"err_pkginst_yum", "Yum 实用程序处理软件包失败。"},
     {"err_installation_stopped", "由于上述错误，安装已停止。"},
-    {"err_installation_stopped_apt_error", "安装已停止：apt-get 运行失败，其消息如下。"},
+    {"err_installation_stopped_apt_error", "安装已停止：apt-get 运行失败，其消息显示在上方。"},
     {"err_noquote_closed", "带引号的值缺少右引号。"},
     {"err_prodpkg_read", "读取产品的软件包列表失败。"},
     {"err_sysconf_init", "内部错误：系统软件包配置在初始化之前就被使用了。"},

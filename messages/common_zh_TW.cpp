@@ -182,7 +182,7 @@ const MessagePair kTable[] = {
     {"err_yum_no_repos", "系統中沒有已啟用的 Yum 儲存庫。無法進行安裝。"},
     {"err_pkginst_yum", "Yum 公用程式處理套件失敗。"},
     {"err_installation_stopped", "由於上述錯誤，安裝已停止。"},
-    {"err_installation_stopped_apt_error", "安裝已停止：apt-get 執行失敗，其訊息如下。"},
+    {"err_installation_stopped_apt_error", "安裝已停止：apt-get 執行失敗，其訊息顯示於上方。"},
     {"err_noquote_closed", "加上引號的值缺少右引號。"},
     {"err_prodpkg_read", "讀取產品的套件清單失敗。"},
     {"err_sysconf_init", "內部錯誤：系統套件設定在初始化之前就被使用了。"},

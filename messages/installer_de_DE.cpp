@@ -61,7 +61,7 @@ const MessagePair kTable[] = {
     {"err_pkg_fileconfl", "wegen des Konflikts mit der Datei \"%s\""},
     {"err_pkg_depconfl", "weil \"%s\" mit \"%s\" in Konflikt steht."},
     {"pkg_select_reason", "Das Paket \"%s\" wurde wegen folgender Abhängigkeiten ausgewählt:"},
-    {"pkg_select_depend", "    \"%s\" von \"%s\""},
+    {"pkg_select_depend", "    \"%s\" (benötigt von \"%s\")"},
     {"deps_report_head", "Folgendes könnte das Scheitern der Installation verursachen:"},
     {"deps_long_report", "Es sind auch andere Probleme aufgetreten. Einzelheiten finden Sie\nin der Protokolldatei: %s.\n"},
     {"user_canceled", "Vom Benutzer unterbrochen"},

@@ -62,7 +62,7 @@ const MessagePair kTable[] = {
     {"download_file", "Загрузка файла "},
     {"download_total_progress", "(%s из %s) "},
     {"download_retry_progress", " (повтор %s из %s)"},
-    {"download_retry", "%s. Повтор через %s с..."},
+    {"download_retry", "%s. Повтор через %s с."},
     {"progress_stage_init", "Установщик Zarni запущен"},
     {"progress_stage_prep", "Подготовка системы"},
     {"progress_stage_resolv", "Разрешение зависимостей пакетов"},

@@ -237,8 +237,7 @@ const MessagePair kTable[] = {
      "                         下载失败后重试的次数（默认值：3）。\n"
      "\n"},
     {"usage_proxy",
-     " 代理选项：\n"
-     "    --proxy-host <host>  代理服务器的主机名或 IP 地址。\n"
+     " 代理选项：    --proxy-host <host>  代理服务器的主机名或 IP 地址。\n"
      "\n"
      "    --proxy-port <port>  代理服务器端口（默认值：3128）。\n"
      "\n"
@@ -402,8 +401,7 @@ const MessagePair kTable[] = {
      "                         并等待安装结束。\n"
      "\n"},
     {"usage_web",
-     " Web 界面选项：\n"
-     "    --web-interface      在 Web 浏览器而不是控制台中运行安装\n"
+     " Web 界面选项：    --web-interface      在 Web 浏览器而不是控制台中运行安装\n"
      "                         向导。向导在端口 8447 上提供。\n"
      "\n"
      "    --ssl-cert <file.pem>\n"
@@ -413,8 +411,7 @@ const MessagePair kTable[] = {
      "    --without-ssl        通过普通 HTTP 提供 Web 界面。\n"
      "\n"},
     {"usage_override",
-     " 覆盖检测到的操作系统的选项：\n"
-     "    --override-os-name <arg>\n"
+     " 覆盖检测到的操作系统的选项：    --override-os-name <arg>\n"
      "                         使用指定的操作系统名称，而不是检测到的名称。\n"
      "\n"
      "    --override-os-vendor <arg>\n"
@@ -431,12 +428,10 @@ const MessagePair kTable[] = {
      "                         'dedicated' 或 'cq'。\n"
      "\n"},
     {"usage_console",
-     " 交互式控制台界面选项：\n"
-     "    --no-clear           在向导页面之间切换时不清屏。\n"
+     " 交互式控制台界面选项：    --no-clear           在向导页面之间切换时不清屏。\n"
      "\n"},
     {"usage_feedback",
-     " 反馈选项：\n"
-     "    --enable-feedback    允许 Zarni Installer 在出现问题时向 Zarni\n"
+     " 反馈选项：    --enable-feedback    允许 Zarni Installer 在出现问题时向 Zarni\n"
      "                         开发人员发送错误报告。\n"
      "\n"
      "    --disable-feedback   不发送错误报告。Zarni Installer 会为以后的运行\n"

@@ -237,8 +237,7 @@ const MessagePair kTable[] = {
      "                         下載失敗後重試的次數（預設值：3）。\n"
      "\n"},
     {"usage_proxy",
-     " Proxy 選項：\n"
-     "    --proxy-host <host>  Proxy 伺服器的主機名稱或 IP 位址。\n"
+     " Proxy 選項：    --proxy-host <host>  Proxy 伺服器的主機名稱或 IP 位址。\n"
      "\n"
      "    --proxy-port <port>  Proxy 伺服器連接埠（預設值：3128）。\n"
      "\n"
@@ -402,8 +401,7 @@ const MessagePair kTable[] = {
      "                         並等待安裝結束。\n"
      "\n"},
     {"usage_web",
-     " Web 介面選項：\n"
-     "    --web-interface      在 Web 瀏覽器而不是主控台中執行安裝精靈。\n"
+     " Web 介面選項：    --web-interface      在 Web 瀏覽器而不是主控台中執行安裝精靈。\n"
      "                         精靈在連接埠 8447 上提供。\n"
      "\n"
      "    --ssl-cert <file.pem>\n"
@@ -413,8 +411,7 @@ const MessagePair kTable[] = {
      "    --without-ssl        透過一般 HTTP 提供 Web 介面。\n"
      "\n"},
     {"usage_override",
-     " 覆寫偵測到的作業系統的選項：\n"
-     "    --override-os-name <arg>\n"
+     " 覆寫偵測到的作業系統的選項：    --override-os-name <arg>\n"
      "                         使用指定的作業系統名稱，而不是偵測到的名稱。\n"
      "\n"
      "    --override-os-vendor <arg>\n"
@@ -431,12 +428,10 @@ const MessagePair kTable[] = {
      "                         'dedicated' 或 'cq'。\n"
      "\n"},
     {"usage_console",
-     " 互動式主控台介面選項：\n"
-     "    --no-clear           在精靈頁面之間切換時不清除畫面。\n"
+     " 互動式主控台介面選項：    --no-clear           在精靈頁面之間切換時不清除畫面。\n"
      "\n"},
     {"usage_feedback",
-     " 意見回饋選項：\n"
-     "    --enable-feedback    允許 Zarni Installer 在發生問題時向 Zarni\n"
+     " 意見回饋選項：    --enable-feedback    允許 Zarni Installer 在發生問題時向 Zarni\n"
      "                         開發人員傳送錯誤報告。\n"
      "\n"
      "    --disable-feedback   不傳送錯誤報告。Zarni Installer 會為以後的執行\n"

@@ -370,6 +370,16 @@ TEST(TranslationChecks, EdgesJoinAsTheEnglishOnes)
     });
 }
 
+// A help section whose title runs on into its first option (behaviour
+// "title-runs-on"), with the title put on a line of its own, so that the option
+// line reads as in any other section.
+std::string withTitleOnItsOwnLine(const LanguageData& data, const std::string& key, const std::string& text)
+{
+    if (!data.has("title-runs-on", Set::installer, key)) return text;
+    static const boost::regex runOn("\\A([^\\n]*?(?::|\xEF\xBC\x9A))( +--)");
+    return boost::regex_replace(text, runOn, "$1\n$2", boost::format_first_only);
+}
+
 // The help sections describe the options of the English ones, in the same order,
 // each option line indented as the English one (or as the language's rules say).
 TEST(TranslationChecks, HelpSectionsListTheEnglishOptions)
@@ -388,9 +398,10 @@ TEST(TranslationChecks, HelpSectionsListTheEnglishOptions)
             SCOPED_TRACE(language->code + " " + key);
             const auto found = translated.find(key);
             if (found == translated.end()) continue;
+            const std::string section = withTitleOnItsOwnLine(dataOf(language->code), key, found->second);
             const std::string indents = dataOf(language->code).closest("option-indent", Set::installer, key, "4");
             std::vector<std::string> names, englishNames;
-            for (const auto& line : optionLines(found->second)) {
+            for (const auto& line : optionLines(section)) {
                 // A wrapped description line that a language's layout starts with an option name.
                 bool described = false;
                 for (const Departure* row : dataOf(language->code).departures("not-an-option-line", Set::installer, key))
@@ -412,7 +423,7 @@ TEST(TranslationChecks, HelpSectionsListTheEnglishOptions)
             drop(englishNames, "leaves-out-option");
             // An option the layout writes after the end of the previous paragraph begins no line.
             for (const Departure* row : dataOf(language->code).departures("option-mid-line", Set::installer, key))
-                EXPECT_TRUE(boost::regex_search(found->second, boost::regex("[^\\n ] " + row->value + "\\n[^-\\n]")))
+                EXPECT_TRUE(boost::regex_search(section, boost::regex("[^\\n ] " + row->value + "\\n[^-\\n]")))
                     << row->value << " does not follow a paragraph on its line";
             drop(englishNames, "option-mid-line");
             if (dataOf(language->code).has("examples-at-option-indent", Set::installer, key)) {
@@ -445,9 +456,10 @@ std::size_t occurrences(const std::string& text, const std::string& part)
 // (the behaviour names, with the English value, are the rows of departures.txt):
 // - option sections: the title's lines ("title-lines", 1, only the last one ends
 //   with the colon); where the description on an option's line begins
-//   ("description-column", 26, with two blanks to spare, or "description-gap",
-//   the blanks after the option and its argument); the indentation of the
-//   description lines of their own ("description-indent", 25 and 27 for examples);
+//   ("description-column", 26, with two blanks to spare, "description-spare",
+//   or "description-gap", the blanks after the option and its argument); the
+//   indentation of the description lines of their own ("description-indent", 25
+//   and 27 for examples);
 // - the command list of usage_commands: the command lines' indentation
 //   ("entry-indent", 4), their description column (15) and its wrapped lines (14);
 // - usage_selector: the rows' indentation (2) and their examples' column (21);
@@ -475,13 +487,13 @@ public:
     void expectDescriptionStart(const std::string& english, const std::string& head, const std::string& line,
                                 std::size_t spare = 1) const
     {
-        const std::size_t gap = head.size() - head.find_last_not_of(' ') - 1;
+        const std::size_t gap = head.size() - head.find_last_not_of(" \t") - 1;
         if (data_ && data_->has("description-gap", Set::installer, key_)) {
             expectCount("description-gap", "", gap, line);
             return;
         }
         expectCount("description-column", english, columnsOf(head) + 1, line);
-        EXPECT_GE(gap, spare) << shown(line);
+        EXPECT_GE(gap, std::stoul(value("description-spare", std::to_string(spare)))) << shown(line);
     }
 
     static std::size_t columnsOf(const std::string& text)
@@ -510,13 +522,22 @@ bool isBlank(const std::string& line) { return line.find_first_not_of(' ') == st
 
 void checkOptionSection(const HelpLayout& layout, const LanguageData* data, const std::string& key, const std::string& text)
 {
-    static const boost::regex optionLine("^( *(?:\xE2\x80\x8E)?--[a-z0-9-]+,?(?: <[^>]*>(?:=<[^>]*>)?)?)(?:( +)(?!<)\\S.*)?$");
+    // A left-to-right mark may also close an option line whose description follows
+    // below; an argument may be written with character references ("&lt;tiers /&gt;").
+    static const boost::regex optionLine(
+        "^( *(?:\xE2\x80\x8E)?--[a-z0-9-]+,?(?: (?:<[^>]*>|&lt;(?:(?!&gt;).)*&gt;)(?:=<[^>]*>)?)?)"
+        "(?:( +)(?!<)\\S.*|\xE2\x80\x8E)?$");
     const std::vector<std::string> lines = linesOf(text);
     const std::size_t titleLines = std::stoul(layout.value("title-lines", "1"));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         if (i < titleLines) {
-            EXPECT_EQ(!line.empty() && line.back() == ':', i + 1 == titleLines) << "title line " << shown(line);
+            // The colon may be the full-width one of the language's punctuation;
+            // blanks before the line break do not count.
+            static const boost::regex titleEnd("(?::|\xEF\xBC\x9A)[ \t]*$");
+            const bool colon = boost::regex_search(line, titleEnd);
+            const bool colonless = data && data->has("title-without-colon", Set::installer, key);
+            EXPECT_EQ(colon, i + 1 == titleLines && !colonless) << "title line " << shown(line);
             continue;
         }
         if (isBlank(line)) continue;
@@ -559,16 +580,28 @@ void checkCommandList(const HelpLayout& layout, const std::string& text)
 
 void checkSelectorRows(const HelpLayout& layout, const std::string& text)
 {
-    static const boost::regex row("^( *\\S.*?(?:,|\xD8\x8C))( +)\\S.*$");
+    // Tabs may stand between a row's name and its example, as blanks do.
+    static const boost::regex row("^( *\\S.*?(?:,|\xD8\x8C))([ \t]+)\\S.*$");
+    // After a full-width comma the example may follow with no blank.
+    static const boost::regex fullWidth("^( *\\S.*?\xEF\xBC\x8C)([ \t]*)\\S.*$");
+    // A row without the comma gives its example in parentheses after the name, or
+    // after the words the language's "example-lead" row names.
+    static const boost::regex parenthesised("^( *\\S.*?)( +)\\(.*\\)$");
+    const std::string lead = layout.value("example-lead", "");
+    static const boost::regex special("[.^$|()\\[\\]{}*+?\\\\]");
+    const boost::regex led(lead.empty() ? std::string("(?!)")
+                                        : "^( *\\S.*?)( +)" + boost::regex_replace(lead, special, "\\\\$&") + ".*$");
     const std::vector<std::string> lines = linesOf(text);
     std::size_t rows = 0;
     for (std::size_t i = 1; i < lines.size() && !isBlank(lines[i]); ++i, ++rows) {
         boost::smatch match;
-        ASSERT_TRUE(boost::regex_match(lines[i], match, row)) << shown(lines[i]);
+        ASSERT_TRUE(boost::regex_match(lines[i], match, row) || boost::regex_match(lines[i], match, fullWidth) ||
+                    boost::regex_match(lines[i], match, parenthesised) || boost::regex_match(lines[i], match, led))
+            << shown(lines[i]);
         layout.expectCount("entry-indent", "2", indentOf(lines[i]), lines[i]);
         layout.expectDescriptionStart("21", match[1].str() + match[2].str(), lines[i]);
     }
-    EXPECT_EQ(rows, 4u) << shown(text);
+    EXPECT_EQ(rows, std::stoul(layout.value("selector-rows", "4"))) << shown(text);
 }
 
 void checkExampleLines(const HelpLayout& layout, const std::string& text, const std::string& command,
@@ -602,14 +635,16 @@ TEST(TranslationChecks, HelpTextsFollowTheirLanguagesLayout)
     checked.insert(checked.begin(), &english());
     for (const Language* language : checked) {
         const LanguageData* data = language == &english() ? nullptr : &dataOf(language->code);
-        if (data && data->has("help-layout-unreviewed", Set::installer, "*")) continue;
         for (const auto& pair : table(*language, Set::installer)) {
             const std::string& key = pair.first;
             const std::string& text = pair.second;
             SCOPED_TRACE(language->code + " " + key);
             const HelpLayout layout(data, key);
             if (isOptionSection(key)) {
-                checkOptionSection(layout, data, key, text);
+                const std::string section = data ? withTitleOnItsOwnLine(*data, key, text) : text;
+                if (data && data->has("title-runs-on", Set::installer, key))
+                    EXPECT_NE(section, text) << "the title does not run on into the first option: " << shown(text);
+                checkOptionSection(layout, data, key, section);
             } else if (key == "usage_commands") {
                 checkCommandList(layout, text);
             } else if (key == "usage_selector") {
@@ -627,7 +662,8 @@ TEST(TranslationChecks, HelpTextsFollowTheirLanguagesLayout)
 // The option help prints its blocks one after another with nothing between
 // them, so the edges of each block make the gap before the next: one empty line
 // in English, as many as the language's "blank-lines-after" row of the block
-// says otherwise.
+// says otherwise, or none at all where its "runs-on-after" row lets the next
+// block continue the line.
 TEST(TranslationChecks, OptionHelpBlocksAreSeparatedAsTheLanguageSays)
 {
     std::vector<std::string> blocks = {"usage_header"};
@@ -637,7 +673,6 @@ TEST(TranslationChecks, OptionHelpBlocksAreSeparatedAsTheLanguageSays)
     checked.insert(checked.begin(), &english());
     for (const Language* language : checked) {
         const LanguageData* data = language == &english() ? nullptr : &dataOf(language->code);
-        if (data && data->has("help-layout-unreviewed", Set::installer, "*")) continue;
         Messages::messages_rep catalogue(language == &english() ? "C" : language->code + ".UTF-8");
         for (std::size_t i = 0; i + 1 < blocks.size(); ++i) {
             SCOPED_TRACE(language->code + " " + blocks[i] + " before " + blocks[i + 1]);
@@ -651,6 +686,11 @@ TEST(TranslationChecks, OptionHelpBlocksAreSeparatedAsTheLanguageSays)
             ASSERT_NE(lastText, std::string::npos);
             ASSERT_NE(nextText, std::string::npos);
             const std::string between = joined.substr(lastText + 1, nextText - lastText - 1);
+            if (occurrences(between, "\n") == 0) {
+                // The block ends with a blank, and the next one continues its last line.
+                EXPECT_TRUE(data && data->has("runs-on-after", Set::installer, blocks[i])) << "runs on: " << shown(between);
+                continue;
+            }
             const std::size_t emptyLines = occurrences(between, "\n") - 1;
             const std::string allowed =
                 data ? data->closest("blank-lines-after", Set::installer, blocks[i], "1") : std::string("1");
@@ -765,16 +805,90 @@ TEST(TranslationChecks, QuotedTextsMatchByteForByte)
     for (const Language* language : writtenLanguages()) {
         for (const ReferenceText& reference : dataOf(language->code).references()) {
             SCOPED_TRACE(reference.line);
-            Set set = Set::installer;
-            for (Set candidate : allSets())
-                if (reference.set == nameOf(candidate)) set = candidate;
-            EXPECT_EQ(reference.set, nameOf(set));
-            const Table& written = table(*language, set);
+            const Table& written = table(*language, setNamed(reference.set));
             const auto found = written.find(reference.key);
             ASSERT_NE(found, written.end()) << reference.key;
             EXPECT_EQ(shown(found->second), shown(reference.text));
             EXPECT_EQ(found->second, reference.text);
         }
+    }
+}
+
+// ---- argument roles ---------------------------------------------------------------
+
+// The keys whose arguments play fixed roles, with a marker naming each argument's
+// role, in the order the callers pass them. Every table reads the first four so;
+// a language's rules may fix the roles of further keys.
+const std::map<std::string, std::vector<std::string>>& roleMarkers()
+{
+    static const std::map<std::string, std::vector<std::string>> markers = {
+        {"err_opt_requires", {"<requiring>", "<required>"}},
+        {"err_bool_val", {"<value>", "<parameter>"}},
+        {"err_deps_install_build", {"<dependency>", "<package>"}},
+        {"err_prod_ver_already_installed", {"<version>", "<product>"}},
+        {"err_fileread1", {"<file>", "<reason>"}},
+        {"err_fileread2", {"<file>", "<reason>"}},
+        {"err_filewrite1", {"<file>", "<reason>"}},
+        {"err_filewrite2", {"<file>", "<reason>"}},
+        {"err_opendir", {"<directory>", "<reason>"}},
+        {"err_mkdir", {"<directory>", "<reason>"}},
+        {"err_lock_failed", {"<file>", "<reason>"}},
+        {"err_unlock_failed", {"<file>", "<reason>"}},
+        {"err_rmfile2", {"<file>", "<reason>"}},
+        {"err_bad_regexp", {"<expression>", "<reason>"}},
+        {"pkg_select_depend", {"<dependency>", "<package>"}},
+    };
+    return markers;
+}
+
+// Each reading is the text formatted with its markers, written down after a
+// reader of the language saw every argument stand in its role; a text changed
+// since, or one whose arguments trade places, no longer reads so.
+TEST(TranslationChecks, ArgumentsStandInTheirRoles)
+{
+    const std::set<std::string> readInEveryTable = {"err_opt_requires", "err_bool_val", "err_deps_install_build",
+                                                    "err_prod_ver_already_installed"};
+    for (const Language* language : writtenLanguages()) {
+        std::set<std::string> read;
+        for (const RoleReading& reading : dataOf(language->code).roleReadings()) {
+            SCOPED_TRACE(reading.line);
+            const auto markers = roleMarkers().find(reading.key);
+            ASSERT_NE(markers, roleMarkers().end()) << reading.key << " has no roles to read";
+            const Table& written = table(*language, setNamed(reading.set));
+            const auto found = written.find(reading.key);
+            ASSERT_NE(found, written.end()) << reading.key;
+            boost::format format(found->second);
+            for (const std::string& marker : markers->second) format % marker;
+            EXPECT_EQ(shown(format.str()), shown(reading.formatted));
+            EXPECT_TRUE(read.insert(reading.key).second) << reading.key << " read twice";
+        }
+        for (const std::string& key : readInEveryTable)
+            EXPECT_EQ(read.count(key), 1u) << language->code << ": the roles of " << key << " are not read";
+    }
+}
+
+// ---- required content -------------------------------------------------------------
+
+// Where the rules fix what a text says beyond its English text, the language's
+// word for it must stand in the text: "upgrade" in err_ext_package_install,
+// "above" in err_installation_stopped_apt_error.
+TEST(TranslationChecks, TextsHoldTheWordsTheirRulesRequire)
+{
+    const std::set<std::string> requiredEverywhere = {"err_ext_package_install", "err_installation_stopped_apt_error"};
+    for (const Language* language : writtenLanguages()) {
+        std::set<std::string> named;
+        for (const RequiredWord& required : dataOf(language->code).requiredWords()) {
+            SCOPED_TRACE(required.line);
+            const Table& written = table(*language, setNamed(required.set));
+            const auto found = written.find(required.key);
+            ASSERT_NE(found, written.end()) << required.key;
+            EXPECT_FALSE(required.word.empty());
+            EXPECT_NE(found->second.find(required.word), std::string::npos)
+                << required.word << " missing from " << shown(found->second);
+            named.insert(required.key);
+        }
+        for (const std::string& key : requiredEverywhere)
+            EXPECT_EQ(named.count(key), 1u) << language->code << ": no required word for " << key;
     }
 }
 

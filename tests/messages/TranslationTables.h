@@ -35,6 +35,13 @@ inline const char* nameOf(Set set)
 {
     return set == Set::installer ? "installer" : set == Set::web ? "web" : "common";
 }
+// The set of a name in a data file; throws on a name of no set.
+inline Set setNamed(const std::string& name)
+{
+    for (Set set : allSets())
+        if (name == nameOf(set)) return set;
+    throw std::runtime_error("no message set is named " + name);
+}
 
 struct Language {
     std::string code;
@@ -261,6 +268,24 @@ struct ReferenceText {
     std::string line;  // where it is written, for the failure message
 };
 
+// One row of a language's argument-roles.txt: a text formatted with markers that
+// name its arguments' roles, as a reader of the language checked it.
+struct RoleReading {
+    std::string set;
+    std::string key;
+    std::string formatted;
+    std::string line;
+};
+
+// One row of a language's required-words.txt: the word that a text must hold
+// where a rule fixes what it says.
+struct RequiredWord {
+    std::string set;
+    std::string key;
+    std::string word;
+    std::string line;
+};
+
 inline std::vector<std::vector<std::string>> dataRows(const std::string& path)
 {
     std::vector<std::vector<std::string>> rows;
@@ -297,6 +322,14 @@ public:
             if (row.size() != 4) throw std::runtime_error(row.back() + ": a reference text is a set, a key and a text");
             references_.push_back({row[0], row[1], unescape(row[2]), row[3]});
         }
+        for (const auto& row : dataRows(dataDirectory(code) + "/argument-roles.txt")) {
+            if (row.size() != 4) throw std::runtime_error(row.back() + ": a role reading is a set, a key and a text");
+            roleReadings_.push_back({row[0], row[1], unescape(row[2]), row[3]});
+        }
+        for (const auto& row : dataRows(dataDirectory(code) + "/required-words.txt")) {
+            if (row.size() != 4) throw std::runtime_error(row.back() + ": a required word is a set, a key and a word");
+            requiredWords_.push_back({row[0], row[1], unescape(row[2]), row[3]});
+        }
     }
 
     // The departure rows of one behaviour that cover the key.
@@ -326,10 +359,14 @@ public:
     }
     const std::vector<Departure>& allDepartures() const { return departures_; }
     const std::vector<ReferenceText>& references() const { return references_; }
+    const std::vector<RoleReading>& roleReadings() const { return roleReadings_; }
+    const std::vector<RequiredWord>& requiredWords() const { return requiredWords_; }
 
 private:
     std::vector<Departure> departures_;
     std::vector<ReferenceText> references_;
+    std::vector<RoleReading> roleReadings_;
+    std::vector<RequiredWord> requiredWords_;
 };
 
 inline const LanguageData& dataOf(const std::string& code)
