@@ -60,6 +60,16 @@ int createSibling(const std::string& target, std::string& siblingPath, mode_t mo
     return -1;
 }
 
+// As cp does, a file that replaces a regular file keeps that file's owner and
+// mode. The owner first: changing it clears the set-id bits that the mode
+// restores. False, with errno set, when either cannot be given.
+bool takeOwnerAndMode(int output, const struct stat& replaced)
+{
+    const bool ownerDiffers = replaced.st_uid != ::geteuid() || replaced.st_gid != ::getegid();
+    if (ownerDiffers && ::fchown(output, replaced.st_uid, replaced.st_gid) != 0) return false;
+    return ::fchmod(output, replaced.st_mode & 07777) == 0;
+}
+
 // Copies `from` over `to` through a sibling file that is renamed into place only
 // when every byte was written (and, with `sync`, is on disk).
 void copyThroughSibling(const std::string& from, const std::string& to, bool sync, int retry)
@@ -92,13 +102,7 @@ void copyThroughSibling(const std::string& from, const std::string& to, bool syn
         return failure;
     };
 
-    // The owner first: changing it clears the set-id bits that the mode restores.
-    if (replacing) {
-        const bool ownerDiffers = target.st_uid != ::geteuid() || target.st_gid != ::getegid();
-        if ((ownerDiffers && ::fchown(output, target.st_uid, target.st_gid) != 0) ||
-            ::fchmod(output, target.st_mode & 07777) != 0)
-            throw fail(fileError(retry, "err_filewrite2", to, errno));
-    }
+    if (replacing && !takeOwnerAndMode(output, target)) throw fail(fileError(retry, "err_filewrite2", to, errno));
 
     std::vector<char> buffer(65536);
     for (;;) {
@@ -384,9 +388,17 @@ int copy_file_synced(const std::string& from, const std::string& to)
 
 void replace_file(const std::string& path, const std::string& content, mode_t mode)
 {
+    struct stat target;
+    const bool replacing = ::lstat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode);
     std::string sibling;
-    const int output = createSibling(path, sibling, mode);
+    const int output = createSibling(path, sibling, replacing ? 0600 : mode);
     if (output < 0) throw fileError(2, "err_filewrite1", path, errno);
+    if (replacing && !takeOwnerAndMode(output, target)) {
+        const int code = errno;
+        ::close(output);
+        ::unlink(sibling.c_str());
+        throw fileError(2, "err_filewrite2", path, code);
+    }
     std::size_t written = 0;
     while (written < content.size()) {
         const ssize_t step = ::write(output, content.data() + written, content.size() - written);

@@ -37,9 +37,10 @@ void copy_file(const std::string& from, const std::string& to);
 // Returns 0.
 int copy_file_synced(const std::string& from, const std::string& to);
 
-// Writes `content` to a sibling file (made anew with `mode` before the umask)
-// and renames it over `path`: readers see the old file or the new one, never a
-// part. Raises `error` with the operator's text when it cannot be written.
+// Writes `content` to a sibling file and renames it over `path`: readers see the
+// old file or the new one, never a part. As with copy_file, a regular file that
+// is replaced keeps its owner and mode; a new file gets `mode` less the umask.
+// Raises `error` with the operator's text when it cannot be written.
 void replace_file(const std::string& path, const std::string& content, mode_t mode = 0666);
 
 // Writes `content` to a new sibling file (O_CREAT|O_EXCL, mode 0600 while it is
