@@ -13,6 +13,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -537,6 +538,21 @@ std::string parent_path(const std::string& path)
     std::size_t end = path.size();
     while (end > 0 && path[end - 1] != '/') --end;
     return end == 0 ? std::string() : path.substr(0, end - 1);
+}
+
+std::optional<std::string> confinedPath(const std::string& path)
+{
+    if (!path.empty() && path[0] == '/') return std::nullopt;
+    std::string kept;
+    for (std::string::size_type start = 0; start <= path.size();) {
+        const std::string::size_type end = std::min(path.find('/', start), path.size());
+        const std::string component = path.substr(start, end - start);
+        start = end + 1;
+        if (component.empty() || component == ".") continue;
+        if (component == "..") return std::nullopt;
+        kept += (kept.empty() ? "" : "/") + component;
+    }
+    return kept;
 }
 
 void strip_trailing(std::string& text, char c)

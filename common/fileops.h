@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include <sys/types.h>
@@ -95,6 +96,13 @@ std::string filename(const std::string& path);
 // Text before the last "/" (empty when there is none).
 std::string dirname(const std::string& path);
 std::string parent_path(const std::string& path);
+
+// The one rule for a path that must stay below the directory it is relative to
+// (a catalogue path below the installation source): "." and empty components
+// name nothing and are dropped ("./RPMS//x" is "RPMS/x", "." is ""); a path
+// that is absolute or keeps a ".." component leaves the directory and gives
+// nothing.
+std::optional<std::string> confinedPath(const std::string& path);
 
 // Removes every trailing `c`.
 void strip_trailing(std::string& text, char c);

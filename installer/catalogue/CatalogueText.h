@@ -47,10 +47,8 @@ void checkText(const std::string& text, const TiXmlElement& element, const std::
 // control character, texts none but tabs and line ends.
 void checkDocument(const TiXmlElement& root, const std::string& file);
 
-// Whether `path` is relative and has no ".." part: joined to the installation
-// source it names a file below it.
-bool isInsideSource(const std::string& path);
-// Refuses a path that is absolute or has a ".." part; `attribute` names where it
+// Refuses a path that leaves the installation source by the rule of
+// fileops::confinedPath (absolute, or a ".." part); `attribute` names where it
 // came from. An empty path passes: it names nothing.
 void checkRelativePath(const std::string& path, const TiXmlElement& element, const char* attribute,
                        const std::string& file);

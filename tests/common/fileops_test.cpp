@@ -512,6 +512,25 @@ TEST(Fileops, TrailingCharacterTable)
     }
 }
 
+// "." and empty components name nothing; what is absolute or keeps a ".."
+// leaves the directory ("-" stands for no result).
+TEST(Fileops, ConfinedPathTable)
+{
+    const struct Case {
+        const char* path;
+        const char* confined;
+    } cases[] = {
+        {"RPMS/x.rpm", "RPMS/x.rpm"}, {".", ""}, {"", ""}, {"./RPMS", "RPMS"}, {"a//b/./c/", "a/b/c"},
+        {"a/.", "a"}, {"...", "..."}, {".hidden/x", ".hidden/x"}, {"..", "-"}, {"a/../b", "-"},
+        {"./..", "-"}, {"a/..", "-"}, {"/etc/passwd", "-"}, {"/", "-"}, {"..x/y", "..x/y"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::optional<std::string> confined = fileops::confinedPath(c.path);
+        EXPECT_EQ(confined ? *confined : std::string("-"), c.confined);
+    }
+}
+
 TEST(Fileops, HomeDirectoryComesFromTheUserDatabase)
 {
     int status = 0;
