@@ -227,7 +227,7 @@ void BuildManager::parseProductFile(const CatalogueEntry& entry, const std::stri
         // Key package names are looked up in the installed-package database; a
         // product file serves systems of both families.
         for (const std::string& name : names)
-            CatalogueText::checkPackageName(name, PackageFamily::either, group, path);
+            CatalogueText::checkKeyPackageName(name, PackageFamily::either, group, path);
         keyPackages.push_back(names);
         texts(group, "upgrade_code", upgradeCodes);
         texts(group, "product_code", productCodes);

@@ -128,6 +128,20 @@ void checkPackageName(const std::string& name, PackageFamily family, const TiXml
     }
 }
 
+void checkKeyPackageName(const std::string& name, PackageFamily family, const TiXmlElement& element,
+                         const std::string& file)
+{
+    const std::string::size_type slash = name.rfind('/');
+    if (slash == std::string::npos) return checkPackageName(name, family, element, file);
+    // Only the last element reaches the package tools; the rest is a path that
+    // may begin at the root but never climbs.
+    const std::string directory = name.substr(0, slash);
+    const std::string::size_type first = directory.find_first_not_of('/');
+    if (!fileops::confinedPath(first == std::string::npos ? std::string() : directory.substr(first)))
+        throw dataError(element, file, "the key package path " + quoteString(name) + " has a \"..\" part");
+    checkPackageName(name.substr(slash + 1), family, element, file);
+}
+
 bool isPackageVersionText(const std::string& text, bool architecture)
 {
     if (text.size() > 255) return false;

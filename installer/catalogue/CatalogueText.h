@@ -66,6 +66,13 @@ bool isPackageName(const std::string& name, PackageFamily family);
 void checkPackageName(const std::string& name, PackageFamily family, const TiXmlElement& element,
                       const std::string& file);
 
+// A key package name, which may be given as a path whose last element is the
+// package the installed database is asked about ("/opt/zarni/shared"): the last
+// element is checked as a package name, and the path before it must hold no
+// ".." part.
+void checkKeyPackageName(const std::string& name, PackageFamily family, const TiXmlElement& element,
+                         const std::string& file);
+
 // The version, release and architecture texts of a package record go to the
 // package tools' command lines beside its name: letters, digits and "+-._~:^"
 // (an architecture without ":"), a letter or digit first, at most 255

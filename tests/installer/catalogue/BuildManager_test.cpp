@@ -256,6 +256,10 @@ TEST_F(WrittenCatalogue, ProductFileRefusals)
         {"key package name", productFile(builds, "<keypackages><keypackage>-rf</keypackage></keypackages>"),
          "Invalid catalogue data in the element 'keypackages' (row 1, col 21) of the file P: \"-rf\" is not a valid "
          "Debian or RPM package name\n"},
+        {"key package path that climbs",
+         productFile(builds, "<keypackages><keypackage>/opt/../zarni</keypackage></keypackages>"),
+         "Invalid catalogue data in the element 'keypackages' (row 1, col 21) of the file P: the key package path "
+         "\"/opt/../zarni\" has a \"..\" part\n"},
     };
     write("products.inf3", rootFile("<product id=\"zarni\" name=\"Zarni\" reference=\"zarni.inf3\"/>"));
     for (const Case& c : cases) {
@@ -265,6 +269,17 @@ TEST_F(WrittenCatalogue, ProductFileRefusals)
         boost::replace_all(expected, " P", " " + path("zarni.inf3"));
         expectError([&] { read(); }, {1, 1, 1, 3}, ::testing::StartsWith(expected));
     }
+}
+
+// A product's key package may be given as a path whose last element names
+// the package.
+TEST_F(WrittenCatalogue, KeyPackageGivenAsAPath)
+{
+    write("products.inf3", rootFile("<product id=\"zarni\" name=\"Zarni\" reference=\"zarni.inf3\"/>"));
+    write("zarni.inf3", productFile(release("r1", "1.0"),
+                                    "<keypackages><keypackage>/usr/share/zarni/web</keypackage></keypackages>"));
+    const auto manager = read();
+    EXPECT_EQ(manager->getProduct("zarni")->keyPackages, Product::KeyPackages{{"/usr/share/zarni/web"}});
 }
 
 TEST_F(WrittenCatalogue, VendorWithoutProducts)
