@@ -399,6 +399,30 @@ TEST_F(RealDnf, SolvePerformAndRemove)
                       "removed:\npackage zarni-base is not installed\nlibzarni-1.0-1.noarch\nexit 1\n");
 }
 
+// A perform request that installs and removes one package does nothing at all:
+// the package is not installed, and the helper's log says why; a solve request
+// stops taking removals there and plans the install.
+TEST_F(RealDnf, InstallAndRemovalOfOnePackageDoesNothing)
+{
+    publish({{"zarni-base", "1.0-1", ""}});
+    serve();
+    const std::string report = inEl9Root([&] {
+        CapturedLog log(0);
+        YumConfigurator configurator("source", &sources, &repository, YumConfigurator::dnfTool());
+        configurator.configure();
+        const std::string request = " -e zarni-test -i zarni-base -r zarni-base -l /tmp/helper.log";
+        std::string text = "solve:\n" + helperRun(" -s" + request);
+        text += "perform:\n" + helperRun(" -p" + request);
+        text += "installed:\n" + installed("zarni-base");
+        text += "warning: " + run("grep -c \"'zarni-base' is to be installed and removed: nothing is done\" "
+                                  "/tmp/helper.log");
+        return text;
+    });
+    if (report == "skip") GTEST_SKIP() << "private namespaces are not allowed here";
+    EXPECT_EQ(report, "solve:\n+ zarni-base:noarch=0:1.0-1\nexit 0\nperform:\nexit 0\n"
+                      "installed:\npackage zarni-base is not installed\nexit 1\nwarning: 1\nexit 0\n");
+}
+
 // Without an enabled system repository the helper ends with 2 and its text;
 // with the package manager's lock held elsewhere, "--exit-on-lock" fails.
 TEST_F(RealDnf, NoSystemRepositoryAndAHeldLock)
