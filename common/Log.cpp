@@ -18,15 +18,14 @@
 
 std::recursive_mutex Log::mutex;
 std::unique_ptr<std::ostream> Log::stream;
-std::ostringstream Log::pending;
-Log::ErrorsText Log::errors;
+Log::TextTail Log::pending("the text logged before the log file was opened", "");
+Log::TextTail Log::errors("earlier errors and warnings", "; the log file has them all");
 std::ostringstream* Log::capture = nullptr;
 int Log::errorsLevel = 1;
 int Log::fileLevel = 2;
 int Log::consoleLevel = 0;
 int Log::captureLevel = 0;
 bool Log::lineStart = true;
-int Log::depth = 0;
 std::size_t Log::progressWidth = 0;
 bool Log::interactive = false;
 std::ostream* Log::console = &std::cerr;
@@ -78,17 +77,19 @@ std::size_t utf8Length(const char* data, std::size_t length)
 
 Log::Log(int level, bool lineEnd) : Log(level, lineEnd ? modeLine : modeNoLineEnd) {}
 
-Log::Log(int level, int mode) : level_(level), mode_(mode), lock_(mutex)
+Log::Log(int level, int mode) : Log(level, mode, 0) {}
+
+Log::Log(int level, int mode, int depth) : level_(level), mode_(mode), depth_(depth), lock_(mutex)
 {
     if (level_ <= fileLevel && lineStart && mode_ != modeProgress) {
         const std::string prefix = timeStampPrefix();
         if (stream)
             *stream << prefix;
         else
-            pending << prefix;
+            pending.append(prefix);
         lineStart = false;
         if (stream) {
-            for (int i = 0; i < depth; ++i) *stream << '#';
+            for (int i = 0; i < depth_; ++i) *stream << '#';
             stream->flush();
         }
     }
@@ -140,7 +141,7 @@ void Log::dispatch(const std::string& text)
             *stream << text;
             stream->flush();
         } else {
-            pending << text;
+            pending.append(text);
         }
     }
     if (capture && level_ <= captureLevel) *capture << text;
@@ -238,7 +239,6 @@ bool Log::openFile(const std::string& path, bool truncate)
     stream.reset(new LogFileStream(fd));
     *stream << pending.str();
     stream->flush();
-    pending.str(std::string());
     pending.clear();
     if (fd < 0) Log(1, true) << "Warning: cannot open the log file " << path << ": " << why;
     return fd >= 0;
@@ -258,7 +258,7 @@ std::size_t tailStart(const std::string& text, std::size_t size)
 
 }  // namespace
 
-void Log::ErrorsText::append(const std::string& text)
+void Log::TextTail::append(const std::string& text)
 {
     // Grows to twice the kept size before cutting, so that the bytes moved by the
     // cuts stay in proportion to the bytes appended.
@@ -275,25 +275,24 @@ void Log::ErrorsText::append(const std::string& text)
     if (text_.size() > 2 * maxSize) dropBefore(tailStart(text_, maxSize));
 }
 
-void Log::ErrorsText::dropBefore(std::size_t keptStart)
+void Log::TextTail::dropBefore(std::size_t keptStart)
 {
     if (keptStart == 0) return;
     dropped_ += keptStart;
     text_.erase(0, keptStart);
 }
 
-std::string Log::ErrorsText::str() const
+std::string Log::TextTail::str() const
 {
     std::lock_guard<std::recursive_mutex> guard(mutex);
     const std::size_t start = tailStart(text_, maxSize);
     const std::size_t dropped = dropped_ + start;
     if (dropped == 0) return text_;
-    return "Warning: " + std::to_string(dropped) +
-           " bytes of earlier errors and warnings were dropped here; the log file has them all.\n" +
+    return "Warning: " + std::to_string(dropped) + " bytes of " + what_ + " were dropped here" + where_ + ".\n" +
            text_.substr(start);
 }
 
-void Log::ErrorsText::clear()
+void Log::TextTail::clear()
 {
     std::lock_guard<std::recursive_mutex> guard(mutex);
     text_.clear();

@@ -28,6 +28,9 @@ public:
 
     Log(int level, bool lineEnd);
     Log(int level, int mode);
+    // A file line that this statement begins carries one "#" per `depth`: the
+    // dependency resolver marks the lines of its nested trials so.
+    Log(int level, int mode, int depth);
     ~Log();
     Log(const Log&) = delete;
     Log& operator=(const Log&) = delete;
@@ -77,13 +80,14 @@ public:
         std::streamoff startPosition_;
     };
 
-    // The text of every statement at errorsLevel or below, for the notice at the
-    // end of a run. Only a tail of about maxSize bytes is kept, from a line start
-    // and led by a line that says how much was dropped: commands may write
-    // megabytes of error output, and the text lives as long as the process.
-    class ErrorsText {
+    // A text of which only a tail of about maxSize bytes is kept, from a line
+    // start and led by a line that says how much was dropped ("Warning: N bytes
+    // of <what> were dropped here<where>"): commands may write megabytes of
+    // error output, and the text lives as long as the process.
+    class TextTail {
     public:
         static constexpr std::size_t maxSize = std::size_t(1) << 20;
+        TextTail(const char* what, const char* where) : what_(what), where_(where) {}
         void append(const std::string& text);
         std::string str() const;
         void clear();
@@ -91,6 +95,8 @@ public:
     private:
         void dropBefore(std::size_t keptStart);
 
+        const char* what_;
+        const char* where_;
         std::string text_;
         std::size_t dropped_ = 0;
     };
@@ -98,15 +104,17 @@ public:
     // Process-wide state, alive until exit.
     static std::recursive_mutex mutex;
     static std::unique_ptr<std::ostream> stream;
-    static std::ostringstream pending;
-    static ErrorsText errors;
+    // File text logged before the log file is open.
+    static TextTail pending;
+    // The text of every statement at errorsLevel or below, for the notice at the
+    // end of a run.
+    static TextTail errors;
     static std::ostringstream* capture;
     static int errorsLevel;
     static int fileLevel;
     static int consoleLevel;
     static int captureLevel;
     static bool lineStart;
-    static int depth;
     static std::size_t progressWidth;
     static bool interactive;
     // Where console text goes; standard error unless a test replaces it.
@@ -119,6 +127,7 @@ private:
 
     int level_;
     int mode_;
+    int depth_;
     std::size_t column_ = 0;
     std::ostringstream format_;
     std::unique_lock<std::recursive_mutex> lock_;

@@ -13,6 +13,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -60,6 +61,16 @@ int createSibling(const std::string& target, std::string& siblingPath, mode_t mo
     return -1;
 }
 
+// As cp does, a file that replaces a regular file keeps that file's owner and
+// mode. The owner first: changing it clears the set-id bits that the mode
+// restores. False, with errno set, when either cannot be given.
+bool takeOwnerAndMode(int output, const struct stat& replaced)
+{
+    const bool ownerDiffers = replaced.st_uid != ::geteuid() || replaced.st_gid != ::getegid();
+    if (ownerDiffers && ::fchown(output, replaced.st_uid, replaced.st_gid) != 0) return false;
+    return ::fchmod(output, replaced.st_mode & 07777) == 0;
+}
+
 // Copies `from` over `to` through a sibling file that is renamed into place only
 // when every byte was written (and, with `sync`, is on disk).
 void copyThroughSibling(const std::string& from, const std::string& to, bool sync, int retry)
@@ -92,13 +103,7 @@ void copyThroughSibling(const std::string& from, const std::string& to, bool syn
         return failure;
     };
 
-    // The owner first: changing it clears the set-id bits that the mode restores.
-    if (replacing) {
-        const bool ownerDiffers = target.st_uid != ::geteuid() || target.st_gid != ::getegid();
-        if ((ownerDiffers && ::fchown(output, target.st_uid, target.st_gid) != 0) ||
-            ::fchmod(output, target.st_mode & 07777) != 0)
-            throw fail(fileError(retry, "err_filewrite2", to, errno));
-    }
+    if (replacing && !takeOwnerAndMode(output, target)) throw fail(fileError(retry, "err_filewrite2", to, errno));
 
     std::vector<char> buffer(65536);
     for (;;) {
@@ -384,9 +389,17 @@ int copy_file_synced(const std::string& from, const std::string& to)
 
 void replace_file(const std::string& path, const std::string& content, mode_t mode)
 {
+    struct stat target;
+    const bool replacing = ::lstat(path.c_str(), &target) == 0 && S_ISREG(target.st_mode);
     std::string sibling;
-    const int output = createSibling(path, sibling, mode);
+    const int output = createSibling(path, sibling, replacing ? 0600 : mode);
     if (output < 0) throw fileError(2, "err_filewrite1", path, errno);
+    if (replacing && !takeOwnerAndMode(output, target)) {
+        const int code = errno;
+        ::close(output);
+        ::unlink(sibling.c_str());
+        throw fileError(2, "err_filewrite2", path, code);
+    }
     std::size_t written = 0;
     while (written < content.size()) {
         const ssize_t step = ::write(output, content.data() + written, content.size() - written);
@@ -525,6 +538,21 @@ std::string parent_path(const std::string& path)
     std::size_t end = path.size();
     while (end > 0 && path[end - 1] != '/') --end;
     return end == 0 ? std::string() : path.substr(0, end - 1);
+}
+
+std::optional<std::string> confinedPath(const std::string& path)
+{
+    if (!path.empty() && path[0] == '/') return std::nullopt;
+    std::string kept;
+    for (std::string::size_type start = 0; start <= path.size();) {
+        const std::string::size_type end = std::min(path.find('/', start), path.size());
+        const std::string component = path.substr(start, end - start);
+        start = end + 1;
+        if (component.empty() || component == ".") continue;
+        if (component == "..") return std::nullopt;
+        kept += (kept.empty() ? "" : "/") + component;
+    }
+    return kept;
 }
 
 void strip_trailing(std::string& text, char c)

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include <sys/types.h>
@@ -37,9 +38,10 @@ void copy_file(const std::string& from, const std::string& to);
 // Returns 0.
 int copy_file_synced(const std::string& from, const std::string& to);
 
-// Writes `content` to a sibling file (made anew with `mode` before the umask)
-// and renames it over `path`: readers see the old file or the new one, never a
-// part. Raises `error` with the operator's text when it cannot be written.
+// Writes `content` to a sibling file and renames it over `path`: readers see the
+// old file or the new one, never a part. As with copy_file, a regular file that
+// is replaced keeps its owner and mode; a new file gets `mode` less the umask.
+// Raises `error` with the operator's text when it cannot be written.
 void replace_file(const std::string& path, const std::string& content, mode_t mode = 0666);
 
 // Writes `content` to a new sibling file (O_CREAT|O_EXCL, mode 0600 while it is
@@ -94,6 +96,13 @@ std::string filename(const std::string& path);
 // Text before the last "/" (empty when there is none).
 std::string dirname(const std::string& path);
 std::string parent_path(const std::string& path);
+
+// The one rule for a path that must stay below the directory it is relative to
+// (a catalogue path below the installation source): "." and empty components
+// name nothing and are dropped ("./RPMS//x" is "RPMS/x", "." is ""); a path
+// that is absolute or keeps a ".." component leaves the directory and gives
+// nothing.
+std::optional<std::string> confinedPath(const std::string& path);
 
 // Removes every trailing `c`.
 void strip_trailing(std::string& text, char c);

@@ -64,15 +64,15 @@ void PkgManager::logNecessaryList(int level) const
 {
     for (const Package* item : *necessaryList_) {
         const std::string& file = item->getFileName();
-        Log(level, true) << " (" << static_cast<char>(item->getType()) << ") " << file;
+        logLine(level) << " (" << static_cast<char>(item->getType()) << ") " << file;
     }
 }
 
 void PkgManager::findRequiredFor(const Package* pkg)
 {
-    const Trace trace(concat("findRequiredFor ", pkg));
+    const Trace trace(concat("findRequiredFor ", pkg), trialDepth_);
     if (isInstalled(pkg)) return;
-    Log(2, true) << "Find directly required packages for " << pkg;
+    logLine(2) << "Find directly required packages for " << pkg;
 
     DependencyPtr current;
     try {
@@ -89,11 +89,11 @@ void PkgManager::findRequiredFor(const Package* pkg)
             }
             if (decided) continue;
             if (level_ >= 5) blackListMasterAndThrowUnhappy(current);
-            Log(3, true) << "Will try to resolve it later, put to deffered list";
+            logLine(3) << "Will try to resolve it later, put to deffered list";
             deferDependency(current);
         }
     } catch (const error&) {
-        Log(1, true) << "Problem occured during searching directly resolved dependencies for '" << *current
+        logLine(1) << "Problem occured during searching directly resolved dependencies for '" << *current
                      << "' of package " << pkg << " ";
         throw;
     }
@@ -118,9 +118,9 @@ void PkgManager::findRequiredFor(const Package* pkg)
             // The conflicts line ends with a blank; the log shows an empty value
             // as a marker, so none is streamed.
             if (check.run == &PkgManager::findConflicts)
-                Log(1, true) << check.problem << name << " ";
+                logLine(1) << check.problem << name << " ";
             else
-                Log(1, true) << check.problem << name;
+                logLine(1) << check.problem << name;
             throw;
         }
     }
@@ -134,39 +134,39 @@ void PkgManager::findRequiredFor(const Package* pkg)
 
 void PkgManager::appendNecessaryPackage(const Package* pkg)
 {
-    const Trace trace(concat("appendNecessaryPackage: ", pkg, " ~", static_cast<char>(pkg->getType())));
+    const Trace trace(concat("appendNecessaryPackage: ", pkg, " ~", static_cast<char>(pkg->getType())), trialDepth_);
     for (std::size_t i = 0; i < necessaryList_->size(); ++i) {
         const Package* item = (*necessaryList_)[i];
         if (item == pkg) {
-            Log(3, true) << pkg << " is already in list, skip.";
+            logLine(3) << pkg << " is already in list, skip.";
             return;
         }
         if (item->getName() == pkg->getName()) {
             const int order = compareVersions(pkg, item);
             if (order == 0) {
                 if (sameArch(item, pkg)) {
-                    Log(3, true) << pkg << " skipped, same name-ver-arch is already in list.";
+                    logLine(3) << pkg << " skipped, same name-ver-arch is already in list.";
                     return;
                 }
                 continue;
             }
-            Log(2, true) << pkg << " - there is another package '" << item << "'"
+            logLine(2) << pkg << " - there is another package '" << item << "'"
                          << " with same name in necessaryList";
             appendBlackPackage(order < 0 ? pkg : item, std::make_shared<ReasonClash>(pkg, item));
             continue;
         }
         if (conflictEitherWay(item, pkg)) {
-            Log(2, true) << pkg << " - conflicts with " << item << " which is already in necessaryList";
+            logLine(2) << pkg << " - conflicts with " << item << " which is already in necessaryList";
             const ReasonPtr reason = std::make_shared<ReasonClash>(item, pkg);
             try {
                 const int choice = selectBlackPackage(item, pkg, reason);
                 if (choice == 0 || choice == 1) {
                     const Package* black = choice == 0 ? item : pkg;
-                    Log(2, true) << "appendNecessaryPackage(): add to black list " << black
+                    logLine(2) << "appendNecessaryPackage(): add to black list " << black
                                  << " by selectBlackPackage().";
                     appendBlackPackage(black, reason);
                 } else {
-                    Log(1, true) << "Can't select which of conflicting packages add to blacklist: " << item << " or "
+                    logLine(1) << "Can't select which of conflicting packages add to blacklist: " << item << " or "
                                  << pkg << ": adding them both.";
                     // Black-listing ends the attempt, so the first is entered
                     // directly and the second black-listed with what needs it.
@@ -174,13 +174,13 @@ void PkgManager::appendNecessaryPackage(const Package* pkg)
                     appendBlackPackage(pkg, reason);
                 }
             } catch (const error&) {
-                Log(1, true) << "Unable to install both " << item << " and " << pkg
+                logLine(1) << "Unable to install both " << item << " and " << pkg
                              << " because they conflict with each other.";
                 throw;
             }
         }
     }
-    Log(3, true) << pkg << " added.";
+    logLine(3) << pkg << " added.";
     for (const Package* item : *necessaryList_)
         if (sameNameVersionArch(item, pkg)) return;
     necessaryList_->push_back(pkg);

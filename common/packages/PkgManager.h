@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Log.h"
 #include "common/packages/Dependency.h"
 #include "common/packages/Package.h"
 #include "common/packages/Reason.h"
@@ -174,6 +175,9 @@ private:
     // A trial resolver one level deeper, on the caller's list; raises
     // err_bad_deps past `maxTrialDepth`.
     std::unique_ptr<PkgManager> makeTrial(PackageList* necessaryList) const;
+    // A log line of this resolver, marked with its trial depth: the depth is
+    // the resolver's own, never the process's (another thread logs meanwhile).
+    Log logLine(int level) const { return Log(level, Log::modeLine, trialDepth_); }
     // The pass loop of a trial, its lines marked in the log by its depth.
     Statistics runTrial(bool onlyLast);
     // The part of selectBlackPackage that tries both choices.

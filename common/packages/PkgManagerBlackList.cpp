@@ -20,34 +20,34 @@ using namespace pkgmanager;
 bool PkgManager::isBlack(const Package* pkg, bool quiet) const
 {
     if (blackList_.count(pkg)) {
-        if (!quiet) Log(3, true) << " [black blacklisted] " << pkg;
+        if (!quiet) logLine(3) << " [black blacklisted] " << pkg;
         return true;
     }
     if (pkg->getType() == Package::typePurge) {
-        if (!quiet) Log(3, true) << " [black REMOVED] " << pkg;
+        if (!quiet) logLine(3) << " [black REMOVED] " << pkg;
         return true;
     }
     if (!quiet && repository().getUnresolvedRequire(pkg))
-        Log(3, true) << " [error: non black but unresolved] " << pkg;
+        logLine(3) << " [error: non black but unresolved] " << pkg;
     return false;
 }
 
 void PkgManager::appendBlackPackage(const Package* pkg, const ReasonPtr& reason)
 {
-    const Trace trace(concat("appendBlackPackage ", pkg));
+    const Trace trace(concat("appendBlackPackage ", pkg), trialDepth_);
     if (isBlack(pkg, true)) {
-        Log(3, true) << " DEBUG: something wrong happened. " << pkg << " is already in black list!";
+        logLine(3) << " DEBUG: something wrong happened. " << pkg << " is already in black list!";
         return;
     }
     BlackList newBlacks;
     blackSamePackages(newBlacks, pkg, reason);
     for (const auto& entry : newBlacks)
-        if (entry.first != pkg) Log(2, true) << "Black list package " << entry.first << " too (same name,ver,arch)";
+        if (entry.first != pkg) logLine(2) << "Black list package " << entry.first << " too (same name,ver,arch)";
 
     while (!newBlacks.empty()) {
         const Package* e = newBlacks.begin()->first;
         const ReasonPtr r = newBlacks.begin()->second;
-        Log(2, true) << "Migrating " << e << " to blacklist ";
+        logLine(2) << "Migrating " << e << " to blacklist ";
         addBlackPackage(e, r);
         newBlacks.erase(newBlacks.begin());
         // Copied: the requirers' list belongs to the repository's index.
@@ -65,24 +65,24 @@ void PkgManager::appendBlackPackage(const Package* pkg, const ReasonPtr& reason)
                     stillSatisfied = true;
                 }
                 if (stillSatisfied || isBlack(x, true)) continue;
-                Log(2, true) << "Add package " << x << " to black list"
+                logLine(2) << "Add package " << x << " to black list"
                              << " because its dependency '" << *d << "' resolved only by black-listed package " << e
                              << ".";
                 newBlacks[x] = std::make_shared<ReasonUnresolved>(d);
             }
         }
     }
-    Log(2, true) << "appendBlackPackage: throw unhappy exception";
+    logLine(2) << "appendBlackPackage: throw unhappy exception";
     logNecessaryList(3);
     throw unhappy();
 }
 
 void PkgManager::blackSamePackages(BlackList& newBlacks, const Package* pkg, const ReasonPtr& reason)
 {
-    const Trace trace(concat("blackSamePackages for ", pkg));
+    const Trace trace(concat("blackSamePackages for ", pkg), trialDepth_);
     {
         const std::string why = concat(*reason);
-        Log(3, true) << "DEBUG: blackSamePackages " << pkg << " because \"" << why << "\"";
+        logLine(3) << "DEBUG: blackSamePackages " << pkg << " because \"" << why << "\"";
     }
     const Repository::Records same = repository().findByName(pkg->getName());
     PackageList twins(same.begin(), same.end());
@@ -91,15 +91,15 @@ void PkgManager::blackSamePackages(BlackList& newBlacks, const Package* pkg, con
     for (const Package* g : twins) {
         if (!sameNameVersionArch(g, pkg)) continue;
         if (newBlacks.count(g)) {
-            Log(3, true) << "it is already in newBlacks list, skipping.";
+            logLine(3) << "it is already in newBlacks list, skipping.";
             continue;
         }
         if (isBlack(g, false)) {
-            Log(3, true) << "it is already in blackList, skipping.";
+            logLine(3) << "it is already in blackList, skipping.";
             continue;
         }
         if (const auto* unresolved = dynamic_cast<const ReasonUnresolved*>(reason.get())) {
-            Log(3, true) << "Debug: PkgManager::blackSamePackages: find " << *unresolved->dependency << " in " << g;
+            logLine(3) << "Debug: PkgManager::blackSamePackages: find " << *unresolved->dependency << " in " << g;
             DependencyPtr own;
             for (const DependencyPtr& d : g->getRequires()) {
                 if (d->equals(unresolved->dependency)) {
@@ -110,57 +110,57 @@ void PkgManager::blackSamePackages(BlackList& newBlacks, const Package* pkg, con
             if (own)
                 newBlacks[g] = std::make_shared<ReasonUnresolved>(own);
             else
-                Log(3, true) << "Debug: package " << g << " not black listed!";
+                logLine(3) << "Debug: package " << g << " not black listed!";
         } else if (const auto* clash = dynamic_cast<const ReasonClash*>(reason.get())) {
             const Package* other = clash->first == pkg ? clash->second : clash->first;
             newBlacks[g] = std::make_shared<ReasonClash>(g, other);
         } else {
-            Log(2, true) << "DEBUG: reason is undefined type";
+            logLine(2) << "DEBUG: reason is undefined type";
         }
     }
 }
 
 void PkgManager::addBlackPackage(const Package* pkg, const ReasonPtr& reason)
 {
-    const Trace trace(concat("addBlackPackage ", pkg));
+    const Trace trace(concat("addBlackPackage ", pkg), trialDepth_);
     if (isBlack(pkg, false)) {
-        Log(3, true) << "already in blacklisted, skip";
+        logLine(3) << "already in blacklisted, skip";
         return;
     }
     blackList_[pkg] = reason;
     {
         const std::string& file = pkg->getFileName();
-        Log(3, true) << "addBlackPackage: " << file << " (#" << pkg->getSequence() << ")";
+        logLine(3) << "addBlackPackage: " << file << " (#" << pkg->getSequence() << ")";
     }
     if (!isRequested(pkg)) return;
 
     const std::string why = concat(*reason);
-    Log(1, true) << "The requested package \"" << pkg->getName() << "\" could not be installed: " << why;
+    logLine(1) << "The requested package \"" << pkg->getName() << "\" could not be installed: " << why;
     if (const auto* clash = dynamic_cast<const ReasonClash*>(reason.get())) {
         if (clash->second == pkg) throw KW_INTERNAL_ERROR();
         if (clash->second->getName() == pkg->getName() && compareVersions(clash->second, pkg) > 0) {
-            Log(1, true) << "Allow to replace build package" << pkg << "\n  with newer package " << clash->second;
+            logLine(1) << "Allow to replace build package" << pkg << "\n  with newer package " << clash->second;
             return;
         }
     }
-    Log(2, true) << "    ---- start dependency problems explanation -----";
+    logLine(2) << "    ---- start dependency problems explanation -----";
     PackageSet visited;
     explainProblem(pkg, visited);
-    Log(2, true) << "    ---- end dependency problems explanation -----";
+    logLine(2) << "    ---- end dependency problems explanation -----";
     throw error(5, 1, 1, 3) << (Messages::format("err_deps_resolve_build") % pkg->getName()).str();
 }
 
 void PkgManager::blackListMasterAndThrowUnhappy(const DependencyPtr& d)
 {
-    const Trace trace("blackListMasterAndThrowUnhappy");
+    const Trace trace("blackListMasterAndThrowUnhappy", trialDepth_);
     const Package* m = d->getOwner();
-    Log(3, true) << "selectBestResolvers(): Can't find solution for '" << *d << "' of " << m << ".";
+    logLine(3) << "selectBestResolvers(): Can't find solution for '" << *d << "' of " << m << ".";
     if (m->getType() != Package::typeDummy && !isBlack(m, true)) {
-        Log(2, true) << "Add " << m << " to black list";
+        logLine(2) << "Add " << m << " to black list";
         try {
             appendBlackPackage(m, std::make_shared<ReasonUnresolved>(d));
         } catch (const error&) {
-            Log(1, true) << "Solution for dependency '" << *d << "' is not available.";
+            logLine(1) << "Solution for dependency '" << *d << "' is not available.";
             throw;
         }
     }
@@ -172,34 +172,34 @@ int PkgManager::selectBlackPackage(const Package* p1, const Package* p2, const R
     const bool r1 = isRequested(p1);
     const bool r2 = isRequested(p2);
     if (r1 && r2) {
-        Log(1, true) << "selectBlackPackage: both packages is requested to be installed";
+        logLine(1) << "selectBlackPackage: both packages is requested to be installed";
         return 2;
     }
     if (r1 || r2) {
-        Log(3, true) << "  selectBlackPackage: package " << (r1 ? p1 : p2) << " is requested to install";
+        logLine(3) << "  selectBlackPackage: package " << (r1 ? p1 : p2) << " is requested to install";
         return r1 ? 1 : 0;
     }
-    Log(3, true) << "selectBlackPackage: " << p1 << " or " << p2 << ": select with pre-resolving";
+    logLine(3) << "selectBlackPackage: " << p1 << " or " << p2 << ": select with pre-resolving";
 
     return selectBlackByTrials(p1, p2, reason);
 }
 
 void PkgManager::explainProblem(const Package* pkg, PackageSet& visited)
 {
-    const Trace trace(concat("explainProblem for ", pkg));
+    const Trace trace(concat("explainProblem for ", pkg), trialDepth_);
     const auto found = blackList_.find(pkg);
     if (found == blackList_.end()) {
-        Log(1, true) << "There is no explanation for the \"" << pkg->getName() << "\" package.";
+        logLine(1) << "There is no explanation for the \"" << pkg->getName() << "\" package.";
         return;
     }
     visited.insert(pkg);
-    Log(1, true) << "Searching problems for the \"" << pkg->getName() << "\" package.";
+    logLine(1) << "Searching problems for the \"" << pkg->getName() << "\" package.";
     const ReasonPtr reason = found->second;
     if (const auto* unresolved = dynamic_cast<const ReasonUnresolved*>(reason.get())) {
         const DependencyPtr& d = unresolved->dependency;
         const std::string dText = textOf(*d);
         const std::string pText = concat(pkg);
-        Log(1, true) << "    " << (Messages::format("err_dep_from_pkg_unresolved") % pText % dText).str();
+        logLine(1) << "    " << (Messages::format("err_dep_from_pkg_unresolved") % pText % dText).str();
         const unsigned count = repository().matchedProvideCount(d.get());
         bool any = false;
         for (unsigned i = 0; i < count; ++i) {
@@ -207,14 +207,14 @@ void PkgManager::explainProblem(const Package* pkg, PackageSet& visited)
             if (!p) continue;
             any = true;
             const Package* owner = p->getOwner();
-            Log(1, true) << "    The \"" << owner << "\" package resolves \"" << dText << "\".";
+            logLine(1) << "    The \"" << owner << "\" package resolves \"" << dText << "\".";
             if (!visited.count(owner)) explainProblem(owner, visited);
         }
-        if (!any) Log(1, true) << (Messages::format("err_deps_install_build") % dText % pText).str();
+        if (!any) logLine(1) << (Messages::format("err_deps_install_build") % dText % pText).str();
     } else if (const auto* clash = dynamic_cast<const ReasonClash*>(reason.get())) {
         explainClash(clash->first, clash->second);
     } else {
-        Log(1, true) << "Unknown reason type encountered.";
+        logLine(1) << "Unknown reason type encountered.";
     }
 }
 
@@ -227,7 +227,7 @@ void PkgManager::explainClash(const Package* a, const Package* b)
                     .str()
              << "\n";
         const std::string shown = text.str();
-        Log(1, true) << shown;
+        logLine(1) << shown;
         return;
     }
     text << (Messages::format("err_pkg_clash") % concat(a) % concat(b)).str() << "\n";
@@ -272,5 +272,5 @@ void PkgManager::explainClash(const Package* a, const Package* b)
         }
     }
     const std::string shown = text.str();
-    Log(1, true) << shown;
+    logLine(1) << shown;
 }

@@ -19,20 +19,24 @@ namespace pkgmanager {
 // Logs the entry into an operation and how it ended.
 class Trace {
 public:
-    explicit Trace(std::string name) : name_(std::move(name)), exceptions_(std::uncaught_exceptions())
+    // `depth`: the trial depth of the resolver whose function this is.
+    Trace(std::string name, int depth)
+        : name_(std::move(name)), depth_(depth), exceptions_(std::uncaught_exceptions())
     {
-        Log(3, true) << "DEBUG: function entry [" << name_ << "]";
+        Log(3, Log::modeLine, depth_) << "DEBUG: function entry [" << name_ << "]";
     }
     ~Trace()
     {
         const bool failing = std::uncaught_exceptions() > exceptions_;
-        Log(3, true) << (failing ? "DEBUG: function exception [" : "DEBUG: function return [") << name_ << "]";
+        Log(3, Log::modeLine, depth_) << (failing ? "DEBUG: function exception [" : "DEBUG: function return [")
+                                      << name_ << "]";
     }
     Trace(const Trace&) = delete;
     Trace& operator=(const Trace&) = delete;
 
 private:
     std::string name_;
+    int depth_;
     int exceptions_;
 };
 

@@ -53,7 +53,7 @@ void PkgManager::deferDependency(const DependencyPtr& dependency, const Package*
 {
     for (const Deferred& listed : defferedList_) {
         if (listed.dependency->sameName(dependency)) {
-            Log(3, true) << *dependency << " is already in deffered list, skip";
+            logLine(3) << *dependency << " is already in deffered list, skip";
             return;
         }
     }
@@ -62,15 +62,15 @@ void PkgManager::deferDependency(const DependencyPtr& dependency, const Package*
 
 bool PkgManager::selectBestResolvers(const DependencyPtr& dep, int level, bool force)
 {
-    const Trace trace(concat("selectBestResolvers: resolve '", *dep, "'"));
+    const Trace trace(concat("selectBestResolvers: resolve '", *dep, "'"), trialDepth_);
     if (!force && resolvedDependencies_.count(dep)) {
-        Log(3, true) << "selectBestResolvers: resolve '" << *dep << "': is already resolved, skipped.";
+        logLine(3) << "selectBestResolvers: resolve '" << *dep << "': is already resolved, skipped.";
         return true;
     }
     const Package* owner = dep->getOwner();
     {
         const std::string& file = owner->getFileName();
-        Log(3, true) << "selectBestResolvers: resolve '" << *dep << "' from " << file << " ~"
+        logLine(3) << "selectBestResolvers: resolve '" << *dep << "' from " << file << " ~"
                      << static_cast<char>(owner->getType()) << " on level " << level << ":";
     }
 
@@ -90,11 +90,11 @@ bool PkgManager::selectBestResolvers(const DependencyPtr& dep, int level, bool f
         const Package* currBest = provides[i]->getOwner();
         if (black[i]) {
             isBlack(currBest, false);
-            Log(3, true) << " skip.";
+            logLine(3) << " skip.";
             continue;
         }
         live = true;
-        Log(3, true) << "  currBest: " << currBest << " ~" << static_cast<char>(currBest->getType())
+        logLine(3) << "  currBest: " << currBest << " ~" << static_cast<char>(currBest->getType())
                      << " (provides '" << *provides[i] << "')";
         bool rejected = false;
         bool tie = false;
@@ -103,10 +103,10 @@ bool PkgManager::selectBestResolvers(const DependencyPtr& dep, int level, bool f
             const Package* currTest = provides[j]->getOwner();
             if (black[j]) {
                 isBlack(currTest, false);
-                Log(3, true) << " skip.";
+                logLine(3) << " skip.";
                 continue;
             }
-            Log(3, true) << "    currTest: " << currTest << " ~" << static_cast<char>(currTest->getType())
+            logLine(3) << "    currTest: " << currTest << " ~" << static_cast<char>(currTest->getType())
                          << " (provides '" << *provides[j] << "')";
             if (currBest == currTest) {
                 // One package matched twice (two of its provides): the first entry stands.
@@ -116,7 +116,7 @@ bool PkgManager::selectBestResolvers(const DependencyPtr& dep, int level, bool f
             }
             // Two candidates that no rule tells apart: the first in provide order stays.
             auto breakByIndex = [&](const char* prefix) {
-                Log(3, true) << prefix << (i < j ? "select" : "reject") << " currBest by index.";
+                logLine(3) << prefix << (i < j ? "select" : "reject") << " currBest by index.";
                 if (i > j) rejected = true;
             };
             if (currBest->getName() == currTest->getName()) {
@@ -130,9 +130,9 @@ bool PkgManager::selectBestResolvers(const DependencyPtr& dep, int level, bool f
             } else {
                 const int r = smartGravity(dep, currBest, currTest, level);
                 if (r > 0) {
-                    Log(3, true) << "      select currBest by smartGravity().";
+                    logLine(3) << "      select currBest by smartGravity().";
                 } else if (r < 0) {
-                    Log(3, true) << "      reject currBest by smartGravity().";
+                    logLine(3) << "      reject currBest by smartGravity().";
                     rejected = true;
                 } else if (level >= installedStateLevel && isInstalled(currBest) && isInstalled(currTest)) {
                     // Either keeps the requirement satisfied without installing
@@ -140,17 +140,17 @@ bool PkgManager::selectBestResolvers(const DependencyPtr& dep, int level, bool f
                     // it would black-list the package that needs it.
                     breakByIndex("      both are installed, ");
                 } else {
-                    Log(3, true) << "      packages are equal on this level";
+                    logLine(3) << "      packages are equal on this level";
                     tie = true;
                 }
             }
         }
         if (tie && !rejected) {
-            Log(3, true) << "selectBestResolvers: can't resolve '" << *dep << "' on this level (" << level << ")";
+            logLine(3) << "selectBestResolvers: can't resolve '" << *dep << "' on this level (" << level << ")";
             return false;
         }
         if (!rejected) {
-            Log(3, true) << "  package " << currBest << " is scheduled for addition to necessaryList";
+            logLine(3) << "  package " << currBest << " is scheduled for addition to necessaryList";
             if (std::find(winners.begin(), winners.end(), currBest) == winners.end()) winners.push_back(currBest);
         }
     }
@@ -161,7 +161,7 @@ bool PkgManager::selectBestResolvers(const DependencyPtr& dep, int level, bool f
             try {
                 appendNecessaryPackage(winner);
             } catch (const error&) {
-                Log(1, true) << "Could not add package " << winner << "to the list of required packages.";
+                logLine(1) << "Could not add package " << winner << "to the list of required packages.";
                 throw;
             }
         }
@@ -174,8 +174,8 @@ bool PkgManager::selectBestResolvers(const DependencyPtr& dep, int level, bool f
 
 void PkgManager::resolveDefferedDependencies()
 {
-    const Trace trace("resolveDefferedDependencies");
-    Log(3, true) << "Resolve deffered dependencies.";
+    const Trace trace("resolveDefferedDependencies", trialDepth_);
+    logLine(3) << "Resolve deffered dependencies.";
     for (int level = 1; level <= 5; ++level) {
         for (std::size_t i = 0; i < defferedList_.size(); ++i) {
             const Deferred entry = defferedList_[i];
@@ -199,11 +199,11 @@ int PkgManager::cmpPriority(const Package* currBest, const Package* currTest) co
     const bool bestRequested = isRequested(currBest);
     const bool testRequested = isRequested(currTest);
     if (bestRequested != testRequested) {
-        Log(3, true) << (bestRequested ? "      select" : "      reject") << " currBest by cmpPriority (requested)";
+        logLine(3) << (bestRequested ? "      select" : "      reject") << " currBest by cmpPriority (requested)";
         return bestRequested ? 1 : -1;
     }
-    auto decide = [](int r, const char* label) {
-        Log(3, true) << (r > 0 ? "      select" : "      reject") << label;
+    auto decide = [this](int r, const char* label) {
+        logLine(3) << (r > 0 ? "      select" : "      reject") << label;
         return r;
     };
     if (bestRequested || currBest->getType() == Package::typeBuild || currTest->getType() == Package::typeBuild) {
@@ -238,7 +238,7 @@ int PkgManager::cmpPriority(const Package* currBest, const Package* currTest) co
     const bool bestDownload = currBest->getSource() && currBest->getSource()->needsDownload();
     const bool testDownload = currTest->getSource() && currTest->getSource()->needsDownload();
     if (bestDownload != testDownload) {
-        Log(3, true) << (bestDownload ? "      select currBest" : "      select currTest")
+        logLine(3) << (bestDownload ? "      select currBest" : "      select currTest")
                      << " by cmpPriority (source downloadable)";
         return bestDownload ? 1 : -1;
     }
@@ -284,15 +284,15 @@ int PkgManager::smartGravity(const DependencyPtr& dep, const Package* currBest, 
     const bool bestListed = nameInNecessaryList(currBest->getName());
     const bool testListed = nameInNecessaryList(currTest->getName());
     if (bestListed && !testListed) {
-        Log(3, true) << "      select currBest: it is already in necessaryList.";
+        logLine(3) << "      select currBest: it is already in necessaryList.";
         return 1;
     }
     if (testListed && !bestListed) {
-        Log(3, true) << "      reject currBest: currTest is already in necessaryList.";
+        logLine(3) << "      reject currBest: currTest is already in necessaryList.";
         return -1;
     }
-    auto say = [](int r, const char* text) {
-        Log(3, true) << text;
+    auto say = [this](int r, const char* text) {
+        logLine(3) << text;
         return r;
     };
     switch (level) {

@@ -54,7 +54,7 @@ bool PkgManager::archMatches(const std::string& a, const std::string& b)
 
 const Package* PkgManager::findNewerNonBlackPackage(const Package* pkg) const
 {
-    Log(3, true) << "findNewerNonBlackPackage: for " << pkg;
+    logLine(3) << "findNewerNonBlackPackage: for " << pkg;
     const Package* best = pkg;
     for (const Package* candidate : repository().findByName(pkg->getName()))
         if (!isBlack(candidate, false) && compareVersions(candidate, best) > 0) best = candidate;
@@ -77,7 +77,7 @@ void PkgManager::failUndecidedRepair(const Deferred& entry)
     const Package* master = entry.dependency->getOwner();
     if (master->getType() != Package::typeDummy && !isBlack(master, true))
         blackListMasterAndThrowUnhappy(entry.dependency);
-    Log(1, true) << "Undecided repair: no single solution for '" << *entry.dependency << "' of " << entry.repairs
+    logLine(1) << "Undecided repair: no single solution for '" << *entry.dependency << "' of " << entry.repairs
                  << " is better than the others";
     error failure(5, 1, 1, 2);
     failure << "Can't find solution for '" << textOf(*entry.dependency) << "' of " << concat(entry.repairs) << ".";
@@ -87,7 +87,7 @@ void PkgManager::failUndecidedRepair(const Deferred& entry)
 
 void PkgManager::findHardwired(const Package* pkg)
 {
-    Log(3, true) << "  find indirect hardwired dependencies for " << pkg;
+    logLine(3) << "  find indirect hardwired dependencies for " << pkg;
     const Repository::Records same = repository().findByName(pkg->getName());
     for (const Package* r : same) {
         if (!isInstalled(r) || compareVersions(r, pkg) >= 0 || !archMatches(r->getArch(), pkg->getArch())) continue;
@@ -98,7 +98,7 @@ void PkgManager::findHardwired(const Package* pkg)
             any = true;
             checkHardwired(pkg, r, k);
         }
-        if (!any) Log(2, true) << "  No packages that requires older version, skipped";
+        if (!any) logLine(2) << "  No packages that requires older version, skipped";
     }
 }
 
@@ -109,11 +109,11 @@ void PkgManager::checkHardwired(const Package* newPkg, const Package* old, const
     const std::vector<DependencyPtr> requires = requirer->getRequires();
     for (const DependencyPtr& d : requires) {
         if (!old->anyProvide(*d) || newPkg->anyProvide(*d)) continue;
-        Log(3, true) << "Hardwired package detected: dependency '" << *d << "' of package " << requirer
+        logLine(3) << "Hardwired package detected: dependency '" << *d << "' of package " << requirer
                      << " is resolved by old " << old << " but not resolved by necessary " << newPkg;
         if (archModeSolution(d, newPkg)) return;
         if (const Package* newer = findNewerNonBlackPackage(requirer)) {
-            Log(3, true) << "  newer non-blacklisted found: " << newer;
+            logLine(3) << "  newer non-blacklisted found: " << newer;
             bool accepts = true;
             for (const DependencyPtr& req : newer->getRequires()) {
                 bool refuses = true;
@@ -132,7 +132,7 @@ void PkgManager::checkHardwired(const Package* newPkg, const Package* old, const
         }
         if (replaceModeSolution(d, old, newPkg) || obsoleteModeSolution(requirer)) return;
         if (firstReport(reported().hardwired, textOf(*d)))
-            Log(2, true) << "Unresolved dependency: necessary package " << newPkg << " has older version " << old
+            logLine(2) << "Unresolved dependency: necessary package " << newPkg << " has older version " << old
                          << ". After upgrade we will have unresolved dependency '" << *d << "' of package "
                          << requirer << ", add to removable list " << requirer->getName();
         removeModeSolution(requirer);
@@ -156,15 +156,15 @@ bool PkgManager::dependsOnlyOn(const Package* package, const Package* only) cons
 
 void PkgManager::findObsoletes(const Package* pkg)
 {
-    Log(3, true) << "  find indirect obsoletes dependency for " << pkg;
+    logLine(3) << "  find indirect obsoletes dependency for " << pkg;
     const Repository::Records obsoleted = repository().getObsoletedBy(pkg);
-    if (obsoleted.empty()) Log(3, true) << "    this package have no obsoletes";
+    if (obsoleted.empty()) logLine(3) << "    this package have no obsoletes";
     for (const Package* r : obsoleted) {
         if (!isInstalled(r)) {
-            Log(3, true) << "    skip not system " << r;
+            logLine(3) << "    skip not system " << r;
             continue;
         }
-        Log(3, true) << "    fix all requires for " << r;
+        logLine(3) << "    fix all requires for " << r;
         const Repository::Records requirers = repository().getRequirers(r);
         for (const Package* f : requirers) {
             if (!isInstalled(f)) continue;
@@ -184,26 +184,26 @@ void PkgManager::findObsoletes(const Package* pkg)
                 for (const Package* o : repository().getObsoleters(f)) {
                     if (!inNecessaryList(o)) continue;
                     if (isInstalled(o)) {
-                        Log(3, true) << " [skip-system]" << o;
+                        logLine(3) << " [skip-system]" << o;
                     } else {
-                        Log(3, true) << "      There is obsoleter " << o << " for " << f << " in necessaryList";
+                        logLine(3) << "      There is obsoleter " << o << " for " << f << " in necessaryList";
                         obsoleterListed = true;
                     }
                 }
                 if (obsoleterListed) {
-                    Log(3, true) << "      so no need to fix " << f;
+                    logLine(3) << "      so no need to fix " << f;
                     continue;
                 }
-                Log(3, true) << "      fix obsoleted requires '" << *d << "' from " << f;
+                logLine(3) << "      fix obsoleted requires '" << *d << "' from " << f;
                 const Package* newer = findNewerNonBlackPackage(f);
                 if (newer && !dependsOnlyOn(newer, r)) {
-                    Log(2, true) << "We also need to install " << newer << " because " << pkg << " obsoletes " << r
+                    logLine(2) << "We also need to install " << newer << " because " << pkg << " obsoletes " << r
                                  << " which is needed for " << f;
                     if (upgradeModeSolution(newer)) continue;
                 }
                 if (obsoleteModeSolution(f) || replaceModeSolution(d, r, pkg)) continue;
                 if (firstReport(reported().obsoletes, textOf(*d)))
-                    Log(2, true) << "Unresolved obsoletes: necessary package " << pkg << " obsoletes package " << r
+                    logLine(2) << "Unresolved obsoletes: necessary package " << pkg << " obsoletes package " << r
                                  << ". After installation of necessary package we will have the dependency '" << *d
                                  << "' of package " << f << " unresolved, add to removable " << f->getName();
                 removeModeSolution(f);
@@ -214,18 +214,18 @@ void PkgManager::findObsoletes(const Package* pkg)
 
 void PkgManager::findConflicts(const Package* pkg)
 {
-    Log(3, true) << "  find indirect conflicts dependency for " << pkg;
+    logLine(3) << "  find indirect conflicts dependency for " << pkg;
     const Repository::Records conflicts = repository().getConflicts(pkg);
     for (const Package* r : conflicts) {
         if (!isInstalled(r)) continue;
-        Log(3, true) << "Found conflict with " << r;
+        logLine(3) << "Found conflict with " << r;
         repairConflict(pkg, r, false);
     }
 }
 
 void PkgManager::findBackConflicts(const Package* pkg)
 {
-    Log(3, true) << "  find indirect back conflicts for " << pkg;
+    logLine(3) << "  find indirect back conflicts for " << pkg;
     const Repository::Records conflicts = repository().getConflictedBy(pkg);
     for (const Package* r : conflicts)
         if (isInstalled(r)) repairConflict(pkg, r, true);
@@ -237,7 +237,7 @@ void PkgManager::repairConflict(const Package* pkg, const Package* installed, bo
     // conflict from either side: it is a repair only when neither conflicts.
     if (const Package* newer = findNewerNonBlackPackage(installed)) {
         if (conflictEitherWay(pkg, newer))
-            Log(3, true) << "  newer " << newer << " still conflicts with " << pkg << ", no upgrade solution";
+            logLine(3) << "  newer " << newer << " still conflicts with " << pkg << ", no upgrade solution";
         else if (upgradeModeSolution(newer))
             return;
     }
@@ -245,10 +245,10 @@ void PkgManager::repairConflict(const Package* pkg, const Package* installed, bo
     const char* name = installed->getName();
     if (firstReport(reported().conflicts, name)) {
         if (back)
-            Log(2, true) << "Unresolved conflict: the other package " << installed << " conflicts with necessary package "
+            logLine(2) << "Unresolved conflict: the other package " << installed << " conflicts with necessary package "
                          << pkg << ". There is no upgrade or obsoleter solution," << " add to removable list " << name;
         else
-            Log(2, true) << "Unresolved conflict: necessary package " << pkg << " conflicts with " << installed
+            logLine(2) << "Unresolved conflict: necessary package " << pkg << " conflicts with " << installed
                          << ". There is no upgrade solution or obsoleter for " << name << ", adding to removable list "
                          << name;
     }
@@ -257,7 +257,7 @@ void PkgManager::repairConflict(const Package* pkg, const Package* installed, bo
 
 void PkgManager::findOtherArch(const Package* pkg)
 {
-    Log(3, true) << "  find indirect arch deps for " << pkg;
+    logLine(3) << "  find indirect arch deps for " << pkg;
     std::set<std::string> arches;
     const Repository::Records same = repository().findByName(pkg->getName());
     for (const Package* r : same)
@@ -272,13 +272,13 @@ bool PkgManager::upgradeModeSolution(const Package* newer)
 {
     const Repository::Records same = repository().findByName(newer->getName());
     if (same.empty()) return false;
-    Log(3, true) << "Upgrade mode solution: select from packages:";
+    logLine(3) << "Upgrade mode solution: select from packages:";
     const std::string text =
         concat(newer->getName(), " >= ", newer->getVersion().toString(), " for upgrade_mode_solution");
     const DependencyPtr solution = std::make_shared<DependencyLogical>(text.c_str(), nullptr);
     for (const Package* r : same) {
         if (isBlack(r, false)) continue;
-        Log(3, true) << " " << r;
+        logLine(3) << " " << r;
         if (compareVersions(r, newer) == 0) solution->addMatchedProvide(r->selfProvide());
     }
     const Package* installed = repository().findInstalled(newer->getName());
@@ -304,7 +304,7 @@ bool PkgManager::archModeSolution(const DependencyPtr& d, const Package* newPkg)
 
 bool PkgManager::replaceModeSolution(const DependencyPtr& d, const Package* old, const Package* newPkg)
 {
-    Log(3, true) << "   try search replace mode solution. select from:";
+    logLine(3) << "   try search replace mode solution. select from:";
     const DependencyPtr solution = d->clone();
     const unsigned count = repository().matchedProvideCount(d.get());
     for (unsigned i = 0; i < count; ++i) {
@@ -317,11 +317,11 @@ bool PkgManager::replaceModeSolution(const DependencyPtr& d, const Package* old,
             candidate = (compareVersions(c, newPkg) == 0 && !sameArch(c, newPkg)) ||
                         (compareVersions(c, old) > 0 && archMatches(c->getArch(), old->getArch()));
         if (!candidate) continue;
-        Log(3, true) << "    " << c << " (provides '" << *p << "')";
+        logLine(3) << "    " << c << " (provides '" << *p << "')";
         solution->addMatchedProvide(p);
     }
     if (solution->matchedProvideCount() == 0) {
-        Log(3, true) << "<nothing>, return false";
+        logLine(3) << "<nothing>, return false";
         return false;
     }
     return scheduleSolution(solution, d->getOwner());
@@ -329,10 +329,10 @@ bool PkgManager::replaceModeSolution(const DependencyPtr& d, const Package* old,
 
 bool PkgManager::obsoleteModeSolution(const Package* pkg)
 {
-    Log(3, true) << "   try obsoleteModeSolution, select from:";
+    logLine(3) << "   try obsoleteModeSolution, select from:";
     const Repository::Records obsoleters = repository().getObsoleters(pkg);
     if (obsoleters.empty()) {
-        Log(3, true) << "<nothing>, return false";
+        logLine(3) << "<nothing>, return false";
         return false;
     }
     const std::string text = concat("obsolete_mode_solution for ", pkg->getName());
@@ -341,10 +341,10 @@ bool PkgManager::obsoleteModeSolution(const Package* pkg)
     for (const Package* d : obsoleters) {
         if (isBlack(d, false)) continue;
         if (isInstalled(d)) {
-            Log(3, true) << " [skip_system]" << d;
+            logLine(3) << " [skip_system]" << d;
             continue;
         }
-        Log(3, true) << "  " << d;
+        logLine(3) << "  " << d;
         usable = true;
         for (const DependencyPtr& o : d->getObsoletes()) {
             if (o->isSatisfiedBy(pkg)) {
@@ -354,10 +354,10 @@ bool PkgManager::obsoleteModeSolution(const Package* pkg)
         }
     }
     if (!usable) {
-        Log(3, true) << "   obsoleteModeSolution- none obsoleters found, false.";
+        logLine(3) << "   obsoleteModeSolution- none obsoleters found, false.";
         return false;
     }
-    Log(3, true) << " with selectBestResolvers.";
+    logLine(3) << " with selectBestResolvers.";
     return scheduleSolution(solution, pkg);
 }
 
@@ -376,7 +376,7 @@ void PkgManager::addRemover(const std::string& name)
         const Package* remover = repository().addRemoverFor(name, std::string());
         appendNecessaryPackage(remover);
     } catch (const error&) {
-        Log(1, true) << "Could not create remover for " << name;
+        logLine(1) << "Could not create remover for " << name;
         throw;
     }
 }

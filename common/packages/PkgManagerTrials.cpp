@@ -14,27 +14,11 @@
 
 using namespace pkgmanager;
 
-namespace {
-
-// The log marks every line written inside a trial with the trial's depth.
-class LogDepth {
-public:
-    explicit LogDepth(int depth) : saved_(Log::depth) { Log::depth = depth; }
-    ~LogDepth() { Log::depth = saved_; }
-    LogDepth(const LogDepth&) = delete;
-    LogDepth& operator=(const LogDepth&) = delete;
-
-private:
-    int saved_;
-};
-
-}  // namespace
-
 void PkgManager::findNecessaryPackages(bool onlyLast)
 {
-    const Trace trace("findNecessaryPackages");
+    const Trace trace("findNecessaryPackages", trialDepth_);
     if (necessaryList_->empty()) throw error(3, 0, 0, 2) << "start packages list for resolver is empty";
-    Log(2, true) << "PkgManager: start resolving packages";
+    logLine(2) << "PkgManager: start resolving packages";
 
     // One pass per black-listing at most, and never more than the cap: the
     // black list only grows, but a large repository must not mean unbounded work.
@@ -46,7 +30,7 @@ void PkgManager::findNecessaryPackages(bool onlyLast)
     for (;;) {
         try {
             Progress::checkTermination();
-            Log(2, true) << "findNecessaryPackages(): start pass " << passCount;
+            logLine(2) << "findNecessaryPackages(): start pass " << passCount;
             std::size_t index = 0;
             if (firstPass && onlyLast) {
                 index = necessaryList_->size() - 1;
@@ -58,11 +42,11 @@ void PkgManager::findNecessaryPackages(bool onlyLast)
                 if (defferedList_.empty()) break;
                 resolveDefferedDependencies();
             }
-            Log(2, true) << "=== Package resolving sucessfuly ends ===";
+            logLine(2) << "=== Package resolving sucessfuly ends ===";
             logNecessaryList(2);
             return;
         } catch (const unhappy&) {
-            Log(1, true) << "Unhappy caught; try to resolve again.";
+            logLine(1) << "Unhappy caught; try to resolve again.";
         }
         *necessaryList_ = startList_;
         if (predicted) {
@@ -73,13 +57,13 @@ void PkgManager::findNecessaryPackages(bool onlyLast)
         defferedList_.clear();
         resolvedDependencies_.clear();
         if (predicted && isBlack(predicted, true)) {
-            Log(2, true) << "Can't find solution with predictionally for package " << predicted
+            logLine(2) << "Can't find solution with predictionally for package " << predicted
                          << ": it was added to blacklist";
             throw error(5, 1, 1, 3) << Messages::get("err_deps_nochance");
         }
         ++passCount;
         if (passCount >= passLimit) {
-            Log(1, true) << "passCount is reached passLimit";
+            logLine(1) << "passCount is reached passLimit";
             throw error(5, 1, 1, 3) << Messages::get("err_bad_deps");
         }
     }
@@ -90,7 +74,7 @@ std::unique_ptr<PkgManager> PkgManager::makeTrial(PackageList* necessaryList) co
     // Trials start trials of their own (their deferred requirements reach the
     // trial level); the cap keeps the nesting, and so the work, bounded.
     if (trialDepth_ >= maxTrialDepth) {
-        Log(1, true) << "Trial resolution depth limit (" << maxTrialDepth << ") is reached";
+        logLine(1) << "Trial resolution depth limit (" << maxTrialDepth << ") is reached";
         throw error(5, 1, 1, 3) << Messages::get("err_bad_deps");
     }
     auto trial = std::make_unique<PkgManager>(*repository_, necessaryList, flags_);
@@ -103,7 +87,6 @@ std::unique_ptr<PkgManager> PkgManager::makeTrial(PackageList* necessaryList) co
 
 PkgManager::Statistics PkgManager::runTrial(bool onlyLast)
 {
-    const LogDepth marked(trialDepth_);
     findNecessaryPackages(onlyLast);
     return countStatistics();
 }
@@ -137,29 +120,29 @@ int PkgManager::trialCompare(const Package* currBest, const Package* currTest)
         if (branch.failed) break;
     }
     if (branches[0].failed) {
-        Log(3, true) << "      reject currBest by resolving of branch error.";
+        logLine(3) << "      reject currBest by resolving of branch error.";
         return -1;
     }
     if (branches[1].failed) {
-        Log(3, true) << "      select currBest by resolving of currTest branch error.";
+        logLine(3) << "      select currBest by resolving of currTest branch error.";
         return 1;
     }
     const Statistics& best = branches[0].stats;
     const Statistics& test = branches[1].stats;
     if (best.removals < test.removals) {
-        Log(3, true) << "      select currBest: less packages to remove.";
+        logLine(3) << "      select currBest: less packages to remove.";
         return 1;
     }
     if (best.removals > test.removals) {
-        Log(3, true) << "      reject currBest: more packages to remove.";
+        logLine(3) << "      reject currBest: more packages to remove.";
         return -1;
     }
     if (best.osNew < test.osNew) {
-        Log(3, true) << "      select currBest: less packages to install.";
+        logLine(3) << "      select currBest: less packages to install.";
         return 1;
     }
     if (best.osNew > test.osNew) {
-        Log(3, true) << "      reject currBest: more packages to install.";
+        logLine(3) << "      reject currBest: more packages to install.";
         return -1;
     }
     return 0;
@@ -208,29 +191,29 @@ int PkgManager::selectBlackByTrials(const Package* p1, const Package* p2, const 
         } catch (const error& e) {
             if (e.errorClass() != 5) throw;
             branch.failed = true;
-            Log(3, true) << "Resolving " << branch.name << " ends with error: " << e.text();
+            logLine(3) << "Resolving " << branch.name << " ends with error: " << e.text();
         }
     }
     const Branch& a = branches[0];
     const Branch& b = branches[1];
     if (a.failed && b.failed) {
-        Log(2, true) << "selectBlackPackage: both branch of resolving ends with error";
+        logLine(2) << "selectBlackPackage: both branch of resolving ends with error";
         return 2;
     }
     if (a.failed || b.failed) {
-        Log(2, true) << "  selectBlackPackage: resolving with " << (a.failed ? p1 : p2) << " ends with error.";
+        logLine(2) << "  selectBlackPackage: resolving with " << (a.failed ? p1 : p2) << " ends with error.";
         return a.failed ? 0 : 1;
     }
     if (a.stats.removals != b.stats.removals) {
         const bool fewerA = a.stats.removals < b.stats.removals;
-        Log(2, true) << "  selectBlackPackage: with " << (fewerA ? p1 : p2) << " less packages to remove.";
+        logLine(2) << "  selectBlackPackage: with " << (fewerA ? p1 : p2) << " less packages to remove.";
         return fewerA ? 1 : 0;
     }
     if (a.stats.totalNew != b.stats.totalNew) {
         const bool moreA = a.stats.totalNew > b.stats.totalNew;
-        Log(2, true) << "  selectBlackPackage: with " << (moreA ? p1 : p2) << " great packages to install.";
+        logLine(2) << "  selectBlackPackage: with " << (moreA ? p1 : p2) << " great packages to install.";
         return moreA ? 0 : 1;
     }
-    Log(2, true) << "  selectBlackPackage: compare by index.";
+    logLine(2) << "  selectBlackPackage: compare by index.";
     return p1->getSequence() > p2->getSequence() ? 1 : 0;
 }

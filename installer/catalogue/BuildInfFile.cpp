@@ -150,7 +150,7 @@ void BuildInfFile::readProduct(const TiXmlElement& root)
         std::vector<std::string> names;
         forChildren(group, "keypackage", [&](const TiXmlElement& name) {
             names.push_back(text(name));
-            checkPackageName(names.back(), name);
+            CatalogueText::checkKeyPackageName(names.back(), family_, name, fileName_);
         });
         forChildren(group, "upgrade_code", [&](const TiXmlElement& code) { upgrade_codes.push_back(text(code)); });
         forChildren(group, "product_code", [&](const TiXmlElement& code) { product_codes.push_back(text(code)); });
@@ -212,7 +212,7 @@ BuildInfFile::component_ptr BuildInfFile::readComponent(const TiXmlElement& elem
                                   bool packageName) {
             forChildren(parent, name, [&](const TiXmlElement& child) {
                 into.push_back(CatalogueText::required(child, "name", fileName_));
-                if (packageName) checkPackageName(into.back(), child);
+                if (packageName) CatalogueText::checkKeyPackageName(into.back(), family_, child, fileName_);
             });
         };
         names(group, "keypackage", keys.keypackages, true);

@@ -227,7 +227,7 @@ void BuildManager::parseProductFile(const CatalogueEntry& entry, const std::stri
         // Key package names are looked up in the installed-package database; a
         // product file serves systems of both families.
         for (const std::string& name : names)
-            CatalogueText::checkPackageName(name, PackageFamily::either, group, path);
+            CatalogueText::checkKeyPackageName(name, PackageFamily::either, group, path);
         keyPackages.push_back(names);
         texts(group, "upgrade_code", upgradeCodes);
         texts(group, "product_code", productCodes);
@@ -273,12 +273,14 @@ void BuildManager::parseRelease(const TiXmlElement& element, const ProductPtr& p
     const std::string& upgradeFrom =
         requiredAttribute(element, "upgrade_allowed_from", "err_inf3_upgalw", currentFile_, location);
 
-    // The operator selects a product's release by its id.
+    // The operator selects a product's release by its id, and selecting an id
+    // used twice selects both: the catalogue stays readable, with a warning.
     for (const ReleasePtr& other : releases_)
-        if (other->id() == id && other->product()->id == product->id)
-            throw CatalogueText::dataError(element, currentFile_,
-                                           "the release id " + quoteString(id) + " is used twice in the product " +
-                                               quoteString(product->id));
+        if (other->id() == id && other->product()->id == product->id) {
+            Log(1, true) << "Warning: the release id " << quoteString(id) << " is used more than once in the product "
+                         << quoteString(product->id) << " of the file " << currentFile_;
+            break;
+        }
     ReleasePtr release =
         boost::make_shared<Release>(product, id, name, codename, Version(version), Version(upgradeFrom));
     if (const std::string* url = element.Attribute(std::string("details_url"))) release->setDetailsUrl(*url);

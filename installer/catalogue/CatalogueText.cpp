@@ -3,6 +3,7 @@
 #include "common/Messages.h"
 #include "common/Opsys.h"
 #include "common/StringUtils.h"
+#include "common/fileops.h"
 
 #include <sstream>
 
@@ -76,25 +77,12 @@ void checkDocument(const TiXmlElement& root, const std::string& file)
     }
 }
 
-bool isInsideSource(const std::string& path)
-{
-    if (path.empty() || path[0] == '/') return false;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t slash = path.find('/', start);
-        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-        if (part == "..") return false;
-        if (slash == std::string::npos) return true;
-        start = slash + 1;
-    }
-}
-
 void checkRelativePath(const std::string& path, const TiXmlElement& element, const char* attribute,
                        const std::string& file)
 {
-    // An empty path names nothing below the source to confine; fetching it fails
-    // on its own.
-    if (!path.empty() && !isInsideSource(path))
+    // The fetcher's rule: "." and empty components are dropped, so "." names the
+    // source itself and an empty path names nothing (fetching it fails on its own).
+    if (!fileops::confinedPath(path))
         throw dataError(element, file,
                         "the path " + quoteString(path) + " in the attribute '" + attribute +
                             "' leaves the installation source");
@@ -138,6 +126,20 @@ void checkPackageName(const std::string& name, PackageFamily family, const TiXml
         problem << quoteString(name) << " is not a valid " << family << " package name";
         throw dataError(element, file, problem.str());
     }
+}
+
+void checkKeyPackageName(const std::string& name, PackageFamily family, const TiXmlElement& element,
+                         const std::string& file)
+{
+    const std::string::size_type slash = name.rfind('/');
+    if (slash == std::string::npos) return checkPackageName(name, family, element, file);
+    // Only the last element reaches the package tools; the rest is a path that
+    // may begin at the root but never climbs.
+    const std::string directory = name.substr(0, slash);
+    const std::string::size_type first = directory.find_first_not_of('/');
+    if (!fileops::confinedPath(first == std::string::npos ? std::string() : directory.substr(first)))
+        throw dataError(element, file, "the key package path " + quoteString(name) + " has a \"..\" part");
+    checkPackageName(name.substr(slash + 1), family, element, file);
 }
 
 bool isPackageVersionText(const std::string& text, bool architecture)

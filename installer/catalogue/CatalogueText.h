@@ -47,10 +47,8 @@ void checkText(const std::string& text, const TiXmlElement& element, const std::
 // control character, texts none but tabs and line ends.
 void checkDocument(const TiXmlElement& root, const std::string& file);
 
-// Whether `path` is relative and has no ".." part: joined to the installation
-// source it names a file below it.
-bool isInsideSource(const std::string& path);
-// Refuses a path that is absolute or has a ".." part; `attribute` names where it
+// Refuses a path that leaves the installation source by the rule of
+// fileops::confinedPath (absolute, or a ".." part); `attribute` names where it
 // came from. An empty path passes: it names nothing.
 void checkRelativePath(const std::string& path, const TiXmlElement& element, const char* attribute,
                        const std::string& file);
@@ -67,6 +65,13 @@ bool isPackageName(const std::string& name, PackageFamily family);
 // Refuses what isPackageName refuses, naming the family.
 void checkPackageName(const std::string& name, PackageFamily family, const TiXmlElement& element,
                       const std::string& file);
+
+// A key package name, which may be given as a path whose last element is the
+// package the installed database is asked about ("/opt/zarni/shared"): the last
+// element is checked as a package name, and the path before it must hold no
+// ".." part.
+void checkKeyPackageName(const std::string& name, PackageFamily family, const TiXmlElement& element,
+                         const std::string& file);
 
 // The version, release and architecture texts of a package record go to the
 // package tools' command lines beside its name: letters, digits and "+-._~:^"

@@ -16,13 +16,17 @@
 #include "common/error.h"
 #include "common/fileops.h"
 
+#include <boost/filesystem.hpp>
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -100,6 +104,13 @@ ComponentsExamine::ComponentsExamine(ComponentManager* components, FileFetcher* 
     setInstallationType(components);
     GetComponentForExamine visitor(*this);
     components->visit(visitor);
+}
+
+ComponentsExamine::~ComponentsExamine()
+{
+    if (copiesDirectory_.empty()) return;
+    boost::system::error_code ignored;
+    boost::filesystem::remove_all(copiesDirectory_, ignored);
 }
 
 void ComponentsExamine::setInstallationType(const ComponentManager* components)
@@ -212,11 +223,38 @@ Examination::RunValues ComponentsExamine::runValues(int returnCode) const
 std::string ComponentsExamine::fetch(const Examination& examination, const std::string& path)
 {
     try {
-        return fetcher_->getFile(path);
+        const std::string file = fetcher_->getFile(path);
+        return fetcher_->getSource().isLocal() ? privateCopy(file) : file;
     } catch (error& failure) {
         failure.addLevel(1, 1, 1, 2) << (Messages::format("err_examine_launch_failed") % examination.script.name());
         throw;
     }
+}
+
+std::string ComponentsExamine::privateCopy(const std::string& file)
+{
+    if (copiesDirectory_.empty()) {
+        std::string pattern = fetcher_->getTargetDirectory();
+        fileops::create_directory(pattern);
+        fileops::ensure_trailing(pattern, '/');
+        pattern += "examine.XXXXXX";
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        if (!::mkdtemp(name.data())) {
+            const std::string reason = std::strerror(errno);
+            throw error(4, 1, 1, 2) << (Messages::format("err_mkdir") % pattern % reason);
+        }
+        copiesDirectory_ = name.data();
+    }
+    // One directory per copy keeps the file's own name, which a launcher may show.
+    const std::string directory = copiesDirectory_ + "/" + std::to_string(++copies_);
+    if (::mkdir(directory.c_str(), 0700) != 0) {
+        const std::string reason = std::strerror(errno);
+        throw error(4, 1, 1, 2) << (Messages::format("err_mkdir") % directory % reason);
+    }
+    const std::string copy = directory + "/" + fileops::basename(file);
+    fileops::copy_file(file, copy);
+    return copy;
 }
 
 void ComponentsExamine::run(const Examination& examination, const Examination::RunValues& values,

@@ -29,7 +29,8 @@ struct ExamineStep;
 // installation shares the post phase with the one after a good installation;
 // whichever runs first wins.
 //
-// A script runs as the leader of a process group of its own, with an empty
+// Scripts from a local source run from private copies; the source is left as
+// it is. A script runs as the leader of a process group of its own, with an empty
 // standard input; a termination request stops it (SIGTERM, SIGKILL after the
 // grace time) and raises Progress::Interrupted, and a script still running at the
 // time limit is stopped the same way and reported as a warning. Used on the
@@ -46,6 +47,8 @@ public:
     // which an addon build finds its release's own build. The fetcher must
     // outlive the object; a null manager raises std::invalid_argument.
     ComponentsExamine(ComponentManager* components, FileFetcher* fetcher, const Opsys& system = Opsys());
+    // Removes the private copies of scripts from a local source.
+    ~ComponentsExamine();
     ComponentsExamine(const ComponentsExamine&) = delete;
     ComponentsExamine& operator=(const ComponentsExamine&) = delete;
 
@@ -85,8 +88,13 @@ private:
     // Runs one examination; appends a result when it did not pass cleanly.
     void run(const Examination& examination, const Examination::RunValues& values,
              std::vector<ExamineResult>& results);
-    // The local path of a file the examination names.
+    // The local path of a file the examination names, to run or hand to a
+    // launcher: a private copy where the source is a local directory.
     std::string fetch(const Examination& examination, const std::string& path);
+    // A copy of the file, under its own name, in a directory of the installer's
+    // own (mode 0700) below the target directory: a local source's files are
+    // used in place, and the run must not change the operator's files.
+    std::string privateCopy(const std::string& file);
     Examination::RunValues runValues(int returnCode) const;
 
     std::vector<Examination> preExaminations_;
@@ -99,4 +107,6 @@ private:
     std::map<std::string, std::string> installationTypes_;
     Opsys system_;
     Limits limits_;
+    std::string copiesDirectory_;  // made on the first copy
+    unsigned copies_ = 0;
 };

@@ -106,7 +106,11 @@ bool Installer::holdsPackage(const PackageList& list, const std::string& name, c
 bool Installer::holdsRemover(const PackageList& list, const std::string& name, const std::string& arch)
 {
     return std::any_of(list.begin(), list.end(), [&](const Package* package) {
-        return isRemoverPackage(package) && removedName(package) == name && package->getArch() == arch;
+        // apt names no architecture in a plan line where the package has one
+        // of its own ("all"): only two architectures that are both known differ.
+        const std::string held = package->getArch();
+        return isRemoverPackage(package) && removedName(package) == name &&
+               (held.empty() || arch.empty() || held == arch);
     });
 }
 

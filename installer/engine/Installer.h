@@ -89,7 +89,8 @@ public:
     // architecture (any architecture when `anyArch`).
     static bool holdsPackage(const PackageList& list, const std::string& name, const std::string& arch,
                              bool anyArch);
-    // Whether the list holds a remover of that name and architecture.
+    // Whether the list holds a remover of that name and architecture; an
+    // architecture left empty on either side matches any.
     static bool holdsRemover(const PackageList& list, const std::string& name, const std::string& arch);
 
     // The dependency resolver's part of an install step, for a back end that

@@ -56,6 +56,9 @@ public:
     std::string getDefault() const;
     void setDefault(const std::string& text);
     bool hasDefault() const { return hasDefault_; }
+    // The form a value of this type is stored in ("yes" is stored as "true" for
+    // a boolean); a text the type does not know stays as it is.
+    virtual std::string canonical(const std::string& text) const { return text; }
 
     void setTexts(const std::string& name, const std::string& description, const std::string& errorMessage);
     // The document's error message, then " - " and the detail of the last

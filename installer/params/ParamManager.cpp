@@ -205,8 +205,10 @@ ParamPtr ParamManager::createSetting(const KwComponentPtr& owner, const TiXmlEle
     } else if (!behaviour.empty() && behaviour != "regular") {
         throw documentError() << "Unsupported attribute 'behaviour' value " << behaviour;
     }
+    // Stored as a value the operator enters would be: the front ends and the
+    // placeholders see "true", not "yes".
     if (const std::string* defaultValue = element.Attribute(std::string("default-value")))
-        param->setDefault(*defaultValue);
+        param->setDefault(param->canonical(*defaultValue));
     return param;
 }
 

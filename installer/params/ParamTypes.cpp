@@ -71,14 +71,18 @@ bool ParamBool::validate(const std::string& text)
     return false;
 }
 
-void ParamBool::applyValue(const std::string& text)
+std::string ParamBool::canonical(const std::string& text) const
 {
     const std::string word = lowered(text);
-    if (word == "true" || word == "y" || word == "yes")
-        value_ = "true";
-    else if (word == "false" || word == "n" || word == "no")
-        value_ = "false";
-    else
+    if (word == "true" || word == "y" || word == "yes") return "true";
+    if (word == "false" || word == "n" || word == "no") return "false";
+    return text;
+}
+
+void ParamBool::applyValue(const std::string& text)
+{
+    value_ = canonical(text);
+    if (value_ != "true" && value_ != "false")
         throw KW_INTERNAL_ERROR() << "the boolean setting " << getId() << " was given an unchecked value";
 }
 

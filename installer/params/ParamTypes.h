@@ -19,6 +19,8 @@ class ParamBool : public SubParams {
 public:
     using SubParams::SubParams;
     std::string typeName() const override { return "boolean"; }
+    // "true" or "false" for the accepted words in any letter case.
+    std::string canonical(const std::string& text) const override;
 
 protected:
     bool validate(const std::string& text) override;

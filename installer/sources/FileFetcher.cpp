@@ -30,22 +30,17 @@ std::string localFileName(std::string name)
     return name;
 }
 
-// Refuses a path that could leave the directory it is meant to stay below: a
-// leading "/", or an empty, "." or ".." component (which also refuses an empty
-// path and one ending in "/").
-void requireConfinedPath(const std::string& path)
+// The path by the catalogue reader's rule (fileops::confinedPath), "." and
+// empty components dropped; refuses one that leaves the directory it is meant
+// to stay below, and, unless `mayBeEmpty`, one that names no file in it.
+std::string requireConfinedPath(const std::string& path, bool mayBeEmpty = false)
 {
-    bool confined = !path.empty() && path[0] != '/';
-    for (std::string::size_type start = 0; confined && start <= path.size();) {
-        const std::string::size_type end = std::min(path.find('/', start), path.size());
-        const std::string component = path.substr(start, end - start);
-        confined = !component.empty() && component != "." && component != "..";
-        start = end + 1;
-    }
-    if (!confined) {
+    const std::optional<std::string> confined = fileops::confinedPath(path);
+    if (!confined || (confined->empty() && !mayBeEmpty)) {
         Log(1, true) << "Error: FileFetcher: refusing the path '" << path << "'";
         throw error(1, 1, 1, 2) << (Messages::format("err_unsafe_path") % path);
     }
+    return *confined;
 }
 
 }  // namespace
@@ -76,10 +71,9 @@ FileFetcher::~FileFetcher() = default;
 void FileFetcher::setSubdirsOffset(const std::string& offset)
 {
     if (offset.empty()) return;
-    std::string confined = offset;
-    fileops::strip_trailing(confined, '/');
-    requireConfinedPath(confined);
-    offset_ = withTrailingSlash(offset);
+    // "." is the source itself: no offset.
+    const std::string confined = requireConfinedPath(offset, true);
+    offset_ = confined.empty() ? confined : withTrailingSlash(confined);
     Log(3, true) << "FileFetcher: current subdirs offset is " << offset_;
 }
 
@@ -87,10 +81,9 @@ std::string FileFetcher::getFile(const std::string& relativePath, const std::str
                                  const std::string& localName)
 {
     Log(2, true) << "FileFetcher: get file (" << offset_ << ")/" << relativePath;
-    requireConfinedPath(relativePath);
-    if (!localName.empty()) requireConfinedPath(localName);
-    const std::string sourcePath = offset_ + relativePath;
-    std::string resultPath = targetDirectory_ + localFileName(localName.empty() ? sourcePath : localName);
+    const std::string sourcePath = offset_ + requireConfinedPath(relativePath);
+    const std::string confinedName = localName.empty() ? sourcePath : requireConfinedPath(localName);
+    std::string resultPath = targetDirectory_ + localFileName(confinedName);
 
     std::string fileToCheck;
     if (source_.isLocal()) {

@@ -13,10 +13,12 @@
 // knows the file's MD5 digest it is checked either way, so that a damaged or
 // tampered file never passes for the catalogue's.
 //
-// Paths come from the catalogue, which travels over the network: a relative path,
-// offset or local name with an empty, "." or ".." component or a leading "/" is
-// refused ("err_unsafe_path"), so that no catalogue can make the fetcher read or
-// write outside the source and the target directory.
+// Paths come from the catalogue, which travels over the network. They follow the
+// catalogue reader's rule (fileops::confinedPath): "." and empty components are
+// dropped, and a relative path, offset or local name with a ".." component or a
+// leading "/", or a path or name that names no file, is refused
+// ("err_unsafe_path"), so that no catalogue can make the fetcher read or write
+// outside the source and the target directory.
 //
 // A fetcher is used by one thread at a time; copies are independent, each with a
 // progress renderer of its own.
@@ -28,7 +30,8 @@ public:
     ~FileFetcher();
 
     // Put between the base URL and every relative path; an empty offset keeps the
-    // previous one. Raises "err_unsafe_path" for an offset that leaves the source.
+    // previous one, "." is the source itself. Raises "err_unsafe_path" for an
+    // offset that leaves the source.
     void setSubdirsOffset(const std::string& offset);
     const std::string& getSubdirsOffset() const { return offset_; }
 

@@ -35,6 +35,7 @@
 #include <fstream>
 #include <iostream>
 #include <mutex>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -75,18 +76,12 @@ bool hasControl(const std::string& text)
     return false;
 }
 
-// Relative, every part a name (no empty, "." or ".." part), no control
-// character: joined to the source it stays below it.
-bool isRelativePath(const std::string& path)
+// The path by the catalogue's rule (fileops::confinedPath), when it stays below
+// the source and holds no control character; nothing otherwise.
+std::optional<std::string> confinedText(const std::string& path)
 {
-    if (path.empty() || path[0] == '/' || hasControl(path)) return false;
-    for (std::string::size_type start = 0; start <= path.size();) {
-        const std::string::size_type end = std::min(path.find('/', start), path.size());
-        const std::string part = path.substr(start, end - start);
-        if (part.empty() || part == "." || part == "..") return false;
-        start = end + 1;
-    }
-    return true;
+    if (hasControl(path)) return std::nullopt;
+    return fileops::confinedPath(path);
 }
 
 bool isDigest(const std::string& text)
@@ -322,13 +317,20 @@ void SelfUpgrade::check_required_KW_version(const TiXmlElement* root)
     // Checked even when no version is demanded: a catalogue with such texts is
     // not to be trusted with the next one either.
     if (!read.version.empty() && !isVersionText(read.version)) refuse("the version", read.version);
-    if (!read.binaryDirectory.empty() && !isRelativePath(read.binaryDirectory))
-        refuse("the binary directory", read.binaryDirectory);
-    if (!read.binaryName.empty() && (read.binaryName.find('/') != std::string::npos || !isRelativePath(read.binaryName)))
+    // A directory of "." is the source itself: stored as "", which is not the
+    // default directory of an absent attribute.
+    const bool directoryGiven = !read.binaryDirectory.empty();
+    if (directoryGiven) {
+        const std::optional<std::string> directory = confinedText(read.binaryDirectory);
+        if (!directory) refuse("the binary directory", read.binaryDirectory);
+        read.binaryDirectory = *directory;
+    }
+    if (!read.binaryName.empty() && (read.binaryName.find('/') != std::string::npos ||
+                                     confinedText(read.binaryName) != std::optional<std::string>(read.binaryName)))
         refuse("the binary name", read.binaryName);
     if (!read.md5.empty() && !isDigest(read.md5)) refuse("the digest", read.md5);
     if (read.version.empty()) return;
-    if (read.binaryDirectory.empty()) read.binaryDirectory = kDefaultBinaryDirectory;
+    if (!directoryGiven) read.binaryDirectory = kDefaultBinaryDirectory;
     if (read.binaryName.empty()) read.binaryName = binaryBaseName();
 
     {
@@ -459,7 +461,9 @@ void SelfUpgrade::getNewVersion(const SourceUrl& source)
     const Required demand = required();
     try {
         const std::string cacheDirectory = getCacheDir();
-        const std::string directory = demand.binaryDirectory.empty() ? kDefaultBinaryDirectory : demand.binaryDirectory;
+        // A demand's directory is the default or the catalogue's, below the
+        // source ("" is the source itself); without a demand, the default.
+        const std::string directory = demand.version.empty() ? kDefaultBinaryDirectory : demand.binaryDirectory;
         const SourceUrl location(source.getDirectory() + directory);
         FileFetcher fetcher(location, cacheDirectory);
         const std::string name = cachedBinaryName();

@@ -26,7 +26,8 @@ public:
     // The last "exact_required_kitwright" element read. Every text is checked
     // before it is kept: the version is digits and dots with an optional
     // "-", "+" or "~" suffix, the directory a relative path that stays below the
-    // source, the name a plain file name, the digest 32 hexadecimal digits.
+    // source (kept with "." and empty components dropped: "" is the source
+    // itself), the name a plain file name, the digest 32 hexadecimal digits.
     struct Required {
         std::string version;
         std::string binaryDirectory;

@@ -19,6 +19,7 @@
 #include <iostream>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -36,12 +37,11 @@ protected:
     void reset()
     {
         Log::stream.reset();
-        Log::pending.str("");
+        Log::pending.clear();
         Log::errors.clear();
         Log::fileLevel = 2;
         Log::consoleLevel = 0;
         Log::lineStart = true;
-        Log::depth = 0;
         Log::progressWidth = 0;
         Log::interactive = false;
         Log::console = &console;
@@ -148,12 +148,40 @@ TEST_F(LogTest, DebugAboveThresholdLeavesLineStartAlone)
     EXPECT_TRUE(std::regex_match(readFile(path), std::regex(stampPattern + "open closed\n"))) << readFile(path);
 }
 
+// The depth belongs to the statement: a line logged meanwhile by another
+// thread, or after it, carries none.
 TEST_F(LogTest, DepthAddsHashesAfterTheStamp)
 {
     const std::string path = openLog();
-    Log::depth = 2;
-    Log(2, true) << "nested";
-    EXPECT_TRUE(std::regex_match(readFile(path), std::regex(stampPattern + "##nested\n"))) << readFile(path);
+    Log(2, Log::modeLine, 2) << "nested";
+    std::thread([] { Log(2, true) << "other thread"; }).join();
+    Log(2, true) << "plain";
+    EXPECT_TRUE(std::regex_match(readFile(path), std::regex(stampPattern + "##nested\n" + stampPattern +
+                                                             "other thread\n" + stampPattern + "plain\n")))
+        << readFile(path);
+}
+
+// Text logged before the file opens is kept as a bounded tail, like the
+// errors text, led by a line that says how much was dropped.
+TEST_F(LogTest, TextBeforeTheFileOpensKeepsABoundedTail)
+{
+    Log::consoleLevel = -1;
+    const std::size_t limit = Log::TextTail::maxSize;
+    for (std::size_t written = 0; written < 3 * limit; written += 201) Log(2, true) << std::string(200, 'p');
+    Log(2, true) << "last before the file";
+    const std::string path = openLog();
+    Log(2, true) << "first in the file";
+    // Checked piece by piece: a failure must not print a megabyte.
+    const std::string text = readFile(path);
+    EXPECT_LE(text.size(), limit + 1024);
+    const std::string note = " bytes of the text logged before the log file was opened were dropped here.\n[";
+    EXPECT_EQ(text.compare(0, 9, "Warning: "), 0) << text.substr(0, 200);
+    EXPECT_NE(text.find(note), std::string::npos) << text.substr(0, 200);
+    const std::string::size_type last = text.rfind("last before the file\n[");
+    ASSERT_NE(last, std::string::npos) << text.substr(text.size() > 200 ? text.size() - 200 : 0);
+    EXPECT_TRUE(std::regex_match(text.substr(last), std::regex("last before the file\n" + stampPattern +
+                                                                "first in the file\n")))
+        << text.substr(last);
 }
 
 TEST_F(LogTest, EmptyInsertionAndRawOutput)
@@ -301,7 +329,7 @@ TEST_F(LogTest, ErrorsKeepABoundedTailThatSaysHowMuchWasDropped)
 {
     openLog();
     Log::consoleLevel = -1;
-    const std::size_t limit = Log::ErrorsText::maxSize;
+    const std::size_t limit = Log::TextTail::maxSize;
     const struct Case {
         const char* name;
         std::function<std::size_t()> write;  // returns the bytes written, 0 when not known

@@ -360,6 +360,46 @@ TEST(Fileops, ReplaceFileWritesWholeFilesOnly)
     }
 }
 
+// A replaced file keeps its owner and mode, as after a copy; a new one gets the
+// mode asked for less the umask.
+TEST(Fileops, ReplaceFileKeepsTheOwnerAndModeOfTheFileItReplaces)
+{
+    TempDir dir;
+    Umask mask(022);
+    const struct Case {
+        const char* name;
+        bool targetExists;
+        uid_t targetOwner;
+        mode_t targetMode;
+        mode_t asked;
+        mode_t expectedMode;
+    } cases[] = {
+        {"new file", false, 0, 0, 0666, 0644},
+        {"new private file", false, 0, 0, 0600, 0600},
+        {"another user's file", true, 65534, 0640, 0666, 0640},
+        {"root's private file", true, 0, 0600, 0666, 0600},
+        {"a readable file asked private", true, 0, 0644, 0600, 0644},
+        {"a set-group-id file of another user", true, 65534, 02750, 0666, 02750},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.path() + "/settings.xml";
+        ::unlink(path.c_str());
+        if (c.targetExists) {
+            writeFile(path, "old content\n");
+            ASSERT_EQ(::chown(path.c_str(), c.targetOwner, c.targetOwner), 0);
+            ASSERT_EQ(::chmod(path.c_str(), c.targetMode), 0);
+        }
+        fileops::replace_file(path, "new content\n", c.asked);
+        EXPECT_EQ(readFile(path), "new content\n");
+        struct stat info;
+        ASSERT_EQ(::lstat(path.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, c.expectedMode);
+        EXPECT_EQ(info.st_uid, c.targetExists ? c.targetOwner : ::geteuid());
+        EXPECT_EQ(info.st_gid, c.targetExists ? c.targetOwner : ::getegid());
+    }
+}
+
 TEST(Fileops, StdioFileOpenFailuresNameTheDirection)
 {
     TempDir dir;
@@ -469,6 +509,25 @@ TEST(Fileops, TrailingCharacterTable)
         std::string ensured = c.text;
         fileops::ensure_trailing(ensured, '/');
         EXPECT_EQ(ensured, c.ensured);
+    }
+}
+
+// "." and empty components name nothing; what is absolute or keeps a ".."
+// leaves the directory ("-" stands for no result).
+TEST(Fileops, ConfinedPathTable)
+{
+    const struct Case {
+        const char* path;
+        const char* confined;
+    } cases[] = {
+        {"RPMS/x.rpm", "RPMS/x.rpm"}, {".", ""}, {"", ""}, {"./RPMS", "RPMS"}, {"a//b/./c/", "a/b/c"},
+        {"a/.", "a"}, {"...", "..."}, {".hidden/x", ".hidden/x"}, {"..", "-"}, {"a/../b", "-"},
+        {"./..", "-"}, {"a/..", "-"}, {"/etc/passwd", "-"}, {"/", "-"}, {"..x/y", "..x/y"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const std::optional<std::string> confined = fileops::confinedPath(c.path);
+        EXPECT_EQ(confined ? *confined : std::string("-"), c.confined);
     }
 }
 

@@ -58,18 +58,17 @@ TEST_F(PkgManagerTrialsTest, TrialDepthIsTheResolversOwnAndMarksTheLog)
     std::ostringstream* lines = file.get();
     std::unique_ptr<std::ostream> saved(std::move(Log::stream));
     Log::stream = std::move(file);
-    // Whatever depth the log marks, the resolver counts its own: the two alike
-    // branches run and tie.
-    Log::depth = PkgManager::maxTrialDepth;
+    // The two alike branches run and tie; the manager's own lines after the
+    // trial are at its depth again.
     const int r = manager.trialCompare(a, b);
-    const int depthAfter = Log::depth;
+    Log(2, true) << "after the trial";
     const std::string text = lines->str();
-    Log::depth = 0;
     Log::stream = std::move(saved);
 
     EXPECT_EQ(r, 0);
-    EXPECT_EQ(depthAfter, PkgManager::maxTrialDepth);
+    EXPECT_EQ(manager.getTrialDepth(), 0);
     EXPECT_THAT(text, ::testing::ContainsRegex("\\] #PkgManager: start resolving packages\n"));
+    EXPECT_THAT(text, ::testing::ContainsRegex("\\] after the trial\n"));
 }
 
 TEST(PkgManagerTrialsScenarioTest, TiesNestedDeeperThanTheTrialCapFail)
@@ -98,7 +97,6 @@ TEST_F(PkgManagerTrialsTest, TrialThatRemovesKeepsTheRemoverToItsOwnRepository)
     EXPECT_EQ(manager.selectBlackPackage(x, y, std::make_shared<ReasonClash>(x, y)), 0);
     EXPECT_EQ(repository.getPackages().size(), listed);
     EXPECT_TRUE(repository.findByName("dummy_obsoleter_old").empty());
-    EXPECT_EQ(Log::depth, 0);
     EXPECT_THAT(log.text(), HasSubstr("addRemoverFor: add package for obsolete old"));
     EXPECT_THAT(log.text(), HasSubstr("selectBlackPackage: with y-1.0.x86_64 less packages to remove."));
 }

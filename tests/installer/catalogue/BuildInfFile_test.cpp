@@ -314,6 +314,62 @@ TEST(BuildInfFile, PackageNamesFollowTheBuildsFamily)
     }
 }
 
+// A key package may be given as a path: its last element is the package the
+// installed database is asked about and follows the family's name rule; the
+// path before it never climbs. Each case is tried as the product's key package,
+// a component's key package and a component's negative key package.
+TEST(BuildInfFile, KeyPackagesGivenAsPaths)
+{
+    const struct Case {
+        const char* name;
+        std::string keyPackage;
+        std::string refusal;  // empty: accepted
+    } cases[] = {
+        {"absolute path", "/usr/share/zarni/web", ""},
+        {"relative path", "opt/zarni/shared", ""},
+        {"dot and empty parts", "/opt/./zarni//shared", ""},
+        {"climbing path", "/usr/../etc/zarni-web", "the key package path \"/usr/../etc/zarni-web\" has a \"..\" part"},
+        {"last element an option", "/opt/zarni/-rf", "\"-rf\" is not a valid Debian package name"},
+        {"nothing after the last slash", "/opt/zarni/", "\"\" is not a valid Debian package name"},
+        {"upper case last element", "/opt/Zarni", "\"Zarni\" is not a valid Debian package name"},
+    };
+    const auto component = [](const char* element, const std::string& name) {
+        return std::string("<component name=\"c\" description=\"d\"><keypackages><") + element + " name=\"" + name +
+               "\"/></keypackages></component>";
+    };
+    for (const Case& c : cases) {
+        const std::string productWithPath = "<product id=\"zarni\"><keypackages><keypackage>" + c.keyPackage +
+                                            "</keypackage></keypackages><release id=\"r\" name=\"R\" version=\"1.0\" "
+                                            "upgrade_allowed_from=\"0\"/></product>";
+        const struct Place {
+            const char* name;
+            std::string content;
+        } places[] = {
+            {"product", head + ">" + productWithPath + baseComponent + "</build>"},
+            {"keypackage", head + ">" + product + component("keypackage", c.keyPackage) + "</build>"},
+            {"nokeypackage", head + ">" + product + component("nokeypackage", c.keyPackage) + "</build>"},
+        };
+        for (const Place& place : places) {
+            SCOPED_TRACE(std::string(c.name) + ", " + place.name);
+            const WrittenFile written(place.content);
+            if (c.refusal.empty()) {
+                const auto file = written.read();
+                const std::string read = std::string(place.name) == "product"
+                                             ? file->keypackage_sets.at(0).at(0)
+                                             : std::string(place.name) == "keypackage"
+                                                   ? file->components.at(0)->keypackage_groups.at(0).keypackages.at(0)
+                                                   : file->components.at(0)->keypackage_groups.at(0).nokeypackages.at(0);
+                EXPECT_EQ(read, c.keyPackage);
+                continue;
+            }
+            expectError([&] { written.read(); }, {1, 1, 1, 3},
+                        ::testing::AllOf(::testing::StartsWith("Invalid catalogue data in the element '"),
+                                         ::testing::EndsWith(" of the file " + written.path() + ": " + c.refusal +
+                                                             "\n")));
+        }
+    }
+}
+
 TEST(BuildInfFile, GpgCheckWords)
 {
     const Opsys system;

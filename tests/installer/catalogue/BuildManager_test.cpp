@@ -118,9 +118,6 @@ TEST(BuildManager, RefusesBrokenCatalogues)
         {"config-leaves-source", {1, 1, 1, 3},
          "Invalid catalogue data in the element 'build' (row 4, col 5) of the file D/zarni.inf3: the path "
          "\"builds/../../secret.build.inf3\" in the attribute 'config' leaves the installation source\n"},
-        {"duplicate-release-ids", {1, 1, 1, 3},
-         "Invalid catalogue data in the element 'release' (row 6, col 3) of the file D/zarni.inf3: the release id "
-         "\"zarni-1.0\" is used twice in the product \"zarni\"\n"},
         {"control-character", {1, 1, 1, 3},
          "Invalid catalogue data in the element 'product' (row 1, col 28) of the file D/products.inf3: the "
          "attribute 'name' holds a control character: \"Zarni\\x1b[2J\"\n"},
@@ -132,6 +129,25 @@ TEST(BuildManager, RefusesBrokenCatalogues)
         LocalCatalogue catalogue(catalogueFixture(c.directory));
         expectError([&] { catalogue.read(); }, c.codes, expected);
     }
+}
+
+// A release id used twice in a product is read as it stands, with a warning
+// naming the file and the id: selecting the id selects both releases.
+TEST(BuildManager, AReleaseIdUsedTwiceIsReadWithAWarning)
+{
+    LocalCatalogue catalogue(catalogueFixture("duplicate-release-ids"));
+    CapturedLog log(1);
+    const auto manager = catalogue.read();
+    const std::vector<ReleasePtr> releases = manager->getReleases(0);
+    ASSERT_THAT(ids(releases), ElementsAre("zarni-1.0", "zarni-1.0"));
+    EXPECT_EQ(releases[1]->name(), "Zarni 1.0 again");
+    EXPECT_THAT(log.text(), HasSubstr("Warning: the release id \"zarni-1.0\" is used more than once in the product "
+                                      "\"zarni\" of the file " +
+                                      sourceDirectory(catalogueFixture("duplicate-release-ids")) + "/zarni.inf3\n"));
+    manager->selectRelease("zarni", "zarni-1.0");
+    EXPECT_TRUE(releases[0]->isSelected());
+    EXPECT_TRUE(releases[1]->isSelected());
+    EXPECT_THAT(manager->getSelectedReleaseIds(), ElementsAre("zarni-1.0", "zarni-1.0"));
 }
 
 // Without a catalogue file named, "versions.inf3" stands in for a missing
@@ -256,6 +272,10 @@ TEST_F(WrittenCatalogue, ProductFileRefusals)
         {"key package name", productFile(builds, "<keypackages><keypackage>-rf</keypackage></keypackages>"),
          "Invalid catalogue data in the element 'keypackages' (row 1, col 21) of the file P: \"-rf\" is not a valid "
          "Debian or RPM package name\n"},
+        {"key package path that climbs",
+         productFile(builds, "<keypackages><keypackage>/opt/../zarni</keypackage></keypackages>"),
+         "Invalid catalogue data in the element 'keypackages' (row 1, col 21) of the file P: the key package path "
+         "\"/opt/../zarni\" has a \"..\" part\n"},
     };
     write("products.inf3", rootFile("<product id=\"zarni\" name=\"Zarni\" reference=\"zarni.inf3\"/>"));
     for (const Case& c : cases) {
@@ -265,6 +285,17 @@ TEST_F(WrittenCatalogue, ProductFileRefusals)
         boost::replace_all(expected, " P", " " + path("zarni.inf3"));
         expectError([&] { read(); }, {1, 1, 1, 3}, ::testing::StartsWith(expected));
     }
+}
+
+// A product's key package may be given as a path whose last element names
+// the package.
+TEST_F(WrittenCatalogue, KeyPackageGivenAsAPath)
+{
+    write("products.inf3", rootFile("<product id=\"zarni\" name=\"Zarni\" reference=\"zarni.inf3\"/>"));
+    write("zarni.inf3", productFile(release("r1", "1.0"),
+                                    "<keypackages><keypackage>/usr/share/zarni/web</keypackage></keypackages>"));
+    const auto manager = read();
+    EXPECT_EQ(manager->getProduct("zarni")->keyPackages, Product::KeyPackages{{"/usr/share/zarni/web"}});
 }
 
 TEST_F(WrittenCatalogue, VendorWithoutProducts)

@@ -10,6 +10,7 @@
 #include "common/Progress.h"
 #include "common/fileops.h"
 #include "tests/common/CapturedLog.h"
+#include "tests/common/CommandOutput.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/RecordedTools.h"
 #include "tests/common/ScopedEnvironment.h"
@@ -168,6 +169,10 @@ TEST_F(ComponentsExamineTest, ExitCodesAndSignalsBecomeResults)
         {"INT", true, false, (Messages::format("examine_signal") % "SIGINT (2)").str() + "\n"},
         {"KILL", true, false, (Messages::format("examine_signal") % "SIGKILL (9)").str() + "\n"},
     };
+    const std::string script = source_.path() + "/dist/checks/exit-with.sh";
+    struct stat before;
+    ASSERT_EQ(::stat(script.c_str(), &before), 0);
+    const std::string content = readFile(script);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.argument);
         ComponentManager components;
@@ -186,15 +191,28 @@ TEST_F(ComponentsExamineTest, ExitCodesAndSignalsBecomeResults)
             EXPECT_EQ(result.unpassed, c.unpassed);
             EXPECT_EQ(ComponentsExamine::hasUnpassed(examine.preResults()), c.unpassed);
         }
-        const std::string script = source_.path() + "/dist/checks/exit-with.sh";
-        EXPECT_THAT(log.text(), HasSubstr("Examination executed ['" + script + "' " + c.argument + "] with code "));
+        // The script ran from a private copy below the target directory.
+        const std::string copies = target_.path() + "/examine.";
+        EXPECT_THAT(log.text(), ::testing::ContainsRegex("Examination executed \\['" + copies +
+                                                         "[A-Za-z0-9]{6}/1/exit-with.sh' " + c.argument +
+                                                         "\\] with code "));
+        ASSERT_FALSE(tools_.calls().empty());
+        EXPECT_THAT(tools_.calls().back(), ::testing::ContainsRegex("^chcon system_u:object_r:bin_t:s0 " + copies +
+                                                                    "[A-Za-z0-9]{6}/1/exit-with.sh$"));
+        const std::string copy = tools_.calls().back().substr(tools_.calls().back().find(copies));
         struct stat info;
-        ASSERT_EQ(::stat(script.c_str(), &info), 0);
+        ASSERT_EQ(::stat(copy.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, 0700u);
+        ASSERT_EQ(::stat(fileops::parent_path(fileops::parent_path(copy)).c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 07777, 0700u);
     }
     EXPECT_EQ(tools_.calls().size(), 6u);
-    EXPECT_EQ(tools_.calls().front(),
-              "chcon system_u:object_r:bin_t:s0 " + source_.path() + "/dist/checks/exit-with.sh");
+    // The operator's file is as it was, and no copy outlives its run.
+    struct stat after;
+    ASSERT_EQ(::stat(script.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(readFile(script), content);
+    EXPECT_EQ(commandOutput("ls -A '" + target_.path() + "'"), "");
 }
 
 // The arguments a script receives, for each phase and work mode, with values that
@@ -422,10 +440,12 @@ TEST_F(ComponentsExamineTest, ScriptsAndLaunchersAreFoundBelowTheSource)
     CapturedLogLines log(2);
     EXPECT_TRUE(examine()->doPreExamine(false));
     EXPECT_THAT(runs(), ElementsAre("relative", "at-root from-root", "launched ran.sh", "with launcher"));
-    const std::string launcher = source_.path() + "/dist/checks/launcher.sh";
-    EXPECT_THAT(log.text(), HasSubstr("Examination executed ['" + launcher + "' '" + source_.path() +
-                                      "/dist/checks/ran.sh' with launcher] with code 0\n"));
-    EXPECT_EQ(tools_.calls().back(), "chcon system_u:object_r:bin_t:s0 " + launcher);
+    // The launcher and its script both run from private copies.
+    const std::string copies = target_.path() + "/examine.[A-Za-z0-9]{6}/";
+    EXPECT_THAT(log.text(), ::testing::ContainsRegex("Examination executed \\['" + copies + "4/launcher.sh' '" +
+                                                     copies + "3/ran.sh' with launcher\\] with code 0\n"));
+    EXPECT_THAT(tools_.calls().back(),
+                ::testing::ContainsRegex("^chcon system_u:object_r:bin_t:s0 " + copies + "4/launcher.sh$"));
 }
 
 TEST_F(ComponentsExamineTest, AScriptThatCannotBeFetchedStopsThePhase)

@@ -215,6 +215,9 @@ TEST_F(InstallDebTest, DryRunLines)
         {"Remv libbar [2.0]", {"libfoo 1.0-2 i386 u", "foo 1.0-1  b", "remove libbar "}},
         {"Purg libbaz:amd64 [3.0]", {"libfoo 1.0-2 i386 u", "foo 1.0-1  b", "remove libbar ", "remove libbaz amd64"}},
         {"Remv libbar [2.0]", {"libfoo 1.0-2 i386 u", "foo 1.0-1  b", "remove libbar ", "remove libbaz amd64"}},
+        // A remover without an architecture is the same removal as one with it.
+        {"Purg libbaz [3.0]", {"libfoo 1.0-2 i386 u", "foo 1.0-1  b", "remove libbar ", "remove libbaz amd64"}},
+        {"Remv libbar:amd64 [2.0]", {"libfoo 1.0-2 i386 u", "foo 1.0-1  b", "remove libbar ", "remove libbaz amd64"}},
         {"NOTE: This is only a simulation!", {"libfoo 1.0-2 i386 u", "foo 1.0-1  b", "remove libbar ",
                                               "remove libbaz amd64"}},
         {"Inst broken", {"libfoo 1.0-2 i386 u", "foo 1.0-1  b", "remove libbar ", "remove libbaz amd64"}},

@@ -14,7 +14,11 @@
 #include "common/packages/Repository.h"
 #include "common/packages/Version.h"
 #include "tests/common/CapturedLog.h"
+#include "tests/common/CommandOutput.h"
 #include "tests/common/ErrorExpectations.h"
+#include "tests/common/PrivateNamespace.h"
+#include "tests/common/TempDir.h"
+#include "tests/common/TestFiles.h"
 #include "tests/installer/components/ComponentTree.h"
 #include "tests/installer/engine/PackageRecords.h"
 #include "tests/installer/engine/RealDnfRoot.h"
@@ -284,6 +288,65 @@ TEST_F(InstallYumTest, TerminationWaitsForThePerformRun)
     }
 }
 
+// The yum helper (the program's own copy of it) under Python 2.7, against the
+// stand-in of the yum interface in tests/data/engine/yum-stand-in, in each
+// mode: what it prints, its exit code, and what the transaction did (the
+// signatures checked, then each package) to a system with zarni-web 1.0 and
+// zarni-old installed, and zarni-base 2.0 (which needs libzarni), zarni-web 2.0
+// and libzarni offered.
+TEST(YumHelperUnderPython27, SolveAndPerformInstallUpgradeRemove)
+{
+    const std::string python = std::string(KW_SOURCE_DIR) + "/tests/bin/python27";
+    int status = 0;
+    const std::string found = commandOutput(python + " -c 'pass' 2>&1", &status);
+    if (status != 0) KW_SKIP_UNAVAILABLE("no Python 2.7 to run the yum helper with: " + found);
+
+    const std::string state =
+        "{\"repos\": {\"base\": true, \"zarni-test\": false},"
+        " \"installed\": [[\"zarni-old\", \"noarch\", \"0\", \"0.9\", \"1\"],"
+        "                [\"zarni-web\", \"noarch\", \"0\", \"1.0\", \"1\"]],"
+        " \"available\": [[\"zarni-test\", \"zarni-base\", \"noarch\", \"0\", \"2.0\", \"1\", [\"libzarni\"]],"
+        "                [\"base\", \"libzarni\", \"x86_64\", \"1\", \"1.5\", \"1.el9\", []],"
+        "                [\"zarni-test\", \"zarni-web\", \"noarch\", \"0\", \"2.0\", \"1\", []]]}";
+    const struct Case {
+        const char* name;
+        std::string arguments;
+        std::string output;  // standard output, then "exit N"
+        std::string record;  // what the transaction did
+    } cases[] = {
+        {"solve", "-s -e zarni-test -i zarni-base -i zarni-web -r zarni-old",
+         "+ zarni-base:noarch=0:2.0-1\n+ libzarni:x86_64=1:1.5-1.el9\n+ zarni-web:noarch=0:2.0-1\n"
+         "- zarni-old:noarch=0:0.9-1\nexit 0\n",
+         ""},
+        {"perform an install", "-p -e zarni-test -i zarni-base",
+         "Installing: zarni-base-2.0-1.noarch [1/2]\nInstalling: libzarni-1:1.5-1.el9.x86_64 [2/2]\nexit 0\n",
+         "signature checked zarni-base-2.0-1.noarch\nsignature checked libzarni-1:1.5-1.el9.x86_64\n"
+         "Installing zarni-base-2.0-1.noarch\nInstalling libzarni-1:1.5-1.el9.x86_64\n"},
+        {"perform an upgrade", "-p -e zarni-test -i zarni-web=2.0-1",
+         "Updating: zarni-web-2.0-1.noarch [1/1]\nexit 0\n",
+         "signature checked zarni-web-2.0-1.noarch\nUpdating zarni-web-2.0-1.noarch\n"},
+        {"perform a removal", "-p -r zarni-old:noarch", "Erasing: zarni-old-0.9-1.noarch [1/1]\nexit 0\n",
+         "Erasing zarni-old-0.9-1.noarch\n"},
+        {"perform what is installed already", "-p -i zarni-old", "exit 0\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir work;
+        writeFileWithDirectories(work.path() + "/state.json", state);
+        writeFileWithDirectories(work.path() + "/record", "");
+        writeFileWithDirectories(work.path() + "/yum_install", YumConfigurator::yumTool().script);
+        const std::string environment = "PYTHONPATH=" + shellQuote(std::string(KW_TEST_DATA_DIR) + "/engine/yum-stand-in") +
+                                        " KW_TEST_YUM_STATE=" + shellQuote(work.path() + "/state.json") +
+                                        " KW_TEST_YUM_RECORD=" + shellQuote(work.path() + "/record");
+        // As the shebang runs it, apart from -E: the stand-in comes through PYTHONPATH.
+        const std::string output = commandOutput(environment + " " + python + " -stt " +
+                                                 shellQuote(work.path() + "/yum_install") + " " + c.arguments +
+                                                 " 2>&1; echo \"exit $?\"");
+        EXPECT_EQ(output, c.output);
+        EXPECT_EQ(readFile(work.path() + "/record"), c.record);
+    }
+}
+
 namespace {
 
 // The helper run directly inside the root, as the back end runs it.
@@ -334,6 +397,30 @@ TEST_F(RealDnf, SolvePerformAndRemove)
                       "installed:\nzarni-base-1.0-1.noarch\nlibzarni-1.0-1.noarch\nexit 0\n"
                       "removal:\n- zarni-base:noarch=0:1.0-1\nexit 0\n"
                       "removed:\npackage zarni-base is not installed\nlibzarni-1.0-1.noarch\nexit 1\n");
+}
+
+// A perform request that installs and removes one package does nothing at all:
+// the package is not installed, and the helper's log says why; a solve request
+// stops taking removals there and plans the install.
+TEST_F(RealDnf, InstallAndRemovalOfOnePackageDoesNothing)
+{
+    publish({{"zarni-base", "1.0-1", ""}});
+    serve();
+    const std::string report = inEl9Root([&] {
+        CapturedLog log(0);
+        YumConfigurator configurator("source", &sources, &repository, YumConfigurator::dnfTool());
+        configurator.configure();
+        const std::string request = " -e zarni-test -i zarni-base -r zarni-base -l /tmp/helper.log";
+        std::string text = "solve:\n" + helperRun(" -s" + request);
+        text += "perform:\n" + helperRun(" -p" + request);
+        text += "installed:\n" + installed("zarni-base");
+        text += "warning: " + run("grep -c \"'zarni-base' is to be installed and removed: nothing is done\" "
+                                  "/tmp/helper.log");
+        return text;
+    });
+    if (report == "skip") GTEST_SKIP() << "private namespaces are not allowed here";
+    EXPECT_EQ(report, "solve:\n+ zarni-base:noarch=0:1.0-1\nexit 0\nperform:\nexit 0\n"
+                      "installed:\npackage zarni-base is not installed\nexit 1\nwarning: 1\nexit 0\n");
 }
 
 // Without an enabled system repository the helper ends with 2 and its text;

@@ -120,6 +120,9 @@ TEST_F(ParamManagerTest, ReadsTheSettingsDocument)
     EXPECT_EQ(tuning[0]->getDescription(), "Tuning");
     const auto ssl = std::dynamic_pointer_cast<SubParams>(param("ssl"));
     EXPECT_EQ(ssl->getBranch("true").front()->getId(), "certificate");
+    // The document's "yes" is stored as an entered value would be.
+    EXPECT_EQ(ssl->getDefault(), "true");
+    EXPECT_EQ(ssl->getValue(), "true");
 }
 
 // "validate-with-login" and a detectable setting's "lock" are read and have no

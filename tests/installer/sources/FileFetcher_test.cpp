@@ -226,7 +226,7 @@ TEST(FileFetcher, PathsThatLeaveTheirDirectoryAreRefused)
             return "The path " + path +
                    " given by the catalogue is not allowed: it must name a file below the installation source.\n";
         };
-        for (const std::string path : {"../x", "a/../b", "..", "/etc/passwd", "a//b", "./a", "a/.", "", "a/"}) {
+        for (const std::string path : {"../x", "a/../b", "..", "/etc/passwd", "./..", "", ".", "./"}) {
             SCOPED_TRACE("relative path '" + path + "'");
             expectError([&] { fetcher.getFile(path); }, {1, 1, 1, 2}, refused(path));
         }
@@ -241,5 +241,34 @@ TEST(FileFetcher, PathsThatLeaveTheirDirectoryAreRefused)
         EXPECT_EQ(fetcher.getSubdirsOffset(), "");
         fetcher.setSubdirsOffset("builds/deb/");
         EXPECT_EQ(fetcher.getSubdirsOffset(), "builds/deb/");
+    }
+}
+
+// "." and empty components do not leave the source: the reader lets them pass
+// (a build's packages beside its build file, build_dir="."), and so does the
+// fetcher, which drops them.
+TEST(FileFetcher, DotAndEmptyComponentsStayInTheSource)
+{
+    TempDir source;
+    TempDir target;
+    writeFileWithDirectories(source.path() + "/zarni/RPMS/a.rpm", "package");
+    FileFetcher fetcher{SourceUrl(source.path()), target.path()};
+    const std::string root = SourceUrl(source.path()).getDirectory();
+    const struct Case {
+        const char* offset;
+        const char* path;
+        const char* shownOffset;
+    } cases[] = {
+        {"zarni/.", "RPMS/a.rpm", "zarni/"},
+        {"zarni", "./RPMS//a.rpm", "zarni/"},
+        {"./zarni/./RPMS/", "a.rpm", "zarni/RPMS/"},
+        {".", "zarni/RPMS/a.rpm", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.offset) + " " + c.path);
+        FileFetcher copy(fetcher);
+        copy.setSubdirsOffset(c.offset);
+        EXPECT_EQ(copy.getSubdirsOffset(), c.shownOffset);
+        EXPECT_EQ(copy.getFile(c.path), root + "zarni/RPMS/a.rpm");
     }
 }

@@ -135,7 +135,11 @@ TEST(SelfUpgrade, RequiredVersionTable)
         {"command in the version", "version=\"1.2;id\"", false, refused},
         {"path as the version", "version=\"../x\"", false, refused},
         {"directory leaving the source", "version=\"999.0.0\" binary_directory=\"a/../../x\"", false, refused},
+        {"the source itself", "version=\"" + running + "\" binary_directory=\".\"", false, goesOn},
+        {"dot and empty parts", "version=\"" + running + "\" binary_directory=\"./bin//x86_64/\"", false, goesOn},
     };
+    const std::map<std::string, std::string> directories = {{"the source itself", ""},
+                                                            {"dot and empty parts", "bin/x86_64"}};
     Options& options = Options::getInstance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,7 +164,8 @@ TEST(SelfUpgrade, RequiredVersionTable)
         if (c.outcome == refused || std::string(c.name) == "empty version") {
             EXPECT_EQ(read.binaryName, "kept");
         } else {
-            EXPECT_EQ(read.binaryDirectory, "Zarni_Installer");
+            const auto given = directories.find(c.name);
+            EXPECT_EQ(read.binaryDirectory, given == directories.end() ? "Zarni_Installer" : given->second);
             EXPECT_EQ(read.binaryName, SelfUpgrade::binaryBaseName());
         }
     }
