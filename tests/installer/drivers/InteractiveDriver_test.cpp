@@ -316,6 +316,48 @@ TEST_F(InteractiveDriver, InterruptedAtAPromptEndsWithTwo)
     }
 }
 
+// Inside the components page (the custom type): Ctrl+D at the question a
+// toggle asks ends the wizard as at any prompt, with nothing to confirm after
+// it; Q inside a sub group quits the wizard.
+TEST_F(InteractiveDriver, EndOfInputAndQuitInsideTheComponentsPage)
+{
+    const std::string action = Messages::get("wizard_prompt_action");
+    const std::string actionOrNumber = Messages::get("wizard_prompt_action_or_number") + " [";
+    const struct {
+        const char* name;
+        std::string toggle;  // typed on the components page
+        std::string waitFor;
+        std::string key;
+        int exitCode;
+        std::string text;  // in what the wizard prints from then on
+    } cases[] = {
+        {"Ctrl+D at a toggle's question", "1", "[Y/n]: ", "C-d", 1, Messages::get("err_user_lost")},
+        {"q inside a sub group", "5", actionOrNumber, "q Enter", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto terminal = wizard();
+        ASSERT_TRUE(toTheTypes(*terminal)) << terminal->failure();
+        terminal->type("4");
+        WAIT_FOR(*terminal, actionOrNumber);
+        terminal->type("F");
+        WAIT_FOR(*terminal, actionOrNumber);
+        terminal->type(c.toggle);
+        WAIT_FOR(*terminal, c.waitFor);
+        const std::size_t before = terminal->transcript().size();
+        terminal->keys(c.key);
+        const PrivateHostResult result = terminal->finish();
+        KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+        EXPECT_EQ(result.exitCode, c.exitCode) << terminal->transcript();
+        const std::string after = terminal->transcript().substr(before);
+        EXPECT_THAT(after, HasSubstr(c.text));
+        EXPECT_THAT(after, Not(HasSubstr(Messages::get("message_press_enter")))) << "nothing more to confirm";
+        EXPECT_THAT(after, Not(HasSubstr(action))) << "no page after it";
+        EXPECT_EQ(installedPackages(), "");
+        EXPECT_EQ(below(result.listing, "/etc/apt"), "") << "no source list is left behind";
+    }
+}
+
 TEST_F(InteractiveDriver, StoppedFromASecondShell)
 {
     const struct {
