@@ -144,6 +144,14 @@ void ComponentManager::storeInstallationType(const std::string& typeName, const 
     installationTypes_[productId] = typeName;
 }
 
+void ComponentManager::storeFirstInstallationTypes()
+{
+    for (const InstTypes::ProductEntry& product : instTypes_.products()) {
+        if (product.types.empty() || installationTypes_.count(product.product_id) != 0) continue;
+        storeInstallationType(product.types.front().names.front(), product.product_id);
+    }
+}
+
 namespace {
 
 // Searches `nodes` and the sub groups below for the group `sought`; on finding

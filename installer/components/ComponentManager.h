@@ -89,6 +89,10 @@ public:
     // The installation type chosen per product.
     std::map<std::string, std::string> getInstallationTypes() const { return installationTypes_; }
     void storeInstallationType(const std::string& typeName, const std::string& productId);
+    // Stores for each product of the installation types data that has no type
+    // yet the first of its types in catalogue order, so that a page asking for
+    // the type starts with one chosen; a type stored before is kept.
+    void storeFirstInstallationTypes();
 
     // Tree edits, for groups the selection has made pointless: a group found by
     // identity is replaced by a component or erased. One that is not in the tree

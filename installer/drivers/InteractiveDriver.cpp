@@ -269,6 +269,9 @@ InteractiveDriver::StepEnd InteractiveDriver::installationTypes()
         driver::readInstalledState(*repository_, *configurator_->get(), *components_);
         if (components_->getBaseComponent()->getInstallMode() == KwComponent::MODE_UPGRADE)
             components_->selectBaseComponent();
+        // The page opens on a chosen type, so that going forward at once applies
+        // it: with none the components would stay unmarked.
+        components_->storeFirstInstallationTypes();
         typesPage_ = dialogs_.createInstTypes(*builds_, *components_);
     }
 
@@ -297,12 +300,6 @@ InteractiveDriver::StepEnd InteractiveDriver::installationTypes()
         const std::string& productId = pair.first;
         const std::string& type = pair.second;
         Log(2, true) << "Installation types page: product: " << productId << ", installation type: " << type;
-        if (type.empty()) {
-            // Left with F before a type was chosen: the product's components
-            // stay as they are and are offered for the operator's own choice.
-            productsToOffer_.insert(productId);
-            continue;
-        }
         components_->setSelectionRecursive(roots.begin(), roots.end(), KwComponent::SEL_NONE, productId, false);
         components_->selectByInstallationType(type, productId);
         if (components_->getInstTypes().getProduct(productId).getInstType(type).kind == InstTypes::kindCustom)

@@ -252,10 +252,10 @@ void ParamManager::loadFromOptions(const Options& options)
 {
     ParamLoader loader(options);
     accept(loader);
-    std::string complaints = loader.complaints();
+    const std::string complaints = loader.complaints();
     if (complaints.empty()) return;
-    // Each complaint ends its line; the error adds the last line end itself.
-    complaints.pop_back();
+    // Each complaint ends its line, and the error's text adds its own line end
+    // after them: scripts compare the answer whole.
     throw error(2, 1, 1, 1) << complaints;
 }
 

@@ -103,12 +103,16 @@ TerminalConsole::TerminalConsole(int inputFd, std::ostream& out, std::string ter
 bool TerminalConsole::readLine(std::string& line)
 {
     out_.flush();
-    return readLineFrom(inputFd_, line);
+    line.clear();
+    if (ended_) return false;
+    ended_ = !readLineFrom(inputFd_, line);
+    return !ended_;
 }
 
 bool TerminalConsole::readPassword(const std::string& prompt, std::string& password)
 {
     password.clear();
+    if (ended_) return false;
     const Descriptor terminal(::open(terminalPath_.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC));
     // Without a terminal nobody can type a hidden answer: no password comes.
     if (terminal.get() < 0) return false;
@@ -116,11 +120,11 @@ bool TerminalConsole::readPassword(const std::string& prompt, std::string& passw
     if (!echoOff.active()) return false;
     out_ << prompt;
     out_.flush();
-    const bool read = readLineFrom(terminal.get(), password);
+    ended_ = !readLineFrom(terminal.get(), password);
     // The operator's Enter was not echoed.
     out_ << '\n';
     out_.flush();
-    return read;
+    return !ended_;
 }
 
 void TerminalConsole::clearScreen()

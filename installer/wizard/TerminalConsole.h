@@ -13,6 +13,10 @@
 // Input is read a byte at a time and nothing is kept beyond the line asked for:
 // whatever follows stays in the descriptor for the next reader (a child
 // process, a pager).
+//
+// The end of input is final: a terminal gives one end for each Ctrl+D and
+// would wait again on the next read, so once input has ended (or failed),
+// every later line and password read ends at once too.
 class TerminalConsole : public TextConsole {
 public:
     // `terminalPath` is where passwords are read from with echo off.
@@ -35,4 +39,5 @@ private:
     int inputFd_;
     std::ostream& out_;
     std::string terminalPath_;
+    bool ended_ = false;
 };

@@ -14,16 +14,13 @@
 
 bool TextDialog::noClear = false;
 
+TextDialog::SessionLost::SessionLost() : error(4, 2, 1, 1) { *this << Messages::get("err_user_lost"); }
+
 namespace {
 
 // The operator closed the input (Ctrl+D): the wizard cannot go on, and asking
 // again would only loop.
-[[noreturn]] void sessionLost()
-{
-    error failure(4, 2, 1, 1);
-    failure << Messages::get("err_user_lost");
-    throw failure;
-}
+[[noreturn]] void sessionLost() { throw TextDialog::SessionLost(); }
 
 }  // namespace
 

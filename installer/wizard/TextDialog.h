@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/error.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <ostream>
@@ -30,6 +32,14 @@ public:
     // (terminals where "clear" misbehaves, or output captured to a file). Set by the
     // options before the wizard starts; read on the main thread only.
     static bool noClear;
+
+    // The error (4,2,1,1) "err_user_lost" of the end of input: the operator
+    // ended the session, and no prompt can be answered any more. A page that
+    // shows other errors and stays lets this one pass.
+    class SessionLost : public error {
+    public:
+        SessionLost();
+    };
 
     // One parsed answer line.
     class Answer {

@@ -226,6 +226,9 @@ int TextDlgComponents::run()
             bool selected = false;
             try {
                 selected = selectItem(answer.number());
+            } catch (SessionLost&) {
+                // Ctrl+D at the toggle's question ends the wizard, as at any prompt.
+                throw;
             } catch (error& refused) {
                 // A refused toggle changed nothing: say why and stay on the page.
                 showMessage(refused.text());

@@ -229,6 +229,31 @@ TEST(ComponentManagerTest, InstallationTypes)
               (std::map<std::string, std::string>{{"p", "Typical"}, {"q", "Custom"}}));
 }
 
+// Before the types are asked for, each product without a type gets its first
+// one in catalogue order; a type stored before stays.
+TEST(ComponentManagerTest, FirstInstallationTypes)
+{
+    const ProductBuild p = makeProductBuild("p");
+    const ProductBuild q = makeProductBuild("q");
+    const auto type = [](const std::vector<std::string>& names, int kind, const std::vector<std::string>& components) {
+        InstTypes::InstType made;
+        made.names = names;
+        made.kind = kind;
+        made.components = components;
+        return made;
+    };
+    ComponentManager manager;
+    for (const ProductBuild* product : {&p, &q}) {
+        manager.getInstTypes().add(*product->release, type({"Typical", "Standard"}, InstTypes::kindListed, {"base"}));
+        manager.getInstTypes().add(*product->release, type({"Full"}, InstTypes::kindFull, {}));
+        manager.getInstTypes().add(*product->release, type({"Custom"}, InstTypes::kindCustom, {}));
+    }
+    manager.storeInstallationType("Custom", "q");
+    manager.storeFirstInstallationTypes();
+    EXPECT_EQ(manager.getInstallationTypes(),
+              (std::map<std::string, std::string>{{"p", "Typical"}, {"q", "Custom"}}));
+}
+
 // In a list A, G1, B, G2 a replaced group's place goes to the first group left.
 TEST(ComponentManagerTest, ReplaceGroup)
 {

@@ -106,7 +106,38 @@ protected:
         return copy;
     }
 
+    // A copy of the demo catalogue in the scratch directory with the files of
+    // `extra` (in the catalogue's shape) added or put in place.
+    std::string demoCatalogueWith(const std::string& extra)
+    {
+        const std::string copy = editedDemoCatalogue({});
+        commandOutput("cp -r '" + extra + "/.' '" + copy + "'");
+        return copy;
+    }
+
     std::vector<std::string> callsOf(const std::string& tool) { return host_.tools().callsOf(tool); }
+
+    // From the welcome page to the installation types page: `releases` typed on
+    // the releases page before F, no error reports, Enter after the caution.
+    // False (with the screen in the terminal's failure) when a page did not come.
+    static bool toTheTypes(ProgramTerminal& terminal, const std::vector<std::string>& releases = {})
+    {
+        const std::string action = Messages::get("wizard_prompt_action") + " [";
+        const std::string actionOrNumber = Messages::get("wizard_prompt_action_or_number") + " [";
+        if (!terminal.waitFor(action)) return false;
+        terminal.type("F");
+        if (!terminal.waitFor(actionOrNumber)) return false;
+        for (const std::string& typed : releases) {
+            terminal.type(typed);
+            if (!terminal.waitFor(actionOrNumber)) return false;
+        }
+        terminal.type("F");
+        if (!terminal.waitFor("[Y/n]: ")) return false;
+        terminal.type("n");
+        if (!terminal.waitFor("(press Enter")) return false;
+        terminal.type("");
+        return terminal.waitFor(actionOrNumber);
+    }
 
     static constexpr const char* listMark = "\n@@@ persistent list\n";
     static constexpr const char* persistentList = "/etc/apt/sources.list.d/zarni.list";
@@ -186,6 +217,52 @@ TEST_F(InteractiveDriver, MainRoadInstallsTheLatestRelease)
     EXPECT_THAT(result.listing, Not(HasSubstr(Installer::failureFlagName)));
 }
 
+// The installation types page opens with the first type of each product
+// chosen, so that Enter goes on with that type's components marked; with two
+// products (tests/data/drivers/demo-two-products) the page lists both.
+TEST_F(InteractiveDriver, TypesPageOpensOnTheFirstTypeOfEachProduct)
+{
+    const std::string action = Messages::get("wizard_prompt_action") + " [";
+    const struct {
+        const char* name;
+        std::string source;
+        std::vector<std::string> releases;  // typed on the releases page before F
+        std::string types;                  // on the types page
+        std::vector<std::string> applied;   // in the log
+        std::string packages;               // on the packages page
+    } cases[] = {
+        {"one product",
+         demoCatalogueDirectory(),
+         {},
+         "1. (*) Typical\n",
+         {"product: zarni, installation type: Typical"},
+         "There are 4 packages required"},
+        {"two products",
+         demoCatalogueWith(std::string(KW_TEST_DATA_DIR) + "/drivers/demo-two-products"),
+         {"4"},
+         "1. (*) Zarni (Typical installation)\n2. ( ) Tenebrin (Full installation)\n\n"
+         "Select the installation type for Zarni Birch:\n\n3. (*) Typical\n",
+         {"product: zarni, installation type: Typical", "product: tenebrin, installation type: Full"},
+         "There are 6 packages required"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto terminal = wizard({"--source", c.source});
+        ASSERT_TRUE(toTheTypes(*terminal, c.releases)) << terminal->failure();
+        EXPECT_THAT(terminal->screen(), HasSubstr(c.types));
+        terminal->type("");
+        WAIT_FOR(*terminal, action);
+        EXPECT_THAT(terminal->screen(), HasSubstr(c.packages));
+        terminal->type("Q");
+        const PrivateHostResult result = terminal->finish();
+        KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+        EXPECT_EQ(result.exitCode, 0) << terminal->transcript();
+        EXPECT_THAT(terminal->transcript(), Not(HasSubstr("components selected"))) << "no components page";
+        for (const std::string& applied : c.applied)
+            EXPECT_THAT(logOf(result), HasSubstr("Installation types page: " + applied + "\n"));
+    }
+}
+
 TEST_F(InteractiveDriver, UnreadableSourceShowsTheSettingsAndFails)
 {
     const std::string missing = host_.scratch() + "/no-such-source";
@@ -236,6 +313,48 @@ TEST_F(InteractiveDriver, InterruptedAtAPromptEndsWithTwo)
         EXPECT_THAT(terminal->transcript(), HasSubstr(c.text));
         EXPECT_EQ(below(result.listing, "/etc/apt"), "") << "no source list is left behind";
         EXPECT_TRUE(callsOf("apt-get").empty());
+    }
+}
+
+// Inside the components page (the custom type): Ctrl+D at the question a
+// toggle asks ends the wizard as at any prompt, with nothing to confirm after
+// it; Q inside a sub group quits the wizard.
+TEST_F(InteractiveDriver, EndOfInputAndQuitInsideTheComponentsPage)
+{
+    const std::string action = Messages::get("wizard_prompt_action");
+    const std::string actionOrNumber = Messages::get("wizard_prompt_action_or_number") + " [";
+    const struct {
+        const char* name;
+        std::string toggle;  // typed on the components page
+        std::string waitFor;
+        std::string key;
+        int exitCode;
+        std::string text;  // in what the wizard prints from then on
+    } cases[] = {
+        {"Ctrl+D at a toggle's question", "1", "[Y/n]: ", "C-d", 1, Messages::get("err_user_lost")},
+        {"q inside a sub group", "5", actionOrNumber, "q Enter", 0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto terminal = wizard();
+        ASSERT_TRUE(toTheTypes(*terminal)) << terminal->failure();
+        terminal->type("4");
+        WAIT_FOR(*terminal, actionOrNumber);
+        terminal->type("F");
+        WAIT_FOR(*terminal, actionOrNumber);
+        terminal->type(c.toggle);
+        WAIT_FOR(*terminal, c.waitFor);
+        const std::size_t before = terminal->transcript().size();
+        terminal->keys(c.key);
+        const PrivateHostResult result = terminal->finish();
+        KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+        EXPECT_EQ(result.exitCode, c.exitCode) << terminal->transcript();
+        const std::string after = terminal->transcript().substr(before);
+        EXPECT_THAT(after, HasSubstr(c.text));
+        EXPECT_THAT(after, Not(HasSubstr(Messages::get("message_press_enter")))) << "nothing more to confirm";
+        EXPECT_THAT(after, Not(HasSubstr(action))) << "no page after it";
+        EXPECT_EQ(installedPackages(), "");
+        EXPECT_EQ(below(result.listing, "/etc/apt"), "") << "no source list is left behind";
     }
 }
 
@@ -310,15 +429,16 @@ TEST_F(InteractiveDriver, BackAndForwardRedoesOnlyWhatChanged)
         WAIT_FOR(*terminal, "(press Enter");
         terminal->type("");
         WAIT_FOR(*terminal, actionOrNumber);
-        terminal->type("1");
+        terminal->type("2");
         WAIT_FOR(*terminal, actionOrNumber);
         terminal->type("B");
         WAIT_FOR(*terminal, actionOrNumber);
         EXPECT_THAT(terminal->screen(), HasSubstr("Products and versions"));
         terminal->type("F");
         WAIT_FOR(*terminal, actionOrNumber);
-        // A choice not taken forward is not kept: the page is drawn anew.
-        EXPECT_THAT(terminal->screen(), HasSubstr("1. ( ) Typical"));
+        // A choice not taken forward is not kept: the page is drawn anew, on
+        // the first type.
+        EXPECT_THAT(terminal->screen(), HasSubstr("1. (*) Typical\n       Web hosting with mail.\n\n2. ( ) Minimal\n"));
         terminal->type("1");
         WAIT_FOR(*terminal, actionOrNumber);
         terminal->type("F");

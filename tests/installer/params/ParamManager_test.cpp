@@ -258,6 +258,7 @@ TEST_F(ParamManagerTest, LoadFromOptions)
     EXPECT_TRUE(std::dynamic_pointer_cast<SubParams>(find(other.params(), "ssl"))->getBranch("true").front()->isUndefined());
 }
 
+// Every refusal ends its line, and the error's text adds its own line end.
 TEST_F(ParamManagerTest, RefusedOptionValuesAreCollected)
 {
     loadWeb();
@@ -271,7 +272,7 @@ TEST_F(ParamManagerTest, RefusedOptionValuesAreCollected)
                 line("admin-email", "nobody", "Not an e-mail address") + "\n" +
                     line("admin-password", "***",
                          "Not a usable password - " + (Messages::format("param_password_too_short") % "8").str()) +
-                    "\n");
+                    "\n\n");
     EXPECT_EQ(param("domain")->getStoredValue(), "zarni.example");
     EXPECT_THAT(log.text(), Not(HasSubstr("Xyzzy7")));
     EXPECT_THAT(log.text(), HasSubstr("DEBUG: ParamLoader: set component from option: [zarni][admin-password]=***"));

@@ -33,7 +33,8 @@ TEST_F(CleanDemo, TypesOfAProductToInstall)
 }
 
 // An installed product gets no installation types: the query is refused in
-// either form, before anything is printed.
+// either form, before anything is printed. The refusal's text carries its own
+// line end, and the error's text adds one.
 TEST_F(InstalledDemo, AnInstalledProductIsRefused)
 {
     const InstallationTypesReporter reporter(0, &loaded.components.getInstTypes());
@@ -42,7 +43,7 @@ TEST_F(InstalledDemo, AnInstalledProductIsRefused)
         std::ostringstream out;
         xmlOutput = xmlForm;
         expectError([&] { out << reporter; }, {2, 1, 1, 1},
-                    "Installation types may be shown only for not yet installed products.\n");
+                    "Installation types may be shown only for not yet installed products.\n\n");
         xmlOutput = false;
         EXPECT_EQ(out.str(), "");
     }

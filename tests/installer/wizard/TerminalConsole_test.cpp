@@ -110,6 +110,28 @@ TEST(TerminalConsole, TheEndOfInputIsNoLine)
     EXPECT_FALSE(TerminalConsole(-1, out, "/nonexistent/tty").readLine(line)) << "a closed descriptor";
 }
 
+// A terminal ends input once per Ctrl+D and then waits for more: the console
+// keeps the end, so no prompt after it waits, whatever is typed later.
+TEST(TerminalConsole, TheEndOfInputOnATerminalIsFinal)
+{
+    PseudoTerminal terminal;
+    if (!terminal.ready()) GTEST_SKIP() << "no pseudo terminal here";
+    const int input = ::open(terminal.name().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(input, 0);
+    std::ostringstream out;
+    TerminalConsole console(input, out, terminal.name());
+    terminal.type("\x04");
+    terminal.type("typed later\nanother\n");
+    std::string line = "stale";
+    EXPECT_FALSE(console.readLine(line)) << "Ctrl+D";
+    EXPECT_EQ(line, "");
+    EXPECT_FALSE(console.readLine(line)) << "a line typed after the end is no answer";
+    std::string password;
+    EXPECT_FALSE(console.readPassword("Password: ", password)) << "nor is a password";
+    EXPECT_EQ(out.str(), "") << "no prompt after the end";
+    ::close(input);
+}
+
 TEST(TerminalConsole, AnEndlessLineIsCut)
 {
     InputPipe input;

@@ -4,6 +4,7 @@
 #include "installer/catalogue/Release.h"
 #include "installer/components/ComponentManager.h"
 
+#include "common/Messages.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/installer/catalogue/CatalogueFiles.h"
@@ -116,6 +117,20 @@ TEST_F(ComponentsPage, BackAndRefusedToggleStayOnThePage)
     const auto shown = page({"zarni"});
     EXPECT_EQ(run(*shown), DLG_BACK);
     EXPECT_THAT(console.text(), ::testing::HasSubstr("The component base description is already installed.\n"));
+}
+
+// The end of input at the question a toggle asks ends the page like the end
+// at any prompt: it is not shown as a refusal, with an Enter to wait for.
+TEST_F(ComponentsPage, EndOfInputAtAToggleQuestionEndsThePage)
+{
+    add("zarni-1.0", "base");
+    add("zarni-1.0", "mail");
+    add("zarni-1.0", "webmail")->requiredNames.push_back("mail");
+    console.answer("3");
+    const auto shown = page({"zarni"});
+    expectError([&] { run(*shown); }, {4, 2, 1, 1}, Messages::get("err_user_lost") + "\n");
+    EXPECT_THAT(console.text(), ::testing::HasSubstr("[Y/n]: "));
+    EXPECT_THAT(console.text(), ::testing::Not(::testing::HasSubstr(Messages::get("message_press_enter"))));
 }
 
 TEST_F(ComponentsPage, HiddenComponentsAreSkippedByNumbersAndMarking)

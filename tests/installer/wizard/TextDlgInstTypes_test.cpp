@@ -10,6 +10,7 @@
 #include "tests/installer/wizard/ScriptedConsole.h"
 #include "tests/installer/wizard/WizardScreens.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -27,7 +28,9 @@ InstTypes::InstType type(const std::string& name, const std::string& description
 }
 
 // The releases of tests/data/wizard/components-two-products, selected, each
-// product with the types Full and Custom.
+// product with the types Full and Custom, as the build loader leaves them; the
+// page is built as the driver builds it, after the first type of each product
+// without a chosen one has been stored.
 class InstTypesPage : public ::testing::Test {
 protected:
     void SetUp() override
@@ -42,7 +45,12 @@ protected:
         const Release& release = *builds->getRelease(releaseId);
         components.getInstTypes().add(release, type("Full", "Every component of the product.", InstTypes::kindFull));
         components.getInstTypes().add(release, type("Custom", "The components you choose.", InstTypes::kindCustom));
-        components.storeInstallationType("Full", productId);
+    }
+
+    std::unique_ptr<TextDlgInstTypes> open()
+    {
+        components.storeFirstInstallationTypes();
+        return std::make_unique<TextDlgInstTypes>(console, *builds, components);
     }
 
     int run(TextDlgInstTypes& page)
@@ -63,25 +71,25 @@ TEST_F(InstTypesPage, OneProductMovesTheStar)
 {
     offer("zarni", "zarni-1.0");
     for (const char* answer : {"2", ""}) console.answer(answer);
-    TextDlgInstTypes page(console, *builds, components);
-    EXPECT_EQ(run(page), DLG_FORWARD);
-    EXPECT_EQ(page.typeOf("zarni"), "Custom");
-    EXPECT_FALSE(page.chooseComponents());
+    const auto page = open();
+    EXPECT_EQ(run(*page), DLG_FORWARD);
+    EXPECT_EQ(page->typeOf("zarni"), "Custom");
+    EXPECT_FALSE(page->chooseComponents());
     EXPECT_SCREEN(console, "insttypes-one-product.txt");
 }
 
 TEST_F(InstTypesPage, LGoesForwardChoosingComponentsUntilTheNextF)
 {
     offer("zarni", "zarni-1.0");
-    TextDlgInstTypes page(console, *builds, components);
+    const auto page = open();
     console.answer("l");
-    EXPECT_EQ(run(page), DLG_FORWARD);
-    EXPECT_TRUE(page.chooseComponents());
+    EXPECT_EQ(run(*page), DLG_FORWARD);
+    EXPECT_TRUE(page->chooseComponents());
     console.answer("n");
-    EXPECT_EQ(run(page), DLG_FORWARD);
-    EXPECT_FALSE(page.chooseComponents());
+    EXPECT_EQ(run(*page), DLG_FORWARD);
+    EXPECT_FALSE(page->chooseComponents());
     console.answer("P");
-    EXPECT_EQ(run(page), DLG_BACK);
+    EXPECT_EQ(run(*page), DLG_BACK);
 }
 
 TEST_F(InstTypesPage, TwoProductsSwitchTheView)
@@ -89,16 +97,32 @@ TEST_F(InstTypesPage, TwoProductsSwitchTheView)
     offer("zarni", "zarni-1.0");
     offer("tenebrin", "tenebrin-3.0");
     for (const char* answer : {"2", "4", "0", "5", "x", "q"}) console.answer(answer);
-    TextDlgInstTypes page(console, *builds, components);
-    EXPECT_EQ(run(page), DLG_QUIT);
-    EXPECT_EQ(page.typeOf("zarni"), "Full");
-    EXPECT_EQ(page.typeOf("tenebrin"), "Custom");
+    const auto page = open();
+    EXPECT_EQ(run(*page), DLG_QUIT);
+    EXPECT_EQ(page->typeOf("zarni"), "Full");
+    EXPECT_EQ(page->typeOf("tenebrin"), "Custom");
     EXPECT_SCREEN(console, "insttypes-two-products.txt");
+}
+
+// A type chosen before the page is built stays; the other product starts on
+// its first type. Enter goes forward with both.
+TEST_F(InstTypesPage, AChosenTypeIsKept)
+{
+    offer("zarni", "zarni-1.0");
+    offer("tenebrin", "tenebrin-3.0");
+    components.storeInstallationType("Custom", "zarni");
+    console.answer("");
+    const auto page = open();
+    EXPECT_EQ(run(*page), DLG_FORWARD);
+    const DlgInstTypes::Selection expected = {{"zarni", "Custom"}, {"tenebrin", "Full"}};
+    EXPECT_EQ(page->selection(), expected);
+    EXPECT_THAT(console.text(), ::testing::HasSubstr("1. (*) Zarni (Custom installation)\n"
+                                                     "2. ( ) Tenebrin (Full installation)\n"));
 }
 
 TEST_F(InstTypesPage, NoProductSkipsThePage)
 {
-    TextDlgInstTypes page(console, *builds, components);
-    EXPECT_EQ(run(page), DLG_FORWARD);
+    const auto page = open();
+    EXPECT_EQ(run(*page), DLG_FORWARD);
     EXPECT_EQ(console.text(), "");
 }
