@@ -162,7 +162,9 @@ public:
     static std::vector<ComponentSelection> parseComponentSelection(const xmlbind::ElementHandle& root);
     static ParamValues parseComponentParams(const xmlbind::ElementHandle& root);
     // Overwrites what the request's "preferences" element sets; an absent proxy
-    // password keeps the stored one. An unknown source type makes the reply
+    // password keeps the stored one. A proxy with use "false" clears host, port,
+    // user and password; an "auth" with use "false" clears user and password;
+    // another "use" leaves them as they were. An unknown source type makes the reply
     // "bad_values" with the request's preferences echoed (its "source" ending in
     // an "error" element) and returns false.
     bool parsePreferences(Preferences& preferences, const xmlbind::ElementHandle& request);
