@@ -422,7 +422,7 @@ TEST_F(WebUiTransportTest, NoRequestWithinTheLimitIsATimeout)
     EXPECT_THROW(server.wait_command(), WebUiTransport::timeout);
 }
 
-TEST_F(WebUiTransportTest, AForkedFrontEndClosesTheInheritedSocketAndKeepsTheFile)
+TEST_F(WebUiTransportTest, AForkedFrontEndClosesNothingItInheritedAndKeepsTheFile)
 {
     WebUiTransport server(WebUiTransport::Mode::server, socketPath(), std::chrono::seconds(60));
     ServerThread serving(server, 1);
@@ -445,7 +445,9 @@ TEST_F(WebUiTransportTest, AForkedFrontEndClosesTheInheritedSocketAndKeepsTheFil
         int result = 0;
         {
             WebUiTransport frontEnd(WebUiTransport::Mode::client);
-            if (socketDescriptors() != before - 1) result |= 1;
+            // The child's start closes what it inherited, once; a later close
+            // here could hit a number given to another file since.
+            if (socketDescriptors() != before) result |= 1;
             if (frontEnd.request("from the front end") != echoBody("from the front end")) result |= 2;
         }
         ::_exit(result);
@@ -454,7 +456,7 @@ TEST_F(WebUiTransportTest, AForkedFrontEndClosesTheInheritedSocketAndKeepsTheFil
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the listening socket stayed open, 2: the request failed";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the handle closed an inherited descriptor, 2: the request failed";
     EXPECT_EQ(serving.join(), std::vector<std::string>{"from the front end"});
     EXPECT_EQ(::access(socketPath().c_str(), F_OK), 0) << "the front end removed the back end's socket";
 }
