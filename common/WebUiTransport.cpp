@@ -196,7 +196,10 @@ public:
     virtual std::string get_command() const = 0;
     virtual void send_answer(const std::string& text, const std::string& shown) = 0;
     virtual std::string request(const std::string& text) const = 0;
-    // Run in a forked child: drop the parent's listening socket and connection.
+    // Run in a forked child: forget the parent's listening socket and connection
+    // without closing them. The child closes what it inherited once, right after
+    // the fork (the front end's start does); a close here, later, could hit a
+    // number the child has since given to another file.
     virtual void leaveInherited() = 0;
     pid_t owner() const { return owner_; }
 
@@ -300,8 +303,6 @@ WebUiTransport::tcp::~tcp()
 
 void WebUiTransport::tcp::leaveInherited()
 {
-    if (connection_ >= 0) ::close(connection_);
-    if (listening_ >= 0) ::close(listening_);
     connection_ = -1;
     listening_ = -1;
     buffer_.clear();

@@ -18,9 +18,10 @@ class TiXmlDocument;
 // The handle has no data of its own: the process holds one transport object,
 // made by the first handle (with that handle's mode and path) and deleted with
 // the last. The front end is a fork without a new program image, so it inherits
-// the back end's object; its first handle there closes the inherited listening
-// socket and connection, and only the process that bound the socket ever removes
-// its file.
+// the back end's object; its first handle there forgets the inherited listening
+// socket and connection without closing them (the forked child closes what it
+// inherited itself, once, right after the fork), and only the process that bound
+// the socket ever removes its file.
 //
 // The socket sits in the world-writable /tmp: both ends check the peer's user
 // (SO_PEERCRED) and talk only to a peer of their own effective user.

@@ -5,13 +5,10 @@
 
 #include <tinyxml.h>
 
-#include <optional>
-#include <string>
-
-void writeProgressEntry(const TiXmlElement* product, kwhttpd_arg* arg)
+std::optional<std::string> progressEntry(const TiXmlElement* product)
 {
     const char* id = product->Attribute("id");
-    if (!id) return;
+    if (!id) return std::nullopt;
     std::optional<std::string> status, percentage;
     for (const TiXmlElement* progress = product->FirstChildElement("progress"); progress;
          progress = progress->NextSiblingElement("progress")) {
@@ -20,19 +17,23 @@ void writeProgressEntry(const TiXmlElement* product, kwhttpd_arg* arg)
         status = s ? std::optional<std::string>(s) : std::nullopt;
         percentage = p ? std::optional<std::string>(p) : std::nullopt;
     }
-    if (!status) return;
+    if (!status) return std::nullopt;
     std::string entry = "{ \"prodId\": " + escapeJavaScriptString(id) + ", \"status\": " +
                         escapeJavaScriptString(*status) + " ";
     if (percentage) entry += ", \"percentage\": " + escapeJavaScriptString(*percentage);
-    entry += product->NextSiblingElement() ? "}, " : "}";
-    kwhttpd_printf(arg, "%s", entry.c_str());
+    return entry + "}";
 }
 
 void writeProgressEntries(const TiXmlElement* element, kwhttpd_arg* arg)
 {
+    const char* separator = "";
     for (const TiXmlElement* product = element->FirstChildElement("product"); product;
-         product = product->NextSiblingElement("product"))
-        writeProgressEntry(product, arg);
+         product = product->NextSiblingElement("product")) {
+        const std::optional<std::string> entry = progressEntry(product);
+        if (!entry) continue;
+        kwhttpd_printf(arg, "%s%s", separator, entry->c_str());
+        separator = ", ";
+    }
 }
 
 void writeConsoleEntry(const TiXmlElement* element, kwhttpd_arg* arg)

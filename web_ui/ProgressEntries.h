@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 struct kwhttpd_arg;
 class TiXmlElement;
 
@@ -7,12 +10,12 @@ class TiXmlElement;
 // object literals, appended to the answer with kwhttpd_printf. Values are the
 // back end's, written as script strings.
 
-// One entry per "product" child of the element, separated by ", ".
+// The entries of the "product" children that have one, joined by ", ": a
+// product left out leaves no separator behind, so the list always parses.
 void writeProgressEntries(const TiXmlElement* element, kwhttpd_arg* arg);
 // { "prodId": "...", "status": "..." [, "percentage": "..."] } from the last
-// "progress" child; nothing without an id or a status. A product followed by
-// another element ends with "}, ".
-void writeProgressEntry(const TiXmlElement* product, kwhttpd_arg* arg);
+// "progress" child; none without an id or a status.
+std::optional<std::string> progressEntry(const TiXmlElement* product);
 // {"output": <the element's first text as a script string>};
 // nothing when the element has no text.
 void writeConsoleEntry(const TiXmlElement* element, kwhttpd_arg* arg);

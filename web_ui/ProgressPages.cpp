@@ -135,16 +135,19 @@ void handlePercentage(WebPage& page)
     kwhttpd_printf(arg, "HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\nPragma: No-cache\r\n"
                         "Cache-Control: post-check=0, pre-check=0, no-store, no-cache, must-revalidate\r\n"
                         "X-Content-Type-Options: nosniff\r\n\r\n[");
+    // Members are joined, not ended, by commas: the page's JSON.parse takes
+    // no trailing or leading one.
+    const char* separator = "";
     for (TiXmlElement* element = first; element; element = element->NextSiblingElement()) {
-        if (element->ValueStr() == "products") {
-            kwhttpd_printf(arg, "[");
+        const bool products = element->ValueStr() == "products";
+        if (!products && element->ValueStr() != "console") continue;
+        kwhttpd_printf(arg, "%s[", separator);
+        if (products)
             writeProgressEntries(element, arg);
-            kwhttpd_printf(arg, "]");
-        } else if (element->ValueStr() == "console") {
-            kwhttpd_printf(arg, ", [");
+        else
             writeConsoleEntry(element, arg);
-            kwhttpd_printf(arg, "]");
-        }
+        kwhttpd_printf(arg, "]");
+        separator = ", ";
     }
     kwhttpd_printf(arg, "]");
     arg->flags |= KWHTTPD_OUTPUT_DONE;

@@ -346,7 +346,14 @@ bool BackendProtocol::parsePreferences(Preferences& preferences, const xmlbind::
     }
     xmlbind::ElementHandle proxy = request;
     proxy.child("proxy");
-    if (proxy && xmlbind::getOptionalAttribute(proxy, "use") == "true") {
+    const std::string useProxy = proxy ? xmlbind::getOptionalAttribute(proxy, "use") : std::string();
+    if (useProxy == "false") {
+        // Switched off: nothing of the old proxy stays behind, its password least of all.
+        preferences.proxyHost.clear();
+        preferences.proxyPort = 0;
+        preferences.proxyUser.clear();
+        preferences.proxyPassword.clear();
+    } else if (useProxy == "true") {
         preferences.proxyHost = xmlbind::getOptionalAttribute(proxy, "host");
         const std::string port = xmlbind::getOptionalAttribute(proxy, "port");
         try {
@@ -357,12 +364,16 @@ bool BackendProtocol::parsePreferences(Preferences& preferences, const xmlbind::
         }
         xmlbind::ElementHandle auth = proxy;
         auth.child("auth");
-        if (auth && xmlbind::getOptionalAttribute(auth, "use") == "true") {
+        const std::string useAuth = auth ? xmlbind::getOptionalAttribute(auth, "use") : std::string();
+        if (useAuth == "true") {
             preferences.proxyUser = xmlbind::getOptionalAttribute(auth, "user");
             // The pages never send a stored password back: without the
             // attribute the stored one stays; an empty one clears it.
             if (hasAttribute(auth, "password"))
                 preferences.proxyPassword = xmlbind::getOptionalAttribute(auth, "password");
+        } else if (useAuth == "false") {
+            preferences.proxyUser.clear();
+            preferences.proxyPassword.clear();
         }
     }
     if (valid) return true;

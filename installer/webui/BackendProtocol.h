@@ -162,7 +162,9 @@ public:
     static std::vector<ComponentSelection> parseComponentSelection(const xmlbind::ElementHandle& root);
     static ParamValues parseComponentParams(const xmlbind::ElementHandle& root);
     // Overwrites what the request's "preferences" element sets; an absent proxy
-    // password keeps the stored one. An unknown source type makes the reply
+    // password keeps the stored one. A proxy with use "false" clears host, port,
+    // user and password; an "auth" with use "false" clears user and password;
+    // another "use" leaves them as they were. An unknown source type makes the reply
     // "bad_values" with the request's preferences echoed (its "source" ending in
     // an "error" element) and returns false.
     bool parsePreferences(Preferences& preferences, const xmlbind::ElementHandle& request);
@@ -241,14 +243,12 @@ public:
     xmlbind::ElementHandle locate(const BuildPtr& build);
 
 private:
-    struct Step {
-        std::string elementName;  // "group" or "alternative_components"
-        std::string groupName;
-    };
-
     xmlbind::ElementHandle root_;
     const ComponentsChangeset& changeset_;
-    std::vector<Step> path_;
+    // The elements of the groups entered and not yet left, outermost first. A
+    // group is its own element, not the first of its name: two sibling groups
+    // of one name each keep their own nodes.
+    std::vector<TiXmlElement*> path_;
     std::set<std::string> hiddenProducts_;
 };
 
@@ -272,6 +272,9 @@ private:
         std::string elementName;
         std::string attributeName;  // empty: the first element of that name
         std::string attributeValue;
+        // A group's step is its element itself: sibling groups have no name
+        // to tell them apart, so the first "group" would be the wrong one.
+        TiXmlElement* element = nullptr;
     };
 
     xmlbind::ElementHandle root_;

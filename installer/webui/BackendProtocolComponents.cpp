@@ -83,8 +83,7 @@ xmlbind::ElementHandle BackendProtocol::ComponentSender::locate(const BuildPtr& 
     }
     at.child("components");
     if (!at) throw KW_INTERNAL_ERROR();
-    for (const Step& step : path_) at.child(step.elementName, "name", step.groupName);
-    if (!at) throw KW_INTERNAL_ERROR() << at.text();
+    if (!path_.empty()) return xmlbind::ElementHandle(path_.back());
     return at;
 }
 
@@ -93,8 +92,9 @@ void BackendProtocol::ComponentSender::enterSubGroup(boost::shared_ptr<KwSubGrou
     std::unique_ptr<TiXmlElement> element(new TiXmlElement("group"));
     xmlbind::setAttribute(element.get(), "name", group->getName());
     xmlbind::setAttribute(element.get(), "description", group->getDescription());
+    TiXmlElement* entered = element.get();
     locate(group->getBuild())->LinkEndChild(element.release());
-    path_.push_back({"group", group->getName()});
+    path_.push_back(entered);
 }
 
 void BackendProtocol::ComponentSender::enterRadioGroup(boost::shared_ptr<KwRadioGroup> group)
@@ -103,8 +103,9 @@ void BackendProtocol::ComponentSender::enterRadioGroup(boost::shared_ptr<KwRadio
     xmlbind::setAttribute(element.get(), "name", group->getName());
     xmlbind::setAttribute(element.get(), "description", group->getDescription());
     xmlbind::setAttribute(element.get(), "selected", flag(group->hasChildToInstall(&changeset_)));
+    TiXmlElement* entered = element.get();
     locate(group->getBuild())->LinkEndChild(element.release());
-    path_.push_back({"alternative_components", group->getName()});
+    path_.push_back(entered);
 }
 
 void BackendProtocol::ComponentSender::leaveSubGroup(boost::shared_ptr<KwSubGroup>)

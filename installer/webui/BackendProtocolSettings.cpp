@@ -86,6 +86,10 @@ xmlbind::ElementHandle BackendProtocol::ParamSender::locate(const Param& param)
     }
     at = childOrAppend(at, "settings", "", "", [] { return new TiXmlElement("settings"); });
     for (const Step& step : path_) {
+        if (step.element) {
+            at = xmlbind::ElementHandle(step.element);
+            continue;
+        }
         at.child(step.elementName, step.attributeName, step.attributeValue);
         if (!at) {
             error failure(3, 1, 1, 3);
@@ -135,8 +139,9 @@ void BackendProtocol::ParamSender::enterGroup(const std::shared_ptr<SubParams>& 
     case Kind::group: {
         std::unique_ptr<TiXmlElement> group(new TiXmlElement("group"));
         appendTextElement(group.get(), "description", param->getDescription());
+        TiXmlElement* entered = group.get();
         locate(*param)->LinkEndChild(group.release());
-        path_.push_back({"group", "", ""});
+        path_.push_back({"group", "", "", entered});
         break;
     }
     case Kind::boolean:

@@ -356,6 +356,16 @@ void WebBackend::setPreferences(BackendProtocol::Request& request)
     if (changed) preferencesReset();
     setupProxyEnvironment(preferences.proxyHost, static_cast<int>(preferences.proxyPort), preferences.proxyUser,
                           preferences.proxyPassword);
+    // "ok" tells the operator that the proxy asked for is the one in force
+    // (and the one a restart carries on); anything else is a failure.
+    const Downloader::Proxy applied = downloadProxy();
+    const bool inForce =
+        preferences.proxyHost.empty()
+            ? applied.host.empty() && applied.user.empty()
+            : applied.host == preferences.proxyHost && applied.port == static_cast<int>(preferences.proxyPort) &&
+                  applied.user == preferences.proxyUser &&
+                  (applied.user.empty() || applied.password == preferences.proxyPassword);
+    if (!inForce) throw error(4, 2, 1, 2) << "The proxy settings were not applied; the proxy in force: " << applied;
     pages_.reset();
 }
 

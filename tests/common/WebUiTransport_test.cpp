@@ -18,12 +18,16 @@
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -227,6 +231,58 @@ TEST_F(WebUiTransportTest, ClientsAreServedOneAfterTheOther)
     EXPECT_EQ(other, echoBody("third"));
 }
 
+volatile std::sig_atomic_t signalsTaken = 0;
+void takeSignal(int) { signalsTaken = signalsTaken + 1; }
+
+// The syscall a thread of this process sits in ("0" for read on x86-64), or
+// "running".
+std::string syscallOf(pid_t thread)
+{
+    std::ifstream in("/proc/self/task/" + std::to_string(thread) + "/syscall");
+    std::string number;
+    in >> number;
+    return number;
+}
+
+// A signal that is no termination reaches the front end while it waits for the
+// back end's reply: its handler (installed without SA_RESTART, so the read
+// fails with EINTR) runs, the wait goes on, and the reply arrives whole.
+TEST_F(WebUiTransportTest, ASignalDuringTheFrontEndsWaitForTheReplyEndsNothing)
+{
+    struct sigaction taking {}, previous {};
+    taking.sa_handler = takeSignal;
+    sigemptyset(&taking.sa_mask);
+    ASSERT_EQ(::sigaction(SIGUSR1, &taking, &previous), 0);
+    signalsTaken = 0;
+    WebUiTransport server(WebUiTransport::Mode::server, socketPath(), std::chrono::seconds(60));
+    std::atomic<pid_t> clientThread{0};
+    std::string reply, failure;
+    std::thread client([&] {
+        clientThread = static_cast<pid_t>(::syscall(SYS_gettid));
+        try {
+            WebUiTransport frontEnd(WebUiTransport::Mode::client);
+            reply = frontEnd.request("waiting");
+        } catch (const error& raised) {
+            failure = raised.text();
+        }
+    });
+    // The request is whole once the client has shut its sending side; it then
+    // reads. The signal goes in while the read blocks.
+    server.wait_command();
+    const std::string read = std::to_string(SYS_read);
+    for (long spins = 0; spins < 100000000 && (clientThread == 0 || syscallOf(clientThread) != read); ++spins)
+        std::this_thread::yield();
+    ASSERT_EQ(syscallOf(clientThread), read) << "the client never waited in its read";
+    ::pthread_kill(client.native_handle(), SIGUSR1);
+    for (long spins = 0; spins < 100000000 && signalsTaken == 0; ++spins) std::this_thread::yield();
+    EXPECT_EQ(static_cast<int>(signalsTaken), 1);
+    answerWithEcho(server, server.get_command());
+    client.join();
+    ::sigaction(SIGUSR1, &previous, nullptr);
+    EXPECT_EQ(failure, "");
+    EXPECT_EQ(reply, echoBody("waiting"));
+}
+
 TEST_F(WebUiTransportTest, AClientOfAnotherUserIsRefused)
 {
     if (::geteuid() != 0) GTEST_SKIP() << "playing the second user needs root";
@@ -422,7 +478,7 @@ TEST_F(WebUiTransportTest, NoRequestWithinTheLimitIsATimeout)
     EXPECT_THROW(server.wait_command(), WebUiTransport::timeout);
 }
 
-TEST_F(WebUiTransportTest, AForkedFrontEndClosesTheInheritedSocketAndKeepsTheFile)
+TEST_F(WebUiTransportTest, AForkedFrontEndClosesNothingItInheritedAndKeepsTheFile)
 {
     WebUiTransport server(WebUiTransport::Mode::server, socketPath(), std::chrono::seconds(60));
     ServerThread serving(server, 1);
@@ -445,7 +501,9 @@ TEST_F(WebUiTransportTest, AForkedFrontEndClosesTheInheritedSocketAndKeepsTheFil
         int result = 0;
         {
             WebUiTransport frontEnd(WebUiTransport::Mode::client);
-            if (socketDescriptors() != before - 1) result |= 1;
+            // The child's start closes what it inherited, once; a later close
+            // here could hit a number given to another file since.
+            if (socketDescriptors() != before) result |= 1;
             if (frontEnd.request("from the front end") != echoBody("from the front end")) result |= 2;
         }
         ::_exit(result);
@@ -454,7 +512,7 @@ TEST_F(WebUiTransportTest, AForkedFrontEndClosesTheInheritedSocketAndKeepsTheFil
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the listening socket stayed open, 2: the request failed";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the handle closed an inherited descriptor, 2: the request failed";
     EXPECT_EQ(serving.join(), std::vector<std::string>{"from the front end"});
     EXPECT_EQ(::access(socketPath().c_str(), F_OK), 0) << "the front end removed the back end's socket";
 }

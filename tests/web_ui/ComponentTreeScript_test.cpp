@@ -47,6 +47,7 @@ TEST_P(BrowserComponentTree, Scenario)
 }
 
 const Case kCases[] = {
+    {"legend-icons", ComponentsMode::select, "backend-protocol/components-all-products.xml"},
     {"check-box", ComponentsMode::select, "backend-protocol/components-all-products.xml"},
     {"remove-without-support", ComponentsMode::select, "web/replies/components-removable.xml"},
     {"group-install", ComponentsMode::select, "web/replies/components-removable.xml"},

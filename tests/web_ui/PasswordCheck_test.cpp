@@ -114,6 +114,23 @@ TEST(PasswordCheck, AccountServiceChoice)
                             [] { return pamAccountServiceName() == "system-auth"; });
 }
 
+// pam_echo sends its text as an information message: it reaches the log and
+// leaves the check to the rest of the stack.
+TEST(PasswordCheck, AnInformationMessageIsLoggedAndFailsNothing)
+{
+    const std::string user = getProcessUserName();
+    const std::string stack = "auth optional pam_echo.so zarni-maintenance-tonight\n" + kAuthPermit;
+    EXPECT_IN_PAM_NAMESPACE((std::map<std::string, std::string>{{"common-auth", stack}, {"common-account", kAccountPermit}}),
+                            [&] {
+                                CapturedLog log;
+                                const bool admitted = checkPassword(user, "any password");
+                                const bool logged =
+                                    log.text().find("Notice: PAM Message: zarni-maintenance-tonight") != std::string::npos;
+                                if (!logged) std::fprintf(stderr, "log: %s\n", log.text().c_str());
+                                return admitted && logged;
+                            });
+}
+
 TEST(PasswordCheck, PasswordIsGivenToEveryHiddenPrompt)
 {
     // pam_unix would check the machine's own accounts. pam_exec with

@@ -159,6 +159,17 @@ TEST_F(PreferencesPage, FailedExchangeShowsTheDefaultsDisabled)
     EXPECT_THAT(shown, HasSubstr("<button type=\"submit\" class=\"button\" disabled>"));
 }
 
+// Each required field's label, and the foot note that explains the mark, carry
+// a blank and the bold asterisk.
+TEST_F(PreferencesPage, RequiredFieldsAndTheirNoteCarryTheBoldAsterisk)
+{
+    const std::string shown = page(kProtocol + "preferences-mirror-proxy.xml");
+    const std::string mark = "<b class=\"required\">*</b>";
+    EXPECT_THAT(shown, HasSubstr("<p class=\"note\">" + mark + " " + Messages::get("web_required_preferences") + "</p>"));
+    for (const char* label : {"web_mirror_url", "web_local_path", "web_storage_directory"})
+        EXPECT_THAT(shown, HasSubstr(Messages::get(label) + " " + mark + "</label>")) << label;
+}
+
 TEST_F(PreferencesPage, HostileValuesAreText)
 {
     const std::string hostile = "&quot;&apos;&lt;script&gt;alert(1)&lt;/script&gt;";

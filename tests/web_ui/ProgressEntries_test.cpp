@@ -36,9 +36,17 @@ TEST(ProgressEntries, Table)
          "<products><product id=\"a\"><progress status=\"x\" percentage=\"10\"/><progress status=\"done\"/>"
          "</product></products>",
          "{ \"prodId\": \"a\", \"status\": \"done\" }"},
-        {"a product without status is left out; the one before it still ends with a comma",
+        {"a product without status is left out, with no comma after the one before it",
          "<products><product id=\"a\"><progress status=\"s\"/></product><product id=\"b\"/></products>",
-         "{ \"prodId\": \"a\", \"status\": \"s\" }, "},
+         "{ \"prodId\": \"a\", \"status\": \"s\" }"},
+        {"a product without status first leaves no comma before the next",
+         "<products><product id=\"b\"><progress percentage=\"5\"/></product>"
+         "<product id=\"a\"><progress status=\"s\"/></product></products>",
+         "{ \"prodId\": \"a\", \"status\": \"s\" }"},
+        {"entries are joined by a comma; other elements between them count for nothing",
+         "<products><product id=\"a\"><progress status=\"s\"/></product><note/>"
+         "<product id=\"b\"><progress status=\"t\"/></product><note/></products>",
+         "{ \"prodId\": \"a\", \"status\": \"s\" }, { \"prodId\": \"b\", \"status\": \"t\" }"},
         {"no id, no entry", "<products><product><progress status=\"s\"/></product></products>", ""},
         {"values are script strings", "<products><product id=\"a&quot;&lt;/script&gt;\"><progress status=\"s\"/></product></products>",
          "{ \"prodId\": \"a\\\"\\u003C/script\\u003E\", \"status\": \"s\" }"},

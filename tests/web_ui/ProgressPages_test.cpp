@@ -92,32 +92,52 @@ TEST_F(ProgressPages, FailedExchangeShowsThePageWithoutRowsOrError)
     EXPECT_FALSE(has(body(answer), "class=\"product\" style"));
 }
 
+// Whatever products the back end lists, the update is JSON that the reference
+// reader gives back as the page reads it: the products with a state, then the
+// console text.
 TEST_F(ProgressPages, UpdateIsJson)
 {
-    frontEnd.backend.replyText("get_progress_delta",
-                               "<?xml version=\"1.0\" ?><kitwright status=\"ok\"><products>"
-                               "<product id=\"zarni\"><progress status=\"in_progress\" percentage=\"66\"/></product>"
-                               "<product id=\"tenebrin\"><progress status=\"waiting\"/></product></products>"
-                               "<console>Unpacking &lt;script&gt; \"x\"&#x0A;</console></kitwright>");
-    const std::string answer = frontEnd.get("/percentage.html", id);
-    EXPECT_EQ("HTTP/1.1 200 OK", statusLine(answer));
-    EXPECT_EQ("No-cache", header(answer, "Pragma"));
-    EXPECT_TRUE(has(header(answer, "Cache-Control"), "no-store"));
-    EXPECT_TRUE(has(header(answer, "Content-Type"), "text/plain"));
-    const std::string text = body(answer);
-    // The reference JSON reader gives it back as the page reads it.
-    TempDir scratch;
-    writeFileWithDirectories(scratch.path() + "/update.json", text);
-    int status = -1;
-    const std::string read = commandOutput(
-        "python3 -c 'import json,sys; u=json.load(open(sys.argv[1])); "
-        "print([(e[\"prodId\"], e[\"status\"], e.get(\"percentage\")) for e in u[0]]); print(repr(u[1][0][\"output\"]))' " +
-            web_ui_test::quoted(scratch.path() + "/update.json"),
-        &status);
-    EXPECT_EQ(0, status) << text;
-    EXPECT_EQ("[('zarni', 'in_progress', '66'), ('tenebrin', 'waiting', None)]\n'Unpacking <script> \"x\"\\n'\n", read)
-        << text;
-    EXPECT_FALSE(has(text, "<script>"));
+    struct Case {
+        const char* name;
+        std::string products, console, read;
+    } cases[] = {
+        {"two products",
+         "<product id=\"zarni\"><progress status=\"in_progress\" percentage=\"66\"/></product>"
+         "<product id=\"tenebrin\"><progress status=\"waiting\"/></product>",
+         "<console>Unpacking &lt;script&gt; \"x\"&#x0A;</console>",
+         "[('zarni', 'in_progress', '66'), ('tenebrin', 'waiting', None)]\n['Unpacking <script> \"x\"\\n']\n"},
+        {"a stateless last product",
+         "<product id=\"zarni\"><progress status=\"completed\" percentage=\"100\"/></product>"
+         "<product id=\"tenebrin\"><progress percentage=\"0\"/></product>",
+         "<console>done</console>", "[('zarni', 'completed', '100')]\n['done']\n"},
+        {"a stateless first product",
+         "<product id=\"tenebrin\"/><product id=\"zarni\"><progress status=\"started\"/></product>",
+         "<console>x</console>", "[('zarni', 'started', None)]\n['x']\n"},
+        {"no product with a state, no console", "<product id=\"tenebrin\"/>", "", "[]\n[]\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frontEnd.backend.replyText("get_progress_delta", "<?xml version=\"1.0\" ?><kitwright status=\"ok\"><products>" +
+                                                             c.products + "</products>" + c.console + "</kitwright>");
+        const std::string answer = frontEnd.get("/percentage.html", id);
+        EXPECT_EQ("HTTP/1.1 200 OK", statusLine(answer));
+        EXPECT_EQ("No-cache", header(answer, "Pragma"));
+        EXPECT_TRUE(has(header(answer, "Cache-Control"), "no-store"));
+        EXPECT_TRUE(has(header(answer, "Content-Type"), "text/plain"));
+        const std::string text = body(answer);
+        TempDir scratch;
+        writeFileWithDirectories(scratch.path() + "/update.json", text);
+        int status = -1;
+        const std::string read = commandOutput(
+            "python3 -c 'import json,sys; u=json.load(open(sys.argv[1])); "
+            "print([(e[\"prodId\"], e[\"status\"], e.get(\"percentage\")) for e in u[0]]); "
+            "print([e[\"output\"] for m in u[1:] for e in m])' " +
+                web_ui_test::quoted(scratch.path() + "/update.json"),
+            &status);
+        EXPECT_EQ(0, status) << text;
+        EXPECT_EQ(c.read, read) << text;
+        EXPECT_FALSE(has(text, "<script>"));
+    }
 }
 
 TEST_F(ProgressPages, UpdateWithoutProgressIsAnEmptyArray)

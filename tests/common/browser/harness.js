@@ -121,6 +121,15 @@ async function whereThePageIs(page) {
   }
 }
 
+// With KW_BROWSER_SCREENSHOTS naming a directory, a full-page picture of the
+// page as NAME.png there, for a person to look at; without it, nothing.
+async function shot(page, name) {
+  const directory = process.env.KW_BROWSER_SCREENSHOTS;
+  if (!directory) return;
+  fs.mkdirSync(directory, { recursive: true });
+  await page.screenshot({ path: path.join(directory, name + '.png'), fullPage: true });
+}
+
 // Runs the named scenario of `scenarios` and ends the process: 0 when it
 // passed, 1 when it failed. A scenario is {run: async (session, ...args),
 // expectDialogs: optional, see watch}; the session is {browser, page,
@@ -143,8 +152,10 @@ async function runScenario(scenarios, name, ...args) {
     console.log(await whereThePageIs(session.page));
     process.exitCode = 1;
   } finally {
+    // The page where the scenario ended; a picture that fails changes nothing.
+    await shot(session.page, name).catch((e) => console.log('no screenshot: ' + e.message));
     await session.browser.close();
   }
 }
 
-module.exports = { openPage, servePage, loginBySecret, pathOf, runScenario, check, checkEqual, Failure };
+module.exports = { openPage, servePage, loginBySecret, pathOf, runScenario, shot, check, checkEqual, Failure };

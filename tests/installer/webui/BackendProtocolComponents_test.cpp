@@ -112,6 +112,52 @@ TEST_F(ComponentTreeReply, EveryProductShownAndAnEmptyTree)
     }
 }
 
+// What each group element of the element holds: "name: component ids", with
+// its own groups in brackets.
+std::string groupContents(const TiXmlElement* element)
+{
+    std::string text;
+    for (const TiXmlElement* group = element->FirstChildElement(); group; group = group->NextSiblingElement()) {
+        if (group->ValueStr() == "component") continue;
+        if (!text.empty()) text += " | ";
+        text += group->ValueStr() + " " + group->Attribute("name") + ":";
+        for (const TiXmlElement* component = group->FirstChildElement("component"); component;
+             component = component->NextSiblingElement("component"))
+            text += " " + std::string(component->Attribute("id"));
+        const std::string inner = groupContents(group);
+        if (!inner.empty()) text += " [" + inner + "]";
+    }
+    return text;
+}
+
+// Groups and radio groups of one name at one level are told apart by their
+// place: each keeps its own nodes.
+TEST(ComponentTreeReplyGroups, SiblingGroupsOfOneNameKeepTheirOwnNodes)
+{
+    Repository repository;
+    ProductBuild zarni = makeProductBuild("zarni");
+    zarni.release->checkState(&repository, debian12());
+    const BuildPtr& build = zarni.build;
+    auto component = [&](const char* name) {
+        return checkedComponent(build, name, KwComponent::MODE_INSTALL, KwComponent::SEL_NONE);
+    };
+    ComponentManager manager;
+    manager.addRootNode(makeSubGroup(build, "web", {component("nginx"), makeSubGroup(build, "extras", {component("php")})}));
+    manager.addRootNode(makeSubGroup(build, "web", {component("apache"), makeSubGroup(build, "extras", {component("perl")})}));
+    manager.addRootNode(makeRadioGroup(build, "db", {component("mariadb")}));
+    manager.addRootNode(makeRadioGroup(build, "db", {component("pgsql")}));
+    BackendProtocol protocol;
+    protocol.reset();
+    protocol.sendComponents(&manager, {}, nullptr);
+    xmlbind::ElementHandle components = protocol.root();
+    components.child("products").child("product").child("components");
+    ASSERT_TRUE(components) << components.text() << printedReply(protocol.document());
+    EXPECT_EQ("group web: nginx [group extras: php] | group web: apache [group extras: perl] | "
+              "alternative_components db: mariadb | alternative_components db: pgsql",
+              groupContents(components.element()))
+        << printedReply(protocol.document());
+}
+
 TEST_F(ComponentTreeReply, DependencyReportOfEachType)
 {
     ComponentsChangeset changeset;

@@ -81,6 +81,41 @@ TEST_F(SettingsReply, ARejectedValueComesBackAsBadValues)
     EXPECT_EQ(protocol.pendingWarnings().size(), 1u) << "a bad_values reply carries no warnings";
 }
 
+// What each group element of the element holds: its setting ids and, in
+// brackets, its own groups, e.g. "host | sender [relay-host | rate]".
+std::string groupContents(const TiXmlElement* element)
+{
+    std::string text;
+    for (const TiXmlElement* group = element->FirstChildElement("group"); group;
+         group = group->NextSiblingElement("group")) {
+        if (!text.empty()) text += " | ";
+        std::string ids;
+        for (const TiXmlElement* setting = group->FirstChildElement("setting"); setting;
+             setting = setting->NextSiblingElement("setting"))
+            ids += (ids.empty() ? "" : " ") + std::string(setting->Attribute("id"));
+        const std::string inner = groupContents(group);
+        text += ids + (inner.empty() ? "" : " [" + inner + "]");
+    }
+    return text;
+}
+
+// Groups have no name: each is told apart by its place, so sibling groups,
+// also nested ones, keep their own settings.
+TEST(SettingsReplyGroups, SiblingGroupsKeepTheirOwnSettings)
+{
+    ParamOwners owners;
+    ParamManager manager;
+    manager.createParams(owners.component("mail"), settingsDocument("two-groups"));
+    BackendProtocol protocol;
+    protocol.reset();
+    protocol.sendComponentParams(&manager);
+    xmlbind::ElementHandle settings = protocol.root();
+    settings.child("products").child("product").child("components").child("component").child("settings");
+    ASSERT_TRUE(settings) << settings.text() << printedReply(protocol.document());
+    EXPECT_EQ("host | sender [relay-host | rate]", groupContents(settings.element()))
+        << printedReply(protocol.document());
+}
+
 TEST_F(SettingsReply, NoManagerIsAnInternalError)
 {
     if (const auto raised = expectError([&] { protocol.sendComponentParams(nullptr); })) {

@@ -248,7 +248,26 @@ TEST_F(BackendProtocolTest, SetPreferences)
              p.sourceUrl = "/srv/zarni";
              p.targetDirectory = "/t";
          })},
-        {"proxy not used", "<preferences><proxy use=\"false\" host=\"other\" port=\"1\"/></preferences>", current},
+        {"proxy switched off: nothing of it stays",
+         "<preferences><proxy use=\"false\" host=\"other\" port=\"1\"><auth use=\"true\" user=\"u\" "
+         "password=\"p\"/></proxy></preferences>",
+         with([](BackendProtocol::Preferences& p) {
+             p.proxyHost = "";
+             p.proxyPort = 0;
+             p.proxyUser = "";
+             p.proxyPassword = "";
+         })},
+        {"proxy with another word for use stays", "<preferences><proxy use=\"no\" host=\"other\" port=\"1\"/></preferences>",
+         current},
+        {"authentication switched off: user and stored password go",
+         "<preferences><proxy use=\"true\" host=\"p\" port=\"1\"><auth use=\"false\" user=\"u2\"/></proxy>"
+         "</preferences>",
+         with([](BackendProtocol::Preferences& p) {
+             p.proxyHost = "p";
+             p.proxyPort = 1;
+             p.proxyUser = "";
+             p.proxyPassword = "";
+         })},
         {"proxy without auth", "<preferences><proxy use=\"true\" host=\"p2\" port=\"8080\"/></preferences>",
          with([](BackendProtocol::Preferences& p) {
              p.proxyHost = "p2";
@@ -276,7 +295,7 @@ TEST_F(BackendProtocolTest, SetPreferences)
              p.proxyUser = "u2";
              p.proxyPassword = "";
          })},
-        {"auth not used",
+        {"auth with another word for use stays",
          "<preferences><proxy use=\"true\" host=\"p\" port=\"1\"><auth use=\"yes\" user=\"u2\" "
          "password=\"x\"/></proxy></preferences>",
          with([](BackendProtocol::Preferences& p) {

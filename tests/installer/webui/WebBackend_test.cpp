@@ -226,6 +226,43 @@ const char* const typicalInstallation =
 
 }  // namespace
 
+// The proxy of the options is switched off from the wizard: first its
+// authentication, then the proxy itself; each "ok" comes with the change made.
+TEST_F(WebBackendProgram, AProxySwitchedOffFromTheWizardIsGone)
+{
+    const PrivateHostResult result = serve(
+        [](BackendSocketClient& client, Transcript& transcript, pid_t) {
+            const auto proxy = [&client] {
+                const std::string reply = client.command("get_preferences");
+                return BackendSocketClient::find(reply, "proxy", "use") + " host '" +
+                       BackendSocketClient::find(reply, "proxy", "host") + "' user '" +
+                       BackendSocketClient::find(reply, "auth", "user") + "'";
+            };
+            transcript.add(proxy());
+            transcript.add(BackendSocketClient::brief(client.command(
+                "set_preferences", "",
+                "<preferences><proxy use=\"true\" host=\"proxy.zarni.example\" port=\"3128\">"
+                "<auth use=\"false\" user=\"operator\"/></proxy></preferences>")));
+            transcript.add(proxy());
+            transcript.add(BackendSocketClient::brief(
+                client.command("set_preferences", "", "<preferences><proxy use=\"false\"/></preferences>")));
+            transcript.add(proxy());
+            transcript.add(exit(client));
+        },
+        {"--proxy-host", "proxy.zarni.example", "--proxy-port", "3128", "--proxy-user", "operator",
+         "--proxy-password", "s3cret"});
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    const std::vector<std::string> t = Transcript::entries(result.during);
+    ASSERT_EQ(t.size(), 6u) << result.during << result.out << result.err;
+    EXPECT_EQ(t[0], "true host 'proxy.zarni.example' user 'operator'");
+    EXPECT_EQ(t[1], "ok");
+    EXPECT_EQ(t[2], "true host 'proxy.zarni.example' user ''") << "the authentication is off";
+    EXPECT_EQ(t[3], "ok");
+    EXPECT_EQ(t[4], "false host '' user ''") << "the proxy is off";
+    EXPECT_EQ(t[5], "exit: no reply");
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+}
+
 TEST_F(WebBackendProgram, WalksFromTheProductToAFinishedInstallation)
 {
     offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");

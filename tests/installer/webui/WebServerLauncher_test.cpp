@@ -2,7 +2,10 @@
 
 #include "common/Log.h"
 #include "common/SystemUtils.h"
+#include "common/WebUiTransport.h"
+#include "common/error.h"
 #include "installer/options/OutputSettings.h"
+#include "installer/webui/BackendProtocol.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/RecordedTools.h"
@@ -14,6 +17,7 @@
 
 #include <arpa/inet.h>
 #include <dirent.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sys/socket.h>
@@ -22,10 +26,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <tinyxml.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <set>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -56,6 +63,27 @@ bool accepts(int port)
     const bool connected = connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
     close(fd);
     return connected;
+}
+
+// One request to 127.0.0.1 at the port and everything the server sends until it
+// closes (it keeps no connection alive); empty when the connection ends unanswered.
+std::string exchange(int port, const std::string& request)
+{
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const timeval limit{60, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string answer;
+    if (connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+        char piece[4096];
+        for (ssize_t n; (n = recv(fd, piece, sizeof piece, 0)) > 0;) answer.append(piece, static_cast<std::size_t>(n));
+    }
+    close(fd);
+    return answer;
 }
 
 // A listening IPv6 and IPv4 socket on a free port: the port is busy for the
@@ -152,6 +180,53 @@ TEST_F(WebServerLauncherTest, StartThenStopLeavesNothingBehind)
     EXPECT_NE(std::string::npos, logLines.text().find("DEBUG: web server PID: " + std::to_string(pid)));
     EXPECT_NE(std::string::npos,
               logLines.text().find("DEBUG: web server PID=" + std::to_string(pid) + " was stopped."));
+}
+
+// The front end closes what it inherited once, at its start. With a pipe open
+// below the back end's socket, the server's root and listener take the pipe's
+// numbers and the first browser connection the back end's; closing that number
+// again at the first exchange with the back end would end that connection and
+// spend the one-time secret.
+TEST_F(WebServerLauncherTest, APipeBelowTheBackEndSocketLeavesTheFirstPageWhole)
+{
+    const char secret[] = "onetimesecretforpipe";
+    ScopedEnvironment webSecret("WEB_SECRET", secret);
+    int below[2];
+    ASSERT_EQ(0, pipe2(below, O_CLOEXEC));
+    std::string received, failure;
+    {
+        WebUiTransport backEnd(WebUiTransport::Mode::server, directory.path() + "/backend.socket",
+                               std::chrono::seconds(60));
+        std::thread serving([&] {
+            try {
+                backEnd.wait_command();
+                received = backEnd.get_command();
+                BackendProtocol reply;
+                reply.reset();
+                reply.sendPage("components");
+                backEnd.send_answer(reply.document());
+            } catch (const WebUiTransport::timeout&) {
+                failure = "no request came";
+            } catch (const error& raised) {
+                failure = raised.text();
+            }
+        });
+        std::string answer;
+        {
+            WebServerLauncher launcher(quietSettings());
+            answer = exchange(launcher.port(), std::string("GET /?secret=") + secret +
+                                                   " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+        }
+        serving.join();
+        EXPECT_EQ("", failure);
+        EXPECT_NE(std::string::npos, received.find("<command value=\"get_current_page\"")) << received;
+        // The secret admitted the browser and the page the back end named follows.
+        EXPECT_EQ(0u, answer.rfind("HTTP/1.1 303 See Other\r\n", 0)) << answer;
+        EXPECT_NE(std::string::npos, answer.find("\r\nLocation: /select_components.html\r\n")) << answer;
+        EXPECT_NE(std::string::npos, answer.find("\r\nSet-Cookie: sessionID=")) << answer;
+    }
+    close(below[0]);
+    close(below[1]);
 }
 
 TEST_F(WebServerLauncherTest, BusyPortFailsAtOnce)

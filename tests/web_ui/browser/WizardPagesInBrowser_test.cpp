@@ -23,9 +23,12 @@ TEST(WizardPagesInBrowser, SettingsAndProgressScripts)
     frontEnd.backend.reply("get_components_settings", web_ui_test::webReply("settings-every-type"));
     frontEnd.backend.reply("set_component_params", web_ui_test::goldenReply("ok"));
     frontEnd.backend.reply("get_progress", web_ui_test::goldenReply("progress-in-progress"));
+    // The last product has no state (the back end's answer to a state it does
+    // not know): the update must still parse, or the page stops polling.
     frontEnd.backend.replyText("get_progress_delta",
                                "<?xml version=\"1.0\" ?><kitwright status=\"ok\"><products><product id=\"zarni\">"
-                               "<progress status=\"completed\" percentage=\"100\"/></product></products>"
+                               "<progress status=\"completed\" percentage=\"100\"/></product>"
+                               "<product id=\"tenebrin\"><progress percentage=\"0\"/></product></products>"
                                "<console>&lt;b&gt;done&lt;/b&gt;&#x0A;next</console></kitwright>");
     EXPECT_BROWSER_SCENARIO_PASSES(runBrowserScenario(KW_SOURCE_DIR "/tests/web_ui/browser/wizard-pages.js",
                                                       "settings-and-progress", {frontEnd.url(""), kSecret}));

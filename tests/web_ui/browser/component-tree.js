@@ -36,6 +36,24 @@ async function chooseFromDropDown(page, kind, id, textName) {
 }
 
 const scenarios = {
+  // Each state the legend names shows the icon of the rows in that state.
+  'legend-icons': {
+    run: async ({ page }) => {
+      await load(page);
+      const rowInState = { 'installed': 'base', 'update available': 'php', 'not installed': 'nginx' };
+      const legend = await page.evaluate(() => Array.from(document.querySelectorAll('ul.legend li')).map((item) => ({
+        label: item.textContent.trim().replace(/,$/, ''), icon: getComputedStyle(item).backgroundImage })));
+      for (const [state, component] of Object.entries(rowInState)) {
+        const item = legend.find((entry) => entry.label == state);
+        check(item, 'the legend names the state ' + state + ': ' + JSON.stringify(legend));
+        const rowIcon = await page.evaluate((selector) => getComputedStyle(document.querySelector(selector)).backgroundImage,
+                                            line('component', component) + ' .status-icon');
+        check(rowIcon != 'none', 'the row of ' + component + ' has an icon');
+        checkEqual(rowIcon, item.icon, 'the legend icon of ' + state);
+      }
+    }
+  },
+
   // A product without removal support: check boxes.
   'check-box': {
     run: async ({ page }) => {

@@ -2,7 +2,7 @@
 // node wizard.js SCENARIO BASE_URL SECRET [LOG_TEXT]
 'use strict';
 
-const { loginBySecret, pathOf, runScenario, check, checkEqual } = require('../../common/browser/harness.js');
+const { loginBySecret, pathOf, runScenario, shot, check, checkEqual } = require('../../common/browser/harness.js');
 
 const [scenarioName, base, secret, logText] = process.argv.slice(2);
 
@@ -103,6 +103,7 @@ const scenarios = {
 
       // The component that needs others: the dependency warning, then on.
       await page.waitForFunction(() => window.Kw && Kw._products.length > 0);
+      await shot(page, 'install-components');
       const box = (id) => '[data-component="' + id + '"] > .component-line input[type=checkbox]';
       check(await page.isChecked(box('web')), 'the custom type starts from the typical components');
       await page.uncheck(box('web'));
@@ -160,6 +161,7 @@ const scenarios = {
       for (let i = 1; i < states.length; ++i)
         check(order.indexOf(states[i - 1]) <= order.indexOf(states[i]), 'the states move on: ' + states.join(' '));
       checkEqual('completed', states[states.length - 1], 'the last state');
+      await shot(page, 'install-progress');
       const lastConsole = await text(page, '#console_content');
       check(lastConsole.startsWith(firstConsole), 'the console grows: ' + lastConsole);
       for (const line of lastConsole.split('\n'))
