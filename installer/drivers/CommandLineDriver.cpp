@@ -340,4 +340,7 @@ void runCommandLineWork()
         performInstallation(builds, components, examine, fetcher, *installer, params, repository, sources,
                             configurator);
     }
+    // The work ended well: a build published meanwhile is told now. A failure
+    // leaves as an error, and a query as the exit, without this check.
+    ProductInf3FileGuard::checkAll(guards);
 }

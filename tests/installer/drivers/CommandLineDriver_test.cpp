@@ -239,6 +239,31 @@ TEST_F(CommandLineDriver, DryRunPrintsThePackageSet)
     }
 }
 
+// A build republished on the server while the run installs is told once the
+// work has ended; an unchanged one is not.
+TEST_F(CommandLineDriver, ANewBuildPublishedDuringTheRunIsTold)
+{
+    const std::string catalogue = copyDemoCatalogue();
+    offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
+    const std::string notice = Messages::get("new_build_avail");
+    for (const bool republished : {false, true}) {
+        SCOPED_TRACE(republished ? "republished" : "unchanged");
+        installed("");
+        installIntoStatus(republished ? "for file in '" + catalogue +
+                                            "'/zarni/1.1/*.build.inf3; do echo '<!-- rebuilt -->' >> \"$file\"; done\n"
+                                      : std::string());
+        const PrivateHostResult result = kitwright({"install", "zarni", "--preset", "Typical"});
+        KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+        EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+        // The log's operator lines go to standard error on the command line.
+        EXPECT_THAT(result.err, HasSubstr(Messages::get("install_ok")));
+        if (republished)
+            EXPECT_THAT(result.err, HasSubstr(notice));
+        else
+            EXPECT_THAT(result.err, Not(HasSubstr(notice)));
+    }
+}
+
 TEST_F(CommandLineDriver, RemovesAPackageWithoutComponentRequests)
 {
     installed("zarni-base 1.1.0-1\nzarni-old-agent 0.9-1");

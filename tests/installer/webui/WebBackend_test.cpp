@@ -388,6 +388,38 @@ TEST_F(WebBackendProgram, AFailedInstallationIsToldAndTheBackEndGoesOn)
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 }
 
+// A build republished on the server while the job installs is told on the
+// progress page, when the job's work has ended: after a good installation and
+// after a failed one.
+TEST_F(WebBackendProgram, ANewBuildPublishedDuringTheJobIsTold)
+{
+    const std::string catalogue = copyDemoCatalogue();
+    offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
+    const std::string republish =
+        "case \" $* \" in *\" --just-print \"*) ;; *\" install \"*)\n"
+        "  for file in '" + catalogue + "'/zarni/1.1/*.build.inf3; do echo '<!-- rebuilt -->' >> \"$file\"; done ;;\n"
+        "esac\n";
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "a failed installation" : "a good installation");
+        privatehost::writeWhole(catalogue + "/zarni/1.1/debian-12.build.inf3",
+                                privatehost::readWhole(demoCatalogueDirectory() + "/zarni/1.1/debian-12.build.inf3"),
+                                0644);
+        host_.tools().behave("apt-get", republish + (fails ? failingInstallation : ""));
+        const PrivateHostResult result = serve([](BackendSocketClient& client, Transcript& transcript, pid_t) {
+            startTypicalInstallation(client, transcript);
+            followInstallation(client, transcript);
+            transcript.add(exit(client));
+        });
+        KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+        const std::vector<std::string> t = Transcript::entries(result.during);
+        ASSERT_EQ(t.size(), 4u) << result.during << result.out << result.err;
+        EXPECT_EQ(t[0], "ok installation");
+        EXPECT_EQ(t[1], fails ? "failed" : "completed") << t[2];
+        EXPECT_THAT(t[2], HasSubstr(Messages::get("new_build_avail")));
+        EXPECT_EQ(t[3], "exit: no reply");
+    }
+}
+
 TEST_F(WebBackendProgram, ExitWhileTheJobRunsIsRefused)
 {
     offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
