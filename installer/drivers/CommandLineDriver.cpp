@@ -28,6 +28,7 @@
 #include "installer/drivers/auto_configurator.h"
 #include "installer/drivers/createSystemReaderSource.h"
 #include "installer/drivers/createSystemSpecificConfigurator.h"
+#include "installer/drivers/loadCatalog.h"
 #include "installer/drivers/performInstallation.h"
 #include "installer/engine/ComponentsExamine.h"
 #include "installer/engine/ExamineResultFormatter.h"
@@ -234,7 +235,16 @@ void runCommandLineWork()
         builds.removeNotActualReleases();
         answerAndExit(ProductsReporter(Reporter::statusOk, &builds));
     }
-    if (options.action != Options::actionListOperatingSystems) {
+    if (options.action == Options::actionInstall || options.action == Options::actionShowPackages) {
+        // What an installation may choose from, as the wizards narrow it: a
+        // product hidden for a clean installation is not installed from here
+        // either, and the upgrade cautions are told before anything changes.
+        narrowForInstallation(builds, options.releaseTiers, options.releaseIds);
+        for (const std::string& caution : builds.cautions()) Log(0, true) << "Warning: " << caution;
+    } else if (options.action != Options::actionListOperatingSystems) {
+        // The queries answer what the source offers: a hidden product's
+        // releases stay listed, and the cautions, which are about an
+        // installation, are left to the commands that install.
         builds.removeNotActualReleases();
         builds.cropReleasesByTags(options.releaseTiers, options.releaseIds);
     }
@@ -330,4 +340,7 @@ void runCommandLineWork()
         performInstallation(builds, components, examine, fetcher, *installer, params, repository, sources,
                             configurator);
     }
+    // The work ended well: a build published meanwhile is told now. A failure
+    // leaves as an error, and a query as the exit, without this check.
+    ProductInf3FileGuard::checkAll(guards);
 }

@@ -94,7 +94,11 @@ void InteractiveDriver::run()
             if (lastResult_ == DLG_QUIT) return;
             continue;
         }
-        if (step_ == 8 && end == StepEnd::forward) return;
+        if (step_ == 8 && end == StepEnd::forward) {
+            // The installation ran: a build published meanwhile is told now.
+            ProductInf3FileGuard::checkAll(guards_);
+            return;
+        }
         if (end == StepEnd::forward) {
             ++step_;
             lastResult_ = DLG_FORWARD;
@@ -110,6 +114,7 @@ void InteractiveDriver::run()
             break;
         case DLG_QUIT:
             Log(2, true) << "The operator quit the wizard at step " << step_;
+            ProductInf3FileGuard::checkAll(guards_);
             return;
         default:
             break;

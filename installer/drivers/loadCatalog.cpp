@@ -24,8 +24,14 @@ void loadCatalog(const SourceUrl& source, const std::string& targetDirectory,
 
     const Options& options = Options::getInstance();
     builds->checkReleasesState(repository.get());
-    builds->collectCautions(options.releaseTiers);
-    builds->removeNotActualReleases();
-    builds->removeHiddenForCleanInstall();
-    builds->cropReleasesByTags(options.releaseTiers, options.releaseIds);
+    narrowForInstallation(*builds, options.releaseTiers, options.releaseIds);
+}
+
+void narrowForInstallation(BuildManager& builds, const std::vector<std::string>& tiers,
+                           const std::vector<std::string>& keptReleases)
+{
+    builds.collectCautions(tiers);
+    builds.removeNotActualReleases();
+    builds.removeHiddenForCleanInstall();
+    builds.cropReleasesByTags(tiers, keptReleases);
 }

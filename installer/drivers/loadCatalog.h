@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class BuildManager;
 class FileFetcher;
@@ -25,3 +26,13 @@ class SourceUrl;
 void loadCatalog(const SourceUrl& source, const std::string& targetDirectory,
                  std::unique_ptr<Repository>& repository, std::unique_ptr<FileFetcher>& fetcher,
                  std::unique_ptr<BuildManager>& builds);
+
+// Step 4's narrowing of an installation's catalogue, in the one order the
+// build manager's queries allow (the update modes that the hidden-product test
+// asks exist only for actual releases): the cautions collected for `tiers`,
+// the releases that are not actual or of conflicting products dropped, then
+// those of products hidden for a clean installation, and the rest cropped by
+// `tiers` and `keptReleases`. The command-line driver's installing commands
+// narrow the same way.
+void narrowForInstallation(BuildManager& builds, const std::vector<std::string>& tiers,
+                           const std::vector<std::string>& keptReleases);

@@ -13,11 +13,11 @@
 
 namespace {
 
-std::atomic<bool> mailAllowed{false};
+std::atomic<bool> successMailAllowed{false};
 
 }  // namespace
 
-void allowNotificationMail() { mailAllowed = true; }
+void allowSuccessMail() { successMailAllowed = true; }
 
 bool isUsableMailAddress(const std::string& address)
 {
@@ -31,7 +31,7 @@ bool isUsableMailAddress(const std::string& address)
 
 void sendNotificationMail(bool success)
 {
-    if (!mailAllowed) return;
+    if (success && !successMailAllowed) return;
     const std::string address = Options::getInstance().notifyEmail;
     if (address.empty()) return;
     if (!isUsableMailAddress(address)) {

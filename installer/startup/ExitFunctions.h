@@ -11,13 +11,16 @@
 // outcome.
 [[noreturn]] void exitWithError();
 
-// The notice mail to the options' notification address. Sent only once a run
-// has reached a driver (allowNotificationMail): a version, help, status or stop
-// answer changed nothing, and its "successfully updated" notice would be a false
-// report. "A message was sent to" is logged only when the mail command took it.
+// The notice mail to the options' notification address. A failure notice always
+// goes: a scheduled run refused before it took the lock (busy, a bad option, a
+// failed lock check) must still tell somebody. A success notice goes only once
+// the run has reached a driver (allowSuccessMail): a version, help, status or
+// stop answer changed nothing, and its "successfully updated" notice would be a
+// false report. "A message was sent to" is logged only when the mail command
+// took it.
 void sendNotificationMail(bool success);
 // Called by start-up just before the driver runs.
-void allowNotificationMail();
+void allowSuccessMail();
 
 // Whether the mail command may be given the address: not empty, not taken for an
 // option (leading "-"), no blanks or control characters.

@@ -12,12 +12,14 @@
 #include "installer/reporters/ToInstallReleasesReporter.h"
 #include "installer/sources/Downloader.h"
 #include "installer/startup/Feedback.h"
+#include "installer/startup/LogFile.h"
 #include "installer/startup/StartupArguments.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cctype>
 #include <ctime>
 #include <exception>
@@ -29,6 +31,9 @@ extern const std::size_t kwReportToolImage_size;
 
 const char* const ReportError::toolPath = "/opt/kvo/admin/bin/send-error-report";
 const char* const ReportError::updateTicketPath = "/opt/kvo/var/update_ticket";
+// Set when the program is built (the CMake setting KW_REPORT_ADDRESS); the
+// sending tool is built with the same value.
+const char* const ReportError::reportAddress = KW_REPORT_ADDRESS;
 
 namespace {
 
@@ -81,6 +86,20 @@ std::string utcNow()
     char text[32];
     std::strftime(text, sizeof text, "%Y%m%dT%H%M%S", &parts);
     return text;
+}
+
+// With no report address the tool sends nothing, so the operator is the one
+// who can pass the report on: it is kept beside the log, one file per report
+// (a run may send a warning and an error within one second), readable by root
+// only, as the log is.
+void keepReportLocally(const std::string& document)
+{
+    static std::atomic<unsigned> sequence{0};
+    const std::string path = std::string(logfile::directory) + "/error-report-" + utcNow() + "-" +
+                             std::to_string(::getpid()) + "-" + std::to_string(++sequence) + ".xml";
+    fileops::create_directory(logfile::directory);
+    fileops::install_file(path, document, 0600);
+    Log(1, true) << "Warning: no error report address is configured; the error report is kept in " << path;
 }
 
 // The update ticket, when it is a plain file of at most 4 KiB reached without a
@@ -279,6 +298,7 @@ void ReportError::sendReport(const ReportErrorStream&, const ErrorReportInfo& in
             if (!version.empty()) command += " --version " + shellQuote(version);
             Log(3, true) << "DEBUG: sending an error report: " << command;
             executeInBackground(command, &text);
+            if (*reportAddress == '\0') keepReportLocally(text);
         }
     } catch (const error& failure) {
         Log(2, true) << "Error occured while trying to analyse error report: " << failure.text();

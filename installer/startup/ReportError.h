@@ -54,6 +54,10 @@ public:
 
     static const char* const toolPath;  // "/opt/kvo/admin/bin/send-error-report"
     static const char* const updateTicketPath;  // "/opt/kvo/var/update_ticket"
+    // Where the sending tool posts reports, fixed when the program is built;
+    // empty by default. With none, every report sent is also kept as a file in
+    // the log directory, and the log names it.
+    static const char* const reportAddress;
     // Writes the tool out (once per process) and returns its path; raises
     // "err_filewrite1" or "err_mkdir" when it cannot.
     static std::string installReportTool();
@@ -61,7 +65,8 @@ public:
     static void tryInstallReportTool();
 
     // Sends one report when Feedback::mayReport and something was collected:
-    // the tool starts in the background with the document on its standard input.
+    // the tool starts in the background with the document on its standard input
+    // (and, with no report address, the document is kept locally).
     // Always empties the collector; never raises. The stream is not read
     // (callers pass a level -1 stream).
     static void sendReport(const ReportErrorStream& stream, const ErrorReportInfo& info);

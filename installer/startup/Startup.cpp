@@ -213,7 +213,7 @@ void runHoldingLock(std::unique_ptr<Lock> lock, const Options& options, std::tim
 {
     try {
         const std::unique_ptr<Lock> held = std::move(lock);
-        allowNotificationMail();
+        allowSuccessMail();
         openLogFile(startTime);
         setupProxyEnvironment(options.proxyHost, options.proxyPort, options.proxyUser, options.proxyPassword);
         // The shared status record tells outside readers about this run, not the last.

@@ -16,7 +16,10 @@
 #include <string>
 #include <vector>
 
-InstallationThread::InstallationThread(Work work) : work_(std::move(work)) {}
+InstallationThread::InstallationThread(Work work, Work afterWork)
+    : work_(std::move(work)), afterWork_(std::move(afterWork))
+{
+}
 
 InstallationThread::~InstallationThread()
 {
@@ -85,7 +88,10 @@ void InstallationThread::do_job()
         Log(1, true) << "Unexpected exception caught";
         Progress::fail("Unexpected exception caught");
     }
-    if (kept_) Log(3, true) << "The exception from background installation thread was saved to be re-thrown into main";
+    if (kept_)
+        Log(3, true) << "The exception from background installation thread was saved to be re-thrown into main";
+    else if (afterWork_)
+        afterWork_();
     finished_.store(true, std::memory_order_release);
 }
 

@@ -36,7 +36,10 @@ public:
     using Work = std::function<void()>;
 
     // The console capture starts here, so the job's first lines are in it.
-    explicit InstallationThread(Work work);
+    // `afterWork` runs on the job's thread once the work has ended, successfully
+    // or with a failure the job reports, but not after a stop or an
+    // interruption; it must not raise.
+    explicit InstallationThread(Work work, Work afterWork = Work());
     // Waits for the thread (when one was started).
     ~InstallationThread();
     InstallationThread(const InstallationThread&) = delete;
@@ -48,7 +51,7 @@ public:
     // `error` is reported (error report unless marked, log) and marks the
     // shared progress status failed; a driver::SystemExit or
     // Progress::Interrupted is kept for the main thread; anything else is
-    // logged. Last, `finished`.
+    // logged. Then `afterWork`, unless an exception was kept. Last, `finished`.
     void do_job();
 
     bool finished() const { return finished_.load(std::memory_order_acquire); }
@@ -69,6 +72,7 @@ public:
 
 private:
     Work work_;
+    Work afterWork_;
     Log::ConsoleMessages console_;
     std::size_t consolePosition_ = 0;
     std::atomic<bool> finished_{false};

@@ -487,9 +487,13 @@ void WebBackend::installationStart()
             ReportError::setInstallInfo(builds_.get(), components_.get());
             Progress::stage(2, 3);
             installer_ = configurator_->createInstaller(components_.get());
-            job_ = std::make_unique<InstallationThread>(installationWork(*installer_, *components_, *builds_,
-                                                                         *repository_, *fetcher_, *examine_, *params_,
-                                                                         *sources_, *configurator_));
+            // The build files are checked for a newer build when the job's work
+            // ends, so that the operator reads it on the progress page; the list
+            // stays unchanged while the job exists.
+            job_ = std::make_unique<InstallationThread>(
+                installationWork(*installer_, *components_, *builds_, *repository_, *fetcher_, *examine_, *params_,
+                                 *sources_, *configurator_),
+                [this] { ProductInf3FileGuard::checkAll(buildFiles_); });
             job_->start();
             Log(0, true) << "Installation started in background";
             pages_.setCurrent(PageHistory::installation);

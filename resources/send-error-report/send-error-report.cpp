@@ -1,8 +1,8 @@
 // The error-report sending tool. The installer writes it out from its own image
 // and starts it in the background as "send-error-report install [--version V]"
-// with the XML report on standard input. It delivers the report to the feedback
-// endpoint fixed when it was built and tells nobody the result: the installer
-// neither waits for it nor reads its exit code.
+// with the XML report on standard input. It delivers the report to the address
+// fixed when it was built (KW_REPORT_ADDRESS) and tells nobody the result: the
+// installer neither waits for it nor reads its exit code.
 //
 // Built with KW_REPORT_TOOL_RECORDER it is the tests' recorder instead: it hands
 // its arguments and input to whoever listens on the path in KW_REPORT_RECORD.
@@ -72,7 +72,7 @@ std::string escaped(CURL* curl, const std::string& text)
 
 int send(const std::string& action, const std::string& version, const std::string& document)
 {
-    const std::string endpoint = KW_REPORT_ENDPOINT;
+    const std::string endpoint = KW_REPORT_ADDRESS;
     if (endpoint.empty()) return 0;  // a build that sends nowhere
     if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) return 1;
     CURL* curl = curl_easy_init();

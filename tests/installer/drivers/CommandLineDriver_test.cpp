@@ -13,6 +13,7 @@
 #include <boost/format.hpp>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -171,6 +172,57 @@ TEST_F(CommandLineDriver, AnUnfinishedKeyPackageIsNotRefusedAsInstalled)
     }
 }
 
+// The installing commands choose from what the wizards offer: a product hidden
+// for a clean installation is not installed from the command line either (the
+// queries still list it), and an installed version that cannot reach the newest
+// release gets its caution before anything changes.
+TEST_F(CommandLineDriver, InstallingCommandsNarrowTheCatalogueAsTheWizardsDo)
+{
+    const std::string products = copyDemoCatalogue() + "/products.inf3";
+    offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
+    {
+        std::ifstream in(products);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string product = "<product id=\"zarni\"";
+        text.replace(text.find(product), product.size(), product + " hidden_to_install=\"true\"");
+        std::ofstream(products) << text;
+    }
+    const std::string noProduct = message("err_no_product_id", {"zarni"});
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string out;  // expected within the output; "!" + text: expected not in it
+    };
+    const Case cases[] = {
+        {"a dry run of the installation", {"install", "zarni", "--preset", "Typical", "--dry-run"}, 1, noProduct},
+        {"the installation", {"install", "zarni", "--preset", "Typical"}, 1, noProduct},
+        {"the releases query", {"list", "zarni"}, 0, "!" + noProduct},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PrivateHostResult result = kitwright(c.arguments);
+        KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+        EXPECT_EQ(result.exitCode, c.exitCode) << result.out << result.err;
+        if (c.out[0] == '!')
+            EXPECT_THAT(result.out, Not(HasSubstr(c.out.substr(1))));
+        else
+            EXPECT_THAT(result.out, HasSubstr(c.out));
+    }
+    const PrivateHostResult listed = kitwright({"list", "zarni"});
+    EXPECT_THAT(listed.out, HasSubstr("zarni-1.1"));
+
+    // Installed 0.9.5: 1.1 is upgradable only from 1.0.
+    installed("zarni-base 0.9.5-1");
+    std::ofstream(products) << privatehost::readWhole(demoCatalogueDirectory() + "/products.inf3");
+    const std::string caution =
+        "Warning: " + message("upgrade_from_not_supported_versions",
+                              {"Zarni 0.9.5", "Zarni 1.0.0", "https://kb.zarni.example/upgrade-path"});
+    const PrivateHostResult update = kitwright({"install", "zarni"});
+    EXPECT_THAT(update.err, HasSubstr(caution)) << update.out << update.err;
+    EXPECT_THAT(kitwright({"list", "zarni"}).err, Not(HasSubstr(caution))) << "a query installs nothing";
+}
+
 TEST_F(CommandLineDriver, DryRunPrintsThePackageSet)
 {
     offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
@@ -184,6 +236,31 @@ TEST_F(CommandLineDriver, DryRunPrintsThePackageSet)
         if (call.compare(0, 8, "apt-get ") == 0 && call.find(" install ") != std::string::npos) {
             EXPECT_THAT(call, HasSubstr(" --just-print ")) << "only apt-get's own dry run: " << call;
         }
+    }
+}
+
+// A build republished on the server while the run installs is told once the
+// work has ended; an unchanged one is not.
+TEST_F(CommandLineDriver, ANewBuildPublishedDuringTheRunIsTold)
+{
+    const std::string catalogue = copyDemoCatalogue();
+    offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
+    const std::string notice = Messages::get("new_build_avail");
+    for (const bool republished : {false, true}) {
+        SCOPED_TRACE(republished ? "republished" : "unchanged");
+        installed("");
+        installIntoStatus(republished ? "for file in '" + catalogue +
+                                            "'/zarni/1.1/*.build.inf3; do echo '<!-- rebuilt -->' >> \"$file\"; done\n"
+                                      : std::string());
+        const PrivateHostResult result = kitwright({"install", "zarni", "--preset", "Typical"});
+        KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+        EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+        // The log's operator lines go to standard error on the command line.
+        EXPECT_THAT(result.err, HasSubstr(Messages::get("install_ok")));
+        if (republished)
+            EXPECT_THAT(result.err, HasSubstr(notice));
+        else
+            EXPECT_THAT(result.err, Not(HasSubstr(notice)));
     }
 }
 

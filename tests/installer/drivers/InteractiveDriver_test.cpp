@@ -263,6 +263,38 @@ TEST_F(InteractiveDriver, TypesPageOpensOnTheFirstTypeOfEachProduct)
     }
 }
 
+// A build republished on the server while the wizard installs is told once the
+// installation has ended well, not only after a failure.
+TEST_F(InteractiveDriver, ANewBuildPublishedDuringTheInstallationIsTold)
+{
+    const std::string catalogue = editedDemoCatalogue({});
+    installIntoStatus("for file in '" + catalogue +
+                      "'/zarni/1.1/*.build.inf3; do echo '<!-- rebuilt -->' >> \"$file\"; done\n");
+    auto terminal = wizard({"--source", catalogue});
+    const std::string action = Messages::get("wizard_prompt_action") + " [";
+    const std::string actionOrNumber = Messages::get("wizard_prompt_action_or_number") + " [";
+    WAIT_FOR(*terminal, action);
+    terminal->type("F");
+    WAIT_FOR(*terminal, actionOrNumber);
+    terminal->type("F");
+    WAIT_FOR(*terminal, "[Y/n]: ");
+    terminal->type("y");
+    WAIT_FOR(*terminal, "Zarni 1.1 moves the mail queue to a new directory.");
+    WAIT_FOR(*terminal, ")");
+    terminal->type("");
+    WAIT_FOR(*terminal, actionOrNumber);
+    terminal->type("3");
+    WAIT_FOR(*terminal, actionOrNumber);
+    terminal->type("F");
+    WAIT_FOR(*terminal, action);
+    terminal->type("F");
+    WAIT_FOR(*terminal, Messages::get("install_ok"));
+    WAIT_FOR(*terminal, Messages::get("new_build_avail"));
+    const PrivateHostResult result = terminal->finish();
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    EXPECT_EQ(result.exitCode, 0) << terminal->transcript();
+}
+
 TEST_F(InteractiveDriver, UnreadableSourceShowsTheSettingsAndFails)
 {
     const std::string missing = host_.scratch() + "/no-such-source";

@@ -87,7 +87,7 @@ TEST_F(ExitFunctionsTest, UsableMailAddresses)
 // and the error lines; the "sent" line only follows a mail command that took it.
 TEST_F(ExitFunctionsTest, NoticeMailAfterADriverRan)
 {
-    allowNotificationMail();
+    allowSuccessMail();
     RecordedTools tools({"mail"});
     tools.recordInputAndEnvironment("mail", "");
     processOptions().notifyEmail = "ops@mail.zarni.example";
@@ -116,7 +116,7 @@ TEST_F(ExitFunctionsTest, NoticeMailAfterADriverRan)
 
 TEST_F(ExitFunctionsTest, AnUnusableAddressGetsNoMail)
 {
-    allowNotificationMail();
+    allowSuccessMail();
     RecordedTools tools({"mail"});
     processOptions().notifyEmail = "-X/tmp/x@zarni.example";
     CapturedLog log(1);

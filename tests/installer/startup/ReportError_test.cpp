@@ -12,12 +12,14 @@
 #include "tests/installer/startup/FixedPaths.h"
 #include "tests/installer/startup/ReportRecords.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -223,6 +225,55 @@ TEST_F(ReportErrorTest, SendingStartsTheToolWithTheDocumentAndEmptiesTheCollecto
                   check(::lstat(ReportError::toolPath, &info_) == 0 && S_ISREG(info_.st_mode) &&
                             (info_.st_mode & 07777) == 0755,
                         "the tool is a regular file of mode 0755");
+                  return check.failures();
+              }),
+              0);
+}
+
+// A build names no report address by default: the tool then sends nowhere, so
+// the report is also kept beside the log, and one log line says where. With an
+// address the tool alone has it.
+TEST_F(ReportErrorTest, WithoutAnAddressTheReportIsKeptBesideTheLog)
+{
+    EXPECT_EQ(withPrivateVarAndOpt([] {
+                  ChildChecks check;
+                  RecordPipe pipe;
+                  Feedback::setEnabled(true);
+                  ReportError::stream(-1) << "\nERROR: \n" << "apt failed" << "\n";
+                  ErrorReportInfo info;
+                  info.component = "installer";
+                  info.summary = "apt failed";
+                  std::string logged;
+                  {
+                      CapturedLog log(1);
+                      ReportError::sendReport(ReportError::stream(-1), info);
+                      logged = log.text();
+                  }
+                  const Record record = pipe.read();
+                  check(record.complete, "the tool ran");
+                  std::vector<std::string> kept;
+                  const std::string directory = "/var/log/zarni/install";
+                  if (DIR* listing = ::opendir(directory.c_str())) {
+                      while (const dirent* entry = ::readdir(listing))
+                          if (std::string(entry->d_name).compare(0, 13, "error-report-") == 0)
+                              kept.push_back(directory + "/" + entry->d_name);
+                      ::closedir(listing);
+                  }
+                  if (*ReportError::reportAddress != '\0') {
+                      check(kept.empty(), "nothing kept with an address");
+                      check(logged.find("no error report address") == std::string::npos, "no line about it");
+                      return check.failures();
+                  }
+                  check(kept.size() == 1, "one report kept");
+                  if (kept.size() != 1) return check.failures();
+                  std::ifstream file(kept[0]);
+                  const std::string content((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+                  check(content == record.input, "the kept file is the report the tool got");
+                  struct stat mode;
+                  check(::stat(kept[0].c_str(), &mode) == 0 && (mode.st_mode & 07777) == 0600, "readable by root only");
+                  check(logged == "Warning: no error report address is configured; the error report is kept in " +
+                                      kept[0] + "\n",
+                        "one line naming the file: " + logged);
                   return check.failures();
               }),
               0);

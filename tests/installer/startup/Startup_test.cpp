@@ -561,6 +561,25 @@ TEST(Startup, NoticeMail)
         EXPECT_THAT(result.inspected, HasSubstr(Messages::get("err_send_mail")));
     }
     {
+        // A scheduled installation refused because another installer runs must
+        // still tell its address; the busy answer comes before the lock is taken.
+        SCOPED_TRACE("a busy answer sends the failure notice");
+        ProgramHost host;
+        ProgramHost::Run run;
+        run.arguments = {"install", "zarni", "--email", "ops@mail.zarni.example", "--source", "/nonexistent-catalogue/"};
+        run.prepare = lockHolder(host.scratch() + "/signals");
+        const PrivateHostResult result = host.run(run);
+        KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_THAT(result.out, HasSubstr("BUSY: " + Messages::get("status_locked_by_another")));
+        std::vector<std::string> mails;
+        for (const std::string& call : host.calls())
+            if (call.compare(0, 8, "mail -s ") == 0) mails.push_back(call);
+        ASSERT_EQ(mails.size(), 1u);
+        EXPECT_THAT(mails[0], MatchesRegex("mail -s Failed to update the Panel at .* ops@mail.zarni.example"));
+        EXPECT_THAT(host.calls(), ::testing::Contains("mail stdin: " + Messages::get("status_locked_by_another")));
+    }
+    {
         SCOPED_TRACE("a version answer sends nothing");
         ProgramHost host;
         const PrivateHostResult result = host.run({"--version", "--notify-email", "ops@mail.zarni.example"});

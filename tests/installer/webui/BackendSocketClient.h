@@ -24,16 +24,18 @@ public:
     }
 
     // Waits until the socket exists (watching its directory, never longer than
-    // `limit`) and the back end answers a ping; the back end answers its
-    // first command only after it built the catalogue.
-    bool waitForBackend(std::chrono::seconds limit = std::chrono::seconds(300))
+    // `limit`) and the back end answers a ping "ok" (with `anyAnswer`: answers
+    // at all, as it does while a newer installer is fetched); the back end
+    // answers its first command only after it built the catalogue.
+    bool waitForBackend(std::chrono::seconds limit = std::chrono::seconds(300), bool anyAnswer = false)
     {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         if (!waitForPath(socketPath_, limit)) return false;
         // Between bind and listen a connection is refused: a few tries close that gap.
         for (int attempt = 0; attempt < 100000 && std::chrono::steady_clock::now() < deadline; ++attempt) {
             try {
-                if (status(command("ping")) == "ok") return true;
+                const std::string answer = status(command("ping"));
+                if (answer == "ok" || (anyAnswer && !answer.empty())) return true;
             } catch (const error&) {
                 ::sched_yield();
             }

@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -75,21 +76,23 @@ protected:
     // answers, and its transcript comes back as the result's `during`.
     PrivateHostResult serve(const std::function<void(BackendSocketClient&, Transcript&, pid_t)>& talk,
                             std::vector<std::string> extra = {},
-                            std::function<std::shared_ptr<void>()> prepare = nullptr) const
+                            std::function<std::shared_ptr<void>()> prepare = nullptr,
+                            bool selfUpgrade = false) const
     {
-        std::vector<std::string> arguments = {"--web-interface", "--without-ssl", "--disable-browser",
-                                              "--disable-self-upgrade"};
+        std::vector<std::string> arguments = {"--web-interface", "--without-ssl", "--disable-browser"};
+        if (!selfUpgrade) arguments.push_back("--disable-self-upgrade");
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         ProgramHost::Run run = demoRun(arguments);
         run.privateNetwork = true;
         run.prepare = prepare;
-        run.during = [talk](pid_t program) {
+        run.during = [talk, selfUpgrade](pid_t program) {
             Transcript transcript;
             // A client waits for its reply without a limit of its own: a back
             // end that never answers would hold the test for ever.
             ConversationDeadline deadline(std::chrono::seconds(240));
             BackendSocketClient client;
-            if (!client.waitForBackend(std::chrono::seconds(200))) {
+            // While a newer installer is fetched, no command is answered "ok".
+            if (!client.waitForBackend(std::chrono::seconds(200), selfUpgrade)) {
                 transcript.add("the back end never answered");
                 endTheRun();
                 return transcript.text();
@@ -425,6 +428,38 @@ TEST_F(WebBackendProgram, AFailedInstallationIsToldAndTheBackEndGoesOn)
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 }
 
+// A build republished on the server while the job installs is told on the
+// progress page, when the job's work has ended: after a good installation and
+// after a failed one.
+TEST_F(WebBackendProgram, ANewBuildPublishedDuringTheJobIsTold)
+{
+    const std::string catalogue = copyDemoCatalogue();
+    offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
+    const std::string republish =
+        "case \" $* \" in *\" --just-print \"*) ;; *\" install \"*)\n"
+        "  for file in '" + catalogue + "'/zarni/1.1/*.build.inf3; do echo '<!-- rebuilt -->' >> \"$file\"; done ;;\n"
+        "esac\n";
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "a failed installation" : "a good installation");
+        privatehost::writeWhole(catalogue + "/zarni/1.1/debian-12.build.inf3",
+                                privatehost::readWhole(demoCatalogueDirectory() + "/zarni/1.1/debian-12.build.inf3"),
+                                0644);
+        host_.tools().behave("apt-get", republish + (fails ? failingInstallation : ""));
+        const PrivateHostResult result = serve([](BackendSocketClient& client, Transcript& transcript, pid_t) {
+            startTypicalInstallation(client, transcript);
+            followInstallation(client, transcript);
+            transcript.add(exit(client));
+        });
+        KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+        const std::vector<std::string> t = Transcript::entries(result.during);
+        ASSERT_EQ(t.size(), 4u) << result.during << result.out << result.err;
+        EXPECT_EQ(t[0], "ok installation");
+        EXPECT_EQ(t[1], fails ? "failed" : "completed") << t[2];
+        EXPECT_THAT(t[2], HasSubstr(Messages::get("new_build_avail")));
+        EXPECT_EQ(t[3], "exit: no reply");
+    }
+}
+
 TEST_F(WebBackendProgram, ExitWhileTheJobRunsIsRefused)
 {
     offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
@@ -586,4 +621,274 @@ TEST_F(WebBackendProgram, ProductIconsComeFromTheirAddresses)
     EXPECT_THAT(t[5], HasSubstr("tenebrin"));
     EXPECT_EQ(t[6], "exit: no reply");
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+}
+
+namespace {
+
+// A set_preferences request: a local source, a target directory, and the proxy
+// element when one is given.
+std::string preferences(const std::string& type, const std::string& source, const std::string& target,
+                        const std::string& proxy = "<proxy use=\"false\"/>")
+{
+    return "<preferences><source type=\"" + type + "\"><source path=\"" + source + "\"/><mirror src=\"" + source +
+           "\"/><target path=\"" + target + "\"/></source>" + proxy + "</preferences>";
+}
+
+}  // namespace
+
+// The preferences: read back as set; the catalogue is read again only when a
+// value changed; a source named on the command line stays locked; invalid
+// values are answered "bad_values" and change nothing.
+TEST_F(WebBackendProgram, PreferenceChangesReloadOnlyWhatChanged)
+{
+    const std::string catalogue = copyDemoCatalogue();
+    const std::string product = catalogue + "/zarni/product.inf3";
+    const std::string target = host_.scratch() + "/target";
+    const PrivateHostResult result = serve([&](BackendSocketClient& client, Transcript& transcript, pid_t) {
+        transcript.add(BackendSocketClient::find(client.command("get_releases_list"), "release", "id"));
+        const std::string shown = client.command("get_preferences");
+        transcript.add(BackendSocketClient::find(shown, "source", "type") + " " +
+                       BackendSocketClient::find(shown, "source", "locked") + " " +
+                       BackendSocketClient::find(shown, "target", "path"));
+        const std::string current = BackendSocketClient::find(shown, "target", "path");
+        // Zarni 1.0 leaves the catalogue; the back end reads it again only on a change.
+        std::string text = privatehost::readWhole(product);
+        const std::string::size_type from = text.find("  <release id=\"zarni-1.0\"");
+        text.erase(from, text.find("</release>", from) + 11 - from);
+        privatehost::writeWhole(product, text, 0644);
+        transcript.add(BackendSocketClient::brief(client.command("set_preferences", "",
+                                                                 preferences("local", catalogue + "/", current))));
+        transcript.add(BackendSocketClient::find(client.command("get_releases_list"), "release", "id"));
+        transcript.add(BackendSocketClient::brief(
+            client.command("set_preferences", "", preferences("local", host_.scratch() + "/elsewhere/", current))));
+        transcript.add(client.command("get_preferences"));
+        transcript.add(BackendSocketClient::find(client.command("get_releases_list"), "release", "id"));
+        transcript.add(BackendSocketClient::brief(client.command("set_preferences", "",
+                                                                 preferences("local", catalogue + "/", target))));
+        transcript.add(BackendSocketClient::find(client.command("get_preferences"), "target", "path"));
+        transcript.add(BackendSocketClient::find(client.command("get_releases_list"), "release", "id"));
+        const std::string bad = client.command("set_preferences", "", preferences("bogus", catalogue + "/", current));
+        transcript.add(BackendSocketClient::status(bad) + " " + BackendSocketClient::find(bad, "error"));
+        transcript.add(BackendSocketClient::find(client.command("get_preferences"), "target", "path"));
+        const std::string port = client.command(
+            "set_preferences", "",
+            preferences("local", catalogue + "/", current, "<proxy use=\"true\" host=\"proxy.zarni.example\" port=\"x\"/>"));
+        transcript.add(BackendSocketClient::status(port) + " " + BackendSocketClient::rootAttribute(port, "error_message"));
+        transcript.add(BackendSocketClient::find(client.command("get_preferences"), "proxy", "use"));
+        transcript.add(BackendSocketClient::brief(client.command("get_current_page")));
+        transcript.add(exit(client));
+    });
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    const std::vector<std::string> t = Transcript::entries(result.during);
+    ASSERT_EQ(t.size(), 16u) << result.during << result.out << result.err;
+    EXPECT_EQ(t[0], "zarni-1.0");
+    EXPECT_THAT(t[1], StartsWith("local true /")) << "a source named on the command line is locked";
+    EXPECT_EQ(t[2], "ok") << "the same values";
+    EXPECT_EQ(t[3], "zarni-1.0") << "nothing changed: the catalogue read at the start stays";
+    EXPECT_EQ(t[4], "ok");
+    EXPECT_THAT(t[5], HasSubstr("<source path=\"" + catalogue + "/\"")) << "the locked source stays";
+    EXPECT_EQ(t[6], "zarni-1.0") << "a refused source changes nothing";
+    EXPECT_EQ(t[7], "ok");
+    EXPECT_EQ(t[8], target);
+    EXPECT_EQ(t[9], "zarni-1.1") << "a new target directory reads the catalogue again";
+    EXPECT_EQ(t[10], "bad_values Invalid source type: bogus");
+    EXPECT_EQ(t[11], target) << "invalid values change nothing";
+    EXPECT_THAT(t[12], StartsWith("error ")) << t[12];
+    EXPECT_THAT(t[12], HasSubstr("Invalid proxy port: x"));
+    EXPECT_EQ(t[13], "false") << "a refused proxy is not taken";
+    EXPECT_EQ(t[14], "ok summary");
+    EXPECT_EQ(t[15], "exit: no reply");
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+}
+
+// A build that cannot be loaded keeps its failure before the components page:
+// a component selection is refused and does not clear it; clear does, and the
+// catalogue read anew answers again.
+TEST_F(WebBackendProgram, AFailedBuildLoadIsClearedOnlyByGoingBack)
+{
+    const std::string build = copyDemoCatalogue() + "/zarni/1.0/debian-12.build.inf3";
+    const std::string whole = privatehost::readWhole(build);
+    privatehost::writeWhole(build, "<build>", 0644);
+    const std::string zarni10 = "<products><product id=\"zarni\" release_id=\"zarni-1.0\"/></products>";
+    const PrivateHostResult result = serve([&](BackendSocketClient& client, Transcript& transcript, pid_t) {
+        client.command("get_releases_list");
+        const std::string failed = client.command("product_selection", "", zarni10);
+        transcript.add(BackendSocketClient::status(failed));
+        const std::string text = BackendSocketClient::rootAttribute(failed, "error_message");
+        transcript.add(text);
+        transcript.add(BackendSocketClient::brief(
+            client.command("component_selection", "", "<products><product id=\"zarni\"><components/></product></products>")));
+        transcript.add(BackendSocketClient::rootAttribute(client.command("get_components_for_update"), "error_message") ==
+                               text
+                           ? "kept"
+                           : "not kept");
+        transcript.add(BackendSocketClient::rootAttribute(client.command("product_selection", "", zarni10),
+                                                          "error_message") == text
+                           ? "kept"
+                           : "not kept");
+        privatehost::writeWhole(build, whole, 0644);
+        transcript.add(BackendSocketClient::brief(client.command("clear")));
+        transcript.add(BackendSocketClient::find(client.command("get_releases_list"), "release", "id"));
+        transcript.add(BackendSocketClient::brief(client.command("product_selection", "", zarni10)));
+        transcript.add(BackendSocketClient::brief(client.command("get_current_page")));
+        transcript.add(exit(client));
+    });
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    const std::vector<std::string> t = Transcript::entries(result.during);
+    ASSERT_EQ(t.size(), 10u) << result.during << result.out << result.err;
+    EXPECT_EQ(t[0], "error");
+    EXPECT_THAT(t[1], HasSubstr("debian-12.build.inf3"));
+    EXPECT_EQ(t[2], "bad_page installation-types") << "no components page before the failure";
+    EXPECT_EQ(t[3], "kept");
+    EXPECT_EQ(t[4], "kept");
+    EXPECT_EQ(t[5], "ok");
+    EXPECT_EQ(t[6], "zarni-1.0") << "the catalogue read anew";
+    EXPECT_EQ(t[7], "ok");
+    EXPECT_EQ(t[8], "ok installation-types");
+    EXPECT_EQ(t[9], "exit: no reply");
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+}
+
+// A product selection ends the pass early, with the releases list and what the
+// operator must read first: the releases' cautions (releases stay selected),
+// the versions the releases work best with (releases stay selected), or the
+// products that cannot be installed together (nothing stays selected).
+TEST_F(WebBackendProgram, AProductSelectionEndsEarlyWithWhatMustBeReadFirst)
+{
+    const std::string catalogue = host_.scratch() + "/two-products";
+    privatehost::makeDirectories(catalogue + "/tenebrin");
+    privatehost::makeDirectories(catalogue + "/loamfeather");
+    for (const char* file : {"products.inf3", "tenebrin/product.inf3", "tenebrin/debian-12.build.inf3",
+                             "loamfeather/product.inf3"})
+        privatehost::writeWhole(catalogue + "/" + file,
+                                privatehost::readWhole(std::string(KW_TEST_DATA_DIR) + "/webui/two-products/" + file),
+                                0644);
+    boost::filesystem::copy(demoCatalogueDirectory() + "/zarni", catalogue + "/zarni",
+                            boost::filesystem::copy_options::recursive);
+    {
+        // Zarni 1.0 works best with Tenebrin 2.0.
+        const std::string product = catalogue + "/zarni/product.inf3";
+        std::string text = privatehost::readWhole(product);
+        const std::string build = "    <build os_name=\"Linux\" os_vendor=\"Debian\" os_version=\"12\" os_arch=\"x86_64\" "
+                                  "config=\"1.0/debian-12.build.inf3\"/>\n";
+        text.insert(text.find(build) + build.size(),
+                    "    <compatibility_info><best_with product_id=\"tenebrin\"><version>2.0.0</version></best_with>"
+                    "</compatibility_info>\n");
+        privatehost::writeWhole(product, text, 0644);
+    }
+    catalogue_ = catalogue + "/";
+    const auto select = [](const std::string& releases) {
+        std::string content = "<products>";
+        std::istringstream ids(releases);
+        for (std::string product, release; ids >> product >> release;)
+            content += "<product id=\"" + product + "\" release_id=\"" + release + "\"/>";
+        return content + "</products>";
+    };
+    const PrivateHostResult result = serve([&](BackendSocketClient& client, Transcript& transcript, pid_t) {
+        client.command("get_releases_list");
+        const auto early = [&](const std::string& releases) {
+            const std::string reply = client.command("product_selection", "", select(releases));
+            transcript.add(BackendSocketClient::status(reply) + " | " + BackendSocketClient::find(reply, "warning") +
+                           " | " + BackendSocketClient::find(reply, "bestwith", "id") + " | " +
+                           (BackendSocketClient::find(reply, "release", "id").empty() ? "no list" : "list"));
+            transcript.add(BackendSocketClient::brief(client.command("get_current_page")));
+        };
+        early("zarni zarni-1.1");
+        early("zarni zarni-1.0 tenebrin tenebrin-3.0");
+        early("zarni zarni-1.0 loamfeather loamfeather-1.0");
+        transcript.add(exit(client));
+    });
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    const std::vector<std::string> t = Transcript::entries(result.during);
+    ASSERT_EQ(t.size(), 7u) << result.during << result.out << result.err;
+    EXPECT_EQ(t[0], "warning | Zarni 1.1 moves the mail queue to a new directory. |  | list");
+    EXPECT_EQ(t[1], "ok installation-types");
+    EXPECT_EQ(t[2], "warning |  | tenebrin | list") << "the advice, and no caution";
+    EXPECT_EQ(t[3], "ok installation-types");
+    EXPECT_THAT(t[4], StartsWith("warning | ")) << t[4];
+    EXPECT_THAT(t[4], HasSubstr("LoamFeather"));
+    EXPECT_THAT(t[4], HasSubstr(" | list"));
+    EXPECT_EQ(t[5], "ok installation-types");
+    EXPECT_EQ(t[6], "exit: no reply");
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+}
+
+// While a newer installer is fetched, every command but set_locale is answered
+// by the fetch's state; a failed fetch is told to every command after it.
+TEST_F(WebBackendProgram, ANeededSelfUpgradeAnswersEveryCommand)
+{
+    const std::string products = copyDemoCatalogue() + "/products.inf3";
+    {
+        std::string text = privatehost::readWhole(products);
+        text.insert(text.find("  <vendor "), "  <exact_required_kitwright version=\"99.0.0\" binary_name=\"kw-next\"/>\n");
+        privatehost::writeWhole(products, text, 0644);
+    }
+    const PrivateHostResult result = serve(
+        [](BackendSocketClient& client, Transcript& transcript, pid_t) {
+            // Preparing until the fetch fails: no file to fetch.
+            std::string reply;
+            int preparing = 0;
+            for (; preparing < 1000000; ++preparing) {
+                reply = client.command("ping");
+                if (BackendSocketClient::status(reply) != "prepare_self_upgrade") break;
+            }
+            transcript.add(BackendSocketClient::status(reply));
+            transcript.add(BackendSocketClient::rootAttribute(reply, "error_message"));
+            transcript.add(BackendSocketClient::status(client.command("set_locale", "", "<locale name=\"en_US\"/>")));
+            const std::string list = client.command("get_releases_list", " session_id=\"s1\"");
+            transcript.add(BackendSocketClient::status(list) + " " +
+                           (BackendSocketClient::rootAttribute(list, "error_message") ==
+                                    BackendSocketClient::rootAttribute(reply, "error_message")
+                                ? "the same"
+                                : BackendSocketClient::rootAttribute(list, "error_message")));
+            transcript.add(BackendSocketClient::status(client.command("get_current_page")));
+            transcript.add(BackendSocketClient::status(client.command("exit")));
+            // Not even the exit is carried out: the run is ended here.
+            endTheRun();
+        },
+        {}, nullptr, true);
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    const std::vector<std::string> t = Transcript::entries(result.during);
+    ASSERT_EQ(t.size(), 6u) << result.during << result.out << result.err;
+    EXPECT_EQ(t[0], "error");
+    EXPECT_THAT(t[1], StartsWith(Messages::get("err_self_upgrade_failed")));
+    EXPECT_THAT(t[1], HasSubstr("kw-next"));
+    EXPECT_EQ(t[2], "ok") << "the language may change";
+    EXPECT_EQ(t[3], "error the same");
+    EXPECT_EQ(t[4], "error") << "even the current page";
+    EXPECT_EQ(t[5], "error") << "and the exit";
+}
+
+// "Components for update": the installed releases are selected and their
+// component list comes back, on the components page; with nothing installed
+// there is no list to give.
+TEST_F(WebBackendProgram, ComponentsForUpdateListTheInstalledReleasesComponents)
+{
+    offerDemoPackages("");
+    for (const bool anyInstalled : {true, false}) {
+        SCOPED_TRACE(anyInstalled ? "Zarni 1.0 installed" : "nothing installed");
+        installed(anyInstalled ? "zarni-base 1.0.0-1" : "");
+        const PrivateHostResult result = serve([](BackendSocketClient& client, Transcript& transcript, pid_t) {
+            client.command("get_releases_list");
+            const std::string reply = client.command("get_components_for_update");
+            transcript.add(BackendSocketClient::status(reply) + " " +
+                           BackendSocketClient::rootAttribute(reply, "error_message"));
+            transcript.add(BackendSocketClient::find(reply, "component", "id"));
+            transcript.add(BackendSocketClient::brief(client.command("get_current_page")));
+            transcript.add(exit(client));
+        });
+        KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+        const std::vector<std::string> t = Transcript::entries(result.during);
+        ASSERT_EQ(t.size(), 4u) << result.during << result.out << result.err;
+        if (anyInstalled) {
+            EXPECT_EQ(t[0], "ok ");
+            EXPECT_EQ(t[1], "base");
+            EXPECT_EQ(t[2], "ok components");
+        } else {
+            EXPECT_EQ(t[0], "error releases not selected yet\n");
+            EXPECT_EQ(t[1], "");
+            EXPECT_EQ(t[2], "ok summary");
+        }
+        EXPECT_EQ(t[3], "exit: no reply");
+    }
 }
