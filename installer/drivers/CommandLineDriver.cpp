@@ -164,14 +164,7 @@ void markRequestedComponents(ComponentManager& components, const BuildManager& b
         break;
     }
     case Options::ComponentRequest::modeInstallType: {
-        if (!installed.empty()) {
-            if (!completing) refuseRequest(error(2, 1, 1, 1), Messages::get("err_no_inst_types"));
-            // An installed product offers no installation types; what the
-            // unfinished run installed stands, and its install step completes it.
-            Log(3, true) << "Installation type '" << request.installType << "' of installed product '" << productId
-                         << "' not applied: completing the unfinished installation";
-            break;
-        }
+        if (!installed.empty() && !completing) refuseRequest(error(2, 1, 1, 1), Messages::get("err_no_inst_types"));
         Log(3, true) << "Components from preset '" << request.installType << "' are selected";
         const InstTypes::InstType& type = findPreset(components, productId, request.installType);
         if (type.kind == InstTypes::kindCustom && options.command.empty())

@@ -296,9 +296,7 @@ TEST(RealAptProgram, TerminationDuringASlowPostinst)
 // exists): apt-get and dpkg, orphaned, finish; the failure flag stays and the
 // "post" actions never ran. The same command again completes the
 // installation: it says so, the post actions run (the trouble component's
-// writes a line) and the flag goes. So does the first "install" with its
-// preset again after a kill that came once the preset's packages were in
-// (the flag set on an installed product, which offers no preset any more).
+// writes a line) and the flag goes.
 TEST(RealAptProgram, AKilledInstallationIsCompletedByTheSameCommand)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
@@ -317,11 +315,6 @@ TEST(RealAptProgram, AKilledInstallationIsCompletedByTheSameCommand)
     session.add("again", add);
     session.add("again-post-actions", postActions);
     session.add("again-state", kDpkgState);
-    // A kill after the preset's packages were installed: the product is
-    // installed and offers no preset any more, and the same command completes.
-    session.add("preset-again", "touch /var/kestavine/kitwright-installation-failure.flag && kitwright install zarni "
-                                "1.1.0 --preset Typical --source \"$SOURCE\"");
-    session.add("preset-state", kDpkgState);
     std::string skip;
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
@@ -339,10 +332,6 @@ TEST(RealAptProgram, AKilledInstallationIsCompletedByTheSameCommand)
     EXPECT_THAT(steps["again"].err, HasSubstr(message("install_ok")));
     EXPECT_EQ(steps["again-post-actions"].out, "trouble\n") << "the post actions ran";
     EXPECT_THAT(steps["again-state"].out, testing::EndsWith("audit\nflag\n")) << "dpkg clean, the flag gone";
-
-    EXPECT_EQ(steps["preset-again"].exitCode, 0) << steps["preset-again"].out << steps["preset-again"].err;
-    EXPECT_THAT(steps["preset-again"].err, HasSubstr(message("completing_unfinished_installation")));
-    EXPECT_THAT(steps["preset-state"].out, testing::EndsWith("audit\nflag\n")) << "the flag gone";
 }
 
 // SIGKILL of the whole run (kitwright, apt-get, dpkg and the scripts) at a
