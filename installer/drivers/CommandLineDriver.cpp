@@ -135,6 +135,9 @@ void markRequestedComponents(ComponentManager& components, const BuildManager& b
 {
     const std::string installed = builds.getInstalledVersion(productId);
     const std::string selected = builds.getSelectedReleaseVersion(productId);
+    // An installed product offers no installation type: a preset request is
+    // refused as before, pointing to "add", which completes the installation.
+    completing = completing && request.mode != Options::ComponentRequest::modeInstallType;
     if (options.commandKind == Options::commandInstall && !installed.empty())
         answerInstalledVersion(configurator, installed, productId, completing);
     if (options.commandKind == Options::commandUpgrade) {
@@ -164,7 +167,7 @@ void markRequestedComponents(ComponentManager& components, const BuildManager& b
         break;
     }
     case Options::ComponentRequest::modeInstallType: {
-        if (!installed.empty() && !completing) refuseRequest(error(2, 1, 1, 1), Messages::get("err_no_inst_types"));
+        if (!installed.empty()) refuseRequest(error(2, 1, 1, 1), Messages::get("err_no_inst_types"));
         Log(3, true) << "Components from preset '" << request.installType << "' are selected";
         const InstTypes::InstType& type = findPreset(components, productId, request.installType);
         if (type.kind == InstTypes::kindCustom && options.command.empty())
