@@ -129,8 +129,12 @@ int executeCommand(const std::string& command, bool echo, bool check, std::ostre
     std::ostringstream dropped;
     int status;
     {
+        // A group of its own: "/bin/sh -c" does not replace itself with the
+        // command, so a stop sent to the shell alone would leave the command
+        // running on, changing files after the installer's rollback. A stopped
+        // group is ended whole before the installer goes on.
         std::unique_ptr<POpen> process =
-            startProcess(command, &noInput, output ? output : &dropped, errorOutput ? errorOutput : &dropped);
+            startProcessGroup(command, &noInput, output ? output : &dropped, errorOutput ? errorOutput : &dropped);
         process->setCancelable(true);
         status = process->wait(echo);
     }
@@ -152,6 +156,7 @@ int executeCommandToEnd(const std::string& command, bool echo, std::ostream* out
 std::vector<std::string> getCommandOutput(const std::string& command, const std::string& arguments)
 {
     const std::string full = arguments.empty() ? command : command + " " + arguments;
+    Progress::checkTermination();
     Log(3, true) << "Get output from command '" << full << "'";
     ignoreBrokenPipes();
     ShellLaunch launch(full, ShellLaunch::inheritLocale);
@@ -222,6 +227,26 @@ std::vector<std::string> getCommandOutput(const std::string& command, const std:
         Log(3, true) << "Execution of '" << programName(full) << "' failed - wait status " << status;
         throw error(4, 2, 2, 2) << "Error in execution of '" << programName(full) << "'";
     }
+    return lines;
+}
+
+std::vector<std::string> getStoppableCommandOutput(const std::string& command, bool toEnd)
+{
+    Log(3, true) << "Get output from command '" << command << "'";
+    std::ostringstream output;
+    std::ostringstream errors;
+    const int code = toEnd ? executeCommandToEnd(command, false, &output, &errors, std::string())
+                           : executeCommand(command, false, false, &output, &errors);
+    if (toEnd) Progress::checkTermination();
+    const std::string errorText = errors.str();
+    if (!errorText.empty()) Log(2, true) << errorText;
+    if (code != 0) {
+        Log(3, true) << "Execution of '" << programName(command) << "' failed - exit code " << code;
+        throw error(4, 2, 2, 2) << "Error in execution of '" << programName(command) << "'";
+    }
+    std::vector<std::string> lines;
+    std::istringstream text(output.str());
+    for (std::string line; std::getline(text, line);) lines.push_back(trimmed(line.data(), line.size()));
     return lines;
 }
 

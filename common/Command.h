@@ -11,8 +11,10 @@
 // Runs the command with an empty standard input and "LC_ALL", "LANG" and
 // "LANGUAGE" set to "C"; copies its standard output and error into the given
 // streams (a null stream: the text is dropped) and, with echo, into the log at
-// level 0 as it comes. A termination request stops the command with SIGTERM and
-// then raises Progress::Interrupted. Returns the exit code. Whatever check says,
+// level 0 as it comes. The command leads a process group of its own: a
+// termination request stops the whole group with SIGTERM (what is left of it
+// when the shell has ended is killed) and then raises Progress::Interrupted; a
+// request that came before the command would start raises at once. Returns the exit code. Whatever check says,
 // a command ended by a signal raises error (4,2,0,2) "err_exec_signal" and exit
 // code 251 (the shell could not be executed) error (4,1,0,3) "err_exec_execfail".
 // With check, 127 raises error (4,1,0,3) "err_exec_cmd_not_found" and any other
@@ -37,6 +39,15 @@ int executeCommandToEnd(const std::string& command, bool echo, std::ostream* out
 // A command that cannot be started or ends with anything but 0 raises error
 // (4,2,2,2).
 std::vector<std::string> getCommandOutput(const std::string& command, const std::string& arguments = std::string());
+
+// The output lines of a command run as executeCommand runs it ("LC_ALL", "LANG"
+// and "LANGUAGE" "C", an empty input, a termination request stopping it) or,
+// with `toEnd`, as executeCommandToEnd does (for dpkg and rpm themselves, which
+// are never signalled; a request is acted on once the command has ended). Each
+// line is trimmed as getCommandOutput trims it; standard error goes to the log
+// (level 2). A command that ends with anything but 0 raises error (4,2,2,2) as
+// getCommandOutput does.
+std::vector<std::string> getStoppableCommandOutput(const std::string& command, bool toEnd = false);
 
 // The first line of getCommandOutput; no output raises error (0,0,0,0)
 // "err_empty_output" naming the program.

@@ -288,6 +288,9 @@ std::unique_ptr<POpen> POpen::create(const std::string& command, std::istream* i
                                      std::ostream* errorOutput, const std::string& directory, bool ownGroup)
 {
     if (!input || !output || !errorOutput) throw KW_INTERNAL_ERROR();
+    // A request that came while the caller did something else is acted on now:
+    // a command started after it would outlive the installer's rollback.
+    Progress::checkTermination();
     std::unique_ptr<POpen> process(new POpen(input, output, errorOutput));
     process->start(command, directory, ownGroup);
     return process;

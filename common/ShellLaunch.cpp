@@ -1,5 +1,7 @@
 #include "common/ShellLaunch.h"
 
+#include "common/RunDirectory.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <string.h>
@@ -36,16 +38,21 @@ void closeRange(unsigned from, unsigned to, int highest)
 ShellLaunch::ShellLaunch(const std::string& command, Locale locale, const char* argumentZero)
     : arguments_{argumentZero, "-c", command}
 {
+    // A command the installer waits for keeps its temporary files in the run's
+    // directory, which goes with the run (a killed run's with the next one).
+    const bool runTemporary = locale != inheritLocale && RunDirectory::isOpen();
     for (char** entry = environ; entry && *entry; ++entry) {
         if (locale != inheritLocale && (startsWith(*entry, "LC_ALL=") || startsWith(*entry, "LANG=")))
             continue;
         if (locale == cLocaleAndLanguage && startsWith(*entry, "LANGUAGE=")) continue;
+        if (runTemporary && startsWith(*entry, "TMPDIR=")) continue;
         environment_.emplace_back(*entry);
     }
     if (locale != inheritLocale) {
         environment_.emplace_back("LC_ALL=C");
         environment_.emplace_back("LANG=C");
     }
+    if (runTemporary) environment_.emplace_back("TMPDIR=" + RunDirectory::path());
     if (locale == cLocaleAndLanguage) environment_.emplace_back("LANGUAGE=C");
 
     for (std::string& argument : arguments_) argv_.push_back(&argument[0]);

@@ -4,6 +4,7 @@
 #include "common/Command.h"
 #include "common/Log.h"
 #include "common/Messages.h"
+#include "common/Progress.h"
 #include "common/ShellLaunch.h"
 #include "common/error.h"
 
@@ -69,6 +70,7 @@ void SystemCmd::StderrLogger::operator()() const
 SystemCmd::SystemCmd(const std::string& command, open_mode_t mode)
     : stream(nullptr), command_(command), pid_(0), status_(0), collected_(false)
 {
+    Progress::checkTermination();
     ignoreBrokenPipes();
     const bool reading = mode == readMode;
     Log(2, true) << "kitwright: read output of " << command_;

@@ -113,15 +113,18 @@ const InstTypes::InstType& findPreset(const ComponentManager& components, const 
     refuseRequest(error(2, 1, 1, 2), (Messages::format("err_opt_unknown_preset") % preset % productId).str());
 }
 
-// The refusal of a version that is installed already. The installed version
+// A request for a version that is installed already. The installed version
 // is read from the package manager, which counts a key package it only
 // unpacked before an earlier run was killed: the package manager's own error,
 // naming the commands that finish its changes, comes first, so the refusal
-// never hides a broken installation behind "already installed".
-[[noreturn]] void refuseInstalledVersion(SystemSpecificConfigurator& configurator, const std::string& installed,
-                                         const std::string& productId)
+// never hides a broken installation behind "already installed". After an
+// installation that did not end (`completing`) the request is not refused: its
+// install step is what finishes that installation.
+void answerInstalledVersion(SystemSpecificConfigurator& configurator, const std::string& installed,
+                            const std::string& productId, bool completing)
 {
     configurator.checkUnfinishedChanges();
+    if (completing) return;
     refuseRequest(error(2, 1, 1, 1),
                   (Messages::format("err_prod_ver_already_installed") % installed % productId).str());
 }
@@ -129,16 +132,19 @@ const InstTypes::InstType& findPreset(const ComponentManager& components, const 
 // The product's components marked as its request asks (request types 1 to 5).
 void markRequestedComponents(ComponentManager& components, const BuildManager& builds, const Options& options,
                              SystemSpecificConfigurator& configurator, const std::string& productId,
-                             const Options::ComponentRequest& request)
+                             const Options::ComponentRequest& request, bool completing)
 {
     const std::string installed = builds.getInstalledVersion(productId);
     const std::string selected = builds.getSelectedReleaseVersion(productId);
+    // An installed product offers no installation type: a preset request is
+    // refused as before, pointing to "add", which completes the installation.
+    completing = completing && request.mode != Options::ComponentRequest::modeInstallType;
     if (options.commandKind == Options::commandInstall && !installed.empty())
-        refuseInstalledVersion(configurator, installed, productId);
+        answerInstalledVersion(configurator, installed, productId, completing);
     if (options.commandKind == Options::commandUpgrade) {
         if (installed.empty())
             refuseRequest(error(2, 1, 1, 1), (Messages::format("err_prod_nocurrent") % productId).str());
-        if (installed == selected) refuseInstalledVersion(configurator, installed, productId);
+        if (installed == selected) answerInstalledVersion(configurator, installed, productId, completing);
     }
 
     Log(3, true) << "Determining components selection from command line options for product '" << productId << "'";
@@ -306,9 +312,12 @@ void runCommandLineWork()
     if (options.action != Options::actionShowPackages && options.action != Options::actionInstall)
         refuseRequest(error(2, 1, 1, 2), Messages::get("err_no_command"));
 
+    // A dry run changes nothing, so it completes nothing either.
+    const bool completing =
+        options.action == Options::actionInstall && Installer::previousInstallationUnfinished();
     // std::map: the products in ascending order of their ids.
     for (const auto& entry : options.componentRequests)
-        markRequestedComponents(components, builds, options, *configurator, entry.first, entry.second);
+        markRequestedComponents(components, builds, options, *configurator, entry.first, entry.second, completing);
 
     for (const std::string& name : options.packagesToRemove)
         components.addExtraRemover(repository.addRemoverFor(name, std::string()));
@@ -332,7 +341,8 @@ void runCommandLineWork()
     if (options.action == Options::actionShowPackages)
         answerAndExit(PackagesReporter(Reporter::statusOk, &packages, &repository, xmlOutput));
 
-    if (packages.empty()) {
+    if (completing) Log(0, true) << Messages::get("completing_unfinished_installation");
+    if (packages.empty() && !completing) {
         Log(0, true) << Messages::get("components_allready_installed");
     } else {
         installer->checkPackageSet();

@@ -4,12 +4,14 @@
 
 #include "common/Command.h"
 #include "common/Log.h"
+#include "common/RunDirectory.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 #include "common/fileops.h"
 
 #include <boost/filesystem.hpp>
 
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +39,29 @@ std::string uniqueName(const std::string& pattern, Make make)
     return make(buffer.data()) ? std::string(buffer.data()) : std::string();
 }
 
+// The keyring is written as a temporary file beside it, then renamed.
+const std::string temporaryPrefix = ".zarni.gpg.";
+
+// A run killed between the export and the rename left its temporary file
+// beside the keyring. Only one installer runs at a time, so every such file is
+// stale.
+void removeStaleTemporaries(const std::string& directory)
+{
+    std::vector<std::string> stale;
+    if (DIR* entries = ::opendir(directory.c_str())) {
+        while (const dirent* entry = ::readdir(entries)) {
+            const std::string name = entry->d_name;
+            if (name.size() == temporaryPrefix.size() + 6 && name.compare(0, temporaryPrefix.size(), temporaryPrefix) == 0)
+                stale.push_back(directory + "/" + name);
+        }
+        ::closedir(entries);
+    }
+    for (const std::string& path : stale) {
+        Log(2, true) << "Removing the keyring file an earlier run left: " << path;
+        fileops::remove(path);
+    }
+}
+
 }  // namespace
 
 AptGpgKeyManager::AutoremovedTempdir::AutoremovedTempdir(const std::string& pattern)
@@ -55,7 +80,7 @@ AptGpgKeyManager::AptGpgKeyManager(const std::string& keyring, const std::string
     : keyring_(keyring),
       aptKey_(aptKey),
       gpg_(findGpgProgram()),
-      home_("/tmp/zarni.kitwright.gpg.home.XXXXXXXX")
+      home_(RunDirectory::path() + "/zarni.kitwright.gpg.home.XXXXXXXX")
 {
 }
 
@@ -105,7 +130,8 @@ void AptGpgKeyManager::exportKeyring()
     // Keys of the product repositories configured before stay in the keyring.
     if (fileops::exists(keyring_)) executeCommand(gpgCommand() + " --import " + shellQuote(keyring_), false, true);
 
-    const std::string temporary = uniqueName(directory + "/.zarni.gpg.XXXXXX", [](char* name) {
+    removeStaleTemporaries(directory);
+    const std::string temporary = uniqueName(directory + "/" + temporaryPrefix + "XXXXXX", [](char* name) {
         const int fd = ::mkstemp(name);
         if (fd < 0) return false;
         ::close(fd);

@@ -13,8 +13,8 @@
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Opsys.h"
+#include "common/Progress.h"
 #include "common/StringUtils.h"
-#include "common/SystemCmd.h"
 #include "common/error.h"
 #include "common/fileops.h"
 #include "common/packages/DebPackage.h"
@@ -45,14 +45,18 @@ std::vector<SourceZarniApt*> aptSources(const SourceManager& manager)
     return found;
 }
 
-// "apt-cache policy" read line by line (at most 4095 characters a line).
+// "apt-cache policy" line by line, each with its line feed; what it says on
+// standard error goes to the log. It runs as every command does: a termination
+// request stops it.
 std::vector<std::string> readPolicyLines(int* exitCode)
 {
-    SystemCmd command(std::string(SystemPackageTools::aptCache) + " policy", SystemCmd::readMode);
+    std::ostringstream output;
+    std::ostringstream errors;
+    *exitCode = executeCommand(std::string(SystemPackageTools::aptCache) + " policy", false, false, &output, &errors);
+    if (!errors.str().empty()) Log(0, true) << errors.str();
     std::vector<std::string> lines;
-    char buffer[4096];
-    while (std::fgets(buffer, sizeof buffer, command.stream)) lines.emplace_back(buffer);
-    *exitCode = command.close();
+    std::istringstream text(output.str());
+    for (std::string line; std::getline(text, line);) lines.push_back(line + "\n");
     return lines;
 }
 
@@ -174,7 +178,11 @@ void DebianAPTConfigurator::updatePackageIndex(bool echo)
 void DebianAPTConfigurator::addArchitecture(const std::string& architecture)
 {
     Log(0, true) << (Messages::format("dpkg_register_new_arch") % architecture);
-    const int code = executeCommand("/usr/bin/dpkg --add-architecture " + shellQuote(architecture), true, false);
+    // dpkg itself is never signalled: a termination request waits for it.
+    std::ostringstream output;
+    const int code = executeCommandToEnd("/usr/bin/dpkg --add-architecture " + shellQuote(architecture), true,
+                                         &output, &output, std::string());
+    Progress::checkTermination();
     if (code != 0)
         throw error(4, 2, 1, 2) << (Messages::format("err_dpkg_arch_register") % architecture % architecture);
 }
@@ -188,7 +196,7 @@ bool DebianAPTConfigurator::runInstalls()
 bool DebianAPTConfigurator::hasForeignArchitecture(const std::string& architecture) const
 {
     const std::vector<std::string> foreign =
-        getCommandOutput(std::string(SystemPackageTools::dpkg), "--print-foreign-architectures");
+        getStoppableCommandOutput(std::string(SystemPackageTools::dpkg) + " --print-foreign-architectures", true);
     return std::find(foreign.begin(), foreign.end(), architecture) != foreign.end();
 }
 
@@ -296,7 +304,7 @@ void DebianAPTConfigurator::prepareAvailablePackagesList(const std::vector<std::
     command += "2>/dev/null";
     Log(3, true) << "DEBUG: prepareAvailablePackagesList cmd = " << command;
 
-    for (const auto& offered : parsePolicyCandidates(getCommandOutput(command))) {
+    for (const auto& offered : parsePolicyCandidates(getStoppableCommandOutput(command))) {
         if (offered.second.empty()) continue;
         // A name printed with its architecture answers for the bare name too.
         const std::string& printed = offered.first;
@@ -322,9 +330,9 @@ const Package* DebianAPTConfigurator::doGetAvailablePackage(const std::string& n
         return cached->second;
     }
     Log(3, true) << "DEBUG doGetAvailablePackage package not found in cache : " << name;
-    const std::vector<std::string> lines = getCommandOutput("env LANG=C LC_ALL=C " +
-                                                            std::string(SystemPackageTools::aptCache) + " policy " +
-                                                            shellQuote(name) + " 2>/dev/null");
+    const std::vector<std::string> lines =
+        getStoppableCommandOutput("env LANG=C LC_ALL=C " + std::string(SystemPackageTools::aptCache) + " policy " +
+                                  shellQuote(name) + " 2>/dev/null");
     static const boost::regex candidateLine("Candidate: (.+)");
     for (const std::string& line : lines) {
         boost::smatch match;

@@ -5,6 +5,7 @@
 #include "common/Command.h"
 #include "common/Log.h"
 #include "common/Messages.h"
+#include "common/Progress.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 
@@ -39,7 +40,9 @@ std::string DpkgRecovery::audit()
     if (journalHoldsEntries())
         text = std::string("dpkg's journal ") + journalDirectory + " holds a change that was not finished\n";
     std::ostringstream output;
-    executeCommand(std::string(SystemPackageTools::dpkg) + " --audit", false, false, &output, &output);
+    // dpkg itself is never signalled: a termination request waits for it.
+    executeCommandToEnd(std::string(SystemPackageTools::dpkg) + " --audit", false, &output, &output, std::string());
+    Progress::checkTermination();
     return text + output.str();
 }
 

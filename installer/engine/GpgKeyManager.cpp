@@ -4,6 +4,7 @@
 #include "installer/engine/YumGpgKeyManager.h"
 
 #include "common/Opsys.h"
+#include "common/RunDirectory.h"
 #include "common/error.h"
 
 #include <unistd.h>
@@ -24,9 +25,9 @@ std::unique_ptr<GpgKeyManager> GpgKeyManager::create(const Opsys& system)
 
 GpgKeyManager::AutoremovedTempfile::AutoremovedTempfile(const std::string& keyText)
 {
-    std::vector<char> pattern = {'/', 't', 'm', 'p', '/'};
-    const std::string name = "gpg.public.key.XXXXXXXX";
-    pattern.insert(pattern.end(), name.begin(), name.end());
+    // In the run's directory: a killed run's key file goes with the next run.
+    const std::string name = RunDirectory::path() + "/gpg.public.key.XXXXXXXX";
+    std::vector<char> pattern(name.begin(), name.end());
     pattern.push_back('\0');
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0)

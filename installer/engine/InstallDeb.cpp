@@ -192,7 +192,7 @@ void InstallDeb::reportSystemState()
         ReportError::stream(-1) << "# " << list << "\n" << content.str() << "\n";
     }
     std::ostringstream installed;
-    executeCommand(std::string(SystemPackageTools::dpkg) + " -l", false, false, &installed, &installed);
+    executeCommandToEnd(std::string(SystemPackageTools::dpkg) + " -l", false, &installed, &installed, std::string());
     ReportError::stream(-1) << "Installed in system packages:\n" << installed.str() << "\n";
 }
 

@@ -27,6 +27,8 @@
 
 std::string Installer::failureFlagPath() { return std::string(failureFlagDirectory) + failureFlagName; }
 
+bool Installer::previousInstallationUnfinished() { return fileops::exists(failureFlagPath()); }
+
 Installer::Installer(Repository* repository, ComponentManager* components, SystemSpecificConfigurator* configurator)
     : repository_(repository), components_(components), configurator_(configurator)
 {

@@ -37,6 +37,11 @@ public:
     static constexpr const char* failureFlagDirectory = "/var/kestavine/";
     static constexpr const char* failureFlagName = "kitwright-installation-failure.flag";
     static std::string failureFlagPath();
+    // Whether an earlier installation stopped between the package manager's
+    // start and its "post" actions (the flag is there): a run that may install
+    // then runs the install step even when the package manager has nothing
+    // left to do, so that those actions run and the flag goes.
+    static bool previousInstallationUnfinished();
     // Logged once when a termination request arrives while the package manager
     // changes the system: it is let finish first.
     static constexpr const char* waitingNote = "Termination requested: waiting for the package manager to finish...";

@@ -4,6 +4,7 @@
 
 #include "common/Command.h"
 #include "common/Log.h"
+#include "common/Progress.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 
@@ -29,9 +30,12 @@ void YumGpgKeyManager::importKey(const std::string& keyText)
     }
     const AutoremovedTempfile keyFile(keyText);
     std::ostringstream output;
-    if (executeCommand(shellQuote(rpm_) + " --import " + shellQuote(keyFile.path()), true, false, &output, &output) !=
-        0)
-        throw error(4, 1, 1, 2) << "Unable to import GPG key.";
+    // rpm itself is never signalled: a termination request waits for it.
+    const int code =
+        executeCommandToEnd(shellQuote(rpm_) + " --import " + shellQuote(keyFile.path()), true, &output, &output,
+                            std::string());
+    Progress::checkTermination();
+    if (code != 0) throw error(4, 1, 1, 2) << "Unable to import GPG key.";
 }
 
 void YumGpgKeyManager::removeInstalledZarniKeys()
@@ -42,7 +46,7 @@ void YumGpgKeyManager::removeInstalledZarniKeys()
     std::ostringstream output;
     std::ostringstream errors;
     try {
-        const int status = executeCommand(query, true, false, &output, &errors);
+        const int status = executeCommandToEnd(query, true, &output, &errors, std::string());
         std::istringstream lines(output.str());
         std::string line;
         while (std::getline(lines, line)) {
@@ -65,7 +69,7 @@ void YumGpgKeyManager::removeInstalledZarniKeys()
     for (const std::string& name : names) erase += " " + shellQuote(name);
     try {
         std::ostringstream eraseOutput;
-        executeCommand(erase, true, false, &eraseOutput, &eraseOutput);
+        executeCommandToEnd(erase, true, &eraseOutput, &eraseOutput, std::string());
     } catch (const error& failure) {
         Log(2, true) << "removeInstalledZarniKeys: " << erase << "\n" << failure.text();
     }

@@ -4,6 +4,7 @@
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Progress.h"
+#include "common/RunDirectory.h"
 #include "installer/reporters/Reporter.h"
 #include "installer/startup/SystemExit.h"
 
@@ -16,9 +17,13 @@
 int runInstaller(const std::function<void()>& body)
 {
     // Files holding the operator's secrets go on every way out, also when the
-    // run never unwound to their writer.
+    // run never unwound to their writer; so does the run's temporary directory.
     struct RemoveRegisteredFiles {
-        ~RemoveRegisteredFiles() { FilesRemovedAtExit::removeAll(); }
+        ~RemoveRegisteredFiles()
+        {
+            FilesRemovedAtExit::removeAll();
+            RunDirectory::close();
+        }
     } removeRegisteredFiles;
     try {
         body();

@@ -6,6 +6,7 @@
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Progress.h"
+#include "common/RunDirectory.h"
 #include "common/Redact.h"
 #include "common/ShellLaunch.h"
 #include "common/SystemUtils.h"
@@ -215,6 +216,7 @@ void runHoldingLock(std::unique_ptr<Lock> lock, const Options& options, std::tim
         const std::unique_ptr<Lock> held = std::move(lock);
         allowSuccessMail();
         openLogFile(startTime);
+        RunDirectory::open();
         setupProxyEnvironment(options.proxyHost, options.proxyPort, options.proxyUser, options.proxyPassword);
         // The shared status record tells outside readers about this run, not the last.
         Progress::stage(0, 0);

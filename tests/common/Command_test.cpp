@@ -21,8 +21,11 @@
 #include <sys/mount.h>
 #include <sys/shm.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -194,6 +197,94 @@ TEST(ExecuteCommand, SigtermStopsTheCommandAndInterrupts)
         EXPECT_EQ(status.data().failed, 1);
         EXPECT_EQ(std::string(status.data().error), Messages::get("user_canceled"));
     }
+}
+
+// A request that came while the installer did something else is acted on
+// before the next command starts, whichever runner starts it: a command started
+// after it would outlive the installer's rollback.
+TEST(ExecuteCommand, ARequestBeforeTheStartStartsNoCommand)
+{
+    std::string why;
+    if (!enterPrivateIpcNamespace(&why)) GTEST_SKIP() << why;
+    TerminationScene scene;
+    ASSERT_TRUE(scene.installed());
+    TempDir dir;
+    const std::string marker = dir.path() + "/started";
+    // The shell ignores SIGTERM: only not starting it keeps the marker away.
+    const std::string command = "trap '' TERM; touch " + marker;
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } runners[] = {
+        {"executeCommand", [&] { executeCommand(command, false, false); }},
+        {"executeCommandToEnd", [&] { executeCommandToEnd(command, false, nullptr, nullptr, "waiting"); }},
+        {"getCommandOutput", [&] { getCommandOutput(command); }},
+        {"getStoppableCommandOutput", [&] { getStoppableCommandOutput(command); }},
+        {"SystemCmd", [&] { SystemCmd(command, SystemCmd::readMode).close(); }},
+    };
+    for (const auto& runner : runners) {
+        SCOPED_TRACE(runner.name);
+        Progress::resetTermination();
+        Progress::onSignal(SIGTERM);
+        int interruptedBy = 0;
+        try {
+            runner.run();
+        } catch (const Progress::Interrupted& interrupted) {
+            interruptedBy = interrupted.signal();
+        } catch (const error& failure) {
+            ADD_FAILURE() << failure.text();
+        }
+        EXPECT_EQ(interruptedBy, SIGTERM);
+        EXPECT_NE(::access(marker.c_str(), F_OK), 0) << "the command was started";
+        std::remove(marker.c_str());
+    }
+}
+
+// A stopped command ends whole: "/bin/sh -c" keeps the command as its child,
+// and what the command started (as apt-key starts gpg, which writes the key
+// into APT's keyring) must not go on after the installer has rolled back. Here
+// the command's child ignores SIGTERM and would write a file once told to go
+// on, which the test tells it only after the run was interrupted.
+TEST(ExecuteCommand, AStopEndsWhatTheCommandStarted)
+{
+    std::string why;
+    if (!enterPrivateIpcNamespace(&why)) GTEST_SKIP() << why;
+    TerminationScene scene;
+    ASSERT_TRUE(scene.installed());
+    TempDir dir;
+    const std::string done = dir.path() + "/done", ready = dir.path() + "/ready", go = dir.path() + "/go";
+    const std::string late = dir.path() + "/written-late";
+    for (const std::string& fifo : {done, ready, go}) ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // The child holds "done" open for writing until it ends.
+    const int doneEnd = ::open(done.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(doneEnd, 0);
+
+    int interruptedBy = 0;
+    try {
+        executeCommand("( trap '' TERM; exec 3>" + done + "; echo ready >" + ready + "; read go <" + go +
+                           "; echo late >" + late + " ) & read ready <" + ready + "; kill -TERM $PPID; wait",
+                       false, false);
+        ADD_FAILURE() << "the command ran to its end";
+    } catch (const Progress::Interrupted& interrupted) {
+        interruptedBy = interrupted.signal();
+    }
+    scene.restoreSignal();
+    // Told to go on (opened for reading and writing, this never waits), then
+    // waited for: the end of file comes when the child has ended.
+    const int goEnd = ::open(go.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(goEnd, 0);
+    ASSERT_EQ(::write(goEnd, "go\n", 3), 3);
+    ASSERT_EQ(::fcntl(doneEnd, F_SETFL, 0), 0);
+    char byte;
+    ssize_t got;
+    do {
+        got = ::read(doneEnd, &byte, 1);
+    } while (got > 0 || (got < 0 && errno == EINTR));
+    ::close(goEnd);
+    ::close(doneEnd);
+
+    EXPECT_EQ(interruptedBy, SIGTERM);
+    EXPECT_NE(::access(late.c_str(), F_OK), 0) << "the stopped command's child went on after the installer";
 }
 
 // A command run to its end: the same SIGTERM is only logged while it runs, the

@@ -114,12 +114,17 @@ TEST(POpen, EverythingWrittenBeforeTheEndIsCollected)
     EXPECT_EQ(result.errorOutput, "err-last\n");
 }
 
+// A request that comes while the process runs; one that came before its start
+// raises there (Command_test).
 TEST(POpen, AProcessThatIsNotCancelableIgnoresTerminationRequests)
 {
     Progress::resetTermination();
+    std::istringstream in;
+    std::ostringstream out, err;
+    std::unique_ptr<POpen> process = startProcess("echo ran", &in, &out, &err);
     Progress::onSignal(SIGTERM);
-    const Outcome result = run("echo ran");
-    EXPECT_EQ(result.output, "ran\n");
+    EXPECT_EQ(process->wait(false), 0);
+    EXPECT_EQ(out.str(), "ran\n");
     EXPECT_TRUE(Progress::takeTerminationRequest()) << "the request is still pending";
     Progress::resetTermination();
 }

@@ -71,7 +71,7 @@ struct Set {
 };
 
 const Set kEnglishSets[] = {
-    {"installer", loadInstallerMessages_en_US, 256},
+    {"installer", loadInstallerMessages_en_US, 257},
     {"web", loadWebMessages_en_US, 130},
     {"common", loadCommonMessages_en_US, 229},
 };

@@ -291,6 +291,49 @@ TEST(RealAptProgram, TerminationDuringASlowPostinst)
     EXPECT_THAT(steps["next-state"].out, testing::EndsWith("audit\nflag\n")) << "dpkg clean, the flag gone";
 }
 
+// SIGKILL of the installer alone while dpkg configures the main package set
+// (the trouble package's postinst, slow while the pipe /run/zarni-slow
+// exists): apt-get and dpkg, orphaned, finish; the failure flag stays and the
+// "post" actions never ran. The same command again completes the
+// installation: it says so, the post actions run (the trouble component's
+// writes a line) and the flag goes.
+TEST(RealAptProgram, AKilledInstallationIsCompletedByTheSameCommand)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session(std::string("--extra ") + KW_TEST_DATA_DIR + "/drivers/demo-trouble");
+    const std::string add = "kitwright add --components trouble --source \"$SOURCE\"";
+    const std::string postActions = "cat /var/log/zarni-post-actions 2>/dev/null; true";
+    session.add("install", "kitwright install zarni 1.1.0 --preset Typical --source \"$SOURCE\"");
+    // The package tools' processes are waited for once the installer is gone.
+    session.add("killed", "mkfifo /run/zarni-slow && { " + add +
+                              " >/root/out 2>&1 & pid=$!; read -r running </run/zarni-slow; "
+                              "tools=$(grep -lxE 'apt-get|dpkg' /proc/[0-9]*/comm | cut -d/ -f3); kill -KILL $pid; "
+                              "wait $pid; echo \"exit $?\"; echo go >/run/zarni-slow; "
+                              "for tool in $tools; do tail --pid=$tool -f /dev/null; done; rm /run/zarni-slow; }");
+    session.add("killed-state", kDpkgState);
+    session.add("killed-post-actions", postActions);
+    session.add("again", add);
+    session.add("again-post-actions", postActions);
+    session.add("again-state", kDpkgState);
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    EXPECT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
+    EXPECT_EQ(steps["killed"].out, "exit 137\n") << steps["killed"].err;
+    EXPECT_THAT(steps["killed-state"].out, HasSubstr("zarni-trouble ii 1.1.0-1\n"));
+    EXPECT_THAT(steps["killed-state"].out,
+                testing::EndsWith("audit\nflag\n/var/kestavine/kitwright-installation-failure.flag\n"))
+        << "the package manager finished, the flag stayed";
+    EXPECT_EQ(steps["killed-post-actions"].out, "") << "the post actions did not run";
+
+    EXPECT_EQ(steps["again"].exitCode, 0) << steps["again"].out << steps["again"].err;
+    EXPECT_THAT(steps["again"].err, HasSubstr(message("completing_unfinished_installation")));
+    EXPECT_THAT(steps["again"].err, HasSubstr(message("install_ok")));
+    EXPECT_EQ(steps["again-post-actions"].out, "trouble\n") << "the post actions ran";
+    EXPECT_THAT(steps["again-state"].out, testing::EndsWith("audit\nflag\n")) << "dpkg clean, the flag gone";
+}
+
 // SIGKILL of the whole run (kitwright, apt-get, dpkg and the scripts) at a
 // point of dpkg's work inside the install command, then the same command
 // again, as often as its answers ask: it ends "ok" with the recovery logged

@@ -1,6 +1,7 @@
 #include "installer/engine/AptGpgKeyManager.h"
 
 #include "common/Command.h"
+#include "common/RunDirectory.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/RecordedTools.h"
@@ -14,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <sstream>
 
 using ::testing::ElementsAre;
@@ -123,6 +125,54 @@ TEST(AptGpgKeyManager, RunsTheFoundGpgAndAptKey)
     EXPECT_THAT(tools.calls(),
                 ElementsAre(MatchesRegex("apt-key add " + keyFile), MatchesRegex(gpg + " --import " + keyFile),
                             MatchesRegex(gpg + " --yes --export -o TOOLS/keyrings/\\.zarni\\.gpg\\.......")));
+}
+
+// A run's key files (the private home, each key's file) and what apt-key makes
+// (it gets the run's directory as TMPDIR) are in the run's directory, which a
+// killed run leaves for the next run to remove.
+TEST(AptGpgKeyManager, TemporaryFilesAreInTheRunsDirectory)
+{
+    RecordedTools tools({"gpg2"});
+    const std::string aptKey = tools.add("apt-key");
+    tools.recordVariable("TMPDIR");
+    TempDir parent;
+    RunDirectory::setParent(parent.path());
+    RunDirectory::open();
+    const std::string run = RunDirectory::path();
+    std::string home;
+    {
+        AptGpgKeyManager manager(tools.directory() + "/keyrings/zarni.gpg", aptKey);
+        home = manager.homeDirectory();
+        manager.importKey("key text");
+    }
+    RunDirectory::close();
+    RunDirectory::setParent("/tmp");
+    ::unsetenv("KW_TEST_TOOL_VARIABLE");
+
+    EXPECT_EQ(home.compare(0, run.size() + 1, run + "/"), 0) << home;
+    const std::vector<std::string> calls = tools.calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_THAT(calls.front(),
+                MatchesRegex("apt-key add " + run + "/gpg\\.public\\.key\\..{8} \\[TMPDIR=" + run + "\\]"));
+}
+
+// A run killed between writing the keyring's temporary file and renaming it
+// left that file beside the keyring: the next export removes it.
+TEST(AptGpgKeyManager, AKilledRunsKeyringTemporaryGoesWithTheNextExport)
+{
+    RecordedTools tools({"gpg2"});
+    const std::string keyrings = tools.directory() + "/keyrings";
+    ASSERT_EQ(::mkdir(keyrings.c_str(), 0755), 0);
+    const std::string left = keyrings + "/.zarni.gpg.AbC123", other = keyrings + "/.zarni.gpg.kept";
+    for (const std::string& path : {left, other}) std::ofstream(path) << "half a keyring\n";
+    {
+        AptGpgKeyManager manager(keyrings + "/zarni.gpg", tools.directory() + "/no-apt-key");
+        manager.importKey("key text");
+        manager.exportKeyring();
+    }
+    EXPECT_FALSE(exists(left));
+    EXPECT_TRUE(exists(other)) << "a name the export does not make stays";
+    EXPECT_EQ(readFile(keyrings + "/zarni.gpg"), "keyring of gpg2\n");
 }
 
 TEST(AptGpgKeyManager, Failures)

@@ -6,6 +6,7 @@
 #include "installer/sources/SourceManager.h"
 
 #include "common/Opsys.h"
+#include "common/Progress.h"
 #include "common/error.h"
 #include "common/packages/Package.h"
 #include "common/packages/Repository.h"
@@ -24,9 +25,13 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -340,6 +345,64 @@ TEST_F(AptConfiguration, ConfigureRunsTheToolsInOrder)
     EXPECT_THAT(std::vector<std::string>(calls.begin() + 2, calls.end()),
                 ElementsAre("dpkg --print-foreign-architectures", "dpkg --add-architecture i386", "apt-get update",
                             "apt-cache policy"));
+}
+
+namespace {
+
+void recordStop(int signalNumber) { Progress::onSignal(signalNumber); }
+
+}  // namespace
+
+// SIGTERM while apt-key imports a key: apt-key's own child (gpg, which writes
+// APT's keyring) must not outlive the stop, or it changes /etc/apt/trusted.gpg
+// after the rollback has put it back. The stand-in's child ignores SIGTERM and
+// writes the keyring once told to go on, which happens after the rollback.
+TEST_F(AptConfiguration, TheRollbackAfterAStopDuringTheKeyImportRestoresAptKeysKeyring)
+{
+    if (::access(AptGpgKeyManager::aptKeyProgram, X_OK) != 0)
+        KW_SKIP_UNAVAILABLE("this system has no apt-key to stand in for");
+    addSources(aptBuild("zarni-2.0.build.inf3", "zarni/2.0/build.inf3"));
+    TempDir fifos;
+    const std::string done = fifos.path() + "/done", ready = fifos.path() + "/ready", go = fifos.path() + "/go";
+    for (const std::string& fifo : {done, ready, go}) ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    tools().behave("apt-key", "( trap '' TERM; exec 3>" + done + "; echo ready >" + ready + "; read go <" + go +
+                                  "; echo 'key of the stopped run' >>" + AptGpgKeyManager::aptKeyKeyringPath +
+                                  " ) & read ready <" + ready + "; kill -TERM $KW_TEST_STOPPED; wait\n");
+    const std::string report = inPrivateApt([&] {
+        std::ofstream(AptGpgKeyManager::aptKeyKeyringPath) << "keys before the run\n";
+        ::setenv("KW_TEST_STOPPED", std::to_string(::getpid()).c_str(), 1);
+        Progress::resetTermination();
+        struct sigaction handler {};
+        handler.sa_handler = recordStop;
+        sigemptyset(&handler.sa_mask);
+        sigaction(SIGTERM, &handler, nullptr);
+        const int doneEnd = ::open(done.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        std::string text;
+        AptConfigurator configurator("source", nullptr, &manager, &repository);
+        try {
+            configurator.configure();
+            text += "not interrupted\n";
+        } catch (const Progress::Interrupted& interrupted) {
+            text += "interrupted by " + std::to_string(interrupted.signal()) + "\n";
+        }
+        configurator.rollback();
+        // Told to go on (read-write: this never waits), then waited for until
+        // it has ended.
+        const int goEnd = ::open(go.c_str(), O_RDWR | O_CLOEXEC);
+        if (goEnd < 0 || ::write(goEnd, "go\n", 3) != 3 || ::fcntl(doneEnd, F_SETFL, 0) != 0)
+            return std::string("fifos failed");
+        char byte;
+        ssize_t got;
+        do {
+            got = ::read(doneEnd, &byte, 1);
+        } while (got > 0 || (got < 0 && errno == EINTR));
+        ::close(goEnd);
+        ::close(doneEnd);
+        Progress::resetTermination();
+        return text + readFile(AptGpgKeyManager::aptKeyKeyringPath);
+    });
+    if (report == "skip") GTEST_SKIP() << "a private mount namespace is not allowed here";
+    EXPECT_EQ(report, "interrupted by 15\nkeys before the run\n");
 }
 
 TEST_F(AptConfiguration, I386AlreadyThereOrNotInstalling)
