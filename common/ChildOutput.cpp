@@ -1,5 +1,6 @@
 #include "common/ChildOutput.h"
 
+#include "common/ChildExit.h"
 #include "common/Pipe.h"
 
 #include <fcntl.h>
@@ -11,18 +12,17 @@
 #include <cstring>
 #include <new>
 
-namespace {
-
-// How often a reader waiting for data looks whether the child has ended.
-constexpr int kPollMilliseconds = 10;
-
-}  // namespace
-
 ChildOutput::ChildOutput(int fd) : fd_(fd) {}
 
 ChildOutput::~ChildOutput()
 {
     if (fd_ >= 0) ::close(fd_);
+}
+
+void ChildOutput::watch(pid_t child)
+{
+    child_ = child;
+    childExit_.reset(new ChildExit(child));
 }
 
 bool ChildOutput::childEnded() const
@@ -59,13 +59,14 @@ ssize_t ChildOutput::read(char* buffer, std::size_t length)
             drainLeft_ = Pipe::capacity(fd_);
             continue;
         }
-        struct pollfd watched = {fd_, POLLIN, 0};
-        const int ready = ::poll(&watched, 1, child_ > 0 ? kPollMilliseconds : -1);
+        // Sleeps until there is output or the child ends.
+        struct pollfd watched[2] = {{fd_, POLLIN, 0}, {childExit_ ? childExit_->fd() : -1, POLLIN, 0}};
+        const int ready = ::poll(watched, 2, childExit_ ? childExit_->pollTimeout() : -1);
         if (ready < 0) {
             if (errno == EINTR) continue;
             return -1;
         }
-        if (ready == 0) continue;
+        if (watched[0].revents == 0) continue;
         const ssize_t got = ::read(fd_, buffer, length);
         if (got >= 0) return got;
         if (errno == EINTR || errno == EAGAIN) continue;

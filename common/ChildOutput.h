@@ -4,6 +4,9 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <memory>
+
+class ChildExit;
 
 // The read end of a pipe that a child process writes its output into, read until
 // the end of file or until the child has ended and the pipe holds nothing more
@@ -22,7 +25,7 @@ public:
 
     // The child whose end also ends the reading. It is only looked at, never
     // reaped: its owner waits for it.
-    void watch(pid_t child) { child_ = child; }
+    void watch(pid_t child);
 
     // Up to `length` bytes; 0 at the end; -1 with errno set when reading fails.
     ssize_t read(char* buffer, std::size_t length);
@@ -38,6 +41,8 @@ private:
 
     int fd_;
     pid_t child_ = 0;
+    // Readable once the watched child has ended.
+    std::unique_ptr<ChildExit> childExit_;
     bool draining_ = false;
     std::size_t drainLeft_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "common/POpen.h"
 
+#include "common/ChildExit.h"
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Pipe.h"
@@ -13,16 +14,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 namespace {
 
 constexpr std::size_t kReadChunk = 8192;
-// The pump wakes at least this often to look at the termination state ...
-constexpr int kPollMilliseconds = 1;
-// ... and, once the pipes are done and only the child's end is awaited, this often.
-constexpr int kIdlePollMilliseconds = 10;
+// The pump sleeps until the pipes, the child's end, a termination signal or a
+// deadline wake it. A waiter that watches for termination also looks at least
+// this often: the wake-up pipe is shared by every waiter of the process (the
+// web front end's transport waits on it too), and one that empties it between
+// another's check and its poll would otherwise leave that one asleep.
+constexpr int kTerminationRecheckMilliseconds = 250;
 
 bool setNonBlocking(int fd)
 {
@@ -92,6 +96,7 @@ void POpen::start(const std::string& command, const std::string& directory, bool
         launch.exec(251);
     }
     pid_ = pid;
+    childExit_.reset(new ChildExit(pid));
     started_ = std::chrono::steady_clock::now();
     ownGroup_ = ownGroup;
     // Both sides set the group, so that it exists before the parent can signal it,
@@ -226,6 +231,23 @@ bool POpen::childEnded(int& status, bool block)
     return result == pid_;
 }
 
+int POpen::pollTimeout(bool watchingTermination) const
+{
+    using std::chrono::milliseconds;
+    const auto now = std::chrono::steady_clock::now();
+    long long timeout = childExit_->pollTimeout();
+    const auto until = [&](std::chrono::steady_clock::time_point deadline) {
+        // Rounded up, so that the pump does not wake a moment before the deadline.
+        const long long left =
+            std::max<long long>(0, std::chrono::ceil<milliseconds>(deadline - now).count());
+        timeout = timeout < 0 ? left : std::min(timeout, left);
+    };
+    if (!stopped_ && timeLimit_.count() > 0) until(started_ + timeLimit_);
+    if (stopped_ && !killed_ && stopGrace_.count() >= 0) until(stoppedAt_ + stopGrace_);
+    if (watchingTermination) until(now + milliseconds(kTerminationRecheckMilliseconds));
+    return static_cast<int>(timeout);
+}
+
 int POpen::wait(bool echo)
 {
     if (waited_) return status_;
@@ -233,6 +255,8 @@ int POpen::wait(bool echo)
 
     // Without a stop to watch for, a child whose pipes are done is simply waited for.
     const bool watching = cancelable_ || timeLimit_.count() > 0;
+    const bool watchingTermination = cancelable_ || !waitingNote_.empty();
+    const int wakeup = watchingTermination ? Progress::terminationWakeupDescriptor() : -1;
     bool reaped = false;
     int status = 0;
     for (;;) {
@@ -242,12 +266,16 @@ int POpen::wait(bool echo)
             break;
         }
 
-        struct pollfd watched[3] = {
-            {input_[1], POLLOUT, 0},
-            {output_[0], POLLIN, 0},
-            {error_[0], POLLIN, 0},
+        // Emptied before the stop check: a signal after the check leaves a byte
+        // that ends the poll at once.
+        if (wakeup != -1) Progress::drainTerminationWakeup();
+        watchStop();
+
+        struct pollfd watched[5] = {
+            {input_[1], POLLOUT, 0}, {output_[0], POLLIN, 0}, {error_[0], POLLIN, 0},
+            {childExit_->fd(), POLLIN, 0}, {wakeup, POLLIN, 0},
         };
-        const int ready = poll(watched, 3, pipesDone ? kIdlePollMilliseconds : kPollMilliseconds);
+        const int ready = poll(watched, 5, pollTimeout(watchingTermination));
         if (ready < 0 && errno != EINTR) {
             const int failure = errno;
             throw error(4, 1, 0, 2) << "Failed to watch the pipes of an external command: " << std::strerror(failure);

@@ -6,6 +6,8 @@
 #include <ostream>
 #include <string>
 
+class ChildExit;
+
 // One shell command ("/bin/sh -c", with "LC_ALL", "LANG" and "LANGUAGE" set to
 // "C") running with its three standard streams on pipes, and the pump that feeds
 // its input from a stream and copies its output and error output into streams.
@@ -58,6 +60,9 @@ private:
     void signalChild(int signalNumber) const;
     // Stop signals and the time limit, once per turn of the pump.
     void watchStop();
+    // How long one turn of the pump may sleep: until the next deadline (time
+    // limit, stop grace), for ever when there is none.
+    int pollTimeout(bool watchingTermination) const;
     // Whether the child has ended; reaps it into `status`. A stopped group is
     // killed whole first, while its ended leader still holds the group's id.
     bool childEnded(int& status, bool block);
@@ -72,6 +77,8 @@ private:
     int output_[2];
     int error_[2];
     int pid_;
+    // Readable once the child has ended.
+    std::unique_ptr<ChildExit> childExit_;
     std::istream* inputStream_;
     std::ostream* outputStream_;
     std::ostream* errorStream_;

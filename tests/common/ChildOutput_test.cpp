@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -100,6 +102,30 @@ TEST(ChildOutput, EndsWithTheChildWhateverHoldsThePipe)
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
         kill(holder, SIGKILL);
     }
+}
+
+// A reader waiting on a quiet child sleeps until the output or the child's end
+// wakes it; one that looked every 10 ms would sleep and wake some 50 times here.
+TEST(ChildOutput, AQuietChildIsWaitedForWithoutPolling)
+{
+    Pipe pipe;
+    ChildOutput output(pipe.releaseOut());
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::poll(nullptr, 0, 500);
+        (void)!write(pipe.in(), "late", 4);
+        _exit(0);
+    }
+    // The parent keeps the write end open: only the child's end can end the read.
+    output.watch(child);
+    struct rusage before, after;
+    getrusage(RUSAGE_THREAD, &before);
+    EXPECT_EQ(readToEnd(output), "late");
+    getrusage(RUSAGE_THREAD, &after);
+    EXPECT_LT(after.ru_nvcsw - before.ru_nvcsw, 10);
+    int status = -1;
+    EXPECT_EQ(waitpid(child, &status, 0), child);
 }
 
 TEST(ChildOutput, AStreamForStdioReaders)

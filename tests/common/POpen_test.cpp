@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -197,6 +198,45 @@ TEST(POpen, ACommandWithinItsTimeLimitRunsToItsEnd)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 4);
     EXPECT_EQ(out.str(), "in-time\n");
+}
+
+// How often the calling thread gave up the processor of its own accord: each
+// sleep in poll or waitpid that something later ended counts one.
+long voluntarySwitches()
+{
+    struct rusage usage;
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_nvcsw;
+}
+
+// A command that runs quietly for half a second wakes the pump only for its
+// output, its end and the termination re-check, not every few milliseconds: a
+// pump that looks every millisecond sleeps and wakes some 500 times meanwhile.
+TEST(POpen, AQuietCommandIsWaitedForWithoutPolling)
+{
+    struct Case {
+        const char* name;
+        bool cancelable;
+        std::chrono::milliseconds timeLimit;
+    };
+    const Case cases[] = {
+        {"plain", false, std::chrono::milliseconds(0)},
+        {"cancelable, with a time limit", true, std::chrono::seconds(60)},
+    };
+    Progress::resetTermination();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::istringstream in;
+        std::ostringstream out, err;
+        std::unique_ptr<POpen> process = startProcess("echo started; exec sleep 0.5", &in, &out, &err);
+        process->setCancelable(c.cancelable);
+        process->setTimeLimit(c.timeLimit);
+        const long before = voluntarySwitches();
+        EXPECT_EQ(process->wait(false), 0);
+        EXPECT_LT(voluntarySwitches() - before, 25);
+        EXPECT_EQ(out.str(), "started\n");
+        EXPECT_FALSE(process->timedOut());
+    }
 }
 
 TEST(POpen, AllThreeStreamsAreRequired)
