@@ -51,6 +51,9 @@ int inPrivateFiles(const std::function<void()>& body)
             return int(kNamespaceRefused);
         ::mkdir("/opt/kvo", 0755);
         ::mkdir("/opt/kvo/var", 0755);
+        // root's own home, whatever private home an earlier test of this
+        // process gave the options (this runs in a child of its own).
+        Options::homeOverride.clear();
         try {
             body();
         } catch (const error& failure) {
