@@ -269,19 +269,7 @@ TEST(ExecuteCommand, AStopEndsWhatTheCommandStarted)
         interruptedBy = interrupted.signal();
     }
     scene.restoreSignal();
-    // Told to go on (opened for reading and writing, this never waits), then
-    // waited for: the end of file comes when the child has ended.
-    const int goEnd = ::open(go.c_str(), O_RDWR | O_CLOEXEC);
-    ASSERT_GE(goEnd, 0);
-    ASSERT_EQ(::write(goEnd, "go\n", 3), 3);
-    ASSERT_EQ(::fcntl(doneEnd, F_SETFL, 0), 0);
-    char byte;
-    ssize_t got;
-    do {
-        got = ::read(doneEnd, &byte, 1);
-    } while (got > 0 || (got < 0 && errno == EINTR));
-    ::close(goEnd);
-    ::close(doneEnd);
+    ASSERT_TRUE(releaseHeldChild(go, doneEnd));
 
     EXPECT_EQ(interruptedBy, SIGTERM);
     EXPECT_NE(::access(late.c_str(), F_OK), 0) << "the stopped command's child went on after the installer";

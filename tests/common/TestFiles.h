@@ -3,7 +3,10 @@
 #include <boost/filesystem.hpp>
 
 #include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -17,6 +20,26 @@ inline std::string readFile(const std::string& path)
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// Lets a child held at a read of the fifo `go` go on, then waits until it has
+// ended: `doneEnd` is the read end (opened non-blocking) of a fifo the child
+// holds open for writing, which reaches its end of file then. Opening `go` for
+// reading and writing never waits. Closes doneEnd; false when a fifo fails.
+inline bool releaseHeldChild(const std::string& go, int doneEnd)
+{
+    const int goEnd = ::open(go.c_str(), O_RDWR | O_CLOEXEC);
+    const bool told = goEnd >= 0 && ::write(goEnd, "go\n", 3) == 3 && ::fcntl(doneEnd, F_SETFL, 0) == 0;
+    if (told) {
+        char byte;
+        ssize_t got;
+        do {
+            got = ::read(doneEnd, &byte, 1);
+        } while (got > 0 || (got < 0 && errno == EINTR));
+    }
+    if (goEnd >= 0) ::close(goEnd);
+    ::close(doneEnd);
+    return told;
 }
 
 // Writes the file, making its missing directories first.

@@ -642,8 +642,9 @@ TEST(TranslationChecks, HelpTextsFollowTheirLanguagesLayout)
             const HelpLayout layout(data, key);
             if (isOptionSection(key)) {
                 const std::string section = data ? withTitleOnItsOwnLine(*data, key, text) : text;
-                if (data && data->has("title-runs-on", Set::installer, key))
+                if (data && data->has("title-runs-on", Set::installer, key)) {
                     EXPECT_NE(section, text) << "the title does not run on into the first option: " << shown(text);
+                }
                 checkOptionSection(layout, data, key, section);
             } else if (key == "usage_commands") {
                 checkCommandList(layout, text);

@@ -120,7 +120,8 @@ protected:
     // From the welcome page to the installation types page: `releases` typed on
     // the releases page before F, no error reports, Enter after the caution.
     // False (with the screen in the terminal's failure) when a page did not come.
-    static bool toTheTypes(ProgramTerminal& terminal, const std::vector<std::string>& releases = {})
+    static bool toTheTypes(ProgramTerminal& terminal, const std::vector<std::string>& releases = {},
+                           const std::string& reportAnswer = "n")
     {
         const std::string action = Messages::get("wizard_prompt_action") + " [";
         const std::string actionOrNumber = Messages::get("wizard_prompt_action_or_number") + " [";
@@ -133,7 +134,7 @@ protected:
         }
         terminal.type("F");
         if (!terminal.waitFor("[Y/n]: ")) return false;
-        terminal.type("n");
+        terminal.type(reportAnswer);
         if (!terminal.waitFor("(press Enter")) return false;
         terminal.type("");
         return terminal.waitFor(actionOrNumber);
@@ -273,16 +274,7 @@ TEST_F(InteractiveDriver, ANewBuildPublishedDuringTheInstallationIsTold)
     auto terminal = wizard({"--source", catalogue});
     const std::string action = Messages::get("wizard_prompt_action") + " [";
     const std::string actionOrNumber = Messages::get("wizard_prompt_action_or_number") + " [";
-    WAIT_FOR(*terminal, action);
-    terminal->type("F");
-    WAIT_FOR(*terminal, actionOrNumber);
-    terminal->type("F");
-    WAIT_FOR(*terminal, "[Y/n]: ");
-    terminal->type("y");
-    WAIT_FOR(*terminal, "Zarni 1.1 moves the mail queue to a new directory.");
-    WAIT_FOR(*terminal, ")");
-    terminal->type("");
-    WAIT_FOR(*terminal, actionOrNumber);
+    ASSERT_TRUE(toTheTypes(*terminal, {}, "y")) << terminal->failure();
     terminal->type("3");
     WAIT_FOR(*terminal, actionOrNumber);
     terminal->type("F");

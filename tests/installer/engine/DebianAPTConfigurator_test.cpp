@@ -386,18 +386,7 @@ TEST_F(AptConfiguration, TheRollbackAfterAStopDuringTheKeyImportRestoresAptKeysK
             text += "interrupted by " + std::to_string(interrupted.signal()) + "\n";
         }
         configurator.rollback();
-        // Told to go on (read-write: this never waits), then waited for until
-        // it has ended.
-        const int goEnd = ::open(go.c_str(), O_RDWR | O_CLOEXEC);
-        if (goEnd < 0 || ::write(goEnd, "go\n", 3) != 3 || ::fcntl(doneEnd, F_SETFL, 0) != 0)
-            return std::string("fifos failed");
-        char byte;
-        ssize_t got;
-        do {
-            got = ::read(doneEnd, &byte, 1);
-        } while (got > 0 || (got < 0 && errno == EINTR));
-        ::close(goEnd);
-        ::close(doneEnd);
+        if (!releaseHeldChild(go, doneEnd)) return std::string("fifos failed");
         Progress::resetTermination();
         return text + readFile(AptGpgKeyManager::aptKeyKeyringPath);
     });
