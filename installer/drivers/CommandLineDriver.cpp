@@ -52,7 +52,7 @@
 #include "installer/startup/ExitFunctions.h"
 #include "installer/startup/Feedback.h"
 #include "installer/startup/ReportError.h"
-#include "installer/startup/StartupArguments.h"
+#include "common/StartupArguments.h"
 #include "installer/drivers/readInstalledState.h"
 
 #include <boost/algorithm/string/join.hpp>

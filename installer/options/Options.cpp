@@ -8,8 +8,8 @@
 #include "common/error.h"
 #include "common/fileops.h"
 #include "installer/options/OutputSettings.h"
-#include "installer/sources/UpdateServer.h"
-#include "installer/startup/StartupArguments.h"
+#include "common/UpdateServer.h"
+#include "common/StartupArguments.h"
 #include "installer/webui/CertificateGenerator.h"
 
 #include <cerrno>

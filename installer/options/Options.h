@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/error.h"
-#include "installer/sources/SourceUrl.h"
+#include "common/SourceUrl.h"
 
 #include <boost/program_options/options_description.hpp>
 #include <boost/program_options/positional_options.hpp>

@@ -9,7 +9,7 @@
 #include "common/SystemUtils.h"
 #include "common/error.h"
 #include "installer/options/OutputSettings.h"
-#include "installer/startup/StartupArguments.h"
+#include "common/StartupArguments.h"
 #include "installer/wizard/TextDialog.h"
 
 #include <getopt.h>

@@ -27,7 +27,7 @@
 #include "installer/startup/ProxyEnvironment.h"
 #include "installer/startup/ReportError.h"
 #include "installer/startup/RunModes.h"
-#include "installer/startup/StartupArguments.h"
+#include "common/StartupArguments.h"
 #include "installer/startup/SystemExit.h"
 #include "installer/startup/TerminationSignals.h"
 

@@ -1,7 +1,7 @@
 #include "installer/wizard/DlgAdvSettings.h"
 
 #include "installer/options/Options.h"
-#include "installer/sources/SourceUrl.h"
+#include "common/SourceUrl.h"
 
 DlgAdvSettings::Settings DlgAdvSettings::Settings::fromOptions(const Options& options)
 {

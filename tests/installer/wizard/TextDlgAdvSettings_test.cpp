@@ -1,7 +1,7 @@
 #include "installer/wizard/TextDlgAdvSettings.h"
 
 #include "installer/options/Options.h"
-#include "installer/sources/UpdateServer.h"
+#include "common/UpdateServer.h"
 #include "installer/wizard/TextDlgMaker.h"
 
 #include "common/Messages.h"
