@@ -176,15 +176,11 @@ std::vector<std::string> getCommandOutput(const std::string& command, const std:
     ChildOutput* output = nullptr;
     FILE* file = ChildOutput::openStream(ends[0], &output);
     if (!file) throw cannotStart(errno);
-    const pid_t pid = fork();
+    const pid_t pid = launch.start(-1, ends[1], -1, 127);
     if (pid < 0) {
         const int failure = errno;
         std::fclose(file);
         throw cannotStart(failure);
-    }
-    if (pid == 0) {
-        launch.redirect(-1, ends[1], -1, 127);
-        launch.exec(127);
     }
     output->watch(pid);
     writeEnd.reset();

@@ -85,15 +85,11 @@ void POpen::start(const std::string& command, const std::string& directory, bool
     launch.setFailureText("execl");
     launch.setOwnProcessGroup(ownGroup);
 
-    const pid_t pid = fork();
+    const pid_t pid = launch.start(input_[0], output_[1], error_[1], 251);
     if (pid < 0) {
         const int failure = errno;
         Log(1, true) << Messages::get("err_exec_forkfail") << " (" << std::strerror(failure) << ").";
         throw error(4, 1, 0, 2) << Messages::get("err_exec_forkfail") << (Messages::format("err_exec_cmd") % command);
-    }
-    if (pid == 0) {
-        launch.redirect(input_[0], output_[1], error_[1], 251);
-        launch.exec(251);
     }
     pid_ = pid;
     childExit_.reset(new ChildExit(pid));

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <spawn.h>
 #include <string.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -64,6 +65,74 @@ ShellLaunch::ShellLaunch(const std::string& command, Locale locale, const char* 
     highestDescriptor_ = 1024;
     if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
         highestDescriptor_ = static_cast<int>(limit.rlim_cur < 65536 ? limit.rlim_cur : 65536);
+}
+
+pid_t ShellLaunch::start(int input, int output, int errorOutput, int failureCode) const
+{
+    const pid_t spawned = spawn(input, output, errorOutput);
+    if (spawned > 0) return spawned;
+    // The spawned child never ran the command. A forked one fails at the same
+    // step again and reports it the way every command's failure is reported.
+    const pid_t pid = fork();
+    if (pid == 0) {
+        redirect(input, output, errorOutput, failureCode);
+        exec(failureCode);
+    }
+    return pid;
+}
+
+pid_t ShellLaunch::spawn(int input, int output, int errorOutput) const
+{
+    // A source that is itself one of 0, 1, 2 would be overwritten by an earlier
+    // dup2: the child takes it from a copy above 2, as redirect does.
+    int sources[3] = {input, output, errorOutput};
+    int copies[3] = {-1, -1, -1};
+    bool prepared = true;
+    for (int target = 0; target < 3; ++target) {
+        if (sources[target] < 0 || sources[target] > 2) continue;
+        copies[target] = fcntl(sources[target], F_DUPFD_CLOEXEC, 3);
+        if (copies[target] < 0) prepared = false;
+        sources[target] = copies[target];
+    }
+
+    posix_spawn_file_actions_t actions;
+    posix_spawnattr_t attributes;
+    const bool actionsMade = prepared && posix_spawn_file_actions_init(&actions) == 0;
+    const bool attributesMade = actionsMade && posix_spawnattr_init(&attributes) == 0;
+    prepared = attributesMade;
+    for (int target = 0; target < 3 && prepared; ++target) {
+        if (sources[target] >= 0) prepared = posix_spawn_file_actions_adddup2(&actions, sources[target], target) == 0;
+    }
+    // Nothing of the installer (log file, lock file, other commands' pipes)
+    // leaks into the command, also where a descriptor lacks its close-on-exec flag.
+    if (prepared) prepared = posix_spawn_file_actions_addclosefrom_np(&actions, 3) == 0;
+    if (prepared && !directory_.empty())
+        prepared = posix_spawn_file_actions_addchdir_np(&actions, directory_.c_str()) == 0;
+
+    // The installer ignores SIGPIPE and commands expect the default; a mask a
+    // thread of the installer set must not reach the command either. Caught
+    // signals go back to the default, as they do on an exec.
+    sigset_t none, brokenPipe;
+    sigemptyset(&none);
+    sigemptyset(&brokenPipe);
+    sigaddset(&brokenPipe, SIGPIPE);
+    short flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+    if (ownProcessGroup_) flags |= POSIX_SPAWN_SETPGROUP;
+    if (prepared)
+        prepared = posix_spawnattr_setsigmask(&attributes, &none) == 0
+                   && posix_spawnattr_setsigdefault(&attributes, &brokenPipe) == 0
+                   && posix_spawnattr_setpgroup(&attributes, 0) == 0
+                   && posix_spawnattr_setflags(&attributes, flags) == 0;
+
+    pid_t pid = -1;
+    if (prepared && posix_spawn(&pid, kShell, &actions, &attributes, argv_.data(), envp_.data()) != 0) pid = -1;
+
+    if (attributesMade) posix_spawnattr_destroy(&attributes);
+    if (actionsMade) posix_spawn_file_actions_destroy(&actions);
+    for (int copy : copies) {
+        if (copy >= 0) close(copy);
+    }
+    return pid;
 }
 
 void ShellLaunch::redirect(int input, int output, int errorOutput, int failureCode) const

@@ -1,14 +1,16 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string>
 #include <vector>
 
-// Everything a forked child needs to become "/bin/sh -c <command>", prepared in
-// the parent before the fork. Between fork and exec a child of a threaded process
-// may only do async-signal-safe work: no allocation, no locks, no logging. So the
-// argument vector, the environment and the failure text are built here, and the
-// child-side operations use nothing but system calls.
+// Everything a child needs to become "/bin/sh -c <command>", prepared in the
+// parent before the child exists. Between fork and exec a child of a threaded
+// process may only do async-signal-safe work: no allocation, no locks, no
+// logging. So the argument vector, the environment and the failure text are
+// built here, and the child-side operations use nothing but system calls.
 class ShellLaunch {
 public:
     // Which locale variables the command gets; the rest of the environment is the
@@ -33,6 +35,15 @@ public:
     // system's text and a line end follow it.
     void setFailureText(const std::string& text) { failureText_ = text; }
 
+    // Parent side: starts the shell as a child with the given descriptors as its
+    // standard input, output and error (-1 leaves that one as inherited), set up
+    // as redirect and exec set up a forked child. Returns the child's pid, or -1
+    // with errno when no child could be made. A failing set-up (a descriptor, the
+    // directory, the exec) shows as it does in a forked child: the directory is
+    // ignored, the failure text reaches the child's standard error and the child
+    // exits with failureCode.
+    pid_t start(int input, int output, int errorOutput, int failureCode) const;
+
     // Child side (async-signal-safe): makes the given descriptors the child's
     // standard input, output and error (-1 leaves that one as inherited). Exits
     // with failureCode when that is impossible.
@@ -53,6 +64,14 @@ public:
     [[noreturn]] void exec(int failureCode) const;
 
 private:
+    // start without a copy of the installer: posix_spawn, whose child shares
+    // the parent's memory until the exec. A fork copies the page tables of the
+    // whole (large) installer for every command, which costs more than
+    // anything else the installer does while a command runs. Returns -1 when
+    // the spawn failed for any reason, the child then never having run the
+    // command.
+    pid_t spawn(int input, int output, int errorOutput) const;
+
     std::vector<std::string> arguments_;
     std::vector<std::string> environment_;
     std::vector<char*> argv_;

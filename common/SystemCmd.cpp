@@ -75,7 +75,7 @@ SystemCmd::SystemCmd(const std::string& command, open_mode_t mode)
     const bool reading = mode == readMode;
     Log(2, true) << "kitwright: read output of " << command_;
 
-    // Everything that may fail is done before the fork, so that a failure never
+    // Everything that may fail is done before the start, so that a failure never
     // leaves a started command behind that nobody waits for.
     ShellLaunch launch(command_, ShellLaunch::cLocale);
     launch.setFailureText(Messages::get("err_exec_execfail"));
@@ -92,19 +92,12 @@ SystemCmd::SystemCmd(const std::string& command, open_mode_t mode)
 
     logger_.reset(new boost::thread(StderrLogger(errorPipe_.out(), stopPipe_.out())));
 
-    const pid_t pid = fork();
+    const pid_t pid = reading ? launch.start(-1, childEnd, errorEnd, 127) : launch.start(childEnd, -1, errorEnd, 127);
     if (pid < 0) {
         const int failure = errno;
         stopLogger();
         Log(1, true) << Messages::get("err_exec_forkfail") << " (" << std::strerror(failure) << ").";
         throw error(4, 2, 1, 1) << Messages::get("err_exec_forkfail") << (Messages::format("err_exec_cmd") % command_);
-    }
-    if (pid == 0) {
-        if (reading)
-            launch.redirect(-1, childEnd, errorEnd, 127);
-        else
-            launch.redirect(childEnd, -1, errorEnd, 127);
-        launch.exec(127);
     }
 
     pid_ = pid;
