@@ -341,8 +341,7 @@ void runCommandLineWork()
     if (options.action == Options::actionShowPackages)
         answerAndExit(PackagesReporter(Reporter::statusOk, &packages, &repository, xmlOutput));
 
-    if (completing) Log(0, true) << Messages::get("completing_unfinished_installation");
-    if (packages.empty() && !completing) {
+    if (!installer->hasWork()) {
         Log(0, true) << Messages::get("components_allready_installed");
     } else {
         installer->checkPackageSet();

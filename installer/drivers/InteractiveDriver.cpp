@@ -323,7 +323,10 @@ InteractiveDriver::StepEnd InteractiveDriver::installationTypes()
 
 InteractiveDriver::StepEnd InteractiveDriver::componentsAndChecks()
 {
-    if (furthest_ <= 4) componentsPage_ = dialogs_.createComponents(*components_, *builds_);
+    if (furthest_ <= 4) {
+        componentsPage_ = dialogs_.createComponents(*components_, *builds_);
+        componentsPage_->setCompletingInstallation(Installer::previousInstallationUnfinished());
+    }
     if (!productsToOffer_.empty()) {
         componentsPage_->setProducts(productsToOffer_);
         lastResult_ = componentsPage_->run();

@@ -72,6 +72,9 @@ public:
     // The resolved list (ordinary packages and removers), for the package listing
     // of an error report.
     const PackageList& resolvedList() const { return resolved_; }
+    // Whether the install step has work after resolve: packages to change, or
+    // an installation that did not end to complete (the failure flag is there).
+    bool hasWork() const { return !resolved_.empty() || previousInstallationUnfinished(); }
     // Keeps the configurator's persistent files when the run ends.
     void setCommitChanges();
 

@@ -397,7 +397,9 @@ void WebBackend::selectionCheck()
 {
     if (recovery_.pending() || !components_ || !componentsApplied_) return;
     try {
-        if (!components_->isAnySelected()) {
+        // Nothing to change still installs after an installation that did not
+        // end: the install step completes it.
+        if (!components_->isAnySelected() && !Installer::previousInstallationUnfinished()) {
             error nothing(2, 1, 1, 1);
             nothing << Messages::get("components_allready_installed");
             nothing.mark(error::markNoReport);

@@ -1,6 +1,7 @@
 #include "installer/webui/WebBackend.h"
 
 #include "common/Messages.h"
+#include "installer/engine/Installer.h"
 #include "installer/sources/Downloader.h"
 #include "tests/common/HttpTestServer.h"
 #include "tests/common/PrivateNamespace.h"
@@ -30,6 +31,7 @@
 #include <vector>
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 namespace {
@@ -891,4 +893,39 @@ TEST_F(WebBackendProgram, ComponentsForUpdateListTheInstalledReleasesComponents)
         }
         EXPECT_EQ(t[3], "exit: no reply");
     }
+}
+
+// What an installation killed while the package manager worked leaves: the
+// packages in (the package manager finished alone) and the failure flag. The
+// installed release selected again goes through to the installation although
+// nothing is left to change; the installation says it completes the earlier
+// one, its "post" actions run and the flag goes.
+TEST_F(WebBackendProgram, AnUnfinishedInstallationIsCompleted)
+{
+    offerDemoPackages("");
+    installed("zarni-bootstrap 1.1.0-1 zarni-base 1.1.0-1 zarni-web 1.1.0-1 zarni-mail-postfix 1.1.0-1");
+    const PrivateHostResult result = serve(
+        [](BackendSocketClient& client, Transcript& transcript, pid_t) {
+            client.command("get_releases_list");
+            const std::string reply = client.command(
+                "product_selection", "", "<products><product id=\"zarni\" release_id=\"zarni-1.1\"/></products>");
+            transcript.add(BackendSocketClient::status(reply) + " " +
+                           BackendSocketClient::rootAttribute(reply, "error_message"));
+            transcript.add(BackendSocketClient::brief(client.command("get_current_page")));
+            followInstallation(client, transcript);
+            transcript.add(exit(client));
+        },
+        {},
+        leaveFailureFlag);
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    const std::vector<std::string> t = Transcript::entries(result.during);
+    ASSERT_EQ(t.size(), 5u) << result.during << result.out << result.err;
+    EXPECT_EQ(t[0], "ok ") << "nothing to change is no refusal";
+    EXPECT_EQ(t[1], "ok installation");
+    EXPECT_EQ(t[2], "completed") << t[3];
+    EXPECT_THAT(t[3], HasSubstr(Messages::get("completing_unfinished_installation")));
+    EXPECT_THAT(t[3], HasSubstr(Messages::get("install_ok")));
+    EXPECT_EQ(t[4], "exit: no reply");
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    EXPECT_THAT(result.listing, Not(HasSubstr(Installer::failureFlagName))) << "the flag is gone";
 }
