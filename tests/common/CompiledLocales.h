@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/common/TempDir.h"
+#include "tests/common/TestPaths.h"
 
 #include <cstdlib>
 #include <memory>
@@ -29,7 +30,7 @@ inline const std::string& compiledLocales()
         // Runs as the tests' second user load them too; locale data holds no secret.
         if (!own->path().empty()) ::chmod(own->path().c_str(), 0755);
         const std::string command =
-            std::string(KW_SOURCE_DIR) + "/tests/bin/compile-locales '" + own->path() + "' >/dev/null 2>&1";
+            testpaths::sourceDirectory() + "/tests/bin/compile-locales '" + own->path() + "' >/dev/null 2>&1";
         if (own->path().empty() || std::system(command.c_str()) != 0 || !complete(own->path())) return std::string();
         ::setenv("KW_TEST_LOCALES", own->path().c_str(), 1);
         return own->path();

@@ -2,6 +2,7 @@
 
 #include "tests/common/TestCertificates.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/TestPaths.h"
 
 #include <poll.h>
 #include <signal.h>
@@ -38,8 +39,8 @@ public:
                             const TestCertificates* tls = nullptr)
         : requestLog_(logDirectory_.path() + "/requests")
     {
-        std::vector<std::string> arguments = {"python3", KW_SOURCE_DIR "/tests/bin/http-test-server", "--root", root,
-                                              "--request-log", requestLog_};
+        std::vector<std::string> arguments = {"python3", testpaths::sourceDirectory() + "/tests/bin/http-test-server",
+                                              "--root", root, "--request-log", requestLog_};
         for (const Behaviour& behaviour : behaviours) {
             arguments.insert(arguments.end(), {"--behave", behaviour.path, behaviour.name});
             if (!behaviour.argument.empty()) arguments.push_back(behaviour.argument);

@@ -3,6 +3,7 @@
 #include "common/Log.h"
 #include "tests/common/CompiledLocales.h"
 #include "tests/common/ScopedEnvironment.h"
+#include "tests/common/ScopedLocale.h"
 #include "tests/common/TempDir.h"
 #include "tests/messages/TranslationTables.h"
 
@@ -62,6 +63,8 @@ bool systemHasLocale(const char* name)
 
 TEST_F(MessagesTest, LocaleNamesChooseTheCatalogue)
 {
+    // The language the cases leave behind must not reach later tests.
+    const ScopedLocale restored("en_US");
     struct Case {
         const char* requested;
         const char* catalogueLocale;
@@ -128,7 +131,8 @@ TEST_F(MessagesTest, TextsStayValidAcrossLanguageSwitches)
 
 TEST_F(MessagesTest, ConcurrentLookupsWhileSwitching)
 {
-    Messages::setLocale("en_US");
+    // The switching ends in German, which must not reach later tests.
+    const ScopedLocale restored("en_US");
     std::thread reader([] {
         for (int i = 0; i < 2000; ++i) {
             const std::string& text = Messages::get("install_ok");

@@ -2,6 +2,7 @@
 
 #include "tests/common/CapturedLog.h"
 #include "tests/common/CommandOutput.h"
+#include "tests/common/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-std::string fixture(const std::string& name) { return std::string(KW_TEST_DATA_DIR) + "/opsys/" + name; }
+std::string fixture(const std::string& name) { return testpaths::testDataDirectory() + "/opsys/" + name; }
 
 std::string firstLineOf(const std::string& command)
 {

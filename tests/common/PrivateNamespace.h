@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/common/TestPaths.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
@@ -141,7 +143,7 @@ inline bool isAtOrBelow(const std::string& path, const std::string& directory)
 // that lie below `directory` and not inside another one kept.
 inline std::vector<std::string> keptTreesBelow(const std::string& directory)
 {
-    const std::vector<std::string> trees = {KW_SOURCE_DIR, KW_BINARY_DIR};
+    const std::vector<std::string> trees = {testpaths::sourceDirectory(), testpaths::binaryDirectory()};
     std::vector<std::string> kept;
     for (const std::string& tree : trees) {
         if (!isAtOrBelow(tree, directory) || tree == directory) continue;
@@ -824,7 +826,7 @@ inline std::string reportFromPrivateMountNamespace(const std::string& reportDire
 // it cannot be had.
 inline std::string cachedTestRoot(const std::string& script, std::string* why)
 {
-    const std::string command = std::string(KW_SOURCE_DIR) + "/tests/bin/" + script;
+    const std::string command = testpaths::sourceDirectory() + "/tests/bin/" + script;
     std::FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe) {
         *why = "tests/bin/" + script + " could not be started";

@@ -2,6 +2,7 @@
 
 #include "tests/common/ScopedEnvironment.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/TestPaths.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,7 +41,7 @@ public:
     {
         const std::string link = dir_.path() + "/" + name;
         if (::access(link.c_str(), F_OK) != 0)
-            (void)!::symlink((std::string(KW_SOURCE_DIR) + "/tests/bin/recording-tool").c_str(), link.c_str());
+            (void)!::symlink((testpaths::sourceDirectory() + "/tests/bin/recording-tool").c_str(), link.c_str());
         return link;
     }
     // The real program of that name (found on the PATH before this one) under

@@ -3,6 +3,7 @@
 // What a language's rules allow where English does otherwise is data named by
 // behaviour, in tests/data/messages/<code>/departures.txt (README beside it).
 #include "tests/messages/TranslationTables.h"
+#include "tests/common/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ void forEachTranslatedText(Check check)
 // The keys a table's source file lists, in order, duplicates included.
 std::vector<std::string> keysInSource(const std::string& code, Set set)
 {
-    const std::string source = readFile(std::string(KW_SOURCE_DIR) + "/messages/" + nameOf(set) + "_" + code + ".cpp");
+    const std::string source = readFile(testpaths::sourceDirectory() + "/messages/" + nameOf(set) + "_" + code + ".cpp");
     static const boost::regex pair("\\{\\s*\"([A-Za-z0-9_]+)\",");
     std::vector<std::string> keys;
     for (boost::sregex_iterator it(source.begin(), source.end(), pair), end; it != end; ++it) keys.push_back((*it)[1]);

@@ -7,6 +7,7 @@
 
 #include "messages/MessageLoaders.h"
 #include "tests/common/TestFiles.h"
+#include "tests/common/TestPaths.h"
 
 #include <boost/regex.hpp>
 
@@ -308,7 +309,7 @@ inline std::vector<std::vector<std::string>> dataRows(const std::string& path)
     return rows;
 }
 
-inline std::string dataDirectory(const std::string& code) { return std::string(KW_TEST_DATA_DIR) + "/messages/" + code; }
+inline std::string dataDirectory(const std::string& code) { return testpaths::testDataDirectory() + "/messages/" + code; }
 
 class LanguageData {
 public:

@@ -4,6 +4,7 @@
 #include "tests/common/BrowserScenario.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
+#include "tests/common/TestPaths.h"
 #include "tests/web_ui/PageReply.h"
 #include "web_ui/ComponentsPage.h"
 #include "web_ui/TemplateRenderer.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-const std::string kScript = KW_SOURCE_DIR "/tests/web_ui/browser/component-tree.js";
+const std::string kScript = testpaths::sourceDirectory() + "/tests/web_ui/browser/component-tree.js";
 
 // Renders the components page of the mode from the reply file and runs the
 // scenario on it.
@@ -29,7 +30,8 @@ BrowserRun runOnPage(const std::string& scenario, ComponentsMode mode, const std
     TempDir dir;
     const std::string page = dir.path() + "/page.html";
     writeFileWithDirectories(page, renderPageTemplate(PageTemplate::components, variables));
-    return runBrowserScenario(kScript, scenario, {page, KW_SOURCE_DIR "/resources/web", KW_PROTOTYPE_JS});
+    return runBrowserScenario(kScript, scenario,
+                              {page, testpaths::sourceDirectory() + "/resources/web", testpaths::prototypeScript()});
 }
 
 struct Case {
@@ -43,7 +45,7 @@ class BrowserComponentTree : public ::testing::TestWithParam<Case> {};
 TEST_P(BrowserComponentTree, Scenario)
 {
     const Case& c = GetParam();
-    EXPECT_BROWSER_SCENARIO_PASSES(runOnPage(c.scenario, c.mode, std::string(KW_TEST_DATA_DIR) + "/" + c.reply));
+    EXPECT_BROWSER_SCENARIO_PASSES(runOnPage(c.scenario, c.mode, testpaths::testDataDirectory() + "/" + c.reply));
 }
 
 const Case kCases[] = {

@@ -4,6 +4,7 @@
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/NodeScript.h"
 #include "tests/common/TestFiles.h"
+#include "tests/common/TestPaths.h"
 #include "tests/web_ui/PageReply.h"
 #include "web_ui/FormReader.h"
 
@@ -13,9 +14,9 @@
 
 namespace {
 
-const std::string kReplies = KW_TEST_DATA_DIR "/web/replies/";
-const std::string kProtocol = KW_TEST_DATA_DIR "/backend-protocol/";
-const std::string kRequests = KW_TEST_DATA_DIR "/web/requests/";
+const std::string kReplies = testpaths::testDataDirectory() + "/web/replies/";
+const std::string kProtocol = testpaths::testDataDirectory() + "/backend-protocol/";
+const std::string kRequests = testpaths::testDataDirectory() + "/web/requests/";
 
 using Reply = PageReply;
 

@@ -13,6 +13,7 @@
 #include "tests/common/TempDir.h"
 #include "tests/common/TestCertificates.h"
 #include "tests/common/TestFiles.h"
+#include "tests/common/TestPaths.h"
 #include "tests/webserver/ServerContext.h"
 #include "tests/webserver/TestHost.h"
 #include "web_ui/WebPages.h"
@@ -48,12 +49,12 @@ inline bool has(const std::string& text, const std::string& part)
 
 inline std::string goldenReply(const std::string& name)
 {
-    return KW_SOURCE_DIR "/tests/data/backend-protocol/" + name + ".xml";
+    return testpaths::sourceDirectory() + "/tests/data/backend-protocol/" + name + ".xml";
 }
 
 inline std::string webReply(const std::string& name)
 {
-    return KW_SOURCE_DIR "/tests/data/web/replies/" + name + ".xml";
+    return testpaths::sourceDirectory() + "/tests/data/web/replies/" + name + ".xml";
 }
 
 // The stand-in back end; it runs from construction until stop() or the end.
@@ -105,6 +106,7 @@ public:
     {
         int out[2];
         if (pid_ > 0 || pipe(out) != 0) return;
+        const std::string backend = testpaths::fakeBackendProgram();
         std::fflush(nullptr);
         pid_ = fork();
         if (pid_ == 0) {
@@ -112,7 +114,7 @@ public:
             close(out[0]);
             const std::string socket = socketPath(), replies = dir_.path() + "/replies",
                               log = dir_.path() + "/requests.log";
-            execl(KW_FAKE_BACKEND, KW_FAKE_BACKEND, socket.c_str(), replies.c_str(), log.c_str(),
+            execl(backend.c_str(), backend.c_str(), socket.c_str(), replies.c_str(), log.c_str(),
                   static_cast<char*>(nullptr));
             _exit(127);
         }

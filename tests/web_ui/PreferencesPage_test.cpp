@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "tests/common/ScopedLocale.h"
+#include "tests/common/TestPaths.h"
 #include "tests/web_ui/PageReply.h"
 
 #include <gmock/gmock.h>
@@ -15,8 +16,8 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using webserver_test::body;
 
-const std::string kProtocol = KW_TEST_DATA_DIR "/backend-protocol/";
-const std::string kRequests = KW_TEST_DATA_DIR "/web/requests/";
+const std::string kProtocol = testpaths::testDataDirectory() + "/backend-protocol/";
+const std::string kRequests = testpaths::testDataDirectory() + "/web/requests/";
 
 class PreferencesPage : public ::testing::Test {
 protected:

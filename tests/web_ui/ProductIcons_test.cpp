@@ -1,6 +1,7 @@
 #include "web_ui/ProductIcons.h"
 
 #include "tests/common/CommandOutput.h"
+#include "tests/common/TestPaths.h"
 #include "tests/web_ui/FrontEndHarness.h"
 
 #include <gtest/gtest.h>
@@ -36,8 +37,9 @@ TEST(ProductIcons, DecodeBase64Table)
 
 TEST(ProductIcons, AgreesWithTheBase64Tool)
 {
-    const std::string bytes = readFile(KW_SOURCE_DIR "/resources/web/images/icon_default_product.png");
-    const std::string encoded = commandOutput(std::string("base64 -w 76 ") + KW_SOURCE_DIR "/resources/web/images/icon_default_product.png");
+    const std::string icon = testpaths::sourceDirectory() + "/resources/web/images/icon_default_product.png";
+    const std::string bytes = readFile(icon);
+    const std::string encoded = commandOutput("base64 -w 76 " + icon);
     EXPECT_EQ(bytes, decodeBase64(encoded));
 }
 
@@ -45,8 +47,9 @@ TEST(ProductIcons, DefaultIconsWithoutAdmissionOrId)
 {
     InProcessFrontEnd frontEnd;
     frontEnd.backend.reply("get_product_icon", web_ui_test::webReply("product-icon"));
-    const std::string enabled = readFile(KW_SOURCE_DIR "/resources/web/images/icon_default_product.png");
-    const std::string disabled = readFile(KW_SOURCE_DIR "/resources/web/images/icon_default_product_disabled.png");
+    const std::string images = testpaths::sourceDirectory() + "/resources/web/images/";
+    const std::string enabled = readFile(images + "icon_default_product.png");
+    const std::string disabled = readFile(images + "icon_default_product_disabled.png");
     EXPECT_EQ(enabled, body(frontEnd.get("/get_enabled_product_icon?prod_id=zarni")));
     EXPECT_EQ(disabled, body(frontEnd.get("/get_disabled_product_icon?prod_id=zarni", "notanadmittedsession")));
     EXPECT_TRUE(frontEnd.backend.requests().empty()) << "an anonymous request never reaches the back end";

@@ -4,6 +4,7 @@
 #include "tests/common/BrowserScenario.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
+#include "tests/common/TestPaths.h"
 #include "tests/web_ui/PageReply.h"
 #include "web_ui/ReleasesPage.h"
 
@@ -22,7 +23,7 @@ class BrowserReleasesPage : public ::testing::TestWithParam<Case> {};
 
 TEST_P(BrowserReleasesPage, Scenario)
 {
-    const PageReply reply(std::string(KW_TEST_DATA_DIR "/web/replies/") + GetParam().reply);
+    const PageReply reply(testpaths::testDataDirectory() + "/web/replies/" + GetParam().reply);
     TemplateVariables variables;
     std::vector<PageWarning> warnings;
     setReleasesPageVariables(ReleasesMode::products, reply.status(), reply.first(), warnings, variables);
@@ -30,9 +31,9 @@ TEST_P(BrowserReleasesPage, Scenario)
     TempDir dir;
     const std::string page = dir.path() + "/page.html";
     writeFileWithDirectories(page, renderPageTemplate(PageTemplate::releases, variables));
-    EXPECT_BROWSER_SCENARIO_PASSES(runBrowserScenario(KW_SOURCE_DIR "/tests/web_ui/browser/releases.js",
-                                                      GetParam().scenario,
-                                                      {page, KW_SOURCE_DIR "/resources/web", KW_PROTOTYPE_JS}));
+    EXPECT_BROWSER_SCENARIO_PASSES(
+        runBrowserScenario(testpaths::sourceDirectory() + "/tests/web_ui/browser/releases.js", GetParam().scenario,
+                           {page, testpaths::sourceDirectory() + "/resources/web", testpaths::prototypeScript()}));
 }
 
 const Case kCases[] = {

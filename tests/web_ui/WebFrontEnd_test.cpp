@@ -5,6 +5,7 @@
 #include "tests/common/TempDir.h"
 #include "tests/common/TestCertificates.h"
 #include "tests/common/TestFiles.h"
+#include "tests/common/TestPaths.h"
 #include "tests/webserver/TestHost.h"
 #include "web_ui/WebResources.h"
 
@@ -119,8 +120,8 @@ TEST_F(WebFrontEndHost, ServesEveryStaticFileOverTls)
     for (std::size_t i = 0; i < uris.size(); ++i) {
         SCOPED_TRACE(uris[i]);
         const std::string path = uris[i].substr(0, uris[i].find('?'));
-        const std::string file =
-            path == "/js/prototype.js" ? std::string(KW_PROTOTYPE_JS) : KW_SOURCE_DIR "/resources/web" + path;
+        const std::string file = path == "/js/prototype.js" ? testpaths::prototypeScript()
+                                                            : testpaths::sourceDirectory() + "/resources/web" + path;
         EXPECT_EQ("200", fetched[i].status);
         EXPECT_EQ(expectedType(path), fetched[i].type);
         EXPECT_EQ(readFile(file), fetched[i].body);
@@ -154,7 +155,7 @@ TEST_F(WebFrontEndHost, PlainHttpWithoutCertificate)
     const std::string reply = webserver_test::get(host, "/js/gui.js");
     EXPECT_EQ("HTTP/1.1 200 OK", webserver_test::statusLine(reply));
     EXPECT_EQ("text/javascript", webserver_test::header(reply, "Content-Type"));
-    EXPECT_EQ(std::to_string(readFile(KW_SOURCE_DIR "/resources/web/js/gui.js").size()),
+    EXPECT_EQ(std::to_string(readFile(testpaths::sourceDirectory() + "/resources/web/js/gui.js").size()),
               webserver_test::header(reply, "Content-length"));
 }
 

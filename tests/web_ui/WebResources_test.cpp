@@ -2,6 +2,7 @@
 
 #include "tests/common/CapturedLog.h"
 #include "tests/common/TestFiles.h"
+#include "tests/common/TestPaths.h"
 #include "tests/common/XmlLint.h"
 #include "web_ui/TemplateRenderer.h"
 #include "web_ui/TextEscapes.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-const std::string kWeb = KW_SOURCE_DIR "/resources/web";
+const std::string kWeb = testpaths::sourceDirectory() + "/resources/web";
 const std::string kHostile = "\"'<x>&";
 
 // The names of the variables a template's tags use ({@x}, {#x}, {^x}, {/x}).
@@ -184,7 +185,7 @@ TEST(WebResources, StaticFileTable)
     EXPECT_STREQ("/images/arr_collapse.png", kStaticFiles[11].uri);
     EXPECT_STREQ("/js/gui.js", kStaticFiles[47].uri);
     EXPECT_STREQ("/js/prototype.js", kStaticFiles[48].uri);
-    EXPECT_EQ(readFile(KW_PROTOTYPE_JS), std::string(kStaticFiles[48].bytes));
+    EXPECT_EQ(readFile(testpaths::prototypeScript()), std::string(kStaticFiles[48].bytes));
     EXPECT_NE(std::string::npos, kStaticFiles[48].bytes.find("Version: '1.7"));
     EXPECT_STREQ("/js/components.js", kStaticFiles[49].uri);
 }

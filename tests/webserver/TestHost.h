@@ -6,6 +6,7 @@
 // for with a bound, and ends by itself after ten minutes.
 
 #include "tests/common/TestFiles.h"
+#include "tests/common/TestPaths.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -50,8 +51,9 @@ public:
         err_path_ = err_pattern;
         int out[2];
         if (err_fd < 0 || pipe(out) != 0) return;
+        const std::string host = testpaths::testHostProgram();
         std::vector<std::string> argv_text = wrapper;
-        argv_text.push_back(argv0.empty() ? KW_TEST_HOST : argv0);
+        argv_text.push_back(argv0.empty() ? host : argv0);
         argv_text.insert(argv_text.end(), args.begin(), args.end());
         pid_ = fork();
         if (pid_ == 0) {
@@ -62,7 +64,7 @@ public:
             std::vector<char*> argv;
             for (std::string& a : argv_text) argv.push_back(a.data());
             argv.push_back(nullptr);
-            execv(wrapper.empty() ? KW_TEST_HOST : wrapper.front().c_str(), argv.data());
+            execv(wrapper.empty() ? host.c_str() : wrapper.front().c_str(), argv.data());
             _exit(127);
         }
         close(out[1]);

@@ -10,6 +10,7 @@
 #include "common/packages/RPMPackage.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
+#include "tests/common/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -287,7 +288,7 @@ TEST(PackageCache, WriterReportsAFailedWrite)
 
 TEST(PackageCache, ReadsTheRpmQueryFixture)
 {
-    Stream stream(std::fopen(KW_TEST_DATA_DIR "/packages/cache/rpm-installed.cache", "r"));
+    Stream stream(std::fopen((testpaths::testDataDirectory() + "/packages/cache/rpm-installed.cache").c_str(), "r"));
     ASSERT_NE(stream, nullptr);
     unsigned lines = 0;
     const auto records = readAll(stream.get(), lines);
@@ -327,7 +328,7 @@ TEST(PackageCache, ReadsTheRpmQueryFixture)
 
 TEST(PackageCache, ReadsTheDpkgQueryFixture)
 {
-    Stream stream(std::fopen(KW_TEST_DATA_DIR "/packages/cache/dpkg-installed.cache", "r"));
+    Stream stream(std::fopen((testpaths::testDataDirectory() + "/packages/cache/dpkg-installed.cache").c_str(), "r"));
     ASSERT_NE(stream, nullptr);
     unsigned lines = 0;
     const auto records = readAll(stream.get(), lines);

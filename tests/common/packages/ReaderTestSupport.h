@@ -5,6 +5,7 @@
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/ScopedEnvironment.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@
 inline std::string pathWithTestPrograms()
 {
     const char* path = std::getenv("PATH");
-    return std::string(KW_SOURCE_DIR) + "/tests/bin:" + (path ? path : "/usr/bin:/bin");
+    return testpaths::sourceDirectory() + "/tests/bin:" + (path ? path : "/usr/bin:/bin");
 }
 
 // The readers report their steps to the progress status: each test has a

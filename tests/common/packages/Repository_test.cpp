@@ -12,6 +12,7 @@
 #include "common/packages/Source.h"
 #include "common/packages/Version.h"
 #include "tests/common/CapturedLog.h"
+#include "tests/common/TestPaths.h"
 #include "tests/common/packages/ReaderTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ void addText(Repository& repository, const std::string& text, Package::type_t ki
 
 void addFile(Repository& repository, const std::string& name, Package::type_t kind)
 {
-    const std::string path = std::string(KW_TEST_DATA_DIR) + "/packages/repository/" + name;
+    const std::string path = testpaths::testDataDirectory() + "/packages/repository/" + name;
     Stream stream(std::fopen(path.c_str(), "r"));
     ASSERT_NE(stream, nullptr) << path;
     repository.addFromCache(stream.get(), kind, Repository::dups_append, nullptr);

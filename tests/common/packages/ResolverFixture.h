@@ -7,6 +7,7 @@
 #include "common/packages/Repository.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
+#include "tests/common/TestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ inline void loadCacheFiles(Repository& repository, const std::string& directory)
 // The same from a scenario directory of tests/data/resolver.
 inline void loadScenario(Repository& repository, const std::string& scenario)
 {
-    loadCacheFiles(repository, std::string(KW_TEST_DATA_DIR) + "/resolver/" + scenario);
+    loadCacheFiles(repository, testpaths::testDataDirectory() + "/resolver/" + scenario);
 }
 
 // The one record of the name and kind.

@@ -6,6 +6,7 @@
 #include "common/packages/Repository.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ namespace {
 TEST(SourceSysCache, ReadsTheInstalledPackagesOfACacheFile)
 {
     Repository repository;
-    SourceSysCache source(&repository, std::string(KW_TEST_DATA_DIR) + "/packages/cache/rpm-installed.cache");
+    SourceSysCache source(&repository, testpaths::testDataDirectory() + "/packages/cache/rpm-installed.cache");
     source.readFull();
     EXPECT_TRUE(source.isFullRead());
     std::vector<std::string> names;

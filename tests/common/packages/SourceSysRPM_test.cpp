@@ -15,6 +15,7 @@
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
+#include "tests/common/TestPaths.h"
 #include "tests/common/packages/ReaderTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -443,7 +444,7 @@ TEST_F(RpmDatabase, TheDefaultCacheFileInAPrivateTmp)
             const int database = ::open(databaseDir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
             if (database < 0) return 10;
             // The stand-in rpm lives in the source tree, which may itself lie below /tmp.
-            const std::string testPrograms = std::string(KW_SOURCE_DIR) + "/tests/bin";
+            const std::string testPrograms = testpaths::sourceDirectory() + "/tests/bin";
             const int programs = ::open(testPrograms.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
             if (programs < 0) return 10;
             if (!mountEmptyDirectory("/tmp", "mode=1777")) return kNamespaceRefused;

@@ -5,6 +5,7 @@
 #include "installer/sources/SourceUrl.h"
 
 #include "tests/common/TempDir.h"
+#include "tests/common/TestPaths.h"
 
 #include <memory>
 #include <string>
@@ -12,11 +13,11 @@
 // The catalogue files the tests read: the demo catalogue the program carries and
 // the small broken catalogues of tests/data/catalogue.
 
-inline std::string demoCatalogueDirectory() { return std::string(KW_SOURCE_DIR) + "/resources/demo-catalogue"; }
+inline std::string demoCatalogueDirectory() { return testpaths::sourceDirectory() + "/resources/demo-catalogue"; }
 
 inline std::string catalogueFixture(const std::string& name)
 {
-    return std::string(KW_TEST_DATA_DIR) + "/catalogue/" + name;
+    return testpaths::testDataDirectory() + "/catalogue/" + name;
 }
 
 // A fetcher of a local source directory, downloading (were it remote) into a

@@ -5,6 +5,7 @@
 
 #include "common/packages/SourceSysDeb.h"
 #include "tests/common/ScopedEnvironment.h"
+#include "tests/common/TestPaths.h"
 #include "tests/common/packages/ReaderTestSupport.h"
 #include "tests/installer/catalogue/CatalogueFiles.h"
 #include "tests/installer/catalogue/CatalogueModel.h"
@@ -27,7 +28,7 @@ protected:
         if (IsSkipped()) return;
         path_ = std::make_unique<ScopedEnvironment>("PATH", pathWithTestPrograms());
         admindir_ = std::make_unique<ScopedEnvironment>("KW_TEST_DPKG_ADMINDIR",
-                                                         std::string(KW_TEST_DATA_DIR) + "/components/" + database());
+                                                         testpaths::testDataDirectory() + "/components/" + database());
         installed_ = std::make_unique<SourceSysDeb>(&loaded.repository);
         installed_->readBrief();
         loaded.read(debian12());

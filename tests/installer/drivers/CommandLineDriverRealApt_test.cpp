@@ -5,7 +5,9 @@
 // namespaces), so nothing of this machine's package configuration is touched.
 
 #include "tests/common/PrivateNamespace.h"
+#include "tests/common/TestPaths.h"
 #include "tests/installer/drivers/DemoSession.h"
+
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -148,7 +150,7 @@ TEST(RealAptProgram, InstallsAndRefusesWhatCannotBeDone)
 TEST(RealAptProgram, InstallUpgradeFailRecoverAndRemove)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
-    Session session(std::string("--extra ") + KW_TEST_DATA_DIR + "/drivers/demo-trouble");
+    Session session(std::string("--extra ") + testpaths::testDataDirectory() + "/drivers/demo-trouble");
     const std::string source = " --source \"$SOURCE\"";
     // The packages dpkg knows, by name.
     const std::string packages = "dpkg-query -W -f='${Package} ${db:Status-Abbrev}${Version}\\n' zarni-base zarni-web "
@@ -260,7 +262,7 @@ std::string auditOf(const std::string& state)
 TEST(RealAptProgram, TerminationDuringASlowPostinst)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
-    Session session(std::string("--extra ") + KW_TEST_DATA_DIR + "/drivers/demo-trouble");
+    Session session(std::string("--extra ") + testpaths::testDataDirectory() + "/drivers/demo-trouble");
     const std::string source = " --source \"$SOURCE\"";
     session.add("install", "kitwright install zarni 1.1.0 --preset Typical" + source);
     session.add("terminated", "mkfifo /run/zarni-slow && { kitwright add --components trouble" + source +
@@ -300,7 +302,7 @@ TEST(RealAptProgram, TerminationDuringASlowPostinst)
 TEST(RealAptProgram, AKilledInstallationIsCompletedByTheSameCommand)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
-    Session session(std::string("--extra ") + KW_TEST_DATA_DIR + "/drivers/demo-trouble");
+    Session session(std::string("--extra ") + testpaths::testDataDirectory() + "/drivers/demo-trouble");
     const std::string add = "kitwright add --components trouble --source \"$SOURCE\"";
     const std::string postActions = "cat /var/log/zarni-post-actions 2>/dev/null; true";
     session.add("install", "kitwright install zarni 1.1.0 --preset Typical --source \"$SOURCE\"");

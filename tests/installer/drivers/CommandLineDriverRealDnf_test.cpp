@@ -5,7 +5,9 @@
 // fake RedHat 9 root.
 
 #include "tests/common/PrivateNamespace.h"
+#include "tests/common/TestPaths.h"
 #include "tests/installer/drivers/DemoSession.h"
+
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -26,7 +28,7 @@ using demo::Step;
 TEST(RealDnfProgram, InstallUpgradeFailRemoveAndNoSystemRepository)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
-    Session session(std::string("--el9 --extra ") + KW_TEST_DATA_DIR + "/drivers/demo-trouble");
+    Session session(std::string("--el9 --extra ") + testpaths::testDataDirectory() + "/drivers/demo-trouble");
     const std::string source = " --source \"$SOURCE\"";
     const std::string packages = "rpm -q zarni-base zarni-web libzarni-common zarni-trouble";
     const std::string statistics = "cat /var/log/zarni/install/kw_action_time.xml";

@@ -3,6 +3,7 @@
 #include "installer/engine/Installer.h"
 #include "tests/common/CommandOutput.h"
 #include "tests/common/PrivateNamespace.h"
+#include "tests/common/TestPaths.h"
 #include "tests/installer/catalogue/CatalogueFiles.h"
 #include "tests/installer/startup/ProgramHost.h"
 
@@ -26,7 +27,7 @@ public:
     DemoCatalogueHost()
     {
         for (const char* tool : {"apt-get", "apt-cache", "dpkg", "gpg", "apt-key"}) host_.tools().add(tool);
-        host_.tools().passThrough("dpkg-query", std::string(KW_SOURCE_DIR) + "/tests/bin/dpkg-query");
+        host_.tools().passThrough("dpkg-query", testpaths::sourceDirectory() + "/tests/bin/dpkg-query");
         privatehost::makeDirectories(dpkgDirectory() + "/updates");
         privatehost::makeDirectories(dpkgDirectory() + "/info");
         installed("");
@@ -91,7 +92,7 @@ public:
         run.arguments = arguments;
         run.environment = {"KW_TEST_DPKG_ADMINDIR=" + dpkgDirectory()};
         for (const char* path : {"/usr/bin/apt-get", "/usr/bin/apt-key", "/usr/bin/dpkg"})
-            run.planted.emplace_back(path, std::string(KW_SOURCE_DIR) + "/tests/bin/recording-tool");
+            run.planted.emplace_back(path, testpaths::sourceDirectory() + "/tests/bin/recording-tool");
         run.overlaid = {"/etc/apt"};
         return run;
     }

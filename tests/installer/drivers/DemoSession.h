@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "tests/common/CommandOutput.h"
+#include "tests/common/TestPaths.h"
 #include "tests/common/XmlLint.h"
 
 #include <gtest/gtest.h>
@@ -73,9 +74,11 @@ public:
         for (const auto& step : steps_) script += "step " + quoted(step.first) + " " + quoted(step.second) + "\n";
         int status = 0;
         const std::string network = privateNetwork_ ? "unshare --net sh -c 'ip link set lo up && exec \"$@\"' sh " : "";
-        const std::string output = commandOutput("KITWRIGHT=" + quoted(KW_PROGRAM) + " " + network + KW_SOURCE_DIR +
-                                                     "/scripts/demo.sh " + demoOptions_ + " --shell " + quoted(script) + " 2>&1",
-                                                 &status);
+        const std::string output =
+            commandOutput("KITWRIGHT=" + quoted(testpaths::kitwrightProgram()) + " " + network +
+                              testpaths::sourceDirectory() + "/scripts/demo.sh " + demoOptions_ + " --shell " +
+                              quoted(script) + " 2>&1",
+                          &status);
         std::map<std::string, Step> steps;
         const std::string::size_type first = output.find("\n@@@ ");
         if (status != 0 || first == std::string::npos) {

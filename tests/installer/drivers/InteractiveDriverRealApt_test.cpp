@@ -6,6 +6,7 @@
 
 #include "common/Messages.h"
 #include "tests/common/CommandOutput.h"
+#include "tests/common/TestPaths.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -40,8 +41,9 @@ TEST(RealAptInteractive, MainRoadInstallsTheFullType)
                                "dpkg-query -W -f='${Package} ${Version}\\n' 'zarni-*' | sort; echo '@@@ lists'; "
                                "ls /etc/apt/sources.list.d; echo '@@@ feedback'; ls /var/kestavine";
     int status = 0;
-    const std::string output = commandOutput("KITWRIGHT='" + std::string(KW_PROGRAM) + "' " + KW_SOURCE_DIR +
-                                                 "/scripts/demo.sh --shell " + quoted(script) + " 2>&1",
+    const std::string output = commandOutput("KITWRIGHT='" + testpaths::kitwrightProgram() + "' " +
+                                                 testpaths::sourceDirectory() + "/scripts/demo.sh --shell " +
+                                                 quoted(script) + " 2>&1",
                                              &status);
     ASSERT_EQ(status, 0) << output;
     const auto section = [&](const std::string& name) {

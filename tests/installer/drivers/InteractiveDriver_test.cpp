@@ -12,6 +12,7 @@
 #include "installer/engine/Installer.h"
 #include "tests/common/CommandOutput.h"
 #include "tests/common/TestFiles.h"
+#include "tests/common/TestPaths.h"
 #include "tests/installer/catalogue/CatalogueFiles.h"
 #include "tests/installer/drivers/DemoCatalogueHost.h"
 #include "tests/installer/startup/ProgramTerminal.h"
@@ -154,7 +155,7 @@ protected:
 // before it is committed.
 void expectScreen(const ProgramTerminal& terminal, const std::string& name)
 {
-    const std::string path = std::string(KW_TEST_DATA_DIR) + "/wizard/screens/" + name + ".txt";
+    const std::string path = testpaths::testDataDirectory() + "/wizard/screens/" + name + ".txt";
     const std::string screen = terminal.screen();
     if (std::getenv("KW_WRITE_SCREENS")) {
         writeFileWithDirectories(path, screen);
@@ -244,7 +245,7 @@ TEST_F(InteractiveDriver, TypesPageOpensOnTheFirstTypeOfEachProduct)
          {"product: zarni, installation type: Typical"},
          "There are 4 packages required"},
         {"two products",
-         demoCatalogueWith(std::string(KW_TEST_DATA_DIR) + "/drivers/demo-two-products"),
+         demoCatalogueWith(testpaths::testDataDirectory() + "/drivers/demo-two-products"),
          {"4"},
          "1. (*) Zarni (Typical installation)\n2. ( ) Tenebrin (Full installation)\n\n"
          "Select the installation type for Zarni Birch:\n\n3. (*) Typical\n",

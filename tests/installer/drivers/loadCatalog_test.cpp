@@ -9,6 +9,7 @@
 #include "common/packages/Source.h"
 #include "tests/common/ScopedEnvironment.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/TestPaths.h"
 #include "tests/common/packages/ReaderTestSupport.h"
 #include "tests/installer/catalogue/CatalogueFiles.h"
 #include "tests/installer/catalogue/CatalogueModel.h"
@@ -112,7 +113,7 @@ TEST_F(LoadCatalog, ASourceNamingTheCatalogueFile)
 TEST_F(LoadCatalog, MakesTheRepositoryWithTheSystemReader)
 {
     ScopedEnvironment path("PATH", pathWithTestPrograms());
-    ScopedEnvironment admindir("KW_TEST_DPKG_ADMINDIR", std::string(KW_TEST_DATA_DIR) + "/components/demo-installed");
+    ScopedEnvironment admindir("KW_TEST_DPKG_ADMINDIR", testpaths::testDataDirectory() + "/components/demo-installed");
     Tiers tiers({});
     loadCatalog(SourceUrl(demoCatalogueDirectory()), target.path(), repository, fetcher, builds);
     ASSERT_TRUE(repository);

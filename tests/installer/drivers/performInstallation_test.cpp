@@ -21,6 +21,7 @@
 #include "tests/common/RecordedTools.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
+#include "tests/common/TestPaths.h"
 #include "tests/installer/catalogue/CatalogueFiles.h"
 #include "tests/installer/catalogue/LoadedCatalogue.h"
 #include "tests/installer/components/ComponentTree.h"
@@ -46,7 +47,7 @@ using ::testing::Not;
 
 namespace {
 
-const std::string kExamineSource = std::string(KW_TEST_DATA_DIR) + "/engine/examine-source";
+const std::string kExamineSource = testpaths::testDataDirectory() + "/engine/examine-source";
 const std::string kStatistics = std::string(TimeReport::directory) + "/" + TimeReport::fileName;
 
 // The APT configurator counted as configured without running the tools.

@@ -16,6 +16,7 @@
 #include "tests/common/ScopedEnvironment.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
+#include "tests/common/TestPaths.h"
 #include "tests/common/packages/ReaderTestSupport.h"
 #include "tests/installer/components/ComponentTree.h"
 #include "tests/installer/options/ProcessOptions.h"
@@ -45,7 +46,7 @@ using ::testing::HasSubstr;
 
 namespace {
 
-const std::string kSource = std::string(KW_TEST_DATA_DIR) + "/engine/examine-source";
+const std::string kSource = testpaths::testDataDirectory() + "/engine/examine-source";
 
 ExamineStep makeStep(const std::string& scope, const std::string& name, const std::string& script,
                      const std::string& options = "", bool always = false, const std::string& launcher = "")

@@ -17,6 +17,7 @@
 #include "tests/common/RecordedTools.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
+#include "tests/common/TestPaths.h"
 #include "tests/installer/options/ProcessOptions.h"
 #include "tests/installer/engine/RealAptRoot.h"
 #include "tests/installer/sources/ProductBuilds.h"
@@ -55,7 +56,7 @@ public:
 
 BuildPtr aptBuild(const std::string& fixture, const std::string& config)
 {
-    return loadedBuildFile(std::string(KW_TEST_DATA_DIR) + "/engine/apt/" + fixture, config, "zarni", "Debian", "12");
+    return loadedBuildFile(testpaths::testDataDirectory() + "/engine/apt/" + fixture, config, "zarni", "Debian", "12");
 }
 
 // The product sources, the options and a private "/etc/apt" of a configurator

@@ -19,6 +19,7 @@
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
+#include "tests/common/TestPaths.h"
 #include "tests/installer/components/ComponentTree.h"
 #include "tests/installer/engine/PackageRecords.h"
 #include "tests/installer/engine/RealDnfRoot.h"
@@ -80,7 +81,7 @@ void recordSignal(int signalNumber) { Progress::onSignal(signalNumber); }
 // installs and removals; the plan comes back with a pulled dependency.
 TEST_F(InstallYumTest, SolveAndPerformCommandLines)
 {
-    addSources(loadedBuildFile(std::string(KW_TEST_DATA_DIR) + "/engine/yum/zarni-2.0.build.inf3",
+    addSources(loadedBuildFile(testpaths::testDataDirectory() + "/engine/yum/zarni-2.0.build.inf3",
                                "zarni/2.0/build.inf3", "zarni"));
     processOptions().debug = true;
     processOptions().downloadRetries = 5;
@@ -296,7 +297,7 @@ TEST_F(InstallYumTest, TerminationWaitsForThePerformRun)
 // and libzarni offered.
 TEST(YumHelperUnderPython27, SolveAndPerformInstallUpgradeRemove)
 {
-    const std::string python = std::string(KW_SOURCE_DIR) + "/tests/bin/python27";
+    const std::string python = testpaths::sourceDirectory() + "/tests/bin/python27";
     int status = 0;
     const std::string found = commandOutput(python + " -c 'pass' 2>&1", &status);
     if (status != 0) KW_SKIP_UNAVAILABLE("no Python 2.7 to run the yum helper with: " + found);
@@ -335,7 +336,8 @@ TEST(YumHelperUnderPython27, SolveAndPerformInstallUpgradeRemove)
         writeFileWithDirectories(work.path() + "/state.json", state);
         writeFileWithDirectories(work.path() + "/record", "");
         writeFileWithDirectories(work.path() + "/yum_install", YumConfigurator::yumTool().script);
-        const std::string environment = "PYTHONPATH=" + shellQuote(std::string(KW_TEST_DATA_DIR) + "/engine/yum-stand-in") +
+        const std::string environment = "PYTHONPATH=" +
+                                        shellQuote(testpaths::testDataDirectory() + "/engine/yum-stand-in") +
                                         " KW_TEST_YUM_STATE=" + shellQuote(work.path() + "/state.json") +
                                         " KW_TEST_YUM_RECORD=" + shellQuote(work.path() + "/record");
         // As the shebang runs it, apart from -E: the stand-in comes through PYTHONPATH.

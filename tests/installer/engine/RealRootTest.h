@@ -13,6 +13,7 @@
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
+#include "tests/common/TestPaths.h"
 #include "tests/installer/catalogue/CatalogueModel.h"
 #include "tests/installer/options/ProcessOptions.h"
 #include "tests/installer/sources/ProductBuilds.h"
@@ -71,7 +72,7 @@ protected:
     // "publish DIR"); its exit code.
     int tool(const std::string& arguments) const
     {
-        return std::system((std::string(KW_SOURCE_DIR) + "/tests/bin/" + repositoryTool_ + " " + arguments).c_str());
+        return std::system((testpaths::sourceDirectory() + "/tests/bin/" + repositoryTool_ + " " + arguments).c_str());
     }
     std::string repositoryDirectory() const { return served_.path() + "/zarni/repo"; }
     // Where package scripts and other inputs of the repository tool may go.

@@ -11,6 +11,7 @@
 #include "common/packages/Version.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
+#include "tests/common/TestPaths.h"
 #include "tests/installer/engine/YumSystem.h"
 
 #include <gmock/gmock.h>
@@ -39,7 +40,7 @@ public:
 
 BuildPtr yumBuild(const std::string& fixture, const std::string& config)
 {
-    return loadedBuildFile(std::string(KW_TEST_DATA_DIR) + "/engine/yum/" + fixture, config, "zarni");
+    return loadedBuildFile(testpaths::testDataDirectory() + "/engine/yum/" + fixture, config, "zarni");
 }
 
 std::string filesIn(const std::string& directory) { return describeFiles(filesOf(directory)); }

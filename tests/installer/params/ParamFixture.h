@@ -3,6 +3,7 @@
 #include "installer/components/KwComponent.h"
 #include "installer/params/ParamTypes.h"
 
+#include "tests/common/TestPaths.h"
 #include "tests/installer/components/ComponentTree.h"
 
 #include <memory>
@@ -42,5 +43,5 @@ inline std::shared_ptr<TiXmlElement> settingsDocumentFile(const std::string& pat
 // A settings document of tests/data/params/settings.
 inline std::shared_ptr<TiXmlElement> settingsDocument(const std::string& name)
 {
-    return settingsDocumentFile(std::string(KW_TEST_DATA_DIR) + "/params/settings/" + name + ".xml");
+    return settingsDocumentFile(testpaths::testDataDirectory() + "/params/settings/" + name + ".xml");
 }

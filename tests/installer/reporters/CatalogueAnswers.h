@@ -4,6 +4,7 @@
 #include "installer/options/Options.h"
 
 #include "common/packages/Repository.h"
+#include "tests/common/TestPaths.h"
 #include "tests/installer/catalogue/CatalogueFiles.h"
 #include "tests/installer/catalogue/CatalogueModel.h"
 #include "tests/installer/components/DemoSystem.h"
@@ -52,7 +53,7 @@ protected:
     std::unique_ptr<BuildManager> builds;
 
 private:
-    LocalCatalogue catalogue_{std::string(KW_TEST_DATA_DIR) + "/reporters/two-products"};
+    LocalCatalogue catalogue_{testpaths::testDataDirectory() + "/reporters/two-products"};
     Repository repository_;
 };
 

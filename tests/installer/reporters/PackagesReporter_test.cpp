@@ -5,6 +5,7 @@
 #include "common/packages/Repository.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
+#include "tests/common/TestPaths.h"
 #include "tests/common/XmlLint.h"
 #include "tests/common/packages/ResolverFixture.h"
 #include "tests/installer/reporters/ReporterTest.h"
@@ -29,7 +30,7 @@ class PackagesAnswer : public ReporterTest {
 protected:
     void SetUp() override
     {
-        loadCacheFiles(repository, std::string(KW_TEST_DATA_DIR) + "/reporters/packages");
+        loadCacheFiles(repository, testpaths::testDataDirectory() + "/reporters/packages");
         auto placeholder = std::make_unique<Package>("placeholder", std::string("1.0"));
         placeholder->setType(static_cast<char>(Package::typeDummy));
         const Package* dummy = repository.addPackage(std::move(placeholder), nullptr);

@@ -1,6 +1,7 @@
 #include "installer/reporters/ToInstallReleasesReporter.h"
 
 #include "tests/common/ErrorExpectations.h"
+#include "tests/common/TestPaths.h"
 #include "tests/installer/reporters/CatalogueAnswers.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +45,7 @@ TEST_F(InstalledDemo, AReleaseThatCannotBeInstalled)
 
 TEST_F(TwoProducts, AnUncheckedReleaseIsAnInternalError)
 {
-    LocalCatalogue unchecked(std::string(KW_TEST_DATA_DIR) + "/reporters/two-products");
+    LocalCatalogue unchecked(testpaths::testDataDirectory() + "/reporters/two-products");
     const std::unique_ptr<BuildManager> fresh = unchecked.read();
     fresh->selectRelease("zarni", "zarni-1.0");
     if (const auto failed = expectError([&] { text(ToInstallReleasesReporter(0, fresh.get())); })) {

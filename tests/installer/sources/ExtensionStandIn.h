@@ -3,6 +3,7 @@
 #include "installer/sources/ExtensionCommand.h"
 
 #include "tests/common/PrivateNamespace.h"
+#include "tests/common/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ inline int runWithExtensionStandIn(const std::function<void()>& body, bool withC
         if (!mountEmptyDirectory("/usr/local")) return int(kNamespaceRefused);
         if (withCommand) {
             if (::mkdir("/usr/local/kvo", 0755) != 0 || ::mkdir("/usr/local/kvo/bin", 0755) != 0) return 1;
-            const std::string tool = std::string(KW_SOURCE_DIR) + "/tests/bin/recording-tool";
+            const std::string tool = testpaths::sourceDirectory() + "/tests/bin/recording-tool";
             if (::symlink(tool.c_str(), ExtensionCommand::path) != 0) return 1;
         }
         body();

@@ -2,6 +2,7 @@
 
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/BuildInfFile.h"
+#include "tests/common/TestPaths.h"
 
 #include <boost/make_shared.hpp>
 
@@ -28,5 +29,5 @@ inline BuildPtr loadedBuildFile(const std::string& path, const std::string& conf
 inline BuildPtr loadedBuild(const std::string& fixture, const std::string& config = "zarni/2.0/build.inf3",
                             const std::string& directory = "zarni")
 {
-    return loadedBuildFile(std::string(KW_TEST_DATA_DIR) + "/sources/" + fixture, config, directory);
+    return loadedBuildFile(testpaths::testDataDirectory() + "/sources/" + fixture, config, directory);
 }

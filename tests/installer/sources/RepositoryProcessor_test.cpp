@@ -10,6 +10,7 @@
 #include "common/packages/Repository.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/TestPaths.h"
 #include "tests/installer/components/ComponentTree.h"
 #include "tests/installer/options/ProcessOptions.h"
 #include "tests/installer/sources/ProductBuilds.h"
@@ -47,7 +48,7 @@ protected:
     RepositoryWalk()
     {
         processOptions();
-        const std::string data = std::string(KW_TEST_DATA_DIR) + "/engine/apt/";
+        const std::string data = testpaths::testDataDirectory() + "/engine/apt/";
         main = loadedBuildFile(data + "zarni-2.0.build.inf3", "zarni/2.0/build.inf3", "zarni", "Debian", "12");
         addon = loadedBuildFile(data + "tenebrin-1.0.build.inf3", "tenebrin/1.0/build.inf3", "zarni", "Debian", "12");
     }

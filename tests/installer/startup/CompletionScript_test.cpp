@@ -2,6 +2,7 @@
 // itself against the built program in a private host.
 
 #include "tests/installer/startup/ProgramHost.h"
+#include "tests/common/TestPaths.h"
 
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
@@ -16,7 +17,7 @@ using ::testing::HasSubstr;
 
 namespace {
 
-const std::string script = std::string(KW_SOURCE_DIR) + "/resources/kitwright-completion.bash";
+const std::string script = testpaths::sourceDirectory() + "/resources/kitwright-completion.bash";
 
 // The command words of the command syntax, in the order of its table.
 const std::vector<std::string> commandWords = {"version", "help",   "list-all", "list", "install",

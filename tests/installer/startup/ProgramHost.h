@@ -4,6 +4,7 @@
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/RecordedTools.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/TestPaths.h"
 #include "tests/installer/startup/ReportRecords.h"
 
 #include <gtest/gtest.h>
@@ -65,15 +66,15 @@ public:
     PrivateHostResult run(const Run& run) const
     {
         PrivateHostRun host;
-        host.argv = {run.argumentZero.empty() ? std::string(KW_PROGRAM) : run.argumentZero};
-        host.program = KW_PROGRAM;
+        host.argv = {run.argumentZero.empty() ? testpaths::kitwrightProgram() : run.argumentZero};
+        host.program = testpaths::kitwrightProgram();
         host.argv.insert(host.argv.end(), run.arguments.begin(), run.arguments.end());
         host.environment = {"PATH=" + tools_.directory() + ":/usr/sbin:/usr/bin:/sbin:/bin",
                             "KW_REPORT_RECORD=" + reportsFile()};
         host.environment.insert(host.environment.end(), run.environment.begin(), run.environment.end());
         host.visible = visibleDirectories();
         host.visible.insert(host.visible.end(), run.visible.begin(), run.visible.end());
-        host.planted = {{"/usr/bin/getenforce", std::string(KW_SOURCE_DIR) + "/tests/bin/recording-tool"}};
+        host.planted = {{"/usr/bin/getenforce", testpaths::sourceDirectory() + "/tests/bin/recording-tool"}};
         host.planted.insert(host.planted.end(), run.planted.begin(), run.planted.end());
         host.overlaid = run.overlaid;
         host.user = run.user;
@@ -181,7 +182,7 @@ private:
     {
         const std::string bin = scratch_.path() + "/bin";
         ::mkdir(bin.c_str(), 0755);
-        (void)!::symlink(KW_PROGRAM, (bin + "/kitwright").c_str());
+        (void)!::symlink(testpaths::kitwrightProgram().c_str(), (bin + "/kitwright").c_str());
         PrivateHostRun host;
         host.argv = {"/bin/bash", "--norc", "-c", text};
         host.user = settings.user;
@@ -190,7 +191,7 @@ private:
         host.environment.insert(host.environment.end(), settings.environment.begin(), settings.environment.end());
         host.visible = visibleDirectories();
         host.visible.insert(host.visible.end(), settings.visible.begin(), settings.visible.end());
-        host.planted = {{"/usr/bin/getenforce", std::string(KW_SOURCE_DIR) + "/tests/bin/recording-tool"}};
+        host.planted = {{"/usr/bin/getenforce", testpaths::sourceDirectory() + "/tests/bin/recording-tool"}};
         host.planted.insert(host.planted.end(), settings.planted.begin(), settings.planted.end());
         host.overlaid = settings.overlaid;
         host.prepare = settings.prepare;

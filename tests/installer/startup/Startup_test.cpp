@@ -14,6 +14,7 @@
 #include "tests/common/CompiledLocales.h"
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/TestPaths.h"
 #include "tests/common/XmlLint.h"
 #include "tests/installer/options/ProcessOptions.h"
 #include "tests/installer/startup/ProgramHost.h"
@@ -173,7 +174,7 @@ std::string runUnderLocales(const std::vector<LocaleRun>& runs, std::vector<Loca
     }
     ProgramHost::Run settings;
     settings.environment = {"LOCPATH=" + compiledLocales(),
-                            "LSAN_OPTIONS=suppressions=" + std::string(KW_SOURCE_DIR) + "/tests/data/messages/libc-locale.supp"};
+                            "LSAN_OPTIONS=suppressions=" + testpaths::testDataDirectory() + "/messages/libc-locale.supp"};
     settings.visible = {compiledLocales()};
     const PrivateHostResult result = host.script(script, settings);
     if (!result.skipped.empty()) return result.skipped;
@@ -857,7 +858,7 @@ TEST(Startup, FailedCommandLineRunSendsOneReport)
     EXPECT_THAT(lint.value("string(/error/summary)"),
                 ::testing::StartsWith("Failed to open the file /var/kestavine/feedback-group-id for writing"));
     EXPECT_EQ(lint.value("string(//kw_version)"), kwVersion());
-    EXPECT_EQ(lint.value("string(//kw_launch_string)"), std::string(KW_PROGRAM) + " --set-feedback-group-id g-7 ");
+    EXPECT_EQ(lint.value("string(//kw_launch_string)"), testpaths::kitwrightProgram() + " --set-feedback-group-id g-7 ");
     EXPECT_EQ(decodeBase64(lint.value("string(/error/message)")), "\nERROR: \n" + userText);
 }
 
@@ -1052,7 +1053,7 @@ TEST(Startup, ReportNamesTheChosenZarniVersionOnlyForZarniFeedback)
         ProgramHost host;
         ProgramHost::Run run;
         run.arguments = {"install", "zarni", "1.1.0", "--source",
-                         std::string(KW_TEST_DATA_DIR) + "/startup/zarni-build-file-missing/"};
+                         testpaths::testDataDirectory() + "/startup/zarni-build-file-missing/"};
         run.arguments.insert(run.arguments.end(), debian12.begin(), debian12.end());
         const std::string product = c.feedbackProduct ? c.feedbackProduct : "";
         const bool plantProduct = c.feedbackProduct != nullptr;

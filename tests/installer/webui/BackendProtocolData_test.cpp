@@ -11,6 +11,7 @@
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
+#include "tests/common/TestPaths.h"
 #include "tests/installer/catalogue/CatalogueFiles.h"
 #include "tests/installer/catalogue/CatalogueModel.h"
 #include "tests/installer/startup/FixedPaths.h"
@@ -74,7 +75,7 @@ protected:
         for (const BuildPtr& build : installed->builds()) build->setUninstallSupport(true);
     }
 
-    LocalCatalogue catalogue{std::string(KW_TEST_DATA_DIR) + "/backend-protocol/catalogue"};
+    LocalCatalogue catalogue{testpaths::testDataDirectory() + "/backend-protocol/catalogue"};
     Repository repository;
     std::unique_ptr<BuildManager> builds;
     ReleasePtr installed;

@@ -4,6 +4,7 @@
 
 #include "common/xmlbind.h"
 #include "tests/common/TestFiles.h"
+#include "tests/common/TestPaths.h"
 #include "tests/common/XmlLint.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ inline std::string printedReply(const TiXmlDocument& reply)
 // file is written first, for review.
 inline std::string goldenDifference(const TiXmlDocument& reply, const std::string& name)
 {
-    const std::string path = std::string(KW_TEST_DATA_DIR) + "/backend-protocol/" + name + ".xml";
+    const std::string path = testpaths::testDataDirectory() + "/backend-protocol/" + name + ".xml";
     const std::string printed = printedReply(reply) + "\n";
     if (std::getenv("KW_WRITE_GOLDENS")) writeFileWithDirectories(path, printed);
     const std::string expected = readFile(path);

@@ -5,6 +5,7 @@
 #include "installer/sources/Downloader.h"
 #include "tests/common/HttpTestServer.h"
 #include "tests/common/PrivateNamespace.h"
+#include "tests/common/TestPaths.h"
 #include "tests/installer/drivers/DemoCatalogueHost.h"
 #include "tests/installer/startup/ReportRecords.h"
 #include "tests/installer/webui/BackendSocketClient.h"
@@ -396,7 +397,7 @@ private:
 std::string programOutput(const std::string& arguments)
 {
     std::string output;
-    FILE* program = ::popen((std::string(KW_PROGRAM) + " " + arguments + " 2>&1").c_str(), "r");
+    FILE* program = ::popen((testpaths::kitwrightProgram() + " " + arguments + " 2>&1").c_str(), "r");
     if (!program) return "popen failed";
     char buffer[4096];
     for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, program)) > 0;) output.append(buffer, n);
@@ -763,7 +764,7 @@ TEST_F(WebBackendProgram, AProductSelectionEndsEarlyWithWhatMustBeReadFirst)
     for (const char* file : {"products.inf3", "tenebrin/product.inf3", "tenebrin/debian-12.build.inf3",
                              "loamfeather/product.inf3"})
         privatehost::writeWhole(catalogue + "/" + file,
-                                privatehost::readWhole(std::string(KW_TEST_DATA_DIR) + "/webui/two-products/" + file),
+                                privatehost::readWhole(testpaths::testDataDirectory() + "/webui/two-products/" + file),
                                 0644);
     boost::filesystem::copy(demoCatalogueDirectory() + "/zarni", catalogue + "/zarni",
                             boost::filesystem::copy_options::recursive);

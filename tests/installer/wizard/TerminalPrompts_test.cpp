@@ -6,6 +6,7 @@
 #include "common/Messages.h"
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ TerminalRun runInTerminal(const std::vector<std::string>& arguments, const std::
 {
     TerminalRun run;
     TempDir lockDirectory;
-    std::vector<std::string> argv = {KW_WIZARD_PROMPT_HOST, lockDirectory.path()};
+    std::vector<std::string> argv = {testpaths::wizardPromptHost(), lockDirectory.path()};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
 
     int master = -1;

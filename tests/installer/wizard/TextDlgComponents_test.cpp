@@ -7,6 +7,7 @@
 #include "common/Messages.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
+#include "tests/common/TestPaths.h"
 #include "tests/installer/catalogue/CatalogueFiles.h"
 #include "tests/installer/components/ComponentTree.h"
 #include "tests/installer/wizard/ScriptedConsole.h"
@@ -25,7 +26,7 @@ class ComponentsPage : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        catalogue = std::make_unique<LocalCatalogue>(std::string(KW_TEST_DATA_DIR) + "/wizard/components-two-products");
+        catalogue = std::make_unique<LocalCatalogue>(testpaths::testDataDirectory() + "/wizard/components-two-products");
         builds = catalogue->read();
         builds->selectRelease("zarni", "zarni-1.0");
         builds->selectRelease("tenebrin", "tenebrin-3.0");

@@ -6,6 +6,7 @@
 #include "installer/components/ComponentManager.h"
 
 #include "tests/common/CapturedLog.h"
+#include "tests/common/TestPaths.h"
 #include "tests/installer/catalogue/CatalogueFiles.h"
 #include "tests/installer/wizard/ScriptedConsole.h"
 #include "tests/installer/wizard/WizardScreens.h"
@@ -35,7 +36,7 @@ class InstTypesPage : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        catalogue = std::make_unique<LocalCatalogue>(std::string(KW_TEST_DATA_DIR) + "/wizard/components-two-products");
+        catalogue = std::make_unique<LocalCatalogue>(testpaths::testDataDirectory() + "/wizard/components-two-products");
         builds = catalogue->read();
     }
 

@@ -3,6 +3,7 @@
 #include "installer/params/ParamManager.h"
 
 #include "tests/common/CapturedLog.h"
+#include "tests/common/TestPaths.h"
 #include "tests/installer/params/ParamFixture.h"
 #include "tests/installer/wizard/ScriptedConsole.h"
 #include "tests/installer/wizard/WizardScreens.h"
@@ -24,7 +25,7 @@ protected:
     KwComponentPtr own(const std::string& component, const std::string& document)
     {
         const KwComponentPtr owner = owners.component(component);
-        params.createParams(owner, settingsDocumentFile(std::string(KW_TEST_DATA_DIR) + "/wizard/settings/" +
+        params.createParams(owner, settingsDocumentFile(testpaths::testDataDirectory() + "/wizard/settings/" +
                                                         document + ".xml"));
         return owner;
     }

@@ -8,6 +8,7 @@
 #include "common/Messages.h"
 #include "common/packages/Repository.h"
 #include "tests/common/ErrorExpectations.h"
+#include "tests/common/TestPaths.h"
 #include "tests/installer/catalogue/CatalogueFiles.h"
 #include "tests/installer/catalogue/CatalogueModel.h"
 #include "tests/installer/options/ProcessOptions.h"
@@ -35,7 +36,7 @@ class WizardCatalogue {
 public:
     WizardCatalogue(const std::string& name, const std::vector<std::pair<const char*, const char*>>& installed,
                     const Opsys& system = debian12())
-        : catalogue_(std::string(KW_TEST_DATA_DIR) + "/wizard/" + name), system_(system)
+        : catalogue_(testpaths::testDataDirectory() + "/wizard/" + name), system_(system)
     {
         // The tier texts ask the process-wide options whether a tier filter is on.
         processOptions();

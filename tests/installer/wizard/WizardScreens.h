@@ -5,6 +5,7 @@
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
+#include "tests/common/TestPaths.h"
 #include "tests/installer/startup/FixedPaths.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@
 // written as ScriptedConsole shows a run (answers in angle brackets).
 inline std::string expectedScreen(const std::string& name)
 {
-    return readFile(std::string(KW_TEST_DATA_DIR) + "/wizard/" + name);
+    return readFile(testpaths::testDataDirectory() + "/wizard/" + name);
 }
 
 #define EXPECT_SCREEN(console, name) EXPECT_SCREEN_TEXT((console).text(), name)

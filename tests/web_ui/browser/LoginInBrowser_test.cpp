@@ -8,6 +8,7 @@
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
+#include "tests/common/TestPaths.h"
 #include "tests/web_ui/FrontEndHarness.h"
 #include "web_ui/PasswordCheck.h"
 
@@ -38,7 +39,7 @@ TEST(LoginInBrowser, BySecretAndByPassword)
             std::fprintf(stderr, "the front end did not start: %s\n", frontEnd.hostErrors().c_str());
             return 1;
         }
-        const BrowserRun run = runBrowserScenario(KW_SOURCE_DIR "/tests/web_ui/browser/login.js",
+        const BrowserRun run = runBrowserScenario(testpaths::sourceDirectory() + "/tests/web_ui/browser/login.js",
                                                   "by-secret-and-password",
                                                   {frontEnd.url(""), kSecret, getProcessUserName()});
         writeFileWithDirectories(statusFile, std::to_string(run.status));

@@ -13,6 +13,7 @@
 #include "tests/common/CommandOutput.h"
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/TestFiles.h"
+#include "tests/common/TestPaths.h"
 #include "tests/common/XmlLint.h"
 #include "tests/installer/drivers/DemoCatalogueHost.h"
 
@@ -91,7 +92,7 @@ std::string wizardAnswers()
 std::vector<pid_t> programProcesses()
 {
     char program[PATH_MAX];
-    if (::realpath(KW_PROGRAM, program) == nullptr) return {};
+    if (::realpath(testpaths::kitwrightProgram().c_str(), program) == nullptr) return {};
     std::vector<pid_t> found;
     DIR* proc = ::opendir("/proc");
     while (const struct dirent* entry = proc ? ::readdir(proc) : nullptr) {
@@ -175,7 +176,7 @@ protected:
     PrivateHostResult walk(const std::string& scenario, const std::vector<std::string>& arguments, Walk& walked)
     {
         const std::string catalogue = host_.scratch() + "/catalogue";
-        copyCatalogueWith(catalogue, KW_TEST_DATA_DIR "/web/wizard-walk");
+        copyCatalogueWith(catalogue, testpaths::testDataDirectory() + "/web/wizard-walk");
         ProgramHost::Run run = demoRun({"--service-mode", "--enable-xml-output", "--disable-self-upgrade"});
         run.arguments.back() = catalogue;
         run.environment.push_back("HOME=/root");
@@ -199,13 +200,13 @@ protected:
             if (up) {
                 std::vector<std::string> scenarioArguments = {kWizard, secret};
                 scenarioArguments.insert(scenarioArguments.end(), arguments.begin(), arguments.end());
-                browser =
-                    runBrowserScenario(KW_SOURCE_DIR "/tests/web_ui/browser/wizard.js", scenario, scenarioArguments);
+                browser = runBrowserScenario(testpaths::sourceDirectory() + "/tests/web_ui/browser/wizard.js", scenario,
+                                             scenarioArguments);
             }
             privatehost::putField(fields, std::to_string(browser.status));
             privatehost::putField(fields, browser.output);
             int stopped = 0;
-            const std::string stop = commandOutput(std::string(KW_PROGRAM) + " stop 2>&1", &stopped);
+            const std::string stop = commandOutput(testpaths::kitwrightProgram() + " stop 2>&1", &stopped);
             privatehost::putField(fields, std::to_string(stopped) + " " + stop);
             std::string left;
             for (const pid_t pid : waitForProgramEnd()) {

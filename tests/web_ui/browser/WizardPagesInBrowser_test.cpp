@@ -3,7 +3,9 @@
 // front end over TLS with a stand-in back end.
 
 #include "tests/common/BrowserScenario.h"
+#include "tests/common/TestPaths.h"
 #include "tests/web_ui/FrontEndHarness.h"
+
 
 #include <gtest/gtest.h>
 
@@ -30,8 +32,9 @@ TEST(WizardPagesInBrowser, SettingsAndProgressScripts)
                                "<progress status=\"completed\" percentage=\"100\"/></product>"
                                "<product id=\"tenebrin\"><progress percentage=\"0\"/></product></products>"
                                "<console>&lt;b&gt;done&lt;/b&gt;&#x0A;next</console></kitwright>");
-    EXPECT_BROWSER_SCENARIO_PASSES(runBrowserScenario(KW_SOURCE_DIR "/tests/web_ui/browser/wizard-pages.js",
-                                                      "settings-and-progress", {frontEnd.url(""), kSecret}));
+    EXPECT_BROWSER_SCENARIO_PASSES(
+        runBrowserScenario(testpaths::sourceDirectory() + "/tests/web_ui/browser/wizard-pages.js",
+                           "settings-and-progress", {frontEnd.url(""), kSecret}));
     // The form the browser sent: the cleared box as "false", its disabled
     // dependants without a value, the other choice.
     std::string posted;
