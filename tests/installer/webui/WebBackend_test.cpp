@@ -892,3 +892,58 @@ TEST_F(WebBackendProgram, ComponentsForUpdateListTheInstalledReleasesComponents)
         EXPECT_EQ(t[3], "exit: no reply");
     }
 }
+
+// A web installation whose request names no installation type goes forward
+// with the first type of its product, as the text wizard's types page starts.
+TEST_F(WebBackendProgram, AnInstallationWithoutANamedTypeTakesTheFirstType)
+{
+    offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
+    const PrivateHostResult result = serve([](BackendSocketClient& client, Transcript& transcript, pid_t) {
+        client.command("get_releases_list");
+        client.command("product_selection", "", "<products><product id=\"zarni\" release_id=\"zarni-1.1\"/></products>");
+        transcript.add(BackendSocketClient::brief(client.command(
+            "installation_type_selection", "", "<products><product id=\"zarni\" release_id=\"zarni-1.1\"/></products>")));
+        transcript.add(BackendSocketClient::brief(client.command("get_current_page")));
+        followInstallation(client, transcript);
+        transcript.add(exit(client));
+    });
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    const std::vector<std::string> t = Transcript::entries(result.during);
+    ASSERT_EQ(t.size(), 5u) << result.during << result.out << result.err;
+    EXPECT_EQ(t[0], "ok");
+    EXPECT_EQ(t[1], "ok installation");
+    EXPECT_EQ(t[2], "completed") << t[3];
+    EXPECT_EQ(t[4], "exit: no reply");
+    std::string installation;
+    for (const std::string& call : host_.calls())
+        if (call.compare(0, 8, "apt-get ") == 0 && call.find(" install ") != std::string::npos &&
+            call.find("--just-print") == std::string::npos)
+            installation = call;
+    EXPECT_THAT(installation, HasSubstr("zarni-web")) << "the typical components";
+    EXPECT_THAT(installation, HasSubstr("zarni-mail-postfix"));
+}
+
+// Installation types belong to products not yet installed: a type named for
+// an installed product is refused in the operator's words.
+TEST_F(WebBackendProgram, ATypeForAnInstalledProductIsRefused)
+{
+    offerDemoPackages("");
+    installed("zarni-base 1.0.0-1");
+    const PrivateHostResult result = serve([](BackendSocketClient& client, Transcript& transcript, pid_t) {
+        client.command("get_releases_list");
+        const std::string reply = client.command(
+            "installation_type_selection", "",
+            "<products><product id=\"zarni\" release_id=\"zarni-1.0\" installation_type=\"Typical\"/></products>");
+        transcript.add(BackendSocketClient::status(reply));
+        transcript.add(BackendSocketClient::rootAttribute(reply, "error_message"));
+        transcript.add(BackendSocketClient::rootAttribute(reply, "error_class"));
+        transcript.add(exit(client));
+    });
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    const std::vector<std::string> t = Transcript::entries(result.during);
+    ASSERT_EQ(t.size(), 4u) << result.during << result.out << result.err;
+    EXPECT_EQ(t[0], "error");
+    EXPECT_THAT(t[1], StartsWith("Installation types may be shown only for not yet installed products.\n"));
+    EXPECT_EQ(t[2], "user");
+    EXPECT_EQ(t[3], "exit: no reply");
+}
