@@ -97,6 +97,8 @@ void WebBackend::run()
             timeoutPending_ = false;
             continue;
         } catch (const WebUiTransport::timeout&) {
+            // Ends the run at the next pass unless a job is still working.
+            Log(3, true) << "DEBUG: web_ui: no command within the wait limit";
             timeoutPending_ = true;
             componentsRequested_ = false;
             continue;

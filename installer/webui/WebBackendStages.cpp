@@ -12,6 +12,7 @@
 #include "common/packages/Repository.h"
 #include "installer/catalogue/BuildLoader.h"
 #include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/InstTypes.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 #include "installer/catalogue/ReleasesCompatibilityChecker.h"
@@ -215,6 +216,9 @@ void WebBackend::buildStage()
         upgrades.apply(*components_);
         ComponentManager::MarkNeedForRequired required(components_.get());
         components_->visit(required);
+        // The types page opens on a chosen type, as the text wizard's does: a
+        // selection that names none goes forward with it.
+        components_->storeFirstInstallationTypes();
         ReportError::setInstallInfo(builds_.get(), components_.get());
     } catch (const BuildLoader::ErrLoadRelease& failure) {
         if (source_.str() != UpdateServer::defaultRootUrl && failure.release && failure.release->isInstalled()) {
@@ -244,15 +248,22 @@ void WebBackend::presetStage()
         Log(3, true) << "DEBUG: web_ui: select components by product install types preset";
         presetProducts_.clear();
         const ComponentManager::NodeList& roots = components_->getRootNodes();
+        // A selection that names no type takes the one stored for its product.
+        std::map<std::string, std::string> types = components_->getInstallationTypes();
+        for (const BackendProtocol::ProductSelection& selection : productSelections_)
+            if (!selection.installationType.empty()) types[selection.productId] = selection.installationType;
+        const InstTypes& known = components_->getInstTypes();
         for (const BackendProtocol::ProductSelection& selection : productSelections_) {
-            if (selection.installationType.empty()) continue;
+            if (types.count(selection.productId) == 0) continue;
+            // An installed product's release brings no types to choose from.
+            if (known.findProduct(selection.productId) == known.end()) throw InstTypes::onlyForNewProducts();
             components_->setSelectionRecursive(roots.begin(), roots.end(), KwComponent::SEL_NONE, selection.productId,
                                                false);
-            components_->selectByInstallationType(selection.installationType, selection.productId);
+            components_->selectByInstallationType(types[selection.productId], selection.productId);
         }
         bool customizing = false;
         for (const BackendProtocol::ProductSelection& selection : productSelections_) {
-            if (selection.customize || selection.installationType == "Custom")
+            if (selection.customize || types[selection.productId] == "Custom")
                 customizing = true;
             else
                 presetProducts_.push_back(selection.productId);

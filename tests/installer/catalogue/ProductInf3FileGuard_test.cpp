@@ -86,7 +86,8 @@ TEST_F(GuardTest, UnchangedAndVanishedFiles)
 }
 
 // From an update server the first fetch is shown as any download; the re-check
-// is logged but kept off the operator's console.
+// is logged but kept off the operator's console and out of the notice mail,
+// which tells the new build.
 TEST_F(GuardTest, RecheckDownloadsQuietly)
 {
     writeFileWithDirectories(file("one.build.inf3"), "<build/>");
@@ -104,10 +105,15 @@ TEST_F(GuardTest, RecheckDownloadsQuietly)
     writeFileWithDirectories(file("one.build.inf3"), "<build version=\"2\"/>");
     CapturedLog console(0);
     CapturedLogLines logged(3);
+    // The notice mail's body is what the run's errors hold by its end.
+    Log::errors.clear();
     guard.check();
     EXPECT_TRUE(ProductInf3FileGuard::isNewBuildAvailable());
     EXPECT_THAT(console.text(), Not(HasSubstr("Downloading file")));
     EXPECT_THAT(console.text(), HasSubstr("A new product build is available at the server."));
+    const std::string mailed = Log::errors.str();
+    EXPECT_THAT(mailed, Not(HasSubstr("Downloading file")));
+    EXPECT_THAT(mailed, HasSubstr("A new product build is available at the server."));
     EXPECT_THAT(logged.text(), HasSubstr("Downloading file one.build.inf3"));
     EXPECT_THAT(logged.text(), HasSubstr("ProductInf3FileGuard checked one.build.inf3. Build changed\n"));
 }
