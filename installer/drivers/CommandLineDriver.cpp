@@ -24,6 +24,7 @@
 #include "installer/catalogue/ReleasesCompatibilityChecker.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/KwComponent.h"
+#include "installer/drivers/OptionsSelectors.h"
 #include "installer/drivers/ReleaseSelection.h"
 #include "installer/drivers/auto_configurator.h"
 #include "installer/drivers/createSystemReaderSource.h"
@@ -52,7 +53,7 @@
 #include "installer/startup/ExitFunctions.h"
 #include "installer/startup/Feedback.h"
 #include "installer/startup/ReportError.h"
-#include "installer/startup/StartupArguments.h"
+#include "common/StartupArguments.h"
 #include "installer/drivers/readInstalledState.h"
 
 #include <boost/algorithm/string/join.hpp>
@@ -231,7 +232,7 @@ void runCommandLineWork()
 
     repository.getBriefPackagesInfo();
     builds.checkReleasesState(&repository);
-    options.interpretSelectors(builds.getReleases(0));
+    interpretSelectors(options, builds.getReleases(0));
 
     if (options.action == Options::actionListAll) {
         builds.cropReleasesByTags(std::vector<std::string>(), std::vector<std::string>());

@@ -37,6 +37,19 @@
 #include <algorithm>
 #include <iostream>
 
+DlgAdvSettings::Settings DlgAdvSettings::Settings::fromOptions(const Options& options)
+{
+    Settings settings;
+    settings.source = options.source.str();
+    settings.target = options.target;
+    settings.proxyHost = options.proxyHost;
+    settings.proxyPort = options.proxyPort;
+    settings.proxyUser = options.proxyUser;
+    settings.downloadRetries = options.downloadRetries;
+    settings.rcFile = Options::getRcFileCandidates().back();
+    return settings;
+}
+
 namespace driver {
 
 namespace {
@@ -479,8 +492,9 @@ void InteractiveDriver::showMessage(const std::string& text) { dialogs_.createMe
 
 void work_interactive()
 {
-    const std::unique_ptr<DlgMaker> dialogs = DlgMaker::create();
-    InteractiveDriver(*dialogs, Options::getInstance()).run();
+    const Options& options = Options::getInstance();
+    const std::unique_ptr<DlgMaker> dialogs = DlgMaker::create(options.noClear);
+    InteractiveDriver(*dialogs, options).run();
 }
 
 }  // namespace driver

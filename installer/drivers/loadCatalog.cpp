@@ -4,7 +4,7 @@
 #include "installer/drivers/createSystemReaderSource.h"
 #include "installer/options/Options.h"
 #include "installer/sources/FileFetcher.h"
-#include "installer/sources/SourceUrl.h"
+#include "common/SourceUrl.h"
 
 #include "common/packages/Repository.h"
 

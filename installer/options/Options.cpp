@@ -8,9 +8,8 @@
 #include "common/error.h"
 #include "common/fileops.h"
 #include "installer/options/OutputSettings.h"
-#include "installer/sources/UpdateServer.h"
-#include "installer/startup/StartupArguments.h"
-#include "installer/webui/CertificateGenerator.h"
+#include "common/UpdateServer.h"
+#include "common/StartupArguments.h"
 
 #include <cerrno>
 #include <cstring>
@@ -332,18 +331,12 @@ void Options::checkOptions()
         throw failure;
     }
 
-    if (mode == modeWebBackEnd) {
-        if (!sslCert.empty()) {
-            // The web server needs a readable file; a directory of that name would
-            // fail later and obscurely.
-            if (!fileops::is_file(sslCert)) {
-                error failure(2, 2, 1, 2);
-                failure << (Messages::format("err_misfile") % sslCert);
-                throw failure;
-            }
-        } else if (!withoutSsl) {
-            sslCert = CertificateGenerator(homeDirectory()).getCertificatePath();
-        }
+    // The web server needs a readable file; a directory of that name would fail
+    // later and obscurely.
+    if (mode == modeWebBackEnd && !sslCert.empty() && !fileops::is_file(sslCert)) {
+        error failure(2, 2, 1, 2);
+        failure << (Messages::format("err_misfile") % sslCert);
+        throw failure;
     }
 
     if (interactiveUninstall && !removeEverything) {

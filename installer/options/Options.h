@@ -1,12 +1,11 @@
 #pragma once
 
 #include "common/error.h"
-#include "installer/sources/SourceUrl.h"
+#include "common/SourceUrl.h"
 
 #include <boost/program_options/options_description.hpp>
 #include <boost/program_options/positional_options.hpp>
 #include <boost/program_options/variables_map.hpp>
-#include <boost/shared_ptr.hpp>
 
 #include <functional>
 #include <istream>
@@ -15,9 +14,6 @@
 #include <ostream>
 #include <string>
 #include <vector>
-
-class Release;
-typedef boost::shared_ptr<Release> ReleasePtr;
 
 // Everything the operator asked for in one process-wide record: where packages come
 // from and where downloads go, proxy, logging and safety switches, what to do (work
@@ -38,9 +34,9 @@ typedef boost::shared_ptr<Release> ReleasePtr;
 // command (whose action the selectors decide later).
 //
 // The layers live in one file each: OptionsRcFile.cpp (rc file, environment,
-// options.ini), OptionsLegacySyntax.cpp and OptionsCommandSyntax.cpp; the
-// selectors of the command syntax, read against the catalogue, in
-// OptionsSelectors.cpp.
+// options.ini), OptionsLegacySyntax.cpp and OptionsCommandSyntax.cpp. The
+// selectors of the command syntax, read against the catalogue, are the
+// command-line driver's (installer/drivers/OptionsSelectors.h).
 class Options {
 public:
     // Work modes (`mode`).
@@ -248,6 +244,12 @@ public:
     // when the option was given without --preset.
     void checkConflict(const std::string& first, const std::string& second) const;
     void checkRequiresPreset(const std::string& option) const;
+    // Given on the command line, not merely filled with its default.
+    bool givenExplicitly(const std::string& option) const;
+    // Every value of a names option, in order, each split as a comma list: repeated
+    // options, several words and comma lists add up. Empty when it was not given; a
+    // value that is no comma list is a user error (2, 1, 1, 2).
+    std::vector<std::string> collectValues(const std::string& option) const;
 
     // --- Setters shared by the fillers ---
     // The option name is the long option or command word, without dashes; it
@@ -279,29 +281,9 @@ public:
     // A background web UI launch (WEB_SECRET set) offers only the stable tiers unless
     // the operator chose tiers.
     void applyWebSecretTiers();
-    // The checks that close the build of the record; fills the web UI certificate.
+    // The checks that close the build of the record. The web UI's default
+    // certificate is made by start-up, once the record is built.
     void checkOptions();
-
-    // --- Selectors (OptionsSelectors.cpp) ---
-    // The words after a command are product ids, tier tags (or "all"), release ids
-    // or versions; only the catalogue tells which, so the command-line driver calls
-    // interpretSelectors with the catalogue's releases once it has read them. It
-    // classifies the words, checks their combination, fills the selectors and the
-    // tiers, and runs the command's handler, which sets the action, the product
-    // selections, the release ids and the component requests. Every refusal is a
-    // user error (2, 1, 1, 2).
-
-    void interpretSelectors(const std::vector<ReleasePtr>& releases);
-    // Replaces the version selector by the id of the release it names.
-    void resolveVersionSelector(const std::vector<ReleasePtr>& releases);
-    void selectForList(const std::vector<ReleasePtr>& releases);
-    void selectForInstall(const std::vector<ReleasePtr>& releases);
-    void selectForUpgrade(const std::vector<ReleasePtr>& releases);
-    void selectForUpdate(const std::vector<ReleasePtr>& releases);
-    void selectForAddRemove(const std::vector<ReleasePtr>& releases);
-    // Every value of a names option, in order, each split as a comma list: repeated
-    // options, several words and comma lists add up. Empty when it was not given.
-    std::vector<std::string> collectValues(const std::string& option) const;
 
     // --- The record ---
 
@@ -355,6 +337,9 @@ public:
     std::string feedbackGroupId;
     int downloadRetries = 3;
     bool skipGpgCheck = false;
+    // Page headers of the text-mode wizard print blank lines instead of clearing
+    // the screen (terminals where "clear" misbehaves, or output captured to a file).
+    bool noClear = false;
     bool terminate = false;  // stop with SIGTERM instead of SIGHUP
     std::string command;     // the command word; empty in the legacy syntax
     std::vector<std::string> arguments;  // the words after the command word
@@ -389,8 +374,6 @@ private:
     bool parseCommandLine(const std::vector<std::string>& commandLine);
     // What the command sets once its line is parsed.
     void runCommandHandler();
-    // Given on the command line, not merely filled with its default.
-    bool givenExplicitly(const std::string& option) const;
 
     // A number as the C library reads it: leading digits, 0 when there are none or
     // when they do not fit. For the settings that were never checked (proxy port).

@@ -7,6 +7,7 @@
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Opsys.h"
+#include "common/StringUtils.h"
 #include "common/error.h"
 #include "installer/options/OutputSettings.h"
 
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -344,6 +346,28 @@ bool Options::givenExplicitly(const std::string& option) const
 {
     const auto found = variables.find(option);
     return found != variables.end() && !found->second.defaulted();
+}
+
+std::vector<std::string> Options::collectValues(const std::string& option) const
+{
+    std::vector<std::string> values;
+    const auto found = variables.find(option);
+    if (found == variables.end() || found->second.empty()) return values;
+    for (const std::string& given : found->second.as<std::vector<std::string>>()) {
+        std::vector<std::string> pieces;
+        try {
+            pieces = splitList(given);
+        } catch (const std::runtime_error& failure) {
+            // A bad escape in a component list is the operator's typing, not a fault
+            // of the installer.
+            Log(1, true) << "Error: the value of --" << option << " is not a comma list: " << failure.what();
+            error refusal(2, 1, 1, 2);
+            refusal << (Messages::format("err_param_invalid") % ("--" + option) % given).str();
+            throw refusal;
+        }
+        values.insert(values.end(), pieces.begin(), pieces.end());
+    }
+    return values;
 }
 
 void Options::checkConflict(const std::string& first, const std::string& second) const

@@ -9,8 +9,7 @@
 #include "common/SystemUtils.h"
 #include "common/error.h"
 #include "installer/options/OutputSettings.h"
-#include "installer/startup/StartupArguments.h"
-#include "installer/wizard/TextDialog.h"
+#include "common/StartupArguments.h"
 
 #include <getopt.h>
 
@@ -191,7 +190,7 @@ void Options::parseLegacyOptions(const std::vector<std::string>& commandLine)
              o.downloadRetries = parsePositiveInt(v, badCountError("--" + n));
          }},
         {"skip-gpg-check", no_argument, [](Options& o, State&, const std::string&, const std::string&) { o.skipGpgCheck = true; }},
-        {"no-clear", no_argument, [](Options&, State&, const std::string&, const std::string&) { TextDialog::noClear = true; }},
+        {"no-clear", no_argument, [](Options& o, State&, const std::string&, const std::string&) { o.noClear = true; }},
         {"truncate-log", no_argument, [](Options& o, State&, const std::string&, const std::string&) { o.truncateLog = true; }},
         {"separate-logs", no_argument, [](Options& o, State&, const std::string&, const std::string&) { o.separateLogs = true; }},
         {"no-daemon", no_argument, [](Options& o, State&, const std::string&, const std::string&) { o.noDaemon = true; }},

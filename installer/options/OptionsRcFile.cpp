@@ -9,7 +9,6 @@
 #include "common/Redact.h"
 #include "common/error.h"
 #include "common/fileops.h"
-#include "installer/wizard/TextDialog.h"
 
 #include <cerrno>
 #include <climits>
@@ -158,7 +157,7 @@ bool Options::applyRcSetting(const std::string& key, const std::string& value)
         {"REMOVE_PACKAGES_TREE", [](Options& o, const std::string& k, const std::string& v) { o.forceRemovePackagesTree = parseYesNo(k, v); }},
         {"SKIP_EXAMINE", [](Options& o, const std::string& k, const std::string& v) { o.skipComponentsCheck = parseYesNo(k, v); }},
         {"NOTIFY_EMAIL", [](Options& o, const std::string&, const std::string& v) { o.notifyEmail = v; }},
-        {"CLEAR_SCREEN", [](Options&, const std::string& k, const std::string& v) { TextDialog::noClear = !parseYesNo(k, v); }},
+        {"CLEAR_SCREEN", [](Options& o, const std::string& k, const std::string& v) { o.noClear = !parseYesNo(k, v); }},
         {"TRUNCATE_LOG", [](Options& o, const std::string& k, const std::string& v) { o.truncateLog = parseYesNo(k, v); }},
         {"SEPARATE_LOGS", [](Options& o, const std::string& k, const std::string& v) { o.separateLogs = parseYesNo(k, v); }},
         {"MAX_STORED_SEPARATE_LOGS", [](Options& o, const std::string& k, const std::string& v) { o.maxStoredSeparateLogs = parsePositiveInt(v, badCountError(k)); }},

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "installer/engine/DownloadProgressRenderer.h"
-#include "installer/sources/SourceUrl.h"
+#include "common/SourceUrl.h"
 
 #include <memory>
 #include <string>

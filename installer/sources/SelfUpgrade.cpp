@@ -5,8 +5,8 @@
 #include "installer/catalogue/Release.h"
 #include "installer/options/Options.h"
 #include "installer/sources/FileFetcher.h"
-#include "installer/sources/SourceUrl.h"
-#include "installer/startup/StartupArguments.h"
+#include "common/SourceUrl.h"
+#include "common/StartupArguments.h"
 
 #include "common/BuildInfo.h"
 #include "common/Command.h"

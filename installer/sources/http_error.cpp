@@ -1,7 +1,7 @@
 #include "installer/sources/http_error.h"
 
 #include "common/Redact.h"
-#include "installer/sources/UpdateServer.h"
+#include "common/UpdateServer.h"
 
 #include <cstring>
 

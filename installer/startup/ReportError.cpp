@@ -13,7 +13,7 @@
 #include "installer/sources/Downloader.h"
 #include "installer/startup/Feedback.h"
 #include "installer/startup/LogFile.h"
-#include "installer/startup/StartupArguments.h"
+#include "common/StartupArguments.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -20,6 +20,7 @@
 #include "installer/reporters/Reporter.h"
 #include "installer/sources/SelfUpgrade.h"
 #include "installer/sources/http_error.h"
+#include "installer/startup/DefaultCertificate.h"
 #include "installer/startup/ExitFunctions.h"
 #include "installer/startup/Feedback.h"
 #include "installer/startup/InstallerLock.h"
@@ -27,7 +28,7 @@
 #include "installer/startup/ProxyEnvironment.h"
 #include "installer/startup/ReportError.h"
 #include "installer/startup/RunModes.h"
-#include "installer/startup/StartupArguments.h"
+#include "common/StartupArguments.h"
 #include "installer/startup/SystemExit.h"
 #include "installer/startup/TerminationSignals.h"
 
@@ -96,6 +97,7 @@ Options& prepareRun(std::time_t startTime)
 {
     try {
         Options& options = Options::getInstance();
+        fillDefaultCertificate(options);
         if (options.mode == Options::modeBareVersion) {
             // Asked by another copy of the installer, maybe while it runs: no log
             // file, no lock.

@@ -1,6 +1,6 @@
 #include "installer/webui/BackendProtocol.h"
 
-#include "installer/sources/UpdateServer.h"
+#include "common/UpdateServer.h"
 #include "installer/startup/Feedback.h"
 
 #include "common/Log.h"

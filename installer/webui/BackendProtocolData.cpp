@@ -7,8 +7,8 @@
 #include "installer/catalogue/InstTypes.h"
 #include "installer/catalogue/Release.h"
 #include "installer/engine/ProductsProgress.h"
-#include "installer/sources/SourceUrl.h"
-#include "installer/sources/UpdateServer.h"
+#include "common/SourceUrl.h"
+#include "common/UpdateServer.h"
 #include "installer/startup/Feedback.h"
 
 #include "common/Log.h"

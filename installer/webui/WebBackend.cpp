@@ -25,7 +25,7 @@
 #include "installer/sources/SourceManager.h"
 #include "installer/startup/ProxyEnvironment.h"
 #include "installer/startup/ReportError.h"
-#include "installer/sources/UpdateServer.h"
+#include "common/UpdateServer.h"
 #include "installer/webui/InstallationThread.h"
 #include "installer/webui/WebServerLauncher.h"
 #include "installer/webui/bg_self_upgrade_task.h"

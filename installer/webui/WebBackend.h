@@ -5,7 +5,7 @@
 #include "installer/webui/RecoveryRecord.h"
 
 #include "installer/catalogue/ProductInf3FileGuard.h"
-#include "installer/sources/SourceUrl.h"
+#include "common/SourceUrl.h"
 
 #include <map>
 #include <memory>

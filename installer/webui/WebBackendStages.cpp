@@ -33,7 +33,7 @@
 #include "installer/sources/RepositoryProcessor.h"
 #include "installer/sources/SelfUpgrade.h"
 #include "installer/sources/SourceManager.h"
-#include "installer/sources/UpdateServer.h"
+#include "common/UpdateServer.h"
 #include "installer/startup/ReportError.h"
 #include "installer/webui/InstallationThread.h"
 #include "installer/drivers/readInstalledState.h"

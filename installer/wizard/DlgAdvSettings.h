@@ -21,7 +21,11 @@ public:
         int proxyPort = 0;
         std::string proxyUser;
         int downloadRetries = 0;
+        // The rc file the page names: the home directory's, the one an operator
+        // would edit.
+        std::string rcFile;
 
+        // Built by the interactive driver (InteractiveDriver.cpp).
         static Settings fromOptions(const Options& options);
     };
 

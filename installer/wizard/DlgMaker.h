@@ -29,8 +29,9 @@ class DlgMaker {
 public:
     virtual ~DlgMaker() = default;
 
-    // The text-mode factory on standard input and output.
-    static std::unique_ptr<DlgMaker> create();
+    // The text-mode factory on standard input and output; `noClear` goes to
+    // the console (TextConsole::noClear).
+    static std::unique_ptr<DlgMaker> create(bool noClear);
 
     virtual std::unique_ptr<DlgHello> createHello() = 0;
     virtual std::unique_ptr<DlgAdvSettings> createAdvSettings(const DlgAdvSettings::Settings& settings) = 0;

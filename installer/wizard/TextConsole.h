@@ -24,4 +24,9 @@ public:
 
     // Standard input, standard output and the controlling terminal.
     static TextConsole& standard();
+
+    // When true, a page header prints blank lines instead of clearing the screen
+    // (terminals where "clear" misbehaves, or output captured to a file). Set by
+    // whoever builds the console, before the wizard starts.
+    bool noClear = false;
 };

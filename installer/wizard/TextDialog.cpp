@@ -12,8 +12,6 @@
 #include <climits>
 #include <cstdlib>
 
-bool TextDialog::noClear = false;
-
 TextDialog::SessionLost::SessionLost() : error(4, 2, 1, 1) { *this << Messages::get("err_user_lost"); }
 
 namespace {
@@ -54,7 +52,7 @@ std::ostream& TextDialog::out() const { return console_.out(); }
 void TextDialog::showHeader(const std::string& title)
 {
     Progress::checkTermination();
-    if (noClear)
+    if (console_.noClear)
         out() << "\n\n\n\n\n";
     else
         console_.clearScreen();

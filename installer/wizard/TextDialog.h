@@ -28,11 +28,6 @@ class TextConsole;
 // waits (Progress::Interrupted).
 class TextDialog {
 public:
-    // When true, a page header prints blank lines instead of clearing the screen
-    // (terminals where "clear" misbehaves, or output captured to a file). Set by the
-    // options before the wizard starts; read on the main thread only.
-    static bool noClear;
-
     // The error (4,2,1,1) "err_user_lost" of the end of input: the operator
     // ended the session, and no prompt can be answered any more. A page that
     // shows other errors and stays lets this one pass.
@@ -86,8 +81,8 @@ protected:
     TextConsole& console() const { return console_; }
     std::ostream& out() const;
 
-    // Clears the screen (or prints five line ends with noClear) and prints the
-    // title over its line of "=".
+    // Clears the screen (or prints five line ends with the console's noClear)
+    // and prints the title over its line of "=".
     void showHeader(const std::string& title);
     // One answer line; the end of input raises "err_user_lost".
     std::string readLine();

@@ -1,7 +1,7 @@
 #include "installer/wizard/TextDlgAdvSettings.h"
 
-#include "installer/sources/SourceUrl.h"
-#include "installer/sources/UpdateServer.h"
+#include "common/SourceUrl.h"
+#include "common/UpdateServer.h"
 
 #include "common/Messages.h"
 

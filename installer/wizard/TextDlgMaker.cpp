@@ -1,6 +1,5 @@
 #include "installer/wizard/TextDlgMaker.h"
 
-#include "installer/options/Options.h"
 #include "installer/wizard/DlgComponents.h"
 #include "installer/wizard/DlgInstTypes.h"
 #include "installer/wizard/DlgOptions.h"
@@ -21,14 +20,18 @@
 #include "common/Opsys.h"
 #include "common/error.h"
 
-std::unique_ptr<DlgMaker> DlgMaker::create() { return std::make_unique<TextDlgMaker>(TextConsole::standard()); }
+std::unique_ptr<DlgMaker> DlgMaker::create(bool noClear)
+{
+    TextConsole& console = TextConsole::standard();
+    console.noClear = noClear;
+    return std::make_unique<TextDlgMaker>(console);
+}
 
 std::unique_ptr<DlgHello> TextDlgMaker::createHello() { return std::make_unique<TextDlgHello>(console_); }
 
 std::unique_ptr<DlgAdvSettings> TextDlgMaker::createAdvSettings(const DlgAdvSettings::Settings& settings)
 {
-    // The home directory's rc file: the one an operator would edit.
-    return std::make_unique<TextDlgAdvSettings>(console_, settings, Options::getRcFileCandidates().back());
+    return std::make_unique<TextDlgAdvSettings>(console_, settings, settings.rcFile);
 }
 
 std::unique_ptr<DlgReleases> TextDlgMaker::createReleases(BuildManager& buildManager, Repository& repository,

@@ -2,7 +2,7 @@
 
 #include "installer/catalogue/BuildManager.h"
 #include "installer/sources/FileFetcher.h"
-#include "installer/sources/SourceUrl.h"
+#include "common/SourceUrl.h"
 
 #include "tests/common/TempDir.h"
 #include "tests/common/TestPaths.h"

@@ -4,7 +4,7 @@
 #include "installer/engine/ExamineResultFormatter.h"
 #include "installer/options/Options.h"
 #include "installer/sources/FileFetcher.h"
-#include "installer/startup/StartupArguments.h"
+#include "common/StartupArguments.h"
 
 #include "common/Messages.h"
 #include "common/Progress.h"

@@ -4,7 +4,6 @@
 #include "common/Opsys.h"
 #include "installer/options/Options.h"
 #include "installer/options/OutputSettings.h"
-#include "installer/wizard/TextDialog.h"
 #include "tests/common/ScopedEnvironment.h"
 #include "tests/common/TempDir.h"
 
@@ -59,7 +58,6 @@ private:
     {
         xmlOutput = false;
         statusPrefix.clear();
-        TextDialog::noClear = false;
         for (std::string* text : {&Opsys::overrideName, &Opsys::overrideVendor, &Opsys::overrideVersion,
                                   &Opsys::overrideArch, &Opsys::overrideEnvironment})
             text->clear();

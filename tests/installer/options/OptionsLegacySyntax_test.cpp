@@ -5,7 +5,6 @@
 #include "common/SystemUtils.h"
 #include "common/error.h"
 #include "installer/options/OutputSettings.h"
-#include "installer/wizard/TextDialog.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/ScopedEnvironment.h"
@@ -191,7 +190,7 @@ TEST_F(OptionsTest, LegacySettings)
          "Linux Debian 12 x86_64 cq"},
         {{"--ssl-cert", "/etc/zarni.pem", "--with-ssl", "--disable-browser", "--without-ssl"},
          [&](const Options& o) { return o.sslCert + yes(o.withoutSsl) + yes(o.openBrowser); }, "/etc/zarni.pemyesno"},
-        {{"--no-clear"}, [&](const Options&) { return yes(TextDialog::noClear); }, "yes"},
+        {{"--no-clear"}, [&](const Options& o) { return yes(o.noClear); }, "yes"},
         {{"--skip-gpg-check", "--truncate-log", "--separate-logs", "--no-daemon", "--skip-components-check",
           "--skip-cleanup", "--disable-self-upgrade", "--debug", "--show-hidden-components"},
          [&](const Options& o) {
@@ -211,7 +210,6 @@ TEST_F(OptionsTest, LegacySettings)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(joined(c.arguments));
-        TextDialog::noClear = false;
         xmlOutput = false;
         const auto options = build(c.arguments);
         EXPECT_EQ(c.read(*options), c.expected);

@@ -4,7 +4,6 @@
 #include "common/Opsys.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
-#include "installer/wizard/TextDialog.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/CommandOutput.h"
 #include "tests/common/ErrorExpectations.h"
@@ -312,8 +311,8 @@ TEST_F(OptionsTest, RcKeys)
         {"REMOVE_PACKAGES_TREE=yes", [&](const Options& o) { return yes(o.forceRemovePackagesTree); }, "yes"},
         {"SKIP_EXAMINE=YES", [&](const Options& o) { return yes(o.skipComponentsCheck); }, "yes"},
         {"NOTIFY_EMAIL=ops@zarni.example", [](const Options& o) { return o.notifyEmail; }, "ops@zarni.example"},
-        {"CLEAR_SCREEN=no", [&](const Options&) { return yes(TextDialog::noClear); }, "yes"},
-        {"CLEAR_SCREEN=yes", [&](const Options&) { return yes(TextDialog::noClear); }, "no"},
+        {"CLEAR_SCREEN=no", [&](const Options& o) { return yes(o.noClear); }, "yes"},
+        {"CLEAR_SCREEN=yes", [&](const Options& o) { return yes(o.noClear); }, "no"},
         {"TRUNCATE_LOG=yes", [&](const Options& o) { return yes(o.truncateLog); }, "yes"},
         {"SEPARATE_LOGS=yes", [&](const Options& o) { return yes(o.separateLogs); }, "yes"},
         {"MAX_STORED_SEPARATE_LOGS=5", [](const Options& o) { return std::to_string(o.maxStoredSeparateLogs); }, "5"},
@@ -341,7 +340,6 @@ TEST_F(OptionsTest, RcKeys)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         writeHomeFile(".kitwrightrc", c.line + "\n");
-        TextDialog::noClear = false;
         const auto options = build({});
         EXPECT_EQ(c.read(*options), c.expected);
     }

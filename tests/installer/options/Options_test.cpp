@@ -4,8 +4,8 @@
 #include "common/SystemUtils.h"
 #include "common/error.h"
 #include "installer/options/OutputSettings.h"
-#include "installer/sources/UpdateServer.h"
-#include "installer/startup/StartupArguments.h"
+#include "common/UpdateServer.h"
+#include "common/StartupArguments.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/CommandOutput.h"
 #include "tests/common/ErrorExpectations.h"
@@ -389,9 +389,6 @@ TEST_F(OptionsTest, ClosingChecks)
     const std::string existing = home() + "/own.pem";
     std::ofstream(existing) << "-----BEGIN CERTIFICATE-----\n";
     const std::string missing = home() + "/missing.pem";
-    ASSERT_EQ(::mkdir((home() + "/.kitwright").c_str(), 0700), 0);
-    const std::string generated = home() + "/.kitwright/kitwright.pem";
-    std::ofstream(generated) << "-----BEGIN CERTIFICATE-----\n";
 
     struct Case {
         const char* name;
@@ -418,7 +415,8 @@ TEST_F(OptionsTest, ClosingChecks)
         {"web mode, own certificate",
          [&](Options& o) { o.setMode("web-interface", 2); o.sslCert = existing; }, "", 0, existing},
         {"web mode without SSL", [](Options& o) { o.setMode("web-interface", 2); o.withoutSsl = true; }, "", 0, ""},
-        {"web mode, generated certificate", [](Options& o) { o.setMode("web-interface", 2); }, "", 0, generated},
+        // Start-up makes the default one (DefaultCertificate_test).
+        {"web mode, no certificate named", [](Options& o) { o.setMode("web-interface", 2); }, "", 0, ""},
         {"missing certificate outside web mode", [&](Options& o) { o.sslCert = missing; }, "", 0, missing},
     };
     for (const Case& c : cases) {

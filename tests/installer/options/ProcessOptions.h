@@ -1,7 +1,7 @@
 #pragma once
 
 #include "installer/options/Options.h"
-#include "installer/startup/StartupArguments.h"
+#include "common/StartupArguments.h"
 #include "tests/common/TempDir.h"
 
 // The process-wide options of a test program: built once, from a bare command

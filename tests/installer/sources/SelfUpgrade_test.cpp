@@ -1,8 +1,8 @@
 #include "installer/sources/SelfUpgrade.h"
 
 #include "installer/options/Options.h"
-#include "installer/sources/SourceUrl.h"
-#include "installer/startup/StartupArguments.h"
+#include "common/SourceUrl.h"
+#include "common/StartupArguments.h"
 
 #include "common/BuildInfo.h"
 #include "common/Opsys.h"

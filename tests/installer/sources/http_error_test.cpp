@@ -1,6 +1,6 @@
 #include "installer/sources/http_error.h"
 
-#include "installer/sources/UpdateServer.h"
+#include "common/UpdateServer.h"
 
 #include <gtest/gtest.h>
 

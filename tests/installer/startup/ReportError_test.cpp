@@ -3,7 +3,7 @@
 #include "common/StringUtils.h"
 #include "installer/sources/Downloader.h"
 #include "installer/startup/Feedback.h"
-#include "installer/startup/StartupArguments.h"
+#include "common/StartupArguments.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/CommandOutput.h"
 #include "tests/common/ScopedEnvironment.h"

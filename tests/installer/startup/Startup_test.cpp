@@ -217,6 +217,9 @@ TEST(Startup, ExitCodesAndAnswers)
         {"unknown command", {"frobnicate"}, 0, refusal, "", 1, ""},
         {"unknown option of a command", {"install", "--bogus"}, 0, refusal, "", 1, ""},
         {"unknown legacy option", {"--bogus"}, 0, refusal, HasSubstr("--bogus"), 1, ""},
+        // The web back end's default certificate is made only for a record that
+        // passed every check: a refused run leaves nothing in the home directory.
+        {"refused web back end", {"--web-interface", "--interactive-uninstall"}, 0, refusal, ::testing::_, 1, ""},
         {"not root", {"--version"}, kOtherUser, "", notRoot + "\n", 1, ""},
         {"not root with XML output", {"--query-status", "--enable-xml-output"}, kOtherUser,
          statusDocument(1, notRoot, ""), HasSubstr(notRoot), 0, ""},

@@ -3,7 +3,7 @@
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/InstTypes.h"
 #include "installer/engine/ProductsProgress.h"
-#include "installer/sources/UpdateServer.h"
+#include "common/UpdateServer.h"
 #include "installer/startup/Feedback.h"
 
 #include "common/error.h"

@@ -177,10 +177,9 @@ TEST(TextDialog, ShowHeaderClearsOrPrintsFiveLineEnds)
 {
     for (const bool noClear : {false, true}) {
         SCOPED_TRACE(noClear ? "no clear" : "clear");
-        TextDialog::noClear = noClear;
         ScriptedConsole console;
+        console.noClear = noClear;
         Prompts(console).showHeader("Products and versions");
-        TextDialog::noClear = false;
         const std::string rule(79, '=');
         EXPECT_EQ(console.text(),
                   std::string(noClear ? "\n\n\n\n\n" : "<clear>") + "Products and versions\n" + rule + "\n\n");

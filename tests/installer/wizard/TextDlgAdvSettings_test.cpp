@@ -1,7 +1,7 @@
 #include "installer/wizard/TextDlgAdvSettings.h"
 
 #include "installer/options/Options.h"
-#include "installer/sources/UpdateServer.h"
+#include "common/UpdateServer.h"
 #include "installer/wizard/TextDlgMaker.h"
 
 #include "common/Messages.h"
@@ -108,11 +108,11 @@ TEST(TextDlgAdvSettings, TheFactoryNamesTheHomeDirectorysRcFile)
     TempDir home;
     const std::string savedHome = Options::homeOverride;
     Options::homeOverride = home.path();
-    ScriptedConsole console({"q"});
-    const std::unique_ptr<DlgAdvSettings> page =
-        TextDlgMaker(console).createAdvSettings(settingsOf(UpdateServer::defaultRootUrl));
-    EXPECT_EQ(page->run(), DLG_QUIT);
+    const DlgAdvSettings::Settings settings = DlgAdvSettings::Settings::fromOptions(Options{Options::DefaultsOnly()});
     Options::homeOverride = savedHome;
+    ScriptedConsole console({"q"});
+    const std::unique_ptr<DlgAdvSettings> page = TextDlgMaker(console).createAdvSettings(settings);
+    EXPECT_EQ(page->run(), DLG_QUIT);
     EXPECT_NE(console.text().find(Messages::get("settings_page_cfg") + home.path() + "/.kitwrightrc\n"),
               std::string::npos)
         << console.text();

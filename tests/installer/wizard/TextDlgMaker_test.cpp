@@ -26,10 +26,15 @@
 
 namespace {
 
+// The factory hands the driver's choice to the standard console; the last
+// round leaves the default.
 TEST(TextDlgMaker, TheFactoryOfTheProgramIsTheTextOne)
 {
-    const std::unique_ptr<DlgMaker> dialogs = DlgMaker::create();
-    EXPECT_NE(dynamic_cast<TextDlgMaker*>(dialogs.get()), nullptr);
+    for (const bool noClear : {true, false}) {
+        const std::unique_ptr<DlgMaker> dialogs = DlgMaker::create(noClear);
+        EXPECT_NE(dynamic_cast<TextDlgMaker*>(dialogs.get()), nullptr);
+        EXPECT_EQ(TextConsole::standard().noClear, noClear);
+    }
 }
 
 TEST(TextDlgMaker, MakesTheSmallDialogsOnItsConsole)

@@ -57,7 +57,7 @@ int main(int argc, char** argv)
     }
     Lock::setFilePath(std::string(argv[1]) + "/kvo-installer.lock");
     const std::string kind = argv[2];
-    TextDialog::noClear = argc > 3 && std::string(argv[3]) == "--no-clear";
+    TextConsole::standard().noClear = argc > 3 && std::string(argv[3]) == "--no-clear";
     const int code = runInstaller([&] {
         installTerminationHandlers();
         try {

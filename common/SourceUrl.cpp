@@ -1,4 +1,4 @@
-#include "installer/sources/SourceUrl.h"
+#include "common/SourceUrl.h"
 
 #include "common/Log.h"
 #include "common/Redact.h"

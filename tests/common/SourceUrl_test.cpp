@@ -1,4 +1,4 @@
-#include "installer/sources/SourceUrl.h"
+#include "common/SourceUrl.h"
 
 #include "tests/common/CapturedLog.h"
 #include "tests/common/TempDir.h"

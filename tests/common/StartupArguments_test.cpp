@@ -1,4 +1,4 @@
-#include "installer/startup/StartupArguments.h"
+#include "common/StartupArguments.h"
 
 #include <gtest/gtest.h>
 

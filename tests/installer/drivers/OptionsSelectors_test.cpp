@@ -1,4 +1,4 @@
-#include "installer/options/Options.h"
+#include "installer/drivers/OptionsSelectors.h"
 
 #include "common/Messages.h"
 #include "common/error.h"
@@ -95,7 +95,7 @@ protected:
         const std::vector<ReleasePtr> releases = catalogue(repository, installed);
         options_ = build(arguments);
         try {
-            options_->interpretSelectors(releases);
+            interpretSelectors(*options_, releases);
         } catch (const error& failure) {
             expectCodes(failure, {2, 1, 1, 2});
             return "error: " + failure.text();
@@ -260,7 +260,7 @@ TEST_F(OptionsSelectorsTest, LegacySyntaxKeepsItsRecord)
     const std::vector<ReleasePtr> releases = catalogue(repository, Installed::zarni);
     const std::unique_ptr<Options> options = build({"--select-product-id", "tenebrin", "--show-releases"});
     const std::string before = summary(*options);
-    options->interpretSelectors(releases);
+    interpretSelectors(*options, releases);
     EXPECT_EQ(summary(*options), before);
     EXPECT_TRUE(options->prodIdSelector.empty());
 }
