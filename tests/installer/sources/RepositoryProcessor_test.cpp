@@ -11,7 +11,7 @@
 #include "tests/common/CapturedLog.h"
 #include "tests/common/TempDir.h"
 #include "tests/installer/components/ComponentTree.h"
-#include "tests/installer/options/ProcessOptions.h"
+#include "tests/installer/ModelSettings.h"
 #include "tests/installer/sources/ProductBuilds.h"
 
 #include <gmock/gmock.h>
@@ -46,7 +46,6 @@ class RepositoryWalk : public ::testing::Test {
 protected:
     RepositoryWalk()
     {
-        processOptions();
         const std::string data = std::string(KW_TEST_DATA_DIR) + "/engine/apt/";
         main = loadedBuildFile(data + "zarni-2.0.build.inf3", "zarni/2.0/build.inf3", "zarni", "Debian", "12");
         addon = loadedBuildFile(data + "tenebrin-1.0.build.inf3", "tenebrin/1.0/build.inf3", "zarni", "Debian", "12");
@@ -81,9 +80,9 @@ protected:
     BuildPtr main;
     BuildPtr addon;
     Repository repository;
-    SourceManager sources{&repository, Opsys("Linux", "Debian", "12", "x86_64", "")};
+    SourceManager sources{&repository, ModelSettings::sources(), Opsys("Linux", "Debian", "12", "x86_64", "")};
     TempDir target;
-    FileFetcher fetcher{processOptions().source, target.path()};
+    FileFetcher fetcher{ModelSettings::sources().source, target.path(), ModelSettings::downloadRetries};
     CountingConfigurator configurator;
 };
 
