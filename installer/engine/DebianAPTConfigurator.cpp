@@ -5,7 +5,6 @@
 #include "installer/engine/DpkgRecovery.h"
 #include "installer/engine/InstallDeb.h"
 #include "installer/engine/SystemPackageTools.h"
-#include "installer/options/Options.h"
 #include "installer/sources/SourceManager.h"
 #include "installer/sources/SourceZarniApt.h"
 
@@ -63,8 +62,8 @@ std::vector<std::string> readPolicyLines(int* exitCode)
 }  // namespace
 
 DebianAPTConfigurator::DebianAPTConfigurator(const std::string&, ComponentManager*, SourceManager* sources,
-                                             Repository* repository)
-    : SystemSpecificConfigurator(sources, repository)
+                                             Repository* repository, const EngineSettings& settings)
+    : SystemSpecificConfigurator(sources, repository), settings_(settings)
 {
 }
 
@@ -146,7 +145,7 @@ void DebianAPTConfigurator::writeSourceLists()
 
 void DebianAPTConfigurator::importKeys()
 {
-    if (Options::getInstance().skipGpgCheck) return;
+    if (settings_.skipGpgCheck) return;
     AptGpgKeyManager keys;
 
     std::vector<BuildPtr> builds;
@@ -187,11 +186,7 @@ void DebianAPTConfigurator::addArchitecture(const std::string& architecture)
         throw error(4, 2, 1, 2) << (Messages::format("err_dpkg_arch_register") % architecture % architecture);
 }
 
-bool DebianAPTConfigurator::runInstalls()
-{
-    const Options& options = Options::getInstance();
-    return options.mode != Options::modeCommandLine || options.action == Options::actionInstall;
-}
+bool DebianAPTConfigurator::runInstalls() const { return settings_.installing; }
 
 bool DebianAPTConfigurator::hasForeignArchitecture(const std::string& architecture) const
 {

@@ -21,6 +21,7 @@
 #include "installer/components/KwComponent.h"
 #include "installer/drivers/CautionCollector.h"
 #include "installer/drivers/ReleaseSelection.h"
+#include "installer/drivers/SettingsFromOptions.h"
 #include "installer/drivers/auto_configurator.h"
 #include "installer/drivers/createSystemSpecificConfigurator.h"
 #include "installer/drivers/loadCatalog.h"
@@ -146,6 +147,7 @@ bool WebBackend::releaseStage()
         } else {
             Log(3, true) << "DEBUG: web_ui: builds selection changed: new selection is "
                          << boost::algorithm::join(selected, " ") << ", re-create objects";
+            const bool releasesFiltered = SettingsFromOptions::releasesFiltered(Options::getInstance());
             stageReset();
             examineRequested_ = false;
             preExaminePassed_ = false;
@@ -153,7 +155,7 @@ bool WebBackend::releaseStage()
             ReleasesCompatibilityChecker compatibility(*builds_, repository_.get());
             builds_->accept(compatibility);
             if (!compatibility.getSuggestions().empty()) {
-                reply_->sendReleasesList(*builds_, nullptr);
+                reply_->sendReleasesList(*builds_, nullptr, releasesFiltered);
                 reply_->sendBestWithInfo(compatibility.getSuggestions());
                 productSelections_.clear();
                 return false;
@@ -161,14 +163,14 @@ bool WebBackend::releaseStage()
             if (compatibility.isError()) {
                 productSelections_.clear();
                 builds_->unselectAll();
-                reply_->sendReleasesList(*builds_, nullptr);
+                reply_->sendReleasesList(*builds_, nullptr, releasesFiltered);
                 reply_->addWarning(compatibility.getErrors());
                 return false;
             }
             driver::web::CautionCollector cautions;
             builds_->accept(cautions);
             if (!cautions.cautions().empty()) {
-                reply_->sendReleasesList(*builds_, nullptr);
+                reply_->sendReleasesList(*builds_, nullptr, releasesFiltered);
                 for (const std::string& caution : cautions.cautions()) reply_->addWarning(caution);
                 productSelections_.clear();
                 return false;
@@ -192,17 +194,19 @@ void WebBackend::buildStage()
             if (release->isSelected())
                 ReportError::set_product_version(release->product()->id, release->getVersion().getEpochVersion());
         components_ = std::make_unique<ComponentManager>();
-        sources_ = std::make_unique<SourceManager>(repository_.get());
+        const Options& options = Options::getInstance();
+        sources_ = std::make_unique<SourceManager>(repository_.get(), SettingsFromOptions::sources(options));
         params_ = std::make_unique<ParamManager>();
         if (!fetcher_) throw KW_INTERNAL_ERROR();
         BuildLoader loader(repository_.get(), components_.get(), fetcher_.get(), sources_.get(), params_.get(),
-                           &buildFiles_);
+                           &buildFiles_, SettingsFromOptions::catalogue(options));
         loader.loamfeather_selected = builds_->isProductSelected("loamfeather");
         builds_->accept(loader);
         loader.commit();
         sources_->addExtensionsSource(components_.get());
         configurator_->replace(
-            createSystemSpecificConfigurator(*repository_, *fetcher_, source_.str(), *components_, *sources_));
+            createSystemSpecificConfigurator(*repository_, *fetcher_, source_.str(), *components_, *sources_,
+                                             SettingsFromOptions::engine(options)));
         (*configurator_)->configure();
         const std::string check = getCachedConfigurationCheck(**configurator_);
         if (!check.empty() && check != lastConfigurationCheck_) {
@@ -303,7 +307,8 @@ void WebBackend::listStage()
         Log(3, true) << "DEBUG: web_ui: cmd_get_releases, send release list.";
         try {
             if (!builds_) throw KW_INTERNAL_ERROR();
-            reply_->sendReleasesList(*builds_, components_ ? &components_->getInstTypes() : nullptr);
+            reply_->sendReleasesList(*builds_, components_ ? &components_->getInstTypes() : nullptr,
+                                     SettingsFromOptions::releasesFiltered(Options::getInstance()));
             for (const std::string& caution : builds_->cautions()) reply_->addWarning(caution);
         } catch (const SelfUpgrade::NeedSelfUpgrade&) {
             startSelfUpgrade();
@@ -429,9 +434,12 @@ void WebBackend::examinationStage()
     if (recovery_.pending() || !components_ || !examineRequested_) return;
     try {
         examine_.reset();
-        examine_ = std::make_unique<ComponentsExamine>(components_.get(), fetcher_.get());
+        const Options& options = Options::getInstance();
+        const EngineSettings engine = SettingsFromOptions::engine(options);
+        examine_ = std::make_unique<ComponentsExamine>(components_.get(), fetcher_.get(), engine.workMode,
+                                                       engine.commandLine);
         pages_.setCurrent(PageHistory::examine);
-        if (examine_->doPreExamine(Options::getInstance().skipComponentsCheck)) {
+        if (examine_->doPreExamine(options.skipComponentsCheck)) {
             preExaminePassed_ = true;
         } else {
             const std::string results = formatExamineResults(ExamineResultFormatter(), examine_->preResults());

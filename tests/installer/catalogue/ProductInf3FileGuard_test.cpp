@@ -11,6 +11,7 @@
 #include "tests/installer/catalogue/CatalogueFiles.h"
 #include "tests/installer/catalogue/CatalogueModel.h"
 #include "tests/installer/catalogue/LoadedCatalogue.h"
+#include "tests/installer/ModelSettings.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ TEST_F(GuardTest, ChangedFileIsReported)
 {
     writeFileWithDirectories(file("a/one.build.inf3"), "<build/>");
     writeFileWithDirectories(file("two.build.inf3"), "<build/>");
-    const FileFetcher fetcher(SourceUrl(source_.path()), target_.path());
+    const FileFetcher fetcher(SourceUrl(source_.path()), target_.path(), ModelSettings::downloadRetries);
     const std::vector<ProductInf3FileGuardPtr> guards = {
         boost::make_shared<ProductInf3FileGuard>(fetcher, "a/one.build.inf3"),
         boost::make_shared<ProductInf3FileGuard>(fetcher, "two.build.inf3")};
@@ -67,7 +68,7 @@ TEST_F(GuardTest, ChangedFileIsReported)
 TEST_F(GuardTest, UnchangedAndVanishedFiles)
 {
     writeFileWithDirectories(file("one.build.inf3"), "<build/>");
-    const FileFetcher fetcher(SourceUrl(source_.path()), target_.path());
+    const FileFetcher fetcher(SourceUrl(source_.path()), target_.path(), ModelSettings::downloadRetries);
     ProductInf3FileGuard guard(fetcher, "one.build.inf3");
     {
         CapturedLog log(2);
@@ -92,7 +93,7 @@ TEST_F(GuardTest, RecheckDownloadsQuietly)
 {
     writeFileWithDirectories(file("one.build.inf3"), "<build/>");
     const HttpTestServer server(source_.path());
-    const FileFetcher fetcher(SourceUrl(server.baseUrl()), target_.path());
+    const FileFetcher fetcher(SourceUrl(server.baseUrl()), target_.path(), ModelSettings::downloadRetries);
     std::string shown;
     {
         CapturedLog log(0);
@@ -123,7 +124,7 @@ TEST_F(GuardTest, RecheckDownloadsQuietly)
 TEST_F(GuardTest, TerminationAndOpenSections)
 {
     writeFileWithDirectories(file("one.build.inf3"), "<build/>");
-    const FileFetcher fetcher(SourceUrl(source_.path()), target_.path());
+    const FileFetcher fetcher(SourceUrl(source_.path()), target_.path(), ModelSettings::downloadRetries);
     ProductInf3FileGuard guard(fetcher, "one.build.inf3");
     writeFileWithDirectories(file("one.build.inf3"), "<build changed=\"yes\"/>");
 
