@@ -13,6 +13,7 @@
 #include "common/Messages.h"
 #include "common/Opsys.h"
 #include "common/Progress.h"
+#include "common/RunDirectory.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 #include "common/fileops.h"
@@ -170,7 +171,11 @@ void DebianAPTConfigurator::importKeys()
 void DebianAPTConfigurator::updatePackageIndex(bool echo)
 {
     Log(0, true) << Messages::get("process_apt_get_update");
-    const int code = executeCommand(std::string(SystemPackageTools::aptGet) + " update", echo, false);
+    // Its download and verify helpers, which run unprivileged, keep their
+    // temporary files in the run's directory too.
+    const int code = executeCommand("TMPDIR=" + shellQuote(RunDirectory::aptPath()) + " " +
+                                        SystemPackageTools::aptGet + " update",
+                                    echo, false);
     if (code != 0) Log(0, true) << "Warning: there are errors in 'apt-get update'";
 }
 
