@@ -6,6 +6,7 @@
 #include <boost/filesystem.hpp>
 
 #include <dirent.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,6 +37,13 @@ pid_t& owner()
     return pid;
 }
 
+// The opened directory's "apt" sub-directory; empty when it has none.
+std::string& aptDirectory()
+{
+    static std::string path;
+    return path;
+}
+
 std::string directoryOf(pid_t pid)
 {
     return parentDirectory() + "/" + RunDirectory::namePrefix + std::to_string(pid);
@@ -58,6 +66,28 @@ void removeTree(const std::string& path)
     boost::system::error_code failure;
     boost::filesystem::remove_all(path, failure);
     if (failure) Log(1, true) << "Warning: unable to remove " << path << ": " << failure.message();
+}
+
+error creationFailure(const std::string& path)
+{
+    const int code = errno;
+    error failure(4, 1, 1, 2);
+    failure << "Unable to create the temporary directory " << path << ": " << std::strerror(code);
+    return failure;
+}
+
+// Makes the sub-directory of apt's unprivileged helpers in `path` and opens
+// `path` to traversal; nothing where that user is unknown or the run cannot
+// give a directory away. Returns the sub-directory, or "".
+std::string makeAptDirectory(const std::string& path)
+{
+    const passwd* helper = ::getpwnam(RunDirectory::aptHelperUser);
+    if (!helper || ::geteuid() != 0) return std::string();
+    const std::string apt = path + "/" + RunDirectory::aptDirectoryName;
+    if (::mkdir(apt.c_str(), 0700) != 0 || ::chown(apt.c_str(), helper->pw_uid, helper->pw_gid) != 0 ||
+        ::chmod(path.c_str(), 0711) != 0)
+        throw creationFailure(apt);
+    return apt;
 }
 
 }  // namespace
@@ -86,12 +116,10 @@ void RunDirectory::open()
     removeStale();
     const std::string path = directoryOf(::getpid());
     removeTree(path);
-    if (::mkdir(path.c_str(), 0700) != 0) {
-        const int code = errno;
-        throw error(4, 1, 1, 2) << "Unable to create the temporary directory " << path << ": " << std::strerror(code);
-    }
+    if (::mkdir(path.c_str(), 0700) != 0) throw creationFailure(path);
     openedPath() = path;
     owner() = ::getpid();
+    aptDirectory() = makeAptDirectory(path);
     Log(3, true) << "DEBUG: temporary files of this run go to " << path;
 }
 
@@ -99,10 +127,13 @@ bool RunDirectory::isOpen() { return !openedPath().empty(); }
 
 std::string RunDirectory::path() { return isOpen() ? openedPath() : std::string("/tmp"); }
 
+std::string RunDirectory::aptPath() { return isOpen() && !aptDirectory().empty() ? aptDirectory() : path(); }
+
 void RunDirectory::close()
 {
     if (!isOpen() || owner() != ::getpid()) return;
     removeTree(openedPath());
     openedPath().clear();
+    aptDirectory().clear();
     owner() = 0;
 }

@@ -87,6 +87,7 @@ const MessagePair kTable[] = {
     {"error_rep_none", ""},
     {"error_rep_again", "Torni a intentar instal·lar els paquets més tard."},
     {"error_supp_none", "Resolgui aquest problema i torni a intentar instal·lar els paquets."},
+    {"completing_unfinished_installation", "La instal·lació anterior no es va completar: s'està completant ara, amb les accions POST de tots els components després de la instal·lació."},
     {"components_allready_installed", "Ja té instal·lada la darrera versió dels productes i tots els components seleccionats. La instal·lació no continuarà."},
     {"releases_no_avail",
      "La instal·lació no continuarà perquè el seu sistema operatiu\n"

@@ -36,6 +36,7 @@ const MessagePair kTable[] = {
     {"error_rep_none", ""},
     {"error_rep_again", "Versuchen Sie später erneut, die Pakete zu installieren."},
     {"error_supp_none", "Beheben Sie dieses Problem und versuchen Sie erneut, die Pakete zu installieren."},
+    {"completing_unfinished_installation", "Die vorherige Installation wurde nicht abgeschlossen: Sie wird jetzt abgeschlossen, mit den POST-Aktionen aller Komponenten nach der Installation."},
     {"components_allready_installed", "Die neueste Version der Produkte und alle ausgewählten Komponenten sind bereits installiert. Die Installation wird nicht fortgesetzt."},
     {"releases_no_avail", "Die Installation wird nicht fortgesetzt, weil Ihr Betriebssystem\n\"%s\" nicht unterstützt wird.\n\nDie vollständige Liste der unterstützten Betriebssysteme finden Sie\nin den Versionshinweisen von Zarni.\n"},
     {"insttypes_page_hdr1", "Wählen Sie den Installationstyp für %s"},

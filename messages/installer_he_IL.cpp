@@ -87,6 +87,7 @@ const MessagePair kTable[] = {
     {"error_rep_none", ""},
     {"error_rep_again", "נסה להתקין את החבילות שוב מאוחר יותר."},
     {"error_supp_none", "פתור את הבעיה ונסה להתקין את החבילות שוב."},
+    {"completing_unfinished_installation", "ההתקנה הקודמת לא הסתיימה: היא מושלמת כעת, כולל פעולות ה-POST של כל הרכיבים אחרי ההתקנה."},
     {"components_allready_installed", "כבר מותקנות אצלך הגרסה העדכנית של המוצרים וכל הרכיבים שנבחרו. ההתקנה לא תימשך."},
     {"releases_no_avail",
      "ההתקנה לא תימשך כי מערכת ההפעלה שלך\n"

@@ -86,6 +86,7 @@ const MessagePair kTable[] = {
     {"error_rep_none", ""},
     {"error_rep_again", "Coba pasang paket lagi nanti."},
     {"error_supp_none", "Selesaikan masalah ini, lalu coba pasang paket lagi."},
+    {"completing_unfinished_installation", "Pemasangan sebelumnya tidak selesai: sekarang sedang diselesaikan, dengan tindakan POST semua komponen setelah pemasangan."},
     {"components_allready_installed", "Versi terbaru produk dan semua komponen yang dipilih sudah terpasang. Pemasangan tidak akan dilanjutkan."},
     {"releases_no_avail",
      "Pemasangan tidak akan dilanjutkan karena sistem operasi Anda\n"

@@ -86,6 +86,7 @@ const MessagePair kTable[] = {
     {"error_rep_none", ""},
     {"error_rep_again", "Riprovare a installare i pacchetti più tardi."},
     {"error_supp_none", "Risolvere il problema e riprovare a installare i pacchetti."},
+    {"completing_unfinished_installation", "L'installazione precedente non è stata completata: viene completata ora, con le azioni POST di tutti i componenti dopo l'installazione."},
     {"components_allready_installed", "L'ultima versione dei prodotti e tutti i componenti selezionati sono già installati. L'installazione non proseguirà."},
     {"releases_no_avail",
      "L'installazione non proseguirà perché il sistema operativo\n"

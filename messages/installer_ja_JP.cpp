@@ -86,6 +86,7 @@ const MessagePair kTable[] = {
     {"error_rep_none", ""},
     {"error_rep_again", "後でもう一度パッケージのインストールをお試しください。"},
     {"error_supp_none", "この問題を解決してから、もう一度パッケージのインストールをお試しください。"},
+    {"completing_unfinished_installation", "前回のインストールは完了していません。すべてのコンポーネントのインストール後の POST アクションを実行して、今から完了させます。"},
     {"components_allready_installed", "製品の最新バージョンと、選択したすべてのコンポーネントが既にインストールされています。インストールを続行しません。"},
     {"releases_no_avail",
      "お使いのオペレーティングシステム\n"

@@ -86,6 +86,7 @@ const MessagePair kTable[] = {
     {"error_rep_none", ""},
     {"error_rep_again", "Sila cuba memasang pakej sekali lagi kemudian."},
     {"error_supp_none", "Sila selesaikan isu ini dan cuba memasang pakej sekali lagi."},
+    {"completing_unfinished_installation", "Pemasangan sebelumnya tidak selesai: ia sedang diselesaikan sekarang, dengan tindakan POST semua komponen selepas pemasangan."},
     {"components_allready_installed", "Anda sudah memasang versi terkini produk dan semua komponen yang dipilih. Pemasangan tidak akan diteruskan."},
     {"releases_no_avail",
      "Pemasangan tidak akan diteruskan kerana sistem pengendalian anda\n"

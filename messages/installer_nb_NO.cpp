@@ -86,6 +86,7 @@ const MessagePair kTable[] = {
     {"error_rep_none", ""},
     {"error_rep_again", "Prøv å installere pakkene på nytt senere."},
     {"error_supp_none", "Løs dette problemet, og prøv å installere pakkene på nytt."},
+    {"completing_unfinished_installation", "Den forrige installasjonen ble ikke fullført: den fullføres nå, med POST-handlingene for alle komponentene etter installasjonen."},
     {"components_allready_installed", "Du har allerede den nyeste versjonen av produktet eller produktene og alle de valgte komponentene installert. Installasjonen fortsetter ikke."},
     {"releases_no_avail",
      "Installasjonen fortsetter ikke fordi operativsystemet ditt\n"

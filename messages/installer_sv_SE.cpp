@@ -84,6 +84,7 @@ const MessagePair kTable[] = {
     {"error_rep_none", ""},
     {"error_rep_again", "Försök att installera paketen igen senare."},
     {"error_supp_none", "Åtgärda problemet och försök att installera paketen igen."},
+    {"completing_unfinished_installation", "Den föregående installationen slutfördes inte: den slutförs nu, med alla komponenters POST-åtgärder efter installationen."},
     {"components_allready_installed", "Du har redan den senaste versionen av produkterna och alla valda komponenter installerade. Installationen fortsätter inte."},
     {"releases_no_avail", "Installationen fortsätter inte eftersom ditt operativsystem\n\"%s\" inte stöds.\n\nI Zarnis versionsinformation finns en fullständig lista\növer operativsystem som stöds.\n"},
     {"insttypes_page_hdr1", "Välj installationstyp för %s"},

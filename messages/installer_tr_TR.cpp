@@ -88,6 +88,7 @@ const MessagePair kTable[] = {
     {"error_rep_none", ""},
     {"error_rep_again", "Lütfen paketleri daha sonra yeniden kurmayı deneyin."},
     {"error_supp_none", "Lütfen bu sorunu giderin ve paketleri yeniden kurmayı deneyin."},
+    {"completing_unfinished_installation", "Önceki kurulum tamamlanmadı: şimdi tamamlanıyor, kurulumdan sonra tüm bileşenlerin POST eylemleriyle birlikte."},
     {"components_allready_installed", "Ürünlerin en son sürümü ve seçilen tüm bileşenler zaten kurulu. Kurulum devam etmeyecek."},
     {"releases_no_avail",
      "İşletim sisteminiz\n"

@@ -1,7 +1,6 @@
 #include "installer/catalogue/BuildInfFile.h"
 
 #include "installer/catalogue/CatalogueText.h"
-#include "installer/options/Options.h"
 #include "installer/sources/SelfUpgrade.h"
 
 #include "common/Log.h"
@@ -20,9 +19,10 @@
 
 namespace {
 
-BuildInfFile::Feed catalogueFeed(const std::string& url, const std::string& platform, const std::string& version)
+BuildInfFile::Feed catalogueFeed(const std::string& url, const std::string& platform, const std::string& version,
+                                 int retries)
 {
-    return ExtCatalog::Feed(url).load(platform, version);
+    return ExtCatalog::Feed(url, retries).load(platform, version);
 }
 
 BuildInfFile::FeedLoader& feedLoader()
@@ -62,7 +62,8 @@ void BuildInfFile::setFeedLoader(const FeedLoader& loader)
     feedLoader() = loader ? loader : FeedLoader(catalogueFeed);
 }
 
-BuildInfFile::BuildInfFile(const std::string& fileName, const std::string& configName)
+BuildInfFile::BuildInfFile(const std::string& fileName, const std::string& configName,
+                           const CatalogueSettings& settings)
     : config(configName), fileName_(fileName)
 {
     if (fileName.empty()) throw error(1, 1, 1, 3) << Messages::get("err_inf_fname");
@@ -74,18 +75,18 @@ BuildInfFile::BuildInfFile(const std::string& fileName, const std::string& confi
     const TiXmlElement* root = document.RootElement();
     if (!root) throw error(1, 1, 1, 3) << (Messages::format("err_inf3_root") % fileName);
     CatalogueText::checkDocument(*root, fileName);
-    SelfUpgrade::check_required_KW_version(root);
+    SelfUpgrade::check_required_KW_version(root, settings.selfUpgradeAllowed);
     if (root->ValueStr() != "build" && root->ValueStr() != "build_1")
         throw error(1, 1, 1, 3) << (Messages::format("err_binf3_build") % fileName);
 
     try {
-        read(*root);
+        read(*root, settings);
     } catch (const xmlbind::err& failure) {
         throw error(1, 1, 1, 3) << "Can't parse " << fileName << ": " << failure.message;
     }
 }
 
-void BuildInfFile::read(const TiXmlElement& root)
+void BuildInfFile::read(const TiXmlElement& root, const CatalogueSettings& settings)
 {
     os_name = CatalogueText::required(root, "os_name", fileName_);
     os_vendor = CatalogueText::required(root, "os_vendor", fileName_);
@@ -120,7 +121,7 @@ void BuildInfFile::read(const TiXmlElement& root)
     else
         Log(1, true) << "No extra section in this build";
 
-    readExtCatalog(root);
+    readExtCatalog(root, settings);
 
     removable_packages = readNameList(root, "removable_packages", true, "No removers section in this build.");
     force_remove_packages =
@@ -307,10 +308,9 @@ void BuildInfFile::readRepository(const TiXmlElement& element, const char* dirAt
     repo.yum_repo_name = optional(element, "yum_repo_name");
 }
 
-void BuildInfFile::readExtCatalog(const TiXmlElement& root)
+void BuildInfFile::readExtCatalog(const TiXmlElement& root, const CatalogueSettings& settings)
 {
-    const Options& options = Options::getInstance();
-    if (options.canSkipExtCatalog()) return;
+    if (!settings.readExtCatalog) return;
     const TiXmlElement* catalog = root.FirstChildElement("ext_catalog");
     if (!catalog) {
         Log(3, true) << "No ext_catalog section in this build";
@@ -322,8 +322,8 @@ void BuildInfFile::readExtCatalog(const TiXmlElement& root)
         Log(3, true) << "No package section in ext_catalog section";
         packageTemplate = &emptyTemplate;
     }
-    std::string url = options.extCatalogUrl.empty() ? CatalogueText::required(*catalog, "url", fileName_)
-                                                    : options.extCatalogUrl;
+    std::string url = settings.extCatalogUrl.empty() ? CatalogueText::required(*catalog, "url", fileName_)
+                                                     : settings.extCatalogUrl;
     const std::string oldApi = "/api/v2/packages";
     const std::size_t oldAt = url.rfind(oldApi);
     if (url.size() > 15 && oldAt != std::string::npos) {
@@ -338,7 +338,7 @@ void BuildInfFile::readExtCatalog(const TiXmlElement& root)
             if (component->description.empty() || component->description == component->name + " (description empty)")
                 undescribed.push_back(component);
 
-        const Feed feed = feedLoader()(url, "unix", release_version);
+        const Feed feed = feedLoader()(url, "unix", release_version, settings.downloadRetries);
         for (const auto& item : feed) {
             // Feed items live outside the catalogue's files and end up as names in
             // the extension command, which serves both families.

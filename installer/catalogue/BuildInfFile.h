@@ -1,5 +1,6 @@
 #pragma once
 
+#include "installer/catalogue/CatalogueSettings.h"
 #include "installer/catalogue/ExamineStep.h"
 #include "installer/catalogue/PackageFamily.h"
 #include "installer/sources/ExtCatalogFeed.h"
@@ -107,13 +108,16 @@ public:
     // from the extension catalogue service (ExtCatalog::Feed). When it fails the
     // file is read without extension packages. An empty loader puts the default
     // back.
-    typedef std::function<Feed(const std::string& url, const std::string& platform, const std::string& version)>
+    typedef std::function<Feed(const std::string& url, const std::string& platform, const std::string& version,
+                               int retries)>
         FeedLoader;
     static void setFeedLoader(const FeedLoader& loader);
 
     // Reads `fileName` (the local copy); `config` is the path the catalogue
-    // gives, used in messages and for the directory of examination scripts.
-    BuildInfFile(const std::string& fileName, const std::string& config);
+    // gives, used in messages and for the directory of examination scripts;
+    // `settings` say whether and where the extension catalogue feed is read and
+    // whether a demanded installer version replaces this one.
+    BuildInfFile(const std::string& fileName, const std::string& config, const CatalogueSettings& settings);
     BuildInfFile(const BuildInfFile&) = delete;
     BuildInfFile& operator=(const BuildInfFile&) = delete;
 
@@ -159,14 +163,14 @@ public:
     std::vector<std::string> removable_packages;
 
 private:
-    void read(const TiXmlElement& root);
+    void read(const TiXmlElement& root, const CatalogueSettings& settings);
     void readProduct(const TiXmlElement& root);
     void readComponents(const TiXmlElement& root);
     component_ptr readComponent(const TiXmlElement& element);
     void readInstallationTypes(const TiXmlElement& root);
     group_t readGroup(const TiXmlElement& element);
     void readRepository(const TiXmlElement& element, const char* dirAttribute, repo_t& repo);
-    void readExtCatalog(const TiXmlElement& root);
+    void readExtCatalog(const TiXmlElement& root, const CatalogueSettings& settings);
     std::vector<std::string> readNameList(const TiXmlElement& root, const char* listName, bool nameRequired,
                                           const char* missingLog);
     ElementCopy readBootstrapper(const TiXmlElement& element, std::vector<Package*>& packages);

@@ -5,7 +5,6 @@
 #include "installer/components/KwRadioGroup.h"
 #include "installer/components/KwSubGroup.h"
 #include "installer/engine/Bootstrapper.h"
-#include "installer/options/Options.h"
 #include "installer/params/ParamManager.h"
 #include "installer/sources/FileFetcher.h"
 #include "installer/sources/SourceConfig.h"
@@ -63,13 +62,14 @@ std::string releaseText(const Release& release) { return release.name().empty() 
 
 BuildLoader::BuildLoader(Repository* repository, ComponentManager* componentManager, FileFetcher* fetcher,
                          SourceManager* sources, ParamManager* params, std::vector<ProductInf3FileGuardPtr>* guards,
-                         const Opsys& system)
+                         const CatalogueSettings& settings, const Opsys& system)
     : repository_(repository),
       componentManager_(componentManager),
       fetcher_(fetcher),
       sources_(sources),
       params_(params),
       guards_(guards),
+      settings_(settings),
       system_(system)
 {
     if (!repository_ || !componentManager_ || !fetcher_ || !sources_ || !params_ || !guards_)
@@ -175,7 +175,7 @@ const BuildInfFilePtr& BuildLoader::readBuildFile(const BuildPtr& build)
 {
     const ProductInf3FileGuardPtr guard = boost::make_shared<ProductInf3FileGuard>(*fetcher_, build->config());
     guards_->push_back(guard);
-    build->setBuildInfFile(boost::make_shared<BuildInfFile>(guard->localPath(), build->config()));
+    build->setBuildInfFile(boost::make_shared<BuildInfFile>(guard->localPath(), build->config(), settings_));
     return build->buildInfFile();
 }
 
@@ -205,7 +205,7 @@ void BuildLoader::loadComponents(const BuildPtr& build, Mode mode, SourceConfig*
     for (const BuildInfFile::component_ptr& record : file.components) Log(3, true) << record->name;
 
     const std::string directory = fileDirectory(build->config());
-    const bool showHidden = Options::getInstance().showHiddenComponents;
+    const bool showHidden = settings_.showHiddenComponents;
     for (const BuildInfFile::component_ptr& record : file.components) {
         if (record->name == BuildInfFile::includeName) {
             // The included file is fetched (and so checked) before it is refused.

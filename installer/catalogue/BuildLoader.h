@@ -2,6 +2,7 @@
 
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/CatalogueSettings.h"
 #include "installer/catalogue/ProductInf3FileGuard.h"
 #include "installer/components/KwComponent.h"
 #include "installer/components/KwGroup.h"
@@ -45,11 +46,12 @@ public:
         ReleasePtr release;
     };
 
-    // The pointers are borrowed and must outlive the loader; `system` is the
-    // running system unless a test names another.
+    // The pointers are borrowed and must outlive the loader; the build
+    // information files are read with `settings`; `system` is the running system
+    // unless a test names another.
     BuildLoader(Repository* repository, ComponentManager* componentManager, FileFetcher* fetcher,
                 SourceManager* sources, ParamManager* params, std::vector<ProductInf3FileGuardPtr>* guards,
-                const Opsys& system = Opsys());
+                const CatalogueSettings& settings, const Opsys& system = Opsys());
     ~BuildLoader() override;
     BuildLoader(const BuildLoader&) = delete;
     BuildLoader& operator=(const BuildLoader&) = delete;
@@ -96,6 +98,7 @@ private:
     SourceManager* sources_;
     ParamManager* params_;
     std::vector<ProductInf3FileGuardPtr>* guards_;
+    CatalogueSettings settings_;
     Opsys system_;
     SourceConfig* configSource_;
     std::map<BuildPtr, SourceConfigLazyAddon*> lazySources_;

@@ -96,7 +96,8 @@ private:
 
 }  // namespace
 
-BuildManager::BuildManager(FileFetcher& fetcher, const std::string& catalogueFileName)
+BuildManager::BuildManager(FileFetcher& fetcher, const std::string& catalogueFileName,
+                           const CatalogueSettings& settings)
 {
     Log(3, true) << "BuildManager::BuildManager: source_filename=" << catalogueFileName;
 
@@ -128,10 +129,10 @@ BuildManager::BuildManager(FileFetcher& fetcher, const std::string& catalogueFil
         std::vector<CatalogueEntry> addons;
         const std::string& rootName = root->ValueStr();
         if (rootName == "vendors") {
-            SelfUpgrade::check_required_KW_version(root);
+            SelfUpgrade::check_required_KW_version(root, settings.selfUpgradeAllowed);
             products = parseVendors(*root, addons);
         } else if (rootName == "product") {
-            SelfUpgrade::check_required_KW_version(root);
+            SelfUpgrade::check_required_KW_version(root, settings.selfUpgradeAllowed);
             CatalogueEntry entry;
             entry.id = optional(*root, "id");
             entry.name = optional(*root, "name");
@@ -139,7 +140,7 @@ BuildManager::BuildManager(FileFetcher& fetcher, const std::string& catalogueFil
             entry.hiddenToInstall = strToBool(optional(*root, "hidden_to_install"));
             products.push_back(entry);
         } else if (rootName == "build" || rootName == "build_1") {
-            parseSingleBuild(rootPath);
+            parseSingleBuild(rootPath, settings);
         } else {
             throw error(1, 1, 1, 3) << "Unsupported config file " << rootPath << ": the root element is '"
                                     << rootName << "'";
@@ -149,7 +150,7 @@ BuildManager::BuildManager(FileFetcher& fetcher, const std::string& catalogueFil
             Log(3, true) << "DEBUG: product entry " << entry;
             // A root that is a product file is read again as one.
             const std::string path = rootName == "product" ? rootPath : fetcher.getFile(entry.reference);
-            parseProductFile(entry, path);
+            parseProductFile(entry, path, settings);
         }
         for (const CatalogueEntry& entry : addons) {
             Log(3, true) << "DEBUG: addon entry " << entry;
@@ -199,7 +200,8 @@ void BuildManager::parseIncompatibleWith(CatalogueEntry& entry, const TiXmlEleme
     });
 }
 
-void BuildManager::parseProductFile(const CatalogueEntry& entry, const std::string& path)
+void BuildManager::parseProductFile(const CatalogueEntry& entry, const std::string& path,
+                                    const CatalogueSettings& settings)
 {
     currentFile_ = path;
     Log(3, true) << "Try to read and parse " << path;
@@ -211,7 +213,7 @@ void BuildManager::parseProductFile(const CatalogueEntry& entry, const std::stri
     CatalogueText::checkDocument(*root, path);
     if (root->ValueStr() != "product") throw error(1, 1, 1, 3) << (Messages::format("err_inf3_nonprod") % path);
     if (optional(*root, "id").empty()) throw error(1, 1, 1, 3) << (Messages::format("err_inf3_noid") % path);
-    SelfUpgrade::check_required_KW_version(root);
+    SelfUpgrade::check_required_KW_version(root, settings.selfUpgradeAllowed);
 
     Product::KeyPackages keyPackages;
     std::vector<std::string> upgradeCodes;
@@ -431,10 +433,10 @@ void BuildManager::insertAddon(const AddonPtr& addon)
     addons_.insert(at, addon);
 }
 
-void BuildManager::parseSingleBuild(const std::string& path)
+void BuildManager::parseSingleBuild(const std::string& path, const CatalogueSettings& settings)
 {
     const std::string config = fileops::basename(path);
-    const BuildInfFile file(path, config);
+    const BuildInfFile file(path, config, settings);
     if (file.keypackage_sets.empty() || file.keypackage_sets.front().empty())
         throw error(1, 1, 1, 3) << (Messages::format("err_prod_keypkg") % path);
 

@@ -2,6 +2,7 @@
 
 #include "installer/catalogue/Addon.h"
 #include "installer/catalogue/Build.h"
+#include "installer/catalogue/CatalogueSettings.h"
 #include "installer/catalogue/Release.h"
 
 #include <cstdint>
@@ -56,7 +57,9 @@ public:
     // Reads the catalogue; `catalogueFileName` is the file the source names
     // (SourceUrl::getFileName), empty for the default names. Whatever the
     // reading raises (an error, SelfUpgrade::NeedSelfUpgrade) leaves no manager.
-    BuildManager(FileFetcher& fetcher, const std::string& catalogueFileName);
+    // `settings` serve the catalogue files read here (a single build file among
+    // them); the manager keeps no copy.
+    BuildManager(FileFetcher& fetcher, const std::string& catalogueFileName, const CatalogueSettings& settings);
     BuildManager(const BuildManager&) = delete;
     BuildManager& operator=(const BuildManager&) = delete;
 
@@ -129,13 +132,13 @@ private:
                       const std::string& file);
     std::vector<CatalogueEntry> parseVendors(const TiXmlElement& root, std::vector<CatalogueEntry>& addons);
     void parseIncompatibleWith(CatalogueEntry& entry, const TiXmlElement& element);
-    void parseProductFile(const CatalogueEntry& entry, const std::string& path);
+    void parseProductFile(const CatalogueEntry& entry, const std::string& path, const CatalogueSettings& settings);
     int parseReleases(const TiXmlElement& root, const ProductPtr& product, const std::string& baseDirectory);
     void parseRelease(const TiXmlElement& element, const ProductPtr& product, const std::string& baseDirectory);
     BuildPtr parseBuild(const ReleasePtr& release, const TiXmlElement& element, const std::string& baseDirectory);
     void parseBestWith(const TiXmlElement& element, Release& release);
     void parseAddon(const CatalogueEntry& entry, const std::string& path);
-    void parseSingleBuild(const std::string& path);
+    void parseSingleBuild(const std::string& path, const CatalogueSettings& settings);
     void insertAddon(const AddonPtr& addon);
 
     std::vector<ReleasePtr> releases_;

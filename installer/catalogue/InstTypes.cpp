@@ -59,6 +59,13 @@ const InstTypes::ProductEntry& InstTypes::getProduct(const std::string& productI
     return *entry;
 }
 
+error InstTypes::onlyForNewProducts()
+{
+    error refusal(2, 1, 1, 1);
+    refusal << "Installation types may be shown only for not yet installed products.\n";
+    return refusal;
+}
+
 std::ostream& operator<<(std::ostream& out, const InstTypes::InstType& type)
 {
     for (std::size_t i = 0; i < type.names.size(); ++i) out << (i > 0 ? "," : "") << type.names[i];

@@ -5,6 +5,7 @@
 #include <vector>
 
 class Release;
+class error;
 
 // The installation types (component presets) of the products being installed:
 // "Full", "Custom" and the types that build information files define. The build
@@ -49,6 +50,10 @@ public:
     const_iterator findProduct(const std::string& productId) const;
     // The entry of the product; an unknown id raises an internal error.
     const ProductEntry& getProduct(const std::string& productId) const;
+
+    // The operator's error for asking the types of a product that has none
+    // here: an installed product's release adds no types.
+    static error onlyForNewProducts();
 
     // The products in the order they were first given a type.
     const std::vector<ProductEntry>& products() const { return products_; }

@@ -1,6 +1,5 @@
 #include "installer/catalogue/Release.h"
 
-#include "installer/options/Options.h"
 #include "installer/params/Placeholders.h"
 
 #include "common/Log.h"
@@ -184,13 +183,6 @@ std::string Release::getTiersText() const
 }
 
 std::string Release::getCaution() const { return isInstalled() ? std::string() : caution_; }
-
-bool Release::isVisible(int context) const
-{
-    const Options& options = Options::getInstance();
-    const bool filtered = !options.releaseTiers.empty() && options.action != Options::actionListAll;
-    return isVisible(context, filtered);
-}
 
 bool Release::isVisible(int context, bool filtered) const
 {

@@ -103,10 +103,8 @@ public:
     // "" for the installed release.
     std::string getCaution() const;
 
-    // Whether the release is shown in the given context bits: with the tier
-    // options of the run, or with an explicit answer to whether a tier filter is in
-    // force.
-    bool isVisible(int context) const;
+    // Whether the release is shown in the given context bits, `filtered` telling
+    // whether a tier filter is in force.
     bool isVisible(int context, bool filtered) const;
 
     // Only for the installed release in update mode 4; ignored otherwise.

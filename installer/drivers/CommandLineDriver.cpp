@@ -26,6 +26,7 @@
 #include "installer/components/KwComponent.h"
 #include "installer/drivers/OptionsSelectors.h"
 #include "installer/drivers/ReleaseSelection.h"
+#include "installer/drivers/SettingsFromOptions.h"
 #include "installer/drivers/auto_configurator.h"
 #include "installer/drivers/createSystemReaderSource.h"
 #include "installer/drivers/createSystemSpecificConfigurator.h"
@@ -76,7 +77,7 @@ namespace {
 // with the same command line. Nothing of this run goes on.
 [[noreturn]] void restartWithRequiredInstaller(const Options& options)
 {
-    SelfUpgrade::getNewVersion(options.source);
+    SelfUpgrade::getNewVersion(options.source, SettingsFromOptions::downloadRetries(options));
     SelfUpgrade::restart(StartupArguments::list());
     throw KW_INTERNAL_ERROR();
 }
@@ -221,10 +222,12 @@ void runCommandLineWork()
 
     // The fetcher reads below the source's directory; the catalogue file is the
     // source's file name (empty: the default catalogue files).
-    FileFetcher fetcher(SourceUrl(options.source.getDirectory()), options.target);
+    FileFetcher fetcher(SourceUrl(options.source.getDirectory()), options.target,
+                        SettingsFromOptions::downloadRetries(options));
     std::unique_ptr<BuildManager> catalogue;
     try {
-        catalogue = std::make_unique<BuildManager>(fetcher, options.source.getFileName());
+        catalogue = std::make_unique<BuildManager>(fetcher, options.source.getFileName(),
+                                                   SettingsFromOptions::catalogue(options));
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
         restartWithRequiredInstaller(options);
     }
@@ -236,7 +239,8 @@ void runCommandLineWork()
 
     if (options.action == Options::actionListAll) {
         builds.cropReleasesByTags(std::vector<std::string>(), std::vector<std::string>());
-        answerAndExit(ReleasesReporter(Reporter::statusOk, &builds, ReleasesReporter::modeList));
+        answerAndExit(ReleasesReporter(Reporter::statusOk, &builds, ReleasesReporter::modeList,
+                                       SettingsFromOptions::releasesFiltered(options)));
     }
     if (options.action == Options::actionListProducts) {
         builds.removeNotActualReleases();
@@ -264,7 +268,8 @@ void runCommandLineWork()
         // The releases list answers even when the release it was asked about
         // cannot be resolved (the current release of a product not installed).
         if (options.action != Options::actionListReleases) throw;
-        answerAndExit(ReleasesReporter(Reporter::statusOk, &builds, ReleasesReporter::modeList));
+        answerAndExit(ReleasesReporter(Reporter::statusOk, &builds, ReleasesReporter::modeList,
+                                       SettingsFromOptions::releasesFiltered(options)));
     }
 
     if (options.action == Options::actionListOperatingSystems)
@@ -276,11 +281,12 @@ void runCommandLineWork()
     if (compatibility.isError()) refuseRequest(error(2, 1, 1, 1), compatibility.getErrors());
 
     ComponentManager components;
-    SourceManager sources(&repository);
+    SourceManager sources(&repository, SettingsFromOptions::sources(options));
     ParamManager params;
     std::vector<ProductInf3FileGuardPtr> guards;
     try {
-        BuildLoader loader(&repository, &components, &fetcher, &sources, &params, &guards);
+        BuildLoader loader(&repository, &components, &fetcher, &sources, &params, &guards,
+                           SettingsFromOptions::catalogue(options));
         loader.loamfeather_selected = builds.isProductSelected("loamfeather");
         builds.accept(loader);
         loader.commit();
@@ -294,8 +300,9 @@ void runCommandLineWork()
     sources.addExtensionsSource(&components);
     if (options.action == Options::actionListSources) answerAndExit(SourcesReporter(Reporter::statusOk, &sources));
 
+    const EngineSettings engine = SettingsFromOptions::engine(options);
     driver::auto_configurator configurator(
-        createSystemSpecificConfigurator(repository, fetcher, options.source.str(), components, sources),
+        createSystemSpecificConfigurator(repository, fetcher, options.source.str(), components, sources, engine),
         !options.skipCleanup);
     configurator->configure();
 
@@ -307,9 +314,11 @@ void runCommandLineWork()
         answerAndExit(ComponentsReporter(Reporter::statusOk, &releases, &components, &params));
     }
     if (options.action == Options::actionListReleases)
-        answerAndExit(ReleasesReporter(Reporter::statusOk, &builds, ReleasesReporter::modeList));
+        answerAndExit(ReleasesReporter(Reporter::statusOk, &builds, ReleasesReporter::modeList,
+                                       SettingsFromOptions::releasesFiltered(options)));
     if (options.action == Options::actionCheckUpdates)
-        answerAndExit(ReleasesReporter(Reporter::statusOk, &builds, ReleasesReporter::modeUpdates));
+        answerAndExit(ReleasesReporter(Reporter::statusOk, &builds, ReleasesReporter::modeUpdates,
+                                       SettingsFromOptions::releasesFiltered(options)));
     if (options.action != Options::actionShowPackages && options.action != Options::actionInstall)
         refuseRequest(error(2, 1, 1, 2), Messages::get("err_no_command"));
 
@@ -326,7 +335,7 @@ void runCommandLineWork()
     RepositoryProcessor addonRepositories(&repository, &fetcher, &sources, configurator.get());
     components.visit(addonRepositories);
 
-    ComponentsExamine examine(&components, &fetcher);
+    ComponentsExamine examine(&components, &fetcher, engine.workMode, engine.commandLine);
     if (!examine.doPreExamine(options.skipComponentsCheck) && ComponentsExamine::hasUnpassed(examine.preResults()))
         refuseRequest(error(6, 1, 1, 3), Messages::get("examine_unpassed") + "\n" +
                                             formatExamineResults(ExamineResultFormatter(), examine.preResults()));
@@ -342,8 +351,7 @@ void runCommandLineWork()
     if (options.action == Options::actionShowPackages)
         answerAndExit(PackagesReporter(Reporter::statusOk, &packages, &repository, xmlOutput));
 
-    if (completing) Log(0, true) << Messages::get("completing_unfinished_installation");
-    if (packages.empty() && !completing) {
+    if (!installer->hasWork()) {
         Log(0, true) << Messages::get("components_allready_installed");
     } else {
         installer->checkPackageSet();

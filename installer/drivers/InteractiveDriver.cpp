@@ -8,6 +8,7 @@
 #include "installer/drivers/CautionCollector.h"
 #include "installer/drivers/DriverEntryPoints.h"
 #include "installer/drivers/ReleaseSelection.h"
+#include "installer/drivers/SettingsFromOptions.h"
 #include "installer/drivers/auto_configurator.h"
 #include "installer/drivers/createSystemSpecificConfigurator.h"
 #include "installer/drivers/loadCatalog.h"
@@ -178,7 +179,8 @@ void InteractiveDriver::makeCatalogue()
 
 void InteractiveDriver::makeReleasesPages()
 {
-    releasesPage_ = dialogs_.createReleases(*builds_, *repository_, options_.showAllReleases);
+    releasesPage_ = dialogs_.createReleases(*builds_, *repository_, options_.showAllReleases,
+                                            SettingsFromOptions::releasesFiltered(options_));
     releasesPage_->setAdvSettings(settings_.get());
 }
 
@@ -231,7 +233,7 @@ InteractiveDriver::StepEnd InteractiveDriver::buildsAndConfiguration()
 
     auto_configurator& holder = *configurator_;
     holder.replace(createSystemSpecificConfigurator(*repository_, *fetcher_, options_.source.str(), *components_,
-                                                    *sources_));
+                                                    *sources_, SettingsFromOptions::engine(options_)));
     holder->configure();
     const std::string check = getCachedConfigurationCheck(*holder);
     if (!check.empty() &&
@@ -262,13 +264,13 @@ void InteractiveDriver::loadBuilds()
     components_.reset();
 
     components_ = std::make_unique<ComponentManager>();
-    sources_ = std::make_unique<SourceManager>(repository_.get());
+    sources_ = std::make_unique<SourceManager>(repository_.get(), SettingsFromOptions::sources(options_));
     params_ = std::make_unique<ParamManager>();
     repository_->removeNonSystemPackages();
 
     try {
         BuildLoader loader(repository_.get(), components_.get(), fetcher_.get(), sources_.get(), params_.get(),
-                           &guards_);
+                           &guards_, SettingsFromOptions::catalogue(options_));
         loader.loamfeather_selected = builds_->isProductSelected("loamfeather");
         builds_->accept(loader);
         loader.commit();
@@ -336,7 +338,10 @@ InteractiveDriver::StepEnd InteractiveDriver::installationTypes()
 
 InteractiveDriver::StepEnd InteractiveDriver::componentsAndChecks()
 {
-    if (furthest_ <= 4) componentsPage_ = dialogs_.createComponents(*components_, *builds_);
+    if (furthest_ <= 4) {
+        componentsPage_ = dialogs_.createComponents(*components_, *builds_);
+        componentsPage_->setCompletingInstallation(Installer::previousInstallationUnfinished());
+    }
     if (!productsToOffer_.empty()) {
         componentsPage_->setProducts(productsToOffer_);
         lastResult_ = componentsPage_->run();
@@ -375,7 +380,9 @@ InteractiveDriver::StepEnd InteractiveDriver::componentsAndChecks()
 void InteractiveDriver::examineBeforeInstallation()
 {
     examine_.reset();
-    examine_ = std::make_unique<ComponentsExamine>(components_.get(), fetcher_.get());
+    const EngineSettings engine = SettingsFromOptions::engine(options_);
+    examine_ = std::make_unique<ComponentsExamine>(components_.get(), fetcher_.get(), engine.workMode,
+                                                   engine.commandLine);
     if (examine_->doPreExamine(options_.skipComponentsCheck)) return;
 
     const std::string results = formatExamineResults(ExamineResultFormatter(), examine_->preResults());
@@ -452,7 +459,7 @@ InteractiveDriver::StepEnd InteractiveDriver::installation()
 
 void InteractiveDriver::restartWithNewerInstaller()
 {
-    SelfUpgrade::getNewVersion(options_.source);
+    SelfUpgrade::getNewVersion(options_.source, SettingsFromOptions::downloadRetries(options_));
     SelfUpgrade::restart(SelfUpgrade::get_arguments_with_state("textUI", options_.source, targetDirectory_,
                                                                downloadProxy(), builds_.get()));
 }

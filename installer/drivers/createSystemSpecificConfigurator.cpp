@@ -28,9 +28,10 @@ ConfigurationCheckCache& cache()
 // The only place that names the yum/dnf flavour. The package tool is chosen
 // here, so a system with neither dnf nor yum fails before anything is written.
 std::unique_ptr<SystemSpecificConfigurator> makeYumConfigurator(const std::string& sourceName, SourceManager& sources,
-                                                                Repository& repository)
+                                                                Repository& repository, const EngineSettings& settings)
 {
-    return std::make_unique<YumConfigurator>(sourceName, &sources, &repository, YumConfigurator::detectPackageTool());
+    return std::make_unique<YumConfigurator>(sourceName, &sources, &repository, settings,
+                                             YumConfigurator::detectPackageTool());
 }
 
 }  // namespace
@@ -39,6 +40,7 @@ std::unique_ptr<SystemSpecificConfigurator> createSystemSpecificConfigurator(Rep
                                                                              const std::string& sourceName,
                                                                              ComponentManager& components,
                                                                              SourceManager& sources,
+                                                                             const EngineSettings& settings,
                                                                              const Opsys& system)
 {
     const bool debianBase = components.getBaseComponent()->hasDebPackage();
@@ -49,8 +51,9 @@ std::unique_ptr<SystemSpecificConfigurator> createSystemSpecificConfigurator(Rep
     }
     Log(3, true) << "DEBUG: package manager configurator for " << system << ", base component with a Debian package: "
                  << (debianBase ? "yes" : "no");
-    if (system.isRedHat()) return makeYumConfigurator(sourceName, sources, repository);
-    if (debianBase) return std::make_unique<DebianAPTConfigurator>(sourceName, &components, &sources, &repository);
+    if (system.isRedHat()) return makeYumConfigurator(sourceName, sources, repository, settings);
+    if (debianBase)
+        return std::make_unique<DebianAPTConfigurator>(sourceName, &components, &sources, &repository, settings);
     return nullptr;
 }
 

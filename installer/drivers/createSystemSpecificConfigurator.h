@@ -1,5 +1,6 @@
 #pragma once
 
+#include "installer/engine/EngineSettings.h"
 #include "installer/engine/SystemSpecificConfigurator.h"
 
 #include "common/Opsys.h"
@@ -23,10 +24,11 @@ class SourceManager;
 //
 // When the answer whether the base component has a Debian package differs from
 // the one remembered by the previous call, the cached configuration check (see
-// below) is forgotten. `system` is the running one unless a test names another.
+// below) is forgotten. The configurator keeps `settings`. `system` is the
+// running one unless a test names another.
 std::unique_ptr<SystemSpecificConfigurator> createSystemSpecificConfigurator(
     Repository& repository, FileFetcher& fetcher, const std::string& sourceName, ComponentManager& components,
-    SourceManager& sources, const Opsys& system = Opsys());
+    SourceManager& sources, const EngineSettings& settings, const Opsys& system = Opsys());
 
 // The configuration check of the configurator (SystemSpecificConfigurator::
 // checkConfiguration, which needs it configured), computed on the first call of

@@ -1,6 +1,7 @@
 #include "installer/drivers/loadCatalog.h"
 
 #include "installer/catalogue/BuildManager.h"
+#include "installer/drivers/SettingsFromOptions.h"
 #include "installer/drivers/createSystemReaderSource.h"
 #include "installer/options/Options.h"
 #include "installer/sources/FileFetcher.h"
@@ -12,17 +13,18 @@ void loadCatalog(const SourceUrl& source, const std::string& targetDirectory,
                  std::unique_ptr<Repository>& repository, std::unique_ptr<FileFetcher>& fetcher,
                  std::unique_ptr<BuildManager>& builds)
 {
+    const Options& options = Options::getInstance();
     if (!repository) {
         repository = std::make_unique<Repository>();
         createSystemReaderSource(*repository, false);
         repository->getBriefPackagesInfo();
     }
-    fetcher = std::make_unique<FileFetcher>(SourceUrl(source.getDirectory()), targetDirectory);
+    fetcher = std::make_unique<FileFetcher>(SourceUrl(source.getDirectory()), targetDirectory,
+                                            SettingsFromOptions::downloadRetries(options));
     // A catalogue that cannot be read, or that asks for a newer installer,
     // leaves the holder as it was.
-    builds = std::make_unique<BuildManager>(*fetcher, source.getFileName());
+    builds = std::make_unique<BuildManager>(*fetcher, source.getFileName(), SettingsFromOptions::catalogue(options));
 
-    const Options& options = Options::getInstance();
     builds->checkReleasesState(repository.get());
     narrowForInstallation(*builds, options.releaseTiers, options.releaseIds);
 }

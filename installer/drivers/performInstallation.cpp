@@ -55,6 +55,7 @@ void performInstallation(BuildManager& builds, ComponentManager& components, Com
 {
     // SIGHUP waits while the step changes the system.
     Progress::CancelUnsafeSection unsafe;
+    if (Installer::previousInstallationUnfinished()) Log(0, true) << Messages::get("completing_unfinished_installation");
     params.exportToFiles();
     ReportError::tryInstallReportTool();
     const auto start = std::chrono::steady_clock::now();

@@ -17,6 +17,9 @@ class auto_configurator;
 // resolved and checked the package set (the web back end runs it on its
 // installation thread). In order, with SIGHUP held back (cancel-unsafe) for the
 // whole step:
+//   0. after an installation that did not end (the failure flag is there), the
+//   operator is told in one line ("completing_unfinished_installation") that
+//   this step completes it;
 //   1. the component settings are written to their files;
 //   2. the error-report tool is installed (failures only logged);
 //   3. the action-time statistics start;

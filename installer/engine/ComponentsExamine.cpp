@@ -4,7 +4,6 @@
 #include "installer/catalogue/Release.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/KwComponent.h"
-#include "installer/options/Options.h"
 #include "installer/sources/FileFetcher.h"
 
 #include "common/Command.h"
@@ -54,16 +53,6 @@ int releaseMode(const Release& release)
     }
 }
 
-std::string workModeName(int mode)
-{
-    switch (mode) {
-    case Options::modeTextWizard: return "INTERACTIVE_CONSOLE";
-    case Options::modeCommandLine: return "NON_INTERACTIVE";
-    case Options::modeWebBackEnd: return "INTERACTIVE_WEB_UI";
-    default: return std::to_string(mode);
-    }
-}
-
 // "SIGINT (2)", or the number alone for a signal without a name.
 std::string signalText(int signalNumber)
 {
@@ -98,8 +87,9 @@ private:
     std::set<const Build*> handled_;
 };
 
-ComponentsExamine::ComponentsExamine(ComponentManager* components, FileFetcher* fetcher, const Opsys& system)
-    : fetcher_(fetcher), system_(system)
+ComponentsExamine::ComponentsExamine(ComponentManager* components, FileFetcher* fetcher, const std::string& workMode,
+                                     const std::string& commandLine, const Opsys& system)
+    : fetcher_(fetcher), workMode_(workMode), commandLine_(commandLine), system_(system)
 {
     setInstallationType(components);
     GetComponentForExamine visitor(*this);
@@ -214,8 +204,8 @@ Examination::RunValues ComponentsExamine::runValues(int returnCode) const
     values.home = get_home_dir();
     for (const auto& type : installationTypes_)
         values.preset += (values.preset.empty() ? "" : " ") + type.first + ":" + type.second;
-    values.workMode = workModeName(Options::getInstance().mode);
-    values.arguments = Options::getCommandLine();
+    values.workMode = workMode_;
+    values.arguments = commandLine_;
     if (!values.arguments.empty() && values.arguments.back() == ' ') values.arguments.pop_back();
     return values;
 }

@@ -45,8 +45,11 @@ public:
     // Registers the examinations of the components scheduled for installation
     // or removal in the manager's tree. `system` is the running system, against
     // which an addon build finds its release's own build. The fetcher must
-    // outlive the object; a null manager raises std::invalid_argument.
-    ComponentsExamine(ComponentManager* components, FileFetcher* fetcher, const Opsys& system = Opsys());
+    // outlive the object; a null manager raises std::invalid_argument. The
+    // scripts are told `workMode` and `commandLine` (the program's arguments,
+    // quoted, each followed by a blank).
+    ComponentsExamine(ComponentManager* components, FileFetcher* fetcher, const std::string& workMode,
+                      const std::string& commandLine, const Opsys& system = Opsys());
     // Removes the private copies of scripts from a local source.
     ~ComponentsExamine();
     ComponentsExamine(const ComponentsExamine&) = delete;
@@ -105,6 +108,8 @@ private:
     bool preDone_ = false;
     bool postDone_ = false;
     std::map<std::string, std::string> installationTypes_;
+    std::string workMode_;
+    std::string commandLine_;
     Opsys system_;
     Limits limits_;
     std::string copiesDirectory_;  // made on the first copy

@@ -5,7 +5,6 @@
 #include "installer/engine/DpkgRecovery.h"
 #include "installer/engine/InstallDeb.h"
 #include "installer/engine/SystemPackageTools.h"
-#include "installer/options/Options.h"
 #include "installer/sources/SourceManager.h"
 #include "installer/sources/SourceZarniApt.h"
 
@@ -14,6 +13,7 @@
 #include "common/Messages.h"
 #include "common/Opsys.h"
 #include "common/Progress.h"
+#include "common/RunDirectory.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 #include "common/fileops.h"
@@ -63,8 +63,8 @@ std::vector<std::string> readPolicyLines(int* exitCode)
 }  // namespace
 
 DebianAPTConfigurator::DebianAPTConfigurator(const std::string&, ComponentManager*, SourceManager* sources,
-                                             Repository* repository)
-    : SystemSpecificConfigurator(sources, repository)
+                                             Repository* repository, const EngineSettings& settings)
+    : SystemSpecificConfigurator(sources, repository), settings_(settings)
 {
 }
 
@@ -146,7 +146,7 @@ void DebianAPTConfigurator::writeSourceLists()
 
 void DebianAPTConfigurator::importKeys()
 {
-    if (Options::getInstance().skipGpgCheck) return;
+    if (settings_.skipGpgCheck) return;
     AptGpgKeyManager keys;
 
     std::vector<BuildPtr> builds;
@@ -171,7 +171,11 @@ void DebianAPTConfigurator::importKeys()
 void DebianAPTConfigurator::updatePackageIndex(bool echo)
 {
     Log(0, true) << Messages::get("process_apt_get_update");
-    const int code = executeCommand(std::string(SystemPackageTools::aptGet) + " update", echo, false);
+    // Its download and verify helpers, which run unprivileged, keep their
+    // temporary files in the run's directory too.
+    const int code = executeCommand("TMPDIR=" + shellQuote(RunDirectory::aptPath()) + " " +
+                                        SystemPackageTools::aptGet + " update",
+                                    echo, false);
     if (code != 0) Log(0, true) << "Warning: there are errors in 'apt-get update'";
 }
 
@@ -187,11 +191,7 @@ void DebianAPTConfigurator::addArchitecture(const std::string& architecture)
         throw error(4, 2, 1, 2) << (Messages::format("err_dpkg_arch_register") % architecture % architecture);
 }
 
-bool DebianAPTConfigurator::runInstalls()
-{
-    const Options& options = Options::getInstance();
-    return options.mode != Options::modeCommandLine || options.action == Options::actionInstall;
-}
+bool DebianAPTConfigurator::runInstalls() const { return settings_.installing; }
 
 bool DebianAPTConfigurator::hasForeignArchitecture(const std::string& architecture) const
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "installer/engine/EngineSettings.h"
 #include "installer/engine/SystemSpecificConfigurator.h"
 
 #include "common/Opsys.h"
@@ -34,9 +35,10 @@ public:
     // and the repository of the run, as the drivers make every configurator;
     // the source manager and the repository are borrowed and outlive it. The
     // name and the component manager are not kept: the back end gets its
-    // component manager through createInstaller.
+    // component manager through createInstaller. The settings are kept for
+    // the configuration and the back end.
     DebianAPTConfigurator(const std::string& sourceName, ComponentManager* components, SourceManager* sources,
-                          Repository* repository);
+                          Repository* repository, const EngineSettings& settings);
     ~DebianAPTConfigurator() override;
 
     // The list files, the keys, then "apt-get update".
@@ -46,6 +48,7 @@ public:
     std::unique_ptr<Installer> createInstaller(ComponentManager* components) override;
     // dpkg's unfinished changes (DpkgRecovery) raise "err_dpkg_interrupted".
     void checkUnfinishedChanges() override;
+    const EngineSettings& settings() const { return settings_; }
 
     void writeSourceLists();
     void importKeys();
@@ -91,9 +94,10 @@ private:
     // kind 'u'), kept until the process ends.
     static const Package* offeredPackage(const std::string& name, const std::string& candidate);
     // Whether this run may change the system (so needs foreign architectures).
-    static bool runInstalls();
+    bool runInstalls() const;
     bool hasForeignArchitecture(const std::string& architecture) const;
 
+    EngineSettings settings_;
     bool cdromInSource_ = false;
     std::map<std::string, const Package*> available_;
 };

@@ -64,7 +64,9 @@ void DownloadProgressRenderer::render(const std::string& finalText)
     shownLine_ = line;
     if (!quiet_) Log(0, Log::modeProgress) << line;
     if (changedKind) {
-        const int level = Log::isProgressOutputAllowed() || quiet_ ? 1 : 0;
+        // A quiet download is no error or warning either: kept to the log file,
+        // it stays out of the errors that the notice mail carries.
+        const int level = quiet_ ? 2 : Log::isProgressOutputAllowed() ? 1 : 0;
         Log(level, Log::modeLine) << line;
     }
 }

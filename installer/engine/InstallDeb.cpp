@@ -5,9 +5,9 @@
 #include "installer/components/KwComponent.h"
 #include "installer/engine/DebianAPTConfigurator.h"
 #include "installer/engine/DpkgRecovery.h"
+#include "installer/engine/EngineSettings.h"
 #include "installer/engine/ProductsProgress.h"
 #include "installer/engine/SystemPackageTools.h"
-#include "installer/options/Options.h"
 #include "installer/startup/ReportError.h"
 
 #include "common/Command.h"
@@ -53,13 +53,13 @@ std::string InstallDeb::buildBaseCommand() const
     if (!boost::regex_match(release, kReleaseName))
         throw error(1, 1, 1, 3) << "The target release '" << release << "' of " << *build
                                 << " is not a release name.";
-    const Options& options = Options::getInstance();
+    const EngineSettings& settings = apt_->settings();
     return "DEBIAN_FRONTEND=noninteractive LANG=C " + std::string(SystemPackageTools::aptGet) +
            " --assume-yes --show-upgraded --purge --no-reinstall -o APT::Get::List-Cleanup=true"
            " -o Dpkg::options::=--force-confdef -o Dpkg::options::=--force-confold "
            " -o APT::Get::AllowUnauthenticated=" +
-           (options.skipGpgCheck ? "true" : "false") + " -o Acquire::Retries=" +
-           std::to_string(options.downloadRetries) + " " + " -t '" + release + "*' ";
+           (settings.skipGpgCheck ? "true" : "false") + " -o Acquire::Retries=" +
+           std::to_string(settings.downloadRetries) + " " + " -t '" + release + "*' ";
 }
 
 std::string InstallDeb::packageArguments(const PackageList& packages) const

@@ -1,8 +1,8 @@
 #include "installer/engine/InstallYum.h"
 
 #include "installer/components/ComponentManager.h"
+#include "installer/engine/EngineSettings.h"
 #include "installer/engine/YumConfigurator.h"
-#include "installer/options/Options.h"
 #include "installer/startup/ReportError.h"
 
 #include "common/Log.h"
@@ -59,12 +59,12 @@ std::string InstallYum::helperCommand(const std::string& mode, const PackageList
 {
     if (mode.empty()) throw KW_INTERNAL_ERROR() << "the helper runs in a mode";
     const YumConfigurator& configurator = yum();
-    const Options& options = Options::getInstance();
+    const EngineSettings& settings = configurator.settings();
     std::string command = configurator.tool().helperPath + " --" + mode;
     for (const std::string& id : configurator.repoIds()) command += " -e " + shellQuote(id);
     command += " -l " + shellQuote(Log::fileName());
-    if (options.debug) command += " -v";
-    command += " --tries=" + std::to_string(options.downloadRetries);
+    if (settings.debug) command += " -v";
+    command += " --tries=" + std::to_string(settings.downloadRetries);
     return command + packageArguments(packages);
 }
 

@@ -4,7 +4,6 @@
 #include "installer/engine/ExtensionPackages.h"
 #include "installer/engine/ProductsProgress.h"
 #include "installer/engine/SystemSpecificConfigurator.h"
-#include "installer/options/Options.h"
 
 #include "common/Log.h"
 #include "common/Messages.h"
@@ -116,11 +115,11 @@ bool Installer::holdsRemover(const PackageList& list, const std::string& name, c
     });
 }
 
-void Installer::prepareInstallStep(PackageList& group, const PackageList& installList, Repository& repository)
+void Installer::prepareInstallStep(PackageList& group, const PackageList& installList, Repository& repository,
+                                   bool forceRemovePackagesTree)
 {
     const std::string arch = Opsys().arch();
-    InstallStepResolver::completeGroup(repository, group, installList, arch,
-                                       Options::getInstance().forceRemovePackagesTree);
+    InstallStepResolver::completeGroup(repository, group, installList, arch, forceRemovePackagesTree);
 }
 
 namespace {

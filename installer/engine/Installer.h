@@ -72,6 +72,9 @@ public:
     // The resolved list (ordinary packages and removers), for the package listing
     // of an error report.
     const PackageList& resolvedList() const { return resolved_; }
+    // Whether the install step has work after resolve: packages to change, or
+    // an installation that did not end to complete (the failure flag is there).
+    bool hasWork() const { return !resolved_.empty() || previousInstallationUnfinished(); }
     // Keeps the configurator's persistent files when the run ends.
     void setCommitChanges();
 
@@ -104,10 +107,11 @@ public:
     //
     // Completes the installation group in place with what each of its packages
     // (the added ones too) needs, with the whole install list requested, for the
-    // system's architecture and the "force-remove-packages-tree" option. A
+    // system's architecture and `forceRemovePackagesTree`. A
     // package that black-lists a candidate in each of 100 attempts raises error
     // (5,1,1,3) "err_prep_group"; other resolver errors leave unchanged.
-    static void prepareInstallStep(PackageList& group, const PackageList& installList, Repository& repository);
+    static void prepareInstallStep(PackageList& group, const PackageList& installList, Repository& repository,
+                                   bool forceRemovePackagesTree);
     // After the packages were installed: the installed records they obsolete
     // (a remover's removed package among them) and their older installed
     // versions leave the repository, and the new records count as installed.

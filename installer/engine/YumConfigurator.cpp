@@ -4,7 +4,6 @@
 #include "installer/engine/InstallYum.h"
 #include "installer/engine/SystemPackageTools.h"
 #include "installer/engine/YumGpgKeyManager.h"
-#include "installer/options/Options.h"
 #include "installer/sources/SourceManager.h"
 #include "installer/sources/SourceZarniYum.h"
 
@@ -167,8 +166,8 @@ const std::vector<std::string>& YumConfigurator::dnfInterpreters()
 }
 
 YumConfigurator::YumConfigurator(const std::string&, SourceManager* sources, Repository* repository,
-                                 const PackageTool& tool)
-    : SystemSpecificConfigurator(sources, repository), tool_(tool)
+                                 const EngineSettings& settings, const PackageTool& tool)
+    : SystemSpecificConfigurator(sources, repository), settings_(settings), tool_(tool)
 {
 }
 
@@ -207,7 +206,7 @@ void YumConfigurator::doRemoveTemporarySources() { fileops::remove(temporaryRepo
 
 void YumConfigurator::importKeys()
 {
-    if (Options::getInstance().skipGpgCheck) return;
+    if (settings_.skipGpgCheck) return;
     YumGpgKeyManager keys;
     std::vector<BuildPtr> builds;
     for (SourceZarniYum* source : yumSources(*sources())) {
@@ -407,7 +406,7 @@ void YumConfigurator::prepareAvailablePackagesList(const std::vector<std::string
     Log(3, true) << "DEBUG prepareAvailablePackagesList";
     const std::string refresh =
         helperCommand(" -s -l " + shellQuote(Log::fileName()) + " --exit-on-lock --tries=" +
-                      std::to_string(Options::getInstance().downloadRetries));
+                      std::to_string(settings_.downloadRetries));
     std::ostringstream output;
     std::ostringstream errors;
     try {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "installer/engine/EngineSettings.h"
 #include "installer/engine/SystemSpecificConfigurator.h"
 
 #include <map>
@@ -46,9 +47,10 @@ public:
     static const std::vector<std::string>& dnfInterpreters();
 
     // The installation source's name, the source manager and the repository of
-    // the run (borrowed; both outlive it), and the package tool.
+    // the run (borrowed; both outlive it), the settings (kept for the
+    // configuration and the back end), and the package tool.
     YumConfigurator(const std::string& sourceName, SourceManager* sources, Repository* repository,
-                    const PackageTool& tool = packageTool());
+                    const EngineSettings& settings, const PackageTool& tool = packageTool());
     ~YumConfigurator() override;
 
     // The keys, then the ".repo" files.
@@ -74,6 +76,7 @@ public:
     // The ids of every product repository, for the helper's "-e" options.
     const std::set<std::string>& repoIds() const { return repoIds_; }
     const PackageTool& tool() const { return tool_; }
+    const EngineSettings& settings() const { return settings_; }
     // The helper's text as written: the dnf helper's first line names the
     // interpreter this system has.
     std::string helperText() const;
@@ -104,6 +107,7 @@ private:
     static std::vector<std::string> infoLines(const std::string& command);
     static const Package* offeredPackage(const std::string& name, const std::string& version);
 
+    EngineSettings settings_;
     PackageTool tool_;
     std::set<std::string> repoIds_;
     std::map<std::string, const Package*> available_;

@@ -28,8 +28,7 @@ InstallationTypesReporter::InstallationTypesReporter(std::int32_t status, const 
 
 std::ostream& InstallationTypesReporter::put(std::ostream& out) const
 {
-    if (types_->products().empty())
-        throw error(2, 1, 1, 1) << "Installation types may be shown only for not yet installed products.\n";
+    if (types_->products().empty()) throw InstTypes::onlyForNewProducts();
 
     if (xmlOutput) {
         TiXmlElement list("products");

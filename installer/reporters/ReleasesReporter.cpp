@@ -24,8 +24,9 @@ void addTextChild(TiXmlElement& parent, const char* name, const std::string& tex
 
 }  // namespace
 
-ReleasesReporter::ReleasesReporter(std::int32_t status, BuildManager* builds, std::int32_t mode)
-    : Reporter(status), builds_(builds), mode_(mode)
+ReleasesReporter::ReleasesReporter(std::int32_t status, BuildManager* builds, std::int32_t mode,
+                                   bool releasesFiltered)
+    : Reporter(status), builds_(builds), mode_(mode), releasesFiltered_(releasesFiltered)
 {
 }
 
@@ -69,7 +70,7 @@ std::ostream& ReleasesReporter::put(std::ostream& out) const
     for (const ReleasePtr& release : releases) {
         out << CatalogueTable::field(release->product()->id, 12) << " " << CatalogueTable::field(release->id(), 20)
             << " " << CatalogueTable::field("(" + release->name() + ")", 40);
-        if (release->isVisible(Release::hideQuery)) out << " (" << release->getTiersText() << ")";
+        if (release->isVisible(Release::hideQuery, releasesFiltered_)) out << " (" << release->getTiersText() << ")";
         out << "\n";
     }
     out.flush();

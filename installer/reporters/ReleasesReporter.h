@@ -19,8 +19,9 @@ public:
         modeUpdates = 1,  // the XML form leaves out what is installed and current
     };
 
-    // The build manager is borrowed and outlives the reporter.
-    ReleasesReporter(std::int32_t status, BuildManager* builds, std::int32_t mode);
+    // The build manager is borrowed and outlives the reporter; `releasesFiltered`
+    // tells whether a tier filter is in force (Release::isVisible).
+    ReleasesReporter(std::int32_t status, BuildManager* builds, std::int32_t mode, bool releasesFiltered);
 
     // No kept release prints "releases_reporter_no_updates" (updates check, ok)
     // or "releases_reporter_list_empty" (list, error). An upgrade command raises
@@ -30,4 +31,5 @@ public:
 private:
     checked_pointer<BuildManager> builds_;
     std::int32_t mode_;
+    bool releasesFiltered_;
 };

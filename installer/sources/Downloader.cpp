@@ -5,7 +5,6 @@
 #include "common/Redact.h"
 #include "common/error.h"
 #include "common/fileops.h"
-#include "installer/options/Options.h"
 #include "installer/sources/CurlDownloader.h"
 
 #include <boost/filesystem/operations.hpp>
@@ -50,9 +49,9 @@ void changeProxy(const Change& change)
 
 }  // namespace
 
-std::unique_ptr<Downloader> Downloader::create(const std::string& name)
+std::unique_ptr<Downloader> Downloader::create(const std::string& name, int retries)
 {
-    return std::make_unique<CurlDownloader>(name, Options::getInstance().downloadRetries);
+    return std::make_unique<CurlDownloader>(name, retries);
 }
 
 Downloader::Downloader(const std::string& name, int retries)

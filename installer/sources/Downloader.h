@@ -31,8 +31,8 @@ public:
         std::string password;
     };
 
-    // A downloader for `name` over libcurl, with the retry count of the options.
-    static std::unique_ptr<Downloader> create(const std::string& name);
+    // A downloader for `name` over libcurl; `retries` as for the constructor.
+    static std::unique_ptr<Downloader> create(const std::string& name, int retries);
     virtual ~Downloader() = default;
     Downloader(const Downloader&) = delete;
     Downloader& operator=(const Downloader&) = delete;

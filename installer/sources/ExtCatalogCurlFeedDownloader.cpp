@@ -47,7 +47,7 @@ private:
 
 }  // namespace
 
-CurlFeedDownloader::CurlFeedDownloader(const std::string& baseUrl) : baseUrl_(baseUrl)
+CurlFeedDownloader::CurlFeedDownloader(const std::string& baseUrl, int retries) : baseUrl_(baseUrl), retries_(retries)
 {
     if (baseUrl_.empty()) throw KW_INTERNAL_ERROR() << " (the extension catalogue has no URL)";
 }
@@ -71,7 +71,7 @@ std::string CurlFeedDownloader::download(const std::string& platform, const std:
     const std::string url = base + path;
     Log(3, true) << "Debug: download extension catalog feed: " << url;
 
-    std::unique_ptr<Downloader> downloader = Downloader::create(path);
+    std::unique_ptr<Downloader> downloader = Downloader::create(path, retries_);
     downloader->addBaseUrl(base);
     const std::shared_ptr<DownloadProgressRenderer> renderer = DownloadProgressRenderer::create();
     CappedStringBuf buffer(maxAnswerSize);

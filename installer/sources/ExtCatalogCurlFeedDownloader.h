@@ -13,8 +13,8 @@ namespace ExtCatalog {
 // the values percent-encoded.
 class CurlFeedDownloader : public IFeedDownloader {
 public:
-    // An empty base URL is an internal error.
-    explicit CurlFeedDownloader(const std::string& baseUrl);
+    // An empty base URL is an internal error; `retries` as for Downloader::create.
+    CurlFeedDownloader(const std::string& baseUrl, int retries);
 
     // Empty arguments are internal errors; an answer larger than maxAnswerSize
     // raises error (4,1,1,2) "err_ext_catalog_feed_parse".
@@ -29,6 +29,7 @@ public:
 
 private:
     std::string baseUrl_;
+    int retries_;
 };
 
 }  // namespace ExtCatalog

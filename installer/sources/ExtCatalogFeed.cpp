@@ -62,7 +62,10 @@ std::ostream& operator<<(std::ostream& out, const Item& item)
     return out << item.displayName << " <" << item.downloadUrl << ">";
 }
 
-Feed::Feed(const std::string& baseUrl) : downloader_(std::make_shared<CurlFeedDownloader>(baseUrl)) {}
+Feed::Feed(const std::string& baseUrl, int retries)
+    : downloader_(std::make_shared<CurlFeedDownloader>(baseUrl, retries))
+{
+}
 
 Feed::Feed(std::shared_ptr<IFeedDownloader> downloader) : downloader_(std::move(downloader))
 {

@@ -36,8 +36,8 @@ public:
 // codes and URLs end up in the extension command's line.
 class Feed {
 public:
-    // With a CurlFeedDownloader for the base URL.
-    explicit Feed(const std::string& baseUrl);
+    // With a CurlFeedDownloader for the base URL and its retry count.
+    Feed(const std::string& baseUrl, int retries);
     // A null downloader is an internal error.
     explicit Feed(std::shared_ptr<IFeedDownloader> downloader);
     virtual ~Feed() = default;

@@ -45,10 +45,11 @@ std::string requireConfinedPath(const std::string& path, bool mayBeEmpty = false
 
 }  // namespace
 
-FileFetcher::FileFetcher(const SourceUrl& source, const std::string& targetDirectory)
+FileFetcher::FileFetcher(const SourceUrl& source, const std::string& targetDirectory, int downloadRetries)
     : baseUrls_{source.getDirectory()},
       source_(source),
       targetDirectory_(withTrailingSlash(targetDirectory)),
+      downloadRetries_(downloadRetries),
       renderer_(DownloadProgressRenderer::create())
 {
     Log(2, true) << "FileFetcher new object: target_dir=" << targetDirectory_
@@ -62,6 +63,7 @@ FileFetcher::FileFetcher(const FileFetcher& other)
       offset_(other.offset_),
       user_(other.user_),
       password_(other.password_),
+      downloadRetries_(other.downloadRetries_),
       renderer_(DownloadProgressRenderer::create())
 {
 }
@@ -128,7 +130,7 @@ std::string FileFetcher::fetchRemote(const std::string& sourcePath, const std::s
     }
 
     const std::string temporaryPath = resultPath + ".tmp";
-    std::unique_ptr<Downloader> downloader = Downloader::create(sourcePath);
+    std::unique_ptr<Downloader> downloader = Downloader::create(sourcePath, downloadRetries_);
     renderer_->observe(downloader->bytes(), downloader->attempts());
     for (const std::string& baseUrl : baseUrls_) downloader->addBaseUrl(baseUrl);
     if (!user_.empty()) {

@@ -24,7 +24,8 @@
 // progress renderer of its own.
 class FileFetcher {
 public:
-    FileFetcher(const SourceUrl& source, const std::string& targetDirectory);
+    // `downloadRetries`: failed attempts after which a download gives up (0: never).
+    FileFetcher(const SourceUrl& source, const std::string& targetDirectory, int downloadRetries);
     FileFetcher(const FileFetcher& other);
     FileFetcher& operator=(const FileFetcher&) = delete;
     ~FileFetcher();
@@ -64,5 +65,6 @@ private:
     std::string offset_;
     std::string user_;
     std::string password_;
+    int downloadRetries_;
     std::shared_ptr<DownloadProgressRenderer> renderer_;
 };

@@ -3,7 +3,6 @@
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
-#include "installer/options/Options.h"
 #include "installer/sources/FileFetcher.h"
 #include "common/SourceUrl.h"
 #include "common/StartupArguments.h"
@@ -298,7 +297,7 @@ public:
 
 }  // namespace
 
-void SelfUpgrade::check_required_KW_version(const TiXmlElement* root)
+void SelfUpgrade::check_required_KW_version(const TiXmlElement* root, bool selfUpgradeAllowed)
 {
     Log(3, true) << "DEBUG: SelfUpgrade::check_required_KW_version entry";
     if (!root) throw KW_INTERNAL_ERROR();
@@ -340,7 +339,7 @@ void SelfUpgrade::check_required_KW_version(const TiXmlElement* root)
     const std::string running = kwVersion();
     Log(3, true) << "Current kitwright version '" << running << "', required = '" << read.version << "'";
     if (!(Version(running) == Version(read.version))) {
-        if (!Options::getInstance().disableSelfUpgrade) throw NeedSelfUpgrade();
+        if (selfUpgradeAllowed) throw NeedSelfUpgrade();
         Log(1, true) << "Current kitwright version '" << running << "', required = '" << read.version
                      << "', but won't upgrade self due --disable-self-upgrade";
     }
@@ -455,7 +454,7 @@ std::string SelfUpgrade::readMd5File(const std::string& path)
     return word;
 }
 
-void SelfUpgrade::getNewVersion(const SourceUrl& source)
+void SelfUpgrade::getNewVersion(const SourceUrl& source, int downloadRetries)
 {
     Log(0, true) << "Getting new version of Zarni Installer...";
     const Required demand = required();
@@ -465,7 +464,7 @@ void SelfUpgrade::getNewVersion(const SourceUrl& source)
         // source ("" is the source itself); without a demand, the default.
         const std::string directory = demand.version.empty() ? kDefaultBinaryDirectory : demand.binaryDirectory;
         const SourceUrl location(source.getDirectory() + directory);
-        FileFetcher fetcher(location, cacheDirectory);
+        FileFetcher fetcher(location, cacheDirectory, downloadRetries);
         const std::string name = cachedBinaryName();
         const std::string binaryName = demand.binaryName.empty() ? binaryBaseName() : demand.binaryName;
 

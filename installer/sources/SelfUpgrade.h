@@ -37,12 +37,12 @@ public:
 
     // Reads the root's optional "exact_required_kitwright" child into the
     // process-wide record. A required version other than the running program's
-    // raises NeedSelfUpgrade, unless self-upgrade is disabled by the options, when
-    // it is only logged as a warning. A text that fails its check raises
+    // raises NeedSelfUpgrade when `selfUpgradeAllowed`; otherwise it is only
+    // logged as a warning. A text that fails its check raises
     // err_self_upgrade_failed (a repository error) and keeps nothing; an element
     // without a version keeps the previous record. An empty directory or name
     // is kept as "Zarni_Installer" or binaryBaseName().
-    static void check_required_KW_version(const TiXmlElement* root);
+    static void check_required_KW_version(const TiXmlElement* root, bool selfUpgradeAllowed);
 
     // --- The cache of installer binaries ---
     //
@@ -78,8 +78,9 @@ public:
     // Makes the required binary present and verified in the cache, fetched below
     // the source's "binary_directory". A local source's file is copied, never
     // moved. Raises with "err_unable_to_satisfy_version" in front of the cause;
-    // the cache then holds what it held before.
-    static void getNewVersion(const SourceUrl& source);
+    // the cache then holds what it held before. `downloadRetries` as for
+    // FileFetcher.
+    static void getNewVersion(const SourceUrl& source, int downloadRetries);
 
     // The new program's command line: the start-up arguments, then the source,
     // target, proxy, the selected releases (selectionArguments), the disabled

@@ -10,7 +10,8 @@
 
 #include <algorithm>
 
-SourceManager::SourceManager(Repository* repository, const Opsys& system) : repository_(repository), system_(system)
+SourceManager::SourceManager(Repository* repository, const SourceSettings& settings, const Opsys& system)
+    : repository_(repository), settings_(settings), system_(system)
 {
 }
 
@@ -23,16 +24,18 @@ void SourceManager::addBuildSources(FileFetcher* fetcher, const BuildPtr& build)
                                      "loaded build information";
     const BuildInfFile& info = *build->buildInfFile();
     if (system_.isRedHat()) {
-        adopt(std::make_unique<SourceZarniYum>(repository_, *fetcher, build, 'b'));
+        adopt(std::make_unique<SourceZarniYum>(repository_, *fetcher, build, 'b', settings_));
         if (!info.thirdparty_repo.dir.empty())
-            adopt(std::make_unique<SourceZarniYum>(repository_, *fetcher, build, 't'));
-        if (!info.extras_repo.dir.empty()) adopt(std::make_unique<SourceZarniYum>(repository_, *fetcher, build, 'x'));
+            adopt(std::make_unique<SourceZarniYum>(repository_, *fetcher, build, 't', settings_));
+        if (!info.extras_repo.dir.empty())
+            adopt(std::make_unique<SourceZarniYum>(repository_, *fetcher, build, 'x', settings_));
     } else if (system_.isDebian()) {
         if (!info.apt_source.empty())
-            adopt(std::make_unique<SourceZarniApt>(repository_, *fetcher, build, 'b', info.apt_source, false));
+            adopt(std::make_unique<SourceZarniApt>(repository_, *fetcher, build, 'b', info.apt_source, false,
+                                                   settings_));
         if (!info.persistent_apt_source.empty())
             adopt(std::make_unique<SourceZarniApt>(repository_, *fetcher, build, 'b', info.persistent_apt_source,
-                                                   true));
+                                                   true, settings_));
     } else {
         throw KW_INTERNAL_ERROR() << "no product sources for the system " << system_;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "installer/catalogue/Build.h"
+#include "installer/sources/SourceSettings.h"
 
 #include "common/Opsys.h"
 #include "common/packages/Source.h"
@@ -23,9 +24,9 @@ class SourceManager {
 public:
     typedef std::shared_ptr<Source> SourcePtr;
 
-    // The repository is borrowed and outlives the manager; `system` decides
-    // between yum and APT sources.
-    explicit SourceManager(Repository* repository, const Opsys& system = Opsys());
+    // The repository is borrowed and outlives the manager; the product sources
+    // it creates take `settings`; `system` decides between yum and APT sources.
+    SourceManager(Repository* repository, const SourceSettings& settings, const Opsys& system = Opsys());
     virtual ~SourceManager();
     SourceManager(const SourceManager&) = delete;
     SourceManager& operator=(const SourceManager&) = delete;
@@ -65,6 +66,7 @@ public:
 
 private:
     Repository* repository_;
+    SourceSettings settings_;
     Opsys system_;
     std::vector<SourcePtr> sources_;
     std::vector<std::string> ezTemplates_;

@@ -1,14 +1,13 @@
 #include "installer/sources/SourceZarniApt.h"
 
 #include "installer/engine/AptGpgKeyManager.h"
-#include "installer/options/Options.h"
 
 #include "common/Log.h"
 #include "common/error.h"
 
 SourceZarniApt::SourceZarniApt(Repository* repository, const FileFetcher& fetcher, const BuildPtr& build, char kind,
-                               const std::string& aptSource, bool persistent)
-    : SourceZarni(repository, fetcher, build, kind), aptSource_(aptSource)
+                               const std::string& aptSource, bool persistent, const SourceSettings& settings)
+    : SourceZarni(repository, fetcher, build, kind), aptSource_(aptSource), settings_(settings)
 {
     if (aptSource_.empty()) throw KW_INTERNAL_ERROR() << "an APT source of " << build->config() << " has no text";
     checkLineText(aptSource_, "the APT source", build->config());
@@ -18,10 +17,10 @@ SourceZarniApt::SourceZarniApt(Repository* repository, const FileFetcher& fetche
 
 std::string SourceZarniApt::getSourceLine() const
 {
-    std::string line = Options::getInstance().skipGpgCheck
+    std::string line = settings_.skipGpgCheck
                            ? std::string("deb [trusted=yes] ")
                            : std::string("deb [signed-by=") + AptGpgKeyManager::keyringPath + "] ";
-    const SourceUrl& location = Options::getInstance().source;
+    const SourceUrl& location = settings_.source;
     if (location.isLocal()) line += "file://";
 
     std::string base = location.getDirectory();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "installer/sources/SourceSettings.h"
 #include "installer/sources/SourceZarni.h"
 
 // A product repository in APT's form: the build information gives the text that
@@ -9,7 +10,7 @@
 class SourceZarniApt : public SourceZarni {
 public:
     SourceZarniApt(Repository* repository, const FileFetcher& fetcher, const BuildPtr& build, char kind,
-                   const std::string& aptSource, bool persistent);
+                   const std::string& aptSource, bool persistent, const SourceSettings& settings);
 
     // "deb [signed-by=<keyring>] <url> <text>", or "[trusted=yes]" when signature
     // checks are skipped: apt refuses an unsigned repository whatever else the
@@ -19,4 +20,5 @@ public:
 
 private:
     std::string aptSource_;
+    SourceSettings settings_;
 };

@@ -1,7 +1,6 @@
 #include "installer/sources/SourceZarniYum.h"
 
 #include "installer/catalogue/BuildInfFile.h"
-#include "installer/options/Options.h"
 
 #include "common/error.h"
 
@@ -22,8 +21,9 @@ const char* kindWord(char kind)
 
 }  // namespace
 
-SourceZarniYum::SourceZarniYum(Repository* repository, const FileFetcher& fetcher, const BuildPtr& build, char kind)
-    : SourceZarni(repository, fetcher, build, kind)
+SourceZarniYum::SourceZarniYum(Repository* repository, const FileFetcher& fetcher, const BuildPtr& build, char kind,
+                               const SourceSettings& settings)
+    : SourceZarni(repository, fetcher, build, kind), skipGpgCheck_(settings.skipGpgCheck)
 {
     const BuildInfFile& info = buildInfo();
     const BuildInfFile::repo_t& entry =
@@ -64,7 +64,7 @@ std::string SourceZarniYum::getSourceLine() const
     std::string url = (fetcher.getBaseUrls().empty() ? std::string() : fetcher.getBaseUrls().front()) +
                       fetcher.getSubdirsOffset();
     if (!url.empty() && url[0] == '/') url = "file://" + url;
-    const bool gpgCheck = !Options::getInstance().skipGpgCheck && getBuild()->gpgCheck();
+    const bool gpgCheck = !skipGpgCheck_ && getBuild()->gpgCheck();
 
     std::ostringstream stanza;
     stanza << "[" << repoId_ << "]\n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "installer/sources/SourceSettings.h"
 #include "installer/sources/SourceZarni.h"
 
 // A product repository in yum's form: a ".repo" stanza with the repository id
@@ -7,7 +8,8 @@
 // kind when the file gives none.
 class SourceZarniYum : public SourceZarni {
 public:
-    SourceZarniYum(Repository* repository, const FileFetcher& fetcher, const BuildPtr& build, char kind);
+    SourceZarniYum(Repository* repository, const FileFetcher& fetcher, const BuildPtr& build, char kind,
+                   const SourceSettings& settings);
 
     // "[id]", "name=", "baseurl=", "enabled=" and "gpgcheck=" lines, joined by
     // line feeds, without one after the last.
@@ -21,4 +23,5 @@ public:
 private:
     std::string repoId_;
     std::string repoName_;
+    bool skipGpgCheck_;
 };

@@ -175,9 +175,12 @@ public:
     // --- Data replies ---
 
     void sendPreferences(const Preferences& preferences, bool sourceLocked);
-    // Releases with a usable build for the running system (or for `system`).
-    void sendReleasesList(const BuildManager& builds, const InstTypes* installationTypes);
-    void sendReleasesList(const BuildManager& builds, const InstTypes* installationTypes, const Opsys& system);
+    // Releases with a usable build for the running system (or for `system`);
+    // `releasesFiltered` tells whether a tier filter is in force
+    // (Release::isVisible).
+    void sendReleasesList(const BuildManager& builds, const InstTypes* installationTypes, bool releasesFiltered);
+    void sendReleasesList(const BuildManager& builds, const InstTypes* installationTypes, bool releasesFiltered,
+                          const Opsys& system);
     void appendReleaseInstallTypes(TiXmlElement* release, const ReleasePtr& releaseData,
                                    const InstTypes* installationTypes);
     void sendProgress(const std::string& console, bool finished, bool success, const BuildManager* builds);

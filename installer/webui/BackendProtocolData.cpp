@@ -103,13 +103,14 @@ void BackendProtocol::sendPreferences(const Preferences& preferences, bool sourc
     // keeps it (parsePreferences).
 }
 
-void BackendProtocol::sendReleasesList(const BuildManager& builds, const InstTypes* installationTypes)
+void BackendProtocol::sendReleasesList(const BuildManager& builds, const InstTypes* installationTypes,
+                                       bool releasesFiltered)
 {
-    sendReleasesList(builds, installationTypes, Opsys());
+    sendReleasesList(builds, installationTypes, releasesFiltered, Opsys());
 }
 
 void BackendProtocol::sendReleasesList(const BuildManager& builds, const InstTypes* installationTypes,
-                                       const Opsys& system)
+                                       bool releasesFiltered, const Opsys& system)
 {
     TiXmlElement* reply = root();
     std::unique_ptr<TiXmlElement> products(new TiXmlElement("products"));
@@ -142,7 +143,8 @@ void BackendProtocol::sendReleasesList(const BuildManager& builds, const InstTyp
         xmlbind::setAttribute(element, "version", release->getVersion().getEpochVersion());
         xmlbind::setAttribute(element, "name", release->name());
         xmlbind::setAttribute(element, "codename", release->codename());
-        if (release->isVisible(kWebContext)) xmlbind::setAttribute(element, "display_tag", release->getTiersText());
+        if (release->isVisible(kWebContext, releasesFiltered))
+            xmlbind::setAttribute(element, "display_tag", release->getTiersText());
         const std::string selectedId = builds.isProductSelected(productId) ? builds.getSelectedReleaseId(productId)
                                                                            : builds.getLatestReleaseId(productId);
         setTrueFlag(element, "selected", release->id() == selectedId);

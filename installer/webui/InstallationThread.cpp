@@ -125,7 +125,7 @@ InstallationThread::Work installationWork(Installer& installer, ComponentManager
     return [&] {
         const Installer::PackageList& packages = installer.resolve();
         ReportError::setPackagesInfo(installer.resolvedList(), &repository);
-        if (packages.empty()) return;
+        if (!installer.hasWork()) return;
         installer.checkPackageSet();
         const std::vector<std::string> added = components.needAlsoInstall(packages);
         if (!added.empty()) {

@@ -14,6 +14,7 @@
 #include "installer/catalogue/Release.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/drivers/DriverEntryPoints.h"
+#include "installer/drivers/SettingsFromOptions.h"
 #include "installer/drivers/auto_configurator.h"
 #include "installer/engine/ComponentsExamine.h"
 #include "installer/engine/Installer.h"
@@ -97,6 +98,8 @@ void WebBackend::run()
             timeoutPending_ = false;
             continue;
         } catch (const WebUiTransport::timeout&) {
+            // Ends the run at the next pass unless a job is still working.
+            Log(3, true) << "DEBUG: web_ui: no command within the wait limit";
             timeoutPending_ = true;
             componentsRequested_ = false;
             continue;
@@ -482,7 +485,9 @@ void WebBackend::startSelfUpgrade()
     // One task at a time: a second detection while one runs changes nothing.
     if (selfUpgrade_) return;
     const SourceUrl source = source_;
-    selfUpgrade_ = std::make_unique<bg_self_upgrade_task>([source] { SelfUpgrade::getNewVersion(source); });
+    const int retries = SettingsFromOptions::downloadRetries(Options::getInstance());
+    selfUpgrade_ =
+        std::make_unique<bg_self_upgrade_task>([source, retries] { SelfUpgrade::getNewVersion(source, retries); });
     selfUpgrade_->start();
 }
 

@@ -12,6 +12,7 @@
 #include "common/packages/Repository.h"
 #include "installer/catalogue/BuildLoader.h"
 #include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/InstTypes.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 #include "installer/catalogue/ReleasesCompatibilityChecker.h"
@@ -20,6 +21,7 @@
 #include "installer/components/KwComponent.h"
 #include "installer/drivers/CautionCollector.h"
 #include "installer/drivers/ReleaseSelection.h"
+#include "installer/drivers/SettingsFromOptions.h"
 #include "installer/drivers/auto_configurator.h"
 #include "installer/drivers/createSystemSpecificConfigurator.h"
 #include "installer/drivers/loadCatalog.h"
@@ -145,6 +147,7 @@ bool WebBackend::releaseStage()
         } else {
             Log(3, true) << "DEBUG: web_ui: builds selection changed: new selection is "
                          << boost::algorithm::join(selected, " ") << ", re-create objects";
+            const bool releasesFiltered = SettingsFromOptions::releasesFiltered(Options::getInstance());
             stageReset();
             examineRequested_ = false;
             preExaminePassed_ = false;
@@ -152,7 +155,7 @@ bool WebBackend::releaseStage()
             ReleasesCompatibilityChecker compatibility(*builds_, repository_.get());
             builds_->accept(compatibility);
             if (!compatibility.getSuggestions().empty()) {
-                reply_->sendReleasesList(*builds_, nullptr);
+                reply_->sendReleasesList(*builds_, nullptr, releasesFiltered);
                 reply_->sendBestWithInfo(compatibility.getSuggestions());
                 productSelections_.clear();
                 return false;
@@ -160,14 +163,14 @@ bool WebBackend::releaseStage()
             if (compatibility.isError()) {
                 productSelections_.clear();
                 builds_->unselectAll();
-                reply_->sendReleasesList(*builds_, nullptr);
+                reply_->sendReleasesList(*builds_, nullptr, releasesFiltered);
                 reply_->addWarning(compatibility.getErrors());
                 return false;
             }
             driver::web::CautionCollector cautions;
             builds_->accept(cautions);
             if (!cautions.cautions().empty()) {
-                reply_->sendReleasesList(*builds_, nullptr);
+                reply_->sendReleasesList(*builds_, nullptr, releasesFiltered);
                 for (const std::string& caution : cautions.cautions()) reply_->addWarning(caution);
                 productSelections_.clear();
                 return false;
@@ -191,17 +194,19 @@ void WebBackend::buildStage()
             if (release->isSelected())
                 ReportError::set_product_version(release->product()->id, release->getVersion().getEpochVersion());
         components_ = std::make_unique<ComponentManager>();
-        sources_ = std::make_unique<SourceManager>(repository_.get());
+        const Options& options = Options::getInstance();
+        sources_ = std::make_unique<SourceManager>(repository_.get(), SettingsFromOptions::sources(options));
         params_ = std::make_unique<ParamManager>();
         if (!fetcher_) throw KW_INTERNAL_ERROR();
         BuildLoader loader(repository_.get(), components_.get(), fetcher_.get(), sources_.get(), params_.get(),
-                           &buildFiles_);
+                           &buildFiles_, SettingsFromOptions::catalogue(options));
         loader.loamfeather_selected = builds_->isProductSelected("loamfeather");
         builds_->accept(loader);
         loader.commit();
         sources_->addExtensionsSource(components_.get());
         configurator_->replace(
-            createSystemSpecificConfigurator(*repository_, *fetcher_, source_.str(), *components_, *sources_));
+            createSystemSpecificConfigurator(*repository_, *fetcher_, source_.str(), *components_, *sources_,
+                                             SettingsFromOptions::engine(options)));
         (*configurator_)->configure();
         const std::string check = getCachedConfigurationCheck(**configurator_);
         if (!check.empty() && check != lastConfigurationCheck_) {
@@ -215,6 +220,9 @@ void WebBackend::buildStage()
         upgrades.apply(*components_);
         ComponentManager::MarkNeedForRequired required(components_.get());
         components_->visit(required);
+        // The types page opens on a chosen type, as the text wizard's does: a
+        // selection that names none goes forward with it.
+        components_->storeFirstInstallationTypes();
         ReportError::setInstallInfo(builds_.get(), components_.get());
     } catch (const BuildLoader::ErrLoadRelease& failure) {
         if (source_.str() != UpdateServer::defaultRootUrl && failure.release && failure.release->isInstalled()) {
@@ -244,15 +252,22 @@ void WebBackend::presetStage()
         Log(3, true) << "DEBUG: web_ui: select components by product install types preset";
         presetProducts_.clear();
         const ComponentManager::NodeList& roots = components_->getRootNodes();
+        // A selection that names no type takes the one stored for its product.
+        std::map<std::string, std::string> types = components_->getInstallationTypes();
+        for (const BackendProtocol::ProductSelection& selection : productSelections_)
+            if (!selection.installationType.empty()) types[selection.productId] = selection.installationType;
+        const InstTypes& known = components_->getInstTypes();
         for (const BackendProtocol::ProductSelection& selection : productSelections_) {
-            if (selection.installationType.empty()) continue;
+            if (types.count(selection.productId) == 0) continue;
+            // An installed product's release brings no types to choose from.
+            if (known.findProduct(selection.productId) == known.end()) throw InstTypes::onlyForNewProducts();
             components_->setSelectionRecursive(roots.begin(), roots.end(), KwComponent::SEL_NONE, selection.productId,
                                                false);
-            components_->selectByInstallationType(selection.installationType, selection.productId);
+            components_->selectByInstallationType(types[selection.productId], selection.productId);
         }
         bool customizing = false;
         for (const BackendProtocol::ProductSelection& selection : productSelections_) {
-            if (selection.customize || selection.installationType == "Custom")
+            if (selection.customize || types[selection.productId] == "Custom")
                 customizing = true;
             else
                 presetProducts_.push_back(selection.productId);
@@ -292,7 +307,8 @@ void WebBackend::listStage()
         Log(3, true) << "DEBUG: web_ui: cmd_get_releases, send release list.";
         try {
             if (!builds_) throw KW_INTERNAL_ERROR();
-            reply_->sendReleasesList(*builds_, components_ ? &components_->getInstTypes() : nullptr);
+            reply_->sendReleasesList(*builds_, components_ ? &components_->getInstTypes() : nullptr,
+                                     SettingsFromOptions::releasesFiltered(Options::getInstance()));
             for (const std::string& caution : builds_->cautions()) reply_->addWarning(caution);
         } catch (const SelfUpgrade::NeedSelfUpgrade&) {
             startSelfUpgrade();
@@ -397,7 +413,9 @@ void WebBackend::selectionCheck()
 {
     if (recovery_.pending() || !components_ || !componentsApplied_) return;
     try {
-        if (!components_->isAnySelected()) {
+        // Nothing to change still installs after an installation that did not
+        // end: the install step completes it.
+        if (!components_->isAnySelected() && !Installer::previousInstallationUnfinished()) {
             error nothing(2, 1, 1, 1);
             nothing << Messages::get("components_allready_installed");
             nothing.mark(error::markNoReport);
@@ -416,9 +434,12 @@ void WebBackend::examinationStage()
     if (recovery_.pending() || !components_ || !examineRequested_) return;
     try {
         examine_.reset();
-        examine_ = std::make_unique<ComponentsExamine>(components_.get(), fetcher_.get());
+        const Options& options = Options::getInstance();
+        const EngineSettings engine = SettingsFromOptions::engine(options);
+        examine_ = std::make_unique<ComponentsExamine>(components_.get(), fetcher_.get(), engine.workMode,
+                                                       engine.commandLine);
         pages_.setCurrent(PageHistory::examine);
-        if (examine_->doPreExamine(Options::getInstance().skipComponentsCheck)) {
+        if (examine_->doPreExamine(options.skipComponentsCheck)) {
             preExaminePassed_ = true;
         } else {
             const std::string results = formatExamineResults(ExamineResultFormatter(), examine_->preResults());

@@ -20,6 +20,11 @@ public:
     // The products whose components the page offers; set by the driver.
     void setProducts(const std::set<std::string>& productIds) { products_ = productIds; }
     const std::set<std::string>& products() const { return products_; }
+    // An earlier installation did not end: the page lets the operator go on
+    // with nothing to change, since the installation completes it; set by the
+    // driver.
+    void setCompletingInstallation(bool completing) { completing_ = completing; }
+    bool completingInstallation() const { return completing_; }
 
 protected:
     ComponentManager& componentManager() const { return componentManager_; }
@@ -29,4 +34,5 @@ protected:
 private:
     ComponentManager& componentManager_;
     std::set<std::string> products_;
+    bool completing_ = false;
 };

@@ -36,7 +36,7 @@ public:
     virtual std::unique_ptr<DlgHello> createHello() = 0;
     virtual std::unique_ptr<DlgAdvSettings> createAdvSettings(const DlgAdvSettings::Settings& settings) = 0;
     virtual std::unique_ptr<DlgReleases> createReleases(BuildManager& buildManager, Repository& repository,
-                                                        bool showAllReleases) = 0;
+                                                        bool showAllReleases, bool releasesFiltered) = 0;
     virtual std::unique_ptr<DlgInstTypes> createInstTypes(BuildManager& buildManager,
                                                           ComponentManager& componentManager) = 0;
     virtual std::unique_ptr<DlgComponents> createComponents(ComponentManager& componentManager,

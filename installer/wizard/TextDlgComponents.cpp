@@ -193,7 +193,7 @@ bool TextDlgComponents::selectItem(int n)
 
 bool TextDlgComponents::canContinue()
 {
-    if (componentManager().isAnySelected()) return true;
+    if (componentManager().isAnySelected() || completingInstallation()) return true;
     showMessage(Messages::get("components_atleast_one"));
     return false;
 }
@@ -214,7 +214,7 @@ int TextDlgComponents::run()
 {
     groups_.clear();
     if (!products().empty()) currentProduct_ = *products().begin();
-    if (componentManager().isAllInstalled() && !removalSupported_) {
+    if (componentManager().isAllInstalled() && !removalSupported_ && !completingInstallation()) {
         out() << "\n" << Messages::get("components_allready_installed") << "\n";
         return DLG_QUIT;
     }

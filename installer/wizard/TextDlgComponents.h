@@ -28,7 +28,8 @@ public:
     void show();
     // What number `n` stands for on the page last shown; false when no line has it.
     bool selectItem(int n);
-    // Something is selected; otherwise says so and waits for Enter.
+    // Something is selected, or an unfinished installation is completed;
+    // otherwise says so and waits for Enter.
     bool canContinue();
     static bool hasGroups(const ComponentManager::NodeList& nodes);
 

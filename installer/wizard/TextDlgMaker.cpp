@@ -35,9 +35,10 @@ std::unique_ptr<DlgAdvSettings> TextDlgMaker::createAdvSettings(const DlgAdvSett
 }
 
 std::unique_ptr<DlgReleases> TextDlgMaker::createReleases(BuildManager& buildManager, Repository& repository,
-                                                          bool showAllReleases)
+                                                          bool showAllReleases, bool releasesFiltered)
 {
-    return std::make_unique<TextDlgReleases>(console_, buildManager, repository, showAllReleases, Opsys());
+    return std::make_unique<TextDlgReleases>(console_, buildManager, repository, showAllReleases, releasesFiltered,
+                                             Opsys());
 }
 
 std::unique_ptr<DlgInstTypes> TextDlgMaker::createInstTypes(BuildManager& buildManager,

@@ -13,7 +13,7 @@ public:
     std::unique_ptr<DlgHello> createHello() override;
     std::unique_ptr<DlgAdvSettings> createAdvSettings(const DlgAdvSettings::Settings& settings) override;
     std::unique_ptr<DlgReleases> createReleases(BuildManager& buildManager, Repository& repository,
-                                                bool showAllReleases) override;
+                                                bool showAllReleases, bool releasesFiltered) override;
     std::unique_ptr<DlgInstTypes> createInstTypes(BuildManager& buildManager,
                                                   ComponentManager& componentManager) override;
     std::unique_ptr<DlgComponents> createComponents(ComponentManager& componentManager,

@@ -24,8 +24,12 @@ namespace {
 }  // namespace
 
 TextDlgReleases::TextDlgReleases(TextConsole& console, BuildManager& buildManager, Repository& repository,
-                                 bool showAllReleases, const Opsys& system)
-    : DlgReleases(buildManager, repository), TextDialog(console), showAllReleases_(showAllReleases), system_(system)
+                                 bool showAllReleases, bool releasesFiltered, const Opsys& system)
+    : DlgReleases(buildManager, repository),
+      TextDialog(console),
+      showAllReleases_(showAllReleases),
+      releasesFiltered_(releasesFiltered),
+      system_(system)
 {
     std::string previousProduct;
     bool first = true;
@@ -129,7 +133,7 @@ void TextDlgReleases::showRelease(const Item& row, int number, bool updateOffer)
             // down the versions tell them apart.
             if (number >= 4) out() << " " << release.getVersion();
         }
-        if (release.isVisible(Release::hideCli)) out() << " (" << release.getTiersText() << ")";
+        if (release.isVisible(Release::hideCli, releasesFiltered_)) out() << " (" << release.getTiersText() << ")";
     }
     out() << "\n";
 }

@@ -34,9 +34,10 @@ public:
 
     // Builds the rows from the releases that have a build for `system`, and
     // preselects: a product's selected release stays, else its installed one is
-    // selected.
+    // selected. `releasesFiltered` tells whether a tier filter is in force
+    // (Release::isVisible).
     TextDlgReleases(TextConsole& console, BuildManager& buildManager, Repository& repository, bool showAllReleases,
-                    const Opsys& system);
+                    bool releasesFiltered, const Opsys& system);
     int run() override;
 
     const std::vector<Item>& rows() const { return rows_; }
@@ -61,5 +62,6 @@ private:
     std::vector<Item> rows_;
     int numbered_ = 0;
     bool showAllReleases_;
+    bool releasesFiltered_;
     Opsys system_;
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -67,9 +68,22 @@ TEST(RunDirectory, StaleDirectoriesGoAndTheRunsOwnIsTheCommandsTemporaryDirector
     EXPECT_FALSE(exists(stale));
     EXPECT_TRUE(exists(running));
     EXPECT_TRUE(exists(other));
+    // apt's unprivileged helpers get a sub-directory of their own user's, which
+    // they reach through a directory no one but root can list.
+    const passwd* helper = ::getpwnam(RunDirectory::aptHelperUser);
+    const bool aptDirectory = helper && ::geteuid() == 0;
     struct stat status {};
     ASSERT_EQ(::stat(own.c_str(), &status), 0);
-    EXPECT_EQ(status.st_mode & 07777, 0700u);
+    EXPECT_EQ(status.st_mode & 07777, aptDirectory ? 0711u : 0700u);
+    EXPECT_EQ(status.st_uid, ::geteuid());
+    if (aptDirectory) {
+        EXPECT_EQ(RunDirectory::aptPath(), own + "/apt");
+        ASSERT_EQ(::stat(RunDirectory::aptPath().c_str(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, 0700u);
+        EXPECT_EQ(status.st_uid, helper->pw_uid);
+    } else {
+        EXPECT_EQ(RunDirectory::aptPath(), own);
+    }
 
     std::ostringstream output;
     executeCommand("echo \"$TMPDIR\"", false, true, &output);
@@ -84,4 +98,5 @@ TEST(RunDirectory, StaleDirectoriesGoAndTheRunsOwnIsTheCommandsTemporaryDirector
     RunDirectory::close();
     EXPECT_FALSE(exists(own));
     EXPECT_EQ(RunDirectory::path(), "/tmp");
+    EXPECT_EQ(RunDirectory::aptPath(), "/tmp");
 }

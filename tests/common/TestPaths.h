@@ -12,6 +12,7 @@ std::string binaryDirectory();     // the build directory's root
 std::string testDataDirectory();   // tests/data in the clone
 std::string kitwrightProgram();    // the built kitwright
 std::string wizardPromptHost();    // the one-prompt host of the terminal tests
+std::string shortWaitProgram();    // kitwright with the web back end's wait cut short
 std::string testHostProgram();     // the server host the webserver or web UI tests run
 std::string fakeBackendProgram();  // the stand-in back end of the front-end tests
 std::string prototypeScript();     // the prototype.js the web UI serves

@@ -8,6 +8,7 @@
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
+#include "tests/installer/ModelSettings.h"
 #include "tests/installer/catalogue/CatalogueFiles.h"
 
 #include <gmock/gmock.h>
@@ -53,7 +54,10 @@ public:
         std::ofstream(path_) << content;
     }
     const std::string& path() const { return path_; }
-    std::unique_ptr<BuildInfFile> read() const { return std::make_unique<BuildInfFile>(path_, "p/x.build.inf3"); }
+    std::unique_ptr<BuildInfFile> read(const CatalogueSettings& settings = ModelSettings::catalogue()) const
+    {
+        return std::make_unique<BuildInfFile>(path_, "p/x.build.inf3", settings);
+    }
 
 private:
     TempDir directory_;
@@ -68,7 +72,7 @@ TEST(BuildInfFile, ReadsTheDemoBuild)
 {
     const std::string path = demoCatalogueDirectory() + "/zarni/1.1/debian-12.build.inf3";
     CapturedLog log(3);
-    const BuildInfFile file(path, "zarni/1.1/debian-12.build.inf3");
+    const BuildInfFile file(path, "zarni/1.1/debian-12.build.inf3", ModelSettings::catalogue());
 
     EXPECT_EQ(file.config, "zarni/1.1/debian-12.build.inf3");
     EXPECT_EQ(file.product_id, "zarni");
@@ -257,7 +261,8 @@ TEST(BuildInfFile, Refusals)
             expectError([&] { written.read(); }, c.codes, ::testing::StartsWith(expected));
         }
     }
-    expectError([] { BuildInfFile("", "c"); }, {1, 1, 1, 3}, "The 'config' build attribute is empty.\n");
+    expectError([] { BuildInfFile("", "c", ModelSettings::catalogue()); }, {1, 1, 1, 3},
+                "The 'config' build attribute is empty.\n");
 }
 
 // A build's package names follow the rules of its system's package tools: Debian
@@ -387,11 +392,13 @@ TEST(BuildInfFile, GpgCheckWords)
 
 // The extension catalogue's items become packages of the build; an old-format
 // feed URL is cut, and a component without a description takes an item's name.
+// The feed is read with the retry count given.
 TEST(BuildInfFile, ExtensionCatalogue)
 {
     std::string askedUrl;
-    BuildInfFile::setFeedLoader([&](const std::string& url, const std::string& platform, const std::string& version) {
-        askedUrl = url + " " + platform + " " + version;
+    BuildInfFile::setFeedLoader([&](const std::string& url, const std::string& platform, const std::string& version,
+                                    int retries) {
+        askedUrl = url + " " + platform + " " + version + " " + std::to_string(retries);
         BuildInfFile::Feed feed;
         feed["backup"] = {"Backup Manager", "https://ext.zarni.example/backup.zip"};
         feed["seo"] = {"", "https://ext.zarni.example/seo.zip"};
@@ -406,7 +413,7 @@ TEST(BuildInfFile, ExtensionCatalogue)
     const auto file = written.read();
     BuildInfFile::setFeedLoader(nullptr);
 
-    EXPECT_EQ(askedUrl, "https://ext.zarni.example unix 1.0");
+    EXPECT_EQ(askedUrl, "https://ext.zarni.example unix 1.0 3");
     EXPECT_THAT(log.text(), HasSubstr("Extensions Catalog feed https://ext.zarni.example/api/v2/packages has old "
                                       "format, new format https://ext.zarni.example will be used instead"));
     ASSERT_THAT(names(file->ext_catalog_packages), ElementsAre("ext-backup", "ext-seo"));
@@ -416,13 +423,50 @@ TEST(BuildInfFile, ExtensionCatalogue)
     EXPECT_EQ(file->components[1]->description, "Backup Manager");
 }
 
+// The settings decide whether the feed is read at all, with which retry count,
+// and whether the operator's URL replaces the build's own.
+TEST(BuildInfFile, ExtensionCatalogueFollowsTheSettings)
+{
+    std::vector<std::string> asked;
+    BuildInfFile::setFeedLoader([&](const std::string& url, const std::string&, const std::string&, int retries) {
+        asked.push_back(url + " " + std::to_string(retries));
+        return BuildInfFile::Feed();
+    });
+    const WrittenFile written(head + ">" + product + baseComponent +
+                              "<ext_catalog url=\"https://ext.zarni.example/feed\"/></build>");
+    struct Case {
+        const char* name;
+        bool read;
+        std::string url;
+        int retries;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {"not read", false, "", 3, {}},
+        {"the build's own", true, "", 5, {"https://ext.zarni.example/feed 5"}},
+        {"the operator's", true, "https://mirror.zarni.example/feed", 3, {"https://mirror.zarni.example/feed 3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        asked.clear();
+        CatalogueSettings settings = ModelSettings::catalogue();
+        settings.readExtCatalog = c.read;
+        settings.extCatalogUrl = c.url;
+        settings.downloadRetries = c.retries;
+        written.read(settings);
+        EXPECT_EQ(asked, c.expected);
+    }
+    BuildInfFile::setFeedLoader(nullptr);
+}
+
 // Without a feed the build loads, with no extension packages and the reason in
 // the log.
 TEST(BuildInfFile, UnavailableFeedLeavesNoExtensionPackages)
 {
-    BuildInfFile::setFeedLoader([](const std::string&, const std::string&, const std::string&) -> BuildInfFile::Feed {
-        throw error(4, 1, 1, 2) << "the catalogue service is down";
-    });
+    BuildInfFile::setFeedLoader(
+        [](const std::string&, const std::string&, const std::string&, int) -> BuildInfFile::Feed {
+            throw error(4, 1, 1, 2) << "the catalogue service is down";
+        });
     const WrittenFile written(head + ">" + product + baseComponent +
                               "<ext_catalog url=\"https://ext.zarni.example/feed\"/></build>");
     CapturedLog log(2);
@@ -445,7 +489,7 @@ TEST(BuildInfFile, TruncatedFilesAreReadOrRefused)
         const std::string prefix = whole.substr(0, length);
         writeFileWithDirectories(path, prefix);
         try {
-            BuildInfFile(path, "x.build.inf3");
+            BuildInfFile(path, "x.build.inf3", ModelSettings::catalogue());
             // Only a prefix that holds the whole document is well-formed.
             EXPECT_NE(prefix.find(end), std::string::npos) << "read at length " << length;
         } catch (const error&) {

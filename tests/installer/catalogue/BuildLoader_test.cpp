@@ -14,6 +14,7 @@
 #include "tests/installer/catalogue/CatalogueFiles.h"
 #include "tests/installer/catalogue/CatalogueModel.h"
 #include "tests/installer/catalogue/LoadedCatalogue.h"
+#include "tests/installer/ModelSettings.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -375,11 +376,11 @@ TEST_F(LoaderCatalogue, UnknownSystemFamilyRaises)
     loaded().manager->selectRelease("zarni", "z1");
 
     // A system of neither package family has no product sources to make.
-    SourceManager sources(&loaded().repository, Opsys("Linux", "Plan9", "4", "x86_64", ""));
+    SourceManager sources(&loaded().repository, ModelSettings::sources(), Opsys("Linux", "Plan9", "4", "x86_64", ""));
     ParamManager params;
     std::vector<ProductInf3FileGuardPtr> guards;
     BuildLoader loader(&loaded().repository, &loaded().components, &loaded().fetcher, &sources, &params, &guards,
-                       debian12());
+                       ModelSettings::catalogue(), debian12());
     try {
         loaded().manager->accept(loader);
         ADD_FAILURE() << "loaded without sources";

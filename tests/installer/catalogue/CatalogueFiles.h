@@ -6,6 +6,7 @@
 
 #include "tests/common/TempDir.h"
 #include "tests/common/TestPaths.h"
+#include "tests/installer/ModelSettings.h"
 
 #include <memory>
 #include <string>
@@ -24,13 +25,17 @@ inline std::string catalogueFixture(const std::string& name)
 // private target directory.
 class LocalCatalogue {
 public:
-    explicit LocalCatalogue(const std::string& directory) : fetcher_(SourceUrl(directory), target_.path()) {}
+    explicit LocalCatalogue(const std::string& directory)
+        : fetcher_(SourceUrl(directory), target_.path(), ModelSettings::downloadRetries)
+    {
+    }
 
     FileFetcher& fetcher() { return fetcher_; }
-    // The catalogue read through the fetcher.
-    std::unique_ptr<BuildManager> read(const std::string& fileName = std::string())
+    // The catalogue read through the fetcher, with `settings`.
+    std::unique_ptr<BuildManager> read(const std::string& fileName = std::string(),
+                                       const CatalogueSettings& settings = ModelSettings::catalogue())
     {
-        return std::make_unique<BuildManager>(fetcher_, fileName);
+        return std::make_unique<BuildManager>(fetcher_, fileName, settings);
     }
 
 private:

@@ -13,6 +13,7 @@
 #include "common/Opsys.h"
 #include "common/packages/Repository.h"
 #include "tests/common/TempDir.h"
+#include "tests/installer/ModelSettings.h"
 
 #include <tinyxml.h>
 
@@ -47,15 +48,19 @@ inline std::string treeText(ComponentManager& manager, const std::function<std::
 }
 
 // A catalogue read from a source and loaded the way the drivers do it: state
-// check against the installed packages, selection, the loader's walk, commit.
+// check against the installed packages, selection, the loader's walk, commit;
+// with `settings` and `sourceSettings`, which a test may change before it reads
+// or loads.
 class LoadedCatalogue {
 public:
-    explicit LoadedCatalogue(const SourceUrl& source) : fetcher(source, target.path()) {}
+    explicit LoadedCatalogue(const SourceUrl& source) : fetcher(source, target.path(), ModelSettings::downloadRetries)
+    {
+    }
 
     // Reads the catalogue and checks the releases against the installed records.
     BuildManager& read(const Opsys& system, const std::string& fileName = std::string())
     {
-        manager = std::make_unique<BuildManager>(fetcher, fileName);
+        manager = std::make_unique<BuildManager>(fetcher, fileName, settings);
         manager->checkReleasesState(&repository, system);
         return *manager;
     }
@@ -65,8 +70,8 @@ public:
               bool loamfeather = false)
     {
         for (const auto& pair : selected) manager->selectRelease(pair.first, pair.second);
-        sources = std::make_unique<SourceManager>(&repository, system);
-        BuildLoader loader(&repository, &components, &fetcher, sources.get(), &params, &guards, system);
+        sources = std::make_unique<SourceManager>(&repository, sourceSettings, system);
+        BuildLoader loader(&repository, &components, &fetcher, sources.get(), &params, &guards, settings, system);
         loader.loamfeather_selected = loamfeather;
         manager->accept(loader);
         loader.commit();
@@ -95,6 +100,8 @@ public:
     TempDir target;
     Repository repository;
     FileFetcher fetcher;
+    CatalogueSettings settings = ModelSettings::catalogue();
+    SourceSettings sourceSettings = ModelSettings::sources();
     std::unique_ptr<BuildManager> manager;
     ComponentManager components;
     // Made by load(), for the system loaded.

@@ -11,6 +11,7 @@
 #include "tests/installer/catalogue/CatalogueFiles.h"
 #include "tests/installer/catalogue/CatalogueModel.h"
 #include "tests/installer/catalogue/LoadedCatalogue.h"
+#include "tests/installer/ModelSettings.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ TEST_F(GuardTest, ChangedFileIsReported)
 {
     writeFileWithDirectories(file("a/one.build.inf3"), "<build/>");
     writeFileWithDirectories(file("two.build.inf3"), "<build/>");
-    const FileFetcher fetcher(SourceUrl(source_.path()), target_.path());
+    const FileFetcher fetcher(SourceUrl(source_.path()), target_.path(), ModelSettings::downloadRetries);
     const std::vector<ProductInf3FileGuardPtr> guards = {
         boost::make_shared<ProductInf3FileGuard>(fetcher, "a/one.build.inf3"),
         boost::make_shared<ProductInf3FileGuard>(fetcher, "two.build.inf3")};
@@ -67,7 +68,7 @@ TEST_F(GuardTest, ChangedFileIsReported)
 TEST_F(GuardTest, UnchangedAndVanishedFiles)
 {
     writeFileWithDirectories(file("one.build.inf3"), "<build/>");
-    const FileFetcher fetcher(SourceUrl(source_.path()), target_.path());
+    const FileFetcher fetcher(SourceUrl(source_.path()), target_.path(), ModelSettings::downloadRetries);
     ProductInf3FileGuard guard(fetcher, "one.build.inf3");
     {
         CapturedLog log(2);
@@ -86,12 +87,13 @@ TEST_F(GuardTest, UnchangedAndVanishedFiles)
 }
 
 // From an update server the first fetch is shown as any download; the re-check
-// is logged but kept off the operator's console.
+// is logged but kept off the operator's console and out of the notice mail,
+// which tells the new build.
 TEST_F(GuardTest, RecheckDownloadsQuietly)
 {
     writeFileWithDirectories(file("one.build.inf3"), "<build/>");
     const HttpTestServer server(source_.path());
-    const FileFetcher fetcher(SourceUrl(server.baseUrl()), target_.path());
+    const FileFetcher fetcher(SourceUrl(server.baseUrl()), target_.path(), ModelSettings::downloadRetries);
     std::string shown;
     {
         CapturedLog log(0);
@@ -104,10 +106,15 @@ TEST_F(GuardTest, RecheckDownloadsQuietly)
     writeFileWithDirectories(file("one.build.inf3"), "<build version=\"2\"/>");
     CapturedLog console(0);
     CapturedLogLines logged(3);
+    // The notice mail's body is what the run's errors hold by its end.
+    Log::errors.clear();
     guard.check();
     EXPECT_TRUE(ProductInf3FileGuard::isNewBuildAvailable());
     EXPECT_THAT(console.text(), Not(HasSubstr("Downloading file")));
     EXPECT_THAT(console.text(), HasSubstr("A new product build is available at the server."));
+    const std::string mailed = Log::errors.str();
+    EXPECT_THAT(mailed, Not(HasSubstr("Downloading file")));
+    EXPECT_THAT(mailed, HasSubstr("A new product build is available at the server."));
     EXPECT_THAT(logged.text(), HasSubstr("Downloading file one.build.inf3"));
     EXPECT_THAT(logged.text(), HasSubstr("ProductInf3FileGuard checked one.build.inf3. Build changed\n"));
 }
@@ -117,7 +124,7 @@ TEST_F(GuardTest, RecheckDownloadsQuietly)
 TEST_F(GuardTest, TerminationAndOpenSections)
 {
     writeFileWithDirectories(file("one.build.inf3"), "<build/>");
-    const FileFetcher fetcher(SourceUrl(source_.path()), target_.path());
+    const FileFetcher fetcher(SourceUrl(source_.path()), target_.path(), ModelSettings::downloadRetries);
     ProductInf3FileGuard guard(fetcher, "one.build.inf3");
     writeFileWithDirectories(file("one.build.inf3"), "<build changed=\"yes\"/>");
 

@@ -336,6 +336,51 @@ TEST(RealAptProgram, AKilledInstallationIsCompletedByTheSameCommand)
     EXPECT_THAT(steps["again-state"].out, testing::EndsWith("audit\nflag\n")) << "dpkg clean, the flag gone";
 }
 
+// A kill while "apt-get update" verifies a release file (its verify helper,
+// which runs as the unprivileged "_apt" user, held in gpgv), then the same
+// command once more: what the killed run's package tools had made in the
+// root's /tmp (their configuration copy, the signed file split in two, the
+// key tool's gpg home) is gone with the run's own directory, whether the kill
+// took every process at once or the installer ended the command on SIGTERM.
+class RealAptProgramUpdateKill : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(RealAptProgramUpdateKill, NothingOfTheRunIsLeftInTmpAfterTheNextRun)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session;
+    const std::string install = "kitwright install zarni 1.1.0 --preset Typical --source \"$SOURCE\"";
+    // The installer's lock file stays, as after every run.
+    const std::string tmp = "ls -A /tmp | grep -vx kvo-installer.lock";
+    session.add("before", tmp);
+    session.add("killed", std::string("mkfifo -m 0666 /run/zarni-verify && "
+                                      "printf '#!/bin/sh\\necho verifying >/run/zarni-verify\\n"
+                                      "read -r never </run/zarni-verify\\n' >/usr/local/bin/gpgv-held && "
+                                      "chmod 0755 /usr/local/bin/gpgv-held && "
+                                      "echo 'Apt::Key::gpgvcommand \"/usr/local/bin/gpgv-held\";' "
+                                      ">/etc/apt/apt.conf.d/99gpgv-held && { ") +
+                              install + " >/root/out 2>&1 & pid=$!; read -r verifying </run/zarni-verify; " +
+                              GetParam() + "; wait $pid; echo \"exit $?\"; cat /root/out; }");
+    // Every process of the killed run has ended: the kill took them all, or the
+    // installer killed what was left of the command's group before it ended.
+    session.add("released", "rm /etc/apt/apt.conf.d/99gpgv-held /usr/local/bin/gpgv-held /run/zarni-verify");
+    session.add("again", install);
+    session.add("after", tmp);
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    EXPECT_THAT(steps["killed"].out, testing::StartsWith("exit ")) << steps["killed"].err;
+    EXPECT_THAT(steps["killed"].out, HasSubstr(message("process_apt_get_update"))) << "killed in the update";
+    EXPECT_EQ(steps["again"].exitCode, 0) << steps["again"].out << steps["again"].err;
+    EXPECT_EQ(steps["after"].out, steps["before"].out) << "nothing of either run left in /tmp";
+}
+
+INSTANTIATE_TEST_SUITE_P(RealAptProgram, RealAptProgramUpdateKill,
+                         ::testing::Values("kill -KILL -1", "kill -TERM $pid"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.index == 0 ? "EveryProcessKilled" : "InstallerTerminated");
+                         });
+
 // SIGKILL of the whole run (kitwright, apt-get, dpkg and the scripts) at a
 // point of dpkg's work inside the install command, then the same command
 // again, as often as its answers ask: it ends "ok" with the recovery logged

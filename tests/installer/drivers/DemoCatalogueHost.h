@@ -1,5 +1,6 @@
 #pragma once
 
+#include "installer/engine/Installer.h"
 #include "tests/common/CommandOutput.h"
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/TestPaths.h"
@@ -9,6 +10,7 @@
 #include <boost/filesystem.hpp>
 
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -128,6 +130,15 @@ public:
                                             "optional\\nMaintainer: test\\nArchitecture: amd64\\nVersion: %s\\nDescription: %s\\n\\n' "
                                             "\"$package\" \"$version\" \"$package\" >>" +
                                             dpkgDirectory() + "/status;; esac; done;; esac\n");
+    }
+
+    // A run's `prepare` that leaves the failure flag behind, as an installation
+    // killed while the package manager worked does.
+    static std::shared_ptr<void> leaveFailureFlag()
+    {
+        privatehost::makeDirectories(Installer::failureFlagDirectory);
+        privatehost::writeWhole(Installer::failureFlagPath(), "");
+        return std::shared_ptr<void>();
     }
 
     // "name version" of every package the status file holds, sorted.

@@ -26,6 +26,8 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,11 +51,14 @@ protected:
 
     // The wizard on the demo catalogue, or on the source the arguments name.
     // The run's inspection is the log, then the persistent list of the product.
-    std::unique_ptr<ProgramTerminal> wizard(std::vector<std::string> arguments = {})
+    // `prepare` runs inside the host before the program (PrivateHostRun).
+    std::unique_ptr<ProgramTerminal> wizard(std::vector<std::string> arguments = {},
+                                            std::function<std::shared_ptr<void>()> prepare = nullptr)
     {
         ProgramHost::Run run = demoRun({});
         if (std::find(arguments.begin(), arguments.end(), "--source") != arguments.end()) run.arguments = arguments;
         else run.arguments.insert(run.arguments.begin(), arguments.begin(), arguments.end());
+        run.prepare = prepare;
         run.inspect = [] {
             return privatehost::readWhole("/var/log/zarni/install/kitwright3.log") + listMark +
                    privatehost::readWhole(persistentList);
@@ -711,6 +716,39 @@ TEST_F(InteractiveDriver, InterruptedDuringTheInstallLetsTheToolFinish)
     // before them, and the next run knows this one was cut short.
     EXPECT_THAT(result.listing, HasSubstr("f644 /var/kestavine/" + std::string(Installer::failureFlagName) + "\n"));
     EXPECT_EQ(below(result.listing, "/etc/apt"), "") << "nothing committed: the source lists are as before the run";
+}
+
+// What an installation killed while the package manager worked leaves: the
+// packages in (the package manager finished alone) and the failure flag. The
+// wizard on the installed release lets the operator go on from the components
+// page with nothing to change and completes the installation: it says so, the
+// install step runs with the "post" actions for all components and the flag
+// goes.
+TEST_F(InteractiveDriver, AnUnfinishedInstallationIsCompleted)
+{
+    installed("zarni-bootstrap 1.1.0-1 zarni-base 1.1.0-1 zarni-web 1.1.0-1 zarni-mail-postfix 1.1.0-1");
+    offerDemoPackages("");
+    const std::string action = Messages::get("wizard_prompt_action") + " [";
+    const std::string actionOrNumber = Messages::get("wizard_prompt_action_or_number") + " [";
+    auto terminal = wizard({}, leaveFailureFlag);
+    WAIT_FOR(*terminal, action);
+    terminal->type("F");
+    WAIT_FOR(*terminal, "[Y/n]: ");
+    terminal->type("n");
+    WAIT_FOR(*terminal, actionOrNumber);
+    EXPECT_THAT(terminal->screen(), Not(HasSubstr(Messages::get("components_allready_installed"))));
+    terminal->type("F");
+    WAIT_FOR(*terminal, action);
+    terminal->type("F");
+    WAIT_FOR(*terminal, Messages::get("install_ok"));
+    const PrivateHostResult result = terminal->finish();
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    EXPECT_EQ(result.exitCode, 0) << terminal->transcript();
+    EXPECT_THAT(terminal->transcript(), HasSubstr(Messages::get("completing_unfinished_installation")));
+    EXPECT_THAT(logOf(result), HasSubstr("WARNING: Failure of previous installation was detected! Bootstrapper "
+                                         "post-actions will be executed for all components"))
+        << "the install step ran with the post actions for all components";
+    EXPECT_THAT(result.listing, Not(HasSubstr(Installer::failureFlagName))) << "the flag is gone";
 }
 
 // The custom type on an edited demo catalogue whose DNS component asks for a

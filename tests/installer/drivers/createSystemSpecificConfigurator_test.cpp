@@ -16,6 +16,7 @@
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
 #include "tests/installer/components/ComponentTree.h"
+#include "tests/installer/ModelSettings.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -48,14 +49,15 @@ protected:
 
     std::unique_ptr<SystemSpecificConfigurator> create(const Opsys& system)
     {
-        return createSystemSpecificConfigurator(repository, fetcher, "zarni", components, sources, system);
+        return createSystemSpecificConfigurator(repository, fetcher, "zarni", components, sources,
+                                                ModelSettings::engine(), system);
     }
 
     Repository repository;
     TempDir target;
-    FileFetcher fetcher{SourceUrl(target.path()), target.path()};
+    FileFetcher fetcher{SourceUrl(target.path()), target.path(), ModelSettings::downloadRetries};
     ComponentManager components;
-    SourceManager sources{&repository, kDebian};
+    SourceManager sources{&repository, ModelSettings::sources(), kDebian};
     ProductBuild product = makeProductBuild("zarni");
 
 private:

@@ -26,6 +26,7 @@
 #include "tests/installer/catalogue/LoadedCatalogue.h"
 #include "tests/installer/components/ComponentTree.h"
 #include "tests/installer/engine/RealAptRoot.h"
+#include "tests/installer/ModelSettings.h"
 #include "tests/installer/options/ProcessOptions.h"
 
 #include <gmock/gmock.h>
@@ -54,7 +55,7 @@ const std::string kStatistics = std::string(TimeReport::directory) + "/" + TimeR
 class ConfiguredApt : public DebianAPTConfigurator {
 public:
     ConfiguredApt(ComponentManager* components, SourceManager* sources, Repository* repository)
-        : DebianAPTConfigurator("zarni", components, sources, repository)
+        : DebianAPTConfigurator("zarni", components, sources, repository, ModelSettings::engine())
     {
         setConfigured();
     }
@@ -81,7 +82,8 @@ public:
             // Read and written: boost's copy fails across into a tmpfs.
             if (!fs::is_directory(it->path())) writeFileWithDirectories(target.string(), readFile(it->path().string()));
         }
-        examineFetcher_ = std::make_unique<FileFetcher>(SourceUrl(examineSource_.path()), examineTarget_.path());
+        examineFetcher_ = std::make_unique<FileFetcher>(SourceUrl(examineSource_.path()), examineTarget_.path(),
+                                                        ModelSettings::downloadRetries);
 
         catalogue.read(debian12());
         catalogue.load({{"zarni", "zarni-1.1"}}, debian12());
@@ -97,7 +99,9 @@ public:
         step.always = postAlways;
         step.directory = "dist/";
         base->examinations = {step};
-        examine = std::make_unique<ComponentsExamine>(&catalogue.components, examineFetcher_.get(), debian12());
+        const EngineSettings settings = ModelSettings::engine();
+        examine = std::make_unique<ComponentsExamine>(&catalogue.components, examineFetcher_.get(), settings.workMode,
+                                                      settings.commandLine, debian12());
 
         holder = std::make_unique<driver::auto_configurator>(
             std::make_unique<ConfiguredApt>(&catalogue.components, catalogue.sources.get(), &catalogue.repository),
@@ -330,8 +334,8 @@ TEST_F(RealApt, ADryRunLeavesAndAnInstallationKeepsThePackageConfiguration)
     serve();
     // The statistics name the demo catalogue's release of that version.
     TempDir downloads;
-    FileFetcher demo(SourceUrl(demoCatalogueDirectory()), downloads.path());
-    BuildManager builds(demo, "");
+    FileFetcher demo(SourceUrl(demoCatalogueDirectory()), downloads.path(), ModelSettings::downloadRetries);
+    BuildManager builds(demo, "", ModelSettings::catalogue());
     builds.checkReleasesState(&repository, debian12());
     builds.selectRelease("zarni", "zarni-1.1");
     build->getParent()->checkState(&repository, debian12());
@@ -384,7 +388,7 @@ TEST_F(RealApt, ADryRunLeavesAndAnInstallationKeepsThePackageConfiguration)
             driver::auto_configurator holder(std::move(configurator), true);
             InstallDeb installer(&repository, &components, holder.get());
             installer.resolve();
-            ComponentsExamine examine(&components, &demo, debian12());
+            ComponentsExamine examine(&components, &demo, settings.workMode, settings.commandLine, debian12());
             ParamManager params;
             performInstallation(builds, components, examine, demo, installer, params, repository, sources, holder);
         }

@@ -2,9 +2,7 @@
 
 #include "installer/components/ComponentManager.h"
 #include "installer/engine/ExamineResultFormatter.h"
-#include "installer/options/Options.h"
 #include "installer/sources/FileFetcher.h"
-#include "common/StartupArguments.h"
 
 #include "common/Messages.h"
 #include "common/Progress.h"
@@ -19,7 +17,7 @@
 #include "tests/common/TestPaths.h"
 #include "tests/common/packages/ReaderTestSupport.h"
 #include "tests/installer/components/ComponentTree.h"
-#include "tests/installer/options/ProcessOptions.h"
+#include "tests/installer/ModelSettings.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -96,7 +94,6 @@ protected:
     {
         ReaderTest::SetUp();
         if (IsSkipped()) return;
-        processOptions();
         namespace fs = boost::filesystem;
         for (fs::recursive_directory_iterator it(kSource), end; it != end; ++it) {
             const fs::path target = fs::path(source_.path()) / fs::relative(it->path(), kSource);
@@ -105,7 +102,8 @@ protected:
             else
                 fs::copy_file(it->path(), target);
         }
-        fetcher_ = std::make_unique<FileFetcher>(SourceUrl(source_.path()), target_.path());
+        fetcher_ =
+            std::make_unique<FileFetcher>(SourceUrl(source_.path()), target_.path(), ModelSettings::downloadRetries);
         product_ = makeProduct("zarni");
         release_ = makeRelease(product_, "zarni-2.0", "2.0");
         build_ = addBuild(release_, "Debian", "12", "x86_64", "", "dist/build.inf3");
@@ -129,9 +127,10 @@ protected:
         return component;
     }
 
-    std::unique_ptr<ComponentsExamine> examine()
+    std::unique_ptr<ComponentsExamine> examine(const std::string& workMode = "INTERACTIVE_CONSOLE",
+                                               const std::string& commandLine = "kitwright ")
     {
-        return std::make_unique<ComponentsExamine>(&components_, fetcher_.get(), debian12());
+        return std::make_unique<ComponentsExamine>(&components_, fetcher_.get(), workMode, commandLine, debian12());
     }
 
     // The lines the examinations appended to the run record.
@@ -180,7 +179,7 @@ TEST_F(ComponentsExamineTest, ExitCodesAndSignalsBecomeResults)
         KwComponentPtr component = makeComponent(build_, "base", KwComponent::MODE_INSTALL, KwComponent::SEL_INSTALL);
         component->examinations = {makeStep("pre_install", "exit", "checks/exit-with.sh", c.argument)};
         components.addRootNode(component);
-        ComponentsExamine examine(&components, fetcher_.get(), debian12());
+        ComponentsExamine examine(&components, fetcher_.get(), "INTERACTIVE_CONSOLE", "kitwright ", debian12());
         CapturedLogLines log(2);
         EXPECT_EQ(examine.doPreExamine(false), !c.reported);
         ASSERT_EQ(examine.preResults().size(), c.reported ? 1u : 0u);
@@ -222,8 +221,9 @@ TEST_F(ComponentsExamineTest, PlaceholdersReachTheScriptAsArguments)
 {
     const std::string planted = work_.path() + "/x";
     const std::string preset = "Typical $(touch " + planted + ") 'q' \"d\"";
-    const std::string argument = "--hostile=`touch " + planted + "`; touch " + planted;
-    StartupArguments::keep({"kitwright", "--select-product-id", argument});
+    const std::string argument = "'--hostile=`touch " + planted + "`; touch " + planted + "'";
+    // As the start-up arguments give it: each word quoted, a blank after each.
+    const std::string commandLine = "'kitwright' '--select-product-id' " + argument + " ";
     components_.storeInstallationType(preset, "zarni");
     components_.storeInstallationType("Full", "tenebrin");
     const std::string options = "{RC} {RC} {PRESET} {WORK_MODE} {FROM_RELEASE_VERSION} {TO_RELEASE_VERSION} "
@@ -231,8 +231,6 @@ TEST_F(ComponentsExamineTest, PlaceholdersReachTheScriptAsArguments)
     for (const char* scope : {"pre_install", "post_install"})
         addComponent(std::string("c-") + scope, {makeStep(scope, scope, "checks/argv.sh", options, true)});
 
-    Options& options_ = Options::getInstance();
-    const int mode = options_.mode;
     struct Phase {
         const char* name;
         bool (*run)(ComponentsExamine&);
@@ -243,27 +241,19 @@ TEST_F(ComponentsExamineTest, PlaceholdersReachTheScriptAsArguments)
         {"post", [](ComponentsExamine& e) { return e.doPostExamine(false); }, "0"},
         {"failure post", [](ComponentsExamine& e) { return e.doFailurePostExamine(); }, "1"},
     };
-    const std::pair<int, const char*> workModes[] = {
-        {Options::modeTextWizard, "INTERACTIVE_CONSOLE"},
-        {Options::modeCommandLine, "NON_INTERACTIVE"},
-        {Options::modeWebBackEnd, "INTERACTIVE_WEB_UI"},
-        {Options::modeCommandHelp, "7"},
-    };
+    const char* const workModes[] = {"INTERACTIVE_CONSOLE", "NON_INTERACTIVE", "INTERACTIVE_WEB_UI", "7"};
     for (const Phase& phase : phases) {
-        for (const auto& workMode : workModes) {
-            SCOPED_TRACE(std::string(phase.name) + ", " + workMode.second);
-            options_.mode = workMode.first;
+        for (const char* workMode : workModes) {
+            SCOPED_TRACE(std::string(phase.name) + ", " + workMode);
             ::unlink((work_.path() + "/argv").c_str());
-            auto examine = this->examine();
+            auto examine = this->examine(workMode, commandLine);
             EXPECT_TRUE(phase.run(*examine));
             EXPECT_THAT(argv(), ElementsAre(phase.returnCode, phase.returnCode, "tenebrin:Full zarni:" + preset,
-                                            workMode.second, "", "2.0", "Linux", "12", "x86_64", get_home_dir(),
+                                            workMode, "", "2.0", "Linux", "12", "x86_64", get_home_dir(),
                                             "'kitwright' '--select-product-id' '--hostile=`touch " + planted +
                                                 "`; touch " + planted + "'"));
         }
     }
-    options_.mode = mode;
-    StartupArguments::keep({"kitwright"});
     struct stat info;
     EXPECT_NE(::stat(planted.c_str(), &info), 0) << "a placeholder value ran a command";
 }
@@ -346,7 +336,7 @@ TEST_F(ComponentsExamineTest, AComponentBringsItsOwnExaminationsOnlyWhenItIsInst
         KwComponentPtr component = makeComponent(build_, "web", c.mode, c.selection);
         component->examinations = steps;
         components.addRootNode(component);
-        ComponentsExamine examine(&components, fetcher_.get(), debian12());
+        ComponentsExamine examine(&components, fetcher_.get(), "INTERACTIVE_CONSOLE", "kitwright ", debian12());
         EXPECT_EQ(names(examine.preExaminations()), c.pre);
     }
 }
@@ -470,7 +460,7 @@ TEST_F(ComponentsExamineTest, AScriptThatCannotBeFetchedStopsThePhase)
         component->examinations = {makeStep("pre_install", "warns", "checks/exit-with.sh", "1"),
                                    makeStep("pre_install", "broken", c.script)};
         components.addRootNode(component);
-        ComponentsExamine examine(&components, fetcher_.get(), debian12());
+        ComponentsExamine examine(&components, fetcher_.get(), "INTERACTIVE_CONSOLE", "kitwright ", debian12());
         expectError([&] { examine.doPreExamine(false); }, c.codes,
                     (Messages::format("err_examine_launch_failed") % "broken").str() + "\n" + c.reason + "\n");
         EXPECT_EQ(examine.preResults().size(), 1u) << "the results so far stay";
@@ -560,7 +550,7 @@ TEST_F(ComponentsExamineTest, ATerminationRequestStopsARunningScript)
 TEST_F(ComponentsExamineTest, ANullComponentManagerIsRefused)
 {
     try {
-        ComponentsExamine examine(nullptr, fetcher_.get(), debian12());
+        ComponentsExamine examine(nullptr, fetcher_.get(), "INTERACTIVE_CONSOLE", "kitwright ", debian12());
         ADD_FAILURE() << "accepted";
     } catch (const std::invalid_argument& refused) {
         EXPECT_STREQ(refused.what(), "setInstallationType: Invalid argument 'componentManager'.");

@@ -1,7 +1,6 @@
 #include "installer/engine/DebianAPTConfigurator.h"
 
 #include "installer/engine/AptGpgKeyManager.h"
-#include "installer/options/Options.h"
 #include "installer/sources/FileFetcher.h"
 #include "installer/sources/SourceManager.h"
 
@@ -18,7 +17,7 @@
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestPaths.h"
-#include "tests/installer/options/ProcessOptions.h"
+#include "tests/installer/ModelSettings.h"
 #include "tests/installer/engine/RealAptRoot.h"
 #include "tests/installer/sources/ProductBuilds.h"
 
@@ -59,31 +58,12 @@ BuildPtr aptBuild(const std::string& fixture, const std::string& config)
     return loadedBuildFile(testpaths::testDataDirectory() + "/engine/apt/" + fixture, config, "zarni", "Debian", "12");
 }
 
-// The product sources, the options and a private "/etc/apt" of a configurator
-// test. The body runs in a private mount namespace, the stand-in for dpkg also
+// The product sources, the settings and a private "/etc/apt" of a configurator
+// test (a run that installs). The body runs in a private mount namespace, the stand-in for dpkg also
 // over "/usr/bin/dpkg"; what it reports comes back as text.
 class AptConfiguration : public ::testing::Test {
 protected:
-    AptConfiguration()
-        : savedSource_(processOptions().source),
-          savedSkip_(processOptions().skipGpgCheck),
-          savedMode_(processOptions().mode),
-          savedAction_(processOptions().action),
-          tools_({"apt-get", "apt-cache", "dpkg", "gpg"})
-    {
-        processOptions().source = SourceUrl("https://updates.zarni.example/catalogue/");
-        processOptions().skipGpgCheck = false;
-        processOptions().mode = Options::modeCommandLine;
-        processOptions().action = Options::actionInstall;
-        tools_.passThrough("env", "/usr/bin/env");
-    }
-    ~AptConfiguration() override
-    {
-        processOptions().source = savedSource_;
-        processOptions().skipGpgCheck = savedSkip_;
-        processOptions().mode = savedMode_;
-        processOptions().action = savedAction_;
-    }
+    AptConfiguration() : tools_({"apt-get", "apt-cache", "dpkg", "gpg"}) { tools_.passThrough("env", "/usr/bin/env"); }
 
     // Runs body in the namespace; returns its report, or the error it raised as
     // "error: <text>".
@@ -119,17 +99,15 @@ protected:
 
     // Kept while their sources live.
     std::vector<BuildPtr> builds_;
+    SourceSettings sourceSettings = ModelSettings::sources("https://updates.zarni.example/catalogue/");
+    EngineSettings settings = ModelSettings::engine();
     Repository repository;
-    SourceManager manager{&repository, Opsys("Linux", "Debian", "12", "x86_64", "")};
+    SourceManager manager{&repository, sourceSettings, Opsys("Linux", "Debian", "12", "x86_64", "")};
     TempDir target;
-    FileFetcher fetcher{processOptions().source, target.path()};
+    FileFetcher fetcher{sourceSettings.source, target.path(), ModelSettings::downloadRetries};
     RecordedTools& tools() { return tools_; }
 
 private:
-    SourceUrl savedSource_;
-    bool savedSkip_;
-    int savedMode_;
-    int savedAction_;
     RecordedTools tools_;
     TempDir reports_;
 };
@@ -219,7 +197,7 @@ TEST_F(AptConfiguration, AvailablePackagesFromOneQuery)
     tools().answer("apt-cache", "foo:\n  Installed: (none)\n  Candidate: 1.0-1\nlibfoo:i386:\n  Candidate: 2.0-1\n"
                                 "bar:\n  Candidate: (none)\n", 1);
     tools().answer("apt-cache", "baz:\n  Installed: (none)\n  Candidate: 3.1\n", 2);
-    AptConfigurator configurator("source", nullptr, &manager, &repository);
+    AptConfigurator configurator("source", nullptr, &manager, &repository, settings);
     configurator.prepareAvailablePackagesList({"foo", "libfoo:i386", "bar", "it's"});
 
     const Package* foo = configurator.doGetAvailablePackage("foo");
@@ -252,7 +230,7 @@ TEST_F(AptConfiguration, ListFilesByteForByte)
     addSources(aptBuild("tenebrin-1.0.build.inf3", "tenebrin/1.0/build.inf3"));
     const std::string report = inPrivateApt([&] {
         std::ofstream(kLists + "zarni.list") << "deb http://old.zarni.example/ bookworm main\n";
-        AptConfigurator configurator("source", nullptr, &manager, &repository);
+        AptConfigurator configurator("source", nullptr, &manager, &repository, settings);
         configurator.writeSourceLists();
         return describeFiles(filesOf(kLists));
     });
@@ -279,7 +257,7 @@ TEST_F(AptConfiguration, ReconfigurationDropsDeactivatedSources)
     addSources(addon);
     const std::string report = inPrivateApt([&] {
         std::ofstream(kLists + "zarni.list") << "old\n";
-        AptConfigurator configurator("source", nullptr, &manager, &repository);
+        AptConfigurator configurator("source", nullptr, &manager, &repository, settings);
         configurator.writeSourceLists();
         manager.removeBuildSources(main);
         configurator.writeSourceLists();
@@ -301,7 +279,7 @@ TEST_F(AptConfiguration, MissingListDirectory)
 {
     const std::string report = inPrivateApt([&] {
         ::rmdir("/etc/apt/sources.list.d");
-        AptConfigurator configurator("source", nullptr, &manager, &repository);
+        AptConfigurator configurator("source", nullptr, &manager, &repository, settings);
         try {
             configurator.writeSourceLists();
         } catch (const error& raised) {
@@ -326,7 +304,7 @@ TEST_F(AptConfiguration, ConfigureRunsTheToolsInOrder)
     tools().answer("dpkg", "arm64\n", 1);
     const std::string report = inPrivateApt([&] {
         CapturedLog log(3);
-        AptConfigurator configurator("source", nullptr, &manager, &repository);
+        AptConfigurator configurator("source", nullptr, &manager, &repository, settings);
         configurator.configure();
         return log.text() + "\n-- files\n" + describeFiles(filesOf("/etc/apt/keyrings"));
     });
@@ -379,7 +357,7 @@ TEST_F(AptConfiguration, TheRollbackAfterAStopDuringTheKeyImportRestoresAptKeysK
         sigaction(SIGTERM, &handler, nullptr);
         const int doneEnd = ::open(done.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         std::string text;
-        AptConfigurator configurator("source", nullptr, &manager, &repository);
+        AptConfigurator configurator("source", nullptr, &manager, &repository, settings);
         try {
             configurator.configure();
             text += "not interrupted\n";
@@ -400,13 +378,14 @@ TEST_F(AptConfiguration, I386AlreadyThereOrNotInstalling)
     if (Opsys().arch() != "x86_64") GTEST_SKIP() << "the i386 step belongs to x86_64 systems";
     tools().answer("apt-cache", systemPolicy("contrib"));
     tools().answer("dpkg", "i386\n");
-    processOptions().skipGpgCheck = true;
+    settings.skipGpgCheck = true;
+    EngineSettings querying = settings;
+    querying.installing = false;
     const std::string report = inPrivateApt([&] {
         CapturedLog log(3);
-        AptConfigurator registered("source", nullptr, &manager, &repository);
+        AptConfigurator registered("source", nullptr, &manager, &repository, settings);
         registered.configure();
-        processOptions().action = Options::actionShowPackages;
-        AptConfigurator query("source", nullptr, &manager, &repository);
+        AptConfigurator query("source", nullptr, &manager, &repository, querying);
         query.configure();
         return std::string("done");
     });
@@ -420,8 +399,8 @@ TEST_F(AptConfiguration, I386AlreadyThereOrNotInstalling)
 // output whole; a CD-ROM source is noticed; a failing "apt-get update" only warns.
 TEST_F(AptConfiguration, NoSourceForTheRunningRelease)
 {
-    processOptions().skipGpgCheck = true;
-    processOptions().action = Options::actionShowPackages;
+    settings.skipGpgCheck = true;
+    settings.installing = false;
     tools().answer("apt-cache", " 500 cdrom://[Debian GNU/Linux 11] bullseye/main amd64 Packages\n"
                                 "     release v=11.9,o=Debian,a=oldstable,n=bullseye,l=Debian,c=main,b=amd64\n",
                    1);
@@ -429,7 +408,7 @@ TEST_F(AptConfiguration, NoSourceForTheRunningRelease)
     tools().answer("apt-get", "E: Failed to fetch\n", 0, 100);
     const std::string report = inPrivateApt([&] {
         CapturedLog log(3);
-        AptConfigurator configurator("source", nullptr, &manager, &repository);
+        AptConfigurator configurator("source", nullptr, &manager, &repository, settings);
         std::string text;
         try {
             configurator.configure();
@@ -454,7 +433,7 @@ TEST_F(RealApt, ConfigureMakesTheSignedRepositoryUsable)
     serve();
     const std::string report = inDebianRoot([&] {
         CapturedLog log(0);
-        DebianAPTConfigurator configurator("source", nullptr, &sources, &repository);
+        DebianAPTConfigurator configurator("source", nullptr, &sources, &repository, settings);
         configurator.configure();
         configurator.prepareAvailablePackagesList({"zarni-base"});
         const Package* offered = configurator.getAvailablePackage("zarni-base");

@@ -134,16 +134,18 @@ TEST(DownloadProgressRenderer, CountsFilesAgainstAKnownTotal)
                 HasSubstr("An internal error occured"));
 }
 
-// A quiet renderer keeps off the console (also on an interactive one) and writes
-// one log line per change of kind.
+// A quiet renderer keeps off the console (also on an interactive one) and off
+// the errors the notice mail carries, and writes one log line per change of kind.
 TEST(DownloadProgressRenderer, QuietRendererWritesOnlyToTheLog)
 {
     const Console console(true);
     CapturedLog shown(0);
     CapturedLogLines logged;
+    Log::errors.clear();
     auto renderer = DownloadProgressRenderer::create();
     renderer->setQuiet(true);
     simulateDownload(renderer, "f", 1000, {0, 250, 1000});
     EXPECT_THAT(shown.text(), Not(HasSubstr("Downloading")));
     EXPECT_EQ(logged.text(), "Downloading file f: 0%\nDownloading file f: 100% done\n");
+    EXPECT_EQ(Log::errors.str(), "") << "the notice mail's errors";
 }

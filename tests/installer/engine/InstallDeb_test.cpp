@@ -4,7 +4,6 @@
 #include "installer/engine/DebianAPTConfigurator.h"
 #include "installer/engine/DpkgRecovery.h"
 #include "installer/engine/SystemPackageTools.h"
-#include "installer/options/Options.h"
 #include "installer/sources/SourceManager.h"
 #include "installer/startup/ReportError.h"
 
@@ -22,7 +21,7 @@
 #include "tests/installer/components/ComponentTree.h"
 #include "tests/installer/engine/PackageRecords.h"
 #include "tests/installer/engine/RealAptRoot.h"
-#include "tests/installer/options/ProcessOptions.h"
+#include "tests/installer/ModelSettings.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -77,18 +76,13 @@ const Package* listed(Repository& repository, const char* name, const char* vers
 }
 
 // One product with a base component selected for installation, stand-ins for
-// apt-get, apt-cache and dpkg, and the options put back afterwards.
+// apt-get, apt-cache and dpkg.
 class InstallDebTest : public ::testing::Test {
 protected:
-    InstallDebTest()
-        : savedSkip_(processOptions().skipGpgCheck),
-          savedRetries_(processOptions().downloadRetries),
-          tools_({"apt-get", "apt-cache", "dpkg"})
+    InstallDebTest() : tools_({"apt-get", "apt-cache", "dpkg"})
     {
         tools_.passThrough("env", "/usr/bin/env");
         tools_.passThrough("cat", "/bin/cat");
-        processOptions().skipGpgCheck = false;
-        processOptions().downloadRetries = 3;
         product_ = makeProductBuild("zarni");
         product_.build->setOsReleaseName("bookworm");
         base_ = makeComponent(product_.build, "base", KwComponent::MODE_INSTALL, KwComponent::SEL_INSTALL);
@@ -96,12 +90,7 @@ protected:
         configurator.setConfigured();
         ReportError::clearMessage();
     }
-    ~InstallDebTest() override
-    {
-        processOptions().skipGpgCheck = savedSkip_;
-        processOptions().downloadRetries = savedRetries_;
-        ReportError::clearMessage();
-    }
+    ~InstallDebTest() override { ReportError::clearMessage(); }
 
     RecordedTools& tools() { return tools_; }
     KwComponentPtr base() const { return base_; }
@@ -115,12 +104,10 @@ protected:
 
     Repository repository;
     ComponentManager components;
-    SourceManager sources{&repository, Opsys("Linux", "Debian", "12", "x86_64", "")};
-    ConfiguredApt configurator{"source", &components, &sources, &repository};
+    SourceManager sources{&repository, ModelSettings::sources(), Opsys("Linux", "Debian", "12", "x86_64", "")};
+    ConfiguredApt configurator{"source", &components, &sources, &repository, ModelSettings::engine()};
 
 private:
-    bool savedSkip_;
-    int savedRetries_;
     RecordedTools tools_;
     ProductBuild product_;
     KwComponentPtr base_;
@@ -146,9 +133,12 @@ TEST_F(InstallDebTest, TheCommandPrefix)
               "DEBIAN_FRONTEND=noninteractive LANG=C apt-get --assume-yes --show-upgraded --purge --no-reinstall "
               "-o APT::Get::List-Cleanup=true -o Dpkg::options::=--force-confdef -o Dpkg::options::=--force-confold "
               " -o APT::Get::AllowUnauthenticated=false -o Acquire::Retries=3  -t 'bookworm*' ");
-    processOptions().skipGpgCheck = true;
-    processOptions().downloadRetries = 7;
-    EXPECT_THAT(installer.buildBaseCommand(), HasSubstr("AllowUnauthenticated=true -o Acquire::Retries=7 "));
+    EngineSettings unchecked = ModelSettings::engine();
+    unchecked.skipGpgCheck = true;
+    unchecked.downloadRetries = 7;
+    ConfiguredApt uncheckedApt{"source", &components, &sources, &repository, unchecked};
+    EXPECT_THAT(InstallDeb(&repository, &components, &uncheckedApt).buildBaseCommand(),
+                HasSubstr("AllowUnauthenticated=true -o Acquire::Retries=7 "));
 
     // The target release goes between single quotes: nothing else may.
     base()->getBuild()->setOsReleaseName("bookworm'; touch /tmp/x; '");
@@ -381,7 +371,7 @@ namespace {
 // made (lists, key, index) without the system checks of a whole configure.
 struct RootRun {
     RootRun(RealApt& test, Repository& repository, SourceManager& sources, const BuildPtr& build)
-        : configurator("source", &components, &sources, &repository)
+        : configurator("source", &components, &sources, &repository, ModelSettings::engine())
     {
         (void)test;
         base = makeComponent(build, "base", KwComponent::MODE_INSTALL, KwComponent::SEL_INSTALL);

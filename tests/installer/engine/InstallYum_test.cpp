@@ -65,7 +65,7 @@ protected:
     std::string helper() { return tools().directory() + "/dnf_install"; }
 
     ComponentManager components;
-    ConfiguredYum configurator{"source", &manager, &repository, stubTool()};
+    ConfiguredYum configurator{"source", &manager, &repository, settings, stubTool()};
 
 private:
     ProductBuild product_;
@@ -83,15 +83,18 @@ TEST_F(InstallYumTest, SolveAndPerformCommandLines)
 {
     addSources(loadedBuildFile(testpaths::testDataDirectory() + "/engine/yum/zarni-2.0.build.inf3",
                                "zarni/2.0/build.inf3", "zarni"));
-    processOptions().debug = true;
-    processOptions().downloadRetries = 5;
+    EngineSettings verbose = settings;
+    verbose.debug = true;
+    verbose.downloadRetries = 5;
+    ConfiguredYum verboseYum("source", &manager, &repository, verbose, stubTool());
+    verboseYum.setConfigured();
     base()->packages.push_back(listed(repository, "zarni-base", "2.0-1", 'b', "noarch"));
     tools().answer("dnf_install", "+ zarni-base:noarch=0:2.0-1\n+ libzarni:x86_64=1:1.5-1.el9\n"
                                   "- oldtool:noarch=0:0.9-1\n",
                    1);
     const std::string report = inPrivateSystem([&] {
-        configurator.writeRepoFiles();
-        InstallYum installer(&repository, &components, &configurator);
+        verboseYum.writeRepoFiles();
+        InstallYum installer(&repository, &components, &verboseYum);
         CapturedLog log(3);
         std::string text;
         for (const std::string& line : shownList(installer.resolve())) text += line + "\n";
@@ -201,7 +204,7 @@ TEST_F(InstallYumTest, HelperFailures)
         c.setUp();
         YumConfigurator::PackageTool tool = stubTool();
         tool.helperPath = c.helperPath;
-        ConfiguredYum yum("source", &manager, &repository, tool);
+        ConfiguredYum yum("source", &manager, &repository, settings, tool);
         yum.setConfigured();
         InstallYum installer(&repository, &components, &yum);
         CapturedLog log(2);
@@ -258,7 +261,7 @@ TEST_F(InstallYumTest, TerminationWaitsForThePerformRun)
         SCOPED_TRACE(mode);
         ::unlink((scripts.path() + "/ends").c_str());
         const int result = runInPrivateMountNamespace([&] {
-            ConfiguredYum yum("source", &manager, &repository, tool);
+            ConfiguredYum yum("source", &manager, &repository, settings, tool);
             yum.setConfigured();
             InstallYum installer(&repository, &components, &yum);
             Progress::resetTermination();
@@ -374,7 +377,7 @@ TEST_F(RealDnf, SolvePerformAndRemove)
         KwComponentPtr base = makeComponent(build, "base", KwComponent::MODE_INSTALL, KwComponent::SEL_INSTALL);
         components.addRootNode(base);
         base->packages.push_back(::listed<RPMPackage>(repository, "zarni-base", "1.0-1", 'b', "noarch"));
-        YumConfigurator configurator("source", &sources, &repository, YumConfigurator::dnfTool());
+        YumConfigurator configurator("source", &sources, &repository, settings, YumConfigurator::dnfTool());
         configurator.configure();
         const std::string helperText = readFile("/opt/kvo/bin/dnf_install");
         std::string text = helperText.substr(0, helperText.find('\n')) + "\n";
@@ -410,7 +413,7 @@ TEST_F(RealDnf, InstallAndRemovalOfOnePackageDoesNothing)
     serve();
     const std::string report = inEl9Root([&] {
         CapturedLog log(0);
-        YumConfigurator configurator("source", &sources, &repository, YumConfigurator::dnfTool());
+        YumConfigurator configurator("source", &sources, &repository, settings, YumConfigurator::dnfTool());
         configurator.configure();
         const std::string request = " -e zarni-test -i zarni-base -r zarni-base -l /tmp/helper.log";
         std::string text = "solve:\n" + helperRun(" -s" + request);
@@ -433,7 +436,7 @@ TEST_F(RealDnf, NoSystemRepositoryAndAHeldLock)
     serve();
     const std::string report = inEl9Root([&] {
         CapturedLog log(0);
-        YumConfigurator configurator("source", &sources, &repository, YumConfigurator::dnfTool());
+        YumConfigurator configurator("source", &sources, &repository, settings, YumConfigurator::dnfTool());
         configurator.configure();
         std::string text = "lock free: " + run("/opt/kvo/bin/dnf_install --exit-on-lock 2>&1");
         std::FILE* holder = ::popen("python3 -c \"import dnf.lock, time; "

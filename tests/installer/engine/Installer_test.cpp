@@ -16,7 +16,6 @@
 #include "tests/common/RecordedTools.h"
 #include "tests/common/packages/ResolverFixture.h"
 #include "tests/installer/components/ComponentTree.h"
-#include "tests/installer/options/ProcessOptions.h"
 #include "tests/installer/sources/ExtensionStandIn.h"
 
 #include <gmock/gmock.h>
@@ -427,7 +426,6 @@ class InstallStepResolution : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        processOptions();
         PkgManager::resetReportedWarnings();
         PkgManager::setPreferredPackageNames({});
     }
@@ -452,7 +450,7 @@ TEST_F(InstallStepResolution, CompletesTheGroupOfAChain)
     const Installer::PackageList installList = buildRecords();
     Installer::PackageList group = installList;
     CapturedLogLines log;
-    Installer::prepareInstallStep(group, installList, repository);
+    Installer::prepareInstallStep(group, installList, repository, false);
     EXPECT_EQ(namesOf(group), "app liba libb");
     EXPECT_THAT(log.text(), HasSubstr("DEBUG: prepareInstallStep: resolve results for package(s):\n"));
     EXPECT_THAT(log.text(), HasSubstr("DEBUG: ----  end of resolving results ---- \n"));
@@ -466,7 +464,7 @@ TEST_F(InstallStepResolution, AnUnresolvableRequirementStopsTheStep)
     const Installer::PackageList installList = buildRecords();
     Installer::PackageList group = installList;
     CapturedLogLines log;
-    expectError([&] { Installer::prepareInstallStep(group, installList, repository); }, {5, 1, 1, 3},
+    expectError([&] { Installer::prepareInstallStep(group, installList, repository, false); }, {5, 1, 1, 3},
                 "Unable to install the \"app\" package.\n");
     EXPECT_THAT(log.text(), HasSubstr("dependency 'libfoo' is unresolved"));
 }

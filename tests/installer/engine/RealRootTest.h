@@ -1,6 +1,5 @@
 #pragma once
 
-#include "installer/options/Options.h"
 #include "installer/sources/FileFetcher.h"
 #include "installer/sources/SourceManager.h"
 #include "installer/startup/ReportError.h"
@@ -15,7 +14,7 @@
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestPaths.h"
 #include "tests/installer/catalogue/CatalogueModel.h"
-#include "tests/installer/options/ProcessOptions.h"
+#include "tests/installer/ModelSettings.h"
 #include "tests/installer/sources/ProductBuilds.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +29,8 @@
 // a signed repository of small packages made by a tests/bin repository tool
 // and offered by the test's HTTP server on 127.0.0.1, the product's build
 // naming it with its key, and bodies run as root of a throw-away copy of the
-// root whose text report comes back. The options are put back afterwards.
+// root whose text report comes back. The server runs from the start, so that
+// the product sources are made with its address.
 class RealRootTest : public ::testing::Test {
 public:
     // A command's standard output and then its exit code ("exit N"), inside
@@ -46,17 +46,12 @@ protected:
     // `makeRoot` gives the cached root (or empty with the reason); `repositoryTool`
     // names the tests/bin script that builds the repository.
     RealRootTest(std::string (*makeRoot)(std::string*), std::string repositoryTool, const Opsys& system)
-        : sources(&repository, system),
+        : server_(std::make_unique<HttpTestServer>(served_.path())),
+          sourceSettings(ModelSettings::sources(server_->baseUrl())),
+          sources(&repository, sourceSettings, system),
           makeRoot_(makeRoot),
-          repositoryTool_(std::move(repositoryTool)),
-          savedSource_(processOptions().source),
-          savedSkip_(processOptions().skipGpgCheck)
+          repositoryTool_(std::move(repositoryTool))
     {
-    }
-    ~RealRootTest() override
-    {
-        processOptions().source = savedSource_;
-        processOptions().skipGpgCheck = savedSkip_;
     }
 
     void SetUp() override
@@ -78,15 +73,12 @@ protected:
     // Where package scripts and other inputs of the repository tool may go.
     std::string scratch() const { return served_.path(); }
 
-    // Starts the server and loads the product's build, whose root element
-    // carries `buildAttributes`, with its sources; `releaseName` is the
-    // distribution's release name the build loader would give it.
+    // Loads the product's build, whose root element carries `buildAttributes`,
+    // with its sources; `releaseName` is the distribution's release name the
+    // build loader would give it.
     void serve(const std::string& buildAttributes, const std::string& vendor, const std::string& version,
                const std::string& releaseName = std::string())
     {
-        server_ = std::make_unique<HttpTestServer>(served_.path());
-        processOptions().source = SourceUrl(server_->baseUrl());
-        processOptions().skipGpgCheck = false;
         const std::string info = served_.path() + "/zarni/build.inf3";
         writeFileWithDirectories(
             info, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<build os_name=\"Linux\" os_vendor=\"" + vendor +
@@ -104,7 +96,7 @@ protected:
         release_ = makeRelease(makeProduct("zarni"), "zarni-2.0", "2.0");
         build->setParent(release_);
         // The repository's address comes from the fetcher of the served source.
-        fetcher_ = std::make_unique<FileFetcher>(processOptions().source, target_.path());
+        fetcher_ = std::make_unique<FileFetcher>(sourceSettings.source, target_.path(), ModelSettings::downloadRetries);
         sources.addBuildSources(fetcher_.get(), build);
     }
 
@@ -133,19 +125,23 @@ protected:
 
     BuildPtr build;
     Repository repository;
+
+private:
+    TempDir served_;
+    std::unique_ptr<HttpTestServer> server_;
+
+protected:
+    SourceSettings sourceSettings;
+    EngineSettings settings = ModelSettings::engine();
     SourceManager sources;
 
 private:
     std::string (*makeRoot_)(std::string*);
     std::string repositoryTool_;
-    SourceUrl savedSource_;
-    bool savedSkip_;
     std::string root_;
     std::string why_;
-    TempDir served_;
     TempDir reports_;
     TempDir target_;
-    std::unique_ptr<HttpTestServer> server_;
     // Builds refer to their release weakly.
     ReleasePtr release_;
     std::unique_ptr<FileFetcher> fetcher_;

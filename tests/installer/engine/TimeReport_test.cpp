@@ -12,7 +12,6 @@
 #include "tests/installer/catalogue/CatalogueFiles.h"
 #include "tests/installer/catalogue/CatalogueModel.h"
 #include "tests/installer/catalogue/LoadedCatalogue.h"
-#include "tests/installer/options/ProcessOptions.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -97,13 +96,6 @@ std::string withoutTimestamps(const std::string& document)
 // packages installed, every component's state checked.
 class TimeReportTest : public ReaderTest {
 protected:
-    void SetUp() override
-    {
-        ReaderTest::SetUp();
-        if (IsSkipped()) return;
-        processOptions();
-    }
-
     void load(const std::vector<std::pair<const char*, const char*>>& installed)
     {
         for (const auto& package : installed) addRecord(loaded_.repository, package.first, package.second);

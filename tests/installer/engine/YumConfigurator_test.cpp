@@ -116,7 +116,7 @@ TEST_F(YumConfiguratorTest, AvailablePackagesFromOneQuery)
                             "Available Packages\nName : foo\nEpoch : 0\nVersion : 1.1\nRelease : 2\n", 1);
     tools().answer("dnf-3", "Error: No matching Packages to list\n", 2, 1);
     tools().answer("dnf-3", "Name : baz\nVersion : 3\nRelease : 1\n", 3);
-    TestedYum configurator("source", &manager, &repository, stubTool());
+    TestedYum configurator("source", &manager, &repository, settings, stubTool());
     CapturedLog log(3);
     configurator.prepareAvailablePackagesList({"foo", "bar"});
     const Package* foo = configurator.doGetAvailablePackage("foo");
@@ -145,7 +145,7 @@ TEST_F(YumConfiguratorTest, AvailablePackagesFromOneQuery)
 TEST_F(YumConfiguratorTest, AFailingInfoQueryRaises)
 {
     tools().answer("dnf-3", "", 0, 3);
-    TestedYum configurator("source", &manager, &repository, stubTool());
+    TestedYum configurator("source", &manager, &repository, settings, stubTool());
     if (const auto e = expectError([&] { configurator.doGetAvailablePackage("foo"); })) expectCodes(*e, {4, 2, 2, 2});
 }
 
@@ -153,7 +153,7 @@ TEST_F(YumConfiguratorTest, TheCheckRunsTheHelperOnce)
 {
     tools().answer("dnf_install", "", 0, 2);
     tools().exitWith("dnf_install", 2, "There are no enabled Yum repositories, installation is not possible.\n");
-    TestedYum configurator("source", &manager, &repository, stubTool());
+    TestedYum configurator("source", &manager, &repository, settings, stubTool());
     CapturedLog log(2);
     EXPECT_EQ(configurator.doCheckConfiguration(), Messages::get("err_yum_no_repos"));
     EXPECT_THAT(tools().calls(), ElementsAre("dnf_install -l " + Log::fileName() + " --exit-on-lock"));
@@ -166,16 +166,24 @@ TEST_F(YumConfiguratorTest, TheCheckRunsTheHelperOnce)
 // the persistent file's old content is its backup; every id is known.
 TEST_F(YumConfiguratorTest, RepoFilesByteForByte)
 {
-    addSources(yumBuild("zarni-2.0.build.inf3", "zarni/2.0/build.inf3"));
-    addSources(yumBuild("tenebrin-1.0.build.inf3", "tenebrin/1.0/build.inf3"));
+    const BuildPtr zarni = yumBuild("zarni-2.0.build.inf3", "zarni/2.0/build.inf3");
+    const BuildPtr tenebrin = yumBuild("tenebrin-1.0.build.inf3", "tenebrin/1.0/build.inf3");
+    addSources(zarni);
+    addSources(tenebrin);
     const std::string report = inPrivateSystem([&] {
         std::ofstream(std::string(YumConfigurator::repoDirectory) + "zarni.repo") << "[old]\nname=old\n";
-        TestedYum configurator("source", &manager, &repository, stubTool());
+        TestedYum configurator("source", &manager, &repository, settings, stubTool());
         configurator.writeRepoFiles();
         std::string text = filesIn(YumConfigurator::repoDirectory) + "ids:";
         for (const std::string& id : configurator.repoIds()) text += " " + id;
-        processOptions().skipGpgCheck = true;
-        configurator.writeRepoFiles();
+        // The same builds' sources made with signature checks skipped.
+        SourceSettings unchecked = sourceSettings;
+        unchecked.skipGpgCheck = true;
+        SourceManager uncheckedSources(&repository, unchecked, Opsys("Linux", "RedHat", "9", "x86_64", ""));
+        uncheckedSources.addBuildSources(&fetcher, zarni);
+        uncheckedSources.addBuildSources(&fetcher, tenebrin);
+        TestedYum uncheckedYum("source", &uncheckedSources, &repository, settings, stubTool());
+        uncheckedYum.writeRepoFiles();
         return text + "\n-- without signature checks\n" + readFile(YumConfigurator::persistentRepoPath("zarni"));
     });
     if (report == "skip") GTEST_SKIP() << "a private mount namespace is not allowed here";
@@ -235,7 +243,7 @@ TEST_F(YumConfiguratorTest, TheHelperScriptAndItsInterpreter)
             ::unlink("/usr/libexec/platform-python");
             if (platformPython) std::ofstream("/usr/libexec/platform-python") << "#!/bin/sh\n";
             CapturedLog log(2);
-            YumConfigurator configurator("source", &manager, &repository, YumConfigurator::dnfTool());
+            YumConfigurator configurator("source", &manager, &repository, settings, YumConfigurator::dnfTool());
             configurator.configureWrapper();
             const std::string written = readFile("/opt/kvo/bin/dnf_install");
             const std::string& carried = YumConfigurator::dnfTool().script;
@@ -282,7 +290,8 @@ TEST_F(YumConfiguratorTest, TheHelperIsNeverWrittenThroughOthersHands)
             c.plant();
             std::string text;
             try {
-                YumConfigurator("source", &manager, &repository, YumConfigurator::yumTool()).configureWrapper();
+                YumConfigurator("source", &manager, &repository, settings, YumConfigurator::yumTool())
+                    .configureWrapper();
                 text = modeOf(helper);
             } catch (const error& raised) {
                 text = "error: " + raised.text();
@@ -308,7 +317,7 @@ TEST_F(YumConfiguratorTest, AFailedConfigurationIsUndoneAtTheEnd)
         CapturedLog log(3);
         YumConfigurator::PackageTool tool = stubTool();
         tool.helperPath = "/opt/kvo/bin/dnf_install";
-        TestedYum configurator("source", &manager, &repository, tool);
+        TestedYum configurator("source", &manager, &repository, settings, tool);
         std::string text;
         try {
             configurator.configure();
@@ -333,7 +342,7 @@ TEST_F(YumConfiguratorTest, AFailedConfigurationIsUndoneAtTheEnd)
 
 TEST_F(YumConfiguratorTest, TheInstallerIsInstallYum)
 {
-    TestedYum configurator("source", &manager, &repository, stubTool());
+    TestedYum configurator("source", &manager, &repository, settings, stubTool());
     ComponentManager components;
     std::unique_ptr<Installer> made = configurator.createInstaller(&components);
     EXPECT_NE(dynamic_cast<InstallYum*>(made.get()), nullptr);

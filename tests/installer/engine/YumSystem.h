@@ -1,7 +1,6 @@
 #pragma once
 
 #include "installer/engine/YumConfigurator.h"
-#include "installer/options/Options.h"
 #include "installer/sources/FileFetcher.h"
 #include "installer/sources/SourceManager.h"
 #include "installer/startup/ReportError.h"
@@ -14,7 +13,7 @@
 #include "tests/common/RecordedTools.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
-#include "tests/installer/options/ProcessOptions.h"
+#include "tests/installer/ModelSettings.h"
 #include "tests/installer/sources/ProductBuilds.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +27,7 @@
 
 // An RPM system for the yum configurator and back-end tests: stand-ins for the
 // helper script ("dnf_install"), dnf-3, chcon and rpm that record their calls,
-// the options put back afterwards, and a private mount namespace in which
+// the settings of the sources and the configurators, and a private mount namespace in which
 // "/etc" (with "/etc/yum.repos.d"), "/opt" (the helper's directory),
 // "/usr/bin" (with "/bin") and "/usr/libexec" are writable overlays of the
 // machine's: nothing the tests write reaches the machine.
@@ -36,28 +35,12 @@ class YumSystem : public ::testing::Test {
 protected:
     static constexpr const char* overlaid[] = {"/etc", "/opt", "/usr/bin", "/usr/libexec"};
 
-    YumSystem()
-        : savedSource_(processOptions().source),
-          savedSkip_(processOptions().skipGpgCheck),
-          savedRetries_(processOptions().downloadRetries),
-          savedDebug_(processOptions().debug),
-          tools_({"dnf_install", "dnf-3", "chcon", "rpm"})
+    YumSystem() : tools_({"dnf_install", "dnf-3", "chcon", "rpm"})
     {
-        processOptions().source = SourceUrl("https://updates.zarni.example/catalogue/");
-        processOptions().skipGpgCheck = false;
-        processOptions().downloadRetries = 3;
-        processOptions().debug = false;
         tools_.passThrough("env", "/usr/bin/env");
         ReportError::clearMessage();
     }
-    ~YumSystem() override
-    {
-        processOptions().source = savedSource_;
-        processOptions().skipGpgCheck = savedSkip_;
-        processOptions().downloadRetries = savedRetries_;
-        processOptions().debug = savedDebug_;
-        ReportError::clearMessage();
-    }
+    ~YumSystem() override { ReportError::clearMessage(); }
 
     // The dnf tool with the stand-ins as its helper and its "info" program.
     YumConfigurator::PackageTool stubTool() const
@@ -103,18 +86,16 @@ protected:
     RecordedTools& tools() { return tools_; }
 
 private:
-    SourceUrl savedSource_;
-    bool savedSkip_;
-    int savedRetries_;
-    bool savedDebug_;
     RecordedTools tools_;
     TempDir scratch_;
     // Kept while their sources live.
     std::vector<BuildPtr> builds_;
 
 protected:
+    SourceSettings sourceSettings = ModelSettings::sources();
+    EngineSettings settings = ModelSettings::engine();
     Repository repository;
-    SourceManager manager{&repository, Opsys("Linux", "RedHat", "9", "x86_64", "")};
+    SourceManager manager{&repository, sourceSettings, Opsys("Linux", "RedHat", "9", "x86_64", "")};
     TempDir target;
-    FileFetcher fetcher{processOptions().source, target.path()};
+    FileFetcher fetcher{sourceSettings.source, target.path(), ModelSettings::downloadRetries};
 };

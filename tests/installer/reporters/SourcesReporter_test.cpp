@@ -8,7 +8,7 @@
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/XmlLint.h"
-#include "tests/installer/options/ProcessOptions.h"
+#include "tests/installer/ModelSettings.h"
 #include "tests/installer/reporters/ReporterTest.h"
 #include "tests/installer/sources/ProductBuilds.h"
 
@@ -22,21 +22,14 @@ namespace {
 const Opsys redHat("Linux", "RedHat", "9.4", "x86_64", "");
 const Opsys debian("Linux", "Debian", "12.5", "x86_64", "");
 
-// The source lines read the installation source from the options; it is put
-// back after each test.
+// The source lines name the installation source the manager is given.
 class SourcesAnswer : public ReporterTest {
 protected:
-    SourcesAnswer() : savedSource_(processOptions().source)
-    {
-        processOptions().source = SourceUrl("https://updates.zarni.example/catalogue/");
-    }
-    ~SourcesAnswer() override { processOptions().source = savedSource_; }
-
     // A manager with a source that is not a product repository first, then the
     // sources of the three-repository build for the system.
     std::unique_ptr<SourceManager> manager(const Opsys& system)
     {
-        auto made = std::make_unique<SourceManager>(&repository, system);
+        auto made = std::make_unique<SourceManager>(&repository, settings, system);
         made->adopt(std::make_unique<SourceConfig>(&repository));
         made->addBuildSources(&fetcher, build);
         return made;
@@ -44,11 +37,9 @@ protected:
 
     TempDir target;
     Repository repository;
-    FileFetcher fetcher{SourceUrl("https://updates.zarni.example/catalogue/"), target.path()};
+    SourceSettings settings = ModelSettings::sources("https://updates.zarni.example/catalogue/");
+    FileFetcher fetcher{settings.source, target.path(), ModelSettings::downloadRetries};
     BuildPtr build = loadedBuild("three-repositories.build.inf3");
-
-private:
-    SourceUrl savedSource_;
 };
 
 const char* const temporaryLine =
@@ -98,7 +89,7 @@ TEST_F(SourcesAnswer, YumStanzasKeepTheirLinesInTheAttribute)
 
 TEST_F(SourcesAnswer, NoProductRepositoryGivesAnEmptyAnswer)
 {
-    SourceManager sources(&repository, debian);
+    SourceManager sources(&repository, settings, debian);
     sources.adopt(std::make_unique<SourceConfig>(&repository));
     const SourcesReporter reporter(0, &sources);
     EXPECT_EQ(text(reporter), "");

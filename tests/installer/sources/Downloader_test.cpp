@@ -4,7 +4,6 @@
 #include "tests/common/HttpTestServer.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
-#include "tests/installer/options/ProcessOptions.h"
 #include "tests/installer/sources/DownloadTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -24,11 +23,10 @@ TEST(Downloader, RefusingStatusesAreTheFixedFive)
     }
 }
 
-// The downloader of the options (their retry count) writes a new file of mode
-// 0600 below directories it creates, in place of whatever was at the path.
+// The downloader (with the retry count given) writes a new file of mode 0600
+// below directories it creates, in place of whatever was at the path.
 TEST(Downloader, DownloadToFileMakesTheFileAfresh)
 {
-    const Options& options = processOptions();
     TempDir root;
     TempDir target;
     writeTestFile(root.path() + "/file.bin", "new content");
@@ -41,8 +39,8 @@ TEST(Downloader, DownloadToFileMakesTheFileAfresh)
     const std::string oldFile = target.path() + "/old";
     ASSERT_EQ(::link(path.c_str(), oldFile.c_str()), 0);
 
-    std::unique_ptr<Downloader> downloader = Downloader::create("file.bin");
-    EXPECT_EQ(downloader->attempts()->maximum(), static_cast<std::uint64_t>(options.downloadRetries));
+    std::unique_ptr<Downloader> downloader = Downloader::create("file.bin", 5);
+    EXPECT_EQ(downloader->attempts()->maximum(), 5u);
     downloader->addBaseUrl(server.baseUrl());
     downloader->downloadToFile(path);
 
@@ -55,10 +53,9 @@ TEST(Downloader, DownloadToFileMakesTheFileAfresh)
 
 TEST(Downloader, DownloadToFileReportsADirectoryItCannotMake)
 {
-    processOptions();
     TempDir target;
     writeTestFile(target.path() + "/plain", "a file, not a directory");
-    std::unique_ptr<Downloader> downloader = Downloader::create("file.bin");
+    std::unique_ptr<Downloader> downloader = Downloader::create("file.bin", 3);
     downloader->addBaseUrl("http://127.0.0.1:1/");
     expectError([&] { downloader->downloadToFile(target.path() + "/plain/sub/file.bin"); }, {4, 1, 1, 2},
                 HasSubstr("Unable to create the directory \"" + target.path() + "/plain/sub\". "));
@@ -68,7 +65,6 @@ TEST(Downloader, DownloadToFileReportsADirectoryItCannotMake)
 // what the complete attempt delivered.
 TEST(Downloader, RetryRewritesTheFileFromItsStart)
 {
-    processOptions();
     TempDir root;
     TempDir target;
     writeTestFile(root.path() + "/file.bin", std::string(20000, 'o'));
@@ -80,7 +76,7 @@ TEST(Downloader, RetryRewritesTheFileFromItsStart)
     seam.sleep = [&](std::chrono::seconds) { writeTestFile(root.path() + "/file.bin", std::string(100, 'n')); };
     const DownloadSeam::Override replacing(seam);
 
-    std::unique_ptr<Downloader> downloader = Downloader::create("file.bin");
+    std::unique_ptr<Downloader> downloader = Downloader::create("file.bin", 3);
     downloader->addBaseUrl(server.baseUrl());
     downloader->downloadToFile(target.path() + "/file.bin");
     EXPECT_EQ(readFile(target.path() + "/file.bin"), std::string(100, 'n'));

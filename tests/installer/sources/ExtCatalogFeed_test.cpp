@@ -104,7 +104,7 @@ TEST(ExtCatalogFeed, ANullDownloaderIsAnInternalError)
 {
     expectError([] { ExtCatalog::Feed(std::shared_ptr<ExtCatalog::IFeedDownloader>()); }, {3, 1, 1, 3},
                 HasSubstr("An internal error occured"));
-    expectError([] { ExtCatalog::CurlFeedDownloader(""); }, {3, 1, 1, 3}, HasSubstr("An internal error occured"));
+    expectError([] { ExtCatalog::CurlFeedDownloader("", 3); }, {3, 1, 1, 3}, HasSubstr("An internal error occured"));
     expectError([] { ExtCatalog::CurlFeedDownloader::requestPath("", "1", "v4"); }, {3, 1, 1, 3},
                 HasSubstr("An internal error occured"));
 }
@@ -122,7 +122,7 @@ TEST(ExtCatalogCurlFeedDownloader, RequestsTheFeedOfTheVersion)
     const std::string bases[] = {server.baseUrl() + "catalog", server.baseUrl() + "catalog/"};
     for (const std::string& base : bases) {
         SCOPED_TRACE(base);
-        const ExtCatalog::Items items = ExtCatalog::Feed(base).load("unix", "18.0 beta&x");
+        const ExtCatalog::Items items = ExtCatalog::Feed(base, 3).load("unix", "18.0 beta&x");
         EXPECT_THAT(items, ElementsAre(Pair("backup", ::testing::_)));
     }
     EXPECT_THAT(server.requests(),
@@ -143,13 +143,13 @@ TEST(ExtCatalogCurlFeedDownloader, RefusedAndOverSizeAnswers)
     QuickDownloads quick;
     CapturedLog quiet(0);
     try {
-        ExtCatalog::Feed(server.baseUrl() + "gone").load("unix", "18.0");
+        ExtCatalog::Feed(server.baseUrl() + "gone", 3).load("unix", "18.0");
         ADD_FAILURE() << "loaded";
     } catch (const http_error& failure) {
         EXPECT_EQ(failure.status(), 404);
     }
     EXPECT_EQ(server.requests().size(), 1u);
-    expectError([&] { ExtCatalog::Feed(server.baseUrl() + "big").load("unix", "18.0"); }, {4, 1, 1, 2},
+    expectError([&] { ExtCatalog::Feed(server.baseUrl() + "big", 3).load("unix", "18.0"); }, {4, 1, 1, 2},
                 "Failed to parse Extensions Catalog feed: the answer is larger than 16777216 bytes.\n");
-    EXPECT_THAT(ExtCatalog::Feed(server.baseUrl() + "fits").load("unix", "18.0"), IsEmpty());
+    EXPECT_THAT(ExtCatalog::Feed(server.baseUrl() + "fits", 3).load("unix", "18.0"), IsEmpty());
 }

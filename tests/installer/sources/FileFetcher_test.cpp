@@ -7,7 +7,7 @@
 #include "tests/common/HttpTestServer.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
-#include "tests/installer/options/ProcessOptions.h"
+#include "tests/installer/ModelSettings.h"
 #include "tests/installer/sources/DownloadTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -36,7 +36,7 @@ TEST(FileFetcher, LocalSourceUsesTheFileInPlace)
     writeFile(source.path() + "/release/a:b.inf3", "<catalogue/>");
     const std::string digest = md5String("<catalogue/>");
 
-    FileFetcher fetcher(SourceUrl(source.path()), target.path());
+    FileFetcher fetcher(SourceUrl(source.path()), target.path(), ModelSettings::downloadRetries);
     fetcher.setSubdirsOffset("release");
     fetcher.setSubdirsOffset("");
     EXPECT_EQ(fetcher.getSubdirsOffset(), "release/");
@@ -60,7 +60,7 @@ TEST(FileFetcher, LocalSourceFailuresNameTheFileInTheSource)
     writeFile(source.path() + "/products.inf3", "changed");
     boost::filesystem::create_directories(source.path() + "/directory");
     const std::string wrong = md5String("original");
-    FileFetcher fetcher(SourceUrl(source.path()), target.path());
+    FileFetcher fetcher(SourceUrl(source.path()), target.path(), ModelSettings::downloadRetries);
 
     expectError([&] { fetcher.getFile("missing.inf3"); }, {4, 2, 1, 1},
                 "The file " + source.path() + "/missing.inf3 was not found.\n");
@@ -79,7 +79,6 @@ class RemoteFetcherTest : public ::testing::Test {
 protected:
     RemoteFetcherTest()
     {
-        processOptions();
         writeFile(source.path() + "/release/products.inf3", content);
     }
 
@@ -104,7 +103,7 @@ bool isSymlink(const std::string& path)
 TEST_F(RemoteFetcherTest, FileArrivesInTheTargetWithItsDigestChecked)
 {
     HttpTestServer server(source.path());
-    FileFetcher fetcher(SourceUrl(server.baseUrl()), target.path());
+    FileFetcher fetcher(SourceUrl(server.baseUrl()), target.path(), ModelSettings::downloadRetries);
     fetcher.setSubdirsOffset("release");
     const std::string expected = target.path() + "/release/products.inf3";
 
@@ -123,7 +122,7 @@ TEST_F(RemoteFetcherTest, StaleFileIsReplacedByTheNewOne)
 {
     HttpTestServer server(source.path());
     writeFile(target.path() + "/copy.inf3", "stale");
-    FileFetcher fetcher(SourceUrl(server.baseUrl()), target.path());
+    FileFetcher fetcher(SourceUrl(server.baseUrl()), target.path(), ModelSettings::downloadRetries);
     EXPECT_EQ(fetcher.getFile("release/products.inf3", digest, "copy.inf3"), target.path() + "/copy.inf3");
     EXPECT_EQ(readFile(target.path() + "/copy.inf3"), content);
 }
@@ -134,7 +133,7 @@ TEST_F(RemoteFetcherTest, WrongDigestKeepsTheOldFile)
 {
     HttpTestServer server(source.path(), {{"/release/products.inf3", "corrupt", ""}});
     writeFile(target.path() + "/release/products.inf3", "old");
-    FileFetcher fetcher(SourceUrl(server.baseUrl()), target.path());
+    FileFetcher fetcher(SourceUrl(server.baseUrl()), target.path(), ModelSettings::downloadRetries);
     const std::string temporary = target.path() + "/release/products.inf3.tmp";
     std::string corrupted = content;
     corrupted[0] = static_cast<char>(corrupted[0] ^ 0xFF);
@@ -150,7 +149,7 @@ TEST_F(RemoteFetcherTest, DownloadFailureLeavesTheResultPathAlone)
 {
     HttpTestServer server(source.path());
     writeFile(target.path() + "/missing.inf3", "old");
-    FileFetcher fetcher(SourceUrl(server.baseUrl()), target.path());
+    FileFetcher fetcher(SourceUrl(server.baseUrl()), target.path(), ModelSettings::downloadRetries);
     try {
         fetcher.getFile("missing.inf3");
         ADD_FAILURE() << "no error raised";
@@ -172,7 +171,7 @@ TEST_F(RemoteFetcherTest, LinkAtTheTemporaryNameIsNotFollowed)
     boost::filesystem::create_directories(target.path() + "/release");
     boost::filesystem::create_symlink(victim, target.path() + "/release/products.inf3.tmp");
 
-    FileFetcher fetcher(SourceUrl(server.baseUrl()), target.path());
+    FileFetcher fetcher(SourceUrl(server.baseUrl()), target.path(), ModelSettings::downloadRetries);
     const std::string result = fetcher.getFile("release/products.inf3", digest);
     EXPECT_EQ(readFile(result), content);
     EXPECT_FALSE(isSymlink(result));
@@ -185,7 +184,7 @@ TEST_F(RemoteFetcherTest, LocalNameReplacesAwkwardCharacters)
 {
     writeFile(source.path() + "/a:b*c.inf3", "odd");
     HttpTestServer server(source.path());
-    FileFetcher fetcher(SourceUrl(server.baseUrl()), target.path());
+    FileFetcher fetcher(SourceUrl(server.baseUrl()), target.path(), ModelSettings::downloadRetries);
     EXPECT_EQ(fetcher.getFile("a:b*c.inf3"), target.path() + "/a_b_c.inf3");
     EXPECT_EQ(readFile(target.path() + "/a_b_c.inf3"), "odd");
     EXPECT_THAT(server.requests(), ElementsAre("GET /a:b*c.inf3"));
@@ -196,7 +195,7 @@ TEST_F(RemoteFetcherTest, LocalNameReplacesAwkwardCharacters)
 TEST_F(RemoteFetcherTest, ProgressLineIsShownUnlessQuiet)
 {
     HttpTestServer server(source.path());
-    FileFetcher fetcher(SourceUrl(server.baseUrl()), target.path());
+    FileFetcher fetcher(SourceUrl(server.baseUrl()), target.path(), ModelSettings::downloadRetries);
     {
         CapturedLog shown(0);
         fetcher.getFile("release/products.inf3");
@@ -221,7 +220,7 @@ TEST(FileFetcher, PathsThatLeaveTheirDirectoryAreRefused)
     writeFile(source.path() + "/products.inf3", "inside");
     for (const SourceUrl& location : {SourceUrl(source.path()), SourceUrl("http://127.0.0.1:1/zarni/")}) {
         SCOPED_TRACE(location.str());
-        FileFetcher fetcher(location, target.path());
+        FileFetcher fetcher(location, target.path(), ModelSettings::downloadRetries);
         const auto refused = [](const std::string& path) {
             return "The path " + path +
                    " given by the catalogue is not allowed: it must name a file below the installation source.\n";
@@ -252,7 +251,7 @@ TEST(FileFetcher, DotAndEmptyComponentsStayInTheSource)
     TempDir source;
     TempDir target;
     writeFileWithDirectories(source.path() + "/zarni/RPMS/a.rpm", "package");
-    FileFetcher fetcher{SourceUrl(source.path()), target.path()};
+    FileFetcher fetcher{SourceUrl(source.path()), target.path(), ModelSettings::downloadRetries};
     const std::string root = SourceUrl(source.path()).getDirectory();
     const struct Case {
         const char* offset;

@@ -3,6 +3,7 @@
 #include "installer/catalogue/Build.h"
 #include "installer/catalogue/BuildInfFile.h"
 #include "tests/common/TestPaths.h"
+#include "tests/installer/ModelSettings.h"
 
 #include <boost/make_shared.hpp>
 
@@ -17,7 +18,7 @@ inline BuildPtr loadedBuildFile(const std::string& path, const std::string& conf
     BuildPtr build =
         boost::make_shared<Build>(boost::shared_ptr<Release>(), "Linux", vendor, version, "x86_64", "", config, "");
     build->setDirectory(directory);
-    const auto info = boost::make_shared<BuildInfFile>(path, config);
+    const auto info = boost::make_shared<BuildInfFile>(path, config, ModelSettings::catalogue());
     build->setBuildInfFile(info);
     build->setGpg(info->gpgcheck, info->gpg_public_key);
     return build;

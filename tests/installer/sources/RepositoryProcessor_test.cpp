@@ -12,7 +12,7 @@
 #include "tests/common/TempDir.h"
 #include "tests/common/TestPaths.h"
 #include "tests/installer/components/ComponentTree.h"
-#include "tests/installer/options/ProcessOptions.h"
+#include "tests/installer/ModelSettings.h"
 #include "tests/installer/sources/ProductBuilds.h"
 
 #include <gmock/gmock.h>
@@ -47,7 +47,6 @@ class RepositoryWalk : public ::testing::Test {
 protected:
     RepositoryWalk()
     {
-        processOptions();
         const std::string data = testpaths::testDataDirectory() + "/engine/apt/";
         main = loadedBuildFile(data + "zarni-2.0.build.inf3", "zarni/2.0/build.inf3", "zarni", "Debian", "12");
         addon = loadedBuildFile(data + "tenebrin-1.0.build.inf3", "tenebrin/1.0/build.inf3", "zarni", "Debian", "12");
@@ -82,9 +81,9 @@ protected:
     BuildPtr main;
     BuildPtr addon;
     Repository repository;
-    SourceManager sources{&repository, Opsys("Linux", "Debian", "12", "x86_64", "")};
+    SourceManager sources{&repository, ModelSettings::sources(), Opsys("Linux", "Debian", "12", "x86_64", "")};
     TempDir target;
-    FileFetcher fetcher{processOptions().source, target.path()};
+    FileFetcher fetcher{ModelSettings::sources().source, target.path(), ModelSettings::downloadRetries};
     CountingConfigurator configurator;
 };
 

@@ -1,6 +1,5 @@
 #include "installer/sources/SelfUpgrade.h"
 
-#include "installer/options/Options.h"
 #include "common/SourceUrl.h"
 #include "common/StartupArguments.h"
 
@@ -15,7 +14,7 @@
 #include "tests/common/TestCertificates.h"
 #include "tests/common/TestFiles.h"
 #include "tests/installer/catalogue/CatalogueFiles.h"
-#include "tests/installer/options/ProcessOptions.h"
+#include "tests/installer/ModelSettings.h"
 #include "tests/installer/sources/DownloadTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -57,14 +56,14 @@ std::string required(const std::string& attributes)
 TEST(SelfUpgrade, SameOrNoRequiredVersionGoesOn)
 {
     SelfUpgrade::resetRequired();
-    SelfUpgrade::check_required_KW_version(Root("<vendors/>").get());
+    SelfUpgrade::check_required_KW_version(Root("<vendors/>").get(), true);
     EXPECT_EQ(SelfUpgrade::required().version, "");
 
     const std::string running = kwVersion();
     SelfUpgrade::check_required_KW_version(
         Root(required("version=\"" + running + "\" binary_directory=\"bin/x86_64\" binary_name=\"kitwright\" "
                       "md5=\"0123456789abcdef0123456789abcdef\""))
-            .get());
+            .get(), true);
     const SelfUpgrade::Required read = SelfUpgrade::required();
     EXPECT_EQ(read.version, running);
     EXPECT_EQ(read.binaryDirectory, "bin/x86_64");
@@ -76,15 +75,12 @@ TEST(SelfUpgrade, SameOrNoRequiredVersionGoesOn)
 TEST(SelfUpgrade, AnotherVersionAsksForTheUpgrade)
 {
     const Root root(required("version=\"999.1-beta2\" binary_name=\"kitwright\""));
-    EXPECT_THROW(SelfUpgrade::check_required_KW_version(root.get()), SelfUpgrade::NeedSelfUpgrade);
+    EXPECT_THROW(SelfUpgrade::check_required_KW_version(root.get(), true), SelfUpgrade::NeedSelfUpgrade);
     EXPECT_EQ(SelfUpgrade::required().version, "999.1-beta2");
 
     // With self-upgrade disabled the run goes on with a warning.
-    Options& options = Options::getInstance();
-    options.disableSelfUpgrade = true;
     CapturedLog log(1);
-    EXPECT_NO_THROW(SelfUpgrade::check_required_KW_version(root.get()));
-    options.disableSelfUpgrade = false;
+    EXPECT_NO_THROW(SelfUpgrade::check_required_KW_version(root.get(), false));
     EXPECT_THAT(log.text(), ::testing::HasSubstr("Current kitwright version '" + std::string(kwVersion()) +
                                                  "', required = '999.1-beta2', but won't upgrade self due "
                                                  "--disable-self-upgrade"));
@@ -104,7 +100,8 @@ TEST(SelfUpgrade, UnsafeTextsAreRefused)
     for (const char* attributes : cases) {
         SCOPED_TRACE(attributes);
         SelfUpgrade::resetRequired();
-        expectError([&] { SelfUpgrade::check_required_KW_version(Root(required(attributes)).get()); }, {1, 1, 1, 3},
+        expectError([&] { SelfUpgrade::check_required_KW_version(Root(required(attributes)).get(), true); },
+                    {1, 1, 1, 3},
                     ::testing::StartsWith("Unable to obtain the required version of Zarni Installer: the "));
         EXPECT_EQ(SelfUpgrade::required().version, "");
     }
@@ -140,26 +137,25 @@ TEST(SelfUpgrade, RequiredVersionTable)
     };
     const std::map<std::string, std::string> directories = {{"the source itself", ""},
                                                             {"dot and empty parts", "bin/x86_64"}};
-    Options& options = Options::getInstance();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SelfUpgrade::resetRequired();
-        SelfUpgrade::check_required_KW_version(Root(required("version=\"" + running + "\" binary_name=\"kept\"")).get());
-        options.disableSelfUpgrade = c.disabled;
+        SelfUpgrade::check_required_KW_version(
+            Root(required("version=\"" + running + "\" binary_name=\"kept\"")).get(), true);
         const Root root(required(c.attributes));
         switch (c.outcome) {
         case goesOn:
-            EXPECT_NO_THROW(SelfUpgrade::check_required_KW_version(root.get()));
+            EXPECT_NO_THROW(SelfUpgrade::check_required_KW_version(root.get(), !c.disabled));
             break;
         case upgrade:
-            EXPECT_THROW(SelfUpgrade::check_required_KW_version(root.get()), SelfUpgrade::NeedSelfUpgrade);
+            EXPECT_THROW(SelfUpgrade::check_required_KW_version(root.get(), !c.disabled),
+                         SelfUpgrade::NeedSelfUpgrade);
             break;
         case refused:
-            expectError([&] { SelfUpgrade::check_required_KW_version(root.get()); }, {1, 1, 1, 3},
+            expectError([&] { SelfUpgrade::check_required_KW_version(root.get(), !c.disabled); }, {1, 1, 1, 3},
                         ::testing::StartsWith("Unable to obtain the required version of Zarni Installer: "));
             break;
         }
-        options.disableSelfUpgrade = false;
         const SelfUpgrade::Required read = SelfUpgrade::required();
         if (c.outcome == refused || std::string(c.name) == "empty version") {
             EXPECT_EQ(read.binaryName, "kept");
@@ -252,7 +248,6 @@ TEST(SelfUpgrade, SelectionArgumentsTable)
 // the vector (the new program needs it) but never in the log line.
 TEST(SelfUpgrade, ArgumentsWithStateAndTheirLogLine)
 {
-    processOptions();
     StartupArguments::keep({"/usr/sbin/kitwright", "--select-tier", "stable"});
     Downloader::Proxy proxy;
     proxy.host = "proxy.zarni.example";
@@ -278,7 +273,6 @@ TEST(SelfUpgrade, ArgumentsWithStateAndTheirLogLine)
 // for the main product no product option.
 TEST(SelfUpgrade, ArgumentsCarryTheSelectedReleasesOfTheCatalogue)
 {
-    processOptions();
     LocalCatalogue catalogue(demoCatalogueDirectory());
     const std::unique_ptr<BuildManager> manager = catalogue.read();
     manager->selectRelease("zarni", "zarni-1.1");
@@ -294,6 +288,7 @@ namespace {
 
 const char* const kCache = "/var/cache/kestavine_installer/";
 const char* const kRequired = "7.7.7";
+constexpr int kRetries = ModelSettings::downloadRetries;
 
 // A stand-in for an installer binary: it answers the version question and, run
 // otherwise, writes its arguments to `argvFile` and exits with 42.
@@ -339,7 +334,6 @@ class SelfUpgradeFetchTest : public ::testing::Test {
 protected:
     SelfUpgradeFetchTest()
     {
-        processOptions();
         putBinary(fakeInstaller(kRequired));
     }
     ~SelfUpgradeFetchTest() override { SelfUpgrade::resetRequired(); }
@@ -357,7 +351,7 @@ protected:
         EXPECT_THROW(SelfUpgrade::check_required_KW_version(
                          Root(required(std::string("version=\"") + kRequired + "\" binary_name=\"kitwright-bin\"" +
                                        digest))
-                             .get()),
+                             .get(), true),
                      SelfUpgrade::NeedSelfUpgrade);
     }
     static std::string cachedName() { return SelfUpgrade::binaryBaseName() + "_" + kRequired; }
@@ -385,7 +379,7 @@ TEST_F(SelfUpgradeFetchTest, BinaryArrivesCheckedAndSealed)
         SCOPED_TRACE(digestInCatalogue ? "digest in the catalogue" : "digest from the server");
         demand(digestInCatalogue ? md5String(binary) : std::string());
         skipOrExpect(withPrivateCache([&] {
-            SelfUpgrade::getNewVersion(SourceUrl(http.baseUrl()));
+            SelfUpgrade::getNewVersion(SourceUrl(http.baseUrl()), kRetries);
             const std::string name = cachedName();
             EXPECT_EQ(cacheSnapshot(), (std::map<std::string, std::string>{
                                            {name, std::to_string(0500) + ":" + binary},
@@ -409,7 +403,7 @@ TEST_F(SelfUpgradeFetchTest, WrongDigestLeavesTheCacheUntouched)
         writeFileWithDirectories(kCache + name, "old binary");
         writeFileWithDirectories(kCache + name + ".md5sum", md5String("old binary"));
         const auto before = cacheSnapshot();
-        expectError([&] { SelfUpgrade::getNewVersion(SourceUrl(http.baseUrl())); }, {4, 1, 1, 2},
+        expectError([&] { SelfUpgrade::getNewVersion(SourceUrl(http.baseUrl()), kRetries); }, {4, 1, 1, 2},
                     ::testing::AllOf(HasSubstr("does not match"),
                                      HasSubstr("The required version '7.7.7' was not found on the server.")));
         EXPECT_EQ(cacheSnapshot(), before);
@@ -440,7 +434,7 @@ TEST_F(SelfUpgradeFetchTest, RefusedBinaryLeavesNothingInTheCache)
         HttpTestServer http(server.path());
         demand(c.digestInCatalogue ? md5String(binary) : std::string());
         skipOrExpect(withPrivateCache([&] {
-            expectError([&] { SelfUpgrade::getNewVersion(SourceUrl(http.baseUrl())); }, {1, 1, 1, 3},
+            expectError([&] { SelfUpgrade::getNewVersion(SourceUrl(http.baseUrl()), kRetries); }, {1, 1, 1, 3},
                         HasSubstr(c.expected));
             EXPECT_TRUE(cacheSnapshot().empty());
             return 0;
@@ -458,7 +452,7 @@ TEST_F(SelfUpgradeFetchTest, ValidCachedCopyIsNotDownloadedAgain)
         const std::string name = cachedName();
         writeFileWithDirectories(kCache + name, binary);
         EXPECT_EQ(::chmod((kCache + name).c_str(), 0755), 0);
-        SelfUpgrade::getNewVersion(SourceUrl(http.baseUrl()));
+        SelfUpgrade::getNewVersion(SourceUrl(http.baseUrl()), kRetries);
         EXPECT_EQ(cacheSnapshot()[name], std::to_string(0500) + ":" + binary);
         EXPECT_EQ(readFile(kCache + name + ".md5sum"), md5String(binary));
         return 0;
@@ -471,7 +465,7 @@ TEST_F(SelfUpgradeFetchTest, LocalSourceIsCopied)
 {
     demand("");
     skipOrExpect(withPrivateCache([&] {
-        SelfUpgrade::getNewVersion(SourceUrl(server.path() + "/"));
+        SelfUpgrade::getNewVersion(SourceUrl(server.path() + "/"), kRetries);
         EXPECT_EQ(cacheSnapshot()[cachedName()], std::to_string(0500) + ":" + binary);
         return 0;
     }));
@@ -492,7 +486,7 @@ TEST_F(SelfUpgradeFetchTest, LinksAtTheTemporaryNamesAreNotFollowed)
         SelfUpgrade::getCacheDir();
         for (const std::string& planted : {"." + name + ".new", "." + name + ".new.tmp"})
             EXPECT_EQ(::symlink(victim.c_str(), (kCache + planted).c_str()), 0);
-        SelfUpgrade::getNewVersion(SourceUrl(http.baseUrl()));
+        SelfUpgrade::getNewVersion(SourceUrl(http.baseUrl()), kRetries);
         EXPECT_EQ(cacheSnapshot().size(), 2u);
         return 0;
     }));
@@ -509,7 +503,7 @@ TEST_F(SelfUpgradeFetchTest, HttpsNeedsTheTrustAnchor)
     {
         QuickDownloads untrusting;
         skipOrExpect(withPrivateCache([&] {
-            expectError([&] { SelfUpgrade::getNewVersion(SourceUrl(https.baseUrl())); }, {4, 1, 1, 2},
+            expectError([&] { SelfUpgrade::getNewVersion(SourceUrl(https.baseUrl()), kRetries); }, {4, 1, 1, 2},
                         HasSubstr("certificate"));
             EXPECT_TRUE(cacheSnapshot().empty());
             return 0;
@@ -517,7 +511,7 @@ TEST_F(SelfUpgradeFetchTest, HttpsNeedsTheTrustAnchor)
     }
     QuickDownloads trusting(certificates.caFile());
     skipOrExpect(withPrivateCache([&] {
-        SelfUpgrade::getNewVersion(SourceUrl(https.baseUrl()));
+        SelfUpgrade::getNewVersion(SourceUrl(https.baseUrl()), kRetries);
         EXPECT_EQ(cacheSnapshot()[cachedName()], std::to_string(0500) + ":" + binary);
         return 0;
     }));
@@ -541,7 +535,6 @@ struct StartupCase {
 
 TEST(SelfUpgradeStartup, SwitchesOnlyToANewerVerifiedBinary)
 {
-    processOptions();
     SelfUpgrade::resetRequired();
     TempDir output;
     const std::string argvFile = output.path() + "/argv";
@@ -592,7 +585,6 @@ TEST(SelfUpgradeStartup, SwitchesOnlyToANewerVerifiedBinary)
 // A program started from the cache never switches again at start-up.
 TEST(SelfUpgradeStartup, ProgramInTheCacheStaysPut)
 {
-    processOptions();
     TempDir output;
     const int result = withPrivateCache([&] {
         const std::string binary = SelfUpgrade::getCacheDir() + SelfUpgrade::binaryBaseName() + "_999.0.0";
@@ -621,7 +613,7 @@ TEST_F(SelfUpgradeFetchTest, RestartStartsTheFetchedBinaryOnlyWhenItStillChecks)
     for (const bool tampered : {false, true}) {
         SCOPED_TRACE(tampered ? "tampered" : "as fetched");
         const int result = withPrivateCache([&] {
-            SelfUpgrade::getNewVersion(SourceUrl(http.baseUrl()));
+            SelfUpgrade::getNewVersion(SourceUrl(http.baseUrl()), kRetries);
             if (tampered) {
                 const std::string path = kCache + cachedName();
                 EXPECT_EQ(::chmod(path.c_str(), 0700), 0);
@@ -684,7 +676,7 @@ TEST_F(SelfUpgradeFetchTest, CrashAtAnyStepLeavesAWholeVerifiedBinaryOrNone)
                     if (step == c.step) ::raise(SIGKILL);
                 });
                 try {
-                    SelfUpgrade::getNewVersion(SourceUrl(http.baseUrl()));
+                    SelfUpgrade::getNewVersion(SourceUrl(http.baseUrl()), kRetries);
                 } catch (...) {
                     // Not reaching the step shows as a normal exit below.
                 }

@@ -8,6 +8,7 @@
 #include "common/packages/Repository.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/TempDir.h"
+#include "tests/installer/ModelSettings.h"
 #include "tests/installer/sources/ProductBuilds.h"
 
 #include <gmock/gmock.h>
@@ -63,8 +64,8 @@ TEST(SourceManager, AddsTheSourcesTheBuildNames)
         SCOPED_TRACE(c.name);
         TempDir target;
         Repository repository;
-        FileFetcher fetcher(SourceUrl("https://updates.zarni.example/"), target.path());
-        SourceManager manager(&repository, c.system);
+        FileFetcher fetcher(SourceUrl("https://updates.zarni.example/"), target.path(), ModelSettings::downloadRetries);
+        SourceManager manager(&repository, ModelSettings::sources(), c.system);
         const BuildPtr build = loadedBuild(c.fixture, "b.inf3");
         if (c.change) c.change(*build->buildInfFile());
         manager.addBuildSources(&fetcher, build);
@@ -79,16 +80,16 @@ TEST(SourceManager, FailuresKeepWhatWasMade)
 {
     TempDir target;
     Repository repository;
-    FileFetcher fetcher(SourceUrl("https://updates.zarni.example/"), target.path());
+    FileFetcher fetcher(SourceUrl("https://updates.zarni.example/"), target.path(), ModelSettings::downloadRetries);
     {
-        SourceManager manager(&repository, Opsys("Linux", "Plan9", "4", "x86_64", ""));
+        SourceManager manager(&repository, ModelSettings::sources(), Opsys("Linux", "Plan9", "4", "x86_64", ""));
         const BuildPtr build = loadedBuild("bare.build.inf3");
         if (const auto failed = expectError([&] { manager.addBuildSources(&fetcher, build); })) {
             EXPECT_EQ(failed->errorClass(), 3);
         }
         EXPECT_TRUE(manager.sources().empty());
     }
-    SourceManager manager(&repository, redHat);
+    SourceManager manager(&repository, ModelSettings::sources(), redHat);
     const BuildPtr build = loadedBuild("three-repositories.build.inf3", "b.inf3");
     build->buildInfFile()->thirdparty_repo.yum_repo_id = "bad id";
     if (const auto failed = expectError([&] { manager.addBuildSources(&fetcher, build); })) {
@@ -103,8 +104,8 @@ TEST(SourceManager, RemovesTheSourcesOfOneBuild)
 {
     TempDir target;
     Repository repository;
-    FileFetcher fetcher(SourceUrl("https://updates.zarni.example/"), target.path());
-    SourceManager manager(&repository, redHat);
+    FileFetcher fetcher(SourceUrl("https://updates.zarni.example/"), target.path(), ModelSettings::downloadRetries);
+    SourceManager manager(&repository, ModelSettings::sources(), redHat);
     const BuildPtr first = loadedBuild("three-repositories.build.inf3", "first.inf3");
     const BuildPtr second = loadedBuild("bare.build.inf3", "second.inf3");
     // A copy of the first build's file: equal content, another build object.
@@ -127,7 +128,7 @@ TEST(SourceManager, RemovesTheSourcesOfOneBuild)
 TEST(SourceManager, Templates)
 {
     Repository repository;
-    SourceManager manager(&repository, debian);
+    SourceManager manager(&repository, ModelSettings::sources(), debian);
     manager.addEzTemplate("zarni8");
     manager.addEzTemplate("tenebrin");
     manager.addEzTemplate("zarni8");

@@ -9,6 +9,7 @@
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/RecordedTools.h"
+#include "tests/installer/ModelSettings.h"
 #include "tests/installer/sources/ExtensionStandIn.h"
 
 #include <gmock/gmock.h>
@@ -36,7 +37,7 @@ TEST(SourceSysZarniExt, ListedExtensionsBecomeInstalledRecords)
     expectWithExtensionStandIn([&] {
         Repository repository;
         ComponentManager components;
-        SourceManager sources(&repository, Opsys("Linux", "Debian", "12", "x86_64", ""));
+        SourceManager sources(&repository, ModelSettings::sources(), Opsys("Linux", "Debian", "12", "x86_64", ""));
         sources.addExtensionsSource(&components);
         ASSERT_EQ(sources.sources().size(), 1u);
         CapturedLogLines log;

@@ -1,6 +1,5 @@
 #include "installer/sources/SourceZarni.h"
 
-#include "installer/options/Options.h"
 #include "installer/sources/SourceZarniApt.h"
 #include "installer/sources/SourceZarniYum.h"
 
@@ -10,7 +9,7 @@
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
-#include "tests/installer/options/ProcessOptions.h"
+#include "tests/installer/ModelSettings.h"
 #include "tests/installer/sources/ProductBuilds.h"
 
 #include <gmock/gmock.h>
@@ -20,28 +19,18 @@ using ::testing::HasSubstr;
 
 namespace {
 
-// The options the source lines read, put back after each test.
+// The settings the source lines are made with.
 class SourceLines : public ::testing::Test {
 protected:
-    SourceLines() : savedSource_(processOptions().source), savedSkip_(processOptions().skipGpgCheck) {}
-    ~SourceLines() override
-    {
-        processOptions().source = savedSource_;
-        processOptions().skipGpgCheck = savedSkip_;
-    }
-
     void useSource(const std::string& location, bool skipGpgCheck = false)
     {
-        processOptions().source = SourceUrl(location);
-        processOptions().skipGpgCheck = skipGpgCheck;
+        settings.source = SourceUrl(location);
+        settings.skipGpgCheck = skipGpgCheck;
     }
 
     TempDir target;
     Repository repository;
-
-private:
-    SourceUrl savedSource_;
-    bool savedSkip_;
+    SourceSettings settings = ModelSettings::sources();
 };
 
 }  // namespace
@@ -51,11 +40,11 @@ private:
 TEST_F(SourceLines, YumStanzasOfTheThreeRepositories)
 {
     useSource("https://updates.zarni.example/catalogue/");
-    const FileFetcher fetcher(processOptions().source, target.path());
+    const FileFetcher fetcher(settings.source, target.path(), ModelSettings::downloadRetries);
     const BuildPtr build = loadedBuild("three-repositories.build.inf3");
-    const SourceZarniYum own(&repository, fetcher, build, 'b');
-    const SourceZarniYum thirdparty(&repository, fetcher, build, 't');
-    const SourceZarniYum extras(&repository, fetcher, build, 'x');
+    const SourceZarniYum own(&repository, fetcher, build, 'b', settings);
+    const SourceZarniYum thirdparty(&repository, fetcher, build, 't', settings);
+    const SourceZarniYum extras(&repository, fetcher, build, 'x', settings);
 
     EXPECT_EQ(own.getSourceLine(), "[zarni-2.0]\n"
                                    "name=Zarni 2.0\n"
@@ -85,14 +74,14 @@ TEST_F(SourceLines, YumStanzasOfTheThreeRepositories)
 TEST_F(SourceLines, YumStanzaOfABareBuildFromALocalSource)
 {
     useSource("/srv/mirror/", true);
-    const FileFetcher fetcher(processOptions().source, target.path());
-    const SourceZarniYum thirdparty(&repository, fetcher, loadedBuild("bare.build.inf3"), 't');
+    const FileFetcher fetcher(settings.source, target.path(), ModelSettings::downloadRetries);
+    const SourceZarniYum thirdparty(&repository, fetcher, loadedBuild("bare.build.inf3"), 't', settings);
     EXPECT_EQ(thirdparty.getSourceLine(), "[zarni-2.1-thirdparty]\n"
                                           "name=zarni-2.1 thirdparty\n"
                                           "baseurl=file:///srv/mirror/zarni/2.0/thirdparty/redhat-9/\n"
                                           "enabled=0\n"
                                           "gpgcheck=0");
-    const SourceZarniYum own(&repository, fetcher, loadedBuild("three-repositories.build.inf3"), 'b');
+    const SourceZarniYum own(&repository, fetcher, loadedBuild("three-repositories.build.inf3"), 'b', settings);
     EXPECT_THAT(own.getSourceLine(), HasSubstr("\ngpgcheck=0"));
 }
 
@@ -124,11 +113,11 @@ TEST_F(SourceLines, AptLines)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         useSource(c.location, c.skipGpgCheck);
-        const FileFetcher fetcher(processOptions().source, target.path());
+        const FileFetcher fetcher(settings.source, target.path(), ModelSettings::downloadRetries);
         const BuildPtr build = loadedBuild("three-repositories.build.inf3");
         const std::string text = c.persistent ? build->buildInfFile()->persistent_apt_source
                                               : build->buildInfFile()->apt_source;
-        const SourceZarniApt source(&repository, fetcher, build, 'b', text, c.persistent);
+        const SourceZarniApt source(&repository, fetcher, build, 'b', text, c.persistent, settings);
         EXPECT_EQ(source.getSourceLine(), c.expected);
         EXPECT_EQ(source.isPersistent(), c.persistent);
     }
@@ -139,7 +128,7 @@ TEST_F(SourceLines, AptLines)
 TEST_F(SourceLines, InjectionRefused)
 {
     useSource("https://updates.zarni.example/catalogue/");
-    const FileFetcher fetcher(processOptions().source, target.path());
+    const FileFetcher fetcher(settings.source, target.path(), ModelSettings::downloadRetries);
     struct Case {
         const char* name;
         void (*spoil)(BuildInfFile&);
@@ -160,9 +149,9 @@ TEST_F(SourceLines, InjectionRefused)
         c.spoil(*build->buildInfFile());
         const auto made = expectError([&] {
             if (c.apt)
-                SourceZarniApt(&repository, fetcher, build, 'b', build->buildInfFile()->apt_source, false);
+                SourceZarniApt(&repository, fetcher, build, 'b', build->buildInfFile()->apt_source, false, settings);
             else
-                SourceZarniYum(&repository, fetcher, build, 'b');
+                SourceZarniYum(&repository, fetcher, build, 'b', settings);
         });
         if (made) {
             expectCodes(*made, {1, 1, 1, 3});
@@ -177,15 +166,15 @@ TEST_F(SourceLines, InjectionRefused)
 TEST_F(SourceLines, InconsistentSourcesRaise)
 {
     useSource("https://updates.zarni.example/catalogue/");
-    const FileFetcher fetcher(processOptions().source, target.path());
+    const FileFetcher fetcher(settings.source, target.path(), ModelSettings::downloadRetries);
     const BuildPtr build = loadedBuild("bare.build.inf3");
     for (const char kind : {'q', 'x'}) {
         SCOPED_TRACE(kind);
-        if (const auto made = expectError([&] { SourceZarniYum(&repository, fetcher, build, kind); })) {
+        if (const auto made = expectError([&] { SourceZarniYum(&repository, fetcher, build, kind, settings); })) {
             EXPECT_EQ(made->errorClass(), 3);
         }
     }
-    if (const auto made = expectError([&] { SourceZarniApt(&repository, fetcher, build, 'b', "", false); })) {
+    if (const auto made = expectError([&] { SourceZarniApt(&repository, fetcher, build, 'b', "", false, settings); })) {
         EXPECT_EQ(made->errorClass(), 3);
     }
 }
@@ -198,8 +187,8 @@ TEST_F(SourceLines, DownloadsRpmPackagesOfTheRepository)
     const std::string directory = mirror.path() + "/zarni/2.0/redhat-9/2.0";
     writeFileWithDirectories(directory + "/zarni-base-2.0.0-1.x86_64.rpm", "package bytes");
     useSource(mirror.path());
-    const FileFetcher fetcher(processOptions().source, target.path());
-    SourceZarniYum source(&repository, fetcher, loadedBuild("three-repositories.build.inf3"), 'b');
+    const FileFetcher fetcher(settings.source, target.path(), ModelSettings::downloadRetries);
+    SourceZarniYum source(&repository, fetcher, loadedBuild("three-repositories.build.inf3"), 'b', settings);
 
     RPMPackage package("zarni-base", "2.0.0-1");
     package.setFileName("zarni-base-2.0.0-1.x86_64.rpm");

@@ -57,6 +57,9 @@ public:
         // The program path the run is given (argv[0]); the program's own when
         // empty. A stand-in named here is what the program starts as itself.
         std::string argumentZero;
+        // The file run: the built program when empty, else a test build of it
+        // (one with a test seam set in its main).
+        std::string program;
         // Talks to the running program (PrivateHostRun::during), in a private
         // network when asked.
         std::function<std::string(pid_t)> during;
@@ -66,8 +69,8 @@ public:
     PrivateHostResult run(const Run& run) const
     {
         PrivateHostRun host;
-        host.argv = {run.argumentZero.empty() ? testpaths::kitwrightProgram() : run.argumentZero};
-        host.program = testpaths::kitwrightProgram();
+        host.program = run.program.empty() ? testpaths::kitwrightProgram() : run.program;
+        host.argv = {run.argumentZero.empty() ? host.program : run.argumentZero};
         host.argv.insert(host.argv.end(), run.arguments.begin(), run.arguments.end());
         host.environment = {"PATH=" + tools_.directory() + ":/usr/sbin:/usr/bin:/sbin:/bin",
                             "KW_REPORT_RECORD=" + reportsFile()};

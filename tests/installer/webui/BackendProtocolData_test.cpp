@@ -104,21 +104,21 @@ TEST_F(ReleasesList, GroupedByProductWithTypesAndTheFeedbackFlag)
         // Nothing selected: the latest release is the selected one, and the
         // operator has not decided about feedback yet.
         protocol.reset();
-        protocol.sendReleasesList(*builds, &types, debian12());
+        protocol.sendReleasesList(*builds, &types, true, debian12());
         compare("releases-undecided");
 
         Feedback::setEnabled(false);
         builds->selectRelease("zarni", "zarni-1.0");
         protocol.reset();
-        protocol.sendReleasesList(*builds, &types, debian12());
+        protocol.sendReleasesList(*builds, &types, true, debian12());
         compare("releases-installed-selected");
 
         builds->selectRelease("zarni", "zarni-1.1");
         protocol.reset();
-        protocol.sendReleasesList(*builds, &types, debian12());
+        protocol.sendReleasesList(*builds, &types, true, debian12());
         compare("releases-with-types");
         protocol.reset();
-        protocol.sendReleasesList(*builds, nullptr, debian12());
+        protocol.sendReleasesList(*builds, nullptr, true, debian12());
         compare("releases-without-types");
         return check.failures();
     });

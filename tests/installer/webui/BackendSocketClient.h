@@ -2,6 +2,7 @@
 
 #include "common/WebUiTransport.h"
 #include "common/error.h"
+#include "tests/common/PrivateNamespace.h"
 
 #include <sys/inotify.h>
 #include <sys/stat.h>
@@ -47,27 +48,19 @@ public:
     // exist), never longer than `limit`; whether it appeared.
     static bool waitForPath(const std::string& path, std::chrono::seconds limit)
     {
-        const std::string directory = path.substr(0, path.rfind('/'));
-        const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
-        if (watch < 0 || ::inotify_add_watch(watch, directory.c_str(), IN_CREATE) < 0) {
-            if (watch >= 0) ::close(watch);
-            return false;
-        }
-        const auto deadline = std::chrono::steady_clock::now() + limit;
         struct stat info;
-        bool found = false;
-        while (!(found = ::stat(path.c_str(), &info) == 0)) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-            if (left.count() <= 0) break;
-            struct pollfd ready = {watch, POLLIN, 0};
-            if (::poll(&ready, 1, static_cast<int>(left.count())) > 0) {
-                char events[4096];
-                while (::read(watch, events, sizeof events) > 0) {
-                }
-            }
-        }
-        ::close(watch);
-        return found;
+        return waitWatching(path.substr(0, path.rfind('/')), IN_CREATE, limit,
+                            [&path, &info] { return ::stat(path.c_str(), &info) == 0; });
+    }
+
+    // Waits until the file holds `text` after its first `from` bytes (watching
+    // the file, which must exist), never longer than `limit`; whether it did.
+    static bool waitForText(const std::string& path, const std::string& text, std::size_t from,
+                            std::chrono::seconds limit)
+    {
+        return waitWatching(path, IN_MODIFY, limit, [&path, &text, from] {
+            return privatehost::readWhole(path).find(text, from) != std::string::npos;
+        });
     }
 
     // One request as text, its reply body.
@@ -147,6 +140,32 @@ public:
     }
 
 private:
+    // Waits until `done()` holds, asking again whenever inotify reports one of
+    // `events` on `watched`, never longer than `limit`; whether it held.
+    template <class Done>
+    static bool waitWatching(const std::string& watched, uint32_t events, std::chrono::seconds limit, const Done& done)
+    {
+        const int watch = ::inotify_init1(IN_CLOEXEC | IN_NONBLOCK);
+        if (watch < 0 || ::inotify_add_watch(watch, watched.c_str(), events) < 0) {
+            if (watch >= 0) ::close(watch);
+            return false;
+        }
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        bool held = false;
+        while (!(held = done())) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) break;
+            struct pollfd ready = {watch, POLLIN, 0};
+            if (::poll(&ready, 1, static_cast<int>(left.count())) > 0) {
+                char seen[4096];
+                while (::read(watch, seen, sizeof seen) > 0) {
+                }
+            }
+        }
+        ::close(watch);
+        return held;
+    }
+
     static const TiXmlElement* search(const TiXmlElement* element, const std::string& name)
     {
         if (!element) return nullptr;

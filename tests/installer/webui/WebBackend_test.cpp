@@ -1,6 +1,7 @@
 #include "installer/webui/WebBackend.h"
 
 #include "common/Messages.h"
+#include "installer/engine/Installer.h"
 #include "installer/sources/Downloader.h"
 #include "tests/common/HttpTestServer.h"
 #include "tests/common/PrivateNamespace.h"
@@ -31,6 +32,7 @@
 #include <vector>
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 namespace {
@@ -75,15 +77,20 @@ class WebBackendProgram : public ::testing::Test, public DemoCatalogueHost {
 protected:
     // Runs the back end; `talk` holds the conversation once the back end
     // answers, and its transcript comes back as the result's `during`.
+    // `program`: a test build of the program to run instead of the program.
     PrivateHostResult serve(const std::function<void(BackendSocketClient&, Transcript&, pid_t)>& talk,
                             std::vector<std::string> extra = {},
                             std::function<std::shared_ptr<void>()> prepare = nullptr,
-                            bool selfUpgrade = false) const
+                            bool selfUpgrade = false, std::vector<std::string> program = {}) const
     {
         std::vector<std::string> arguments = {"--web-interface", "--without-ssl", "--disable-browser"};
         if (!selfUpgrade) arguments.push_back("--disable-self-upgrade");
         arguments.insert(arguments.end(), extra.begin(), extra.end());
         ProgramHost::Run run = demoRun(arguments);
+        if (!program.empty()) {
+            run.program = program.front();
+            run.arguments.insert(run.arguments.begin(), program.begin() + 1, program.end());
+        }
         run.privateNetwork = true;
         run.prepare = prepare;
         run.during = [talk, selfUpgrade](pid_t program) {
@@ -892,4 +899,137 @@ TEST_F(WebBackendProgram, ComponentsForUpdateListTheInstalledReleasesComponents)
         }
         EXPECT_EQ(t[3], "exit: no reply");
     }
+}
+
+// What an installation killed while the package manager worked leaves: the
+// packages in (the package manager finished alone) and the failure flag. The
+// installed release selected again goes through to the installation although
+// nothing is left to change; the installation says it completes the earlier
+// one, its "post" actions run and the flag goes.
+TEST_F(WebBackendProgram, AnUnfinishedInstallationIsCompleted)
+{
+    offerDemoPackages("");
+    installed("zarni-bootstrap 1.1.0-1 zarni-base 1.1.0-1 zarni-web 1.1.0-1 zarni-mail-postfix 1.1.0-1");
+    const PrivateHostResult result = serve(
+        [](BackendSocketClient& client, Transcript& transcript, pid_t) {
+            client.command("get_releases_list");
+            const std::string reply = client.command(
+                "product_selection", "", "<products><product id=\"zarni\" release_id=\"zarni-1.1\"/></products>");
+            transcript.add(BackendSocketClient::status(reply) + " " +
+                           BackendSocketClient::rootAttribute(reply, "error_message"));
+            transcript.add(BackendSocketClient::brief(client.command("get_current_page")));
+            followInstallation(client, transcript);
+            transcript.add(exit(client));
+        },
+        {},
+        leaveFailureFlag);
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    const std::vector<std::string> t = Transcript::entries(result.during);
+    ASSERT_EQ(t.size(), 5u) << result.during << result.out << result.err;
+    EXPECT_EQ(t[0], "ok ") << "nothing to change is no refusal";
+    EXPECT_EQ(t[1], "ok installation");
+    EXPECT_EQ(t[2], "completed") << t[3];
+    EXPECT_THAT(t[3], HasSubstr(Messages::get("completing_unfinished_installation")));
+    EXPECT_THAT(t[3], HasSubstr(Messages::get("install_ok")));
+    EXPECT_EQ(t[4], "exit: no reply");
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    EXPECT_THAT(result.listing, Not(HasSubstr(Installer::failureFlagName))) << "the flag is gone";
+}
+
+// The wait for a request times out while the installation runs: the back end
+// waits on and serves; once the job has ended and its outcome was read, the
+// next time-out ends the run with 0, its reason on the console and no notice
+// mail. The program's wait is cut to a few seconds (kitwright_short_wait).
+TEST_F(WebBackendProgram, AWaitTimingOutWhileTheJobRunsEndsTheRunOnlyAfterTheJob)
+{
+    offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
+    InstallGate gate(host_.scratch(), host_.tools());
+    const std::string log = "/var/log/zarni/install/kitwright3.log";
+    const std::string timedOut = "DEBUG: web_ui: no command within the wait limit";
+    const PrivateHostResult result = serve(
+        [&](BackendSocketClient& client, Transcript& transcript, pid_t program) {
+            startTypicalInstallation(client, transcript);
+            transcript.add(gate.waitUntilHeld() ? "held" : "never held");
+            const std::size_t logged = privatehost::readWhole(log).size();
+            transcript.add(BackendSocketClient::waitForText(log, timedOut, logged, std::chrono::seconds(120))
+                               ? "timed out"
+                               : "no time-out");
+            transcript.add(BackendSocketClient::brief(client.command("ping")));
+            transcript.add(::kill(program, 0) == 0 ? "running" : "gone");
+            gate.release();
+            followInstallation(client, transcript);
+            int status = 0;
+            while (::waitpid(program, &status, 0) < 0 && errno == EINTR) {
+            }
+            // The host reaps the program again; its code is the result's.
+            transcript.add(WIFEXITED(status) ? std::to_string(WEXITSTATUS(status)) : "signalled");
+        },
+        {"--debug", "--notify-email", "operator@zarni.example"}, nullptr, false, {testpaths::shortWaitProgram(), "3000"});
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    const std::vector<std::string> t = Transcript::entries(result.during);
+    ASSERT_EQ(t.size(), 8u) << result.during << result.out << result.err;
+    EXPECT_EQ(t[0], "ok installation");
+    EXPECT_EQ(t[1], "held");
+    EXPECT_EQ(t[2], "timed out");
+    EXPECT_EQ(t[3], "ok") << "the back end serves on";
+    EXPECT_EQ(t[4], "running");
+    EXPECT_EQ(t[5], "completed") << t[6];
+    EXPECT_EQ(t[7], "0") << result.out << result.err;
+    EXPECT_THAT(result.err, HasSubstr(Messages::get("webinterface_exit_by_timeout")));
+    for (const std::string& call : host_.calls()) EXPECT_THAT(call, Not(StartsWith("mail "))) << "no notice mail";
+}
+
+// A web installation whose request names no installation type goes forward
+// with the first type of its product, as the text wizard's types page starts.
+TEST_F(WebBackendProgram, AnInstallationWithoutANamedTypeTakesTheFirstType)
+{
+    offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
+    const PrivateHostResult result = serve([](BackendSocketClient& client, Transcript& transcript, pid_t) {
+        client.command("get_releases_list");
+        client.command("product_selection", "", "<products><product id=\"zarni\" release_id=\"zarni-1.1\"/></products>");
+        transcript.add(BackendSocketClient::brief(client.command(
+            "installation_type_selection", "", "<products><product id=\"zarni\" release_id=\"zarni-1.1\"/></products>")));
+        transcript.add(BackendSocketClient::brief(client.command("get_current_page")));
+        followInstallation(client, transcript);
+        transcript.add(exit(client));
+    });
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    const std::vector<std::string> t = Transcript::entries(result.during);
+    ASSERT_EQ(t.size(), 5u) << result.during << result.out << result.err;
+    EXPECT_EQ(t[0], "ok");
+    EXPECT_EQ(t[1], "ok installation");
+    EXPECT_EQ(t[2], "completed") << t[3];
+    EXPECT_EQ(t[4], "exit: no reply");
+    std::string installation;
+    for (const std::string& call : host_.calls())
+        if (call.compare(0, 8, "apt-get ") == 0 && call.find(" install ") != std::string::npos &&
+            call.find("--just-print") == std::string::npos)
+            installation = call;
+    EXPECT_THAT(installation, HasSubstr("zarni-web")) << "the typical components";
+    EXPECT_THAT(installation, HasSubstr("zarni-mail-postfix"));
+}
+
+// Installation types belong to products not yet installed: a type named for
+// an installed product is refused in the operator's words.
+TEST_F(WebBackendProgram, ATypeForAnInstalledProductIsRefused)
+{
+    offerDemoPackages("");
+    installed("zarni-base 1.0.0-1");
+    const PrivateHostResult result = serve([](BackendSocketClient& client, Transcript& transcript, pid_t) {
+        client.command("get_releases_list");
+        const std::string reply = client.command(
+            "installation_type_selection", "",
+            "<products><product id=\"zarni\" release_id=\"zarni-1.0\" installation_type=\"Typical\"/></products>");
+        transcript.add(BackendSocketClient::status(reply));
+        transcript.add(BackendSocketClient::rootAttribute(reply, "error_message"));
+        transcript.add(BackendSocketClient::rootAttribute(reply, "error_class"));
+        transcript.add(exit(client));
+    });
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    const std::vector<std::string> t = Transcript::entries(result.during);
+    ASSERT_EQ(t.size(), 4u) << result.during << result.out << result.err;
+    EXPECT_EQ(t[0], "error");
+    EXPECT_THAT(t[1], StartsWith("Installation types may be shown only for not yet installed products.\n"));
+    EXPECT_EQ(t[2], "user");
+    EXPECT_EQ(t[3], "exit: no reply");
 }

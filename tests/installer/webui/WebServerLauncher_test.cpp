@@ -197,27 +197,31 @@ TEST_F(WebServerLauncherTest, APipeBelowTheBackEndSocketLeavesTheFirstPageWhole)
     {
         WebUiTransport backEnd(WebUiTransport::Mode::server, directory.path() + "/backend.socket",
                                std::chrono::seconds(60));
-        std::thread serving([&] {
-            try {
-                backEnd.wait_command();
-                received = backEnd.get_command();
-                BackendProtocol reply;
-                reply.reset();
-                reply.sendPage("components");
-                backEnd.send_answer(reply.document());
-            } catch (const WebUiTransport::timeout&) {
-                failure = "no request came";
-            } catch (const error& raised) {
-                failure = raised.text();
-            }
-        });
         std::string answer;
         {
+            // The front end is forked while this process has one thread, as the
+            // installer's is: a child forked beside a thread that holds the
+            // allocator's lock would wait for it for ever. The listening
+            // socket keeps the front end's request until the back end serves.
             WebServerLauncher launcher(quietSettings());
+            std::thread serving([&] {
+                try {
+                    backEnd.wait_command();
+                    received = backEnd.get_command();
+                    BackendProtocol reply;
+                    reply.reset();
+                    reply.sendPage("components");
+                    backEnd.send_answer(reply.document());
+                } catch (const WebUiTransport::timeout&) {
+                    failure = "no request came";
+                } catch (const error& raised) {
+                    failure = raised.text();
+                }
+            });
             answer = exchange(launcher.port(), std::string("GET /?secret=") + secret +
                                                    " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+            serving.join();
         }
-        serving.join();
         EXPECT_EQ("", failure);
         EXPECT_NE(std::string::npos, received.find("<command value=\"get_current_page\"")) << received;
         // The secret admitted the browser and the page the back end named follows.

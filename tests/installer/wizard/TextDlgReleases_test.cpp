@@ -11,7 +11,6 @@
 #include "tests/common/TestPaths.h"
 #include "tests/installer/catalogue/CatalogueFiles.h"
 #include "tests/installer/catalogue/CatalogueModel.h"
-#include "tests/installer/options/ProcessOptions.h"
 #include "tests/installer/wizard/ScriptedConsole.h"
 #include "tests/installer/wizard/WizardScreens.h"
 
@@ -38,8 +37,6 @@ public:
                     const Opsys& system = debian12())
         : catalogue_(testpaths::testDataDirectory() + "/wizard/" + name), system_(system)
     {
-        // The tier texts ask the process-wide options whether a tier filter is on.
-        processOptions();
         manager_ = catalogue_.read();
         for (const auto& package : installed) addRecord(repository_, package.first, package.second);
         manager_->checkReleasesState(&repository_, system_);
@@ -49,7 +46,8 @@ public:
     Repository& repository() { return repository_; }
     std::unique_ptr<TextDlgReleases> page(TextConsole& console, bool showAllReleases = false)
     {
-        return std::make_unique<TextDlgReleases>(console, *manager_, repository_, showAllReleases, system_);
+        // The tier texts show with a tier filter in force, as the default tiers make it.
+        return std::make_unique<TextDlgReleases>(console, *manager_, repository_, showAllReleases, true, system_);
     }
     std::string selected() const { return joined(manager_->getSelectedReleaseIds()); }
 

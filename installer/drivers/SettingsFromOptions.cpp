@@ -1,0 +1,56 @@
+#include "installer/drivers/SettingsFromOptions.h"
+
+#include "installer/options/Options.h"
+
+namespace SettingsFromOptions {
+
+CatalogueSettings catalogue(const Options& options)
+{
+    CatalogueSettings settings{};
+    settings.readExtCatalog = !options.canSkipExtCatalog();
+    settings.extCatalogUrl = options.extCatalogUrl;
+    settings.downloadRetries = downloadRetries(options);
+    settings.selfUpgradeAllowed = !options.disableSelfUpgrade;
+    settings.showHiddenComponents = options.showHiddenComponents;
+    return settings;
+}
+
+SourceSettings sources(const Options& options)
+{
+    SourceSettings settings{};
+    settings.source = options.source;
+    settings.skipGpgCheck = options.skipGpgCheck;
+    return settings;
+}
+
+EngineSettings engine(const Options& options)
+{
+    EngineSettings settings{};
+    settings.skipGpgCheck = options.skipGpgCheck;
+    settings.downloadRetries = downloadRetries(options);
+    settings.debug = options.debug;
+    settings.forceRemovePackagesTree = options.forceRemovePackagesTree;
+    settings.installing = options.mode != Options::modeCommandLine || options.action == Options::actionInstall;
+    settings.workMode = workModeName(options.mode);
+    settings.commandLine = Options::getCommandLine();
+    return settings;
+}
+
+int downloadRetries(const Options& options) { return options.downloadRetries; }
+
+bool releasesFiltered(const Options& options)
+{
+    return !options.releaseTiers.empty() && options.action != Options::actionListAll;
+}
+
+std::string workModeName(int mode)
+{
+    switch (mode) {
+    case Options::modeTextWizard: return "INTERACTIVE_CONSOLE";
+    case Options::modeCommandLine: return "NON_INTERACTIVE";
+    case Options::modeWebBackEnd: return "INTERACTIVE_WEB_UI";
+    default: return std::to_string(mode);
+    }
+}
+
+}  // namespace SettingsFromOptions

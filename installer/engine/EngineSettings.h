@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+// What the installation engine takes from the run's settings: the package
+// manager configurators keep a copy and hand it to the installers they make.
+struct EngineSettings {
+    // No signing keys are imported and the package tools take unsigned packages.
+    bool skipGpgCheck;
+    // Failed download attempts after which the package tools give up.
+    int downloadRetries;
+    // The yum/dnf helper script logs verbosely.
+    bool debug;
+    // A removal takes every package that depends on a removed one along.
+    bool forceRemovePackagesTree;
+    // The run may install (not a query or a dry run of the command line): only
+    // then does the configuration add foreign architectures.
+    bool installing;
+    // The work mode and command line the examination scripts are told.
+    std::string workMode;
+    std::string commandLine;
+};
