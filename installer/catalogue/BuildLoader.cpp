@@ -118,7 +118,9 @@ void BuildLoader::visitRelease(const ReleasePtr& release)
         build->setParametersFile(file->parameters_file);
         sendFeedback_ = file->send_feedback;
         loadBuild(build, modeRelease, configSource_);
-        if (release->getUpdateMode() == Release::updateInstall) addInstallationTypes(build);
+        const int updateMode = release->getUpdateMode();
+        if (updateMode == Release::updateInstall || (installed_release_types && updateMode == Release::updateInstalled))
+            addInstallationTypes(build);
     } catch (const error& failure) {
         throw ErrLoadRelease(failure, release);
     } catch (...) {

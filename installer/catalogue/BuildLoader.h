@@ -33,8 +33,9 @@ class SourceManager;
 // loaded into the first visited release it fits. commit then builds the groups
 // and hands the tree to the component manager.
 //
-// Used as: construct, set loamfeather_selected, accept, commit, destroy. The
-// sources it makes belong to the source manager and outlive the loader.
+// Used as: construct, set loamfeather_selected and installed_release_types,
+// accept, commit, destroy. The sources it makes belong to the source manager
+// and outlive the loader.
 //
 // commit also hands the last release build's "send_feedback" switch to Feedback.
 class BuildLoader : public BuildManager::Visitor {
@@ -64,6 +65,11 @@ public:
     // Set by the driver when a release of the product "loamfeather" is selected:
     // the default product's build then leaves out its own "loamfeather" component.
     bool loamfeather_selected = false;
+
+    // Set by the driver that completes an installation which did not end: the
+    // installed release then offers its installation types as well, so that
+    // the preset that installation was asked with selects its components again.
+    bool installed_release_types = false;
 
     // The send_feedback flag of the last release build loaded.
     bool sendFeedback() const { return sendFeedback_; }

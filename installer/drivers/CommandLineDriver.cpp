@@ -138,9 +138,9 @@ void markRequestedComponents(ComponentManager& components, const BuildManager& b
 {
     const std::string installed = builds.getInstalledVersion(productId);
     const std::string selected = builds.getSelectedReleaseVersion(productId);
-    // An installed product offers no installation type: a preset request is
-    // refused as before, pointing to "add", which completes the installation.
-    completing = completing && request.mode != Options::ComponentRequest::modeInstallType;
+    // A preset completes only the installation of its own release, whose types
+    // the loader then offered; over another installed version it is refused.
+    completing = completing && (request.mode != Options::ComponentRequest::modeInstallType || installed == selected);
     if (options.commandKind == Options::commandInstall && !installed.empty())
         answerInstalledVersion(configurator, installed, productId, completing);
     if (options.commandKind == Options::commandUpgrade) {
@@ -170,7 +170,9 @@ void markRequestedComponents(ComponentManager& components, const BuildManager& b
         break;
     }
     case Options::ComponentRequest::modeInstallType: {
-        if (!installed.empty()) refuseRequest(error(2, 1, 1, 1), Messages::get("err_no_inst_types"));
+        // Completing, the preset selects again what the unfinished run was asked
+        // for: whatever of it never got installed is installed now.
+        if (!installed.empty() && !completing) refuseRequest(error(2, 1, 1, 1), Messages::get("err_no_inst_types"));
         Log(3, true) << "Components from preset '" << request.installType << "' are selected";
         const InstTypes::InstType& type = findPreset(components, productId, request.installType);
         if (type.kind == InstTypes::kindCustom && options.command.empty())
@@ -284,10 +286,14 @@ void runCommandLineWork()
     SourceManager sources(&repository, SettingsFromOptions::sources(options));
     ParamManager params;
     std::vector<ProductInf3FileGuardPtr> guards;
+    // A dry run changes nothing, so it completes nothing either.
+    const bool completing =
+        options.action == Options::actionInstall && Installer::previousInstallationUnfinished();
     try {
         BuildLoader loader(&repository, &components, &fetcher, &sources, &params, &guards,
                            SettingsFromOptions::catalogue(options));
         loader.loamfeather_selected = builds.isProductSelected("loamfeather");
+        loader.installed_release_types = completing;
         builds.accept(loader);
         loader.commit();
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
@@ -322,9 +328,6 @@ void runCommandLineWork()
     if (options.action != Options::actionShowPackages && options.action != Options::actionInstall)
         refuseRequest(error(2, 1, 1, 2), Messages::get("err_no_command"));
 
-    // A dry run changes nothing, so it completes nothing either.
-    const bool completing =
-        options.action == Options::actionInstall && Installer::previousInstallationUnfinished();
     // std::map: the products in ascending order of their ids.
     for (const auto& entry : options.componentRequests)
         markRequestedComponents(components, builds, options, *configurator, entry.first, entry.second, completing);

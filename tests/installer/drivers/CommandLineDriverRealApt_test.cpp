@@ -298,43 +298,73 @@ TEST(RealAptProgram, TerminationDuringASlowPostinst)
 // exists): apt-get and dpkg, orphaned, finish; the failure flag stays and the
 // "post" actions never ran. The same command again completes the
 // installation: it says so, the post actions run (the trouble component's
-// writes a line) and the flag goes.
-TEST(RealAptProgram, AKilledInstallationIsCompletedByTheSameCommand)
+// writes a line) and the flag goes. Killed in its own installation, the
+// preset's command finds its product installed, and completes all the same:
+// the preset selects its components again, so one that the kill left out (a
+// kill before dpkg reached it; the purge stands for that) is installed too.
+struct KilledCommand {
+    const char* name;
+    // What is installed before the killed command ("" nothing).
+    const char* before;
+    // Killed, then run again.
+    const char* command;
+    // What the kill left out, removed after it ("" nothing).
+    const char* leftOut;
+};
+
+void PrintTo(const KilledCommand& killed, std::ostream* out) { *out << killed.name; }
+
+class RealAptProgramKilledCommand : public ::testing::TestWithParam<KilledCommand> {};
+
+TEST_P(RealAptProgramKilledCommand, AKilledInstallationIsCompletedByTheSameCommand)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    const KilledCommand& killed = GetParam();
     Session session(std::string("--extra ") + testpaths::testDataDirectory() + "/drivers/demo-trouble");
-    const std::string add = "kitwright add --components trouble --source \"$SOURCE\"";
+    const std::string source = " --source \"$SOURCE\"";
+    const std::string command = killed.command + source;
     const std::string postActions = "cat /var/log/zarni-post-actions 2>/dev/null; true";
-    session.add("install", "kitwright install zarni 1.1.0 --preset Typical --source \"$SOURCE\"");
+    if (*killed.before != '\0') session.add("install", killed.before + source);
     // The package tools' processes are waited for once the installer is gone.
-    session.add("killed", "mkfifo /run/zarni-slow && { " + add +
+    session.add("killed", "mkfifo /run/zarni-slow && { " + command +
                               " >/root/out 2>&1 & pid=$!; read -r running </run/zarni-slow; "
                               "tools=$(grep -lxE 'apt-get|dpkg' /proc/[0-9]*/comm | cut -d/ -f3); kill -KILL $pid; "
                               "wait $pid; echo \"exit $?\"; echo go >/run/zarni-slow; "
                               "for tool in $tools; do tail --pid=$tool -f /dev/null; done; rm /run/zarni-slow; }");
     session.add("killed-state", kDpkgState);
     session.add("killed-post-actions", postActions);
-    session.add("again", add);
+    if (*killed.leftOut != '\0') session.add("left-out", killed.leftOut);
+    session.add("again", command);
     session.add("again-post-actions", postActions);
     session.add("again-state", kDpkgState);
     std::string skip;
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
 
-    EXPECT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
+    if (*killed.before != '\0') EXPECT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
     EXPECT_EQ(steps["killed"].out, "exit 137\n") << steps["killed"].err;
     EXPECT_THAT(steps["killed-state"].out, HasSubstr("zarni-trouble ii 1.1.0-1\n"));
     EXPECT_THAT(steps["killed-state"].out,
                 testing::EndsWith("audit\nflag\n/var/kestavine/kitwright-installation-failure.flag\n"))
         << "the package manager finished, the flag stayed";
     EXPECT_EQ(steps["killed-post-actions"].out, "") << "the post actions did not run";
+    if (*killed.leftOut != '\0') EXPECT_EQ(steps["left-out"].exitCode, 0) << steps["left-out"].err;
 
     EXPECT_EQ(steps["again"].exitCode, 0) << steps["again"].out << steps["again"].err;
     EXPECT_THAT(steps["again"].err, HasSubstr(message("completing_unfinished_installation")));
     EXPECT_THAT(steps["again"].err, HasSubstr(message("install_ok")));
     EXPECT_EQ(steps["again-post-actions"].out, "trouble\n") << "the post actions ran";
+    EXPECT_THAT(steps["again-state"].out, HasSubstr("zarni-web ii 1.1.0-1\n")) << "the preset's components are in";
     EXPECT_THAT(steps["again-state"].out, testing::EndsWith("audit\nflag\n")) << "dpkg clean, the flag gone";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    RealAptProgram, RealAptProgramKilledCommand,
+    ::testing::Values(KilledCommand{"Add", "kitwright install zarni 1.1.0 --preset Typical",
+                                    "kitwright add --components trouble", ""},
+                      KilledCommand{"Preset", "", "kitwright install zarni 1.1.0 --preset Typical --with trouble",
+                                    "dpkg --purge zarni-web"}),
+    [](const ::testing::TestParamInfo<KilledCommand>& info) { return std::string(info.param.name); });
 
 // A kill while "apt-get update" verifies a release file (its verify helper,
 // which runs as the unprivileged "_apt" user, held in gpgv), then the same
