@@ -126,15 +126,17 @@ public:
     // conflicting requests raise error (5,1,1,2) "err_deps_conflict" with the
     // names. Components the resolution adds or removes besides the named ones
     // are logged at level 0 ("added_comps_by_deps", "removed_comps_by_deps").
-    // On an error the selection stays as it was.
+    // On an error the selection stays as it was. `strict`: install names not
+    // found fail (MarkComponentsByName).
     void applyComponentLists(const std::string& productId, const std::vector<std::string>& install,
-                             const std::vector<std::string>& remove);
+                             const std::vector<std::string>& remove, bool strict);
 
     // Selects the components of the product's installation type, and records
     // the type: "Full" every component of the product, "Custom" the product's
     // first type (the base component when that lists none), any other type its
-    // listed components, resolved.
-    void selectByInstallationType(const std::string& typeName, const std::string& productId);
+    // listed components, resolved; `strict`: listed names not found fail
+    // (MarkComponentsByName).
+    void selectByInstallationType(const std::string& typeName, const std::string& productId, bool strict);
     // Packages upgraded beside whole components.
     void markAdditionalPackagesForUpgrade(const std::vector<const Package*>& packages);
     // The sorted names of the components not selected for installation whose

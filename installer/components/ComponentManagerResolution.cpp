@@ -240,7 +240,8 @@ void ComponentManager::changeComponentState(const KwComponentPtr& component, int
                             << "Check '" << Log::fileName() << "' for more details.";
 }
 
-void ComponentManager::selectByInstallationType(const std::string& typeName, const std::string& productId)
+void ComponentManager::selectByInstallationType(const std::string& typeName, const std::string& productId,
+                                                bool strict)
 {
     Log(2, true) << "Select components by installation type: product = " << productId
                  << ", installation type = " << typeName;
@@ -263,7 +264,7 @@ void ComponentManager::selectByInstallationType(const std::string& typeName, con
     }
     ComponentsChangeset changeset;
     ComponentsChangeset::MarkComponentsByName marker(&changeset, productId, names, ComponentsChangeset::REQ_INSTALL,
-                                                     true);
+                                                     true, strict);
     visit(marker);
     resolveAndApplyChangeset(&changeset);
 }
@@ -402,14 +403,14 @@ std::vector<comp_cptr_t> ComponentManager::needAlsoRemove(const std::vector<cons
 }
 
 void ComponentManager::applyComponentLists(const std::string& productId, const std::vector<std::string>& install,
-                                           const std::vector<std::string>& remove)
+                                           const std::vector<std::string>& remove, bool strict)
 {
     ComponentsChangeset changeset;
     ComponentsChangeset::MarkComponentsByName installs(&changeset, productId, install,
-                                                       ComponentsChangeset::REQ_INSTALL, true);
+                                                       ComponentsChangeset::REQ_INSTALL, true, strict);
     visit(installs);
     ComponentsChangeset::MarkComponentsByName removals(&changeset, productId, remove, ComponentsChangeset::REQ_REMOVE,
-                                                       true);
+                                                       true, strict);
     visit(removals);
     const bool resolved = resolveComponents(&changeset);
 

@@ -2,7 +2,6 @@
 
 #include "installer/components/KwComponent.h"
 #include "installer/components/KwRadioGroup.h"
-#include "installer/options/Options.h"
 
 #include "common/Log.h"
 #include "common/Messages.h"
@@ -267,9 +266,10 @@ std::ostream& operator<<(std::ostream& out, const ComponentsChangeset& changeset
 ComponentsChangeset::MarkComponentsByName::MarkComponentsByName(ComponentsChangeset* changeset,
                                                                 const std::string& productFilter,
                                                                 const std::vector<std::string>& names,
-                                                                request_mode_t request, bool explicitFlag)
+                                                                request_mode_t request, bool explicitFlag,
+                                                                bool strict)
     : changeset_(changeset), productFilter_(productFilter), request_(request), explicit_(explicitFlag),
-      pending_(names.begin(), names.end())
+      strict_(strict), pending_(names.begin(), names.end())
 {
 }
 
@@ -312,7 +312,7 @@ void ComponentsChangeset::MarkComponentsByName::finish()
             joined += (joined.empty() ? "" : ", ") + name;
         }
     }
-    if (request_ != REQ_INSTALL || !Options::getInstance().strict) return;
+    if (request_ != REQ_INSTALL || !strict_) return;
     error failure(2, 1, 1, 2);
     if (productFilter_.empty()) {
         failure << boost::format(Messages::get("err_comps_not_found") + Messages::get("err_comps_not_found_use_list")) %

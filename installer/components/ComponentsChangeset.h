@@ -103,12 +103,13 @@ private:
 
 // Marks the components and radio groups named in a list with one request, on a
 // walk of the component manager. A name marks the first node that bears it, in
-// walk order. Names not found are logged; with the strict option an install
-// request for them fails once the walk is over.
+// walk order. Names not found are logged; when `strict`, an install request
+// for them fails once the walk is over.
 class ComponentsChangeset::MarkComponentsByName : public ComponentManager::Visitor {
 public:
     MarkComponentsByName(ComponentsChangeset* changeset, const std::string& productFilter,
-                         const std::vector<std::string>& names, request_mode_t request, bool explicitFlag);
+                         const std::vector<std::string>& names, request_mode_t request, bool explicitFlag,
+                         bool strict);
 
     void visit(KwComponentPtr component) override;
     void enterRadioGroup(boost::shared_ptr<KwRadioGroup> group) override;
@@ -124,6 +125,7 @@ private:
     std::string productFilter_;
     request_mode_t request_;
     bool explicit_;
+    bool strict_;
     std::set<std::string> pending_;
 };
 

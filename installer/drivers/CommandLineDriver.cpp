@@ -177,15 +177,15 @@ void markRequestedComponents(ComponentManager& components, const BuildManager& b
         const InstTypes::InstType& type = findPreset(components, productId, request.installType);
         if (type.kind == InstTypes::kindCustom && options.command.empty())
             refuseRequest(error(2, 1, 1, 1), Messages::get("err_custom_installation_in_non_interactive_mode"));
-        components.selectByInstallationType(request.installType, productId);
+        components.selectByInstallationType(request.installType, productId, options.strict);
         if (!request.install.empty() || !request.remove.empty())
-            components.applyComponentLists(productId, request.install, request.remove);
+            components.applyComponentLists(productId, request.install, request.remove, options.strict);
         break;
     }
     case Options::ComponentRequest::modeListed:
         Log(3, true) << "Components selected for installation: " << boost::algorithm::join(request.install, ", ");
         Log(3, true) << "Components selected for remove: " << boost::algorithm::join(request.remove, ", ");
-        components.applyComponentLists(productId, request.install, request.remove);
+        components.applyComponentLists(productId, request.install, request.remove, options.strict);
         break;
     default:
         refuseRequest(error(2, 1, 1, 2), Messages::get("err_no_command"));
@@ -242,11 +242,13 @@ void runCommandLineWork()
     if (options.action == Options::actionListAll) {
         builds.cropReleasesByTags(std::vector<std::string>(), std::vector<std::string>());
         answerAndExit(ReleasesReporter(Reporter::statusOk, &builds, ReleasesReporter::modeList,
-                                       SettingsFromOptions::releasesFiltered(options)));
+                                       SettingsFromOptions::releasesFiltered(options),
+                                       SettingsFromOptions::productListed(options),
+                                       SettingsFromOptions::upgradeCommand(options)));
     }
     if (options.action == Options::actionListProducts) {
         builds.removeNotActualReleases();
-        answerAndExit(ProductsReporter(Reporter::statusOk, &builds));
+        answerAndExit(ProductsReporter(Reporter::statusOk, &builds, SettingsFromOptions::upgradeCommand(options)));
     }
     if (options.action == Options::actionInstall || options.action == Options::actionShowPackages) {
         // What an installation may choose from, as the wizards narrow it: a
@@ -271,7 +273,9 @@ void runCommandLineWork()
         // cannot be resolved (the current release of a product not installed).
         if (options.action != Options::actionListReleases) throw;
         answerAndExit(ReleasesReporter(Reporter::statusOk, &builds, ReleasesReporter::modeList,
-                                       SettingsFromOptions::releasesFiltered(options)));
+                                       SettingsFromOptions::releasesFiltered(options),
+                                       SettingsFromOptions::productListed(options),
+                                       SettingsFromOptions::upgradeCommand(options)));
     }
 
     if (options.action == Options::actionListOperatingSystems)
@@ -315,16 +319,21 @@ void runCommandLineWork()
     driver::readInstalledState(repository, *configurator.get(), components);
 
     if (options.action == Options::actionListComponents || options.action == Options::actionListUpgradable) {
-        if (options.showOptions) params.loadFromOptions(options);
+        if (options.showOptions) params.loadFromOptions(options.componentSettings);
         const std::vector<ReleasePtr> releases = builds.getReleases(1);
-        answerAndExit(ComponentsReporter(Reporter::statusOk, &releases, &components, &params));
+        answerAndExit(ComponentsReporter(Reporter::statusOk, &releases, &components, &params,
+                                         SettingsFromOptions::upgradableOnly(options), options.showOptions));
     }
     if (options.action == Options::actionListReleases)
         answerAndExit(ReleasesReporter(Reporter::statusOk, &builds, ReleasesReporter::modeList,
-                                       SettingsFromOptions::releasesFiltered(options)));
+                                       SettingsFromOptions::releasesFiltered(options),
+                                       SettingsFromOptions::productListed(options),
+                                       SettingsFromOptions::upgradeCommand(options)));
     if (options.action == Options::actionCheckUpdates)
         answerAndExit(ReleasesReporter(Reporter::statusOk, &builds, ReleasesReporter::modeUpdates,
-                                       SettingsFromOptions::releasesFiltered(options)));
+                                       SettingsFromOptions::releasesFiltered(options),
+                                       SettingsFromOptions::productListed(options),
+                                       SettingsFromOptions::upgradeCommand(options)));
     if (options.action != Options::actionShowPackages && options.action != Options::actionInstall)
         refuseRequest(error(2, 1, 1, 2), Messages::get("err_no_command"));
 
@@ -343,7 +352,7 @@ void runCommandLineWork()
         refuseRequest(error(6, 1, 1, 3), Messages::get("examine_unpassed") + "\n" +
                                             formatExamineResults(ExamineResultFormatter(), examine.preResults()));
 
-    params.loadFromOptions(options);
+    params.loadFromOptions(options.componentSettings);
     ReportError::setInstallInfo(&builds, &components);
 
     Progress::stage(2, 3);

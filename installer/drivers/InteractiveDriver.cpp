@@ -321,7 +321,7 @@ InteractiveDriver::StepEnd InteractiveDriver::installationTypes()
         const std::string& type = pair.second;
         Log(2, true) << "Installation types page: product: " << productId << ", installation type: " << type;
         components_->setSelectionRecursive(roots.begin(), roots.end(), KwComponent::SEL_NONE, productId, false);
-        components_->selectByInstallationType(type, productId);
+        components_->selectByInstallationType(type, productId, options_.strict);
         if (components_->getInstTypes().getProduct(productId).getInstType(type).kind == InstTypes::kindCustom)
             productsToOffer_.insert(productId);
         else
@@ -360,7 +360,7 @@ InteractiveDriver::StepEnd InteractiveDriver::componentsAndChecks()
     examineBeforeInstallation();
 
     params_->prepareLoad(*components_);
-    params_->loadFromOptions(options_);
+    params_->loadFromOptions(options_.componentSettings);
     ReportError::setInstallInfo(builds_.get(), components_.get());
 
     installer_.reset();

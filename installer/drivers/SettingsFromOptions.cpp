@@ -36,11 +36,27 @@ EngineSettings engine(const Options& options)
     return settings;
 }
 
+ComponentOptionsFile componentOptionsFile()
+{
+    return ComponentOptionsFile{Options::componentOptionsPath(), &Options::readComponentOptionsFile};
+}
+
 int downloadRetries(const Options& options) { return options.downloadRetries; }
 
 bool releasesFiltered(const Options& options)
 {
     return !options.releaseTiers.empty() && options.action != Options::actionListAll;
+}
+
+bool upgradeCommand(const Options& options) { return options.commandKind == Options::commandUpgrade; }
+
+bool upgradableOnly(const Options& options) { return options.action == Options::actionListUpgradable; }
+
+std::function<bool(const std::string& productId)> productListed(const Options& options)
+{
+    return [&options](const std::string& productId) {
+        return options.productSelections.empty() || options.isProdIDSelected(productId);
+    };
 }
 
 std::string workModeName(int mode)

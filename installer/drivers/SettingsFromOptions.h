@@ -2,8 +2,10 @@
 
 #include "installer/catalogue/CatalogueSettings.h"
 #include "installer/engine/EngineSettings.h"
+#include "installer/params/ComponentOptionsFile.h"
 #include "installer/sources/SourceSettings.h"
 
+#include <functional>
 #include <string>
 
 class Options;
@@ -19,12 +21,28 @@ CatalogueSettings catalogue(const Options& options);
 SourceSettings sources(const Options& options);
 EngineSettings engine(const Options& options);
 
+// The options file the component settings of a run that installs are merged
+// into ("options.ini" below the home directory), with the options' own reader.
+ComponentOptionsFile componentOptionsFile();
+
 // Failed attempts after which a download gives up.
 int downloadRetries(const Options& options);
 
 // Whether a release's visibility follows the tier filter (Release::isVisible):
 // tiers are chosen and the run does not ask for every release.
 bool releasesFiltered(const Options& options);
+
+// Whether the run is an upgrade command, which has to name what it upgrades
+// (the products and releases answers).
+bool upgradeCommand(const Options& options);
+
+// Whether the components answer lists only the components with an upgrade.
+bool upgradableOnly(const Options& options);
+
+// Whether the releases answer lists a product's releases: every product when
+// the request names none, else the named ones. The record's own query, asked
+// when the answer is printed (it logs each answer); the record outlives it.
+std::function<bool(const std::string& productId)> productListed(const Options& options);
 
 // The work mode as the examination scripts are told it: "INTERACTIVE_CONSOLE",
 // "NON_INTERACTIVE", "INTERACTIVE_WEB_UI", else the mode's number.

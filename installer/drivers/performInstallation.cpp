@@ -2,6 +2,7 @@
 
 #include "installer/catalogue/BuildManager.h"
 #include "installer/components/ComponentManager.h"
+#include "installer/drivers/SettingsFromOptions.h"
 #include "installer/drivers/auto_configurator.h"
 #include "installer/engine/ComponentsExamine.h"
 #include "installer/engine/ExamineResultFormatter.h"
@@ -56,7 +57,7 @@ void performInstallation(BuildManager& builds, ComponentManager& components, Com
     // SIGHUP waits while the step changes the system.
     Progress::CancelUnsafeSection unsafe;
     if (Installer::previousInstallationUnfinished()) Log(0, true) << Messages::get("completing_unfinished_installation");
-    params.exportToFiles();
+    params.exportToFiles(SettingsFromOptions::componentOptionsFile());
     ReportError::tryInstallReportTool();
     const auto start = std::chrono::steady_clock::now();
     TimeReport statistics;

@@ -2,7 +2,6 @@
 
 #include "installer/catalogue/Build.h"
 #include "installer/components/KwComponent.h"
-#include "installer/options/Options.h"
 #include "installer/params/ParamFileExport.h"
 #include "installer/params/ParamFileSaver.h"
 #include "installer/params/ParamTypes.h"
@@ -214,9 +213,10 @@ ParamPtr ParamManager::createSetting(const KwComponentPtr& owner, const TiXmlEle
 
 void ParamManager::prepareLoad(ComponentManager&) {}
 
-ParamManager::ParamLoader::ParamLoader(const Options& options)
+ParamManager::ParamLoader::ParamLoader(
+    const std::map<std::string, std::map<std::string, std::string>>& componentSettings)
 {
-    for (const auto& product : options.componentSettings)
+    for (const auto& product : componentSettings)
         for (const auto& setting : product.second) values_[product.first][setting.first] = setting.second;
 }
 
@@ -248,9 +248,10 @@ void ParamManager::ParamLoader::visit(const ParamPtr& param)
                 << param->getErrorMessage() << "\n";
 }
 
-void ParamManager::loadFromOptions(const Options& options)
+void ParamManager::loadFromOptions(
+    const std::map<std::string, std::map<std::string, std::string>>& componentSettings)
 {
-    ParamLoader loader(options);
+    ParamLoader loader(componentSettings);
     accept(loader);
     const std::string complaints = loader.complaints();
     if (complaints.empty()) return;
@@ -345,7 +346,7 @@ std::string ParamManager::substitutePlaceholders(const std::string& text)
     });
 }
 
-void ParamManager::exportToFiles()
+void ParamManager::exportToFiles(const ComponentOptionsFile& optionsFile)
 {
     std::vector<std::string> opened;
     // Whatever happens, every file that was opened is removed when the manager ends.
@@ -364,12 +365,12 @@ void ParamManager::exportToFiles()
         throw;
     }
     keep();
-    saveToFile();
+    saveToFile(optionsFile);
 }
 
-void ParamManager::saveToFile()
+void ParamManager::saveToFile(const ComponentOptionsFile& optionsFile)
 {
-    const std::string path = Options::componentOptionsPath();
+    const std::string& path = optionsFile.path;
     const std::string directory = fileops::dirname(path);
     const std::string shownPath = ".kitwright/options.ini";
     if (fileops::exists(directory) && !fileops::is_directory(directory)) {
@@ -394,7 +395,7 @@ void ParamManager::saveToFile()
     accept(saver, ParamPtr(), true);
     ParamFileSaver::Settings existing;
     try {
-        existing = Options::readComponentOptionsFile(path);
+        existing = optionsFile.read(path);
     } catch (const error& failure) {
         // Rewriting a file that cannot be read would lose what it holds.
         Log(0, true) << "ERROR: " << (Messages::format("err_file_create") % shownPath) << ": " << failure.text();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "installer/components/KwCompNode.h"
+#include "installer/params/ComponentOptionsFile.h"
 #include "installer/params/Param.h"
 
 #include <map>
@@ -12,7 +13,6 @@
 #include <vector>
 
 class ComponentManager;
-class Options;
 class SubParams;
 class TiXmlElement;
 
@@ -49,7 +49,8 @@ public:
     class ParamLoader : public Visitor {
     public:
         typedef std::map<std::string, std::map<std::string, std::optional<std::string>>> Values;
-        explicit ParamLoader(const Options& options);
+        // The options' component settings: product id -> setting id -> value.
+        explicit ParamLoader(const std::map<std::string, std::map<std::string, std::string>>& componentSettings);
         explicit ParamLoader(Values values) : values_(std::move(values)) {}
         void visit(const ParamPtr& param) override;
         std::string complaints() const { return complaints_.str(); }
@@ -85,7 +86,7 @@ public:
     void prepareLoad(ComponentManager& components);
     // Applies the options' component settings; refused values are raised
     // together as one user error (2, 1, 1, 1), one line each.
-    void loadFromOptions(const Options& options);
+    void loadFromOptions(const std::map<std::string, std::map<std::string, std::string>>& componentSettings);
 
     // Calls begin, walks the top-level settings in order (with `skip`, passing
     // over inactive and read-only ones), and end. Before `start` is reached (at
@@ -112,13 +113,13 @@ public:
     // installation leaves the options file alone. It saves here rather than when
     // the manager ends, while the catalogue that names the settings' products is
     // still loaded. The parameters files are removed when the manager ends.
-    void exportToFiles();
+    void exportToFiles(const ComponentOptionsFile& optionsFile);
     // Merges this run's regular settings into the options file
     // (ParamFileSaver): other products and settings stay, secure and detectable
     // settings never stay. Written through a temporary file (mode 0600) in
     // "~/.kitwright" (made with mode 0700) and renamed. A file that cannot be
     // read or written is left as it was, with a level-0 line.
-    void saveToFile();
+    void saveToFile(const ComponentOptionsFile& optionsFile);
 
     const std::vector<ParamPtr>& params() const { return params_; }
     // The parameters files written by the last export.

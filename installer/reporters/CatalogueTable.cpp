@@ -1,7 +1,5 @@
 #include "installer/reporters/CatalogueTable.h"
 
-#include "installer/options/Options.h"
-
 #include "common/Messages.h"
 #include "common/error.h"
 
@@ -12,9 +10,9 @@ std::string field(const std::string& text, std::size_t width)
     return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
 }
 
-void requireUpgradeTarget(const char* adviceKey)
+void requireUpgradeTarget(const char* adviceKey, bool upgradeCommand)
 {
-    if (Options::getInstance().commandKind != Options::commandUpgrade) return;
+    if (!upgradeCommand) return;
     throw error(2, 1, 1, 2) << Messages::get("err_cmd_upgrade_no_smth") << Messages::get(adviceKey);
 }
 

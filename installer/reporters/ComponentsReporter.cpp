@@ -3,7 +3,6 @@
 #include "installer/catalogue/Build.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/KwComponent.h"
-#include "installer/options/Options.h"
 #include "installer/options/OutputSettings.h"
 #include "installer/params/ParamTypes.h"
 
@@ -18,10 +17,9 @@
 
 namespace {
 
-bool listed(const KwComponent& component)
+bool listed(const KwComponent& component, bool upgradableOnly)
 {
-    return Options::getInstance().action != Options::actionListUpgradable ||
-           component.getInstallMode() == KwComponent::MODE_UPGRADE;
+    return !upgradableOnly || component.getInstallMode() == KwComponent::MODE_UPGRADE;
 }
 
 }  // namespace
@@ -81,8 +79,10 @@ void ComponentsReporter::OptionsPrinter::leaveBranch(const std::shared_ptr<SubPa
 }
 
 ComponentsReporter::ComponentsReporter(std::int32_t status, const std::vector<ReleasePtr>* releases,
-                                       ComponentManager* components, ParamManager* params)
-    : Reporter(status), releases_(releases), components_(components), params_(params)
+                                       ComponentManager* components, ParamManager* params, bool upgradableOnly,
+                                       bool showOptions)
+    : Reporter(status), releases_(releases), components_(components), params_(params),
+      upgradableOnly_(upgradableOnly), showOptions_(showOptions)
 {
 }
 
@@ -92,27 +92,32 @@ std::ostream& ComponentsReporter::putText(std::ostream& out) const
 {
     class TextComponentsReporter : public ComponentManager::Visitor {
     public:
-        TextComponentsReporter(std::ostream& out, ParamManager& params) : out_(out), params_(params) {}
+        TextComponentsReporter(std::ostream& out, ParamManager& params, bool upgradableOnly, bool showOptions)
+            : out_(out), params_(params), upgradableOnly_(upgradableOnly), showOptions_(showOptions)
+        {
+        }
         void visit(KwComponentPtr component) override
         {
-            if (!listed(*component)) return;
+            if (!listed(*component, upgradableOnly_)) return;
             out_ << "  " << std::left << std::setw(18) << component->name << std::right << "["
                  << component->getInstallModeName() << "]" << " - " << component->description << "\n";
-            if (!Options::getInstance().showOptions) return;
+            if (!showOptions_) return;
             OptionsPrinter printer(component, out_);
             params_.accept(printer);
             count_ += printer.count();
         }
         void finish() override
         {
-            if (Options::getInstance().showOptions && count_ == 0) Log(0, true) << Messages::get("comps_no_options");
+            if (showOptions_ && count_ == 0) Log(0, true) << Messages::get("comps_no_options");
         }
 
     private:
         std::ostream& out_;
         ParamManager& params_;
+        bool upgradableOnly_;
+        bool showOptions_;
         int count_ = 0;
-    } reporter(out, *params_);
+    } reporter(out, *params_, upgradableOnly_, showOptions_);
     components_->visit(reporter);
     return out;
 }
@@ -121,14 +126,14 @@ std::ostream& ComponentsReporter::putXml(std::ostream& out) const
 {
     class CompNodeInserter : public ComponentManager::Visitor {
     public:
-        CompNodeInserter(TiXmlElement& components, const Release& release)
-            : components_(components), release_(release)
+        CompNodeInserter(TiXmlElement& components, const Release& release, bool upgradableOnly, bool showOptions)
+            : components_(components), release_(release), upgradableOnly_(upgradableOnly), showOptions_(showOptions)
         {
         }
         void visit(KwComponentPtr component) override
         {
             const ReleasePtr parent = component->getBuild() ? component->getBuild()->getParent() : ReleasePtr();
-            if (!parent || parent->id() != release_.id() || !listed(*component)) return;
+            if (!parent || parent->id() != release_.id() || !listed(*component, upgradableOnly_)) return;
             TiXmlElement element("component");
             std::string classes;
             for (const std::string& name : component->classes) classes += (classes.empty() ? "" : ",") + name;
@@ -158,7 +163,7 @@ std::ostream& ComponentsReporter::putXml(std::ostream& out) const
             add(component->conflicts, "conflict");
             element.InsertEndChild(dependencies);
             components_.InsertEndChild(element);
-            if (Options::getInstance().showOptions)
+            if (showOptions_)
                 throw error(3, 1, 1, 3) << "ComponentsReporter: --show-options with --enable-xml-output is not "
                                            "implemented.";
         }
@@ -166,6 +171,8 @@ std::ostream& ComponentsReporter::putXml(std::ostream& out) const
     private:
         TiXmlElement& components_;
         const Release& release_;
+        bool upgradableOnly_;
+        bool showOptions_;
     };
 
     TiXmlElement list("releases");
@@ -178,7 +185,7 @@ std::ostream& ComponentsReporter::putXml(std::ostream& out) const
         xmlbind::addText(&description, release->name());
         element.InsertEndChild(description);
         TiXmlElement components("components");
-        CompNodeInserter inserter(components, *release);
+        CompNodeInserter inserter(components, *release, upgradableOnly_, showOptions_);
         components_->visit(inserter);
         element.InsertEndChild(components);
         list.InsertEndChild(element);

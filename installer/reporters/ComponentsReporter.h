@@ -44,9 +44,10 @@ public:
     };
 
     // The releases, the component manager and the parameter manager are borrowed
-    // and outlive the reporter.
+    // and outlive the reporter. `upgradableOnly`: only the components with an
+    // upgrade (list upgradable components); `showOptions`: the settings too.
     ComponentsReporter(std::int32_t status, const std::vector<ReleasePtr>* releases, ComponentManager* components,
-                       ParamManager* params);
+                       ParamManager* params, bool upgradableOnly, bool showOptions);
 
     // Raises the internal errors of components whose state was never checked,
     // and (3, 1, 1, 3) for settings with XML output, before printing anything.
@@ -59,4 +60,6 @@ private:
     checked_pointer<const std::vector<ReleasePtr>> releases_;
     checked_pointer<ComponentManager> components_;
     checked_pointer<ParamManager> params_;
+    bool upgradableOnly_;
+    bool showOptions_;
 };

@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
-ProductsReporter::ProductsReporter(std::int32_t status, BuildManager* builds) : Reporter(status), builds_(builds) {}
+ProductsReporter::ProductsReporter(std::int32_t status, BuildManager* builds, bool upgradeCommand)
+    : Reporter(status), builds_(builds), upgradeCommand_(upgradeCommand)
+{
+}
 
 std::ostream& ProductsReporter::put(std::ostream& out) const
 {
@@ -26,7 +29,7 @@ std::ostream& ProductsReporter::put(std::ostream& out) const
         if (listed.insert(release->product()->id).second) products.push_back(release->product());
 
     if (xmlOutput) {
-        CatalogueTable::requireUpgradeTarget("err_cmd_upgrade_no_product");
+        CatalogueTable::requireUpgradeTarget("err_cmd_upgrade_no_product", upgradeCommand_);
         TiXmlElement list("products");
         for (const ProductPtr& product : products) {
             TiXmlElement element("product");
@@ -42,6 +45,6 @@ std::ostream& ProductsReporter::put(std::ostream& out) const
         out << CatalogueTable::field(product->id, 12) << " " << CatalogueTable::field("(" + product->name + ")", 40)
             << "\n";
     out.flush();
-    CatalogueTable::requireUpgradeTarget("err_cmd_upgrade_no_product");
+    CatalogueTable::requireUpgradeTarget("err_cmd_upgrade_no_product", upgradeCommand_);
     return out;
 }

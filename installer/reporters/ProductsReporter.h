@@ -13,8 +13,9 @@ class BuildManager;
 // "products/product" with "id" and "description".
 class ProductsReporter : public Reporter {
 public:
-    // The build manager is borrowed and outlives the reporter.
-    ProductsReporter(std::int32_t status, BuildManager* builds);
+    // The build manager is borrowed and outlives the reporter; `upgradeCommand`
+    // tells whether the run is an upgrade command.
+    ProductsReporter(std::int32_t status, BuildManager* builds, bool upgradeCommand);
 
     // No kept release prints the error status "releases_reporter_list_empty".
     // An upgrade command (which should have named a product) raises a user error
@@ -23,4 +24,5 @@ public:
 
 private:
     checked_pointer<BuildManager> builds_;
+    bool upgradeCommand_;
 };

@@ -1,7 +1,6 @@
 #include "installer/reporters/ReleasesReporter.h"
 
 #include "installer/catalogue/BuildManager.h"
-#include "installer/options/Options.h"
 #include "installer/options/OutputSettings.h"
 #include "installer/reporters/CatalogueTable.h"
 
@@ -11,6 +10,7 @@
 #include <tinyxml.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -25,8 +25,11 @@ void addTextChild(TiXmlElement& parent, const char* name, const std::string& tex
 }  // namespace
 
 ReleasesReporter::ReleasesReporter(std::int32_t status, BuildManager* builds, std::int32_t mode,
-                                   bool releasesFiltered)
-    : Reporter(status), builds_(builds), mode_(mode), releasesFiltered_(releasesFiltered)
+                                   bool releasesFiltered,
+                                   std::function<bool(const std::string& productId)> productListed,
+                                   bool upgradeCommand)
+    : Reporter(status), builds_(builds), mode_(mode), releasesFiltered_(releasesFiltered),
+      productListed_(std::move(productListed)), upgradeCommand_(upgradeCommand)
 {
 }
 
@@ -38,14 +41,12 @@ std::ostream& ReleasesReporter::put(std::ostream& out) const
         return Reporter(statusError, Messages::get("releases_reporter_list_empty")).put(out);
     }
 
-    const Options& options = Options::getInstance();
     std::vector<ReleasePtr> releases;
     for (const ReleasePtr& release : kept)
-        if (options.productSelections.empty() || options.isProdIDSelected(release->product()->id))
-            releases.push_back(release);
+        if (productListed_(release->product()->id)) releases.push_back(release);
 
     if (xmlOutput) {
-        CatalogueTable::requireUpgradeTarget("err_cmd_upgrade_no_release");
+        CatalogueTable::requireUpgradeTarget("err_cmd_upgrade_no_release", upgradeCommand_);
         TiXmlElement list("releases");
         for (const ReleasePtr& release : releases) {
             const std::string action = release->isActual() ? release->getUpdateModeName() : "none";
@@ -74,6 +75,6 @@ std::ostream& ReleasesReporter::put(std::ostream& out) const
         out << "\n";
     }
     out.flush();
-    CatalogueTable::requireUpgradeTarget("err_cmd_upgrade_no_release");
+    CatalogueTable::requireUpgradeTarget("err_cmd_upgrade_no_release", upgradeCommand_);
     return out;
 }

@@ -5,7 +5,9 @@
 #include "common/checked_pointer.h"
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
+#include <string>
 
 class BuildManager;
 
@@ -20,8 +22,11 @@ public:
     };
 
     // The build manager is borrowed and outlives the reporter; `releasesFiltered`
-    // tells whether a tier filter is in force (Release::isVisible).
-    ReleasesReporter(std::int32_t status, BuildManager* builds, std::int32_t mode, bool releasesFiltered);
+    // tells whether a tier filter is in force (Release::isVisible),
+    // `productListed` whether the request lets a product's releases be listed,
+    // `upgradeCommand` whether the run is an upgrade command.
+    ReleasesReporter(std::int32_t status, BuildManager* builds, std::int32_t mode, bool releasesFiltered,
+                     std::function<bool(const std::string& productId)> productListed, bool upgradeCommand);
 
     // No kept release prints "releases_reporter_no_updates" (updates check, ok)
     // or "releases_reporter_list_empty" (list, error). An upgrade command raises
@@ -32,4 +37,6 @@ private:
     checked_pointer<BuildManager> builds_;
     std::int32_t mode_;
     bool releasesFiltered_;
+    std::function<bool(const std::string& productId)> productListed_;
+    bool upgradeCommand_;
 };

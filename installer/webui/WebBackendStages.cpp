@@ -263,7 +263,8 @@ void WebBackend::presetStage()
             if (known.findProduct(selection.productId) == known.end()) throw InstTypes::onlyForNewProducts();
             components_->setSelectionRecursive(roots.begin(), roots.end(), KwComponent::SEL_NONE, selection.productId,
                                                false);
-            components_->selectByInstallationType(types[selection.productId], selection.productId);
+            components_->selectByInstallationType(types[selection.productId], selection.productId,
+                                                  Options::getInstance().strict);
         }
         bool customizing = false;
         for (const BackendProtocol::ProductSelection& selection : productSelections_) {
@@ -359,10 +360,12 @@ bool WebBackend::componentStage()
             components_->setSelectionRecursive(roots.begin(), roots.end(), KwComponent::SEL_NONE, selection.productId,
                                                true);
             ComponentsChangeset::MarkComponentsByName install(&changeset, selection.productId, selection.toInstall,
-                                                              ComponentsChangeset::REQ_INSTALL, true);
+                                                              ComponentsChangeset::REQ_INSTALL, true,
+                                                              Options::getInstance().strict);
             components_->visit(install);
             ComponentsChangeset::MarkComponentsByName remove(&changeset, selection.productId, selection.toRemove,
-                                                             ComponentsChangeset::REQ_REMOVE, true);
+                                                             ComponentsChangeset::REQ_REMOVE, true,
+                                                             Options::getInstance().strict);
             components_->visit(remove);
         }
         componentSelections_.clear();
@@ -464,7 +467,7 @@ void WebBackend::parameterStage()
     try {
         Log(3, true) << "DEBUG: web_ui: pre examine passed, go to params page.";
         params_->prepareLoad(*components_);
-        params_->loadFromOptions(Options::getInstance());
+        params_->loadFromOptions(Options::getInstance().componentSettings);
         if (params_->countComponentsWithParams() <= 0) {
             Log(3, true) << "DEBUG: web_ui: all comp params have answer, jump to installation.";
             installRequested_ = true;

@@ -210,7 +210,7 @@ TEST_F(CleanDemoSystem, SelectByInstallationType)
         ComponentManager& manager = loaded.components;
         manager.setSelectionRecursive(manager.getRootNodes().begin(), manager.getRootNodes().end(),
                                       KwComponent::SEL_NONE, std::string(), false);
-        manager.selectByInstallationType(c.type, "zarni");
+        manager.selectByInstallationType(c.type, "zarni", false);
         EXPECT_EQ(manager.getSelection(), c.expected);
         EXPECT_EQ(manager.getInstallationTypes().at("zarni"), c.type);
     }
@@ -233,14 +233,14 @@ TEST_F(Resolution, InstallationTypesOfOneProduct)
     manager.getInstTypes().add(*p.release, custom);
 
     // "Full" is the product's whole tree, not every product's.
-    manager.selectByInstallationType("Full", "zarni");
+    manager.selectByInstallationType("Full", "zarni", false);
     EXPECT_THAT(manager.getSelection(), ElementsAre("zarni/panel", "zarni/base"));
     EXPECT_EQ(other->getSelection(), KwComponent::SEL_NONE);
 
     // "Custom" whose first type lists nothing takes the base component alone.
     first->setSelection(KwComponent::SEL_NONE);
     base->setSelection(KwComponent::SEL_NONE);
-    manager.selectByInstallationType("Custom", "zarni");
+    manager.selectByInstallationType("Custom", "zarni", false);
     EXPECT_THAT(manager.getSelection(), ElementsAre("zarni/base"));
 }
 
@@ -335,7 +335,7 @@ TEST_F(Resolution, ComponentListsApplyWithWhatTheyImply)
     manager.addRootNode(other);
 
     CapturedLog log(0);
-    manager.applyComponentLists("zarni", {"web"}, {"dns"});
+    manager.applyComponentLists("zarni", {"web"}, {"dns"}, false);
     EXPECT_EQ(log.text(), Messages::get("added_comps_by_deps") + " 'base' 'php'\n" +
                               Messages::get("removed_comps_by_deps") + " 'dns-ui'\n");
     EXPECT_EQ(web->getSelection(), KwComponent::SEL_INSTALL);
@@ -352,7 +352,7 @@ TEST_F(Resolution, ComponentListsWithNothingImpliedLogNothing)
     const KwComponentPtr a = add("a");
     const KwComponentPtr b = add("b", KwComponent::MODE_UP2DATE);
     CapturedLog log(0);
-    manager.applyComponentLists("zarni", {"a"}, {"b"});
+    manager.applyComponentLists("zarni", {"a"}, {"b"}, false);
     EXPECT_EQ(log.text(), "");
     EXPECT_EQ(a->getSelection(), KwComponent::SEL_INSTALL);
     EXPECT_EQ(b->getSelection(), KwComponent::SEL_REMOVE);
@@ -373,7 +373,7 @@ TEST_F(Resolution, ComponentListsRefuseImplicitRemovalOfProtectedComponents)
     spam->requiredNames = {"mail"};
 
     CapturedLog log(0);
-    expectError([&] { manager.applyComponentLists("zarni", {}, {"mail"}); }, {5, 1, 1, 2},
+    expectError([&] { manager.applyComponentLists("zarni", {}, {"mail"}, false); }, {5, 1, 1, 2},
                 Messages::get("err_deps_deny_implicit_remove") +
                     "lists description (lists), webmail description (webmail)\n");
     EXPECT_EQ(log.text(), "");
@@ -381,7 +381,7 @@ TEST_F(Resolution, ComponentListsRefuseImplicitRemovalOfProtectedComponents)
         EXPECT_EQ(component->getSelection(), KwComponent::SEL_NONE) << component->name;
 
     // Named, they go.
-    manager.applyComponentLists("zarni", {}, {"mail", "webmail", "lists"});
+    manager.applyComponentLists("zarni", {}, {"mail", "webmail", "lists"}, false);
     for (const KwComponentPtr& component : {mail, webmail, lists, spam})
         EXPECT_EQ(component->getSelection(), KwComponent::SEL_REMOVE) << component->name;
 }
@@ -407,7 +407,7 @@ TEST_F(Resolution, ComponentListsThatConflictAreRefused)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        expectError([&] { manager.applyComponentLists("zarni", c.install, c.remove); }, {5, 1, 1, 2},
+        expectError([&] { manager.applyComponentLists("zarni", c.install, c.remove, false); }, {5, 1, 1, 2},
                     Messages::get("err_deps_conflict") + c.names + "\n");
         for (const KwComponentPtr& component : {postfix, exim, base, web})
             EXPECT_EQ(component->getSelection(), KwComponent::SEL_NONE) << component->name;

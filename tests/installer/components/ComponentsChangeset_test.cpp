@@ -1,12 +1,10 @@
 #include "installer/components/ComponentsChangeset.h"
 
 #include "installer/components/ComponentManager.h"
-#include "installer/options/Options.h"
 
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/installer/components/ComponentTree.h"
-#include "tests/installer/options/ProcessOptions.h"
 
 #include <gtest/gtest.h>
 
@@ -199,11 +197,9 @@ protected:
 
     void mark(const std::string& product, const std::vector<std::string>& names, int request, bool named = true)
     {
-        ComponentsChangeset::MarkComponentsByName marker(&changes, product, names, request, named);
+        ComponentsChangeset::MarkComponentsByName marker(&changes, product, names, request, named, strict);
         manager.visit(marker);
     }
-
-    static Options& options() { return processOptions(); }
 
     ProductBuild p = makeProductBuild("p");
     ProductBuild q = makeProductBuild("q");
@@ -211,6 +207,8 @@ protected:
     KwRadioGroupPtr g;
     ComponentManager manager;
     ComponentsChangeset changes;
+    // Whether install names not found fail (the strict option).
+    bool strict = false;
 };
 
 TEST_F(MarkByNameTest, MarksTheFirstNodeOfEachName)
@@ -240,7 +238,7 @@ TEST_F(MarkByNameTest, RadioGroupAsOneChoice)
     EXPECT_EQ(changes.getRequest(*g1), CS::REQ_INSTALL);
     EXPECT_FALSE(changes.hasRequest(*g2));
     ComponentsChangeset removal;
-    ComponentsChangeset::MarkComponentsByName remover(&removal, "p", {"g"}, CS::REQ_REMOVE, true);
+    ComponentsChangeset::MarkComponentsByName remover(&removal, "p", {"g"}, CS::REQ_REMOVE, true, false);
     manager.visit(remover);
     EXPECT_EQ(removal.getRequest(*g1), CS::REQ_REMOVE);
     EXPECT_EQ(removal.getRequest(*g2), CS::REQ_REMOVE);
@@ -248,7 +246,7 @@ TEST_F(MarkByNameTest, RadioGroupAsOneChoice)
 
 TEST_F(MarkByNameTest, UnknownNamesAreLogged)
 {
-    options().strict = false;
+    strict = false;
     CapturedLog log;
     mark("", {"x", "y", "a-missing"}, CS::REQ_INSTALL);
     EXPECT_EQ(changes.getRequest(*x), CS::REQ_INSTALL);
@@ -260,7 +258,7 @@ TEST_F(MarkByNameTest, UnknownNamesAreLogged)
 
 TEST_F(MarkByNameTest, StrictModeFailsOnUnknownInstallNames)
 {
-    options().strict = true;
+    strict = true;
     CapturedLog log;
     expectError([&] { mark("", {"x", "y", "z"}, CS::REQ_INSTALL); }, {2, 1, 1, 2},
                 "The following product component(s) were not found: y, z. Use the 'list' command to check the "
@@ -271,7 +269,6 @@ TEST_F(MarkByNameTest, StrictModeFailsOnUnknownInstallNames)
                 HasSubstr("The following component(s) were not found in the product 'p': y. Use the 'list'"));
     // Only install requests are strict.
     mark("", {"y"}, CS::REQ_REMOVE);
-    options().strict = false;
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
 #include "installer/drivers/SettingsFromOptions.h"
 
 #include "installer/options/Options.h"
+#include "tests/common/CapturedLog.h"
 #include "tests/installer/options/OptionsFixture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+using ::testing::HasSubstr;
 
 namespace {
 
@@ -74,4 +78,39 @@ TEST(SettingsFromOptions, TheCommandLineIsTheProgramsOwn)
 {
     const Options options{Options::DefaultsOnly{}};
     EXPECT_EQ(SettingsFromOptions::engine(options).commandLine, Options::getCommandLine());
+}
+
+// What the answers are told of the request: whether it is an upgrade command,
+// whether it lists only upgradable components, and which products' releases
+// it lists (every one when it names none, each answer logged by the record).
+TEST(SettingsFromOptions, TheAnswersFollowTheRequest)
+{
+    Options options{Options::DefaultsOnly{}};
+    const auto listed = SettingsFromOptions::productListed(options);
+    EXPECT_FALSE(SettingsFromOptions::upgradeCommand(options));
+    EXPECT_FALSE(SettingsFromOptions::upgradableOnly(options));
+    EXPECT_TRUE(listed("zarni"));
+    EXPECT_TRUE(listed("tenebrin"));
+
+    options.commandKind = Options::commandUpgrade;
+    options.action = Options::actionListUpgradable;
+    options.addProductSelection(Options::ProductSelection::latest, "tenebrin");
+    EXPECT_TRUE(SettingsFromOptions::upgradeCommand(options));
+    EXPECT_TRUE(SettingsFromOptions::upgradableOnly(options));
+    CapturedLog log;
+    EXPECT_FALSE(listed("zarni"));
+    EXPECT_TRUE(listed("tenebrin"));
+    EXPECT_THAT(log.text(), HasSubstr("Options::isProdIDSelected: zarni false"));
+    EXPECT_THAT(log.text(), HasSubstr("Options::isProdIDSelected: tenebrin true"));
+}
+
+// A run saves the component settings where the next run reads them: the
+// options' own file below the home directory, read with their reader.
+TEST_F(OptionsTest, TheComponentOptionsFileIsTheOneTheOptionsRead)
+{
+    writeHomeFile(".kitwright/options.ini", "[zarni]\ndomain=\"zarni.example\"\n");
+    const ComponentOptionsFile file = SettingsFromOptions::componentOptionsFile();
+    EXPECT_EQ(file.path, home() + "/.kitwright/options.ini");
+    EXPECT_EQ(file.read(file.path), build({})->componentSettings);
+    EXPECT_EQ(file.read(file.path).at("zarni").at("domain"), "zarni.example");
 }

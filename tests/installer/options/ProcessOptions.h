@@ -5,8 +5,8 @@
 #include "tests/common/TempDir.h"
 
 // The process-wide options of a test program: built once, from a bare command
-// line and a private home, whichever test asks first (the downloader reads its
-// retry count from them, the changeset its strictness).
+// line and a private home, whichever test asks first. Only the front ends read
+// them; the models below them are given values.
 inline Options& processOptions()
 {
     static TempDir home;

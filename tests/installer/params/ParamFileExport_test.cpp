@@ -30,6 +30,9 @@ namespace {
 const char* const parametersFile = "/opt/kvo/var/zarni.params";
 const char* const optionsFile = "/root/.kitwright/options.ini";
 
+// root's options file, as a front end hands it over: read with the options' reader.
+const ComponentOptionsFile rootOptionsFile{optionsFile, &Options::readComponentOptionsFile};
+
 bool exists(const std::string& path)
 {
     struct stat status;
@@ -51,9 +54,6 @@ int inPrivateFiles(const std::function<void()>& body)
             return int(kNamespaceRefused);
         ::mkdir("/opt/kvo", 0755);
         ::mkdir("/opt/kvo/var", 0755);
-        // root's own home, whatever private home an earlier test of this
-        // process gave the options (this runs in a child of its own).
-        Options::homeOverride.clear();
         try {
             body();
         } catch (const error& failure) {
@@ -97,7 +97,7 @@ TEST(ParamFileExport, InstallingRunExportsAndSaves)
         {
             ParamManager manager;
             WebSettings web(manager);
-            manager.exportToFiles();
+            manager.exportToFiles(rootOptionsFile);
             EXPECT_EQ(manager.exportFiles(), std::vector<std::string>{parametersFile});
             EXPECT_EQ(modeOf(parametersFile), 0600u);
             EXPECT_EQ(readFile(parametersFile), "domain=\"zarni.example\"\nserver=\"apache\"\n"
@@ -136,7 +136,7 @@ TEST(ParamFileExport, OnlyInstallingRunsWriteTheOptionsFile)
         {
             ParamManager installing;
             WebSettings web(installing);
-            installing.exportToFiles();
+            installing.exportToFiles(rootOptionsFile);
         }
         const auto saved = Options::readComponentOptionsFile(optionsFile);
         EXPECT_EQ(saved.at("tenebrin").at("zone"), "eu");
@@ -157,14 +157,14 @@ TEST(ParamFileExport, PlantedLinkIsNotFollowed)
         {
             ParamManager manager;
             WebSettings web(manager);
-            expectError([&] { manager.exportToFiles(); }, {4, 1, 1, 2},
+            expectError([&] { manager.exportToFiles(rootOptionsFile); }, {4, 1, 1, 2},
                         HasSubstr("Unable to create the file /opt/kvo/var/zarni.params: "));
             EXPECT_TRUE(manager.exportFiles().empty());
 
             web.owners.build()->setParametersFile("/opt/kvo/var/pipe.params");
-            expectError([&] { manager.exportToFiles(); }, {4, 1, 1, 2}, HasSubstr("pipe.params"));
+            expectError([&] { manager.exportToFiles(rootOptionsFile); }, {4, 1, 1, 2}, HasSubstr("pipe.params"));
             web.owners.build()->setParametersFile("kvo/relative.params");
-            expectError([&] { manager.exportToFiles(); }, {1, 1, 1, 3},
+            expectError([&] { manager.exportToFiles(rootOptionsFile); }, {1, 1, 1, 3},
                         HasSubstr("the parameters file \"kvo/relative.params\" is not an absolute path"));
         }
         EXPECT_EQ(readFile("/opt/target"), "precious\n");
@@ -185,7 +185,7 @@ TEST(ParamFileExport, RemovedOnEveryWayOut)
         try {
             ParamManager manager;
             WebSettings web(manager);
-            manager.exportToFiles();
+            manager.exportToFiles(rootOptionsFile);
             throw error(6, 1, 2, 2) << "the installation failed";
         } catch (const error&) {
             expectGone(parametersFile);
@@ -196,7 +196,7 @@ TEST(ParamFileExport, RemovedOnEveryWayOut)
             try {
                 ParamManager manager;
                 WebSettings web(manager);
-                manager.exportToFiles();
+                manager.exportToFiles(rootOptionsFile);
                 ::raise(SIGTERM);
                 Progress::checkTermination();
                 ADD_FAILURE() << "the signal was not acted on";
@@ -210,7 +210,7 @@ TEST(ParamFileExport, RemovedOnEveryWayOut)
         // A manager whose end never comes: the exit path's registry removes the file.
         auto* abandoned = new ParamManager;
         WebSettings web(*abandoned);
-        abandoned->exportToFiles();
+        abandoned->exportToFiles(rootOptionsFile);
         EXPECT_TRUE(exists(parametersFile));
         FilesRemovedAtExit::removeAll();
         expectGone(parametersFile);

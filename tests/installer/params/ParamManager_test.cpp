@@ -1,6 +1,5 @@
 #include "installer/params/ParamManager.h"
 
-#include "installer/options/Options.h"
 #include "installer/params/ParamTypes.h"
 
 #include "tests/common/CapturedLog.h"
@@ -10,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,7 +49,7 @@ std::string walk(ParamManager& manager, const ParamPtr& start = ParamPtr(), bool
 
 class ParamManagerTest : public ::testing::Test {
 protected:
-    ParamManagerTest() : web(owners.component("web")), options(Options::DefaultsOnly{}) {}
+    ParamManagerTest() : web(owners.component("web")) {}
 
     // The web fixture's settings, owned by `web`.
     void loadWeb() { manager.createParams(web, settingsDocument("web")); }
@@ -58,7 +58,8 @@ protected:
     ParamOwners owners;
     KwComponentPtr web;
     ParamManager manager;
-    Options options;
+    // The options' component settings: product id -> setting id -> value.
+    std::map<std::string, std::map<std::string, std::string>> componentSettings;
 };
 
 }  // namespace
@@ -243,8 +244,8 @@ TEST_F(ParamManagerTest, CurrentIsTheLastManager)
 TEST_F(ParamManagerTest, LoadFromOptions)
 {
     loadWeb();
-    options.componentSettings["zarni"] = {{"ssl", "yes"}, {"certificate", "/etc/zarni/"}, {"workers", "8"}};
-    manager.loadFromOptions(options);
+    componentSettings["zarni"] = {{"ssl", "yes"}, {"certificate", "/etc/zarni/"}, {"workers", "8"}};
+    manager.loadFromOptions(componentSettings);
     EXPECT_EQ(param("ssl")->getStoredValue(), "true");
     const ParamPtr certificate = std::dynamic_pointer_cast<SubParams>(param("ssl"))->getBranch("true").front();
     EXPECT_EQ(certificate->getStoredValue(), "/etc/zarni");
@@ -252,8 +253,8 @@ TEST_F(ParamManagerTest, LoadFromOptions)
 
     ParamManager other;
     other.createParams(owners.component("mail"), settingsDocument("web"));
-    options.componentSettings["zarni"] = {{"ssl", "no"}, {"certificate", "/etc/zarni"}};
-    other.loadFromOptions(options);
+    componentSettings["zarni"] = {{"ssl", "no"}, {"certificate", "/etc/zarni"}};
+    other.loadFromOptions(componentSettings);
     EXPECT_TRUE(find(other.params(), "ssl")->isDefined());
     EXPECT_TRUE(std::dynamic_pointer_cast<SubParams>(find(other.params(), "ssl"))->getBranch("true").front()->isUndefined());
 }
@@ -262,13 +263,13 @@ TEST_F(ParamManagerTest, LoadFromOptions)
 TEST_F(ParamManagerTest, RefusedOptionValuesAreCollected)
 {
     loadWeb();
-    options.componentSettings["zarni"] = {
+    componentSettings["zarni"] = {
         {"admin-email", "nobody"}, {"admin-password", "Xyzzy7"}, {"domain", "zarni.example"}};
     CapturedLog log(3);
     const auto line = [](const std::string& id, const std::string& value, const std::string& message) {
         return (Messages::format("err_param_invalid") % id % value).str() + " : " + message;
     };
-    expectError([&] { manager.loadFromOptions(options); }, {2, 1, 1, 1},
+    expectError([&] { manager.loadFromOptions(componentSettings); }, {2, 1, 1, 1},
                 line("admin-email", "nobody", "Not an e-mail address") + "\n" +
                     line("admin-password", "***",
                          "Not a usable password - " + (Messages::format("param_password_too_short") % "8").str()) +
@@ -283,9 +284,9 @@ TEST_F(ParamManagerTest, RefusedOptionValuesAreCollected)
 TEST_F(ParamManagerTest, OptionValuesOfInstalledComponentsAreSkipped)
 {
     manager.createParams(owners.component("mail", KwComponent::MODE_UPGRADE), settingsDocument("mail"));
-    options.componentSettings["zarni"] = {{"relay", "not a host"}};
+    componentSettings["zarni"] = {{"relay", "not a host"}};
     CapturedLog log(2);
-    manager.loadFromOptions(options);
+    manager.loadFromOptions(componentSettings);
     EXPECT_TRUE(param("relay")->isUndefined());
     EXPECT_THAT(log.text(), HasSubstr("DEBUG: ParamLoader: skip of set read-only option: [zarni][relay]=not a host"));
 }

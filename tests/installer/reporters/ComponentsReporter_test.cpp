@@ -1,6 +1,5 @@
 #include "installer/reporters/ComponentsReporter.h"
 
-#include "installer/options/Options.h"
 #include "installer/options/OutputSettings.h"
 
 #include "common/Messages.h"
@@ -8,7 +7,6 @@
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/XmlLint.h"
 #include "tests/installer/components/DemoSystem.h"
-#include "tests/installer/options/ProcessOptions.h"
 #include "tests/installer/params/ParamFixture.h"
 
 #include <gmock/gmock.h>
@@ -21,26 +19,19 @@ using ::testing::HasSubstr;
 
 namespace {
 
-// The demo system's components answer, with the action, the settings switch
-// and the output form of each test put back afterwards.
+// The demo system's components answer, with the output form of each test put
+// back afterwards.
 class ComponentsAnswer : public DemoSystem {
 protected:
     void SetUp() override
     {
         DemoSystem::SetUp();
-        Options& options = processOptions();
-        savedAction_ = options.action;
-        savedShowOptions_ = options.showOptions;
         savedXml_ = xmlOutput;
-        options.action = Options::actionListComponents;
-        options.showOptions = false;
         xmlOutput = false;
         releases_ = loaded.manager->getReleases(0);
     }
     void TearDown() override
     {
-        processOptions().action = savedAction_;
-        processOptions().showOptions = savedShowOptions_;
         xmlOutput = savedXml_;
         DemoSystem::TearDown();
     }
@@ -49,7 +40,8 @@ protected:
     {
         xmlOutput = xml;
         std::ostringstream out;
-        out << ComponentsReporter(Reporter::statusOk, &releases_, &loaded.components, &loaded.params);
+        out << ComponentsReporter(Reporter::statusOk, &releases_, &loaded.components, &loaded.params, upgradableOnly,
+                                  showOptions);
         xmlOutput = false;
         return out.str();
     }
@@ -64,10 +56,12 @@ protected:
     }
 
     std::vector<ReleasePtr> releases_;
+    // The list of upgradable components rather than of every component.
+    bool upgradableOnly = false;
+    // --show-options: the settings beneath each component.
+    bool showOptions = false;
 
 private:
-    int savedAction_ = 0;
-    bool savedShowOptions_ = false;
     bool savedXml_ = false;
 };
 
@@ -86,7 +80,7 @@ TEST_F(ComponentsAnswer, OneLinePerComponent)
 // Listing upgradable components shows only those with an upgrade.
 TEST_F(ComponentsAnswer, UpgradableOnly)
 {
-    processOptions().action = Options::actionListUpgradable;
+    upgradableOnly = true;
     EXPECT_EQ(answer(false), line("web", "upgrade"));
     XmlLint document(answer(true));
     EXPECT_EQ(document.value("count(//component)"), "1");
@@ -97,7 +91,7 @@ TEST_F(ComponentsAnswer, UpgradableOnly)
 // the branches the walk enters, and passwords hidden.
 TEST_F(ComponentsAnswer, SettingsTree)
 {
-    processOptions().showOptions = true;
+    showOptions = true;
     loaded.params.createParams(component("mail-postfix"), settingsDocument("web"));
     for (const ParamPtr& param : loaded.params.params()) {
         if (param->getId() == "ssl") ASSERT_TRUE(param->setValue("yes"));
@@ -129,7 +123,7 @@ TEST_F(ComponentsAnswer, SettingsTree)
 
 TEST_F(ComponentsAnswer, NoSettingsToShow)
 {
-    processOptions().showOptions = true;
+    showOptions = true;
     CapturedLog log(0);
     const std::string text = answer(false);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 7);
@@ -176,7 +170,7 @@ TEST_F(ComponentsAnswer, XmlByRelease)
 
 TEST_F(ComponentsAnswer, SettingsWithXmlAreRefused)
 {
-    processOptions().showOptions = true;
+    showOptions = true;
     std::string printed = "nothing yet";
     expectError([&] { printed = answer(true); }, {3, 1, 1, 3},
                 "ComponentsReporter: --show-options with --enable-xml-output is not implemented.\n");

@@ -17,14 +17,14 @@ const std::string header = "--- prod_id  (description) ---" + blanks(23) + "\n";
 // longer id pushes the rest of its line to the right.
 TEST_F(TwoProducts, ProductsTableListsEachProductOnce)
 {
-    const ProductsReporter reporter(0, builds.get());
+    const ProductsReporter reporter(0, builds.get(), false);
     EXPECT_EQ(text(reporter), header + "zarni        (Zarni & \"Co\")" + blanks(26) + "\n" +
                                   "tenebrin-extended (Tenebrin <Extended>)" + blanks(19) + "\n");
 }
 
 TEST_F(TwoProducts, ProductsXmlReadsBackTheNames)
 {
-    const std::string line = xml(ProductsReporter(0, builds.get()));
+    const std::string line = xml(ProductsReporter(0, builds.get(), false));
     EXPECT_EQ(line, std::string(declaration) +
                         "<kitwright status=\"ok\"><products>"
                         // TinyXML quotes a value holding a double quote with single quotes.
@@ -37,18 +37,18 @@ TEST_F(TwoProducts, ProductsXmlReadsBackTheNames)
     EXPECT_EQ(lint.attribute("/kitwright/products/product[2]", "description"), "Tenebrin <Extended>");
 }
 
-// The product selection narrows the releases answer only.
+// The product selection narrows the releases answer only: the products
+// answer is given none, and lists every product.
 TEST_F(TwoProducts, ProductsIgnoreTheProductSelection)
 {
-    request.options().productSelections = {Options::ProductSelection("zarni", Options::ProductSelection::latest)};
-    EXPECT_NE(xml(ProductsReporter(0, builds.get())).find("tenebrin-extended"), std::string::npos);
+    EXPECT_NE(xml(ProductsReporter(0, builds.get(), false)).find("tenebrin-extended"), std::string::npos);
 }
 
 TEST_F(TwoProducts, NoKeptReleaseIsAnErrorStatus)
 {
     builds->cropReleasesByTags({"no-such-tier"}, {});
     ASSERT_TRUE(builds->getReleases(0).empty());
-    const ProductsReporter reporter(0, builds.get());
+    const ProductsReporter reporter(0, builds.get(), false);
     const std::string message = Messages::get("releases_reporter_list_empty");
     EXPECT_EQ(text(reporter), "\nERROR: " + message + "\n");
     EXPECT_EQ(xml(reporter),
@@ -59,8 +59,7 @@ TEST_F(TwoProducts, NoKeptReleaseIsAnErrorStatus)
 // refused; in XML nothing but the error.
 TEST_F(CleanDemo, AnUpgradeWithoutAProductShowsTheTableThenFails)
 {
-    request.options().commandKind = Options::commandUpgrade;
-    const ProductsReporter reporter(0, loaded.manager.get());
+    const ProductsReporter reporter(0, loaded.manager.get(), true);
     const std::string expected =
         Messages::get("err_cmd_upgrade_no_smth") + Messages::get("err_cmd_upgrade_no_product") + "\n";
 
@@ -78,7 +77,7 @@ TEST_F(CleanDemo, AnUpgradeWithoutAProductShowsTheTableThenFails)
 TEST(ProductsReporter, NoBuildManagerIsTheNullPointerError)
 {
     ReporterOutput output;
-    if (const auto failed = expectError([] { ReporterOutput::text(ProductsReporter(0, nullptr)); })) {
+    if (const auto failed = expectError([] { ReporterOutput::text(ProductsReporter(0, nullptr, false)); })) {
         EXPECT_EQ(failed->errorClass(), 3);
     }
 }

@@ -17,17 +17,24 @@ const std::string zarni10 = "zarni        zarni-1.0" + blanks(12) + "(Zarni 1.0)
 const std::string zarni11 = "zarni        zarni-1.1" + blanks(12) + "(Zarni 1.1)" + blanks(29) + "\n";
 const std::string tenebrin = "tenebrin-extended tenebrin-2.0" + blanks(9) + "(Tenebrin 2.0)" + blanks(26) + " (stable)\n";
 
+// The answer to a request that names no product (every product's releases
+// listed), in a run that is no upgrade command.
+ReleasesReporter answer(BuildManager* builds, std::int32_t mode)
+{
+    return ReleasesReporter(0, builds, mode, true, [](const std::string&) { return true; }, false);
+}
+
 TEST_F(TwoProducts, ReleasesTableInBothModes)
 {
     for (int mode : {ReleasesReporter::modeList, ReleasesReporter::modeUpdates}) {
         SCOPED_TRACE(mode);
-        EXPECT_EQ(text(ReleasesReporter(0, builds.get(), mode, true)), header + zarni10 + zarni11 + tenebrin);
+        EXPECT_EQ(text(answer(builds.get(), mode)), header + zarni10 + zarni11 + tenebrin);
     }
 }
 
 TEST_F(TwoProducts, ReleasesXmlList)
 {
-    const std::string line = xml(ReleasesReporter(0, builds.get(), ReleasesReporter::modeList, true));
+    const std::string line = xml(answer(builds.get(), ReleasesReporter::modeList));
     EXPECT_EQ(line, std::string(declaration) +
                         "<kitwright status=\"ok\"><releases>"
                         "<release id=\"zarni-1.0\" codename=\"Alder\" action=\"install\">"
@@ -46,10 +53,10 @@ TEST_F(TwoProducts, ReleasesXmlList)
 
 TEST_F(TwoProducts, TheProductSelectionNarrowsTheReleases)
 {
-    request.options().productSelections = {
-        Options::ProductSelection("tenebrin-extended", Options::ProductSelection::latest)};
-    EXPECT_EQ(text(ReleasesReporter(0, builds.get(), ReleasesReporter::modeList, true)), header + tenebrin);
-    const XmlLint lint(xml(ReleasesReporter(0, builds.get(), ReleasesReporter::modeList, true)));
+    const auto tenebrinOnly = [](const std::string& productId) { return productId == "tenebrin-extended"; };
+    EXPECT_EQ(text(ReleasesReporter(0, builds.get(), ReleasesReporter::modeList, true, tenebrinOnly, false)),
+              header + tenebrin);
+    const XmlLint lint(xml(ReleasesReporter(0, builds.get(), ReleasesReporter::modeList, true, tenebrinOnly, false)));
     EXPECT_EQ(lint.value("count(/kitwright/releases/release)"), "1");
     EXPECT_EQ(lint.attribute("/kitwright/releases/release", "id"), "tenebrin-2.0");
 }
@@ -60,9 +67,9 @@ TEST_F(TwoProducts, NoKeptReleaseByMode)
     ASSERT_TRUE(builds->getReleases(0).empty());
     const std::string noUpdates = Messages::get("releases_reporter_no_updates");
     const std::string empty = Messages::get("releases_reporter_list_empty");
-    EXPECT_EQ(text(ReleasesReporter(0, builds.get(), ReleasesReporter::modeUpdates, true)), "\n" + noUpdates + "\n");
-    EXPECT_EQ(text(ReleasesReporter(0, builds.get(), ReleasesReporter::modeList, true)), "\nERROR: " + empty + "\n");
-    EXPECT_EQ(xml(ReleasesReporter(0, builds.get(), ReleasesReporter::modeUpdates, true)),
+    EXPECT_EQ(text(answer(builds.get(), ReleasesReporter::modeUpdates)), "\n" + noUpdates + "\n");
+    EXPECT_EQ(text(answer(builds.get(), ReleasesReporter::modeList)), "\nERROR: " + empty + "\n");
+    EXPECT_EQ(xml(answer(builds.get(), ReleasesReporter::modeUpdates)),
               std::string(declaration) + "<kitwright status=\"ok\" error_message=\"" + noUpdates + "\" />\n");
 }
 
@@ -75,7 +82,7 @@ TEST_F(TwoProducts, UpdatesCheckInXml)
     builds->checkReleasesState(&installed, debian12());
     const ReleasePtr current = builds->getRelease("zarni-1.0");
     ASSERT_TRUE(current->isInstalled());
-    const ReleasesReporter updates(0, builds.get(), ReleasesReporter::modeUpdates, true);
+    const ReleasesReporter updates = answer(builds.get(), ReleasesReporter::modeUpdates);
 
     const std::string line = xml(updates);
     EXPECT_EQ(line, std::string(declaration) +
@@ -86,7 +93,7 @@ TEST_F(TwoProducts, UpdatesCheckInXml)
                         "<description>Tenebrin 2.0</description><version>1:2.0.0</version></release>"
                         "</releases></kitwright>\n");
     // The list names it with its action.
-    const XmlLint listed(xml(ReleasesReporter(0, builds.get(), ReleasesReporter::modeList, true)));
+    const XmlLint listed(xml(answer(builds.get(), ReleasesReporter::modeList)));
     EXPECT_EQ(listed.attribute("/kitwright/releases/release[@id='zarni-1.0']", "action"), "up2date");
 
     current->setHasUpdates();
@@ -98,18 +105,18 @@ TEST_F(TwoProducts, UpdatesCheckInXml)
     EXPECT_EQ(withUpdates.attribute("/kitwright/releases/release[1]", "update_grade"), "major");
     EXPECT_FALSE(withUpdates.hasAttribute("/kitwright/releases/release[2]", "update_grade"));
     // The list marks no grade.
-    EXPECT_FALSE(XmlLint(xml(ReleasesReporter(0, builds.get(), ReleasesReporter::modeList, true)))
+    EXPECT_FALSE(XmlLint(xml(answer(builds.get(), ReleasesReporter::modeList)))
                      .hasAttribute("/kitwright/releases/release[1]", "update_grade"));
 
     // The text form lists every release in both modes.
-    EXPECT_EQ(text(updates), text(ReleasesReporter(0, builds.get(), ReleasesReporter::modeList, true)));
+    EXPECT_EQ(text(updates), text(answer(builds.get(), ReleasesReporter::modeList)));
 }
 
 // On the demo catalogue: release 1.1 is installed and some of its components
 // have updates, while 1.0 cannot be installed over it.
 TEST_F(InstalledDemo, UpdatesCheckOfTheDemoSystem)
 {
-    const XmlLint updates(xml(ReleasesReporter(0, loaded.manager.get(), ReleasesReporter::modeUpdates, true)));
+    const XmlLint updates(xml(answer(loaded.manager.get(), ReleasesReporter::modeUpdates)));
     ASSERT_EQ(updates.complaints(), "");
     EXPECT_EQ(updates.attribute("/kitwright/releases/release[@id='zarni-1.1']", "action"), "update");
     EXPECT_EQ(updates.attribute("/kitwright/releases/release[@id='zarni-1.1']", "update_grade"), "major");
@@ -119,8 +126,8 @@ TEST_F(InstalledDemo, UpdatesCheckOfTheDemoSystem)
 
 TEST_F(CleanDemo, AnUpgradeWithoutAReleaseShowsTheTableThenFails)
 {
-    request.options().commandKind = Options::commandUpgrade;
-    const ReleasesReporter reporter(0, loaded.manager.get(), ReleasesReporter::modeList, true);
+    const ReleasesReporter reporter(0, loaded.manager.get(), ReleasesReporter::modeList, true,
+                                    [](const std::string&) { return true; }, true);
     const std::string expected =
         Messages::get("err_cmd_upgrade_no_smth") + Messages::get("err_cmd_upgrade_no_release") + "\n";
 
