@@ -2,7 +2,9 @@
 
 #include "common/Messages.h"
 
+#include <array>
 #include <cstddef>
+#include <cstring>
 
 // One (key, text) pair of a message table.
 struct MessagePair {
@@ -10,12 +12,64 @@ struct MessagePair {
     const char* text;
 };
 
-// Writes the pairs into the catalogue in order; a later pair replaces the text of an
-// earlier one with the same key.
-template <std::size_t N>
-void loadMessageTable(Messages::messages_rep& catalogue, const MessagePair (&table)[N])
+namespace messageTables {
+
+constexpr std::size_t textLength(const char* text)
 {
-    for (const MessagePair& pair : table) catalogue.messages[pair.key] = pair.text;
+    std::size_t length = 0;
+    while (text[length] != '\0') ++length;
+    return length;
+}
+
+template <std::size_t N>
+constexpr std::size_t packedSize(const MessagePair (&table)[N])
+{
+    std::size_t size = 0;
+    for (const MessagePair& pair : table) size += textLength(pair.key) + 1 + textLength(pair.text) + 1;
+    return size;
+}
+
+template <std::size_t Size, std::size_t N>
+constexpr std::array<char, Size> pack(const MessagePair (&table)[N])
+{
+    std::array<char, Size> texts{};
+    std::size_t at = 0;
+    for (const MessagePair& pair : table) {
+        for (const char* c = pair.key; *c != '\0'; ++c) texts[at++] = *c;
+        texts[at++] = '\0';
+        for (const char* c = pair.text; *c != '\0'; ++c) texts[at++] = *c;
+        texts[at++] = '\0';
+    }
+    return texts;
+}
+
+// A table's keys and texts in one array, "key\0text\0key\0text\0...", made by
+// the compiler; the table itself is only read while compiling. Kept as arrays
+// of pointers, the tables cost the loader a relocation for each key and text
+// (nine in ten of the program's own) and some 76 written pages at every start.
+template <const auto& table>
+struct Packed {
+    static constexpr std::size_t size = packedSize(table);
+    static constexpr std::array<char, size> texts = pack<size>(table);
+};
+
+}  // namespace messageTables
+
+// Writes the pairs of `table` (a constexpr table) into the catalogue in order; a
+// later pair replaces the text of an earlier one with the same key.
+template <const auto& table>
+void loadMessageTable(Messages::messages_rep& catalogue)
+{
+    using Packed = messageTables::Packed<table>;
+    const char* at = Packed::texts.data();
+    const char* const end = at + Packed::size;
+    while (at != end) {
+        const char* const key = at;
+        at += std::strlen(at) + 1;
+        const char* const text = at;
+        at += std::strlen(at) + 1;
+        catalogue.messages[key] = text;
+    }
 }
 
 // The languages with their loaders: the English tables first, then one table per

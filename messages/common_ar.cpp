@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"err_no_debpartver", "حدث خطأ داخلي في DebVersion، السطر &lt;رقم السطر&gt;"},
     {"err_exec_cmd", " الأمر الكامل: %s"},
     {"err_exec_pipefail", "تعذر إنشاء قنوات للاتصال الداخلي بين العمليات."},
@@ -302,5 +302,5 @@ const MessagePair kTable[] = {
 
 void loadCommonMessages_ar(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

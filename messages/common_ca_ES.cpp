@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"err_no_debpartver", "S'ha produït un error intern a DebVersion, línia &lt;número de línia&gt;"},
     {"err_exec_cmd", " L'ordre completa era: %s"},
     {"err_exec_pipefail", "No ha estat possible crear els canals de comunicació interna entre processos."},
@@ -302,5 +302,5 @@ const MessagePair kTable[] = {
 
 void loadCommonMessages_ca_ES(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

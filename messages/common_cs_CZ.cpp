@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"err_no_debpartver", "V\u00A0DebVersion došlo k\u00A0vnitřní chybě, řádek &lt;číslo řádku&gt;"},
     {"err_exec_cmd", " Úplný příkaz: %s"},
     {"err_exec_pipefail", "Nelze vytvořit roury pro komunikaci mezi procesy."},
@@ -302,5 +302,5 @@ const MessagePair kTable[] = {
 
 void loadCommonMessages_cs_CZ(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"err_no_debpartver", "Der opstod en intern fejl i DebVersion, linje &lt;linjenummer&gt;"},
     {"err_exec_cmd", " Hele kommandoen var: %s"},
     {"err_exec_pipefail", "Der kunne ikke oprettes pipes til intern kommunikation mellem processer."},
@@ -239,5 +239,5 @@ const MessagePair kTable[] = {
 
 void loadCommonMessages_da_DK(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

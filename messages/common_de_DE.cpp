@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"err_no_debpartver", "Interner Fehler in DebVersion, Zeile &lt;Zeilennummer&gt;"},
     {"err_exec_cmd", " Vollständiger Befehl: %s"},
     {"err_exec_pipefail", "Die Pipes für die Kommunikation zwischen den Prozessen konnten nicht erstellt werden."},
@@ -239,5 +239,5 @@ const MessagePair kTable[] = {
 
 void loadCommonMessages_de_DE(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"err_no_debpartver", "Παρουσιάστηκε εσωτερικό σφάλμα στο DebVersion, γραμμή &lt;αριθμός γραμμής&gt;"},
     {"err_exec_cmd", " Η πλήρης εντολή ήταν: %s"},
     {"err_exec_pipefail", "Δεν ήταν δυνατή η δημιουργία pipes για την εσωτερική επικοινωνία μεταξύ διεργασιών."},
@@ -239,5 +239,5 @@ const MessagePair kTable[] = {
 
 void loadCommonMessages_el_GR(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"err_no_debpartver", "An internal error occurred in DebVersion, line &lt;line number&gt;"},
     {"err_exec_cmd", " Full command was: %s"},
     {"err_exec_pipefail", "Could not create pipes for internal communication between processes."},
@@ -240,5 +240,5 @@ const MessagePair kTable[] = {
 
 void loadCommonMessages_en_US(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

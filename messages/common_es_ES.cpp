@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"err_no_debpartver", "Se ha producido un error interno en DebVersion, línea &lt;número de línea&gt;"},
     {"err_exec_cmd", " El comando completo era: %s"},
     {"err_exec_pipefail", "No se han podido crear las pipes para la comunicación interna entre procesos."},
@@ -239,5 +239,5 @@ const MessagePair kTable[] = {
 
 void loadCommonMessages_es_ES(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"err_no_debpartver", "DebVersionissa tapahtui sisäinen virhe, rivi &lt;rivinumero&gt;"},
     {"err_exec_cmd", " Koko komento oli: %s"},
     {"err_exec_pipefail", "Prosessien välisen sisäisen viestinnän putkia ei voitu luoda."},
@@ -239,5 +239,5 @@ const MessagePair kTable[] = {
 
 void loadCommonMessages_fi_FI(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"err_no_debpartver", "Une erreur interne s'est produite dans DebVersion, ligne &lt;numéro de ligne&gt;"},
     {"err_exec_cmd", " Commande complète : %s"},
     {"err_exec_pipefail", "Impossible de créer les tubes de communication interne entre les processus."},
@@ -239,5 +239,5 @@ const MessagePair kTable[] = {
 
 void loadCommonMessages_fr_FR(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"err_no_debpartver", "אירעה שגיאה פנימית ב-DebVersion, שורה \u200E&lt;מספר שורה&gt;\u200E"},
     {"err_exec_cmd", " הפקודה המלאה הייתה: %s"},
     {"err_exec_pipefail", "לא ניתן ליצור צינורות לתקשורת פנימית בין תהליכים."},
@@ -240,5 +240,5 @@ const MessagePair kTable[] = {
 
 void loadCommonMessages_he_IL(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"err_no_debpartver", "Terjadi kesalahan internal di DebVersion, baris &lt;nomor baris&gt;"},
     {"err_exec_cmd", " Perintah lengkapnya: %s"},
     {"err_exec_pipefail", "Tidak dapat membuat pipe untuk komunikasi internal antarproses."},
@@ -240,5 +240,5 @@ const MessagePair kTable[] = {
 
 void loadCommonMessages_id_ID(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"err_no_debpartver", "Si è verificato un errore interno in DebVersion, riga &lt;numero di riga&gt;"},
     {"err_exec_cmd", " Il comando completo era: %s"},
     {"err_exec_pipefail", "Impossibile creare le pipe per la comunicazione interna tra i processi."},
@@ -240,5 +240,5 @@ const MessagePair kTable[] = {
 
 void loadCommonMessages_it_IT(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"err_no_debpartver", "DebVersion で内部エラーが発生しました（行 &lt;行番号&gt;）"},
     {"err_exec_cmd", " 実行したコマンド：%s"},
     {"err_exec_pipefail", "プロセス間の内部通信用のパイプを作成できませんでした。"},
@@ -240,5 +240,5 @@ const MessagePair kTable[] = {
 
 void loadCommonMessages_ja_JP(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"err_no_debpartver", "Ralat dalaman telah berlaku dalam DebVersion, baris &lt;nombor baris&gt;"},
     {"err_exec_cmd", " Perintah penuh ialah: %s"},
     {"err_exec_pipefail", "Tidak dapat mencipta paip untuk komunikasi dalaman antara proses."},
@@ -240,5 +240,5 @@ const MessagePair kTable[] = {
 
 void loadCommonMessages_ms_MY(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

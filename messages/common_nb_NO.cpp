@@ -4,7 +4,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"err_no_debpartver", "Det oppstod en intern feil i DebVersion, linje &lt;linjenummer&gt;"},
     {"err_exec_cmd", " Den fullstendige kommandoen var: %s"},
     {"err_exec_pipefail", "Kunne ikke opprette rør for intern kommunikasjon mellom prosesser."},
@@ -240,5 +240,5 @@ const MessagePair kTable[] = {
 
 void loadCommonMessages_nb_NO(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"err_no_debpartver", "Er is een interne fout opgetreden in DebVersion, regel &lt;regelnummer&gt;"},
     {"err_exec_cmd", " De volledige opdracht was: %s"},
     {"err_exec_pipefail", "Kan geen pipes maken voor de interne communicatie tussen processen."},
@@ -240,5 +240,5 @@ const MessagePair kTable[] = {
 
 void loadCommonMessages_nl_NL(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"err_no_debpartver", "Wystąpił błąd wewnętrzny w DebVersion, wiersz &lt;numer wiersza&gt;"},
     {"err_exec_cmd", " Pełne polecenie: %s"},
     {"err_exec_pipefail", "Nie można utworzyć potoków do komunikacji między procesami."},
@@ -241,5 +241,5 @@ const MessagePair kTable[] = {
 
 void loadCommonMessages_pl_PL(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"err_no_debpartver", "Ocorreu um erro interno em DebVersion, linha &lt;número da linha&gt;"},
     {"err_exec_cmd", " O comando completo foi: %s"},
     {"err_exec_pipefail", "Não foi possível criar os pipes para a comunicação interna entre os processos."},
@@ -239,5 +239,5 @@ const MessagePair kTable[] = {
 
 void loadCommonMessages_pt_BR(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"err_no_debpartver", "A apărut o eroare internă în DebVersion, linia &lt;număr linie&gt;"},
     {"err_exec_cmd", " Comanda completă a fost: %s"},
     {"err_exec_pipefail", "Nu s-au putut crea canalele pentru comunicarea internă dintre procese."},
@@ -239,5 +239,5 @@ const MessagePair kTable[] = {
 
 void loadCommonMessages_ro_RO(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"err_no_debpartver", "Внутренняя ошибка в DebVersion, строка &lt;номер строки&gt;"},
     {"err_exec_cmd", " Полная команда: %s"},
     {"err_exec_pipefail", "Не удалось создать каналы для обмена данными между процессами."},
@@ -239,5 +239,5 @@ const MessagePair kTable[] = {
 
 void loadCommonMessages_ru_RU(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

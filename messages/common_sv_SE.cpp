@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"err_no_debpartver", "Ett internt fel uppstod i DebVersion, rad &lt;radnummer&gt;"},
     {"err_exec_cmd", " Det fullständiga kommandot var: %s"},
     {"err_exec_pipefail", "Det gick inte att skapa rör för intern kommunikation mellan processer."},
@@ -239,5 +239,5 @@ const MessagePair kTable[] = {
 
 void loadCommonMessages_sv_SE(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

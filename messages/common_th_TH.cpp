@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"err_no_debpartver", "เกิดข้อผิดพลาดภายในที่ DebVersion บรรทัด &lt;หมายเลขบรรทัด&gt;"},
     {"err_exec_cmd", " คำสั่งแบบเต็มคือ: %s"},
     {"err_exec_pipefail", "ไม่สามารถสร้างไปป์สำหรับการสื่อสารภายในระหว่างโพรเซสได้"},
@@ -239,5 +239,5 @@ const MessagePair kTable[] = {
 
 void loadCommonMessages_th_TH(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

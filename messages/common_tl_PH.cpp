@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"err_no_debpartver", "Nagkaroon ng internal error sa DebVersion, linya &lt;numero ng linya&gt;"},
     {"err_exec_cmd", " Ang buong command ay: %s"},
     {"err_exec_pipefail", "Hindi makagawa ng mga pipe para sa internal na komunikasyon ng mga proseso."},
@@ -239,5 +239,5 @@ const MessagePair kTable[] = {
 
 void loadCommonMessages_tl_PH(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

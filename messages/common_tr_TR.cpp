@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"err_no_debpartver", "DebVersion içinde, &lt;satır numarası&gt;. satırda dahili bir hata oluştu"},
     {"err_exec_cmd", " Tam komut: %s"},
     {"err_exec_pipefail", "Süreçler arası dahili iletişim için kanallar oluşturulamadı."},
@@ -239,5 +239,5 @@ const MessagePair kTable[] = {
 
 void loadCommonMessages_tr_TR(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

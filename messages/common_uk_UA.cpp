@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"err_no_debpartver", "У DebVersion, рядок &lt;номер рядка&gt;, сталася внутрішня помилка"},
     {"err_exec_cmd", " Повна команда: %s"},
     {"err_exec_pipefail", "Не вдалося створити канали для внутрішнього обміну даними між процесами."},
@@ -239,5 +239,5 @@ const MessagePair kTable[] = {
 
 void loadCommonMessages_uk_UA(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"err_no_debpartver", "Đã xảy ra lỗi nội bộ trong DebVersion, dòng &lt;số dòng&gt;"},
     {"err_exec_cmd", " Lệnh đầy đủ là: %s"},
     {"err_exec_pipefail", "Không thể tạo các đường ống để giao tiếp nội bộ giữa các tiến trình."},
@@ -239,5 +239,5 @@ const MessagePair kTable[] = {
 
 void loadCommonMessages_vi_VN(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

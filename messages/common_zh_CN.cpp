@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"err_no_debpartver", "DebVersion 中发生内部错误，行 &lt;行号&gt;"},
     {"err_exec_cmd", " 完整命令为：%s"},
     {"err_exec_pipefail", "无法创建用于进程间内部通信的管道。"},
@@ -239,5 +239,5 @@ const MessagePair kTable[] = {
 
 void loadCommonMessages_zh_CN(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

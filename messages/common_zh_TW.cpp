@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"err_no_debpartver", "DebVersion 中發生內部錯誤，行 &lt;行號&gt;"},
     {"err_exec_cmd", " 完整命令為：%s"},
     {"err_exec_pipefail", "無法建立用於處理程序間內部通訊的管道。"},
@@ -239,5 +239,5 @@ const MessagePair kTable[] = {
 
 void loadCommonMessages_zh_TW(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

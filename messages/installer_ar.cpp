@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"Kitwright", "Zarni Installer"},
     {"usage_cmd_list_tail",
      "أمثلة:\n"
@@ -709,5 +709,5 @@ const MessagePair kTable[] = {
 
 void loadInstallerMessages_ar(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

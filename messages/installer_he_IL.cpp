@@ -4,7 +4,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"Kitwright", "מתקין Zarni"},
     {"usage_cmd_list_tail",
      "דוגמאות:\n"
@@ -720,5 +720,5 @@ const MessagePair kTable[] = {
 
 void loadInstallerMessages_he_IL(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"Kitwright", "Zarni Installer"},
     {"usage_cmd_list_tail", "Példák:\nAz elérhető termékek listázása:\nlist\nA legújabb elérhető Zarni-kiadások listázása az alapértelmezett szintekkel:\nlist %1%\nAz összes elérhető Zarni-kiadás listázása:\nlist %1% all\nA legújabb elérhető Zarni előzetes kiadás megjelenítése („testing” szint):\nlist %1% testing\nA Zarni %2% összetevőinek listázása (termékazonosító és verzió szerint):\nlist %1% %2% --components\nA Zarni %2% telepítési előbeállításainak listázása (kiadásazonosító szerint):\nlist %3% --presets\n"},
     {"usage_cmd_install_tail", "Példák:\nA Zarni legújabb általánosan elérhető kiadása ajánlott összetevőinek\ntelepítése:\ninstall\nA Zarni legújabb elérhető előzetes kiadásának telepítése:\ninstall testing\nA Zarni %2% telepítése (verzió szerint):\ninstall %1% %2%\nA Zarni összes összetevőjének telepítése Java-támogatás és Horde-webmail\nnélkül (a kiadás azonosító szerint kiválasztva):\ninstall %3% --preset Full --without java horde\n"},
@@ -632,5 +632,5 @@ const MessagePair kTable[] = {
 
 void loadInstallerMessages_hu_HU(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"Kitwright", "Pemasang Zarni"},
     {"usage_cmd_list_tail",
      "Contoh:\n"
@@ -736,5 +736,5 @@ const MessagePair kTable[] = {
 
 void loadInstallerMessages_id_ID(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"Kitwright", "Zarni Installer"},
     {"usage_cmd_list_tail",
      "Esempi:\n"
@@ -746,5 +746,5 @@ const MessagePair kTable[] = {
 
 void loadInstallerMessages_it_IT(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

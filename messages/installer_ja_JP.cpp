@@ -5,7 +5,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"Kitwright", "Zarni インストーラ"},
     {"usage_cmd_list_tail",
      "例：\n"
@@ -746,5 +746,5 @@ const MessagePair kTable[] = {
 
 void loadInstallerMessages_ja_JP(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"Kitwright", "Zarni Installer"},
     {"usage_cmd_list_tail",
      "예:\n"
@@ -710,5 +710,5 @@ const MessagePair kTable[] = {
 
 void loadInstallerMessages_ko_KR(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"Kitwright", "Pemasang Zarni"},
     {"usage_cmd_list_tail",
      "Contoh:\n"
@@ -730,5 +730,5 @@ const MessagePair kTable[] = {
 
 void loadInstallerMessages_ms_MY(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"Kitwright", "Instalador do Zarni"},
     {"usage_cmd_list_tail",
      "Exemplos:\n"
@@ -713,5 +713,5 @@ const MessagePair kTable[] = {
 
 void loadInstallerMessages_pt_BR(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

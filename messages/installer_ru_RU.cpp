@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"Kitwright", "Установщик Zarni"},
     {"usage_cmd_list_tail",
      "Примеры:\n"
@@ -739,5 +739,5 @@ const MessagePair kTable[] = {
 
 void loadInstallerMessages_ru_RU(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"Kitwright", "Zarni Installer"},
     {"usage_cmd_list_tail",
      "Mga halimbawa:\n"
@@ -716,5 +716,5 @@ const MessagePair kTable[] = {
 
 void loadInstallerMessages_tl_PH(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

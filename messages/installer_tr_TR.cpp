@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"Kitwright", "Zarni Kurulumcusu"},
     {"usage_cmd_list_tail",
      "Örnekler:\n"
@@ -719,5 +719,5 @@ const MessagePair kTable[] = {
 
 void loadInstallerMessages_tr_TR(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

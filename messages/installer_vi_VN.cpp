@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"Kitwright", "Bộ cài Zarni"},
     {"usage_cmd_list_tail",
      "Ví dụ:\n"
@@ -699,5 +699,5 @@ const MessagePair kTable[] = {
 
 void loadInstallerMessages_vi_VN(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"web_caption", "Zarni Installer"},
     {"web_intro2", "Zarni Installer"},
     {"web_selfupgrade_autorefresh1", "سيتم تحديث هذه الصفحة تلقائيًا بعد قليل.<br>إذا واجهت أي صعوبات، فاتبع هذا "},
@@ -140,5 +140,5 @@ const MessagePair kTable[] = {
 
 void loadWebMessages_ar(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"web_caption", "Zarni Installer"},
     {"web_intro2", "Zarni Installer"},
     {"web_selfupgrade_autorefresh1", "Tato stránka se za chvíli automaticky obnoví.<br>Pokud se vyskytnou potíže, použijte tento"},
@@ -140,5 +140,5 @@ const MessagePair kTable[] = {
 
 void loadWebMessages_cs_CZ(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"web_caption", "Zarni Installer"},
     {"web_intro2", "Zarni Installer"},
     {"web_selfupgrade_autorefresh1", "This page will automatically refresh in a while.<br>If you experience any difficulties, follow this "},
@@ -141,5 +141,5 @@ const MessagePair kTable[] = {
 
 void loadWebMessages_en_US(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

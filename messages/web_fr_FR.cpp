@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"web_caption", "Programme d'installation de Zarni"},
     {"web_intro2", "Programme d'installation de Zarni"},
     {"web_selfupgrade_autorefresh1", "Cette page s'actualisera automatiquement au bout d'un certain temps.<br>Si vous rencontrez des difficultés, suivez ce"},
@@ -140,5 +140,5 @@ const MessagePair kTable[] = {
 
 void loadWebMessages_fr_FR(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

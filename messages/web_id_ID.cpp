@@ -4,7 +4,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"web_caption", "Pemasang Zarni"},
     {"web_intro2", "Pemasang Zarni"},
     {"web_selfupgrade_autorefresh1", "Halaman ini akan dimuat ulang secara otomatis sebentar lagi.<br>Jika Anda mengalami kesulitan, ikuti "},
@@ -141,5 +141,5 @@ const MessagePair kTable[] = {
 
 void loadWebMessages_id_ID(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

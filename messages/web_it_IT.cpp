@@ -4,7 +4,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"web_caption", "Zarni Installer"},
     {"web_intro2", "Zarni Installer"},
     {"web_selfupgrade_autorefresh1", "Questa pagina verrà aggiornata automaticamente tra poco.<br>In caso di problemi, seguire questo "},
@@ -141,5 +141,5 @@ const MessagePair kTable[] = {
 
 void loadWebMessages_it_IT(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"web_caption", "Zarni インストーラ"},
     {"web_intro2", "Zarni インストーラ"},
     {"web_selfupgrade_autorefresh1", "このページは間もなく自動更新されます。<br>更新されない場合は、この"},
@@ -141,5 +141,5 @@ const MessagePair kTable[] = {
 
 void loadWebMessages_ja_JP(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"web_caption", "Pemasang Zarni"},
     {"web_intro2", "Pemasang Zarni"},
     {"web_selfupgrade_autorefresh1", "Halaman ini akan dimuat semula secara automatik sebentar lagi.<br/>Jika anda menghadapi sebarang kesukaran, ikuti "},
@@ -141,5 +141,5 @@ const MessagePair kTable[] = {
 
 void loadWebMessages_ms_MY(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

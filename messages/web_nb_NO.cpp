@@ -4,7 +4,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"web_caption", "Zarni Installer"},
     {"web_intro2", "Zarni Installer"},
     {"web_selfupgrade_autorefresh1", "Denne siden oppdateres automatisk om litt.<br>Hvis du får problemer, kan du følge denne "},
@@ -141,5 +141,5 @@ const MessagePair kTable[] = {
 
 void loadWebMessages_nb_NO(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

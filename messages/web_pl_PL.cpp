@@ -4,7 +4,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"web_caption", "Instalator Zarnia"},
     {"web_intro2", "Instalator Zarnia"},
     {"web_selfupgrade_autorefresh1", "Ta strona za chwilę odświeży się automatycznie.<br>Jeśli wystąpią jakiekolwiek problemy, kliknij ten "},
@@ -141,5 +141,5 @@ const MessagePair kTable[] = {
 
 void loadWebMessages_pl_PL(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"web_caption", "Instalador Zarni"},
     {"web_intro2", "Instalador Zarni"},
     {"web_selfupgrade_autorefresh1", "Esta página será atualizada automaticamente em instantes.<br>Se tiver alguma dificuldade, clique neste "},
@@ -140,5 +140,5 @@ const MessagePair kTable[] = {
 
 void loadWebMessages_pt_BR(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

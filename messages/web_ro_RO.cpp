@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"web_caption", "Zarni Installer"},
     {"web_intro2", "Zarni Installer"},
     {"web_selfupgrade_autorefresh1", "Această pagină se va reîmprospăta automat în curând.<br>Dacă întâmpinați dificultăți, urmați acest "},
@@ -140,5 +140,5 @@ const MessagePair kTable[] = {
 
 void loadWebMessages_ro_RO(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

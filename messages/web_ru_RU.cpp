@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"web_caption", "Установщик Zarni"},
     {"web_intro2", "установщика Zarni"},
     {"web_selfupgrade_autorefresh1", "Эта страница вскоре обновится автоматически.<br>Если возникнут трудности, перейдите по этой "},
@@ -140,5 +140,5 @@ const MessagePair kTable[] = {
 
 void loadWebMessages_ru_RU(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"web_caption", "Zarni Installer"},
     {"web_intro2", "Zarni Installer"},
     {"web_selfupgrade_autorefresh1", "Awtomatikong magre-refresh ang pahinang ito sa ilang sandali.<br>Kung magkaproblema ka, sundan ang "},
@@ -140,5 +140,5 @@ const MessagePair kTable[] = {
 
 void loadWebMessages_tl_PH(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"web_caption", "Zarni Installer"},
     {"web_intro2", "Zarni Installer"},
     {"web_selfupgrade_autorefresh1", "Ця сторінка незабаром оновиться автоматично.<br>Якщо виникнуть труднощі, перейдіть за цим "},
@@ -140,5 +140,5 @@ const MessagePair kTable[] = {
 
 void loadWebMessages_uk_UA(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }

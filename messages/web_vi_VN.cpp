@@ -3,7 +3,7 @@
 
 namespace {
 
-const MessagePair kTable[] = {
+constexpr MessagePair kTable[] = {
     {"web_caption", "Bộ cài Zarni"},
     {"web_intro2", "Bộ cài Zarni"},
     {"web_selfupgrade_autorefresh1", "Trang này sẽ được tự động làm mới trong ít phút.<br/>Nếu bạn gặp bất kỳ khó khăn nào, theo"},
@@ -140,5 +140,5 @@ const MessagePair kTable[] = {
 
 void loadWebMessages_vi_VN(Messages::messages_rep& catalogue)
 {
-    loadMessageTable(catalogue, kTable);
+    loadMessageTable<kTable>(catalogue);
 }
