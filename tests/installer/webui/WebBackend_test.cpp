@@ -31,6 +31,8 @@
 #include <string>
 #include <vector>
 
+using ::testing::AnyOf;
+using ::testing::Eq;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
@@ -528,7 +530,10 @@ TEST_F(WebBackendProgram, ATerminationSignalDuringTheJobEndsTheRunOnceTheJobEnde
     EXPECT_EQ(t[1], "held");
     EXPECT_EQ(t[2], "ok") << "the signal went to the job; the back end serves on";
     EXPECT_EQ(t[3], "ok installation");
-    EXPECT_EQ(t[4], "no reply after ok");
+    // Every progress asked before the end was told; the end itself is never
+    // told. A job that ends before the first question leaves that one
+    // unanswered, which is the same end seen sooner.
+    EXPECT_THAT(t[4], AnyOf(Eq("no reply after ok"), Eq("no reply after no progress asked")));
     EXPECT_EQ(result.exitCode, 2) << result.out << result.err;
 }
 
