@@ -34,6 +34,7 @@
 #include "installer/sources/RepositoryProcessor.h"
 #include "installer/sources/SelfUpgrade.h"
 #include "installer/sources/SourceManager.h"
+#include "installer/sources/SourceSettings.h"
 #include "common/UpdateServer.h"
 #include "installer/startup/ReportError.h"
 #include "installer/webui/InstallationThread.h"
@@ -195,7 +196,11 @@ void WebBackend::buildStage()
                 ReportError::set_product_version(release->product()->id, release->getVersion().getEpochVersion());
         components_ = std::make_unique<ComponentManager>();
         const Options& options = Options::getInstance();
-        sources_ = std::make_unique<SourceManager>(repository_.get(), SettingsFromOptions::sources(options));
+        SourceSettings sourceSettings = SettingsFromOptions::sources(options);
+        // The preferences may have replaced the options' source: the APT lines
+        // name the source the catalogue was read from.
+        sourceSettings.source = source_;
+        sources_ = std::make_unique<SourceManager>(repository_.get(), sourceSettings);
         params_ = std::make_unique<ParamManager>();
         if (!fetcher_) throw KW_INTERNAL_ERROR();
         BuildLoader loader(repository_.get(), components_.get(), fetcher_.get(), sources_.get(), params_.get(),

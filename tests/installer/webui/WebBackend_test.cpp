@@ -1,6 +1,8 @@
 #include "installer/webui/WebBackend.h"
 
 #include "common/Messages.h"
+#include "common/UpdateServer.h"
+#include "installer/engine/DebianAPTConfigurator.h"
 #include "installer/engine/Installer.h"
 #include "installer/sources/Downloader.h"
 #include "tests/common/HttpTestServer.h"
@@ -88,7 +90,7 @@ protected:
         std::vector<std::string> arguments = {"--web-interface", "--without-ssl", "--disable-browser"};
         if (!selfUpgrade) arguments.push_back("--disable-self-upgrade");
         arguments.insert(arguments.end(), extra.begin(), extra.end());
-        ProgramHost::Run run = demoRun(arguments);
+        ProgramHost::Run run = demoRun(arguments, startSource_);
         if (!program.empty()) {
             run.program = program.front();
             run.arguments.insert(run.arguments.begin(), program.begin() + 1, program.end());
@@ -184,6 +186,9 @@ protected:
             return "exit: no reply";
         }
     }
+
+    // The source the runs start on; empty: the demo catalogue.
+    std::string startSource_;
 };
 
 
@@ -711,6 +716,45 @@ TEST_F(WebBackendProgram, PreferenceChangesReloadOnlyWhatChanged)
     EXPECT_EQ(t[13], "false") << "a refused proxy is not taken";
     EXPECT_EQ(t[14], "ok summary");
     EXPECT_EQ(t[15], "exit: no reply");
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+}
+
+// A source chosen in the preferences is the one the package manager is given,
+// not only the one the catalogue is read from. The run starts on the update
+// server (the one source the operator may leave; out of reach in the private
+// host) and the operator picks a local copy of the catalogue.
+TEST_F(WebBackendProgram, TheSourceChosenInThePreferencesIsTheOneAptIsGiven)
+{
+    offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
+    const std::string chosen = copyDemoCatalogue();
+    startSource_ = UpdateServer::defaultRootUrl;
+    const PrivateHostResult result = serve(
+        [&](BackendSocketClient& client, Transcript& transcript, pid_t) {
+            const std::string target = BackendSocketClient::find(client.command("get_preferences"), "target", "path");
+            transcript.add(BackendSocketClient::brief(
+                client.command("set_preferences", "", preferences("local", chosen + "/", target))));
+            transcript.add(BackendSocketClient::find(client.command("get_releases_list"), "release", "id"));
+            client.command("product_selection", "",
+                           "<products><product id=\"zarni\" release_id=\"zarni-1.1\"/></products>");
+            transcript.add(BackendSocketClient::brief(client.command("installation_type_selection", "", typicalInstallation)));
+            followInstallation(client, transcript);
+            transcript.add(privatehost::readWhole(DebianAPTConfigurator::persistentListPath("zarni")));
+            transcript.add(exit(client));
+        },
+        // The fewest tries: the unreachable server fails soon.
+        {"--download-retry-count", "1"});
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    const std::vector<std::string> t = Transcript::entries(result.during);
+    ASSERT_EQ(t.size(), 7u) << result.during << result.out << result.err;
+    EXPECT_EQ(t[0], "ok");
+    EXPECT_EQ(t[1], "zarni-1.0") << "the catalogue is read from the chosen source";
+    EXPECT_EQ(t[2], "ok");
+    EXPECT_EQ(t[3], "completed") << t[4];
+    EXPECT_EQ(t[5], std::string(DebianAPTConfigurator::persistentListHeader) +
+                        "\ndeb [signed-by=/etc/apt/keyrings/zarni.gpg] file://" + chosen +
+                        "/zarni/debian-12/1.1 bookworm main")
+        << "the APT line names the chosen source";
+    EXPECT_EQ(t[6], "exit: no reply");
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 }
 
