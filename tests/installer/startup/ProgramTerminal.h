@@ -100,10 +100,12 @@ public:
     void keys(const std::string& names) { command(tmux_ + " send-keys -t kw " + names); }
     // Any tmux command (resize-window ...).
     std::string tmux(const std::string& arguments) const { return command(tmux_ + " " + arguments); }
-    // A shell command inside the host, beside the program; its output.
+    // A shell command inside the host, beside the program; its output. Bounded
+    // by the deadline: tmux has been seen to leave a finished command's
+    // run-shell waiting for ever.
     std::string shell(const std::string& commandLine) const
     {
-        return command(tmux_ + " run-shell " + quoted(commandLine));
+        return command("timeout " + std::to_string(deadline_) + " " + tmux_ + " run-shell " + quoted(commandLine));
     }
     // Blocks until a process inside signals the channel ("$KW_TMUX wait-for -S
     // NAME"); false when the deadline passed first.
