@@ -73,6 +73,14 @@ namespace {
     exitWithSuccess();
 }
 
+// The releases answer of each query that ends in it, with the run's settings.
+[[noreturn]] void answerReleases(BuildManager& builds, const Options& options, ReleasesReporter::Mode mode)
+{
+    answerAndExit(ReleasesReporter(Reporter::statusOk, &builds, mode, SettingsFromOptions::releasesFiltered(options),
+                                   SettingsFromOptions::productListed(options),
+                                   SettingsFromOptions::upgradeCommand(options)));
+}
+
 // A catalogue that asks for another installer version: fetch it and become it,
 // with the same command line. Nothing of this run goes on.
 [[noreturn]] void restartWithRequiredInstaller(const Options& options)
@@ -241,10 +249,7 @@ void runCommandLineWork()
 
     if (options.action == Options::actionListAll) {
         builds.cropReleasesByTags(std::vector<std::string>(), std::vector<std::string>());
-        answerAndExit(ReleasesReporter(Reporter::statusOk, &builds, ReleasesReporter::modeList,
-                                       SettingsFromOptions::releasesFiltered(options),
-                                       SettingsFromOptions::productListed(options),
-                                       SettingsFromOptions::upgradeCommand(options)));
+        answerReleases(builds, options, ReleasesReporter::modeList);
     }
     if (options.action == Options::actionListProducts) {
         builds.removeNotActualReleases();
@@ -272,10 +277,7 @@ void runCommandLineWork()
         // The releases list answers even when the release it was asked about
         // cannot be resolved (the current release of a product not installed).
         if (options.action != Options::actionListReleases) throw;
-        answerAndExit(ReleasesReporter(Reporter::statusOk, &builds, ReleasesReporter::modeList,
-                                       SettingsFromOptions::releasesFiltered(options),
-                                       SettingsFromOptions::productListed(options),
-                                       SettingsFromOptions::upgradeCommand(options)));
+        answerReleases(builds, options, ReleasesReporter::modeList);
     }
 
     if (options.action == Options::actionListOperatingSystems)
@@ -325,15 +327,9 @@ void runCommandLineWork()
                                          SettingsFromOptions::upgradableOnly(options), options.showOptions));
     }
     if (options.action == Options::actionListReleases)
-        answerAndExit(ReleasesReporter(Reporter::statusOk, &builds, ReleasesReporter::modeList,
-                                       SettingsFromOptions::releasesFiltered(options),
-                                       SettingsFromOptions::productListed(options),
-                                       SettingsFromOptions::upgradeCommand(options)));
+        answerReleases(builds, options, ReleasesReporter::modeList);
     if (options.action == Options::actionCheckUpdates)
-        answerAndExit(ReleasesReporter(Reporter::statusOk, &builds, ReleasesReporter::modeUpdates,
-                                       SettingsFromOptions::releasesFiltered(options),
-                                       SettingsFromOptions::productListed(options),
-                                       SettingsFromOptions::upgradeCommand(options)));
+        answerReleases(builds, options, ReleasesReporter::modeUpdates);
     if (options.action != Options::actionShowPackages && options.action != Options::actionInstall)
         refuseRequest(error(2, 1, 1, 2), Messages::get("err_no_command"));
 

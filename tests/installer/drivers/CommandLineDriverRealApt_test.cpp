@@ -341,14 +341,18 @@ TEST_P(RealAptProgramKilledCommand, AKilledInstallationIsCompletedByTheSameComma
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
 
-    if (*killed.before != '\0') EXPECT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
+    if (*killed.before != '\0') {
+        EXPECT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
+    }
     EXPECT_EQ(steps["killed"].out, "exit 137\n") << steps["killed"].err;
     EXPECT_THAT(steps["killed-state"].out, HasSubstr("zarni-trouble ii 1.1.0-1\n"));
     EXPECT_THAT(steps["killed-state"].out,
                 testing::EndsWith("audit\nflag\n/var/kestavine/kitwright-installation-failure.flag\n"))
         << "the package manager finished, the flag stayed";
     EXPECT_EQ(steps["killed-post-actions"].out, "") << "the post actions did not run";
-    if (*killed.leftOut != '\0') EXPECT_EQ(steps["left-out"].exitCode, 0) << steps["left-out"].err;
+    if (*killed.leftOut != '\0') {
+        EXPECT_EQ(steps["left-out"].exitCode, 0) << steps["left-out"].err;
+    }
 
     EXPECT_EQ(steps["again"].exitCode, 0) << steps["again"].out << steps["again"].err;
     EXPECT_THAT(steps["again"].err, HasSubstr(message("completing_unfinished_installation")));
