@@ -30,10 +30,13 @@ results=$(mktemp /tmp/kw-operator-bench.XXXXXX)
 trap 'rm -f "$results"' EXIT
 
 # Runs the commands (sh, inside a fresh root) as one measured process and
-# prints "wall_ms own_ticks children_ticks peak_kb". The measured process's
-# parent never reaps it (an exec'd sleep), so its zombie's stat line still
-# gives its own CPU time and its children's; the resident peak is the last one
-# seen while it ran.
+# prints "wall_ms own_ns children_ticks peak_kb". The measured process's
+# parent never reaps it (an exec'd sleep), so its zombie still shows its main
+# thread's run time in nanoseconds and its children's CPU time; the other
+# threads' time is their last one seen while they ran (they only pass on
+# the output of the commands they wait for), and the resident peak is the last
+# one seen. Clock ticks (1/100 s) would lose up to two ticks of the program's
+# few tens of milliseconds.
 measure() {
     "$here/scripts/demo.sh" --shell "cat >/tmp/work.sh <<'WORK'
 $1
@@ -46,19 +49,25 @@ while [ -z "$child" ]; do
     child=$(cut -d" " -f1 /proc/$parent/task/$parent/children 2>/dev/null || true)
 done
 peak=0
+: >/tmp/threads
 while read -r stat </proc/$child/stat; do
     state=${stat##*) }
     state=${state%% *}
     [ "$state" != Z ] || break
     hwm=$(sed -n "s/^VmHWM:[[:space:]]*\([0-9]*\).*/\1/p" /proc/$child/status 2>/dev/null || true)
     [ -z "$hwm" ] || peak=$hwm
+    for task in /proc/$child/task/*; do
+        [ "${task##*/}" = "$child" ] || { read -r ns _ <"$task/schedstat" && echo "${task##*/} $ns"; } 2>/dev/null || true
+    done >>/tmp/threads
     sleep 0.02
 done
 end=$(date +%s%N)
-# After the command name: the state is field 1, utime to cstime fields 12 to 15.
+read -r own _ </proc/$child/schedstat
+threads=$(awk "{ last[\$1] = \$2 } END { for (t in last) sum += last[t]; print sum + 0 }" /tmp/threads)
+# After the command name: the state is field 1, cutime and cstime fields 14 and 15.
 set -- ${stat##*) }
-shift 11
-echo "RESULT $(( (end - start) / 1000000 )) $(( $1 + $2 )) $(( $3 + $4 )) $peak"
+shift 13
+echo "RESULT $(( (end - start) / 1000000 )) $(( own + threads )) $(( $1 + $2 )) $peak"
 kill $parent
 grep -q "" /tmp/work.log && tail -2 /tmp/work.log >&2 || true' | sed -n 's/^RESULT //p'
 }
@@ -74,13 +83,14 @@ echo "deb ${SOURCE}zarni/debian-12/1.1 bookworm main" >/etc/apt/sources.list.d/z
 apt-get update -qq'
 typical="zarni-base zarni-web zarni-mail-postfix"
 
-# The program's side is the program's own process (exec), so that its stat
-# line separates its CPU time from that of the commands it runs.
+# The program's side is the program's own process (exec), so that its
+# figures separate its CPU time from that of the commands it runs; it is
+# started without the shell of the demo's wrapper, which is no part of it.
 program() {
     case $1 in
-    list) echo 'exec kitwright list zarni 1.1.0 --components --source "$SOURCE"' ;;
-    dry-run) echo 'exec kitwright install zarni --preset Typical --dry-run --source "$SOURCE"' ;;
-    install) echo 'exec kitwright install zarni --preset Typical --source "$SOURCE"' ;;
+    list) echo 'exec $KITWRIGHT_COMMAND list zarni 1.1.0 --components --source "$SOURCE"' ;;
+    dry-run) echo 'exec $KITWRIGHT_COMMAND install zarni --preset Typical --dry-run --source "$SOURCE"' ;;
+    install) echo 'exec $KITWRIGHT_COMMAND install zarni --preset Typical --source "$SOURCE"' ;;
     esac
 }
 byHand() {
@@ -109,16 +119,15 @@ for round in $(seq "$rounds"); do
     done
 done
 
-ticks=$(getconf CLK_TCK)
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 printf '%-8s %12s %12s %7s %14s %10s %10s\n' work "program ms" "by hand ms" ratio "own CPU ms" "own/wall" "peak KiB"
 for work in list dry-run install; do
     programWall=$(awk -v w="$work" '$1 == w && $2 == "program" { print $3 }' "$results" | median)
     byHandWall=$(awk -v w="$work" '$1 == w && $2 == "by-hand" { print $3 }' "$results" | median)
-    own=$(awk -v w="$work" -v t="$ticks" '$1 == w && $2 == "program" { print $4 * 1000 / t }' "$results" | median)
-    share=$(awk -v w="$work" -v t="$ticks" '$1 == w && $2 == "program" { print $4 * 1000 / t / $3 * 100 }' "$results" | median)
+    own=$(awk -v w="$work" '$1 == w && $2 == "program" { print $4 / 1000000 }' "$results" | median)
+    share=$(awk -v w="$work" '$1 == w && $2 == "program" { print $4 / 1000000 / $3 * 100 }' "$results" | median)
     peak=$(awk -v w="$work" '$1 == w && $2 == "program" { print $6 }' "$results" | sort -n | tail -1)
     awk -v w="$work" -v p="$programWall" -v b="$byHandWall" -v o="$own" -v s="$share" -v k="$peak" \
-        'BEGIN { printf "%-8s %12d %12d %6.2fx %14d %9.2f%% %10d\n", w, p, b, p / b, o, s, k }'
+        'BEGIN { printf "%-8s %12d %12d %6.2fx %14.1f %9.2f%% %10d\n", w, p, b, p / b, o, s, k }'
 done
-echo "(medians of $rounds rounds; own CPU: the program's process alone, in clock ticks of 1/$ticks s)"
+echo "(medians of $rounds rounds; own CPU: the program's process alone, without the commands it runs)"

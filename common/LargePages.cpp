@@ -14,12 +14,12 @@ constexpr std::size_t alignment = alignof(std::max_align_t);
 
 std::size_t wholePieces(std::size_t bytes) { return (bytes + piece - 1) / piece * piece; }
 
-void* newPieces(std::size_t bytes)
+void* newPieces(std::size_t bytes, bool largePages = true)
 {
     void* memory = std::aligned_alloc(piece, bytes);
     if (!memory) throw std::bad_alloc();
     // Only advice: the kernel may have no large page free, or none at all.
-    ::madvise(memory, bytes, MADV_HUGEPAGE);
+    if (largePages) ::madvise(memory, bytes, MADV_HUGEPAGE);
     return memory;
 }
 
@@ -37,7 +37,12 @@ std::mutex mutex;
 
 char* newPermanentPieces(std::size_t bytes)
 {
-    void* memory = newPieces(bytes);
+    // The first piece comes a small page at a time: most runs (a catalogue, a
+    // small system) fill a fraction of it, and a large page is cleared whole
+    // at its first touch, which on a virtual machine also makes the host back
+    // all of it. A run that needs a second piece is reading a large system,
+    // where one fault a piece pays.
+    void* memory = newPieces(bytes, !permanentPieces().empty());
     permanentPieces().push_back(memory);
     return static_cast<char*>(memory);
 }

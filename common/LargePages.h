@@ -14,7 +14,8 @@ namespace LargePages {
 
 // `bytes` of memory aligned for any object, valid until the process ends and
 // never freed: for pools that never give anything back. Thread-safe; a process
-// holds at most one piece more than it fills.
+// holds at most one piece more than it fills. The first piece is not offered
+// large pages: most runs fill only a part of it.
 void* allocatePermanent(std::size_t bytes);
 
 // Large arrays (from `threshold` bytes on) in whole pieces of their own, freed

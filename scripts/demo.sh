@@ -14,7 +14,9 @@
 #   scripts/demo.sh --shell COMMANDS the commands (sh) inside the root, with
 #                                    kitwright on PATH, $SOURCE the demo source
 #                                    and $CATALOGUE the served directory (this
-#                                    run's copy: a command may change it)
+#                                    run's copy: a command may change it);
+#                                    $KITWRIGHT_COMMAND runs the program without
+#                                    the shell of PATH's wrapper (to measure it)
 #
 # Before these, "--el9" takes the RedHat 9 root, "--extra DIR" adds DIR to
 # the catalogue (see scripts/demo-catalogue.sh), and "--tmp DIR" makes this
@@ -147,9 +149,10 @@ unshare --mount --pid --ipc --fork --propagation private sh -eu -c '
     mount --bind -o ro /usr/lib/x86_64-linux-gnu "$merged/kw-host/lib"
     touch "$merged/kw-host/bin/kitwright"
     mount --bind -o ro "$program" "$merged/kw-host/bin/kitwright"
-    printf "#!/bin/sh\nexec /kw-host/lib/ld-linux-x86-64.so.2 --library-path /kw-host/lib /kw-host/bin/kitwright \"\$@\"\n" \
-        >"$merged/usr/local/sbin/kitwright"
+    command="/kw-host/lib/ld-linux-x86-64.so.2 --library-path /kw-host/lib /kw-host/bin/kitwright"
+    printf "#!/bin/sh\nexec %s \"\$@\"\n" "$command" >"$merged/usr/local/sbin/kitwright"
     chmod 0755 "$merged/usr/local/sbin/kitwright"
-    SOURCE=http://127.0.0.1:$port/ CATALOGUE=/srv/catalogue exec chroot "$merged" /bin/sh -c "$commands" sh "$@"
+    SOURCE=http://127.0.0.1:$port/ CATALOGUE=/srv/catalogue KITWRIGHT_COMMAND=$command \
+        exec chroot "$merged" /bin/sh -c "$commands" sh "$@"
 ' sh "$root" "$work/layers" "$program" "$port" "$commands" "$work/catalogue" "$systemPort" "$tmp" "$@" || status=$?
 exit $status
