@@ -4,6 +4,9 @@
 #include <map>
 #include <string>
 
+// Component settings as the options give them: product id -> setting id -> value.
+using ComponentSettings = std::map<std::string, std::map<std::string, std::string>>;
+
 // The options file a run that installs merges its component settings into
 // ("options.ini" below the home directory), as the front end hands it to the
 // parameter manager: where it lies, and the reader of its format. The reader
@@ -12,7 +15,6 @@
 // themselves.
 struct ComponentOptionsFile {
     std::string path;
-    // product id -> setting id -> value. A missing file gives none; an
-    // unreadable or malformed one raises `error`.
-    std::function<std::map<std::string, std::map<std::string, std::string>>(const std::string& path)> read;
+    // A missing file gives none; an unreadable or malformed one raises `error`.
+    std::function<ComponentSettings(const std::string& path)> read;
 };

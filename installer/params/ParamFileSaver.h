@@ -15,8 +15,7 @@
 // an older run saved for them is dropped too.
 class ParamManager::ParamFileSaver : public ParamManager::Visitor {
 public:
-    // product id -> setting id -> value, as the option readers give them.
-    typedef std::map<std::string, std::map<std::string, std::string>> Settings;
+    typedef ComponentSettings Settings;
     // product id -> (setting id, value) in the order they are written.
     typedef std::map<std::string, std::vector<std::pair<std::string, std::string>>> Sections;
 

@@ -213,8 +213,7 @@ ParamPtr ParamManager::createSetting(const KwComponentPtr& owner, const TiXmlEle
 
 void ParamManager::prepareLoad(ComponentManager&) {}
 
-ParamManager::ParamLoader::ParamLoader(
-    const std::map<std::string, std::map<std::string, std::string>>& componentSettings)
+ParamManager::ParamLoader::ParamLoader(const ComponentSettings& componentSettings)
 {
     for (const auto& product : componentSettings)
         for (const auto& setting : product.second) values_[product.first][setting.first] = setting.second;
@@ -248,8 +247,7 @@ void ParamManager::ParamLoader::visit(const ParamPtr& param)
                 << param->getErrorMessage() << "\n";
 }
 
-void ParamManager::loadFromOptions(
-    const std::map<std::string, std::map<std::string, std::string>>& componentSettings)
+void ParamManager::loadFromOptions(const ComponentSettings& componentSettings)
 {
     ParamLoader loader(componentSettings);
     accept(loader);

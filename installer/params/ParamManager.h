@@ -49,8 +49,7 @@ public:
     class ParamLoader : public Visitor {
     public:
         typedef std::map<std::string, std::map<std::string, std::optional<std::string>>> Values;
-        // The options' component settings: product id -> setting id -> value.
-        explicit ParamLoader(const std::map<std::string, std::map<std::string, std::string>>& componentSettings);
+        explicit ParamLoader(const ComponentSettings& componentSettings);
         explicit ParamLoader(Values values) : values_(std::move(values)) {}
         void visit(const ParamPtr& param) override;
         std::string complaints() const { return complaints_.str(); }
@@ -86,7 +85,7 @@ public:
     void prepareLoad(ComponentManager& components);
     // Applies the options' component settings; refused values are raised
     // together as one user error (2, 1, 1, 1), one line each.
-    void loadFromOptions(const std::map<std::string, std::map<std::string, std::string>>& componentSettings);
+    void loadFromOptions(const ComponentSettings& componentSettings);
 
     // Calls begin, walks the top-level settings in order (with `skip`, passing
     // over inactive and read-only ones), and end. Before `start` is reached (at

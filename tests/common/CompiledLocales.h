@@ -10,10 +10,11 @@
 
 // The real locales that the catalogue tests need (a test machine may have only C
 // and POSIX), compiled with localedef by tests/bin/compile-locales for LOCPATH.
-// Under CTest the fixture "kw_compiled_locales" compiles them once per run and
-// names the directory in KW_TEST_LOCALES; a test binary run directly compiles
-// them once per process into a temporary directory of its own and exports the
-// same variable, so that its child processes find them too. Empty when they
+// Under CTest the fixture "kw_compiled_locales" compiles the missing ones into
+// the test cache, kept across runs, and names the directory in
+// KW_TEST_LOCALES; a test binary run directly compiles them once per process
+// into a temporary directory of its own and exports the same variable, so that
+// its child processes find them too. Empty when they
 // cannot be compiled (no localedef or no locale sources).
 inline const std::string& compiledLocales()
 {

@@ -9,7 +9,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
@@ -58,8 +57,7 @@ protected:
     ParamOwners owners;
     KwComponentPtr web;
     ParamManager manager;
-    // The options' component settings: product id -> setting id -> value.
-    std::map<std::string, std::map<std::string, std::string>> componentSettings;
+    ComponentSettings componentSettings;
 };
 
 }  // namespace

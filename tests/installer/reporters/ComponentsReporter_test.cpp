@@ -94,8 +94,12 @@ TEST_F(ComponentsAnswer, SettingsTree)
     showOptions = true;
     loaded.params.createParams(component("mail-postfix"), settingsDocument("web"));
     for (const ParamPtr& param : loaded.params.params()) {
-        if (param->getId() == "ssl") ASSERT_TRUE(param->setValue("yes"));
-        if (param->getId() == "admin-password") ASSERT_TRUE(param->setValue("Xyzzy7-long"));
+        if (param->getId() == "ssl") {
+            ASSERT_TRUE(param->setValue("yes"));
+        }
+        if (param->getId() == "admin-password") {
+            ASSERT_TRUE(param->setValue("Xyzzy7-long"));
+        }
     }
     const std::string text = answer(false);
     EXPECT_THAT(text, HasSubstr(line("mail-postfix", "install") +
