@@ -8,7 +8,6 @@
 #include "common/StringUtils.h"
 #include "common/error.h"
 
-#include <algorithm>
 #include <sstream>
 
 const std::vector<std::string>& YumGpgKeyManager::productKeySummaries()
@@ -18,6 +17,18 @@ const std::vector<std::string>& YumGpgKeyManager::productKeySummaries()
         "gpg(Zarni Packaging <packaging@zarni.example>)",
     };
     return summaries;
+}
+
+bool YumGpgKeyManager::isProductKeySummary(const std::string& summary)
+{
+    static const std::string older = "gpg(";
+    static const std::string current = " public key";
+    for (const std::string& ours : productKeySummaries()) {
+        if (summary == ours) return true;
+        const std::string userId = ours.substr(older.size(), ours.size() - older.size() - 1);
+        if (summary == userId + current) return true;
+    }
+    return false;
 }
 
 YumGpgKeyManager::YumGpgKeyManager(const std::string& rpm) : rpm_(rpm) {}
@@ -55,9 +66,7 @@ void YumGpgKeyManager::removeInstalledZarniKeys()
                 Log(3, true) << "Unable to find whitespace delimeter in line: " << line;
                 continue;
             }
-            const std::string summary = line.substr(blank + 1);
-            const auto& ours = productKeySummaries();
-            if (std::find(ours.begin(), ours.end(), summary) != ours.end()) names.push_back(line.substr(0, blank));
+            if (isProductKeySummary(line.substr(blank + 1))) names.push_back(line.substr(0, blank));
         }
         if (status != 0) Log(2, true) << "removeInstalledZarniKeys: " << query << "\n" << errors.str();
     } catch (const error& failure) {

@@ -16,6 +16,9 @@ public:
     // The summaries ("gpg(<user id>)") under which rpm lists the product team's
     // older and current signing keys.
     static const std::vector<std::string>& productKeySummaries();
+    // Whether an rpm key summary is one of the product's keys: rpm before 4.15
+    // words it "gpg(<user id>)", later lines "<user id> public key".
+    static bool isProductKeySummary(const std::string& summary);
 
     // The path of rpm is the system's; tests give their own.
     explicit YumGpgKeyManager(const std::string& rpm = rpmProgram);

@@ -8,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
@@ -41,6 +43,42 @@ TEST(YumGpgKeyManager, RemovesTheProductKeysOncePerPass)
                                            "rpm -e --allmatches gpg-pubkey-1a2b3c4d-5e6f7a8b "
                                            "gpg-pubkey-0badf00d-22222222",
                                            MatchesRegex(import), MatchesRegex(import)));
+}
+
+// rpm before 4.15 sums a key up as "gpg(<user id>)", later lines (EL8, EL9)
+// as "<user id> public key": the product's keys go in both forms, others'
+// keys and near misses stay.
+TEST(YumGpgKeyManager, ProductKeysInEitherSummaryForm)
+{
+    const struct {
+        std::string summary;
+        bool ours;
+    } cases[] = {
+        {"gpg(Zarni Release Team <release@zarni.example>)", true},
+        {"Zarni Release Team <release@zarni.example> public key", true},
+        {"gpg(Zarni Packaging <packaging@zarni.example>)", true},
+        {"Zarni Packaging <packaging@zarni.example> public key", true},
+        {"Another Vendor <keys@tenebrin.example> public key", false},
+        {"gpg(Another Vendor <keys@tenebrin.example>)", false},
+        {"Zarni Release Team <release@zarni.example>", false},
+        {"gpg(Zarni Release Team <release@zarni.example>) public key", false},
+        {"Zarni Release Team <release@zarni.example> public key ", false},
+    };
+    std::string answer;
+    std::string removed;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].summary);
+        EXPECT_EQ(YumGpgKeyManager::isProductKeySummary(cases[i].summary), cases[i].ours);
+        const std::string name = "gpg-pubkey-0000000" + std::to_string(i) + "-5e6f7a8b";
+        answer += name + " " + cases[i].summary + "\n";
+        if (cases[i].ours) removed += " " + name;
+    }
+    RecordedTools tools({});
+    const std::string rpm = tools.add("rpm");
+    tools.answer("rpm", answer);
+    YumGpgKeyManager(rpm).importKey("key");
+    EXPECT_THAT(tools.calls(),
+                ElementsAre(MatchesRegex(query), "rpm -e --allmatches" + removed, MatchesRegex(import)));
 }
 
 TEST(YumGpgKeyManager, NothingOfOursInstalledRemovesNothing)
