@@ -2,6 +2,7 @@
 
 #include "installer/components/ComponentManager.h"
 #include "installer/engine/YumConfigurator.h"
+#include "installer/engine/YumGpgKeyManager.h"
 #include "installer/startup/ReportError.h"
 
 #include "common/Log.h"
@@ -292,19 +293,46 @@ TEST_F(InstallYumTest, TerminationWaitsForThePerformRun)
     }
 }
 
-// The yum helper (the program's own copy of it) under Python 2.7, against the
-// stand-in of the yum interface in tests/data/engine/yum-stand-in, in each
-// mode: what it prints, its exit code, and what the transaction did (the
-// signatures checked, then each package) to a system with zarni-web 1.0 and
-// zarni-old installed, and zarni-base 2.0 (which needs libzarni), zarni-web 2.0
-// and libzarni offered.
-TEST(YumHelperUnderPython27, SolveAndPerformInstallUpgradeRemove)
+namespace {
+
+// The yum helper (the program's own copy of it) run under Python 2.7 against
+// the stand-in of the yum interface in tests/data/engine/yum-stand-in, on the
+// system the JSON `state` describes: its standard output and error, then
+// "exit N"; `record` receives what the transaction did. Empty with `why` set
+// when the machine has no Python 2.7.
+std::string runYumHelper(const std::string& state, const std::string& arguments, std::string* record,
+                         std::string* why)
 {
     const std::string python = testpaths::sourceDirectory() + "/tests/bin/python27";
     int status = 0;
     const std::string found = commandOutput(python + " -c 'pass' 2>&1", &status);
-    if (status != 0) KW_SKIP_UNAVAILABLE("no Python 2.7 to run the yum helper with: " + found);
+    if (status != 0) {
+        *why = "no Python 2.7 to run the yum helper with: " + found;
+        return std::string();
+    }
+    TempDir work;
+    writeFileWithDirectories(work.path() + "/state.json", state);
+    writeFileWithDirectories(work.path() + "/record", "");
+    writeFileWithDirectories(work.path() + "/yum_install", YumConfigurator::yumTool().script);
+    const std::string environment = "PYTHONPATH=" + shellQuote(testpaths::testDataDirectory() + "/engine/yum-stand-in") +
+                                    " KW_TEST_YUM_STATE=" + shellQuote(work.path() + "/state.json") +
+                                    " KW_TEST_YUM_RECORD=" + shellQuote(work.path() + "/record");
+    // As the shebang runs it, apart from -E: the stand-in comes through PYTHONPATH.
+    const std::string output = commandOutput(environment + " " + python + " -stt " +
+                                             shellQuote(work.path() + "/yum_install") + " " + arguments +
+                                             " 2>&1; echo \"exit $?\"");
+    *record = readFile(work.path() + "/record");
+    return output;
+}
 
+}  // namespace
+
+// The yum helper in each mode: what it prints, its exit code, and what the
+// transaction did (the signatures checked, then each package) to a system
+// with zarni-web 1.0 and zarni-old installed, and zarni-base 2.0 (which needs
+// libzarni), zarni-web 2.0 and libzarni offered.
+TEST(YumHelperUnderPython27, SolveAndPerformInstallUpgradeRemove)
+{
     const std::string state =
         "{\"repos\": {\"base\": true, \"zarni-test\": false},"
         " \"installed\": [[\"zarni-old\", \"noarch\", \"0\", \"0.9\", \"1\"],"
@@ -323,9 +351,9 @@ TEST(YumHelperUnderPython27, SolveAndPerformInstallUpgradeRemove)
          "- zarni-old:noarch=0:0.9-1\nexit 0\n",
          ""},
         {"perform an install", "-p -e zarni-test -i zarni-base",
-         "Installing: zarni-base-2.0-1.noarch [1/2]\nInstalling: libzarni-1:1.5-1.el9.x86_64 [2/2]\nexit 0\n",
-         "signature checked zarni-base-2.0-1.noarch\nsignature checked libzarni-1:1.5-1.el9.x86_64\n"
-         "Installing zarni-base-2.0-1.noarch\nInstalling libzarni-1:1.5-1.el9.x86_64\n"},
+         "Installing: zarni-base-2.0-1.noarch [1/2]\nInstalling: 1:libzarni-1.5-1.el9.x86_64 [2/2]\nexit 0\n",
+         "signature checked zarni-base-2.0-1.noarch\nsignature checked 1:libzarni-1.5-1.el9.x86_64\n"
+         "Installing zarni-base-2.0-1.noarch\nInstalling 1:libzarni-1.5-1.el9.x86_64\n"},
         {"perform an upgrade", "-p -e zarni-test -i zarni-web=2.0-1",
          "Updating: zarni-web-2.0-1.noarch [1/1]\nexit 0\n",
          "signature checked zarni-web-2.0-1.noarch\nUpdating zarni-web-2.0-1.noarch\n"},
@@ -335,20 +363,112 @@ TEST(YumHelperUnderPython27, SolveAndPerformInstallUpgradeRemove)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempDir work;
-        writeFileWithDirectories(work.path() + "/state.json", state);
-        writeFileWithDirectories(work.path() + "/record", "");
-        writeFileWithDirectories(work.path() + "/yum_install", YumConfigurator::yumTool().script);
-        const std::string environment = "PYTHONPATH=" +
-                                        shellQuote(testpaths::testDataDirectory() + "/engine/yum-stand-in") +
-                                        " KW_TEST_YUM_STATE=" + shellQuote(work.path() + "/state.json") +
-                                        " KW_TEST_YUM_RECORD=" + shellQuote(work.path() + "/record");
-        // As the shebang runs it, apart from -E: the stand-in comes through PYTHONPATH.
-        const std::string output = commandOutput(environment + " " + python + " -stt " +
-                                                 shellQuote(work.path() + "/yum_install") + " " + c.arguments +
-                                                 " 2>&1; echo \"exit $?\"");
+        std::string record;
+        std::string why;
+        const std::string output = runYumHelper(state, c.arguments, &record, &why);
+        if (!why.empty()) KW_SKIP_UNAVAILABLE(why);
         EXPECT_EQ(output, c.output);
-        EXPECT_EQ(readFile(work.path() + "/record"), c.record);
+        EXPECT_EQ(record, c.record);
+    }
+}
+
+// What yum itself says and returns, and the helper's answer: conflicts
+// worded "<name> conflicts with <str(package)>" (str() with "epoch:" in front
+// when the epoch is not 0) in both directions and with hyphenated names,
+// where an unrelated package named "zarni" must stay; a download problem in
+// downloadPkgs' result, retried; a scriptlet error through errorlog (exit 1);
+// a lock held by another yum; "~" in the version order; and a request that
+// installs and removes one package.
+TEST(YumHelperUnderPython27, YumsOwnForms)
+{
+    const std::string repos = "\"repos\": {\"base\": true, \"zarni-test\": false}";
+    const std::string legacyInstalled = " \"installed\": [[\"zarni\", \"noarch\", \"0\", \"3.1\", \"1\"],"
+                                        " [\"zarni-web-legacy\", \"noarch\", \"%E\", \"17.5.0\", \"3\", %C]],";
+    const std::string webOffered = " \"available\": [[\"zarni-test\", \"zarni-web\", \"noarch\", \"%W\", \"2.0\", "
+                                   "\"1\", [], %D]";
+    // The legacy package's epoch (%E) and conflicts (%C), the web package's
+    // epoch (%W) and conflicts (%D), and more offered packages (%M).
+    const auto conflictState = [&](const std::string& legacyEpoch, const std::string& legacyConflicts,
+                                   const std::string& webEpoch, const std::string& webConflicts,
+                                   const std::string& more) {
+        std::string text = "{" + repos + "," + legacyInstalled + webOffered + more + "]}";
+        for (const auto& [mark, value] : std::vector<std::pair<std::string, std::string>>{
+                 {"%E", legacyEpoch}, {"%C", legacyConflicts}, {"%W", webEpoch}, {"%D", webConflicts}})
+            text.replace(text.find(mark), mark.size(), value);
+        return text;
+    };
+    const std::string system =
+        "{" + repos + ", \"installed\": [[\"zarni-web\", \"noarch\", \"0\", \"2.0\", \"1\"]],"
+        " \"available\": [[\"zarni-test\", \"zarni-base\", \"noarch\", \"0\", \"2.0\", \"1\", [\"libzarni\"]],"
+        "                [\"base\", \"libzarni\", \"x86_64\", \"1\", \"1.5\", \"1.el9\", []],"
+        "                [\"zarni-test\", \"zarni-web\", \"noarch\", \"0\", \"2.0~rc1\", \"1\", []]]";
+    const std::string installBase = "Installing: zarni-base-2.0-1.noarch [1/2]\n"
+                                    "Installing: 1:libzarni-1.5-1.el9.x86_64 [2/2]\n";
+    const std::string installedBase = "Installing zarni-base-2.0-1.noarch\nInstalling 1:libzarni-1.5-1.el9.x86_64\n";
+    const std::string checkedBase =
+        "signature checked zarni-base-2.0-1.noarch\nsignature checked 1:libzarni-1.5-1.el9.x86_64\n";
+    const std::string downloadFailure = "zarni-base-2.0-1.noarch: failure: zarni-base-2.0-1.noarch from zarni-test: "
+                                        "[Errno 256] No more mirrors to try.";
+    const struct Case {
+        const char* name;
+        std::string state;
+        std::string arguments;
+        std::string output;  // standard output and error, then "exit N"
+        std::string record;  // what the transaction did
+    } cases[] = {
+        {"to install conflicts with installed, epoch 0", conflictState("0", "[]", "0", "[\"zarni-web-legacy\"]", ""),
+         "-s -e zarni-test -i zarni-web",
+         "+ zarni-web:noarch=0:2.0-1\n- zarni-web-legacy:noarch=0:17.5.0-3\nexit 0\n", ""},
+        {"to install conflicts with installed, epoch 1", conflictState("1", "[]", "0", "[\"zarni-web-legacy\"]", ""),
+         "-s -e zarni-test -i zarni-web",
+         "+ zarni-web:noarch=0:2.0-1\n- zarni-web-legacy:noarch=1:17.5.0-3\nexit 0\n", ""},
+        {"installed conflicts with to install, epoch 1", conflictState("0", "[\"zarni-web\"]", "1", "[]", ""),
+         "-s -e zarni-test -i zarni-web",
+         "+ zarni-web:noarch=1:2.0-1\n- zarni-web-legacy:noarch=0:17.5.0-3\nexit 0\n", ""},
+        {"installed with epoch 1 conflicts with to install, epoch 1",
+         conflictState("1", "[\"zarni-web\"]", "1", "[]", ""), "-p -e zarni-test -i zarni-web",
+         "Installing: 1:zarni-web-2.0-1.noarch [1/2]\nErasing: 1:zarni-web-legacy-17.5.0-3.noarch [2/2]\nexit 0\n",
+         "signature checked 1:zarni-web-2.0-1.noarch\nInstalling 1:zarni-web-2.0-1.noarch\n"
+         "Erasing 1:zarni-web-legacy-17.5.0-3.noarch\n"},
+        {"both sides requested", conflictState("0", "[]", "0", "[\"zarni-web-legacy-new\"]",
+                                               ", [\"zarni-test\", \"zarni-web-legacy-new\", \"noarch\", \"0\", "
+                                               "\"18.0\", \"1\", []]"),
+         "-s -e zarni-test -i zarni-web -i zarni-web-legacy-new",
+         "Failed to solve dependencies:\nzarni-web conflicts with zarni-web-legacy-new-18.0-1.noarch\nexit 1\n", ""},
+        {"a download problem is retried", system + ", \"download problems\": {\"zarni-base-2.0-1.noarch\": 1}}",
+         "-p -e zarni-test -i zarni-base",
+         "Error while preparing to install packages: " + downloadFailure + ". Trying again.\n" + installBase +
+             "exit 0\n",
+         "download failed zarni-base-2.0-1.noarch\n" + checkedBase + installedBase},
+        {"download problems use up the tries", system + ", \"download problems\": {\"zarni-base-2.0-1.noarch\": 2}}",
+         "-p -e zarni-test -t 2 -i zarni-base",
+         "Error while preparing to install packages: " + downloadFailure + ". Trying again.\n"
+         "Error while preparing to install packages: " + downloadFailure + ". Trying again.\n"
+         "Number of retries is exceeded.\nexit 1\n",
+         "download failed zarni-base-2.0-1.noarch\ndownload failed zarni-base-2.0-1.noarch\n"},
+        {"a scriptlet error", system + ", \"failing scriptlets\": {\"zarni-base\": \"POSTIN\"}}",
+         "-p -e zarni-test -i zarni-base",
+         "Installing: zarni-base-2.0-1.noarch [1/2]\n"
+         "Error: Non-fatal POSTIN scriptlet failure in rpm package zarni-base-2.0-1.noarch\n"
+         "Installing: 1:libzarni-1.5-1.el9.x86_64 [2/2]\n"
+         "Scriptlet or other non-fatal errors occurred during transaction.\nexit 1\n",
+         checkedBase + installedBase},
+        {"a held lock", system + ", \"lock holder\": 4242}", "--exit-on-lock -p -e zarni-test -i zarni-base",
+         "The package manager is locked by another process: Existing lock /var/run/yum.pid: another copy is "
+         "running as pid 4242.\nexit 1\n",
+         ""},
+        {"a pre-release is older", system + "}", "-p -e zarni-test -i zarni-web", "exit 0\n", ""},
+        {"install and remove one package", system + "}", "-p -e zarni-test -i zarni-base -r zarni-base",
+         "'zarni-base' is to be installed and removed: nothing is done\nexit 1\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string record;
+        std::string why;
+        const std::string output = runYumHelper(c.state, c.arguments, &record, &why);
+        if (!why.empty()) KW_SKIP_UNAVAILABLE(why);
+        EXPECT_EQ(output, c.output);
+        EXPECT_EQ(record, c.record);
     }
 }
 
@@ -413,19 +533,102 @@ TEST_F(RealDnf, InstallAndRemovalOfOnePackageDoesNothing)
     serve();
     const std::string report = inEl9Root([&] {
         CapturedLog log(0);
-        YumConfigurator configurator("source", &sources, &repository, settings, YumConfigurator::dnfTool());
-        configurator.configure();
+        const auto configurator = configuredDnf();
         const std::string request = " -e zarni-test -i zarni-base -r zarni-base -l /tmp/helper.log";
         std::string text = "solve:\n" + helperRun(" -s" + request);
-        text += "perform:\n" + helperRun(" -p" + request);
+        text += "perform:\n" + run("/opt/kvo/bin/dnf_install -p" + request + " 2>&1");
         text += "installed:\n" + installed("zarni-base");
-        text += "warning: " + run("grep -c \"'zarni-base' is to be installed and removed: nothing is done\" "
-                                  "/tmp/helper.log");
+        text += "warning: " + run("grep -c \"WARNING zarni_installer: 'zarni-base' is to be installed and removed: "
+                                  "nothing is done\" /tmp/helper.log");
         return text;
     });
     if (report == "skip") GTEST_SKIP() << "private namespaces are not allowed here";
-    EXPECT_EQ(report, "solve:\n+ zarni-base:noarch=0:1.0-1\nexit 0\nperform:\nexit 0\n"
+    // Doing nothing is a failure, so that the installer does not say the
+    // request was carried out.
+    EXPECT_EQ(report, "solve:\n+ zarni-base:noarch=0:1.0-1\nexit 0\n"
+                      "perform:\n'zarni-base' is to be installed and removed: nothing is done\nexit 1\n"
                       "installed:\npackage zarni-base is not installed\nexit 1\nwarning: 1\nexit 0\n");
+}
+
+// A failing scriptlet fails the perform run, wherever it is: rpm turns a
+// failing %pre into an item error, while a failing %post or %posttrans leaves
+// the item done and only the progress callback hears of it.
+TEST_F(RealDnf, FailingScriptletsFailThePerformRun)
+{
+    const struct {
+        const char* scriptlet;
+        const char* tag;  // rpm's name of it
+    } cases[] = {{"pre", "PREIN"}, {"post", "POSTIN"}, {"posttrans", "POSTTRANS"}};
+    for (const auto& c : cases) {
+        const std::string scripts = scratch() + "/scriptlets-" + c.scriptlet;
+        writeFileWithDirectories(scripts + "/" + c.scriptlet, "exit 1\n");
+        ASSERT_EQ(tool("package " + repositoryDirectory() + " zarni-broken-" + c.scriptlet + " 1.0-1 '' '' '' " +
+                       scripts),
+                  0);
+    }
+    publish({{"zarni-base", "1.0-1", ""}});
+    serve();
+    const std::string report = inEl9Root([&] {
+        CapturedLog log(0);
+        const auto configurator = configuredDnf();
+        std::string text;
+        for (const auto& c : cases) {
+            const std::string name = std::string("zarni-broken-") + c.scriptlet;
+            text += name + ": " + run("/opt/kvo/bin/dnf_install -p -e zarni-test -i " + name +
+                                      " >/tmp/out 2>/tmp/err");
+            text += run("grep -c 'Error in " + std::string(c.tag) + " scriptlet in rpm package " + name +
+                        "' /tmp/out");
+            text += run("grep -c '^Transaction failed: .*Error in " + std::string(c.tag) + " scriptlet' /tmp/err");
+        }
+        return text;
+    });
+    if (report == "skip") GTEST_SKIP() << "private namespaces are not allowed here";
+    EXPECT_EQ(report, "zarni-broken-pre: exit 1\n1\nexit 0\n1\nexit 0\n"
+                      "zarni-broken-post: exit 1\n1\nexit 0\n1\nexit 0\n"
+                      "zarni-broken-posttrans: exit 1\n1\nexit 0\n1\nexit 0\n");
+}
+
+// A system repository whose key "gpgkey=" names but rpm does not hold yet (a
+// fresh system's vendor key) has the key imported, as dnf -y does, and the
+// installation goes on; the product's old key leaves rpm's database, in the
+// summary form of rpm 4.15 and later, when the configurator imports the
+// product's key.
+TEST_F(RealDnf, SystemRepositoryKeyImportedAndOldProductKeyRemoved)
+{
+    const std::string system = scratch() + "/system";
+    const std::string oldKey = scratch() + "/old-key";
+    const std::string& oldSummary = YumGpgKeyManager::productKeySummaries()[0];
+    const std::string oldUserId = oldSummary.substr(4, oldSummary.size() - 5);
+    ASSERT_EQ(tool("key " + system + " 'Zarni System Packages <system@zarni.example>'"), 0);
+    ASSERT_EQ(tool("package " + system + " zarni-lib 18.0.1-1"), 0);
+    ASSERT_EQ(tool("publish " + system), 0);
+    ASSERT_EQ(tool("key " + oldKey + " '" + oldUserId + "'"), 0);
+    publish({{"zarni-base", "1.0-1", "zarni-lib"}});
+    serve();
+    const std::string url = sourceSettings.source.str() + "system/";
+    const std::string oldKeyText = readFile(oldKey + "/key.asc");
+    const std::string report = inEl9Root([&] {
+        CapturedLog log(0);
+        writeFileWithDirectories("/tmp/old-key.asc", oldKeyText);
+        std::string text = "old key: " + run("rpm --import /tmp/old-key.asc && rpm -q gpg-pubkey --qf '%{SUMMARY}\\n'");
+        writeFileWithDirectories("/etc/yum.repos.d/zarni-system.repo",
+                                 "[zarni-system]\nname=Zarni system\nbaseurl=" + url +
+                                     "\nenabled=1\ngpgcheck=1\ngpgkey=" + url + "key.asc\n");
+        ComponentManager components;
+        KwComponentPtr base = makeComponent(build, "base", KwComponent::MODE_INSTALL, KwComponent::SEL_INSTALL);
+        components.addRootNode(base);
+        base->packages.push_back(::listed<RPMPackage>(repository, "zarni-base", "1.0-1", 'b', "noarch"));
+        const auto configurator = configuredDnf();
+        InstallYum installer(&repository, &components, configurator.get());
+        installer.doInstall(installer.resolve());
+        text += "installed:\n" + installed("zarni-base zarni-lib");
+        return text + "keys:\n" + run("rpm -qa 'gpg-pubkey*' --qf '%{SUMMARY}\\n' | sort");
+    });
+    if (report == "skip") GTEST_SKIP() << "private namespaces are not allowed here";
+    EXPECT_EQ(report, "old key: " + oldUserId + " public key\nexit 0\n"
+                      "installed:\nzarni-base-1.0-1.noarch\nzarni-lib-18.0.1-1.noarch\nexit 0\n"
+                      "keys:\nZarni System Packages <system@zarni.example> public key\n"
+                      "Zarni Test Packages <packages@zarni.example> public key\nexit 0\n");
 }
 
 // Without an enabled system repository the helper ends with 2 and its text;

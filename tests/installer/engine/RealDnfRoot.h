@@ -1,10 +1,13 @@
 #pragma once
 
+#include "installer/engine/YumConfigurator.h"
+
 #include "tests/common/PrivateNamespace.h"
 #include "tests/installer/engine/RealRootTest.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +43,16 @@ protected:
     }
 
     std::string inEl9Root(const std::function<std::string()>& body) { return inRoot(body); }
+
+    // The yum configurator for dnf, configured inside the root: the product's
+    // key imported, its ".repo" file and the helper written.
+    std::unique_ptr<YumConfigurator> configuredDnf()
+    {
+        auto configurator = std::make_unique<YumConfigurator>("source", &sources, &repository, settings,
+                                                              YumConfigurator::dnfTool());
+        configurator->configure();
+        return configurator;
+    }
 
     // What rpm says of the packages, one "name-version-release.arch" (or "package
     // name is not installed") line each, inside the root.

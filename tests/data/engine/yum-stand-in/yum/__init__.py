@@ -26,12 +26,69 @@ def _record(line):
         record.close()
 
 
-def _version_key(text):
-    return [(0, int(part)) if part.isdigit() else (1, part) for part in re.findall(r"[0-9]+|[A-Za-z]+", text)]
+def _vercmp(a, b):
+    """rpm's order of two version (or release) texts, -1, 0 or 1, as rpm
+    compares them: runs of digits as numbers, which beat letters; "~" sorts
+    before anything, even the end of the text; "^" after the end but before
+    anything else."""
+    i = j = 0
+    while i < len(a) or j < len(b):
+        while i < len(a) and not a[i].isalnum() and a[i] not in "~^":
+            i += 1
+        while j < len(b) and not b[j].isalnum() and b[j] not in "~^":
+            j += 1
+        if a[i:i + 1] == "~" or b[j:j + 1] == "~":
+            if a[i:i + 1] != "~":
+                return 1
+            if b[j:j + 1] != "~":
+                return -1
+            i, j = i + 1, j + 1
+            continue
+        if a[i:i + 1] == "^" or b[j:j + 1] == "^":
+            if i >= len(a):
+                return -1
+            if j >= len(b):
+                return 1
+            if a[i] != "^":
+                return 1
+            if b[j] != "^":
+                return -1
+            i, j = i + 1, j + 1
+            continue
+        if i >= len(a) or j >= len(b):
+            break
+        digits = a[i].isdigit()
+        k, l = i, j
+        while k < len(a) and (a[k].isdigit() if digits else a[k].isalpha()):
+            k += 1
+        while l < len(b) and (b[l].isdigit() if digits else b[l].isalpha()):
+            l += 1
+        x, y = a[i:k], b[j:l]
+        if not y:
+            return 1 if digits else -1
+        if digits:
+            x, y = x.lstrip("0"), y.lstrip("0")
+            if len(x) != len(y):
+                return 1 if len(x) > len(y) else -1
+        if x != y:
+            return 1 if x > y else -1
+        i, j = k, l
+    if i >= len(a) and j >= len(b):
+        return 0
+    return -1 if i >= len(a) else 1
+
+
+class _EVR(object):
+    def __init__(self, po):
+        self.parts = (int(po.epoch), po.version, po.release)
+
+    def __cmp__(self, other):
+        return (cmp(self.parts[0], other.parts[0]) or _vercmp(self.parts[1], other.parts[1]) or
+                _vercmp(self.parts[2], other.parts[2]))
 
 
 class _Package(object):
-    def __init__(self, name, arch, epoch, version, release, repoid="installed", requires=()):
+    def __init__(self, name, arch, epoch, version, release, repoid="installed", requires=(), conflicts=()):
         self.name = name
         self.arch = arch
         self.epoch = epoch
@@ -39,9 +96,10 @@ class _Package(object):
         self.release = release
         self.repoid = repoid
         self.requires_names = list(requires)
+        self.conflicts_names = list(conflicts)
 
     def evr_key(self):
-        return (int(self.epoch), _version_key(self.version), _version_key(self.release))
+        return _EVR(self)
 
     def patterns(self):
         evrs = ["%s" % self.version, "%s-%s" % (self.version, self.release),
@@ -49,10 +107,11 @@ class _Package(object):
         names = [self.name] + ["%s-%s" % (self.name, evr) for evr in evrs]
         return set(names + ["%s.%s" % (name, self.arch) for name in names])
 
+    # yum's own form: the epoch in front, and only when it is not 0.
     def __str__(self):
         if self.epoch == "0":
             return "%s-%s-%s.%s" % (self.name, self.version, self.release, self.arch)
-        return "%s-%s:%s-%s.%s" % (self.name, self.epoch, self.version, self.release, self.arch)
+        return "%s:%s-%s-%s.%s" % (self.epoch, self.name, self.version, self.release, self.arch)
 
 
 class _Member(object):
@@ -161,9 +220,10 @@ class YumBase(object):
         state = _load()
         self.preconf = _Settings()
         self.conf = _Settings()
-        self._installed = [_Package(*fields) for fields in state["installed"]]
-        self._available = [_Package(fields[1], fields[2], fields[3], fields[4], fields[5], fields[0], fields[6])
-                           for fields in state["available"]]
+        self._state = state
+        self._installed = [_Package(*(fields[:5] + ["installed", []] + fields[5:6])) for fields in state["installed"]]
+        self._available = [_Package(*(fields[1:6] + [fields[0]] + fields[6:8])) for fields in state["available"]]
+        self._download_problems = dict(state.get("download problems", {}))
         self.repos = _RepoStorage(self, [_Repository(repo_id, enabled)
                                          for repo_id, enabled in sorted(state["repos"].items())])
         self.rpmdb = _PackageList(self._installed)
@@ -196,6 +256,10 @@ class YumBase(object):
     tsInfo = property(fget=_getTsInfo, fset=_setTsInfo, fdel=_delTsInfo)
 
     def doLock(self, lockfile="/var/run/yum.pid"):
+        holder = self._state.get("lock holder")
+        if holder:
+            raise yum.Errors.LockError(0, "Existing lock %s: another copy is running as pid %s." % (lockfile, holder),
+                                       holder)
         self._locked = True
 
     def doUnlock(self, lockfile=None):
@@ -233,14 +297,34 @@ class YumBase(object):
         return self.tsInfo.addUpdate(best, self._newest(self.rpmdb.searchNevra(name=best.name, arch=best.arch)))
 
     def remove(self, po=None, **kwargs):
+        if po is not None:
+            return self.tsInfo.addErase(po) if po in self._installed else []
         members = []
         for installed in self.rpmdb.returnPackages(patterns=[kwargs["pattern"]]):
             members += self.tsInfo.addErase(installed)
         return members
 
+    def _conflicts(self):
+        """yum's conflict problems, "<name> conflicts with <str(package)>", for
+        each pair of the packages after the transaction that a package to
+        install takes part in."""
+        members = self.tsInfo.getMembers()
+        leaving = set(m.po.name for m in members if m.ts_state == "e")
+        leaving |= set(m.po.name for m in members if m.ts_state == "u")
+        coming = [m.po for m in members if m.ts_state in ("i", "u")]
+        after = [po for po in self._installed if po.name not in leaving] + coming
+        problems = []
+        for po in after:
+            for name in po.conflicts_names:
+                for other in after:
+                    if other.name == name and other is not po and (po in coming or other in coming):
+                        problems.append("%s conflicts with %s" % (po.name, other))
+        return problems
+
     def buildTransaction(self, unfinished_transactions_check=True):
         """Adds what the members to install require; 1 and the problems when
-        a requirement is offered nowhere, else 2 (resolved)."""
+        a requirement is offered nowhere or packages conflict, else 2
+        (resolved)."""
         problems = []
         for member in self.tsInfo.getMembers():
             if member.ts_state not in ("i", "u"):
@@ -253,24 +337,35 @@ class YumBase(object):
                     problems.append("%s requires %s" % (member.po, name))
                 else:
                     self.tsInfo.addInstall(offered)
+        problems += self._conflicts()
         if problems:
             return 1, problems
         return 2, ["Success - deps resolved"]
 
     def downloadPkgs(self, pkglist, callback=None, callback_total=None):
+        """A dict of the packages that failed, each with its messages; the
+        state's "download problems" names how often a package fails."""
+        problems = {}
         for po in pkglist:
-            self._downloaded.append(po)
-        return {}
+            if self._download_problems.get(str(po), 0) > 0:
+                self._download_problems[str(po)] -= 1
+                _record("download failed %s" % po)
+                problems[po] = ["failure: %s from %s: [Errno 256] No more mirrors to try." % (po, po.repoid)]
+            elif po not in self._downloaded:
+                self._downloaded.append(po)
+        return problems
 
     def processTransaction(self, callback=None, rpmTestDisplay=None, rpmDisplay=None):
-        for po in self._downloaded:
-            _record("signature checked %s" % po)
         members = self.tsInfo.getMembers()
         for member in members:
             if member.ts_state in ("i", "u") and member.po not in self._downloaded:
                 raise yum.Errors.YumRPMTransError("Could not run transaction.", ["%s not downloaded" % member.po])
+        for member in members:
+            if member.ts_state in ("i", "u"):
+                _record("signature checked %s" % member.po)
         state = _load()
         installed = [fields for fields in state["installed"]]
+        failures = 0
         for number, member in enumerate(members):
             po = member.po
             if rpmDisplay is not None:
@@ -280,10 +375,17 @@ class YumBase(object):
             if member.ts_state in ("i", "u"):
                 installed.append([po.name, po.arch, po.epoch, po.version, po.release])
             _record("%s %s" % ({"i": "Installing", "u": "Updating", "e": "Erasing"}[member.ts_state], po))
+            # A failing scriptlet does not stop the transaction: the display
+            # hears of it and the result carries return code 1.
+            scriptlet = state.get("failing scriptlets", {}).get(po.name)
+            if scriptlet and member.ts_state in ("i", "u"):
+                failures += 1
+                if rpmDisplay is not None:
+                    rpmDisplay.errorlog("Non-fatal %s scriptlet failure in rpm package %s" % (scriptlet, po))
         state["installed"] = installed
         output = open(os.environ["KW_TEST_YUM_STATE"], "w")
         try:
             json.dump(state, output)
         finally:
             output.close()
-        return _Result(0)
+        return _Result(1 if failures else 0)
