@@ -2,6 +2,8 @@
 
 #include "tests/common/CapturedLog.h"
 #include "tests/common/CommandOutput.h"
+#include "tests/common/TempDir.h"
+#include "tests/common/TestFiles.h"
 #include "tests/common/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +195,50 @@ TEST(Opsys, MatchTable)
         const Opsys running(c.running.name, c.running.vendor, c.running.version, c.running.arch, "");
         EXPECT_EQ(required.match(running, false), c.strict);
         EXPECT_EQ(required.match(running, true), c.loose);
+    }
+}
+
+// The release files of the RPM family's real lines as they are read, and a
+// catalogue build that must match each strictly and one that must not: an
+// enterprise line's version is read with "el" in front, so a build names
+// "el9" for it, while the rebuilds carry their own vendor and a plain version.
+TEST(Opsys, RealRpmFamilyReleaseLines)
+{
+    struct Build {
+        const char* vendor;
+        const char* version;
+    };
+    const struct Case {
+        const char* file;
+        const char* line;
+        const char* vendor;
+        const char* version;
+        Build matching;
+        Build notMatching;
+    } cases[] = {
+        {"redhat-release", "Red Hat Enterprise Linux Server release 7.9 (Maipo)", "RedHat", "el7.9", {"RedHat", "el7"},
+         {"RedHat", "7"}},
+        {"redhat-release", "Red Hat Enterprise Linux release 8.10 (Ootpa)", "RedHat", "el8.10", {"RedHat", "el8"},
+         {"RedHat", "el9"}},
+        {"redhat-release", "Red Hat Enterprise Linux release 9.4 (Plow)", "RedHat", "el9.4", {"RedHat", "el9"},
+         {"RedHat", "9"}},
+        {"almalinux-release", "AlmaLinux release 9.4 (Seafoam Ocelot)", "AlmaLinux", "9.4", {"AlmaLinux", "9"},
+         {"RedHat", "el9"}},
+        {"rocky-release", "Rocky Linux release 9.4 (Blue Onyx)", "Rocky", "9.4", {"Rocky", "9"}, {"Rocky", "8"}},
+        {"redhat-release", "CentOS Stream release 9", "CentOS", "9", {"CentOS", "9"}, {"RedHat", "9"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        TempDir root;
+        // The rebuilds keep a redhat-release beside their own file.
+        writeFileWithDirectories(root.path() + "/etc/redhat-release", std::string(c.line) + "\n");
+        writeFileWithDirectories(root.path() + "/etc/" + c.file, std::string(c.line) + "\n");
+        const Opsys::opsys_detect detected(root.path());
+        EXPECT_EQ(detected.vendor, c.vendor);
+        EXPECT_EQ(detected.version, c.version);
+        const Opsys running("Linux", detected.vendor, detected.version, "x86_64", "");
+        EXPECT_TRUE(Opsys("Linux", c.matching.vendor, c.matching.version, "x86_64", "").match(running, false));
+        EXPECT_FALSE(Opsys("Linux", c.notMatching.vendor, c.notMatching.version, "x86_64", "").match(running, false));
     }
 }
 

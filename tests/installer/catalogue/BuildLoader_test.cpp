@@ -104,9 +104,12 @@ TEST_P(DemoCatalogue, LoadsTheSameEverywhere)
         for (const BuildPtr& build : release->builds()) builds.push_back(build->config());
         releases.push_back(release->id() + " " + release->getVersion().toString() + " " + join(builds));
     }
-    EXPECT_THAT(releases, ElementsAre("zarni-1.0 1.0.0 zarni/1.0/debian-12.build.inf3,zarni/1.0/redhat-9.build.inf3",
-                                      "zarni-1.1 1.1.0 zarni/1.1/debian-12.build.inf3,zarni/1.1/ubuntu-22.04.build.inf3,"
-                                      "zarni/1.1/redhat-9.build.inf3"));
+    // One RPM build for the family's 9, named as each system is read.
+    const std::string rpm10 = "zarni/1.0/redhat-9.build.inf3";
+    const std::string rpm11 = "zarni/1.1/redhat-9.build.inf3";
+    EXPECT_THAT(releases, ElementsAre("zarni-1.0 1.0.0 zarni/1.0/debian-12.build.inf3," + join({rpm10, rpm10, rpm10}),
+                                      "zarni-1.1 1.1.0 zarni/1.1/debian-12.build.inf3,zarni/1.1/ubuntu-22.04.build.inf3," +
+                                          join({rpm11, rpm11, rpm11})));
 
     loaded.load({{"zarni", "zarni-1.1"}}, debian12());
 
@@ -160,7 +163,12 @@ TEST(BuildLoader, ChoosesTheBuildOfTheSystem)
          {"zarni/1.1/debian-12.build.inf3 b"}},
         {Opsys("Linux", "Ubuntu", "22.04", "x86_64", ""), "zarni/1.1/ubuntu-22.04.build.inf3",
          "zarni-base_1.1.0-1_amd64.deb", {"zarni/1.1/ubuntu-22.04.build.inf3 b"}},
-        {Opsys("Linux", "RedHat", "9.4", "x86_64", ""), "zarni/1.1/redhat-9.build.inf3",
+        // The RPM family's 9 as real systems are read (vendor and version).
+        {Opsys("Linux", "RedHat", "el9.4", "x86_64", ""), "zarni/1.1/redhat-9.build.inf3",
+         "zarni-base-1.1.0-1.noarch.rpm", {"zarni/1.1/redhat-9.build.inf3 b", "zarni/1.1/redhat-9.build.inf3 t"}},
+        {Opsys("Linux", "AlmaLinux", "9.4", "x86_64", ""), "zarni/1.1/redhat-9.build.inf3",
+         "zarni-base-1.1.0-1.noarch.rpm", {"zarni/1.1/redhat-9.build.inf3 b", "zarni/1.1/redhat-9.build.inf3 t"}},
+        {Opsys("Linux", "Rocky", "9.4", "x86_64", ""), "zarni/1.1/redhat-9.build.inf3",
          "zarni-base-1.1.0-1.noarch.rpm", {"zarni/1.1/redhat-9.build.inf3 b", "zarni/1.1/redhat-9.build.inf3 t"}},
     };
     for (const Case& c : cases) {

@@ -19,6 +19,8 @@
 #include <boost/filesystem.hpp>
 #include <boost/make_shared.hpp>
 
+#include <string>
+#include <vector>
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -76,16 +78,21 @@ TEST(BuildManager, ReadsTheDemoCatalogue)
     EXPECT_EQ(first.upgradeAllowedFrom().toString(), "0.9.0");
     EXPECT_EQ(first.detailsUrl(), "https://www.zarni.example/[locale]/notes/1.0");
     EXPECT_TRUE(first.tags().contains("stable"));
-    EXPECT_THAT(configs(first), ElementsAre("zarni/1.0/debian-12.build.inf3", "zarni/1.0/redhat-9.build.inf3"));
+    const std::string rpm10 = "zarni/1.0/redhat-9.build.inf3";
+    EXPECT_THAT(configs(first), ElementsAre("zarni/1.0/debian-12.build.inf3", rpm10, rpm10, rpm10));
 
     EXPECT_TRUE(second.tags().contains("current"));
     EXPECT_FALSE(second.tags().contains("stable"));
     EXPECT_EQ(second.hidePolicy(), Release::hideWeb | Release::hideFiltered);
+    const std::string rpm11 = "zarni/1.1/redhat-9.build.inf3";
     EXPECT_THAT(configs(second), ElementsAre("zarni/1.1/debian-12.build.inf3", "zarni/1.1/ubuntu-22.04.build.inf3",
-                                             "zarni/1.1/redhat-9.build.inf3"));
+                                             rpm11, rpm11, rpm11));
+    // The RPM family's 9 as its systems are read.
+    std::vector<std::string> rpmSystems;
+    for (auto build = second.builds().begin() + 2; build != second.builds().end(); ++build)
+        rpmSystems.push_back((*build)->osVendor() + " " + (*build)->osVersion());
+    EXPECT_THAT(rpmSystems, ElementsAre("RedHat el9", "AlmaLinux 9", "Rocky 9"));
     const BuildPtr redhat = *(second.builds().begin() + 2);
-    EXPECT_EQ(redhat->osVendor(), "RedHat");
-    EXPECT_EQ(redhat->osVersion(), "9");
     EXPECT_EQ(redhat->directory(), "zarni");
     EXPECT_EQ(redhat->getParent().get(), &second);
     EXPECT_TRUE(manager->getAddons().empty());

@@ -16,7 +16,9 @@ TEST_F(InstalledDemo, TheBuildsOfTheSelectedRelease)
     ASSERT_TRUE(loaded.manager->getRelease("zarni-1.1")->isSelected());
     EXPECT_EQ(text(OSListReporter(0, loaded.manager.get())), "     Debian12: debian-12.build.inf3\n"
                                                              "  Ubuntu22.04: ubuntu-22.04.build.inf3\n"
-                                                             "      RedHat9: redhat-9.build.inf3\n");
+                                                             "    RedHatel9: redhat-9.build.inf3\n"
+                                                             "   AlmaLinux9: redhat-9.build.inf3\n"
+                                                             "       Rocky9: redhat-9.build.inf3\n");
     loaded.manager->unselectAll();
     EXPECT_EQ(text(OSListReporter(0, loaded.manager.get())), "");
 }
