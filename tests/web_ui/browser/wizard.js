@@ -33,6 +33,20 @@ async function chooseInstallationType(page, type) {
 const confirmed = [];
 
 const scenarios = {
+  // The address the demo printed (BASE_URL: the whole address with the
+  // secret, as an operator copies it): it opens the summary with the demo's
+  // product.
+  'printed-address': {
+    run: async ({ page }) => {
+      await page.goto(base);
+      checkEqual('/summary.html', pathOf(page), 'the printed address leads to');
+      const product = page.locator('table.product_summary div.product');
+      checkEqual(1, await product.count(), 'product rows');
+      check((await product.innerText()).includes('Zarni'), 'the product row names the product');
+      check(await page.isVisible('li.install_upgrade a'), 'the install tool is offered');
+    }
+  },
+
   // The proxy with authentication saved on the preferences page; the page
   // rendered again and posted as rendered (LOG_TEXT "unchanged") or with its
   // authentication box cleared ("untick"); then the page as it shows the
