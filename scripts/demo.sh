@@ -15,8 +15,18 @@
 #                                    kitwright on PATH, $SOURCE the demo source
 #                                    and $CATALOGUE the served directory (this
 #                                    run's copy: a command may change it);
-#                                    $KITWRIGHT_COMMAND runs the program without
-#                                    the shell of PATH's wrapper (to measure it)
+#                                    $KITWRIGHT_COMMAND is the program's own path
+#   scripts/demo.sh --web            the web wizard on the demo catalogue: prints
+#                                    the address with the one-time secret, for a
+#                                    browser on this machine, and runs until
+#                                    Ctrl+C. The root has a network of its own;
+#                                    only 127.0.0.1:8447 of this machine reaches
+#                                    the wizard (scripts/loopback-relay.py).
+#
+# Inside the root the program runs with the root's loader; the libraries it
+# needs that the root lacks are this machine's, found through the root's
+# loader cache, so the program runs however it is started (the web wizard's
+# launcher starts it again by its own path).
 #
 # Before these, "--el9" takes the RedHat 9 root, "--extra DIR" adds DIR to
 # the catalogue (see scripts/demo-catalogue.sh), and "--tmp DIR" makes this
@@ -51,18 +61,69 @@ if [ ! -x "$program" ]; then
 fi
 
 system=debian-root
+el9=
 extra=
 tmp=
+web=
 while :; do
     case ${1:-} in
-    --el9) system=el9-root; shift ;;
+    --el9) system=el9-root; el9=--el9; shift ;;
     --extra) extra=$(cd "${2:?usage: demo.sh --extra DIR}" && pwd); shift 2 ;;
     --tmp) tmp=$(cd "${2:?usage: demo.sh --tmp DIR}" && pwd); shift 2 ;;
     *) break ;;
     esac
 done
 
-if [ "${1:-}" = --shell ]; then
+if [ "${1:-}" = --web ]; then
+    [ $# -eq 1 ] || { echo "usage: demo.sh [--el9] [--extra DIR] [--tmp DIR] --web" >&2; exit 2; }
+    web=1
+    if [ -z "${KW_DEMO_RELAYED:-}" ]; then
+        # The root is made with this machine's network, before the run has its own.
+        "$here/tests/bin/$system" >/dev/null
+        export KW_DEMO_RELAYED=1
+        exec "$here/scripts/loopback-relay.py" 8447 /bin/sh "$0" $el9 ${extra:+--extra "$extra"} \
+            ${tmp:+--tmp "$tmp"} --web
+    fi
+    commands=$(cat <<'WEB'
+listening() { grep -qs '^ *[0-9]*: [0-9A-F:]*:20FF [0-9A-F:]* 0A ' /proc/net/tcp /proc/net/tcp6; }
+stopWizard() {
+    trap '' INT TERM
+    echo
+    kitwright stop >/dev/null 2>&1 || true
+    tries=0
+    while listening && [ $tries -lt 300 ]; do sleep 0.1; tries=$((tries + 1)); done
+    echo "demo: the web wizard has stopped."
+    exit 0
+}
+trap stopWizard INT TERM
+launched=$(kitwright --service-mode --source "$SOURCE")
+secret=$(printf '%s\n' "$launched" | sed -n 's/^Secret: //p')
+if [ -z "$secret" ]; then
+    printf 'demo: the web wizard did not start:\n%s\n' "$launched" >&2
+    exit 1
+fi
+tries=0
+while ! listening; do
+    tries=$((tries + 1))
+    if [ $tries -gt 3000 ]; then
+        echo "demo: the web wizard does not listen; its log: /var/log/zarni/install/kitwright3.log in the root" >&2
+        exit 1
+    fi
+    sleep 0.1
+done
+echo "demo: the web wizard runs on the demo catalogue. Open in a browser on this machine:"
+echo
+echo "    https://127.0.0.1:8447/?secret=$secret"
+echo
+echo "demo: (its certificate is its own, so the browser asks first). Ctrl+C ends it."
+while listening; do sleep 1; done
+echo "demo: the web wizard has ended."
+WEB
+)
+    # The terminal's Ctrl+C goes to the commands inside, which stop the wizard
+    # and end well; this script then ends with them.
+    trap : INT
+elif [ "${1:-}" = --shell ]; then
     commands=${2:?usage: demo.sh --shell COMMANDS}
 elif [ $# -gt 0 ]; then
     commands='kitwright "$@" --source "$SOURCE"'
@@ -70,7 +131,10 @@ else
     commands='kitwright list zarni 1.1.0 --components --source "$SOURCE"
 kitwright install zarni --preset Typical --dry-run --source "$SOURCE"'
 fi
-[ "${1:-}" != --shell ] || shift 2
+case ${1:-} in
+--shell) shift 2 ;;
+--web) shift ;;
+esac
 
 root=$("$here/tests/bin/$system")
 work=$(mktemp -d /tmp/kw-demo.XXXXXX)
@@ -81,7 +145,8 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-trap 'exit 130' INT TERM
+[ -n "$web" ] || trap 'exit 130' INT
+trap 'exit 143' TERM
 
 # The catalogue with its packages is made once per version of what makes it;
 # each run serves its own copy.
@@ -127,11 +192,13 @@ if grep -qs '//127.0.0.1:9/' "$root/etc/apt/sources.list"; then
     read -r _ systemPort <"$work/system-port"
 fi
 
+# The libraries the program loads, by their paths on this machine.
+libraries=$(ldd "$program" | awk '$2 == "=>" && $3 ~ /^\// { print $3 }')
 mkdir "$work/layers"
 status=0
 unshare --mount --pid --ipc --fork --propagation private sh -eu -c '
-    root=$1 layers=$2 program=$3 port=$4 commands=$5 catalogue=$6 systemPort=$7 tmp=$8
-    shift 8
+    root=$1 layers=$2 program=$3 port=$4 commands=$5 catalogue=$6 systemPort=$7 tmp=$8 libraries=$9
+    shift 9
     mount -t tmpfs tmpfs "$layers"
     mkdir "$layers/upper" "$layers/work" "$layers/root"
     merged=$layers/root
@@ -142,17 +209,24 @@ unshare --mount --pid --ipc --fork --propagation private sh -eu -c '
     if [ -n "$tmp" ]; then mount --bind "$tmp" "$merged/tmp"; fi
     mkdir -p "$merged/srv/catalogue"
     mount --bind "$catalogue" "$merged/srv/catalogue"
-    # The program was built on this machine: it runs inside with this
-    # machine'"'"'s loader and libraries, read-only, while every command it
-    # starts (apt-get, dpkg, gpg) is the root'"'"'s own.
+    # The program was built on this machine. It runs inside with the
+    # root'"'"'s loader; of its libraries, those the root lacks are this
+    # machine'"'"'s, read-only in /kw-host/lib, which the root'"'"'s loader
+    # cache lists after its own directories, so every command the program
+    # starts (apt-get, dpkg, gpg) keeps the root'"'"'s own libraries.
     mkdir -p "$merged/kw-host/lib" "$merged/kw-host/bin"
-    mount --bind -o ro /usr/lib/x86_64-linux-gnu "$merged/kw-host/lib"
+    for library in $libraries; do
+        name=${library##*/}
+        [ ! -e "$merged/usr/lib/x86_64-linux-gnu/$name" ] || continue
+        touch "$merged/kw-host/lib/$name"
+        mount --bind -o ro "$library" "$merged/kw-host/lib/$name"
+    done
+    echo /kw-host/lib >"$merged/etc/ld.so.conf.d/zz-kw-host.conf"
+    chroot "$merged" /sbin/ldconfig
     touch "$merged/kw-host/bin/kitwright"
     mount --bind -o ro "$program" "$merged/kw-host/bin/kitwright"
-    command="/kw-host/lib/ld-linux-x86-64.so.2 --library-path /kw-host/lib /kw-host/bin/kitwright"
-    printf "#!/bin/sh\nexec %s \"\$@\"\n" "$command" >"$merged/usr/local/sbin/kitwright"
-    chmod 0755 "$merged/usr/local/sbin/kitwright"
-    SOURCE=http://127.0.0.1:$port/ CATALOGUE=/srv/catalogue KITWRIGHT_COMMAND=$command \
+    ln -sf /kw-host/bin/kitwright "$merged/usr/local/sbin/kitwright"
+    SOURCE=http://127.0.0.1:$port/ CATALOGUE=/srv/catalogue KITWRIGHT_COMMAND=/kw-host/bin/kitwright \
         exec chroot "$merged" /bin/sh -c "$commands" sh "$@"
-' sh "$root" "$work/layers" "$program" "$port" "$commands" "$work/catalogue" "$systemPort" "$tmp" "$@" || status=$?
+' sh "$root" "$work/layers" "$program" "$port" "$commands" "$work/catalogue" "$systemPort" "$tmp" "$libraries" "$@" || status=$?
 exit $status

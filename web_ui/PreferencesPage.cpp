@@ -124,8 +124,14 @@ void readPreferences(const xmlbind::Element& preferences, PreferencesForm& form)
             xmlbind::Element auth = child;
             auth.child("auth");
             if (auth) {
-                if (hasAttribute(auth, "use")) form.proxyAuthentication = std::string(auth->Attribute("use")) == "true";
                 readAttribute(auth, "user", form.proxyUser);
+                // The back end's reply names a stored user without "use": that
+                // user is in use, and the page must post it back as such, or an
+                // unchanged save would switch the authentication off.
+                if (hasAttribute(auth, "use"))
+                    form.proxyAuthentication = std::string(auth->Attribute("use")) == "true";
+                else
+                    form.proxyAuthentication = !form.proxyUser.empty();
                 readAttribute(auth, "password", form.proxyPassword);
                 form.authenticationValid = readFieldError(auth, form.authenticationError, form);
             }

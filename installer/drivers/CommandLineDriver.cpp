@@ -220,6 +220,18 @@ void logComponentsChangedByDependencies(ComponentManager& components, const Repo
     }
 }
 
+// The settings the command line gave that no selected component takes, said
+// in one line: the run goes on (a script may give settings for components it
+// does not select), and the options file, which holds other runs' settings,
+// stays quiet.
+void warnOfUntakenSettings(ParamManager& params, const Options& options)
+{
+    const std::vector<std::string> untaken = params.untakenSettings(options.commandLineSettings);
+    if (untaken.empty()) return;
+    const std::string names = "'" + boost::algorithm::join(untaken, "', '") + "'";
+    Log(0, true) << (Messages::format("warn_settings_not_used") % names);
+}
+
 }  // namespace
 
 void runCommandLineWork()
@@ -349,6 +361,7 @@ void runCommandLineWork()
                                             formatExamineResults(ExamineResultFormatter(), examine.preResults()));
 
     params.loadFromOptions(options.componentSettings);
+    warnOfUntakenSettings(params, options);
     ReportError::setInstallInfo(&builds, &components);
 
     Progress::stage(2, 3);

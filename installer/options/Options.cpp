@@ -313,7 +313,9 @@ void Options::setComponentOption(const std::string& prodId, const std::string& t
     std::istringstream line(text);
     std::string key;
     std::string value;
-    if (readRcLine(line, key, value, LineForm::settingOption)) componentSettings[product][key] = value;
+    if (!readRcLine(line, key, value, LineForm::settingOption)) return;
+    componentSettings[product][key] = value;
+    commandLineSettings[product].insert(key);
 }
 
 void Options::applyWebSecretTiers()

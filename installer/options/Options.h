@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -289,6 +290,9 @@ public:
 
     // product id -> setting name -> value
     std::map<std::string, std::map<std::string, std::string>> componentSettings;
+    // product id -> the setting names of componentSettings the command line
+    // gave (setComponentOption); the rest came from the options file.
+    std::map<std::string, std::set<std::string>> commandLineSettings;
     int mode = modeTextWizard;
     int action = actionNone;
     int commandKind = commandNone;

@@ -258,6 +258,25 @@ void ParamManager::loadFromOptions(const ComponentSettings& componentSettings)
     throw error(2, 1, 1, 1) << complaints;
 }
 
+std::vector<std::string> ParamManager::untakenSettings(const std::map<std::string, std::set<std::string>>& given)
+{
+    class Taker : public Visitor {
+    public:
+        void visit(const ParamPtr& param) override
+        {
+            if (dynamic_cast<const ParamStatic*>(param.get()) || dynamic_cast<const ParamHidden*>(param.get())) return;
+            taken.emplace(param->getComponents().front()->getProductId(), param->getId());
+        }
+        std::set<std::pair<std::string, std::string>> taken;
+    } taker;
+    accept(taker, ParamPtr(), true);
+    std::vector<std::string> untaken;
+    for (const auto& product : given)
+        for (const std::string& name : product.second)
+            if (taker.taken.count({product.first, name}) == 0) untaken.push_back(name);
+    return untaken;
+}
+
 void ParamManager::accept(Visitor& visitor, const ParamPtr& start, bool skip)
 {
     struct Walk {

@@ -94,6 +94,13 @@ public:
     // after visit, so a visitor that sets the value chooses the branch.
     void accept(Visitor& visitor, const ParamPtr& start = ParamPtr(), bool skip = false);
 
+    // The names of `given` (product id -> setting ids) that no changeable
+    // setting takes: a setting of the product's components scheduled for
+    // installation, not read-only, walked as the loader walks them (only the
+    // branch a defined value names), static texts and hidden settings left
+    // out. In the order of `given`.
+    std::vector<std::string> untakenSettings(const std::map<std::string, std::set<std::string>>& given);
+
     // The distinct components owning a changeable (active, not read-only)
     // top-level setting; the drivers skip the settings page when there is none.
     int countComponentsWithParams() const;

@@ -47,10 +47,10 @@ TextDlgComponents::TextDlgComponents(TextConsole& console, ComponentManager& com
     upgrades.apply(componentManager);
 }
 
-bool TextDlgComponents::hasGroups(const ComponentManager::NodeList& nodes)
+bool TextDlgComponents::hasGroups(const ComponentManager::NodeList& nodes, const std::string& productId)
 {
     for (const KwCompNodePtr& node : nodes)
-        if (boost::dynamic_pointer_cast<KwSubGroup>(node)) return true;
+        if (node->getProductId() == productId && boost::dynamic_pointer_cast<KwSubGroup>(node)) return true;
     return false;
 }
 
@@ -109,8 +109,8 @@ void TextDlgComponents::show()
     numbered_ = number - 1;
 
     out() << "\n"
-          << Messages::get(hasGroups(nodes) ? "components_page_bottom_toggle_groups"
-                                            : "components_page_bottom_toggle_components")
+          << Messages::get(hasGroups(nodes, currentProduct_) ? "components_page_bottom_toggle_groups"
+                                                             : "components_page_bottom_toggle_components")
           << "\n\n";
     if (atTopLevel())
         showLegend({"wizard_legend_f_forward", "wizard_legend_b_back", "wizard_legend_q_quit",

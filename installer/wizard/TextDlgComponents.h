@@ -31,7 +31,9 @@ public:
     // Something is selected, or an unfinished installation is completed;
     // otherwise says so and waits for Enter.
     bool canContinue();
-    static bool hasGroups(const ComponentManager::NodeList& nodes);
+    // Some node of `nodes` that belongs to the product is a sub group: the
+    // page's hint offers groups only where the page lists one.
+    static bool hasGroups(const ComponentManager::NodeList& nodes, const std::string& productId);
 
 private:
     bool atTopLevel() const { return groups_.empty(); }

@@ -35,12 +35,16 @@ public:
         std::string argument;
     };
 
+    // `port` 0 takes a free one; a fixed port is for a network of the test's
+    // own (a private host), where a program's arguments must name it before
+    // the server starts.
     explicit HttpTestServer(const std::string& root, const std::vector<Behaviour>& behaviours = {},
-                            const TestCertificates* tls = nullptr)
+                            const TestCertificates* tls = nullptr, int port = 0)
         : requestLog_(logDirectory_.path() + "/requests")
     {
         std::vector<std::string> arguments = {"python3", testpaths::sourceDirectory() + "/tests/bin/http-test-server",
-                                              "--root", root, "--request-log", requestLog_};
+                                              "--root", root, "--request-log", requestLog_,
+                                              "--port", std::to_string(port)};
         for (const Behaviour& behaviour : behaviours) {
             arguments.insert(arguments.end(), {"--behave", behaviour.path, behaviour.name});
             if (!behaviour.argument.empty()) arguments.push_back(behaviour.argument);

@@ -55,7 +55,7 @@ const std::map<std::string, int> kArguments = {
     {"dpkg_register_new_arch", 1}, {"examine_signal", 1}, {"examine_time_limit", 1}, {"releases_no_avail", 1}, {"insttypes_page_hdr1", 1},
     {"components_page_body2", 1}, {"components_page_num_selected", 2}, {"options_page_body2", 1},
     {"options_page_body5", 1}, {"packages_page_body_install", 1}, {"packages_page_body_upgrade", 1},
-    {"packages_page_body_remove", 1}, {"warn_deprecated_option", 1}, {"err_dep_from_pkg_unresolved", 2},
+    {"packages_page_body_remove", 1}, {"warn_deprecated_option", 1}, {"warn_settings_not_used", 1}, {"err_dep_from_pkg_unresolved", 2},
     {"err_pkg_downgrade", 3}, {"err_pkg_clash", 2}, {"err_pkg_fileconfl", 1}, {"err_pkg_depconfl", 2},
     {"pkg_select_reason", 1}, {"pkg_select_depend", 2}, {"deps_long_report", 1}, {"goto_webinterface_url", 1},
     {"upgrade_from_not_supported_versions", 3}, {"old_format_api_ext_catalog_feed", 2},
@@ -71,7 +71,7 @@ struct Set {
 };
 
 const Set kEnglishSets[] = {
-    {"installer", loadInstallerMessages_en_US, 257},
+    {"installer", loadInstallerMessages_en_US, 258},
     {"web", loadWebMessages_en_US, 130},
     {"common", loadCommonMessages_en_US, 229},
 };

@@ -136,11 +136,12 @@ TEST_F(PreferencesPage, PlainRequests)
          {"<option value=\"local\" selected>", "name=\"srctype\" onchange=\"applySourceType()\" disabled>",
           Messages::get("web_field_locked_by_vendor"), "value=\"/srv/zarni/\""},
          {}},
-        {"a mirror with a proxy user: the authentication box stays unchecked",
+        {"a mirror with a stored proxy user: the authentication box is checked, the password not shown",
          kProtocol + "preferences-proxy-credentials.xml",
          {"<option value=\"mirror\" selected>", "onclick=\"showOnCheck(this, 'proxyBlock')\" checked>",
-          "value=\"operator\"", "name=\"proxy_pwd\" value=\"\""},
-         {"onclick=\"showOnCheck(this, 'proxy-auth')\" checked"}},
+          "value=\"operator\"", "name=\"proxy_pwd\" value=\"\"",
+          "onclick=\"showOnCheck(this, 'proxy-auth')\" checked>"},
+         {}},
         {"no preferences element", kProtocol + "ok.xml", {"<button type=\"submit\" class=\"button\" disabled>"}, {}},
     };
     for (const Case& c : cases) {

@@ -1,7 +1,10 @@
 #include "installer/drivers/DriverEntryPoints.h"
 
 #include "common/Messages.h"
+#include "installer/startup/LogFile.h"
 #include "tests/common/PrivateNamespace.h"
+#include "tests/common/TestFiles.h"
+#include "tests/common/TestPaths.h"
 #include "tests/common/XmlLint.h"
 #include "tests/installer/catalogue/CatalogueFiles.h"
 #include "tests/installer/drivers/DemoCatalogueHost.h"
@@ -275,4 +278,61 @@ TEST_F(CommandLineDriver, RemovesAPackageWithoutComponentRequests)
     for (const std::string& call : host_.calls())
         asked = asked || (call.compare(0, 8, "apt-get ") == 0 && call.find("zarni-old-agent") != std::string::npos);
     EXPECT_TRUE(asked) << "apt-get was asked to remove the package";
+}
+
+// A setting the command line gives that no selected component takes is told in
+// one warning line, on the console and in the log, and the run goes on; a
+// setting a selected component takes is not. The catalogue of the whole-wizard
+// walk (tests/data/web/wizard-walk): release 1.0's component "stats" has the
+// settings "retention-days" and "public"; its examination, which fails there,
+// passes here.
+TEST_F(CommandLineDriver, SettingsNoSelectedComponentTakesAreTold)
+{
+    const std::string catalogue = copyDemoCatalogueWith(testpaths::testDataDirectory() + "/web/wizard-walk");
+    writeFileWithDirectories(catalogue + "/zarni/1.0/examine/disk-space.sh", "#!/bin/sh\nexit 0\n");
+    std::string policy;
+    for (const char* name : {"zarni-base", "zarni-web", "zarni-stats"})
+        policy += std::string(name) + ":\n  Installed: (none)\n  Candidate: 1.0.0-1\n";
+    offer(policy, "Inst zarni-base (1.0.0-1 Zarni:bookworm [amd64])\nInst zarni-web (1.0.0-1 Zarni:bookworm [amd64])\n"
+                  "Inst zarni-stats (1.0.0-1 Zarni:bookworm [amd64])\n");
+    // Release 1.0's typical components and "stats", as a dry run, with the settings.
+    const auto install = [](std::vector<std::string> settings) {
+        std::vector<std::string> arguments = {"install", "zarni", "1.0.0", "--preset", "Typical", "--with", "stats",
+                                              "--dry-run", "--options"};
+        arguments.insert(arguments.end(), settings.begin(), settings.end());
+        return arguments;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string untaken;  // the names the warning gives; empty: no warning
+    } cases[] = {
+        {"a known name", install({"retention-days=60"}), ""},
+        {"an unknown name", install({"nosuch=1"}), "'nosuch'"},
+        {"a misspelt name beside a known one", install({"retension-days=60", "public=no"}), "'retension-days'"},
+        {"the option syntax",
+         {"--select-product-id", "zarni", "--select-release-id", "zarni-1.0", "--install-component", "stats",
+          "--show-packages",
+          "--set-option", "retension-days=60", "--set-option", "public=no", "--set-option", "nosuch=1"},
+         "'nosuch', 'retension-days'"},
+    };
+    // The line without the names, to tell that none was given.
+    const std::string warning = message("warn_settings_not_used", {""}).substr(0, 20);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramHost::Run run = demoRun(c.arguments);
+        run.inspect = [] { return readFile(std::string(logfile::directory) + "/" + logfile::sharedName); };
+        const PrivateHostResult result = host_.run(run);
+        KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+        EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+        EXPECT_THAT(result.out + result.err, HasSubstr("zarni-stats")) << "the run went on";
+        if (c.untaken.empty()) {
+            EXPECT_THAT(result.err, Not(HasSubstr(warning))) << result.err;
+            EXPECT_THAT(result.inspected, Not(HasSubstr(warning)));
+        } else {
+            const std::string line = message("warn_settings_not_used", {c.untaken}) + "\n";
+            EXPECT_THAT(result.err, HasSubstr(line));
+            EXPECT_THAT(result.inspected, HasSubstr(line));
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/StringUtils.h"
 #include "installer/engine/Installer.h"
 #include "tests/common/CommandOutput.h"
 #include "tests/common/PrivateNamespace.h"
@@ -79,6 +80,33 @@ public:
     {
         catalogue_ = host_.scratch() + "/catalogue";
         boost::filesystem::copy(demoCatalogueDirectory(), catalogue_, boost::filesystem::copy_options::recursive);
+        return catalogue_;
+    }
+
+    // The runs from now on read a copy of the demo catalogue with the additions
+    // of `extra`, made the way scripts/demo-catalogue.sh adds an extra
+    // directory (without the repositories: the package tools are stand-ins):
+    // its files join the catalogue, and each "*.build.inf3.add" goes into its
+    // build file before the closing tag. A copy made before is replaced. Its path.
+    std::string copyDemoCatalogueWith(const std::string& extra)
+    {
+        catalogue_ = host_.scratch() + "/catalogue";
+        const char* const script = R"(set -e
+rm -rf "$2"
+cp -r "$1" "$2"
+cd "$3"
+find . -type f ! -name '*.add' ! -name README.md -exec cp --parents {} "$2" \;
+for add in $(find . -name '*.build.inf3.add'); do
+    build="$2/${add%.add}"
+    { sed '/^<\/build>/d' "$build"; cat "$add"; echo '</build>'; } >"$build.new"
+    mv "$build.new" "$build"
+done)";
+        int status = 0;
+        const std::string output =
+            commandOutput("sh -c " + shellQuote(script) + " sh " + shellQuote(demoCatalogueDirectory()) + " " +
+                              shellQuote(catalogue_) + " " + shellQuote(extra) + " 2>&1",
+                          &status);
+        if (status != 0) ADD_FAILURE() << "the catalogue copy failed: " << output;
         return catalogue_;
     }
 

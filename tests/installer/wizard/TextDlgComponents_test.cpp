@@ -5,10 +5,15 @@
 #include "installer/components/ComponentManager.h"
 
 #include "common/Messages.h"
+#include "common/StringUtils.h"
 #include "tests/common/CapturedLog.h"
+#include "tests/common/CommandOutput.h"
 #include "tests/common/ErrorExpectations.h"
+#include "tests/common/TempDir.h"
 #include "tests/common/TestPaths.h"
 #include "tests/installer/catalogue/CatalogueFiles.h"
+#include "tests/installer/catalogue/CatalogueModel.h"
+#include "tests/installer/catalogue/LoadedCatalogue.h"
 #include "tests/installer/components/ComponentTree.h"
 #include "tests/installer/wizard/ScriptedConsole.h"
 #include "tests/installer/wizard/WizardScreens.h"
@@ -151,5 +156,50 @@ TEST_F(ComponentsPage, NoSelectedReleaseIsAnInternalError)
     const std::optional<error> raised = expectError([&] { TextDlgComponents(console, components, *builds); });
     if (raised) {
         EXPECT_EQ(raised->errorClass(), 3);
+    }
+}
+
+// With two products (the demo catalogue with tests/data/drivers/demo-two-products
+// added) the hint at the foot of each product's page offers groups only when
+// that page lists one: Zarni has its "services" group, Tenebrin none.
+TEST(ComponentsPageOfTwoProducts, TheHintFollowsTheProductShown)
+{
+    TempDir copy;
+    const std::string catalogue = copy.path() + "/catalogue";
+    int status = 0;
+    const std::string copied =
+        commandOutput("cp -r " + shellQuote(demoCatalogueDirectory()) + " " + shellQuote(catalogue) + " && cp -r " +
+                          shellQuote(testpaths::testDataDirectory() + "/drivers/demo-two-products/.") + " " +
+                          shellQuote(catalogue) + " 2>&1",
+                      &status);
+    ASSERT_EQ(status, 0) << copied;
+    LoadedCatalogue loaded{SourceUrl(catalogue)};
+    CapturedLog quiet(3);
+    loaded.read(debian12());
+    loaded.load({{"zarni", "zarni-1.1"}, {"tenebrin", "tenebrin-3.0"}}, debian12());
+    ComponentManager::CheckInstalled check(loaded.repository, nullptr);
+    loaded.components.visit(check);
+
+    const std::string groups = Messages::get("components_page_bottom_toggle_groups");
+    const std::string components = Messages::get("components_page_bottom_toggle_components");
+    const struct {
+        const char* name;
+        const char* typed;  // the product's number on the page
+        bool offersGroups;
+    } cases[] = {
+        {"Zarni", "1", true},
+        {"Tenebrin", "2", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedConsole console({c.typed, "q"});
+        TextDlgComponents page(console, loaded.components, *loaded.manager);
+        page.setProducts({"zarni", "tenebrin"});
+        EXPECT_EQ(page.run(), DLG_QUIT);
+        const std::string text = console.text();
+        const std::string shown = text.substr(text.rfind("<clear>"));
+        ASSERT_NE(shown.find((Messages::format("components_page_body2") % c.name).str()), std::string::npos) << shown;
+        EXPECT_EQ(shown.find(groups) != std::string::npos, c.offersGroups) << shown;
+        EXPECT_EQ(shown.find(components + "\n") != std::string::npos, !c.offersGroups) << shown;
     }
 }

@@ -9,8 +9,10 @@
 
 #include "common/StringUtils.h"
 #include "common/WebUiTransport.h"
+#include "installer/startup/LogFile.h"
 #include "tests/common/BrowserScenario.h"
 #include "tests/common/CommandOutput.h"
+#include "tests/common/HttpTestServer.h"
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestPaths.h"
@@ -36,15 +38,20 @@
 #include <climits>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
 const char kWizard[] = "https://127.0.0.1:8447";
+// The port at which a walk's host serves the catalogue (its network is its own).
+constexpr int kServedPort = 8080;
 
 // Waits, never longer than `limit`, until the wizard's port takes
 // connections. The back end makes its socket once it has read the catalogue
@@ -135,28 +142,6 @@ std::vector<pid_t> waitForProgramEnd()
     }
 }
 
-// The demo catalogue in `target` with the additions of `extra`, made the way
-// scripts/demo-catalogue.sh makes its copies (without the repositories: the
-// package tools are stand-ins).
-void copyCatalogueWith(const std::string& target, const std::string& extra)
-{
-    const char* const script = R"(set -e
-cp -r "$1" "$2"
-cd "$3"
-find . -type f ! -name '*.add' ! -name README.md -exec cp --parents {} "$2" \;
-for add in $(find . -name '*.build.inf3.add'); do
-    build="$2/${add%.add}"
-    { sed '/^<\/build>/d' "$build"; cat "$add"; echo '</build>'; } >"$build.new"
-    mv "$build.new" "$build"
-done)";
-    int status = 0;
-    const std::string output = commandOutput("sh -c " + shellQuote(script) + " sh " +
-                                                 shellQuote(demoCatalogueDirectory()) + " " + shellQuote(target) + " " +
-                                                 shellQuote(extra) + " 2>&1",
-                                             &status);
-    ASSERT_EQ(status, 0) << output;
-}
-
 class WholeWizardInBrowser : public ::testing::Test, public DemoCatalogueHost {
 protected:
     // What the walk inside the host found, field by field.
@@ -172,16 +157,27 @@ protected:
 
     // Launches the wizard on the catalogue with the walk's additions, runs
     // the browser scenario `scenario` of wizard.js with `arguments` after the
-    // address and the secret, and stops the program.
-    PrivateHostResult walk(const std::string& scenario, const std::vector<std::string>& arguments, Walk& walked)
+    // address and the secret, and stops the program. The result's `inspected`
+    // is what `inspect` read in the host at the end (the settings the
+    // operator gave, as the program keeps them, when none is given). With
+    // `served`, the catalogue is the source as the test server offers it
+    // inside the host, at kServedCatalogue (the test server also answers as
+    // a proxy would); else it is the directory.
+    PrivateHostResult walk(const std::string& scenario, const std::vector<std::string>& arguments, Walk& walked,
+                           std::function<std::string()> inspect = nullptr, bool served = false)
     {
-        const std::string catalogue = host_.scratch() + "/catalogue";
-        copyCatalogueWith(catalogue, testpaths::testDataDirectory() + "/web/wizard-walk");
-        ProgramHost::Run run = demoRun({"--service-mode", "--enable-xml-output", "--disable-self-upgrade"});
-        run.arguments.back() = catalogue;
+        const std::string catalogue =
+            copyDemoCatalogueWith(testpaths::testDataDirectory() + "/web/wizard-walk");
+        ProgramHost::Run run = demoRun({"--service-mode", "--enable-xml-output", "--disable-self-upgrade"},
+                                       served ? "http://127.0.0.1:" + std::to_string(kServedPort) + "/" : "");
+        if (served)
+            run.prepare = [catalogue] {
+                return std::static_pointer_cast<void>(
+                    std::make_shared<HttpTestServer>(catalogue, std::vector<HttpTestServer::Behaviour>(), nullptr,
+                                                     kServedPort));
+            };
         run.environment.push_back("HOME=/root");
-        // The settings the operator gave, as the program keeps them.
-        run.inspect = [] { return readFile("/root/.kitwright/options.ini"); };
+        run.inspect = inspect ? inspect : [] { return readFile("/root/.kitwright/options.ini"); };
         run.privateNetwork = true;
         run.during = [scenario, arguments](pid_t launcher) {
             std::string fields;
@@ -341,4 +337,48 @@ TEST_F(WholeWizardInBrowser, ShowsAFailedInstallation)
     expectStopped(walked);
     const std::vector<std::vector<std::string>> typical = {{"zarni-base:amd64=1.0.0-1", "zarni-web:amd64=1.0.0-1"}};
     EXPECT_EQ(installs(), typical) << "the typical components, tried once: " << ::testing::PrintToString(host_.calls());
+}
+
+// The proxy with authentication saved on the preferences page, the page
+// rendered again and its form posted as the browser shows it: the user and
+// the password stay, in the stored settings the page shows and in the
+// downloader's proxy (its log lines, password hidden). Posted with the
+// authentication box cleared, both go and the proxy stays. The catalogue is
+// served over HTTP (the page offers a proxy only for a server), and the test
+// server is the proxy too, so that the catalogue read again after each save
+// comes through it.
+TEST_F(WholeWizardInBrowser, AnUnchangedPreferencesSaveKeepsTheProxyCredentials)
+{
+    const std::string proxy = "127.0.0.1:" + std::to_string(kServedPort);
+    const std::string withCredentials = proxy + " user puser password ***";
+    const struct {
+        const char* mode;
+        std::string shown;
+        std::string proxy;  // the downloader's proxy at the end
+    } cases[] = {
+        {"unchanged", "shown: proxy on " + proxy + " authentication on user 'puser'\n", withCredentials},
+        {"untick", "shown: proxy on " + proxy + " authentication off user ''\n", proxy},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        offerWalkPackages("");
+        Walk walked;
+        const PrivateHostResult result = walk(
+            "proxy-save", {c.mode, proxy}, walked,
+            [] { return readFile(std::string(logfile::directory) + "/" + logfile::sharedName); }, true);
+        KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+        if (walked.browser.status == kBrowserMissing) GTEST_SKIP() << walked.browser.output;
+        EXPECT_EQ(walked.browser.status, 0) << walked.browser.output;
+        EXPECT_THAT(walked.browser.output, HasSubstr(c.shown));
+        expectStopped(walked);
+        std::vector<std::string> proxies;
+        std::istringstream log(result.inspected);
+        const std::string mark = "Download proxy: ";
+        for (std::string line; std::getline(log, line);)
+            if (line.find(mark) != std::string::npos) proxies.push_back(line.substr(line.find(mark) + mark.size()));
+        EXPECT_THAT(proxies, ::testing::Contains(withCredentials)) << "the first save";
+        ASSERT_FALSE(proxies.empty());
+        EXPECT_EQ(proxies.back(), c.proxy) << ::testing::PrintToString(proxies);
+        EXPECT_THAT(result.inspected, Not(HasSubstr("ppass"))) << "the password is never logged";
+    }
 }

@@ -1,10 +1,12 @@
 // Browser scenarios of the whole web wizard against the running program:
-// node wizard.js SCENARIO BASE_URL SECRET [LOG_TEXT]
+// node wizard.js SCENARIO BASE_URL SECRET [LOG_TEXT [PROXY]]
+// (for proxy-save, LOG_TEXT is the second save's mode and PROXY the proxy's
+// host:port)
 'use strict';
 
 const { loginBySecret, pathOf, runScenario, shot, check, checkEqual } = require('../../common/browser/harness.js');
 
-const [scenarioName, base, secret, logText] = process.argv.slice(2);
+const [scenarioName, base, secret, logText, proxy] = process.argv.slice(2);
 
 // Follows a click to the next page, whose path comes back.
 async function follow(page, selector) {
@@ -31,6 +33,47 @@ async function chooseInstallationType(page, type) {
 const confirmed = [];
 
 const scenarios = {
+  // The address the demo printed (BASE_URL: the whole address with the
+  // secret, as an operator copies it): it opens the summary with the demo's
+  // product.
+  'printed-address': {
+    run: async ({ page }) => {
+      await page.goto(base);
+      checkEqual('/summary.html', pathOf(page), 'the printed address leads to');
+      const product = page.locator('table.product_summary div.product');
+      checkEqual(1, await product.count(), 'product rows');
+      check((await product.innerText()).includes('Zarni'), 'the product row names the product');
+      check(await page.isVisible('li.install_upgrade a'), 'the install tool is offered');
+    }
+  },
+
+  // The proxy with authentication saved on the preferences page; the page
+  // rendered again and posted as rendered (LOG_TEXT "unchanged") or with its
+  // authentication box cleared ("untick"); then the page as it shows the
+  // stored settings, printed for the test.
+  'proxy-save': {
+    run: async ({ page }) => {
+      await loginBySecret(page, base, secret);
+      await page.goto(base + '/preferences.html');
+      await page.check('#use_proxy');
+      await page.fill('#proxy_host', proxy.split(':')[0]);
+      await page.fill('#proxy_port', proxy.split(':')[1]);
+      await page.check('#proxy_auth');
+      await page.fill('#proxy_user', 'puser');
+      await page.fill('#proxy_pwd', 'ppass');
+      checkEqual('/summary.html', await follow(page, 'button[type=submit]'), 'the first save leads to');
+      await page.goto(base + '/preferences.html');
+      if (logText === 'untick') await page.uncheck('#proxy_auth');
+      else check(logText === 'unchanged', 'a mode: ' + logText);
+      checkEqual('/summary.html', await follow(page, 'button[type=submit]'), 'the second save leads to');
+      await page.goto(base + '/preferences.html');
+      const on = async (box) => ((await page.isChecked(box)) ? 'on' : 'off');
+      console.log('shown: proxy ' + (await on('#use_proxy')) + ' ' + (await page.inputValue('#proxy_host')) + ':' +
+                  (await page.inputValue('#proxy_port')) + ' authentication ' + (await on('#proxy_auth')) +
+                  " user '" + (await page.inputValue('#proxy_user')) + "'");
+    }
+  },
+
   // Cancelling on the components page: the confirmation, then the summary
   // and a wizard that starts over.
   'cancel': {
