@@ -415,6 +415,41 @@ INSTANTIATE_TEST_SUITE_P(RealAptProgram, RealAptProgramUpdateKill,
                              return std::string(info.index == 0 ? "EveryProcessKilled" : "InstallerTerminated");
                          });
 
+// SIGTERM while the key step stops its gpg agent ("gpgconf --kill gpg-agent",
+// held by a stand-in in front of the root's own gpgconf until the stop ends
+// it): the run ends "Interrupted by user" with 2, as a stop anywhere else in
+// the key step does, and leaves APT's files, dpkg's state and architectures
+// and the installed packages as they were, with nothing of it left running.
+TEST(RealAptProgram, AStopWhileTheKeyAgentIsStoppedEndsTheRun)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session;
+    const std::string system = "find /etc/apt -type f | sort | xargs md5sum; md5sum /var/lib/dpkg/status; "
+                               "dpkg --print-foreign-architectures; dpkg-query -W 'zarni-*' 2>&1";
+    session.add("before", system);
+    session.add("terminated",
+                std::string("mkfifo /run/zarni-gpgconf && "
+                            "printf '#!/bin/sh\\ncase \"$*\" in *\"--kill gpg-agent\"*)\\n"
+                            "echo stopping >/run/zarni-gpgconf; read -r never </run/zarni-gpgconf ;;\\nesac\\n"
+                            "exec /usr/bin/gpgconf \"$@\"\\n' >/usr/local/bin/gpgconf && "
+                            "chmod 0755 /usr/local/bin/gpgconf && { "
+                            "kitwright install zarni 1.1.0 --preset Typical --source \"$SOURCE\" >/root/out 2>&1 & "
+                            "pid=$!; read -r stopping </run/zarni-gpgconf; kill -TERM $pid; wait $pid; "
+                            "echo \"exit $?\"; cat /root/out; }"));
+    session.add("left", "rm /usr/local/bin/gpgconf; "
+                        "cat /proc/[0-9]*/comm 2>/dev/null | grep -E 'apt|dpkg|kitwright|gpgconf'; true");
+    session.add("after", system);
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    EXPECT_THAT(steps["terminated"].out, testing::StartsWith("exit 2\n")) << steps["terminated"].out;
+    EXPECT_THAT(steps["terminated"].out, HasSubstr(message("user_canceled")));
+    EXPECT_THAT(steps["terminated"].out, Not(HasSubstr(message("install_ok"))));
+    EXPECT_EQ(steps["left"].out, "") << "nothing of the run left running";
+    EXPECT_EQ(steps["after"].out, steps["before"].out) << "the system as before the run";
+}
+
 // SIGKILL of the whole run (kitwright, apt-get, dpkg and the scripts) at a
 // point of dpkg's work inside the install command, then the same command
 // again, as often as its answers ask: it ends "ok" with the recovery logged

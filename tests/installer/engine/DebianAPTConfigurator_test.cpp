@@ -373,6 +373,53 @@ TEST_F(AptConfiguration, TheRollbackAfterAStopDuringTheKeyImportRestoresAptKeysK
     EXPECT_EQ(report, "interrupted by 15\nkeys before the run\n");
 }
 
+// SIGTERM while the key manager stops its agent ("gpgconf --kill gpg-agent",
+// run from its end, where nothing may leave): the stop ends the configuration
+// there, before i386 and the package index, and the rollback leaves the lists
+// and keyrings as they were.
+TEST_F(AptConfiguration, AStopWhileTheKeyAgentIsStoppedEndsTheConfiguration)
+{
+    addSources(aptBuild("zarni-2.0.build.inf3", "zarni/2.0/build.inf3"));
+    tools().answer("apt-cache", systemPolicy(""));
+    TempDir fifos;
+    const std::string never = fifos.path() + "/never";
+    ASSERT_EQ(::mkfifo(never.c_str(), 0600), 0);
+    tools().add("gpgconf");
+    // Waits, as the real one does while the agent goes, for a writer that never comes.
+    tools().behave("gpgconf", "kill -TERM $KW_TEST_STOPPED; read -r never <" + never + "\n");
+    const std::string report = inPrivateApt([&] {
+        std::ofstream(kLists + "zarni.list") << "old\n";
+        ::setenv("KW_TEST_STOPPED", std::to_string(::getpid()).c_str(), 1);
+        Progress::resetTermination();
+        struct sigaction handler {};
+        handler.sa_handler = recordStop;
+        sigemptyset(&handler.sa_mask);
+        sigaction(SIGTERM, &handler, nullptr);
+        std::string text;
+        {
+            AptConfigurator configurator("source", nullptr, &manager, &repository, settings);
+            try {
+                configurator.configure();
+                text += "not interrupted\n";
+            } catch (const Progress::Interrupted& interrupted) {
+                text += "interrupted by " + std::to_string(interrupted.signal()) + "\n";
+            }
+            configurator.rollback();
+            configurator.removeTemporarySources();
+        }
+        Progress::resetTermination();
+        return text + describeFiles(filesOf(kLists)) + "-- keyrings\n" + describeFiles(filesOf("/etc/apt/keyrings"));
+    });
+    if (report == "skip") GTEST_SKIP() << "a private mount namespace is not allowed here";
+    EXPECT_EQ(report, "interrupted by 15\n== zarni.list\nold\n\n-- keyrings\n");
+    const std::vector<std::string> calls = tools().calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_THAT(calls.back(), testing::StartsWith("gpgconf --homedir "));
+    EXPECT_THAT(calls.back(), testing::EndsWith(" --kill gpg-agent"));
+    EXPECT_THAT(tools().callsOf("dpkg"), ElementsAre()) << "nothing after the stop";
+    EXPECT_THAT(tools().callsOf("apt-get"), ElementsAre()) << "nothing after the stop";
+}
+
 TEST_F(AptConfiguration, I386AlreadyThereOrNotInstalling)
 {
     if (Opsys().arch() != "x86_64") GTEST_SKIP() << "the i386 step belongs to x86_64 systems";
