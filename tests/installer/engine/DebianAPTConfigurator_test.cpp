@@ -330,6 +330,29 @@ namespace {
 
 void recordStop(int signalNumber) { Progress::onSignal(signalNumber); }
 
+// In the process under test: a stand-in that runs "kill -TERM
+// $KW_TEST_STOPPED" stops it as a signal handler of the installer records it.
+void stoppableByTheTools()
+{
+    ::setenv("KW_TEST_STOPPED", std::to_string(::getpid()).c_str(), 1);
+    Progress::resetTermination();
+    struct sigaction handler {};
+    handler.sa_handler = recordStop;
+    sigemptyset(&handler.sa_mask);
+    sigaction(SIGTERM, &handler, nullptr);
+}
+
+// "interrupted by N" or "not interrupted", and a line end.
+std::string configureUntilStopped(DebianAPTConfigurator& configurator)
+{
+    try {
+        configurator.configure();
+        return "not interrupted\n";
+    } catch (const Progress::Interrupted& interrupted) {
+        return "interrupted by " + std::to_string(interrupted.signal()) + "\n";
+    }
+}
+
 }  // namespace
 
 // SIGTERM while apt-key imports a key: apt-key's own child (gpg, which writes
@@ -349,21 +372,10 @@ TEST_F(AptConfiguration, TheRollbackAfterAStopDuringTheKeyImportRestoresAptKeysK
                                   " ) & read ready <" + ready + "; kill -TERM $KW_TEST_STOPPED; wait\n");
     const std::string report = inPrivateApt([&] {
         std::ofstream(AptGpgKeyManager::aptKeyKeyringPath) << "keys before the run\n";
-        ::setenv("KW_TEST_STOPPED", std::to_string(::getpid()).c_str(), 1);
-        Progress::resetTermination();
-        struct sigaction handler {};
-        handler.sa_handler = recordStop;
-        sigemptyset(&handler.sa_mask);
-        sigaction(SIGTERM, &handler, nullptr);
+        stoppableByTheTools();
         const int doneEnd = ::open(done.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        std::string text;
         AptConfigurator configurator("source", nullptr, &manager, &repository, settings);
-        try {
-            configurator.configure();
-            text += "not interrupted\n";
-        } catch (const Progress::Interrupted& interrupted) {
-            text += "interrupted by " + std::to_string(interrupted.signal()) + "\n";
-        }
+        const std::string text = configureUntilStopped(configurator);
         configurator.rollback();
         if (!releaseHeldChild(go, doneEnd)) return std::string("fifos failed");
         Progress::resetTermination();
@@ -389,21 +401,11 @@ TEST_F(AptConfiguration, AStopWhileTheKeyAgentIsStoppedEndsTheConfiguration)
     tools().behave("gpgconf", "kill -TERM $KW_TEST_STOPPED; read -r never <" + never + "\n");
     const std::string report = inPrivateApt([&] {
         std::ofstream(kLists + "zarni.list") << "old\n";
-        ::setenv("KW_TEST_STOPPED", std::to_string(::getpid()).c_str(), 1);
-        Progress::resetTermination();
-        struct sigaction handler {};
-        handler.sa_handler = recordStop;
-        sigemptyset(&handler.sa_mask);
-        sigaction(SIGTERM, &handler, nullptr);
+        stoppableByTheTools();
         std::string text;
         {
             AptConfigurator configurator("source", nullptr, &manager, &repository, settings);
-            try {
-                configurator.configure();
-                text += "not interrupted\n";
-            } catch (const Progress::Interrupted& interrupted) {
-                text += "interrupted by " + std::to_string(interrupted.signal()) + "\n";
-            }
+            text = configureUntilStopped(configurator);
             configurator.rollback();
             configurator.removeTemporarySources();
         }
