@@ -376,6 +376,8 @@ INSTANTIATE_TEST_SUITE_P(
 // root's /tmp (their configuration copy, the signed file split in two, the
 // key tool's gpg home) is gone with the run's own directory, whether the kill
 // took every process at once or the installer ended the command on SIGTERM.
+// Ended on SIGTERM, the run also takes back the i386 architecture it had
+// registered before the update: the system is as before it.
 class RealAptProgramUpdateKill : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RealAptProgramUpdateKill, NothingOfTheRunIsLeftInTmpAfterTheNextRun)
@@ -385,7 +387,9 @@ TEST_P(RealAptProgramUpdateKill, NothingOfTheRunIsLeftInTmpAfterTheNextRun)
     const std::string install = "kitwright install zarni 1.1.0 --preset Typical --source \"$SOURCE\"";
     // The installer's lock file stays, as after every run.
     const std::string tmp = "ls -A /tmp | grep -vx kvo-installer.lock";
+    const std::string architectures = "dpkg --print-foreign-architectures";
     session.add("before", tmp);
+    session.add("architectures-before", architectures);
     session.add("killed", std::string("mkfifo -m 0666 /run/zarni-verify && "
                                       "printf '#!/bin/sh\\necho verifying >/run/zarni-verify\\n"
                                       "read -r never </run/zarni-verify\\n' >/usr/local/bin/gpgv-held && "
@@ -397,6 +401,7 @@ TEST_P(RealAptProgramUpdateKill, NothingOfTheRunIsLeftInTmpAfterTheNextRun)
     // Every process of the killed run has ended: the kill took them all, or the
     // installer killed what was left of the command's group before it ended.
     session.add("released", "rm /etc/apt/apt.conf.d/99gpgv-held /usr/local/bin/gpgv-held /run/zarni-verify");
+    session.add("architectures-killed", architectures);
     session.add("again", install);
     session.add("after", tmp);
     std::string skip;
@@ -405,6 +410,12 @@ TEST_P(RealAptProgramUpdateKill, NothingOfTheRunIsLeftInTmpAfterTheNextRun)
 
     EXPECT_THAT(steps["killed"].out, testing::StartsWith("exit ")) << steps["killed"].err;
     EXPECT_THAT(steps["killed"].out, HasSubstr(message("process_apt_get_update"))) << "killed in the update";
+    if (std::string(GetParam()).find("TERM") != std::string::npos) {
+        EXPECT_THAT(steps["killed"].out, testing::StartsWith("exit 2\n"));
+        EXPECT_THAT(steps["killed"].out, HasSubstr(message("user_canceled")));
+        EXPECT_EQ(steps["architectures-killed"].out, steps["architectures-before"].out)
+            << "the architectures as before the stopped run";
+    }
     EXPECT_EQ(steps["again"].exitCode, 0) << steps["again"].out << steps["again"].err;
     EXPECT_EQ(steps["after"].out, steps["before"].out) << "nothing of either run left in /tmp";
 }
