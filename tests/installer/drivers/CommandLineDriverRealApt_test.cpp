@@ -461,6 +461,37 @@ TEST(RealAptProgram, AStopWhileTheKeyAgentIsStoppedEndsTheRun)
     EXPECT_EQ(steps["after"].out, steps["before"].out) << "the system as before the run";
 }
 
+// A power cut in the upgrade from 1.0 to 1.1 once the packages and the post
+// actions are done and the failure flag is gone (in the post-examination,
+// held by a script of the test's catalogue), then the same upgrade again: it
+// is refused, 1.1 being installed, and APT's files stay those of 1.1 that the
+// cut run wrote, with no backup of 1.0 left to put back over them.
+TEST(RealAptProgram, APowerCutAfterTheUpgradeKeepsItsSources)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session(std::string("--extra ") + testpaths::testDataDirectory() + "/drivers/demo-held-examine");
+    const std::string upgrade = "kitwright upgrade zarni-1.1 --source \"$SOURCE\"";
+    const std::string apt = "find /etc/apt -type f | sort | xargs md5sum";
+    session.add("before", "kitwright install zarni 1.0.0 --preset Typical --source \"$SOURCE\"");
+    session.add("killed", "mkfifo /run/zarni-examine && { " + upgrade +
+                              " >/root/out 2>&1 & pid=$!; read -r examining </run/zarni-examine; kill -KILL -1; "
+                              "wait $pid; echo \"exit $?\"; cat /root/out; }");
+    session.add("killed-state", "rm /run/zarni-examine; ls /var/kestavine; dpkg-query -W zarni-base");
+    session.add("killed-apt", apt);
+    session.add("again", upgrade);
+    session.add("after-apt", apt);
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    ASSERT_EQ(steps["before"].exitCode, 0) << steps["before"].out << steps["before"].err;
+    EXPECT_THAT(steps["killed"].out, testing::StartsWith("exit 137\n")) << steps["killed"].err;
+    EXPECT_EQ(steps["killed-state"].out, "zarni-base\t1.1.0-1\n") << "1.1 installed, the failure flag gone";
+    EXPECT_NE(steps["again"].exitCode, 0) << "1.1 is installed already: " << steps["again"].out;
+    EXPECT_EQ(steps["after-apt"].out, steps["killed-apt"].out) << "the sources and keys of the installed 1.1";
+    EXPECT_THAT(steps["after-apt"].out, Not(HasSubstr(".kw_back")));
+}
+
 // SIGKILL of the whole run (kitwright, apt-get, dpkg and the scripts) at a
 // point of dpkg's work inside the install command, then the same command
 // again, as often as its answers ask: it ends "ok" with the recovery logged
