@@ -92,6 +92,33 @@ int wakeupReadEnd = -1;
 std::once_flag wakeupMade;
 static_assert(std::atomic<int>::is_always_lock_free, "the signal handler reads the wake-up descriptor");
 
+// Set on the thread whose check raised the termination. Its later checks raise
+// it again, so that a handler that swallows the interruption (a catch-all
+// around a command, a destructor's cleanup) cannot end the stop request: the
+// run goes on only as far as its next check. Other threads are not concerned:
+// the web back end's main thread serves pages while its installation thread
+// unwinds.
+thread_local bool raisedOnThisThread = false;
+
+// Whether this thread unwinds (its destructors clean up and roll back) or
+// handles the interruption (a handler that cleans up and passes it on): what
+// runs then acts on the request and must not be cut short by it. A handler of
+// another exception that goes on working is not acting on it.
+bool actingOnTheTermination()
+{
+    if (std::uncaught_exceptions() > 0) return true;
+    const std::exception_ptr handled = std::current_exception();
+    if (!handled) return false;
+    try {
+        std::rethrow_exception(handled);
+    } catch (const Progress::Interrupted&) {
+        return true;
+    } catch (...) {
+        // Another exception: only asked what it is.
+    }
+    return false;
+}
+
 bool mayActNow()
 {
     const int signalNumber = recordedSignal.load();
@@ -292,6 +319,10 @@ bool Progress::takeTerminationRequest()
 void Progress::checkTermination()
 {
     int current = terminationState.load();
+    if (current == terminating && raisedOnThisThread && mayActNow() && !actingOnTheTermination()) {
+        Log(2, true) << "The termination requested before is still in force: raised again";
+        throw boost::enable_current_exception(Interrupted(recordedSignal.load()));
+    }
     for (;;) {
         if ((current != pending && current != taken) || !mayActNow()) return;
         if (terminationState.compare_exchange_weak(current, terminating)) break;
@@ -305,7 +336,14 @@ void Progress::checkTermination()
         text += " process has received termination signal and will stop working.";
     Log(2, true) << text;
     fail(Messages::get("user_canceled"));
+    raisedOnThisThread = true;
     throw boost::enable_current_exception(Interrupted(signalNumber));
+}
+
+void Progress::passTerminationOn(int signalNumber)
+{
+    raisedOnThisThread = false;
+    onSignal(signalNumber);
 }
 
 bool Progress::isTerminating()
@@ -329,6 +367,7 @@ void Progress::markCancelSafe()
 void Progress::resetTermination()
 {
     terminationState.store(none);
+    raisedOnThisThread = false;
     recordedSignal.store(0);
     cancelSafe.store(true);
 }

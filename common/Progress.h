@@ -20,7 +20,11 @@
 // Termination: the signal handlers only record the signal (onSignal). Long work
 // calls checkTermination at safe points, which then raises Progress::Interrupted
 // after marking the status failed. A SIGHUP is not acted on inside a cancel-unsafe
-// section; SIGINT and SIGTERM are acted on at the next check anywhere.
+// section; SIGINT and SIGTERM are acted on at the next check anywhere. Once
+// raised, the request stays in force on the thread that raised it: every later
+// check there raises it again, except while that thread unwinds an exception or
+// handles the interruption (the rollback and the run's end), so no handler that
+// swallows the interruption lets the run go on past its next check.
 class Progress {
 public:
     // The shared record. Read by other processes: all integers are 32-bit
@@ -95,8 +99,15 @@ public:
     // It also writes a byte into the wake-up pipe once that exists.
     static void onSignal(int signalNumber);
     // Acts on a recorded termination when it may be acted on now: logs it, marks
-    // the status failed with "user_canceled" and raises Interrupted.
+    // the status failed with "user_canceled" and raises Interrupted. On the
+    // thread that raised it, raises it again at every later check made while
+    // that thread neither unwinds an exception nor handles the interruption.
     static void checkTermination();
+    // For a thread that caught the interruption and leaves the acting to
+    // another (the web back end's main thread to its installation job, a
+    // background task to the main thread): the request becomes pending again,
+    // with its signal, and this thread's checks no longer raise it.
+    static void passTerminationOn(int signalNumber);
     // Hands out a pending termination request once (the caller then stops its
     // child, transfer or prompt before the next check).
     static bool takeTerminationRequest();

@@ -94,6 +94,8 @@ AptGpgKeyManager::~AptGpgKeyManager()
         if (executeCommand("command -v gpgconf", false, false) == 0)
             executeCommand("gpgconf --homedir " + shellQuote(home_.path()) + " --kill gpg-agent", false, false);
     } catch (...) {
+        // A destructor raises nothing. A stop request that ended the command here
+        // stays in force: the run's next check raises it again.
         Log(2, true) << "DEBUG: the key agent of " << home_.path() << " could not be stopped";
     }
 }

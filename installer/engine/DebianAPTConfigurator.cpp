@@ -186,9 +186,34 @@ void DebianAPTConfigurator::addArchitecture(const std::string& architecture)
     std::ostringstream output;
     const int code = executeCommandToEnd("/usr/bin/dpkg --add-architecture " + shellQuote(architecture), true,
                                          &output, &output, std::string());
+    // Registered, it is the run's to take back, a stop right now included.
+    if (code == 0) addedArchitecture_ = architecture;
     Progress::checkTermination();
     if (code != 0)
         throw error(4, 2, 1, 2) << (Messages::format("err_dpkg_arch_register") % architecture % architecture);
+}
+
+void DebianAPTConfigurator::doFinishPersistentConfiguration()
+{
+    SystemSpecificConfigurator::doFinishPersistentConfiguration();
+    if (addedArchitecture_.empty()) return;
+    // Committed, the installed packages may be of it: it stays.
+    if (!commitsChanges()) removeAddedArchitecture();
+    addedArchitecture_.clear();
+}
+
+void DebianAPTConfigurator::removeAddedArchitecture()
+{
+    Log(2, true) << "Info: " << addedArchitecture_
+                 << " architecture was registered by this run, whose changes are not kept: removing it";
+    // dpkg itself is never signalled; the end of the run waits for it.
+    std::ostringstream output;
+    const int code = executeCommandToEnd("/usr/bin/dpkg --remove-architecture " + shellQuote(addedArchitecture_),
+                                         false, &output, &output, std::string());
+    if (code != 0)
+        Log(1, true) << "Warning: dpkg could not remove the " << addedArchitecture_ << " architecture (exit code "
+                     << code << "); it stays registered:\n"
+                     << output.str();
 }
 
 bool DebianAPTConfigurator::runInstalls() const { return settings_.installing; }

@@ -53,6 +53,8 @@ public:
     void writeSourceLists();
     void importKeys();
     // "dpkg --add-architecture"; a failure raises "err_dpkg_arch_register".
+    // An architecture it registered is taken back when the run ends without
+    // committing its changes.
     void addArchitecture(const std::string& architecture);
     // "apt-get update"; a failure is only a warning.
     void updatePackageIndex(bool echo);
@@ -88,6 +90,7 @@ protected:
     const Package* doGetAvailablePackage(const std::string& name) override;
     void doConfigure() override;
     void doRemoveTemporarySources() override;
+    void doFinishPersistentConfiguration() override;
 
 private:
     // A record of what the system repositories offer ("package_from_apt_cache",
@@ -96,8 +99,14 @@ private:
     // Whether this run may change the system (so needs foreign architectures).
     bool runInstalls() const;
     bool hasForeignArchitecture(const std::string& architecture) const;
+    // "dpkg --remove-architecture" of what addArchitecture registered; dpkg's
+    // refusal (packages of it are installed) is logged and the run's own
+    // outcome stands.
+    void removeAddedArchitecture();
 
     EngineSettings settings_;
     bool cdromInSource_ = false;
+    // The architecture this run registered and has not settled yet ("" none).
+    std::string addedArchitecture_;
     std::map<std::string, const Package*> available_;
 };

@@ -56,6 +56,11 @@ void Installer::install()
         Bootstrapper::performPkgsFailureActions(*components_);
         throw;
     }
+    // The package sources and keys of the installed packages stay, before the
+    // flag goes: a backup left with no flag is then always of a run that
+    // installed nothing, which the next run rightly puts back; a run cut off
+    // while the flag is set is completed by the next one.
+    configurator_->commitNow();
     // A stop requested while the package manager ran was held back there; it is
     // acted on before the post actions, so that the flag stays and the next run
     // runs them for every component.

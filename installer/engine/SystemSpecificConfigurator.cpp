@@ -69,6 +69,12 @@ void SystemSpecificConfigurator::setCommitChanges()
     commitChanges_ = true;
 }
 
+void SystemSpecificConfigurator::commitNow()
+{
+    setCommitChanges();
+    finishPersistentConfiguration();
+}
+
 void SystemSpecificConfigurator::rollback()
 {
     Log(3, true) << "SystemSpecificConfigurator: rollback";

@@ -63,6 +63,10 @@ public:
     void finishPersistentConfiguration();
     // The persistent configuration stays when the run ends.
     void setCommitChanges();
+    // The packages are installed: the persistent configuration stays and is
+    // settled now (the backups go), so that a run cut off later leaves no
+    // earlier state behind for the next run to put back over it.
+    void commitNow();
     // Puts the registered files back as they were before the run, now.
     void rollback();
 

@@ -92,7 +92,7 @@ void WebBackend::run()
             Log(3, true) << "DEBUG: web_ui: swallowing interruption exception in main thread and reinjecting it to be "
                             "thrown in background installation thread instead (signal="
                          << interruption.signal() << ")";
-            Progress::onSignal(interruption.signal());
+            Progress::passTerminationOn(interruption.signal());
             // The job acts on it at its next check; the loop must not wake for it again.
             Progress::drainTerminationWakeup();
             timeoutPending_ = false;

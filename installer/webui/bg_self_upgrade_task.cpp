@@ -1,6 +1,7 @@
 #include "installer/webui/bg_self_upgrade_task.h"
 
 #include "common/Log.h"
+#include "common/Progress.h"
 #include "common/error.h"
 
 #include <exception>
@@ -32,6 +33,12 @@ void bg_self_upgrade_task::operator()()
         state_.store(State::ready, std::memory_order_release);
     } catch (const error& failure) {
         fail(failure.text(), failure.className());
+    } catch (const Progress::Interrupted& interruption) {
+        // The stop ends the download; the main thread, whose check acts on it,
+        // is where the run stops and its rollback runs. Passed on before the
+        // state tells that the task failed.
+        Progress::passTerminationOn(interruption.signal());
+        fail(Progress::Interrupted::message(), "user");
     } catch (const std::exception& failure) {
         fail(failure.what(), "internal");
     } catch (...) {

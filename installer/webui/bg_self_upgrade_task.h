@@ -31,6 +31,8 @@ public:
 
     void start();
     // The thread body. Catches everything: an `error` keeps its text and class,
+    // an interruption fails the task with "user_canceled" and the class "user"
+    // and is passed on to the main thread (Progress::passTerminationOn),
     // anything else fails the task with the class "internal".
     void operator()();
 

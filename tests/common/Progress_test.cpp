@@ -336,7 +336,7 @@ TEST_F(ProgressTest, ATerminationSignalIsActedOnAtTheNextCheck)
     EXPECT_EQ(bytes.at(8369), 1);
     EXPECT_EQ(textAt(bytes, 8370, 8096), Messages::get("user_canceled"));
 
-    Progress::checkTermination();  // already terminating: returns
+    expectInterrupted(SIGTERM);  // the request stays in force
 }
 
 TEST_F(ProgressTest, ATerminationRequestIsHandedOutOnce)
@@ -404,6 +404,109 @@ TEST_F(ProgressTest, ASignalWhileTheTerminationUnwindsIsDropped)
     Progress::onSignal(SIGINT);  // not unwinding: a new request
     EXPECT_FALSE(Progress::isTerminating());
     expectInterrupted(SIGINT);
+}
+
+// Runs a check while the interruption unwinds, as the rollback's commands do.
+struct CheckDuringUnwinding {
+    ~CheckDuringUnwinding()
+    {
+        try {
+            Progress::checkTermination();
+        } catch (...) {
+            checkRaised = true;
+        }
+    }
+    bool& checkRaised;
+};
+
+// A handler that swallows the interruption (a catch-all around a command, a
+// destructor's cleanup) does not end the request: every later check on the
+// thread raises it again, while the cleanup that runs as it unwinds or in a
+// handler that passes it on is not cut short, and another thread is not
+// concerned.
+TEST_F(ProgressTest, ASwallowedInterruptionIsRaisedAgainByTheNextCheck)
+{
+    Progress::onSignal(SIGTERM);
+    try {
+        Progress::checkTermination();
+    } catch (...) {
+        // swallowed
+    }
+    {
+        CapturedLog log(2);
+        expectInterrupted(SIGTERM);
+        EXPECT_NE(log.text().find("The termination requested before is still in force: raised again"),
+                  std::string::npos)
+            << log.text();
+    }
+    expectInterrupted(SIGTERM);
+
+    bool raisedWhileUnwinding = false;
+    bool raisedInTheHandler = true;
+    try {
+        try {
+            CheckDuringUnwinding cleanup{raisedWhileUnwinding};
+            Progress::checkTermination();
+        } catch (...) {
+            raisedInTheHandler = false;
+            Progress::checkTermination();
+            raisedInTheHandler = true;
+            throw;
+        }
+    } catch (const Progress::Interrupted& interrupted) {
+        EXPECT_EQ(interrupted.signal(), SIGTERM);
+    }
+    EXPECT_FALSE(raisedWhileUnwinding) << "the rollback runs while the interruption unwinds";
+    EXPECT_TRUE(raisedInTheHandler) << "a handler that passes the interruption on is not cut short";
+
+    bool raisedWhileHandlingAnother = false;
+    try {
+        throw 7;
+    } catch (int) {
+        try {
+            Progress::checkTermination();
+        } catch (const Progress::Interrupted&) {
+            raisedWhileHandlingAnother = true;
+        }
+    }
+    EXPECT_TRUE(raisedWhileHandlingAnother) << "a handler of another exception that goes on working";
+
+    bool raisedOnAnotherThread = false;
+    std::thread other([&raisedOnAnotherThread] {
+        try {
+            Progress::checkTermination();
+        } catch (...) {
+            raisedOnAnotherThread = true;
+        }
+    });
+    other.join();
+    EXPECT_FALSE(raisedOnAnotherThread);
+    EXPECT_TRUE(Progress::isTerminating());
+}
+
+// The web back end's main thread catches the interruption and lets its
+// installation thread act on it; a background task lets the main thread act.
+TEST_F(ProgressTest, AnInterruptionPassedOnIsActedOnByTheNextCheckOfAnyThread)
+{
+    Progress::onSignal(SIGINT);
+    try {
+        Progress::checkTermination();
+    } catch (const Progress::Interrupted& interrupted) {
+        Progress::passTerminationOn(interrupted.signal());
+    }
+    EXPECT_FALSE(Progress::isTerminating());
+    int raisedOnTheJob = 0;
+    std::thread job([&raisedOnTheJob] {
+        try {
+            Progress::checkTermination();
+        } catch (const Progress::Interrupted& interrupted) {
+            raisedOnTheJob = interrupted.signal();
+        }
+    });
+    job.join();
+    EXPECT_EQ(raisedOnTheJob, SIGINT);
+    EXPECT_TRUE(Progress::isTerminating());
+    Progress::checkTermination();  // handed over: this thread goes on serving
 }
 
 bool readableNow(int fd)

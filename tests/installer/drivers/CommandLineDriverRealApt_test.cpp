@@ -376,6 +376,8 @@ INSTANTIATE_TEST_SUITE_P(
 // root's /tmp (their configuration copy, the signed file split in two, the
 // key tool's gpg home) is gone with the run's own directory, whether the kill
 // took every process at once or the installer ended the command on SIGTERM.
+// Ended on SIGTERM, the run also takes back the i386 architecture it had
+// registered before the update: the system is as before it.
 class RealAptProgramUpdateKill : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(RealAptProgramUpdateKill, NothingOfTheRunIsLeftInTmpAfterTheNextRun)
@@ -385,7 +387,9 @@ TEST_P(RealAptProgramUpdateKill, NothingOfTheRunIsLeftInTmpAfterTheNextRun)
     const std::string install = "kitwright install zarni 1.1.0 --preset Typical --source \"$SOURCE\"";
     // The installer's lock file stays, as after every run.
     const std::string tmp = "ls -A /tmp | grep -vx kvo-installer.lock";
+    const std::string architectures = "dpkg --print-foreign-architectures";
     session.add("before", tmp);
+    session.add("architectures-before", architectures);
     session.add("killed", std::string("mkfifo -m 0666 /run/zarni-verify && "
                                       "printf '#!/bin/sh\\necho verifying >/run/zarni-verify\\n"
                                       "read -r never </run/zarni-verify\\n' >/usr/local/bin/gpgv-held && "
@@ -397,6 +401,7 @@ TEST_P(RealAptProgramUpdateKill, NothingOfTheRunIsLeftInTmpAfterTheNextRun)
     // Every process of the killed run has ended: the kill took them all, or the
     // installer killed what was left of the command's group before it ended.
     session.add("released", "rm /etc/apt/apt.conf.d/99gpgv-held /usr/local/bin/gpgv-held /run/zarni-verify");
+    session.add("architectures-killed", architectures);
     session.add("again", install);
     session.add("after", tmp);
     std::string skip;
@@ -405,6 +410,12 @@ TEST_P(RealAptProgramUpdateKill, NothingOfTheRunIsLeftInTmpAfterTheNextRun)
 
     EXPECT_THAT(steps["killed"].out, testing::StartsWith("exit ")) << steps["killed"].err;
     EXPECT_THAT(steps["killed"].out, HasSubstr(message("process_apt_get_update"))) << "killed in the update";
+    if (std::string(GetParam()).find("TERM") != std::string::npos) {
+        EXPECT_THAT(steps["killed"].out, testing::StartsWith("exit 2\n"));
+        EXPECT_THAT(steps["killed"].out, HasSubstr(message("user_canceled")));
+        EXPECT_EQ(steps["architectures-killed"].out, steps["architectures-before"].out)
+            << "the architectures as before the stopped run";
+    }
     EXPECT_EQ(steps["again"].exitCode, 0) << steps["again"].out << steps["again"].err;
     EXPECT_EQ(steps["after"].out, steps["before"].out) << "nothing of either run left in /tmp";
 }
@@ -414,6 +425,72 @@ INSTANTIATE_TEST_SUITE_P(RealAptProgram, RealAptProgramUpdateKill,
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return std::string(info.index == 0 ? "EveryProcessKilled" : "InstallerTerminated");
                          });
+
+// SIGTERM while the key step stops its gpg agent ("gpgconf --kill gpg-agent",
+// held by a stand-in in front of the root's own gpgconf until the stop ends
+// it): the run ends "Interrupted by user" with 2, as a stop anywhere else in
+// the key step does, and leaves APT's files, dpkg's state and architectures
+// and the installed packages as they were, with nothing of it left running.
+TEST(RealAptProgram, AStopWhileTheKeyAgentIsStoppedEndsTheRun)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session;
+    const std::string system = "find /etc/apt -type f | sort | xargs md5sum; md5sum /var/lib/dpkg/status; "
+                               "dpkg --print-foreign-architectures; dpkg-query -W 'zarni-*' 2>&1";
+    session.add("before", system);
+    session.add("terminated",
+                std::string("mkfifo /run/zarni-gpgconf && "
+                            "printf '#!/bin/sh\\ncase \"$*\" in *\"--kill gpg-agent\"*)\\n"
+                            "echo stopping >/run/zarni-gpgconf; read -r never </run/zarni-gpgconf ;;\\nesac\\n"
+                            "exec /usr/bin/gpgconf \"$@\"\\n' >/usr/local/bin/gpgconf && "
+                            "chmod 0755 /usr/local/bin/gpgconf && { "
+                            "kitwright install zarni 1.1.0 --preset Typical --source \"$SOURCE\" >/root/out 2>&1 & "
+                            "pid=$!; read -r stopping </run/zarni-gpgconf; kill -TERM $pid; wait $pid; "
+                            "echo \"exit $?\"; cat /root/out; }"));
+    session.add("left", "rm /usr/local/bin/gpgconf; "
+                        "cat /proc/[0-9]*/comm 2>/dev/null | grep -E 'apt|dpkg|kitwright|gpgconf'; true");
+    session.add("after", system);
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    EXPECT_THAT(steps["terminated"].out, testing::StartsWith("exit 2\n")) << steps["terminated"].out;
+    EXPECT_THAT(steps["terminated"].out, HasSubstr(message("user_canceled")));
+    EXPECT_THAT(steps["terminated"].out, Not(HasSubstr(message("install_ok"))));
+    EXPECT_EQ(steps["left"].out, "") << "nothing of the run left running";
+    EXPECT_EQ(steps["after"].out, steps["before"].out) << "the system as before the run";
+}
+
+// A power cut in the upgrade from 1.0 to 1.1 once the packages and the post
+// actions are done and the failure flag is gone (in the post-examination,
+// held by a script of the test's catalogue), then the same upgrade again: it
+// is refused, 1.1 being installed, and APT's files stay those of 1.1 that the
+// cut run wrote, with no backup of 1.0 left to put back over them.
+TEST(RealAptProgram, APowerCutAfterTheUpgradeKeepsItsSources)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session(std::string("--extra ") + testpaths::testDataDirectory() + "/drivers/demo-held-examine");
+    const std::string upgrade = "kitwright upgrade zarni-1.1 --source \"$SOURCE\"";
+    const std::string apt = "find /etc/apt -type f | sort | xargs md5sum";
+    session.add("before", "kitwright install zarni 1.0.0 --preset Typical --source \"$SOURCE\"");
+    session.add("killed", "mkfifo /run/zarni-examine && { " + upgrade +
+                              " >/root/out 2>&1 & pid=$!; read -r examining </run/zarni-examine; kill -KILL -1; "
+                              "wait $pid; echo \"exit $?\"; cat /root/out; }");
+    session.add("killed-state", "rm /run/zarni-examine; ls /var/kestavine; dpkg-query -W zarni-base");
+    session.add("killed-apt", apt);
+    session.add("again", upgrade);
+    session.add("after-apt", apt);
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    ASSERT_EQ(steps["before"].exitCode, 0) << steps["before"].out << steps["before"].err;
+    EXPECT_THAT(steps["killed"].out, testing::StartsWith("exit 137\n")) << steps["killed"].err;
+    EXPECT_EQ(steps["killed-state"].out, "zarni-base\t1.1.0-1\n") << "1.1 installed, the failure flag gone";
+    EXPECT_NE(steps["again"].exitCode, 0) << "1.1 is installed already: " << steps["again"].out;
+    EXPECT_EQ(steps["after-apt"].out, steps["killed-apt"].out) << "the sources and keys of the installed 1.1";
+    EXPECT_THAT(steps["after-apt"].out, Not(HasSubstr(".kw_back")));
+}
 
 // SIGKILL of the whole run (kitwright, apt-get, dpkg and the scripts) at a
 // point of dpkg's work inside the install command, then the same command

@@ -330,6 +330,29 @@ namespace {
 
 void recordStop(int signalNumber) { Progress::onSignal(signalNumber); }
 
+// In the process under test: a stand-in that runs "kill -TERM
+// $KW_TEST_STOPPED" stops it as a signal handler of the installer records it.
+void stoppableByTheTools()
+{
+    ::setenv("KW_TEST_STOPPED", std::to_string(::getpid()).c_str(), 1);
+    Progress::resetTermination();
+    struct sigaction handler {};
+    handler.sa_handler = recordStop;
+    sigemptyset(&handler.sa_mask);
+    sigaction(SIGTERM, &handler, nullptr);
+}
+
+// "interrupted by N" or "not interrupted", and a line end.
+std::string configureUntilStopped(DebianAPTConfigurator& configurator)
+{
+    try {
+        configurator.configure();
+        return "not interrupted\n";
+    } catch (const Progress::Interrupted& interrupted) {
+        return "interrupted by " + std::to_string(interrupted.signal()) + "\n";
+    }
+}
+
 }  // namespace
 
 // SIGTERM while apt-key imports a key: apt-key's own child (gpg, which writes
@@ -349,21 +372,10 @@ TEST_F(AptConfiguration, TheRollbackAfterAStopDuringTheKeyImportRestoresAptKeysK
                                   " ) & read ready <" + ready + "; kill -TERM $KW_TEST_STOPPED; wait\n");
     const std::string report = inPrivateApt([&] {
         std::ofstream(AptGpgKeyManager::aptKeyKeyringPath) << "keys before the run\n";
-        ::setenv("KW_TEST_STOPPED", std::to_string(::getpid()).c_str(), 1);
-        Progress::resetTermination();
-        struct sigaction handler {};
-        handler.sa_handler = recordStop;
-        sigemptyset(&handler.sa_mask);
-        sigaction(SIGTERM, &handler, nullptr);
+        stoppableByTheTools();
         const int doneEnd = ::open(done.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        std::string text;
         AptConfigurator configurator("source", nullptr, &manager, &repository, settings);
-        try {
-            configurator.configure();
-            text += "not interrupted\n";
-        } catch (const Progress::Interrupted& interrupted) {
-            text += "interrupted by " + std::to_string(interrupted.signal()) + "\n";
-        }
+        const std::string text = configureUntilStopped(configurator);
         configurator.rollback();
         if (!releaseHeldChild(go, doneEnd)) return std::string("fifos failed");
         Progress::resetTermination();
@@ -371,6 +383,43 @@ TEST_F(AptConfiguration, TheRollbackAfterAStopDuringTheKeyImportRestoresAptKeysK
     });
     if (report == "skip") GTEST_SKIP() << "a private mount namespace is not allowed here";
     EXPECT_EQ(report, "interrupted by 15\nkeys before the run\n");
+}
+
+// SIGTERM while the key manager stops its agent ("gpgconf --kill gpg-agent",
+// run from its end, where nothing may leave): the stop ends the configuration
+// there, before i386 and the package index, and the rollback leaves the lists
+// and keyrings as they were.
+TEST_F(AptConfiguration, AStopWhileTheKeyAgentIsStoppedEndsTheConfiguration)
+{
+    addSources(aptBuild("zarni-2.0.build.inf3", "zarni/2.0/build.inf3"));
+    tools().answer("apt-cache", systemPolicy(""));
+    TempDir fifos;
+    const std::string never = fifos.path() + "/never";
+    ASSERT_EQ(::mkfifo(never.c_str(), 0600), 0);
+    tools().add("gpgconf");
+    // Waits, as the real one does while the agent goes, for a writer that never comes.
+    tools().behave("gpgconf", "kill -TERM $KW_TEST_STOPPED; read -r never <" + never + "\n");
+    const std::string report = inPrivateApt([&] {
+        std::ofstream(kLists + "zarni.list") << "old\n";
+        stoppableByTheTools();
+        std::string text;
+        {
+            AptConfigurator configurator("source", nullptr, &manager, &repository, settings);
+            text = configureUntilStopped(configurator);
+            configurator.rollback();
+            configurator.removeTemporarySources();
+        }
+        Progress::resetTermination();
+        return text + describeFiles(filesOf(kLists)) + "-- keyrings\n" + describeFiles(filesOf("/etc/apt/keyrings"));
+    });
+    if (report == "skip") GTEST_SKIP() << "a private mount namespace is not allowed here";
+    EXPECT_EQ(report, "interrupted by 15\n== zarni.list\nold\n\n-- keyrings\n");
+    const std::vector<std::string> calls = tools().calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_THAT(calls.back(), testing::StartsWith("gpgconf --homedir "));
+    EXPECT_THAT(calls.back(), testing::EndsWith(" --kill gpg-agent"));
+    EXPECT_THAT(tools().callsOf("dpkg"), ElementsAre()) << "nothing after the stop";
+    EXPECT_THAT(tools().callsOf("apt-get"), ElementsAre()) << "nothing after the stop";
 }
 
 TEST_F(AptConfiguration, I386AlreadyThereOrNotInstalling)

@@ -273,6 +273,9 @@ struct Scenario {
     bool bootstrapperPackage = false;
     std::vector<std::string> calls;
     bool flagAfter = false;
+    // The package sources are kept once the packages are installed, whatever
+    // comes after.
+    bool committed = true;
     // Empty: install returns normally.
     std::string error;
     std::vector<std::string> logLines;
@@ -312,6 +315,7 @@ std::vector<Scenario> scenarios()
     s.installFails = true;
     s.calls = {kUninstall, "act prep", kDoInstall, "act pkgs-undo"};
     s.flagAfter = true;
+    s.committed = false;
     s.error = "dpkg broke\n";
     s.logLines = {"DEBUG: Bootstrapper::performPkgsFailureActions\n"};
     s.absentLines = {"installPost: Perform POST actions", "DEBUG install extension packages"};
@@ -330,6 +334,7 @@ std::vector<Scenario> scenarios()
     s.name = "prep actions fail";
     s.prepCode = 1;
     s.calls = {kUninstall, "act prep", "act prep-back"};
+    s.committed = false;
     s.error = "Failed to perform the PREP actions of the components before the installation of packages.\n";
     list.push_back(s);
 
@@ -409,6 +414,7 @@ TEST(InstallerInstall, Scenarios)
             }
             EXPECT_EQ(tools.calls(), c.calls);
             EXPECT_EQ(present(kFlag), c.flagAfter);
+            EXPECT_EQ(configurator.commitsChanges(), c.committed);
             for (const std::string& line : c.logLines) EXPECT_THAT(log.text(), HasSubstr(line));
             for (const std::string& line : c.absentLines) EXPECT_THAT(log.text(), Not(HasSubstr(line)));
             if (!c.error.empty()) {

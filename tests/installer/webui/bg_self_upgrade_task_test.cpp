@@ -1,12 +1,16 @@
 #include "installer/webui/bg_self_upgrade_task.h"
 
+#include "common/Progress.h"
 #include "common/error.h"
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 TEST(bg_self_upgrade_task, StateTellsHowTheDownloadEnded)
 {
@@ -45,4 +49,28 @@ TEST(bg_self_upgrade_task, ItsThreadEndsBeforeTheTaskGoes)
         task.start();
     }
     EXPECT_TRUE(ran) << "the destructor waited for the thread";
+}
+
+// A stop while the newer installer downloads: the task fails, and the stop is
+// the main thread's to act on (its rollback and exit), not lost with the task.
+TEST(bg_self_upgrade_task, AStopDuringTheDownloadReachesTheMainThread)
+{
+    Progress::resetTermination();
+    bg_self_upgrade_task task([] {
+        Progress::onSignal(SIGTERM);
+        Progress::checkTermination();
+    });
+    task.start();
+    while (task.state() == bg_self_upgrade_task::State::preparing) std::this_thread::yield();
+    EXPECT_EQ(task.state(), bg_self_upgrade_task::State::failed);
+    EXPECT_EQ(task.errorText(), Progress::Interrupted::message());
+    EXPECT_EQ(task.errorClass(), "user");
+    int raised = 0;
+    try {
+        Progress::checkTermination();
+    } catch (const Progress::Interrupted& interrupted) {
+        raised = interrupted.signal();
+    }
+    EXPECT_EQ(raised, SIGTERM);
+    Progress::resetTermination();
 }
