@@ -4,6 +4,7 @@
 
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
+#include "tests/webserver/ServerContext.h"
 #include "tests/webserver/TestHost.h"
 
 #include <gtest/gtest.h>
@@ -155,4 +156,33 @@ TEST_F(Cgi, ProgramThatNeverAnswersIsCutAndReaped)
     EXPECT_EQ(-1, kill(pid, 0));
     EXPECT_EQ(ESRCH, errno);
     EXPECT_NE(std::string::npos, host.errors().find("never.cgi: no reply within 1 seconds")) << host.errors();
+}
+
+// The socket-free driver (the fuzz targets' way in) says what each step saw,
+// so that an odd reply can be explained: the program's socket, its poll, and
+// how the serving ended. A program that never answers is waited for up to the
+// request time-out, and has not ended when it is cut.
+TEST_F(Cgi, SocketFreeServingTracesEachStep)
+{
+    const ServerContext server({"-root", root, "-request_timeout", "1"});
+    const struct {
+        const char* uri;
+        const char* status;
+        std::vector<const char*> traced;
+    } cases[] = {
+        {"/cgi/status404.cgi", "HTTP/1.1 404 Not Found",
+         {"step 1: input 0/", "local cgi fd ", "events 0x1: poll 1 (-) revents 0x", "the step ended the connection\n"}},
+        {"/cgi/never.cgi", "HTTP/1.1 504 Gateway Timeout",
+         {"events 0x1: poll 0 (-) revents 0x0, 0 bytes queued, socket error 0", "children: none ended\n",
+          "the step ended the connection\n"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.uri);
+        std::string trace = "left over";
+        const std::string reply =
+            server.serve(std::string("GET ") + c.uri + " HTTP/1.1\r\nConnection: close\r\n\r\n", 0, &trace);
+        EXPECT_EQ(c.status, reply.substr(0, reply.find("\r\n")));
+        EXPECT_EQ(trace.find("left over"), std::string::npos) << trace;
+        for (const char* text : c.traced) EXPECT_NE(trace.find(text), std::string::npos) << text << " in\n" << trace;
+    }
 }
