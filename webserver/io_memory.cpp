@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -59,7 +60,7 @@ namespace {
 
 // One line of the trace: what a step of the driver saw.
 void trace_step(std::string* trace, int step, const MemoryChannel& ch, const pollfd& local, int polled, int poll_errno,
-                const kwhttpd_conn* conn)
+                int interrupted, const kwhttpd_conn* conn)
 {
     char line[512];
     const kwhttpd_stream& loc = conn->loc;
@@ -71,11 +72,13 @@ void trace_step(std::string* trace, int step, const MemoryChannel& ch, const pol
         if (getsockopt(local.fd, SOL_SOCKET, SO_ERROR, &socket_error, &len) != 0) socket_error = -errno;
     }
     format_bounded(line, sizeof line,
-                   "step %d: input %zu/%zu%s, output %zu; local %s fd %d events 0x%x: poll %d (%s) revents 0x%x, "
-                   "%d bytes queued, socket error %d; local flags 0x%x, %zu bytes held, %llu produced\n",
+                   "step %d: input %zu/%zu%s, output %zu; local %s fd %d events 0x%x: poll %d (%s) revents 0x%x "
+                   "after %d interruptions, %d bytes queued, socket error %d; local flags 0x%x, %zu bytes held, "
+                   "%llu produced\n",
                    step, ch.pos, ch.input.size(), ch.input_ended ? " ended" : "", ch.output.size(),
                    loc.io_class ? loc.io_class->name : "none", local.fd, static_cast<unsigned>(local.events), polled,
-                   polled < 0 ? std::strerror(poll_errno) : "-", static_cast<unsigned>(local.revents), queued,
+                   polled < 0 ? std::strerror(poll_errno) : "-", static_cast<unsigned>(local.revents), interrupted,
+                   queued,
                    socket_error, loc.flags, loc.io.dataLen(), static_cast<unsigned long long>(conn->local_bytes));
     *trace += line;
 }
@@ -129,13 +132,22 @@ std::string kwhttpd_serve_bytes(kwhttpd_ctx* ctx, std::string_view request, std:
         pollfd local{connection_local_wait_fd(conn, &events), events, 0};
         int polled = 0;
         int poll_errno = 0;
+        int interrupted = 0;
         if (local.fd >= 0 && events) {
-            polled = poll(&local, 1, static_cast<int>(1000 * option_number(ctx, OPT_REQUEST_TIMEOUT, kDefaultRequestTimeout)));
-            poll_errno = errno;
+            const std::int64_t until =
+                monotonic_ms() + 1000 * option_number(ctx, OPT_REQUEST_TIMEOUT, kDefaultRequestTimeout);
+            // A signal (the fuzzer's timer) is not the client leaving: the
+            // wait goes on to the same end.
+            for (;;) {
+                polled = poll(&local, 1, static_cast<int>(std::max<std::int64_t>(0, until - monotonic_ms())));
+                poll_errno = errno;
+                if (polled >= 0 || poll_errno != EINTR) break;
+                ++interrupted;
+            }
         }
         const bool local_event = polled > 0;
         if (trace) {
-            trace_step(trace, step, ch, local, polled, poll_errno, conn);
+            trace_step(trace, step, ch, local, polled, poll_errno, interrupted, conn);
             if (local.fd >= 0 && !local_event) trace_children(trace);
         }
         if (!connection_step(conn, true, local_event || connection_local_ready(conn))) {

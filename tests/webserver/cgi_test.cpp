@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/time.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -33,6 +34,7 @@ protected:
         script("post.cgi", "printf 'Content-Type: text/plain\\r\\n\\r\\n'; cat");
         script("length.cgi", "printf 'Content-Length: 5\\r\\n\\r\\nhello and more'");
         script("never.cgi", "echo $$ > never.pid; exec sleep 1000");
+        script("slow.cgi", "sleep 0.5; printf 'Status: 404\\r\\n\\r\\n'");
     }
     void script(const std::string& name, const std::string& body_text)
     {
@@ -173,7 +175,8 @@ TEST_F(Cgi, SocketFreeServingTracesEachStep)
         {"/cgi/status404.cgi", "HTTP/1.1 404 Not Found",
          {"step 1: input 0/", "local cgi fd ", "events 0x1: poll 1 (-) revents 0x", "the step ended the connection\n"}},
         {"/cgi/never.cgi", "HTTP/1.1 504 Gateway Timeout",
-         {"events 0x1: poll 0 (-) revents 0x0, 0 bytes queued, socket error 0", "children: none ended\n",
+         {"events 0x1: poll 0 (-) revents 0x0 after 0 interruptions, 0 bytes queued, socket error 0",
+          "\nchildren: ",
           "the step ended the connection\n"}},
     };
     for (const auto& c : cases) {
@@ -185,4 +188,25 @@ TEST_F(Cgi, SocketFreeServingTracesEachStep)
         EXPECT_EQ(trace.find("left over"), std::string::npos) << trace;
         for (const char* text : c.traced) EXPECT_NE(trace.find(text), std::string::npos) << text << " in\n" << trace;
     }
+}
+
+// A signal that interrupts the wait for a program (libFuzzer's timer) is not
+// the client leaving: the program's reply still arrives whole.
+TEST_F(Cgi, SocketFreeServingOutlastsASignal)
+{
+    struct sigaction interrupting {};
+    interrupting.sa_handler = [](int) {};
+    sigemptyset(&interrupting.sa_mask);
+    struct sigaction previous {};
+    ASSERT_EQ(sigaction(SIGALRM, &interrupting, &previous), 0);
+    const ServerContext server({"-root", root, "-request_timeout", "10"});
+    itimerval once{};
+    once.it_value.tv_usec = 100000;
+    ASSERT_EQ(setitimer(ITIMER_REAL, &once, nullptr), 0);
+    std::string trace;
+    const std::string reply = server.serve("GET /cgi/slow.cgi HTTP/1.1\r\nConnection: close\r\n\r\n", 0, &trace);
+    sigaction(SIGALRM, &previous, nullptr);
+    EXPECT_EQ("HTTP/1.1 404 Not Found", reply.substr(0, reply.find("\r\n"))) << trace;
+    EXPECT_NE(trace.find(": poll 1 (-) revents 0x"), std::string::npos) << trace;
+    EXPECT_NE(trace.find(" after 1 interruptions, "), std::string::npos) << trace;
 }
