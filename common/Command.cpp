@@ -255,15 +255,22 @@ std::string getCommandOutputLine(const std::string& command, const std::string& 
     return lines.front();
 }
 
-std::string getProgramOutputLine(const std::string& program, const std::vector<std::string>& arguments,
-                                 int limitSeconds)
+namespace {
+
+error askingFailed(const std::string& program, const std::string& why)
 {
-    Log(3, true) << "Get output from program '" << program << "'";
+    Log(2, true) << "Error: asking '" << program << "': " << why;
+    return error(4, 2, 2, 2) << "Error in execution of '" << program << "'";
+}
+
+// Runs the program as getProgramOutputLine describes; returns its wait status,
+// with the first 64 KiB of its output in `output`. Raises when it cannot be
+// started or is killed at the limit.
+int runProgramDirectly(const std::string& program, const std::vector<std::string>& arguments, int limitSeconds,
+                       std::string& output)
+{
     ignoreBrokenPipes();
-    auto failure = [&program](const std::string& why) {
-        Log(2, true) << "Error: asking '" << program << "': " << why;
-        return error(4, 2, 2, 2) << "Error in execution of '" << program << "'";
-    };
+    auto failure = [&program](const std::string& why) { return askingFailed(program, why); };
 
     // Prepared before the fork: the child may only make system calls.
     std::vector<std::string> texts = {program};
@@ -303,7 +310,7 @@ std::string getProgramOutputLine(const std::string& program, const std::vector<s
     // Read until the end of file, the child's end (a descendant may hold the pipe)
     // or the limit, whichever comes first.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
-    std::string output;
+    output.clear();
     bool killed = false;
     int status = 0;
     bool reaped = false;
@@ -355,12 +362,32 @@ std::string getProgramOutputLine(const std::string& program, const std::vector<s
     }
     if (!reaped && waitForChild(pid, &status) < 0) throw failure(std::strerror(errno));
     if (killed) throw failure("still running after " + std::to_string(limitSeconds) + " s, killed");
+    return status;
+}
+
+}  // namespace
+
+std::string getProgramOutputLine(const std::string& program, const std::vector<std::string>& arguments,
+                                 int limitSeconds)
+{
+    Log(3, true) << "Get output from program '" << program << "'";
+    std::string output;
+    const int status = runProgramDirectly(program, arguments, limitSeconds, output);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        throw failure("wait status " + std::to_string(status));
+        throw askingFailed(program, "wait status " + std::to_string(status));
     const std::size_t end = output.find('\n');
     const std::string line = trimmed(output.data(), end == std::string::npos ? output.size() : end);
-    if (line.empty()) throw failure("no output");
+    if (line.empty()) throw askingFailed(program, "no output");
     return line;
+}
+
+int getProgramExitCode(const std::string& program, const std::vector<std::string>& arguments, int limitSeconds)
+{
+    Log(3, true) << "Run program '" << program << "'";
+    std::string output;
+    const int status = runProgramDirectly(program, arguments, limitSeconds, output);
+    if (!WIFEXITED(status)) throw askingFailed(program, "wait status " + std::to_string(status));
+    return WEXITSTATUS(status);
 }
 
 void executeInBackground(const std::string& command, const std::string* input, const std::string* shownCommand)

@@ -62,6 +62,12 @@ std::string getCommandOutputLine(const std::string& command, const std::string& 
 std::string getProgramOutputLine(const std::string& program, const std::vector<std::string>& arguments,
                                  int limitSeconds);
 
+// The exit code of the program run as getProgramOutputLine runs it, its output
+// read and dropped: for a program whose answer is its exit code and that
+// prints nothing when it succeeds. A program that cannot be started, is killed
+// or ends by a signal raises error (4,2,2,2).
+int getProgramExitCode(const std::string& program, const std::vector<std::string>& arguments, int limitSeconds);
+
 // Starts the command detached from the installer (double fork; standard output and
 // error to /dev/null; out of the service manager's control group) with the
 // installer's environment, feeds it input (when given) on its standard input

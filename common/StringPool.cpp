@@ -23,9 +23,33 @@ constexpr std::size_t blockSize = 65536;
 char* freePosition = nullptr;
 std::size_t freeBytes = 0;
 
+// While a Round runs: where it began, the texts pooled and the blocks taken
+// since, and the blocks earlier rounds gave back.
+struct RoundState {
+    bool running = false;
+    char* freePosition = nullptr;
+    std::size_t freeBytes = 0;
+};
+RoundState roundState;
+struct Block {
+    char* memory;
+    std::size_t bytes;
+};
+std::vector<Block> roundBlocks;
+std::vector<Block> spareBlocks;
+
 char* newBlock(std::size_t bytes)
 {
-    return static_cast<char*>(LargePages::allocatePermanent(bytes));
+    for (auto spare = spareBlocks.begin(); spare != spareBlocks.end(); ++spare) {
+        if (spare->bytes < bytes) continue;
+        const Block block = *spare;
+        spareBlocks.erase(spare);
+        if (roundState.running) roundBlocks.push_back(block);
+        return block.memory;
+    }
+    char* memory = static_cast<char*>(LargePages::allocatePermanent(bytes));
+    if (roundState.running) roundBlocks.push_back({memory, bytes});
+    return memory;
 }
 
 // Each text is stored behind its place in the index: the next text of its
@@ -86,6 +110,16 @@ public:
         bucket = node;
     }
 
+    void remove(Node* node)
+    {
+        for (Node** link = &buckets_[node->hash & (buckets_.size() - 1)]; *link; link = &(*link)->next) {
+            if (*link != node) continue;
+            *link = node->next;
+            --used_;
+            return;
+        }
+    }
+
 private:
     void grow()
     {
@@ -117,6 +151,9 @@ Index& index()
 // stray call from another thread (the web UI) harmless.
 std::mutex poolMutex;
 
+// The texts pooled since the running Round began or last ended.
+std::vector<Node*> roundNodes;
+
 }  // namespace
 
 namespace {
@@ -143,6 +180,7 @@ const char* internText(std::string_view text)
     std::memcpy(textOf(node), text.data(), text.size());
     textOf(node)[text.size()] = '\0';
     entries.add(node);
+    if (roundState.running) roundNodes.push_back(node);
     return textOf(node);
 }
 
@@ -170,4 +208,32 @@ const char* StringPool::find(const char* text)
     std::lock_guard<std::mutex> lock(poolMutex);
     Node* found = index().find(view, hash);
     return found ? textOf(found) : nullptr;
+}
+
+StringPool::Round::Round()
+{
+    std::lock_guard<std::mutex> lock(poolMutex);
+    if (roundState.running) throw KW_INTERNAL_ERROR();
+    roundState.running = true;
+    roundState.freePosition = freePosition;
+    roundState.freeBytes = freeBytes;
+}
+
+StringPool::Round::~Round()
+{
+    end();
+    std::lock_guard<std::mutex> lock(poolMutex);
+    roundState.running = false;
+}
+
+void StringPool::Round::end()
+{
+    std::lock_guard<std::mutex> lock(poolMutex);
+    Index& entries = index();
+    for (auto node = roundNodes.rbegin(); node != roundNodes.rend(); ++node) entries.remove(*node);
+    roundNodes.clear();
+    freePosition = roundState.freePosition;
+    freeBytes = roundState.freeBytes;
+    spareBlocks.insert(spareBlocks.end(), roundBlocks.begin(), roundBlocks.end());
+    roundBlocks.clear();
 }

@@ -18,4 +18,20 @@ public:
     // anything, so that looking up names nobody has (an operator's typo, a
     // peer's feed) costs no memory.
     static const char* find(const char* text);
+
+    // For a process that pools texts without end, each text living for one
+    // round of a loop (a fuzz target's inputs): while a Round exists, `end`
+    // forgets every text pooled since the Round began or last ended, and their
+    // memory serves the texts pooled next. Texts pooled before the Round stay.
+    // Only for code that keeps no forgotten text past `end` (a static that
+    // first pools a text inside a Round does): its pointer would name another
+    // text. One Round at a time; its destructor ends it.
+    class Round {
+    public:
+        Round();
+        ~Round();
+        Round(const Round&) = delete;
+        Round& operator=(const Round&) = delete;
+        void end();
+    };
 };

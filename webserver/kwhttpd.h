@@ -107,4 +107,9 @@ int kwhttpd_listening_port(const kwhttpd_ctx* ctx, int index);
 // Socket-free serving: feeds `request` into one new connection of `ctx`,
 // `piece` bytes per read (0 = all at once), and returns every byte the server
 // wrote back. Callbacks that wait for a wake-up see the input end instead.
-std::string kwhttpd_serve_bytes(kwhttpd_ctx* ctx, std::string_view request, std::size_t piece);
+// With `trace`, what each step saw (the input read, the output, the local
+// side's descriptor, its poll and socket state, children that ended) and why
+// the serving ended go there, one line each: for a caller that must explain
+// an odd reply.
+std::string kwhttpd_serve_bytes(kwhttpd_ctx* ctx, std::string_view request, std::size_t piece,
+                                std::string* trace = nullptr);

@@ -63,8 +63,13 @@ void set_ports(kwhttpd_ctx* ctx, const char* ports)
 {
     close_listeners(ctx);
     for (const std::string& item : split_option_list(ports)) {
+        // A port number, with the TLS mark at most: "127.0.0.1:0" read as its
+        // leading number would listen on port 127 of every interface.
+        const std::size_t digits = std::strspn(item.c_str(), "0123456789");
+        const bool tls = item.size() == digits + 1 && item.back() == 's';
+        if (digits == 0 || digits > 5 || (item.size() != digits && !tls) || std::atoi(item.c_str()) > 65535)
+            elog_fatal(nullptr, "bad port: [%s]", item.c_str());
         const int port = std::atoi(item.c_str());
-        const bool tls = item.back() == 's';
         const int sock = open_listening_port(port);
         if (sock < 0) {
             cry(nullptr, "open_listening_port(%d): %s", port, last_error_text());

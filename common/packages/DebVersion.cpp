@@ -161,13 +161,19 @@ Reading parseDpkg(std::string_view whole)
 
 // Once per distinct text: a sort or a resolver run compares the same version
 // many times, and one line is enough to explain its place in the order.
+std::mutex reportedMutex;
+
+std::set<std::string, std::less<>>& reportedTexts()
+{
+    static std::set<std::string, std::less<>> reported;
+    return reported;
+}
+
 void reportProblem(std::string_view text, const Reading& version)
 {
-    static std::mutex mutex;
-    static std::set<std::string, std::less<>> reported;
     {
-        const std::lock_guard<std::mutex> lock(mutex);
-        if (!reported.emplace(text).second) return;
+        const std::lock_guard<std::mutex> lock(reportedMutex);
+        if (!reportedTexts().emplace(text).second) return;
     }
     if (version.state == Reading::malformed)
         Log(1, true) << "Error: Debian version '" << text << "' has bad syntax: " << version.problem
@@ -277,6 +283,12 @@ void DebVersion::fieldsChanged()
 }
 
 DebVersion::~DebVersion() = default;
+
+void DebVersion::forgetReportedTexts()
+{
+    const std::lock_guard<std::mutex> lock(reportedMutex);
+    reportedTexts().clear();
+}
 
 int DebVersion::cmpEpoch(const Version&) const
 {

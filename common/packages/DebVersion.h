@@ -32,6 +32,11 @@ public:
     // numbers, letters, and other bytes after the letters. Only the sign counts.
     static int comparePart(const char* a, const char* b);
 
+    // Forgets which refused texts were logged, for a process that compares new
+    // texts without end (a fuzz target, between its inputs): each would be
+    // kept. A text met again is logged again.
+    static void forgetReportedTexts();
+
     // dpkg's reading of a version text: where its parts are, as offsets into
     // the text so that a copy of the reading stays valid with a copy of the text.
     struct Reading {

@@ -252,38 +252,56 @@ std::unique_ptr<Version> DependencyLogical::makeVersion(const char* text) const
     return std::make_unique<Version>(text);
 }
 
+namespace {
+
+// A whole installed system repeats few version texts among its tens of
+// thousands of versioned entries (a package's provides at its own version):
+// one object a text and form, like the pooled names, kept from a map that is
+// never destroyed.
+struct VersionKey {
+    const char* text;
+    bool debian;
+    bool operator==(const VersionKey& other) const { return text == other.text && debian == other.debian; }
+};
+struct VersionKeyHash {
+    std::size_t operator()(const VersionKey& key) const
+    {
+        return std::hash<const void*>()(key.text) * 2 + static_cast<std::size_t>(key.debian);
+    }
+};
+using VersionPool = std::unordered_map<VersionKey, const Version*, VersionKeyHash>;
+
+std::mutex versionPoolMutex;
+
+VersionPool& versionPool()
+{
+    static auto* const pool = new VersionPool;
+    return *pool;
+}
+
+}  // namespace
+
 const Version* DependencyLogical::pooledVersion(const char* text) const
 {
-    // A whole installed system repeats few version texts among its tens of
-    // thousands of versioned entries (a package's provides at its own
-    // version): one object a text and form, like the pooled names, kept from a
-    // map that is never destroyed.
-    struct Key {
-        const char* text;
-        bool debian;
-        bool operator==(const Key& other) const { return text == other.text && debian == other.debian; }
-    };
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const
-        {
-            return std::hash<const void*>()(key.text) * 2 + static_cast<std::size_t>(key.debian);
-        }
-    };
-    static auto* const pool = new std::unordered_map<Key, const Version*, KeyHash>;
-    static std::mutex mutex;
-
-    const Key key{StringPool::intern(text), debianOwner()};
+    const VersionKey key{StringPool::intern(text), debianOwner()};
     {
-        const std::lock_guard<std::mutex> lock(mutex);
-        const auto found = pool->find(key);
-        if (found != pool->end()) return found->second;
+        const std::lock_guard<std::mutex> lock(versionPoolMutex);
+        const auto found = versionPool().find(key);
+        if (found != versionPool().end()) return found->second;
     }
     // Made outside the lock: a text it refuses raises and pools nothing.
     std::unique_ptr<Version> made = makeVersion(text);
-    const std::lock_guard<std::mutex> lock(mutex);
-    const auto inserted = pool->emplace(key, made.get());
+    const std::lock_guard<std::mutex> lock(versionPoolMutex);
+    const auto inserted = versionPool().emplace(key, made.get());
     if (inserted.second) made.release();
     return inserted.first->second;
+}
+
+void DependencyLogical::forgetPooledVersions()
+{
+    const std::lock_guard<std::mutex> lock(versionPoolMutex);
+    for (const auto& entry : versionPool()) delete entry.second;
+    versionPool().clear();
 }
 
 std::string DependencyLogical::toString() const

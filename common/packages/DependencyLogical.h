@@ -63,6 +63,11 @@ public:
     // The printed text of a relation: " = ", " < ", ..., "" for none.
     static const char* relationText(Relation relation);
 
+    // Frees the pooled versions, for a process that reads new dependencies
+    // without end (a fuzz target, between its inputs). Only when no
+    // dependency read before is left: each would keep a freed version.
+    static void forgetPooledVersions();
+
 private:
     DependencyLogical(const Package* owner, const char* name, Relation relation, const Version* version);
 

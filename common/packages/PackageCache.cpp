@@ -10,7 +10,9 @@
 #include "common/packages/DependencyFile.h"
 #include "common/packages/DependencyLogical.h"
 #include "common/packages/LineReader.h"
+#include "common/packages/Version.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -61,6 +63,9 @@ public:
             trimCString(line_);
             if (line_[0] != '#') break;
         }
+        // The writer puts a carriage return inside a value as a blank: the
+        // value is read as it will read back.
+        for (char* c = std::strchr(line_, '\r'); c; c = std::strchr(c + 1, '\r')) *c = ' ';
         if (line_[0] == '\0' || line_[1] == '\0') refuse("err_cache_shortline");
         if (line_[1] != ':') refuse("err_cache_semicolon");
         value_ = line_ + 2;
@@ -139,6 +144,30 @@ private:
         refuse("err_cache_pkgvers");
     }
 
+    // The version text as the record will read back: the writer puts the
+    // version and the release on lines of their own, which the reader trims
+    // and where "(none)" is no value. So blanks around them, or a "(none)" that
+    // only the split reveals ("1: (none) -1"), go now; a version that is then
+    // empty ("V:1: -1") is refused.
+    std::string settledVersion(const std::string& text) const
+    {
+        // Most texts hold neither blanks nor "(none)": nothing to settle.
+        if (std::none_of(text.begin(), text.end(), isSpace) && text.find("(none)") == std::string::npos)
+            return text;
+        const Version parsed(text);
+        const auto settled = [](const std::string& part) {
+            const std::string trimmed = trim(part);
+            return trimmed == "(none)" ? std::string() : trimmed;
+        };
+        const std::string version = settled(parsed.getVersion());
+        if (version.empty()) refuseMissingVersion();
+        const std::string release = settled(parsed.getRelease());
+        std::string result = parsed.hasEpoch() ? std::to_string(parsed.getEpoch()) + ":" : std::string();
+        result += version;
+        if (!release.empty()) result += "-" + release;
+        return result;
+    }
+
     void create()
     {
         const std::string name = value('N').empty() ? std::string("nameless") : value('N');
@@ -147,12 +176,13 @@ private:
         if (!value('E').empty()) versionText = value('E') + ":";
         versionText += value('V');
         if (!value('L').empty()) versionText += "-" + value('L');
+        versionText = settledVersion(versionText);
         const std::string file =
             value('F').empty() ? "dummy_filename_" + name + "-" + versionText + ".rpm" : value('F');
 
         std::unique_ptr<Package> package = Package::createFromFile(name.c_str(), versionText, file);
-        // "V::" or "V:1:" names an epoch but no version: a record the writer
-        // could not write back readably.
+        // "V:1:" names an epoch but no version: a record the writer could not
+        // write back readably.
         if (package->getVersion().getVersion().empty()) refuseMissingVersion();
         package->setArch(value('A').empty() ? std::string("all") : value('A'));
         if (!value('f').empty()) package->setInstallTime(strToLong(value('f')));

@@ -132,11 +132,13 @@ std::string readUpdateTicket()
 void labelTool(const std::string& path)
 {
     // SELinux systems run only labelled programs; elsewhere chcon fails, which
-    // changes nothing. The path goes as an argument, never through a shell.
+    // changes nothing. Its exit code is its answer: it prints nothing when it
+    // succeeds. The path goes as an argument, never through a shell.
     const char* chcon = "/usr/bin/chcon";
     if (::access(chcon, X_OK) != 0) return;
     try {
-        getProgramOutputLine(chcon, {"system_u:object_r:bin_t:s0", path}, 30);
+        const int code = getProgramExitCode(chcon, {"system_u:object_r:bin_t:s0", path}, 30);
+        if (code != 0) Log(3, true) << "DEBUG: chcon of " << path << " ended with " << code;
     } catch (const error& failure) {
         Log(3, true) << "DEBUG: chcon of " << path << ": " << failure.text();
     }

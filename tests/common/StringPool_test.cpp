@@ -99,4 +99,32 @@ TEST(StringPool, EarlierPointersSurviveGrowth)
         ASSERT_EQ(StringPool::find(("never-pooled-" + std::to_string(i)).c_str()), nullptr);
 }
 
+// A fuzz target pools new texts with every input: a Round forgets them and
+// serves the next input from the same memory, while texts pooled before it
+// keep their pointers.
+TEST(StringPool, ARoundForgetsItsTextsAndReusesTheirMemory)
+{
+    const char* before = StringPool::intern("round-kept");
+    StringPool::Round round;
+    std::vector<const char*> firstRound;
+    const std::string large(100000, 'r');
+    for (int step = 0; step < 2; ++step) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(StringPool::intern("round-kept"), before);
+        // Several blocks' worth, so that blocks taken in a round come back too.
+        std::vector<const char*> pooled;
+        for (int i = 0; i < 20000; ++i) pooled.push_back(StringPool::intern(("round-" + std::to_string(i)).c_str()));
+        pooled.push_back(StringPool::intern(large.c_str()));
+        for (int i = 0; i < 20000; ++i) ASSERT_STREQ(pooled[i], ("round-" + std::to_string(i)).c_str());
+        EXPECT_EQ(StringPool::find("round-19999"), pooled[19999]);
+        if (step == 1) EXPECT_EQ(pooled, firstRound);
+        firstRound = pooled;
+        round.end();
+        EXPECT_EQ(StringPool::find("round-0"), nullptr);
+        EXPECT_EQ(StringPool::find("round-19999"), nullptr);
+        EXPECT_EQ(StringPool::find(large.c_str()), nullptr);
+        EXPECT_EQ(StringPool::find("round-kept"), before);
+    }
+}
+
 }  // namespace

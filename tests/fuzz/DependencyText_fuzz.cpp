@@ -4,8 +4,10 @@
 // itself, and the relation tests give the same answer both ways round.
 #include "tests/fuzz/FuzzTargets.h"
 
+#include "common/StringPool.h"
 #include "common/StringUtils.h"
 #include "common/packages/DebPackage.h"
+#include "common/packages/DebVersion.h"
 #include "common/packages/DependencyLogical.h"
 #include "common/packages/RPMPackage.h"
 
@@ -63,13 +65,30 @@ int dependencies(const std::uint8_t* data, std::size_t size)
 {
     static const RPMPackage rpmOwner("owner", "1.0");
     static const DebPackage debianOwner("owner", "1.0");
+    // Every input pools new names and versions, and reports new malformed
+    // Debian versions, which a run that reads feeds keeps for good; here they
+    // are forgotten after each input, so that memory stays bounded. The pooled
+    // texts that statics keep (the empty name, the dummy owner's) are pooled
+    // before the round begins.
+    static StringPool::Round round = [] {
+        checkOwner({"warm >= 1"}, &rpmOwner);
+        checkOwner({"warm >= 1"}, &debianOwner);
+        checkOwner({"warm >= 1"}, nullptr);
+        DependencyLogical::forgetPooledVersions();
+        return StringPool::Round();
+    }();
     std::string first, second;
     splitLine(text(data, size), first, second);
-    // The constructor reads up to a NUL byte, as every caller hands it C strings.
-    const std::vector<std::string> texts = {first.c_str(), second.c_str()};
-    checkOwner(texts, &rpmOwner);
-    checkOwner(texts, &debianOwner);
-    checkOwner(texts, nullptr);
+    {
+        // The constructor reads up to a NUL byte, as every caller hands it C strings.
+        const std::vector<std::string> texts = {first.c_str(), second.c_str()};
+        checkOwner(texts, &rpmOwner);
+        checkOwner(texts, &debianOwner);
+        checkOwner(texts, nullptr);
+    }
+    DependencyLogical::forgetPooledVersions();
+    DebVersion::forgetReportedTexts();
+    round.end();
     return 0;
 }
 

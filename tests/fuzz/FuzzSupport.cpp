@@ -39,15 +39,20 @@ void quietLog()
 
 const std::string& scratchDirectory()
 {
-    // The name outlives every static object, for the removal at exit.
-    static char made[] = "/tmp/kitwright-fuzz-XXXXXX";
+    // The name outlives every static object, for the removal at exit. It is
+    // made under TMPDIR, so that what runs the program can remove it also when
+    // the program aborts (scripts/fuzz.sh gives each target a TMPDIR of its own).
+    static std::string* const made = [] {
+        const char* base = std::getenv("TMPDIR");
+        return new std::string(std::string(base && *base ? base : "/tmp") + "/kitwright-fuzz-XXXXXX");
+    }();
     static const std::string directory = [] {
-        require(mkdtemp(made) != nullptr, "a scratch directory can be made");
+        require(mkdtemp(&(*made)[0]) != nullptr, "a scratch directory can be made", *made);
         std::atexit([] {
             boost::system::error_code ignored;
-            boost::filesystem::remove_all(boost::filesystem::path(made), ignored);
+            boost::filesystem::remove_all(boost::filesystem::path(*made), ignored);
         });
-        return std::string(made);
+        return *made;
     }();
     return directory;
 }

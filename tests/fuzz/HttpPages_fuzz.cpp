@@ -65,8 +65,12 @@ int cgiReply(const std::uint8_t* data, std::size_t size)
     static kwhttpd_ctx* ctx = makeServer(root, {"-cgi_interp", "/bin/cat"});
     const std::string input = text(data, size);
     writeInput(root + "/reply.cgi", input);
-    const std::string reply = kwhttpd_serve_bytes(ctx, "GET /reply.cgi HTTP/1.1\r\nConnection: close\r\n\r\n", 0);
-    require(reply.compare(0, 9, "HTTP/1.1 ") == 0, "a reply starts with a status line", reply);
+    // What the driver saw explains a reply without a status line: whether the
+    // program's bytes arrived, how it ended, and what its socket said.
+    std::string trace;
+    const std::string reply =
+        kwhttpd_serve_bytes(ctx, "GET /reply.cgi HTTP/1.1\r\nConnection: close\r\n\r\n", 0, &trace);
+    require(reply.compare(0, 9, "HTTP/1.1 ") == 0, "a reply starts with a status line", reply + "\n" + trace);
     const std::string status = statusOf(reply);
     // A machine too busy to start "/bin/cat" in time gives the time-out reply.
     if (status == "HTTP/1.1 500 Error running CGI" || status == "HTTP/1.1 500 Bad headers sent" ||

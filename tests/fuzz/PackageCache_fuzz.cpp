@@ -1,6 +1,6 @@
 // Package cache streams as a package source may serve them: the reader takes
-// records until the first it refuses (with an `error`, never otherwise), what
-// the writer makes of a record reads back, and writing settles.
+// records until the first it refuses (with an `error`, never otherwise), and
+// what the writer makes of a record reads back as the same record.
 #include "tests/fuzz/FuzzTargets.h"
 
 #include "common/error.h"
@@ -78,10 +78,10 @@ int packageCache(const std::uint8_t* data, std::size_t size)
     Stream stream(::fmemopen(&input[0], input.size(), "r"));
     require(stream != nullptr, "a memory stream opens");
     for (const std::unique_ptr<Package>& record : readRecords(stream.get())) {
-        // The line rules trim what the writer writes (a version " 2" after an
-        // epoch becomes "2"), so the text settles after one round, not at once.
-        const std::string first = dumped(*readBack(dumped(*record)));
-        require(dumped(*readBack(first)) == first, "a record read back writes the same", first);
+        // A record is read as it will read back: a cache the program wrote
+        // itself never loses a record it once accepted.
+        const std::string first = dumped(*record);
+        require(dumped(*readBack(first)) == first, "a record read reads back the same", first);
     }
     return 0;
 }

@@ -72,6 +72,9 @@ int versions(const std::uint8_t* data, std::size_t size)
     splitLine(rest, b, c);
     checkOrder<Version>(a, b, c, false);
     checkOrder<DebVersion>(a, b, c, true);
+    // Nearly every input brings malformed Debian versions of its own, each of
+    // which a run keeps once reported: forgotten here, so memory stays bounded.
+    DebVersion::forgetReportedTexts();
     return 0;
 }
 

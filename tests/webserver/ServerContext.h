@@ -27,9 +27,9 @@ public:
     ServerContext& operator=(const ServerContext&) = delete;
 
     kwhttpd_ctx* get() const { return ctx_; }
-    std::string serve(const std::string& request, std::size_t piece = 0) const
+    std::string serve(const std::string& request, std::size_t piece = 0, std::string* trace = nullptr) const
     {
-        return kwhttpd_serve_bytes(ctx_, request, piece);
+        return kwhttpd_serve_bytes(ctx_, request, piece, trace);
     }
 
 private:

@@ -4,11 +4,13 @@
 
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
+#include "tests/webserver/ServerContext.h"
 #include "tests/webserver/TestHost.h"
 
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/time.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -32,6 +34,7 @@ protected:
         script("post.cgi", "printf 'Content-Type: text/plain\\r\\n\\r\\n'; cat");
         script("length.cgi", "printf 'Content-Length: 5\\r\\n\\r\\nhello and more'");
         script("never.cgi", "echo $$ > never.pid; exec sleep 1000");
+        script("slow.cgi", "sleep 0.5; printf 'Status: 404\\r\\n\\r\\n'");
     }
     void script(const std::string& name, const std::string& body_text)
     {
@@ -155,4 +158,55 @@ TEST_F(Cgi, ProgramThatNeverAnswersIsCutAndReaped)
     EXPECT_EQ(-1, kill(pid, 0));
     EXPECT_EQ(ESRCH, errno);
     EXPECT_NE(std::string::npos, host.errors().find("never.cgi: no reply within 1 seconds")) << host.errors();
+}
+
+// The socket-free driver (the fuzz targets' way in) says what each step saw,
+// so that an odd reply can be explained: the program's socket, its poll, and
+// how the serving ended. A program that never answers is waited for up to the
+// request time-out, and has not ended when it is cut.
+TEST_F(Cgi, SocketFreeServingTracesEachStep)
+{
+    const ServerContext server({"-root", root, "-request_timeout", "1"});
+    const struct {
+        const char* uri;
+        const char* status;
+        std::vector<const char*> traced;
+    } cases[] = {
+        {"/cgi/status404.cgi", "HTTP/1.1 404 Not Found",
+         {"step 1: input 0/", "local cgi fd ", "events 0x1: poll 1 (-) revents 0x", "the step ended the connection\n"}},
+        {"/cgi/never.cgi", "HTTP/1.1 504 Gateway Timeout",
+         {"events 0x1: poll 0 (-) revents 0x0 after 0 interruptions, 0 bytes queued, socket error 0",
+          "\nchildren: ",
+          "the step ended the connection\n"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.uri);
+        std::string trace = "left over";
+        const std::string reply =
+            server.serve(std::string("GET ") + c.uri + " HTTP/1.1\r\nConnection: close\r\n\r\n", 0, &trace);
+        EXPECT_EQ(c.status, reply.substr(0, reply.find("\r\n")));
+        EXPECT_EQ(trace.find("left over"), std::string::npos) << trace;
+        for (const char* text : c.traced) EXPECT_NE(trace.find(text), std::string::npos) << text << " in\n" << trace;
+    }
+}
+
+// A signal that interrupts the wait for a program (libFuzzer's timer) is not
+// the client leaving: the program's reply still arrives whole.
+TEST_F(Cgi, SocketFreeServingOutlastsASignal)
+{
+    struct sigaction interrupting {};
+    interrupting.sa_handler = [](int) {};
+    sigemptyset(&interrupting.sa_mask);
+    struct sigaction previous {};
+    ASSERT_EQ(sigaction(SIGALRM, &interrupting, &previous), 0);
+    const ServerContext server({"-root", root, "-request_timeout", "10"});
+    itimerval once{};
+    once.it_value.tv_usec = 100000;
+    ASSERT_EQ(setitimer(ITIMER_REAL, &once, nullptr), 0);
+    std::string trace;
+    const std::string reply = server.serve("GET /cgi/slow.cgi HTTP/1.1\r\nConnection: close\r\n\r\n", 0, &trace);
+    sigaction(SIGALRM, &previous, nullptr);
+    EXPECT_EQ("HTTP/1.1 404 Not Found", reply.substr(0, reply.find("\r\n"))) << trace;
+    EXPECT_NE(trace.find(": poll 1 (-) revents 0x"), std::string::npos) << trace;
+    EXPECT_NE(trace.find(" after 1 interruptions, "), std::string::npos) << trace;
 }

@@ -59,6 +59,13 @@ TEST(Context, FatalStartUps)
         {"bad address", {"-ports", "0", "-acl", "+10.0.300.0"}, "bad ip address: [+10.0.300.0]\n"},
         {"not a subnet", {"-ports", "0", "-acl", "+10.0"}, "[+10.0]: subnet must be [+|-]x.x.x.x[/x]\n"},
         {"TLS port without certificate", {"-ports", "0s"}, "cannot add SSL socket, please specify certificate file\n"},
+        // A port item is a number, with the TLS mark at most: anything else
+        // would open a listener where none was asked for.
+        {"address before the port", {"-ports", "127.0.0.1:0"}, "bad port: [127.0.0.1:0]\n"},
+        {"letters after the port", {"-ports", "0,0x"}, "bad port: [0x]\n"},
+        {"two TLS marks", {"-ports", "0ss"}, "bad port: [0ss]\n"},
+        {"TLS mark alone", {"-ports", "0 s"}, "bad port: [s]\n"},
+        {"port too large", {"-ports", "65536"}, "bad port: [65536]\n"},
         {"named configuration file missing", {"-ports", "0", dir.path() + "/none.conf"}, "cannot open config file "},
         {"option of a named file unknown", {"-ports", "0", dir.path() + "/bogus.conf"}, "no such option: [bogus_option]\n"},
         {"line without a value", {"-ports", "0", dir.path() + "/short.conf"}, "line 1 in "},

@@ -232,6 +232,22 @@ TEST(DebVersion, MalformedTextsGetOneConsistentOrder)
     EXPECT_EQ(count(log.text(), warning), 1) << log.text();
 }
 
+// A fuzz target compares new texts without end: it forgets between inputs
+// which were reported, and a text met again is reported again.
+TEST(DebVersion, ForgottenReportsAreMadeAgain)
+{
+    const DebVersion accepted("1.0");
+    const std::string line = "Error: Debian version '9:1 y' has bad syntax: version string has embedded spaces; "
+                             "it ranks below every valid version\n";
+    const CapturedLog log(1);
+    EXPECT_LT(DebVersion("9:1 y").compare(accepted), 0);
+    EXPECT_LT(DebVersion("9:1 y").compare(accepted), 0);
+    EXPECT_EQ(log.text(), line);
+    DebVersion::forgetReportedTexts();
+    EXPECT_LT(DebVersion("9:1 y").compare(accepted), 0);
+    EXPECT_EQ(log.text(), line + line);
+}
+
 TEST(DebVersion, RefusedTextIsLoggedAtLevelOne)
 {
     const DebVersion accepted("1.0");

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <typeinfo>
 
 #include <memory>
 #include <sstream>
@@ -160,6 +161,29 @@ TEST(DependencyLogical, NamesArePooled)
     const DependencyLogical a("foo >= 1.0", nullptr);
     const DependencyLogical b("foo (<< 2)", nullptr);
     EXPECT_EQ(a.getName(), b.getName());
+}
+
+// Equal version texts of one form share a version until the pool is freed (a
+// fuzz target does between inputs, when no dependency is left); versions made
+// after that are whole and pooled again.
+TEST(DependencyLogical, PooledVersionsCanBeFreed)
+{
+    const DebPackage debian("owner", "1.0");
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        {
+            const DependencyLogical a("pooled-a >= 7.1-3", &debian);
+            const DependencyLogical b("pooled-b (<< 7.1-3)", &debian);
+            const DependencyLogical c("pooled-c >= 7.1-3", nullptr);
+            ASSERT_NE(a.getVersion(), nullptr);
+            EXPECT_EQ(a.getVersion(), b.getVersion());
+            EXPECT_NE(a.getVersion(), c.getVersion());
+            EXPECT_EQ(typeid(*a.getVersion()), typeid(DebVersion));
+            EXPECT_EQ(a.getVersion()->toString(), "7.1-3");
+            EXPECT_EQ(c.getVersion()->toString(), "7.1-3");
+        }
+        DependencyLogical::forgetPooledVersions();
+    }
 }
 
 TEST(DependencyLogical, ParseReplacesEverything)

@@ -533,6 +533,54 @@ TEST(PackageCache, RefusesBrokenRecords)
     }
 }
 
+// What a package source writes in a version or a release may hold carriage
+// returns and blanks that the writer's one-line form and the reader's trimming
+// would change: such a record is refused at once, naming the package, or read
+// as it will read back, never accepted to be lost when the cache is read again.
+TEST(PackageCache, ReadRecordsReadBackEqual)
+{
+    const struct {
+        const char* name;
+        const char* text;
+        bool refused;
+        const char* version;  // of an accepted record
+    } cases[] = {
+        {"r1", "N:r1\nV:1:\r-1\nX:\n", true, nullptr},
+        {"r2", "N:r2\nV:0:\r(none)\r-1\nX:\n", true, nullptr},
+        {"r3", "N:r3\nV::\r-\nX:\n", true, nullptr},
+        {"r4", "N:r4\nV:1\nL:a\rb\nX:\n", false, "1-a b"},
+        {"r5", "F:r5_1.deb\nN:r5\nV:2:\r1.0\r-x\ry\nX:\n", false, "2:1.0-x y"},
+        {"r6", "N:r6\nV:1: 2 -(none)\nX:\n", false, "1:2"},
+        {"r7", "N:r7\nV:3\r-\r(none)\nR:a\r>=\r1\nX:\n", false, "3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CapturedLog log(3);
+        std::unique_ptr<Package> first;
+        if (c.refused) {
+            if (const auto e = expectError([&] { readOne(c.text); })) {
+                EXPECT_NE(e->text().find(Messages::get("err_cache_pkgvers")), std::string::npos) << e->text();
+            }
+            EXPECT_NE(log.text().find(std::string("'N=") + c.name + "'"), std::string::npos) << log.text();
+            continue;
+        }
+        ASSERT_NO_THROW(first = readOne(c.text));
+        EXPECT_EQ(first->getVersion().toString(), c.version);
+        first->setType('s');
+        char* buffer = nullptr;
+        std::size_t size = 0;
+        std::FILE* memory = ::open_memstream(&buffer, &size);
+        ASSERT_NE(memory, nullptr);
+        EXPECT_EQ(first->dump(memory), 0);
+        ASSERT_EQ(std::fclose(memory), 0);
+        const std::string written(buffer, size);
+        std::free(buffer);
+        std::unique_ptr<Package> again;
+        ASSERT_NO_THROW(again = readOne(written)) << written;
+        expectSameRecord(*first, *again);
+    }
+}
+
 TEST(PackageCache, RefusalsSayWhy)
 {
     const struct {

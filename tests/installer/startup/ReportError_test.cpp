@@ -8,6 +8,7 @@
 #include "tests/common/CommandOutput.h"
 #include "tests/common/ScopedEnvironment.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/TestPaths.h"
 #include "tests/common/XmlLint.h"
 #include "tests/installer/startup/FixedPaths.h"
 #include "tests/installer/startup/ReportRecords.h"
@@ -15,6 +16,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -332,6 +334,55 @@ TEST_F(ReportErrorTest, UndecidedConsentSendsOnlyAfterAllowAsking)
                   return check.failures();
               }),
               0);
+}
+
+// chcon prints nothing when it labels the tool, and fails where labels are not
+// supported: its exit code is the answer, and neither case is an error of the
+// run. Run as the machine has it, and as a stand-in that succeeds or fails the
+// way chcon does, put over /usr/bin/chcon inside the test's namespace.
+TEST_F(ReportErrorTest, LabellingTheToolLogsNoError)
+{
+    const struct {
+        const char* name;
+        bool standIn;
+        const char* exit;  // KW_TEST_TOOL_EXIT of the stand-in, or empty
+        const char* logged;  // a line the log must hold, or empty
+    } cases[] = {
+        {"the machine's chcon", false, "", ""},
+        {"labelled", true, "", ""},
+        {"labels not supported", true,
+         "chcon:1:chcon: failed to change context of '/opt/kvo/admin/bin/send-error-report' to "
+         "'system_u:object_r:bin_t:s0': Operation not supported",
+         "DEBUG: chcon of /opt/kvo/admin/bin/send-error-report ended with 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.standIn && ::access("/usr/bin/chcon", X_OK) != 0) continue;
+        EXPECT_EQ(withPrivateVarAndOpt([&] {
+                      ChildChecks check;
+                      const std::string tool = testpaths::sourceDirectory() + "/tests/bin/recording-tool";
+                      if (c.standIn && ::mount(tool.c_str(), "/usr/bin/chcon", nullptr, MS_BIND, nullptr) != 0) {
+                          std::perror("mount chcon stand-in");
+                          return 1;
+                      }
+                      ScopedEnvironment calls("KW_TEST_TOOL_LOG", "/var/chcon-calls");
+                      ScopedEnvironment exit("KW_TEST_TOOL_EXIT", c.exit);
+                      CapturedLog log(3);
+                      ReportError::installReportTool();
+                      check(::access(ReportError::toolPath, X_OK) == 0, "the tool is in place");
+                      check(log.text().find("Error") == std::string::npos, "no error logged: " + log.text());
+                      check(log.text().find(c.logged) != std::string::npos, "logged: " + log.text());
+                      if (c.standIn) {
+                          std::ifstream recorded("/var/chcon-calls");
+                          const std::string text((std::istreambuf_iterator<char>(recorded)),
+                                                 std::istreambuf_iterator<char>());
+                          check(text == std::string("chcon system_u:object_r:bin_t:s0 ") + ReportError::toolPath + "\n",
+                                "chcon called once on the tool: " + text);
+                      }
+                      return check.failures();
+                  }),
+                  0);
+    }
 }
 
 TEST_F(ReportErrorTest, PlantedLinksAreReplacedNeverFollowed)
