@@ -101,7 +101,7 @@ TEST_F(InstallYumTest, SolveAndPerformCommandLines)
         installer.doInstall(installer.resolvedList());
         return text + installer.helperCommand("solve", {repository.addRemoverFor("gone", "x86_64")});
     });
-    if (report == "skip") GTEST_SKIP() << "a private mount namespace is not allowed here";
+    if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
     const std::string common = " -e 'zarni-2.0' -e 'zarni-2.0-extras' -l " + shellQuote(Log::fileName()) +
                                " -v --tries=5";
     EXPECT_EQ(report, "zarni-base 2.0-1 noarch b\nlibzarni 1:1.5-1.el9 x86_64 u\nremove oldtool noarch\n" + helper() +
@@ -281,7 +281,7 @@ TEST_F(InstallYumTest, TerminationWaitsForThePerformRun)
             }
             return 2;
         });
-        if (result == kNamespaceRefused) GTEST_SKIP() << "a private mount namespace is not allowed here";
+        if (result == kNamespaceRefused) KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
         if (mode == "perform") {
             EXPECT_EQ(result, 10);
             EXPECT_EQ(readFile(scripts.path() + "/ends"), "finished\n");
@@ -395,7 +395,7 @@ TEST_F(RealDnf, SolvePerformAndRemove)
         installer.doInstall({repository.addRemoverFor("zarni-base", "noarch")});
         return text + "removed:\n" + installed("zarni-base libzarni");
     });
-    if (report == "skip") GTEST_SKIP() << "private namespaces are not allowed here";
+    if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
     EXPECT_EQ(report, "#!/usr/bin/python3 -Estt\ncheck: []\noffered: 1.0-1\n"
                       "solve:\n+ libzarni:noarch=0:1.0-1\n+ zarni-base:noarch=0:1.0-1\nexit 0\n"
                       "plan: [zarni-base 1.0-1 noarch b] [libzarni 0:1.0-1 noarch u]\n"
@@ -423,7 +423,7 @@ TEST_F(RealDnf, InstallAndRemovalOfOnePackageDoesNothing)
                                   "/tmp/helper.log");
         return text;
     });
-    if (report == "skip") GTEST_SKIP() << "private namespaces are not allowed here";
+    if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
     EXPECT_EQ(report, "solve:\n+ zarni-base:noarch=0:1.0-1\nexit 0\nperform:\nexit 0\n"
                       "installed:\npackage zarni-base is not installed\nexit 1\nwarning: 1\nexit 0\n");
 }
@@ -452,7 +452,7 @@ TEST_F(RealDnf, NoSystemRepositoryAndAHeldLock)
         text += "check: " + configurator.checkConfiguration() + "\n";
         return text;
     });
-    if (report == "skip") GTEST_SKIP() << "private namespaces are not allowed here";
+    if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
     EXPECT_EQ(report, "lock free: exit 0\nholder: held\nlocked: exit 1\n"
                       "no repository: There are no enabled Yum repositories, installation is not possible.\nexit 2\n"
                       "check: " + Messages::get("err_yum_no_repos") + "\n");

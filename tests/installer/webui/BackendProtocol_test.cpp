@@ -6,6 +6,7 @@
 #include "common/error.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
+#include "tests/common/Unavailable.h"
 #include "tests/installer/startup/FixedPaths.h"
 #include "tests/installer/webui/ReplyGolden.h"
 
@@ -465,7 +466,7 @@ TEST_F(BackendProtocolTest, ProductSelectionStoresTheFeedbackConsent)
         check(Feedback::state() == Feedback::disabled, "no attribute leaves the consent");
         return check.failures();
     });
-    if (failures == kNamespaceRefused) GTEST_SKIP() << "no private mount namespace";
+    if (failures == kNamespaceRefused) KW_SKIP_UNAVAILABLE("no private mount namespace");
     EXPECT_EQ(failures, 0);
     EXPECT_THROW(BackendProtocol::parseProductSelection(BackendProtocol::Request(requestText("")).root()),
                  xmlbind::notfound);
