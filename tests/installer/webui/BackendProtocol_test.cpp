@@ -46,15 +46,20 @@ TEST_F(BackendProtocolTest, FrameReplies)
     struct Case {
         const char* golden;
         std::function<void(BackendProtocol&)> build;
+        bool exactBytes = false;
     };
     const Case cases[] = {
         {"ok", [](BackendProtocol& p) { p.sendOk(); }},
+        // Byte for byte: the reply in the one line the transport sends, the
+        // message's line feed escaped inside its attribute (a raw one would
+        // reach the front end as a blank).
         {"error-with-line-feed",
          [](BackendProtocol& p) {
              error failure(4, 2, 1, 2);
              failure << "Can't connect to backend: No such file or directory";
              p.sendError(failure);
-         }},
+         },
+         true},
         {"unknown-command",
          [](BackendProtocol& p) { replyTo(p, [] { BackendProtocol::commandByName("frobnicate"); }); }},
         {"wrong-root",
@@ -78,7 +83,7 @@ TEST_F(BackendProtocolTest, FrameReplies)
         SCOPED_TRACE(c.golden);
         protocol.reset();
         c.build(protocol);
-        expectGolden(protocol.document(), c.golden);
+        expectGolden(protocol.document(), c.golden, c.exactBytes);
     }
 }
 
