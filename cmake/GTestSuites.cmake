@@ -8,6 +8,9 @@
 #   KW_CASE_TIMEOUT      the time limit of one case, in seconds
 #   KW_WORKING_DIRECTORY where the tests run
 # A suite's limit is its cases' limits together, at most KW_SUITE_TIMEOUT_CAP.
+# A suite whose cases passed but some skipped counts as skipped: its program
+# then exits with KW_SKIP_EXIT_CODE (tests/common/TestMain.cpp), and the
+# skipped cases are listed after ctest's summary.
 cmake_minimum_required(VERSION 3.16)
 include("${SETTINGS}")
 set(KW_SUITE_TIMEOUT_CAP 1800)
@@ -33,7 +36,10 @@ string(REPLACE "]" ")" listing "${listing}")
 string(REPLACE "\n" ";" lines "${listing}")
 set(suites "")
 foreach(line IN LISTS lines)
-    if(line MATCHES "^  ")
+    if(line MATCHES "^  DISABLED_")
+        # Run only when a test asks for it (the probes of tests/common/TestMain_test.cpp).
+        continue()
+    elseif(line MATCHES "^  ")
         math(EXPR cases_${suite_key} "${cases_${suite_key}} + 1")
     elseif(line MATCHES "^([^ #]+)\\.")
         set(suite "${CMAKE_MATCH_1}")
@@ -61,6 +67,6 @@ foreach(suite IN LISTS suites)
     endif()
     string(APPEND script "add_test([==[${suite}]==] [==[${TEST_EXECUTABLE}]==] [==[--gtest_filter=${suite_filter}]==])\n"
                          "set_tests_properties([==[${suite}]==] PROPERTIES WORKING_DIRECTORY [==[${KW_WORKING_DIRECTORY}]==]"
-                         " TIMEOUT ${timeout})\n")
+                         " TIMEOUT ${timeout} ENVIRONMENT KW_SKIP_EXIT_CODE=77 SKIP_RETURN_CODE 77)\n")
 endforeach()
 file(WRITE "${CTEST_FILE}" "${script}")

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Installs the build and test dependencies that this machine is missing (Debian 12, as root).
+# Installs the build and test dependencies that this machine is missing (Debian 12, as root):
+# every tool a test uses, so that the tests skip nothing (in CI a skip fails).
 # "scripts/deps.sh bench" also installs what the benchmarks' peers need (the
 # package managers' development files); the tests never need them.
 set -eu
@@ -10,7 +11,7 @@ packages="cmake g++ make git pkg-config ccache
   libcurl4-openssl-dev libtinyxml-dev libssl-dev libpam0g-dev
   libgtest-dev libgmock-dev libbenchmark-dev rpm python3 openssl curl libxml2-utils
   clang libclang-rt-14-dev tmux
-  debootstrap dpkg-dev gpg createrepo-c iproute2
+  debootstrap dpkg-dev gpg gpg-agent createrepo-c iproute2 strace xz-utils
   libjs-prototype chromium nodejs locales"
 # Node.js packaged with its own npm conflicts with Debian's npm package.
 if ! command -v npm >/dev/null; then
@@ -36,4 +37,11 @@ fi
 # installed among the global node modules (tests/common/BrowserScenario.h).
 if [ ! -d "$(npm root -g)/playwright-core" ]; then
     npm install -g --no-fund --no-audit playwright-core@1.65.2
+fi
+
+# The yum helper's test runs it under Python 2.7, which Debian 12 no longer
+# ships: tests/bin/python27 finds one on PATH or in pyenv. Say so here, where
+# it can be mended, rather than in a failed test.
+if ! "$(dirname "$0")/../tests/bin/python27" -c pass 2>/dev/null; then
+    echo "deps.sh: no Python 2.7 here (python2.7 on PATH or in pyenv); the yum helper's test needs one" >&2
 fi

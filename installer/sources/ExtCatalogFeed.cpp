@@ -8,6 +8,10 @@
 #include "common/StringUtils.h"
 #include "common/error.h"
 
+// Boost's JSON parser still includes its old bind header and names the bind
+// placeholders unqualified; keeping them global, as it needs, is what stops
+// that header's deprecation note.
+#define BOOST_BIND_GLOBAL_PLACEHOLDERS
 #include <boost/property_tree/json_parser.hpp>
 #include <boost/property_tree/ptree.hpp>
 

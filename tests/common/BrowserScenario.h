@@ -2,6 +2,7 @@
 
 #include "common/StringUtils.h"
 #include "tests/common/CommandOutput.h"
+#include "tests/common/Unavailable.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,6 @@ struct BrowserScenarioName {
 #define EXPECT_BROWSER_SCENARIO_PASSES(run)                                  \
     do {                                                                     \
         const BrowserRun& browserRun_ = (run);                               \
-        if (browserRun_.status == kBrowserMissing) GTEST_SKIP() << browserRun_.output;   \
+        if (browserRun_.status == kBrowserMissing) KW_SKIP_UNAVAILABLE(browserRun_.output); \
         EXPECT_EQ(0, browserRun_.status) << browserRun_.output;              \
     } while (false)

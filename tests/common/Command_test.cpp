@@ -168,7 +168,7 @@ private:
 TEST(ExecuteCommand, SigtermStopsTheCommandAndInterrupts)
 {
     std::string why;
-    if (!enterPrivateIpcNamespace(&why)) GTEST_SKIP() << why;
+    if (!enterPrivateIpcNamespace(&why)) KW_SKIP_UNAVAILABLE(why);
     TerminationScene scene;
     ASSERT_TRUE(scene.installed());
     CapturedLog log(3);
@@ -205,7 +205,7 @@ TEST(ExecuteCommand, SigtermStopsTheCommandAndInterrupts)
 TEST(ExecuteCommand, ARequestBeforeTheStartStartsNoCommand)
 {
     std::string why;
-    if (!enterPrivateIpcNamespace(&why)) GTEST_SKIP() << why;
+    if (!enterPrivateIpcNamespace(&why)) KW_SKIP_UNAVAILABLE(why);
     TerminationScene scene;
     ASSERT_TRUE(scene.installed());
     TempDir dir;
@@ -248,7 +248,7 @@ TEST(ExecuteCommand, ARequestBeforeTheStartStartsNoCommand)
 TEST(ExecuteCommand, AStopEndsWhatTheCommandStarted)
 {
     std::string why;
-    if (!enterPrivateIpcNamespace(&why)) GTEST_SKIP() << why;
+    if (!enterPrivateIpcNamespace(&why)) KW_SKIP_UNAVAILABLE(why);
     TerminationScene scene;
     ASSERT_TRUE(scene.installed());
     TempDir dir;
@@ -281,7 +281,7 @@ TEST(ExecuteCommand, AStopEndsWhatTheCommandStarted)
 TEST(ExecuteCommand, ACommandRunToItsEndDefersTheTermination)
 {
     std::string why;
-    if (!enterPrivateIpcNamespace(&why)) GTEST_SKIP() << why;
+    if (!enterPrivateIpcNamespace(&why)) KW_SKIP_UNAVAILABLE(why);
     TerminationScene scene;
     ASSERT_TRUE(scene.installed());
     CapturedLog log(3);
@@ -350,7 +350,7 @@ TEST(ExecuteCommand, AShellThatCannotBeExecutedIsReported)
         }
         return failures == 0 ? 0 : 1;
     });
-    if (result == kNamespaceRefused) GTEST_SKIP() << "private mount namespaces are not allowed here";
+    if (result == kNamespaceRefused) KW_SKIP_UNAVAILABLE("private mount namespaces are not allowed here");
     EXPECT_EQ(result, 0);
 }
 
@@ -536,7 +536,7 @@ TEST(ExecuteInBackground, StartsDetachedFeedsTheInputAndReturnsAtOnce)
         }
         return failures == 0 ? 0 : 1;
     });
-    if (result == kNamespaceRefused) GTEST_SKIP() << "private mount namespaces are not allowed here";
+    if (result == kNamespaceRefused) KW_SKIP_UNAVAILABLE("private mount namespaces are not allowed here");
     EXPECT_EQ(result, 0);
 }
 
@@ -571,7 +571,7 @@ TEST(ExecuteInBackground, NeverWaitsForTheCommandToReadItsInput)
         }
         return 0;
     });
-    if (result == kNamespaceRefused) GTEST_SKIP() << "private mount namespaces are not allowed here";
+    if (result == kNamespaceRefused) KW_SKIP_UNAVAILABLE("private mount namespaces are not allowed here");
     EXPECT_EQ(result, 0);
 }
 
@@ -590,7 +590,7 @@ TEST(ExecuteInBackground, AShellThatCannotBeExecutedIsLogged)
         }
         return 0;
     });
-    if (result == kNamespaceRefused) GTEST_SKIP() << "private mount namespaces are not allowed here";
+    if (result == kNamespaceRefused) KW_SKIP_UNAVAILABLE("private mount namespaces are not allowed here");
     EXPECT_EQ(result, 0);
 }
 
@@ -622,7 +622,7 @@ TEST(DetachFromCgroups, WritesZeroToTheFirstWritableFileOrWarns)
             if (c.file && readFile(c.file) != "0") return 3;
             return 0;
         });
-        if (result == kNamespaceRefused) GTEST_SKIP() << "private mount namespaces are not allowed here";
+        if (result == kNamespaceRefused) KW_SKIP_UNAVAILABLE("private mount namespaces are not allowed here");
         EXPECT_EQ(result, 0);
     }
 }

@@ -432,7 +432,7 @@ TEST(LockPath, WhatAnotherUserPlantsInTmpHoldsNoSlot)
             std::fprintf(stderr, "%s\n%s\n", failures.c_str(), log.text().c_str());
             return 1;
         });
-        if (result == kNamespaceRefused) GTEST_SKIP() << "private mount namespaces are not allowed here";
+        if (result == kNamespaceRefused) KW_SKIP_UNAVAILABLE("private mount namespaces are not allowed here");
         EXPECT_EQ(result, 0);
     }
 }
@@ -451,7 +451,7 @@ TEST(LockPath, TheDefaultFileIsInTmp)
         if (lstat("/tmp/kvo-installer.lock", &info) != 0 || !S_ISREG(info.st_mode)) return 4;
         return 0;
     });
-    if (result == kNamespaceRefused) GTEST_SKIP() << "private mount namespaces are not allowed here";
+    if (result == kNamespaceRefused) KW_SKIP_UNAVAILABLE("private mount namespaces are not allowed here");
     EXPECT_EQ(result, 0);
 }
 

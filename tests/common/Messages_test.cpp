@@ -5,6 +5,7 @@
 #include "tests/common/ScopedEnvironment.h"
 #include "tests/common/ScopedLocale.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/Unavailable.h"
 #include "tests/messages/TranslationTables.h"
 
 #include <gtest/gtest.h>
@@ -188,7 +189,7 @@ class MessagesWithRealLocales : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (compiledLocales().empty()) GTEST_SKIP() << "localedef could not compile the test locales";
+        if (compiledLocales().empty()) KW_SKIP_UNAVAILABLE("localedef could not compile the test locales");
         locpath_ = std::make_unique<ScopedEnvironment>("LOCPATH", compiledLocales());
     }
 

@@ -2,6 +2,7 @@
 
 #include "tests/common/CommandOutput.h"
 #include "tests/common/IsolatedHost.h"
+#include "tests/common/Unavailable.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ TEST(NetworkInterfaces, LoopbackOnlyHostHasNoInterface)
         if (!isolatedShell("ip link set lo up")) return std::string("SKIP: ip cannot configure the private host");
         return describe(listInterfaces()) + "first=" + firstInterfaceAddress();
     });
-    if (result.compare(0, 6, "SKIP: ") == 0) GTEST_SKIP() << result;
+    if (result.compare(0, 6, "SKIP: ") == 0) KW_SKIP_UNAVAILABLE(result);
     EXPECT_EQ(result, "first=");
 }
 
@@ -83,7 +84,7 @@ TEST(NetworkInterfaces, ListsAddressesAliasesAndHardwareAddresses)
                                commandOutput("ip -o link show dev eth1 | grep -o 'link/ether [0-9a-f:]*' | cut -c12-");
         return hardware + "--\n" + describe(listInterfaces()) + "first=" + firstInterfaceAddress();
     });
-    if (result.compare(0, 6, "SKIP: ") == 0) GTEST_SKIP() << result;
+    if (result.compare(0, 6, "SKIP: ") == 0) KW_SKIP_UNAVAILABLE(result);
 
     std::istringstream lines(result);
     std::string eth0Hardware, eth1Hardware, separator;

@@ -5,6 +5,7 @@
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestPaths.h"
+#include "tests/common/Unavailable.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +118,7 @@ TEST(Opsys, RunningSystemAgreesWithTheSystemTools)
 {
     struct stat info;
     if (::stat("/etc/lsb-release", &info) == 0 || ::stat("/etc/debian_version", &info) != 0)
-        GTEST_SKIP() << "this check reads /etc/debian_version; the fixture trees cover other systems";
+        KW_SKIP_UNAVAILABLE("this check reads /etc/debian_version; the fixture trees cover other systems");
     const Opsys running;
     EXPECT_EQ(running.vendor(), "Debian");
     EXPECT_EQ(running.version(), firstLineOf("grep -oE '[0-9.]+' /etc/debian_version | head -n 1"));

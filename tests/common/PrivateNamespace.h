@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/common/TestPaths.h"
+#include "tests/common/Unavailable.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -32,32 +33,6 @@
 // Tests that would touch fixed system resources (the shared-memory key of the
 // progress status, /bin/sh, the control-group files, fixed paths in /tmp) run in
 // private namespaces, so that the machine never sees them.
-
-// Whether this run is CI's: the variable CI set (and not "false" or "0"), as CI
-// services set it. There a test that cannot run for want of namespaces, root
-// or a root it needs is a failure, so that a suite cannot quietly stop running;
-// elsewhere it is skipped with its reason.
-inline bool skipsAreFailures()
-{
-    const char* ci = std::getenv("CI");
-    return ci && *ci && std::strcmp(ci, "false") != 0 && std::strcmp(ci, "0") != 0;
-}
-
-// Records, in CI only, a failure of the running test for `why`: the runners
-// below call it where they find the namespaces refused, before their callers
-// skip.
-inline void noteUnavailable(const std::string& why)
-{
-    if (skipsAreFailures()) ADD_FAILURE() << why << " (CI is set: a test that cannot run fails)";
-}
-
-// Skips the running test for `why`; in CI it fails instead.
-#define KW_SKIP_UNAVAILABLE(why)                                                                   \
-    do {                                                                                           \
-        const std::string kwUnavailable_ = (why);                                                  \
-        if (skipsAreFailures()) FAIL() << kwUnavailable_ << " (CI is set: a test that cannot run fails)"; \
-        GTEST_SKIP() << kwUnavailable_;                                                            \
-    } while (0)
 
 // Moves this test process into a private System V IPC namespace: its segments
 // vanish with the process. Returns the reason when that is not allowed.

@@ -73,7 +73,7 @@ protected:
     void SetUp() override
     {
         std::string why;
-        if (!enterPrivateIpcNamespace(&why)) GTEST_SKIP() << why;
+        if (!enterPrivateIpcNamespace(&why)) KW_SKIP_UNAVAILABLE(why);
         defaultPath = Lock::filePath();
         Lock::setFilePath(dir.path() + "/kvo-installer.lock");
         Progress::resetTermination();
@@ -291,7 +291,7 @@ TEST_F(ProgressTest, WithoutSharedMemoryTheRunGoesOnWithItsOwnRecord)
         std::ofstream limit("/proc/sys/kernel/shmmni");
         limit << 0;
         limit.flush();
-        if (!limit) GTEST_SKIP() << "the namespace's segment limit cannot be set";
+        if (!limit) KW_SKIP_UNAVAILABLE("the namespace's segment limit cannot be set");
     }
     CapturedLog log(0);
     Progress().stage(1, 2);

@@ -9,6 +9,7 @@
 #include "tests/common/TempDir.h"
 
 #include "tests/common/TestFiles.h"
+#include "tests/common/Unavailable.h"
 
 #include <gtest/gtest.h>
 
@@ -177,7 +178,7 @@ TEST(SystemUtils, TerminalSize)
     EXPECT_EQ(height, 0);
 
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) GTEST_SKIP() << "no pseudo terminal";
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) KW_SKIP_UNAVAILABLE("no pseudo terminal");
     const int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
     ASSERT_GE(terminal, 0);
     struct winsize size = {};
@@ -286,7 +287,7 @@ TEST(SystemUtils, HostNames)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string result = hostNameOnIsolatedHost(c.hostName, c.hosts, c.withInterface);
-        if (result.compare(0, 6, "SKIP: ") == 0) GTEST_SKIP() << result;
+        if (result.compare(0, 6, "SKIP: ") == 0) KW_SKIP_UNAVAILABLE(result);
         EXPECT_EQ(result, c.expected);
     }
 }

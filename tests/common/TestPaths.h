@@ -11,6 +11,7 @@ std::string sourceDirectory();     // the clone's root
 std::string binaryDirectory();     // the build directory's root
 std::string testDataDirectory();   // tests/data in the clone
 std::string kitwrightProgram();    // the built kitwright
+std::string recordingProgram();    // kitwright carrying the recording error-report tool
 std::string wizardPromptHost();    // the one-prompt host of the terminal tests
 std::string shortWaitProgram();    // kitwright with the web back end's wait cut short
 std::string testHostProgram();     // the server host the webserver or web UI tests run

@@ -285,7 +285,7 @@ TEST_F(WebUiTransportTest, ASignalDuringTheFrontEndsWaitForTheReplyEndsNothing)
 
 TEST_F(WebUiTransportTest, AClientOfAnotherUserIsRefused)
 {
-    if (::geteuid() != 0) GTEST_SKIP() << "playing the second user needs root";
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("playing the second user needs root");
     ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
     CapturedLog log(3);
     WebUiTransport server(WebUiTransport::Mode::server, socketPath(), std::chrono::seconds(60));
@@ -303,7 +303,7 @@ TEST_F(WebUiTransportTest, AClientOfAnotherUserIsRefused)
 
 TEST_F(WebUiTransportTest, TheClientRefusesAServerOfAnotherUser)
 {
-    if (::geteuid() != 0) GTEST_SKIP() << "playing the second user needs root";
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("playing the second user needs root");
     ASSERT_EQ(::chmod(dir.path().c_str(), 0777), 0);
     const std::string path = socketPath();
     LingeringProcess otherServer(kOtherUser, [&path] {
@@ -523,7 +523,7 @@ TEST_F(WebUiTransportTest, ATerminationSignalOnAnotherThreadEndsTheWaitAtOnce)
 {
     std::string why;
     // The termination check writes the progress record under the installer lock.
-    if (!enterPrivateIpcNamespace(&why)) GTEST_SKIP() << why;
+    if (!enterPrivateIpcNamespace(&why)) KW_SKIP_UNAVAILABLE(why);
     const std::string lockPath = Lock::filePath();
     Lock::setFilePath(dir.path() + "/installer.lock");
     Progress::resetTermination();
@@ -584,7 +584,7 @@ TEST(WebUiTransportDefault, TheBackEndListensAtItsFixedPathInAPrivateTmp)
         if (::access("/tmp/kitwright_webui_socket", F_OK) == 0) failures |= 4;
         return failures;
     });
-    if (result == kNamespaceRefused) GTEST_SKIP() << "no private mount namespace";
+    if (result == kNamespaceRefused) KW_SKIP_UNAVAILABLE("no private mount namespace");
     EXPECT_EQ(result, 0) << "1: no socket at the path, 2: the exchange failed, 4: the file outlived the server";
 }
 

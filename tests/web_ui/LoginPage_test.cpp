@@ -38,7 +38,7 @@ void expectWithPam(const char* module, const std::function<bool(InProcessFrontEn
         frontEnd.backend.reply("set_locale", web_ui_test::goldenReply("ok"));
         return check(frontEnd) ? 0 : 1;
     });
-    if (result == kNamespaceRefused) GTEST_SKIP() << "no private mount namespace here";
+    if (result == kNamespaceRefused) KW_SKIP_UNAVAILABLE("no private mount namespace here");
     EXPECT_EQ(0, result);
 }
 

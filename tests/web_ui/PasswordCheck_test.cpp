@@ -36,7 +36,7 @@ int withPamServices(const std::map<std::string, std::string>& services, const st
 #define EXPECT_IN_PAM_NAMESPACE(services, body)                                   \
     do {                                                                          \
         const int result = withPamServices(services, body);                       \
-        if (result == kNamespaceRefused) GTEST_SKIP() << "no private mount namespace here"; \
+        if (result == kNamespaceRefused) KW_SKIP_UNAVAILABLE("no private mount namespace here"); \
         EXPECT_EQ(0, result);                                                     \
     } while (0)
 

@@ -3,6 +3,7 @@
 
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
+#include "tests/common/Unavailable.h"
 #include "tests/webserver/HostileRequests.h"
 #include "tests/webserver/TestHost.h"
 
@@ -224,7 +225,7 @@ TEST(Connection, ConnectionCapHolds)
 {
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
-    if (limit.rlim_max < 1200) GTEST_SKIP() << "the hard descriptor limit is below 1200";
+    if (limit.rlim_max < 1200) KW_SKIP_UNAVAILABLE("the hard descriptor limit is below 1200");
     const rlimit saved = limit;
     limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, 4096);
     ASSERT_EQ(0, setrlimit(RLIMIT_NOFILE, &limit));

@@ -4,6 +4,7 @@
 #include "tests/common/CommandOutput.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
+#include "tests/common/Unavailable.h"
 #include "tests/webserver/TestHost.h"
 
 #include <gtest/gtest.h>
@@ -371,11 +372,11 @@ TEST_F(StaticFiles, PathsStayBelowTheRoot)
 // reports) lie outside the two marker requests.
 TEST_F(StaticFiles, NothingOutsideTheRootIsOpened)
 {
-    if (access("/usr/bin/strace", X_OK) != 0) GTEST_SKIP() << "strace is not installed";
+    KW_SKIP_WITHOUT_TOOL("strace");
     const std::string trace = dir.path() + "/trace";
     TestHost host({"-ports", "0", "-root", root}, "", "", -1,
-                  {"/usr/bin/strace", "-f", "-qq", "-e", "trace=%file", "-o", trace});
-    if (host.port() <= 0) GTEST_SKIP() << "the host does not run under strace here: " << host.errors();
+                  {toolOnPath("strace"), "-f", "-qq", "-e", "trace=%file", "-o", trace});
+    if (host.port() <= 0) KW_SKIP_UNAVAILABLE("the host does not run under strace here: " << host.errors());
     get(host, "/kw-trace-start");
     for (const ConfinementCase& c : kConfinementCases)
         for (const std::size_t piece : {std::size_t{0}, std::size_t{1}})

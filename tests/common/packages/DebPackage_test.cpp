@@ -8,6 +8,7 @@
 #include "tests/common/CommandOutput.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/Unavailable.h"
 #include "tests/common/packages/GeneratedVersions.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +54,8 @@ class DebPackageFile : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        if (!toolInstalled("dpkg-deb") || !toolInstalled("dpkg")) GTEST_SKIP() << "dpkg-deb is not installed";
+        KW_SKIP_WITHOUT_TOOL("dpkg-deb");
+        KW_SKIP_WITHOUT_TOOL("dpkg");
         const std::string root = dir_.path() + "/root";
         ASSERT_EQ(::mkdir(root.c_str(), 0755), 0);
         ASSERT_EQ(::mkdir((root + "/DEBIAN").c_str(), 0755), 0);

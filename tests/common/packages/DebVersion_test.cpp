@@ -4,8 +4,10 @@
 #include "common/StringUtils.h"
 #include "common/error.h"
 #include "tests/common/CapturedLog.h"
+#include "tests/common/CommandOutput.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/Unavailable.h"
 #include "tests/common/packages/GeneratedVersions.h"
 
 #include <gtest/gtest.h>
@@ -178,7 +180,7 @@ int count(const std::string& text, const std::string& part)
 
 TEST(DebVersion, DpkgRefusesTheTextsCountedAsMalformed)
 {
-    if (!toolInstalled("dpkg")) GTEST_SKIP() << "dpkg is not installed; it is the reference for this order";
+    KW_SKIP_WITHOUT_TOOL("dpkg");  // the reference for this order
     for (const MalformedCase& c : malformedCases) {
         SCOPED_TRACE(c.text);
         // dpkg would take a leading "-" for an option; it skips leading blanks of
@@ -371,7 +373,7 @@ int dpkgOrder(const std::string& a, const std::string& b)
 
 TEST(DebVersion, AgreesWithDpkgOnGeneratedVersions)
 {
-    if (!toolInstalled("dpkg")) GTEST_SKIP() << "dpkg is not installed; it is the reference for this order";
+    KW_SKIP_WITHOUT_TOOL("dpkg");  // the reference for this order
     constexpr std::uint32_t seed = 20250611;
     SCOPED_TRACE("generator seed " + std::to_string(seed));
     DebianTextGenerator generator(seed);

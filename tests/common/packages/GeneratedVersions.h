@@ -1,20 +1,11 @@
 #pragma once
 
-#include "tests/common/CommandOutput.h"
-
 #include <cstdint>
 #include <cstring>
 #include <random>
 #include <string>
 
 // Helpers for checking the version orders against the system's own package tools.
-
-inline bool toolInstalled(const std::string& name)
-{
-    int status = -1;
-    commandOutput("command -v " + name + " >/dev/null 2>&1", &status);
-    return status == 0;
-}
 
 // A number below `limit` from the generator. Unlike the standard distributions,
 // the same seed gives the same texts with every standard library.

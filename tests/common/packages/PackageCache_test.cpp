@@ -11,6 +11,7 @@
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/TestPaths.h"
+#include "tests/common/Unavailable.h"
 
 #include <gtest/gtest.h>
 
@@ -279,7 +280,7 @@ TEST(PackageCache, WriterSkipsRecordsItCannotName)
 TEST(PackageCache, WriterReportsAFailedWrite)
 {
     std::FILE* full = std::fopen("/dev/full", "w");
-    if (!full) GTEST_SKIP() << "/dev/full is not available";
+    if (!full) KW_SKIP_UNAVAILABLE("/dev/full is not available");
     auto record = Package::createFromFile("foo", "1.0", "foo.rpm");
     record->setType('b');
     EXPECT_EQ(record->dump(full), EOF);

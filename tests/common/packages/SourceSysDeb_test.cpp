@@ -10,6 +10,7 @@
 #include "tests/common/CommandOutput.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/Unavailable.h"
 #include "tests/common/packages/ReaderTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -109,7 +110,7 @@ std::vector<std::string> readerView(const Repository& repository)
 
 TEST_F(ReaderTest, DebianReaderFindsWhatDpkgQueryReportsInstalledOnThisMachine)
 {
-    if (commandOutput("command -v dpkg-query").empty()) GTEST_SKIP() << "no dpkg-query on this machine";
+    KW_SKIP_WITHOUT_TOOL("dpkg-query");
     Repository repository;
     SourceSysDeb source(&repository);
     source.readBrief();

@@ -166,8 +166,8 @@ protected:
     {
         ReaderTest::SetUp();
         if (IsSkipped()) return;
-        if (commandOutput("command -v rpm").empty() || commandOutput("command -v rpmbuild").empty())
-            GTEST_SKIP() << "rpm or rpmbuild is not installed";
+        KW_SKIP_WITHOUT_TOOL("rpm");
+        KW_SKIP_WITHOUT_TOOL("rpmbuild");
         const BuiltDatabase& built = builtDatabase();
         ASSERT_FALSE(built.path.empty()) << built.failure;
         database = built.path;
@@ -486,7 +486,7 @@ TEST_F(RpmDatabase, TheDefaultCacheFileInAPrivateTmp)
             if (repository.findLatestByName("stale")) return 20;
             return repository.findInstalled("kwtest-alpha") ? 0 : 21;
         });
-        if (result == kNamespaceRefused) GTEST_SKIP() << "a private mount namespace with its own /tmp is not allowed here";
+        if (result == kNamespaceRefused) KW_SKIP_UNAVAILABLE("a private mount namespace with its own /tmp is not allowed here");
         EXPECT_EQ(result, 0);
     }
 }

@@ -4,8 +4,10 @@
 #include "common/StringUtils.h"
 #include "common/error.h"
 #include "common/packages/DebVersion.h"
+#include "tests/common/CommandOutput.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/Unavailable.h"
 #include "tests/common/packages/GeneratedVersions.h"
 
 #include <gtest/gtest.h>
@@ -260,7 +262,7 @@ std::vector<std::pair<int, int>> askRpm(const std::vector<std::pair<std::string,
 
 TEST(Version, AgreesWithRpmOnGeneratedPairs)
 {
-    if (!toolInstalled("rpm")) GTEST_SKIP() << "rpm is not installed; it is the reference for this order";
+    KW_SKIP_WITHOUT_TOOL("rpm");  // the reference for this order
     constexpr std::uint32_t seed = 20250611;
     SCOPED_TRACE("generator seed " + std::to_string(seed));
     RpmTextGenerator generator(seed);

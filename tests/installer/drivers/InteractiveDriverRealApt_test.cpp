@@ -7,6 +7,7 @@
 #include "common/Messages.h"
 #include "tests/common/CommandOutput.h"
 #include "tests/common/TestPaths.h"
+#include "tests/common/Unavailable.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ std::string quoted(const std::string& text)
 
 TEST(RealAptInteractive, MainRoadInstallsTheFullType)
 {
-    if (::geteuid() != 0) GTEST_SKIP() << "the throw-away root needs root";
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
     // Welcome F; the releases page (one product, the latest preselected) F; the
     // feedback question y; the release's caution Enter; the installation types
     // page 3 (Full) and F; the packages page F.

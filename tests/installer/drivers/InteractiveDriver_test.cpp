@@ -28,6 +28,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -123,29 +124,6 @@ protected:
 
     std::vector<std::string> callsOf(const std::string& tool) { return host_.tools().callsOf(tool); }
 
-    // From the welcome page to the installation types page: `releases` typed on
-    // the releases page before F, no error reports, Enter after the caution.
-    // False (with the screen in the terminal's failure) when a page did not come.
-    static bool toTheTypes(ProgramTerminal& terminal, const std::vector<std::string>& releases = {},
-                           const std::string& reportAnswer = "n")
-    {
-        const std::string action = Messages::get("wizard_prompt_action") + " [";
-        const std::string actionOrNumber = Messages::get("wizard_prompt_action_or_number") + " [";
-        if (!terminal.waitFor(action)) return false;
-        terminal.type("F");
-        if (!terminal.waitFor(actionOrNumber)) return false;
-        for (const std::string& typed : releases) {
-            terminal.type(typed);
-            if (!terminal.waitFor(actionOrNumber)) return false;
-        }
-        terminal.type("F");
-        if (!terminal.waitFor("[Y/n]: ")) return false;
-        terminal.type(reportAnswer);
-        if (!terminal.waitFor("(press Enter")) return false;
-        terminal.type("");
-        return terminal.waitFor(actionOrNumber);
-    }
-
     static constexpr const char* listMark = "\n@@@ persistent list\n";
     static constexpr const char* persistentList = "/etc/apt/sources.list.d/zarni.list";
 };
@@ -164,37 +142,91 @@ void expectScreen(const ProgramTerminal& terminal, const std::string& name)
     EXPECT_EQ(screen, readFile(path)) << "the expected screen is tests/data/wizard/screens/" << name << ".txt";
 }
 
-#define WAIT_FOR(terminal, text) ASSERT_TRUE((terminal).waitFor(text)) << (terminal).failure()
+// One step of a walk through the wizard: wait until `waitFor` comes, check the
+// screen, then type `typed` and Enter (nothing when it is not given).
+struct Step {
+    std::string waitFor;
+    std::optional<std::string> typed = std::nullopt;
+    std::vector<std::string> shows = {};   // texts on the screen
+    std::string screen = {};               // the whole screen (expectScreen), when named
+    std::vector<std::string> absent = {};  // texts not on the screen
+};
+
+// Walks the steps in order. A step whose text does not come fails the test,
+// naming the step and showing the screen, and ends the walk: false then.
+bool walk(ProgramTerminal& terminal, const std::vector<Step>& steps)
+{
+    for (std::size_t at = 0; at < steps.size(); ++at) {
+        const Step& step = steps[at];
+        const std::string name = "step " + std::to_string(at + 1) + ": wait for \"" + step.waitFor + "\"" +
+                                 (step.typed ? ", then type \"" + *step.typed + "\"" : std::string());
+        SCOPED_TRACE(name);
+        if (!terminal.waitFor(step.waitFor)) {
+            ADD_FAILURE() << terminal.failure();
+            return false;
+        }
+        if (!step.shows.empty() || !step.absent.empty()) {
+            const std::string screen = terminal.screen();
+            for (const std::string& text : step.shows) EXPECT_THAT(screen, HasSubstr(text));
+            for (const std::string& text : step.absent) EXPECT_THAT(screen, Not(HasSubstr(text)));
+        }
+        if (!step.screen.empty()) expectScreen(terminal, step.screen);
+        if (step.typed) terminal.type(*step.typed);
+    }
+    return true;
+}
+
+// Walks the steps; a failed step ends the test.
+#define WALK(terminal, ...)                         \
+    do {                                            \
+        if (!walk((terminal), __VA_ARGS__)) return; \
+    } while (0)
+
+// The wizard's prompts: of a page, and of a page that takes numbers.
+std::string actionPrompt()
+{
+    return Messages::get("wizard_prompt_action") + " [";
+}
+std::string actionOrNumberPrompt()
+{
+    return Messages::get("wizard_prompt_action_or_number") + " [";
+}
+
+// From the welcome page to the installation types page, whose prompt is the
+// next step's to wait for: `releases` typed on the releases page before F,
+// `reportAnswer` to the error reports question, Enter after the caution.
+std::vector<Step> stepsToTheTypes(const std::vector<std::string>& releases = {}, const std::string& reportAnswer = "n")
+{
+    std::vector<Step> steps = {{actionPrompt(), "F"}};
+    for (const std::string& typed : releases) steps.push_back({actionOrNumberPrompt(), typed});
+    steps.push_back({actionOrNumberPrompt(), "F"});
+    steps.push_back({"[Y/n]: ", reportAnswer});
+    steps.push_back({"(press Enter", ""});
+    return steps;
+}
+
+// The steps of `first`, then those of `then`.
+std::vector<Step> operator+(std::vector<Step> first, const std::vector<Step>& then)
+{
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
+}
 
 }  // namespace
 
 TEST_F(InteractiveDriver, MainRoadInstallsTheLatestRelease)
 {
     auto terminal = wizard();
-    const std::string action = Messages::get("wizard_prompt_action") + " [";
-    const std::string actionOrNumber = Messages::get("wizard_prompt_action_or_number") + " [";
-    WAIT_FOR(*terminal, action);
-    expectScreen(*terminal, "main-road-welcome");
-    terminal->type("F");
-    WAIT_FOR(*terminal, actionOrNumber);
-    expectScreen(*terminal, "main-road-releases");
-    terminal->type("F");
-    WAIT_FOR(*terminal, "[Y/n]: ");
-    terminal->type("y");
-    WAIT_FOR(*terminal, "Zarni 1.1 moves the mail queue to a new directory.");
-    WAIT_FOR(*terminal, ")");
-    terminal->type("");
-    WAIT_FOR(*terminal, actionOrNumber);
-    expectScreen(*terminal, "main-road-types");
-    terminal->type("3");
-    WAIT_FOR(*terminal, actionOrNumber);
-    terminal->type("F");
-    WAIT_FOR(*terminal, action);
-    expectScreen(*terminal, "main-road-packages");
-    terminal->type("S");
-    WAIT_FOR(*terminal, action);
-    terminal->type("F");
-    WAIT_FOR(*terminal, Messages::get("install_ok"));
+    WALK(*terminal, {{actionPrompt(), "F", {}, "main-road-welcome"},
+                     {actionOrNumberPrompt(), "F", {}, "main-road-releases"},
+                     {"[Y/n]: ", "y"},
+                     {"Zarni 1.1 moves the mail queue to a new directory."},
+                     {")", ""},
+                     {actionOrNumberPrompt(), "3", {}, "main-road-types"},
+                     {actionOrNumberPrompt(), "F"},
+                     {actionPrompt(), "S", {}, "main-road-packages"},
+                     {actionPrompt(), "F"},
+                     {Messages::get("install_ok")}});
     const PrivateHostResult result = terminal->finish();
     KW_SKIP_WITHOUT_PRIVATE_HOST(result);
     EXPECT_EQ(result.exitCode, 0) << terminal->transcript();
@@ -229,7 +261,6 @@ TEST_F(InteractiveDriver, MainRoadInstallsTheLatestRelease)
 // products (tests/data/drivers/demo-two-products) the page lists both.
 TEST_F(InteractiveDriver, TypesPageOpensOnTheFirstTypeOfEachProduct)
 {
-    const std::string action = Messages::get("wizard_prompt_action") + " [";
     const struct {
         const char* name;
         std::string source;
@@ -255,12 +286,8 @@ TEST_F(InteractiveDriver, TypesPageOpensOnTheFirstTypeOfEachProduct)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto terminal = wizard({"--source", c.source});
-        ASSERT_TRUE(toTheTypes(*terminal, c.releases)) << terminal->failure();
-        EXPECT_THAT(terminal->screen(), HasSubstr(c.types));
-        terminal->type("");
-        WAIT_FOR(*terminal, action);
-        EXPECT_THAT(terminal->screen(), HasSubstr(c.packages));
-        terminal->type("Q");
+        WALK(*terminal, stepsToTheTypes(c.releases) + std::vector<Step>{{actionOrNumberPrompt(), "", {c.types}},
+                                                                        {actionPrompt(), "Q", {c.packages}}});
         const PrivateHostResult result = terminal->finish();
         KW_SKIP_WITHOUT_PRIVATE_HOST(result);
         EXPECT_EQ(result.exitCode, 0) << terminal->transcript();
@@ -278,16 +305,11 @@ TEST_F(InteractiveDriver, ANewBuildPublishedDuringTheInstallationIsTold)
     installIntoStatus("for file in '" + catalogue +
                       "'/zarni/1.1/*.build.inf3; do echo '<!-- rebuilt -->' >> \"$file\"; done\n");
     auto terminal = wizard({"--source", catalogue});
-    const std::string action = Messages::get("wizard_prompt_action") + " [";
-    const std::string actionOrNumber = Messages::get("wizard_prompt_action_or_number") + " [";
-    ASSERT_TRUE(toTheTypes(*terminal, {}, "y")) << terminal->failure();
-    terminal->type("3");
-    WAIT_FOR(*terminal, actionOrNumber);
-    terminal->type("F");
-    WAIT_FOR(*terminal, action);
-    terminal->type("F");
-    WAIT_FOR(*terminal, Messages::get("install_ok"));
-    WAIT_FOR(*terminal, Messages::get("new_build_avail"));
+    WALK(*terminal, stepsToTheTypes({}, "y") + std::vector<Step>{{actionOrNumberPrompt(), "3"},
+                                                                {actionOrNumberPrompt(), "F"},
+                                                                {actionPrompt(), "F"},
+                                                                {Messages::get("install_ok")},
+                                                                {Messages::get("new_build_avail")}});
     const PrivateHostResult result = terminal->finish();
     KW_SKIP_WITHOUT_PRIVATE_HOST(result);
     EXPECT_EQ(result.exitCode, 0) << terminal->transcript();
@@ -297,14 +319,10 @@ TEST_F(InteractiveDriver, UnreadableSourceShowsTheSettingsAndFails)
 {
     const std::string missing = host_.scratch() + "/no-such-source";
     auto terminal = wizard({"--source", missing});
-    const std::string action = Messages::get("wizard_prompt_action") + " [";
-    WAIT_FOR(*terminal, action);
-    terminal->type("F");
-    WAIT_FOR(*terminal, "how to change them? [Y/n]: ");
-    terminal->type("y");
-    WAIT_FOR(*terminal, action + "Q]: ");
-    EXPECT_THAT(terminal->screen(), Not(HasSubstr(Messages::get("wizard_legend_b_back")))) << "no way back";
-    terminal->type("Q");
+    // No way back from the settings shown.
+    WALK(*terminal, {{actionPrompt(), "F"},
+                     {"how to change them? [Y/n]: ", "y"},
+                     {actionPrompt() + "Q]: ", "Q", {}, {}, {Messages::get("wizard_legend_b_back")}}});
     const PrivateHostResult result = terminal->finish();
     KW_SKIP_WITHOUT_PRIVATE_HOST(result);
     EXPECT_EQ(result.exitCode, 1) << "the catalogue's failure ends the run: " << terminal->transcript();
@@ -331,11 +349,10 @@ TEST_F(InteractiveDriver, InterruptedAtAPromptEndsWithTwo)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto terminal = wizard();
-        WAIT_FOR(*terminal, action);
-        for (const std::string& keys : c.typed) {
-            terminal->type(keys);
-            WAIT_FOR(*terminal, action);
-        }
+        std::vector<Step> steps;
+        for (const std::string& typed : c.typed) steps.push_back({action, typed});
+        steps.push_back({action});
+        WALK(*terminal, steps);
         terminal->keys(c.key);
         const PrivateHostResult result = terminal->finish();
         KW_SKIP_WITHOUT_PRIVATE_HOST(result);
@@ -352,7 +369,7 @@ TEST_F(InteractiveDriver, InterruptedAtAPromptEndsWithTwo)
 TEST_F(InteractiveDriver, EndOfInputAndQuitInsideTheComponentsPage)
 {
     const std::string action = Messages::get("wizard_prompt_action");
-    const std::string actionOrNumber = Messages::get("wizard_prompt_action_or_number") + " [";
+    const std::string actionOrNumber = actionOrNumberPrompt();
     const struct {
         const char* name;
         std::string toggle;  // typed on the components page
@@ -367,13 +384,10 @@ TEST_F(InteractiveDriver, EndOfInputAndQuitInsideTheComponentsPage)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto terminal = wizard();
-        ASSERT_TRUE(toTheTypes(*terminal)) << terminal->failure();
-        terminal->type("4");
-        WAIT_FOR(*terminal, actionOrNumber);
-        terminal->type("F");
-        WAIT_FOR(*terminal, actionOrNumber);
-        terminal->type(c.toggle);
-        WAIT_FOR(*terminal, c.waitFor);
+        WALK(*terminal, stepsToTheTypes() + std::vector<Step>{{actionOrNumber, "4"},
+                                                              {actionOrNumber, "F"},
+                                                              {actionOrNumber, c.toggle},
+                                                              {c.waitFor}});
         const std::size_t before = terminal->transcript().size();
         terminal->keys(c.key);
         const PrivateHostResult result = terminal->finish();
@@ -400,7 +414,7 @@ TEST_F(InteractiveDriver, StoppedFromASecondShell)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto terminal = wizard();
-        WAIT_FOR(*terminal, Messages::get("wizard_prompt_action"));
+        WALK(*terminal, {{Messages::get("wizard_prompt_action")}});
         terminal->shell(c.command);
         const PrivateHostResult result = terminal->finish();
         KW_SKIP_WITHOUT_PRIVATE_HOST(result);
@@ -413,23 +427,14 @@ TEST_F(InteractiveDriver, FailedInstallEndsWithTheError)
 {
     installIntoStatus("echo 'E: the stand-in refuses' >&2; exit 100\n");
     auto terminal = wizard();
-    const std::string action = Messages::get("wizard_prompt_action") + " [";
-    const std::string actionOrNumber = Messages::get("wizard_prompt_action_or_number") + " [";
-    WAIT_FOR(*terminal, action);
-    terminal->type("F");
-    WAIT_FOR(*terminal, actionOrNumber);
-    terminal->type("F");
-    WAIT_FOR(*terminal, "[Y/n]: ");
-    terminal->type("n");
-    WAIT_FOR(*terminal, "Zarni 1.1 moves the mail queue to a new directory.");
-    WAIT_FOR(*terminal, ")");
-    terminal->type("");
-    WAIT_FOR(*terminal, actionOrNumber);
-    terminal->type("1");
-    WAIT_FOR(*terminal, actionOrNumber);
-    terminal->type("F");
-    WAIT_FOR(*terminal, action);
-    terminal->type("F");
+    WALK(*terminal, {{actionPrompt(), "F"},
+                     {actionOrNumberPrompt(), "F"},
+                     {"[Y/n]: ", "n"},
+                     {"Zarni 1.1 moves the mail queue to a new directory."},
+                     {")", ""},
+                     {actionOrNumberPrompt(), "1"},
+                     {actionOrNumberPrompt(), "F"},
+                     {actionPrompt(), "F"}});
     const PrivateHostResult result = terminal->finish();
     KW_SKIP_WITHOUT_PRIVATE_HOST(result);
     EXPECT_EQ(result.exitCode, 1) << terminal->transcript();
@@ -443,38 +448,23 @@ TEST_F(InteractiveDriver, FailedInstallEndsWithTheError)
 
 TEST_F(InteractiveDriver, BackAndForwardRedoesOnlyWhatChanged)
 {
-    const std::string action = Messages::get("wizard_prompt_action") + " [";
-    const std::string actionOrNumber = Messages::get("wizard_prompt_action_or_number") + " [";
+    const std::string actionOrNumber = actionOrNumberPrompt();
     const std::string source = demoCatalogueDirectory();
 
     // The same release again: nothing is configured twice.
     {
         auto terminal = wizard({"--source", source});
-        WAIT_FOR(*terminal, action);
-        terminal->type("F");
-        WAIT_FOR(*terminal, actionOrNumber);
-        terminal->type("F");
-        WAIT_FOR(*terminal, "[Y/n]: ");
-        terminal->type("y");
-        WAIT_FOR(*terminal, "(press Enter");
-        terminal->type("");
-        WAIT_FOR(*terminal, actionOrNumber);
-        terminal->type("2");
-        WAIT_FOR(*terminal, actionOrNumber);
-        terminal->type("B");
-        WAIT_FOR(*terminal, actionOrNumber);
-        EXPECT_THAT(terminal->screen(), HasSubstr("Products and versions"));
-        terminal->type("F");
-        WAIT_FOR(*terminal, actionOrNumber);
-        // A choice not taken forward is not kept: the page is drawn anew, on
-        // the first type.
-        EXPECT_THAT(terminal->screen(), HasSubstr("1. (*) Typical\n       Web hosting with mail.\n\n2. ( ) Minimal\n"));
-        terminal->type("1");
-        WAIT_FOR(*terminal, actionOrNumber);
-        terminal->type("F");
-        WAIT_FOR(*terminal, action);
-        terminal->type("F");
-        WAIT_FOR(*terminal, Messages::get("install_ok"));
+        // A choice not taken forward is not kept: the types page is drawn
+        // anew, on the first type.
+        WALK(*terminal,
+             stepsToTheTypes({}, "y") +
+                 std::vector<Step>{{actionOrNumber, "2"},
+                                   {actionOrNumber, "B"},
+                                   {actionOrNumber, "F", {"Products and versions"}},
+                                   {actionOrNumber, "1", {"1. (*) Typical\n       Web hosting with mail.\n\n2. ( ) Minimal\n"}},
+                                   {actionOrNumber, "F"},
+                                   {actionPrompt(), "F"},
+                                   {Messages::get("install_ok")}});
         const PrivateHostResult result = terminal->finish();
         KW_SKIP_WITHOUT_PRIVATE_HOST(result);
         EXPECT_EQ(result.exitCode, 0) << terminal->transcript();
@@ -493,23 +483,10 @@ TEST_F(InteractiveDriver, BackAndForwardRedoesOnlyWhatChanged)
     const std::size_t callsBefore = host_.calls().size();
     {
         auto terminal = wizard({"--source", source});
-        WAIT_FOR(*terminal, action);
-        terminal->type("F");
-        WAIT_FOR(*terminal, actionOrNumber);
-        terminal->type("F");
-        WAIT_FOR(*terminal, "[Y/n]: ");
-        terminal->type("y");
-        WAIT_FOR(*terminal, "(press Enter");
-        terminal->type("");
-        WAIT_FOR(*terminal, actionOrNumber);
-        terminal->type("B");
-        WAIT_FOR(*terminal, actionOrNumber);
-        terminal->type("1");
-        WAIT_FOR(*terminal, actionOrNumber);
-        terminal->type("F");
-        WAIT_FOR(*terminal, actionOrNumber);
-        EXPECT_THAT(terminal->screen(), HasSubstr("Zarni Alder"));
-        terminal->type("Q");
+        WALK(*terminal, stepsToTheTypes({}, "y") + std::vector<Step>{{actionOrNumber, "B"},
+                                                                    {actionOrNumber, "1"},
+                                                                    {actionOrNumber, "F"},
+                                                                    {actionOrNumber, "Q", {"Zarni Alder"}}});
         const PrivateHostResult result = terminal->finish();
         KW_SKIP_WITHOUT_PRIVATE_HOST(result);
         EXPECT_EQ(result.exitCode, 0) << "quitting is no failure: " << terminal->transcript();
@@ -524,27 +501,20 @@ TEST_F(InteractiveDriver, BackAndForwardRedoesOnlyWhatChanged)
 
 TEST_F(InteractiveDriver, SecondRunOffersTheUpdate)
 {
-    const std::string action = Messages::get("wizard_prompt_action") + " [";
-    const std::string actionOrNumber = Messages::get("wizard_prompt_action_or_number") + " [";
+    const std::string action = actionPrompt();
+    const std::string actionOrNumber = actionOrNumberPrompt();
     offerDemoPackages("");
     // The first run installs the older release, Typical.
     {
         auto terminal = wizard();
-        WAIT_FOR(*terminal, action);
-        terminal->type("F");
-        WAIT_FOR(*terminal, actionOrNumber);
-        terminal->type("1");
-        WAIT_FOR(*terminal, actionOrNumber);
-        terminal->type("F");
-        WAIT_FOR(*terminal, "[Y/n]: ");
-        terminal->type("n");
-        WAIT_FOR(*terminal, actionOrNumber);
-        terminal->type("1");
-        WAIT_FOR(*terminal, actionOrNumber);
-        terminal->type("F");
-        WAIT_FOR(*terminal, action);
-        terminal->type("F");
-        WAIT_FOR(*terminal, Messages::get("install_ok"));
+        WALK(*terminal, {{action, "F"},
+                         {actionOrNumber, "1"},
+                         {actionOrNumber, "F"},
+                         {"[Y/n]: ", "n"},
+                         {actionOrNumber, "1"},
+                         {actionOrNumber, "F"},
+                         {action, "F"},
+                         {Messages::get("install_ok")}});
         const PrivateHostResult result = terminal->finish();
         KW_SKIP_WITHOUT_PRIVATE_HOST(result);
         ASSERT_EQ(result.exitCode, 0) << terminal->transcript();
@@ -556,22 +526,12 @@ TEST_F(InteractiveDriver, SecondRunOffersTheUpdate)
     // comes next, with the two upgrades. Quitting there changes nothing.
     const std::size_t callsBefore = host_.calls().size();
     auto terminal = wizard();
-    WAIT_FOR(*terminal, action);
-    terminal->type("F");
-    WAIT_FOR(*terminal, actionOrNumber);
-    EXPECT_THAT(terminal->screen(), HasSubstr("1. (*) Zarni Alder (currently installed)\n"
-                                              "2. ( ) Zarni Birch (current)\n"));
-    terminal->type("2");
-    WAIT_FOR(*terminal, actionOrNumber);
-    EXPECT_THAT(terminal->screen(), HasSubstr("2. (*) Zarni Birch (current)\n"));
-    terminal->type("F");
-    WAIT_FOR(*terminal, "[Y/n]: ");
-    terminal->type("n");
-    WAIT_FOR(*terminal, "(press Enter");
-    terminal->type("");
-    WAIT_FOR(*terminal, action);
-    EXPECT_THAT(terminal->screen(), HasSubstr("There are 2 packages that need to be upgraded"));
-    terminal->type("Q");
+    WALK(*terminal, {{action, "F"},
+                     {actionOrNumber, "2", {"1. (*) Zarni Alder (currently installed)\n2. ( ) Zarni Birch (current)\n"}},
+                     {actionOrNumber, "F", {"2. (*) Zarni Birch (current)\n"}},
+                     {"[Y/n]: ", "n"},
+                     {"(press Enter", ""},
+                     {action, "Q", {"There are 2 packages that need to be upgraded"}}});
     const PrivateHostResult result = terminal->finish();
     KW_SKIP_WITHOUT_PRIVATE_HOST(result);
     EXPECT_EQ(result.exitCode, 0) << "quitting is no failure: " << terminal->transcript();
@@ -595,29 +555,14 @@ TEST_F(InteractiveDriver, UnpassedPreExaminationAsksAndStops)
           "  <examine scope=\"pre_install\" name=\"free-space\" script=\"examine/free-space.sh\"/>\n</build>"},
          {"zarni/1.1/examine/free-space.sh", "",
           "#!/bin/sh\necho 'Only 20 MB are free below /var/lib/zarni.' >&2\nexit 2\n"}});
-    const std::string action = Messages::get("wizard_prompt_action") + " [";
-    const std::string actionOrNumber = Messages::get("wizard_prompt_action_or_number") + " [";
     auto terminal = wizard({"--source", source});
-    WAIT_FOR(*terminal, action);
-    terminal->type("F");
-    WAIT_FOR(*terminal, actionOrNumber);
-    terminal->type("F");
-    WAIT_FOR(*terminal, "[Y/n]: ");
-    terminal->type("y");
-    WAIT_FOR(*terminal, "(press Enter");
-    terminal->type("");
-    WAIT_FOR(*terminal, actionOrNumber);
-    terminal->type("1");
-    WAIT_FOR(*terminal, actionOrNumber);
-    terminal->type("F");
-    WAIT_FOR(*terminal, "[y/n]: ");
-    const std::string question = terminal->screen();
-    EXPECT_THAT(question, HasSubstr(Messages::get("examine_unpassed")));
-    EXPECT_THAT(question, HasSubstr("Only 20 MB are free below /var/lib/zarni."));
     // The question has no default: an empty answer asks again.
-    terminal->type("");
-    WAIT_FOR(*terminal, "[y/n]: ");
-    terminal->type("n");
+    WALK(*terminal, stepsToTheTypes({}, "y") +
+                        std::vector<Step>{{actionOrNumberPrompt(), "1"},
+                                          {actionOrNumberPrompt(), "F"},
+                                          {"[y/n]: ", "",
+                                           {Messages::get("examine_unpassed"), "Only 20 MB are free below /var/lib/zarni."}},
+                                          {"[y/n]: ", "n"}});
     const PrivateHostResult result = terminal->finish();
     KW_SKIP_WITHOUT_PRIVATE_HOST(result);
     EXPECT_EQ(result.exitCode, 1) << terminal->transcript();
@@ -639,36 +584,21 @@ TEST_F(InteractiveDriver, ResizingTheTerminalKeepsTheAnswer)
     // The pager waits until the test has resized the terminal twice.
     host_.tools().behave("less", "case $1 in --version) ;; *) $KW_TMUX wait-for -S paging; $KW_TMUX wait-for paged;; esac\n");
     offerDemoPackages("");
-    const std::string action = Messages::get("wizard_prompt_action") + " [";
-    const std::string actionOrNumber = Messages::get("wizard_prompt_action_or_number") + " [";
+    const std::string action = actionPrompt();
+    const std::string actionOrNumber = actionOrNumberPrompt();
     auto terminal = wizard();
-    WAIT_FOR(*terminal, action);
-    terminal->type("F");
-    WAIT_FOR(*terminal, actionOrNumber);
-    terminal->type("F");
-    WAIT_FOR(*terminal, "[Y/n]: ");
-    terminal->type("n");
-    WAIT_FOR(*terminal, "(press Enter");
-    terminal->type("");
-    WAIT_FOR(*terminal, actionOrNumber);
+    WALK(*terminal, stepsToTheTypes() + std::vector<Step>{{actionOrNumber}});
     // Resized while the installation types wait for an answer: the answer
     // typed afterwards is the one taken.
     terminal->tmux("resize-window -t kw -x 60 -y 20");
     terminal->tmux("resize-window -t kw -x 100 -y 40");
     terminal->type("2");
-    WAIT_FOR(*terminal, actionOrNumber);
-    EXPECT_THAT(terminal->screen(), HasSubstr("2. (*) Minimal"));
-    terminal->type("F");
-    WAIT_FOR(*terminal, action);
-    expectScreen(*terminal, "resize-packages");
-    terminal->type("S");
+    WALK(*terminal, {{actionOrNumber, "F", {"2. (*) Minimal"}}, {action, "S", {}, "resize-packages"}});
     ASSERT_TRUE(terminal->waitForSignal("paging")) << terminal->screen();
     terminal->tmux("resize-window -t kw -x 60 -y 20");
     terminal->tmux("resize-window -t kw -x 100 -y 40");
     terminal->tmux("wait-for -S paged");
-    WAIT_FOR(*terminal, action);
-    terminal->type("F");
-    WAIT_FOR(*terminal, Messages::get("install_ok"));
+    WALK(*terminal, {{action, "F"}, {Messages::get("install_ok")}});
     const PrivateHostResult result = terminal->finish();
     KW_SKIP_WITHOUT_PRIVATE_HOST(result);
     EXPECT_EQ(result.exitCode, 0) << terminal->transcript();
@@ -683,26 +613,13 @@ TEST_F(InteractiveDriver, InterruptedDuringTheInstallLetsTheToolFinish)
     ASSERT_EQ(::mkfifo(release.c_str(), 0600), 0);
     installIntoStatus("case \" $* \" in *\" zarni-base:\"*) $KW_TMUX wait-for -S installing; read -r _ <" + release +
                       ";; esac\n");
-    const std::string action = Messages::get("wizard_prompt_action") + " [";
-    const std::string actionOrNumber = Messages::get("wizard_prompt_action_or_number") + " [";
     auto terminal = wizard();
-    WAIT_FOR(*terminal, action);
-    terminal->type("F");
-    WAIT_FOR(*terminal, actionOrNumber);
-    terminal->type("F");
-    WAIT_FOR(*terminal, "[Y/n]: ");
-    terminal->type("n");
-    WAIT_FOR(*terminal, "(press Enter");
-    terminal->type("");
-    WAIT_FOR(*terminal, actionOrNumber);
-    terminal->type("1");
-    WAIT_FOR(*terminal, actionOrNumber);
-    terminal->type("F");
-    WAIT_FOR(*terminal, action);
-    terminal->type("F");
+    WALK(*terminal, stepsToTheTypes() + std::vector<Step>{{actionOrNumberPrompt(), "1"},
+                                                          {actionOrNumberPrompt(), "F"},
+                                                          {actionPrompt(), "F"}});
     ASSERT_TRUE(terminal->waitForSignal("installing")) << terminal->screen();
     terminal->keys("C-c");
-    WAIT_FOR(*terminal, Installer::waitingNote);
+    WALK(*terminal, {{Installer::waitingNote}});
     std::ofstream(release) << "go\n";
     const PrivateHostResult result = terminal->finish();
     KW_SKIP_WITHOUT_PRIVATE_HOST(result);
@@ -728,19 +645,12 @@ TEST_F(InteractiveDriver, AnUnfinishedInstallationIsCompleted)
 {
     installed("zarni-bootstrap 1.1.0-1 zarni-base 1.1.0-1 zarni-web 1.1.0-1 zarni-mail-postfix 1.1.0-1");
     offerDemoPackages("");
-    const std::string action = Messages::get("wizard_prompt_action") + " [";
-    const std::string actionOrNumber = Messages::get("wizard_prompt_action_or_number") + " [";
     auto terminal = wizard({}, leaveFailureFlag);
-    WAIT_FOR(*terminal, action);
-    terminal->type("F");
-    WAIT_FOR(*terminal, "[Y/n]: ");
-    terminal->type("n");
-    WAIT_FOR(*terminal, actionOrNumber);
-    EXPECT_THAT(terminal->screen(), Not(HasSubstr(Messages::get("components_allready_installed"))));
-    terminal->type("F");
-    WAIT_FOR(*terminal, action);
-    terminal->type("F");
-    WAIT_FOR(*terminal, Messages::get("install_ok"));
+    WALK(*terminal, {{actionPrompt(), "F"},
+                     {"[Y/n]: ", "n"},
+                     {actionOrNumberPrompt(), "F", {}, {}, {Messages::get("components_allready_installed")}},
+                     {actionPrompt(), "F"},
+                     {Messages::get("install_ok")}});
     const PrivateHostResult result = terminal->finish();
     KW_SKIP_WITHOUT_PRIVATE_HOST(result);
     EXPECT_EQ(result.exitCode, 0) << terminal->transcript();
@@ -777,70 +687,36 @@ TEST_F(InteractiveDriver, CustomRoadWithComponentSettings)
     const std::string during = host_.scratch() + "/settings-during-install";
     installIntoStatus("cat " + settings + " >" + during + " 2>&1\n");
     offerDemoPackages("");
-    const std::string action = Messages::get("wizard_prompt_action") + " [";
-    const std::string actionOrNumber = Messages::get("wizard_prompt_action_or_number") + " [";
+    const std::string action = actionPrompt();
+    const std::string actionOrNumber = actionOrNumberPrompt();
     auto terminal = wizard({"--source", source});
-    WAIT_FOR(*terminal, action);
-    terminal->type("F");
-    WAIT_FOR(*terminal, actionOrNumber);
-    terminal->type("F");
-    WAIT_FOR(*terminal, "[Y/n]: ");
-    terminal->type("n");
-    WAIT_FOR(*terminal, "(press Enter");
-    terminal->type("");
-    WAIT_FOR(*terminal, actionOrNumber);
-    terminal->type("4");
-    WAIT_FOR(*terminal, actionOrNumber);
-    terminal->type("F");
-    WAIT_FOR(*terminal, actionOrNumber);
-    EXPECT_THAT(terminal->screen(), HasSubstr(" 5. [ ] <+> Services // 0 of 3 components selected\n"));
-    terminal->type("5");
-    WAIT_FOR(*terminal, actionOrNumber);
-    terminal->type("1");
-    WAIT_FOR(*terminal, actionOrNumber);
-    terminal->type("2");
-    WAIT_FOR(*terminal, actionOrNumber);
-    terminal->type("A");
-    WAIT_FOR(*terminal, actionOrNumber);
-    EXPECT_THAT(terminal->screen(), HasSubstr(" 1. [*] PHP 8.2\n 2. [*] PHP 8.3\n"));
-    terminal->type("D");
-    WAIT_FOR(*terminal, actionOrNumber);
-    EXPECT_THAT(terminal->screen(), HasSubstr(" 1. [ ] PHP 8.2\n 2. [ ] PHP 8.3\n"));
-    terminal->type("1");
-    WAIT_FOR(*terminal, actionOrNumber);
-    terminal->type("B");
-    WAIT_FOR(*terminal, actionOrNumber);
-    EXPECT_THAT(terminal->screen(), HasSubstr(" 1. [*] DNS server\n 2. [.] <+> PHP versions // 1 of 2 components selected\n"));
-    terminal->type("B");
-    WAIT_FOR(*terminal, actionOrNumber);
-    EXPECT_THAT(terminal->screen(), HasSubstr(" 5. [.] <+> Services // 2 of 3 components selected\n"));
-    terminal->type("F");
-    WAIT_FOR(*terminal, action);
-    EXPECT_THAT(terminal->screen(), HasSubstr("1 components selected for installation require"));
-    terminal->type("F");
-    WAIT_FOR(*terminal, "Select a number [");
-    terminal->type("2");
-    WAIT_FOR(*terminal, "Transfer key: ");
-    terminal->type("first-key-77");
-    WAIT_FOR(*terminal, "Retype password: ");
-    terminal->type("first-key-77");
-    WAIT_FOR(*terminal, action);
-    terminal->type("R");
-    // Redone: the choice made before is the default now.
-    WAIT_FOR(*terminal, "Select a number [");
-    EXPECT_THAT(terminal->screen(), HasSubstr(" 1. ( ) Primary\n 2. (*) Secondary\n"));
-    terminal->type("");
-    // The key typed before is offered masked as the default.
-    WAIT_FOR(*terminal, "Transfer key [************]: ");
-    terminal->type("second-key-99");
-    WAIT_FOR(*terminal, "Retype password: ");
-    terminal->type("second-key-99");
-    WAIT_FOR(*terminal, action);
-    terminal->type("F");
-    WAIT_FOR(*terminal, action);
-    EXPECT_THAT(terminal->screen(), HasSubstr("There are 6 packages required"));
-    terminal->type("F");
-    WAIT_FOR(*terminal, Messages::get("install_ok"));
+    WALK(*terminal,
+         stepsToTheTypes() +
+             std::vector<Step>{
+                 {actionOrNumber, "4"},
+                 {actionOrNumber, "F"},
+                 {actionOrNumber, "5", {" 5. [ ] <+> Services // 0 of 3 components selected\n"}},
+                 {actionOrNumber, "1"},
+                 {actionOrNumber, "2"},
+                 {actionOrNumber, "A"},
+                 {actionOrNumber, "D", {" 1. [*] PHP 8.2\n 2. [*] PHP 8.3\n"}},
+                 {actionOrNumber, "1", {" 1. [ ] PHP 8.2\n 2. [ ] PHP 8.3\n"}},
+                 {actionOrNumber, "B"},
+                 {actionOrNumber, "B", {" 1. [*] DNS server\n 2. [.] <+> PHP versions // 1 of 2 components selected\n"}},
+                 {actionOrNumber, "F", {" 5. [.] <+> Services // 2 of 3 components selected\n"}},
+                 {action, "F", {"1 components selected for installation require"}},
+                 {"Select a number [", "2"},
+                 {"Transfer key: ", "first-key-77"},
+                 {"Retype password: ", "first-key-77"},
+                 {action, "R"},
+                 // Redone: the choice made before is the default now, and the
+                 // key typed before is offered masked as the default.
+                 {"Select a number [", "", {" 1. ( ) Primary\n 2. (*) Secondary\n"}},
+                 {"Transfer key [************]: ", "second-key-99"},
+                 {"Retype password: ", "second-key-99"},
+                 {action, "F"},
+                 {action, "F", {"There are 6 packages required"}},
+                 {Messages::get("install_ok")}});
     const PrivateHostResult result = terminal->finish();
     KW_SKIP_WITHOUT_PRIVATE_HOST(result);
     EXPECT_EQ(result.exitCode, 0) << terminal->transcript();

@@ -140,7 +140,7 @@ TEST_F(Factory, RedHatFamilyGetsTheYumConfiguratorOfItsTool)
         out << (dynamic_cast<YumConfigurator*>(made.get()) ? "yum configurator" : "another configurator") << "\n";
         return 0;
     });
-    if (result == kNamespaceRefused) GTEST_SKIP() << "private mount namespaces are refused here";
+    if (result == kNamespaceRefused) KW_SKIP_UNAVAILABLE("private mount namespaces are refused here");
     ASSERT_EQ(result, 0);
     EXPECT_EQ(readFile(report), "4: " + Messages::get("err_yum_not_found") + "\n" + "yum configurator\n");
 }

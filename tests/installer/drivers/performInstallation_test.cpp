@@ -183,7 +183,7 @@ void inPrivateSystem(const std::function<void()>& body)
         }
         return ::testing::Test::HasFailure() ? 1 : 0;
     });
-    if (result == kNamespaceRefused) GTEST_SKIP() << "private namespaces are not allowed here";
+    if (result == kNamespaceRefused) KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
     EXPECT_EQ(result, 0);
 }
 
@@ -397,7 +397,7 @@ TEST_F(RealApt, ADryRunLeavesAndAnInstallationKeepsThePackageConfiguration)
         text += "statistics: " + InstallationRun::statisticsStatus() + "\n";
         return text + log.text();
     });
-    if (report == "skip") GTEST_SKIP() << "private namespaces are not allowed here";
+    if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
     EXPECT_THAT(report, HasSubstr("dry run plan: 2\nafter the dry run: as before\n"
                                   "installed:\nlibzarni ii 1.0-1\nzarni-base ii 1.1.0-1\n"
                                   "after the installation: added /etc/apt/keyrings/zarni.gpg added /etc/apt/trusted.gpg "

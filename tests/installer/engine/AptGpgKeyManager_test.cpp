@@ -64,7 +64,7 @@ private:
 // it held before; a pass without keys leaves it alone.
 TEST(AptGpgKeyManager, ExportsTheImportedKeysWithTheRealGpg)
 {
-    if (executeCommand("command -v gpg", false, false) != 0) GTEST_SKIP() << "gpg is not installed";
+    KW_SKIP_WITHOUT_TOOL("gpg");
     TempDir root;
     const std::string keyring = root.path() + "/keyrings/zarni.gpg";
     const std::string noAptKey = root.path() + "/apt-key";
@@ -221,7 +221,7 @@ TEST(AptGpgKeyManager, SystemPathsInAPrivateNamespace)
         if (::stat(AptGpgKeyManager::keyringPath, &status) != 0 || (status.st_mode & 0777) != 0644) return 4;
         return readFile(AptGpgKeyManager::keyringPath) == "keyring of gpg\n" ? 0 : 5;
     });
-    if (result == kNamespaceRefused) GTEST_SKIP() << "a private mount namespace is not allowed here";
+    if (result == kNamespaceRefused) KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
     ASSERT_EQ(result, 0);
     const std::vector<std::string> calls = tools.calls();
     ASSERT_FALSE(calls.empty());

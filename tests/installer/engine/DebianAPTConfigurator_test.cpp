@@ -234,7 +234,7 @@ TEST_F(AptConfiguration, ListFilesByteForByte)
         configurator.writeSourceLists();
         return describeFiles(filesOf(kLists));
     });
-    if (report == "skip") GTEST_SKIP() << "a private mount namespace is not allowed here";
+    if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
     EXPECT_EQ(report, "== 50vk_kitwright.list\n"
                       "## Temporary repositories used by Zarni Installer during installation or update.\n" +
                           kSigned + "zarni/debian-12/2.0 bookworm main\n" + kSigned +
@@ -266,7 +266,7 @@ TEST_F(AptConfiguration, ReconfigurationDropsDeactivatedSources)
         configurator.writeSourceLists();
         return text + "-- after all\n" + describeFiles(filesOf(kLists));
     });
-    if (report == "skip") GTEST_SKIP() << "a private mount namespace is not allowed here";
+    if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
     EXPECT_EQ(report, "== 50vk_kitwright.list\n"
                       "## Temporary repositories used by Zarni Installer during installation or update.\n" +
                           kSigned + "zarni/debian-12/tenebrin bookworm main\n"
@@ -288,7 +288,7 @@ TEST_F(AptConfiguration, MissingListDirectory)
         }
         return std::string("nothing raised");
     });
-    if (report == "skip") GTEST_SKIP() << "a private mount namespace is not allowed here";
+    if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
     EXPECT_EQ(report, "Can't configure APT sources: /etc/apt/sources.list.d/ not found.\n 4212");
 }
 
@@ -308,7 +308,7 @@ TEST_F(AptConfiguration, ConfigureRunsTheToolsInOrder)
         configurator.configure();
         return log.text() + "\n-- files\n" + describeFiles(filesOf("/etc/apt/keyrings"));
     });
-    if (report == "skip") GTEST_SKIP() << "a private mount namespace is not allowed here";
+    if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
     EXPECT_THAT(report, HasSubstr("== zarni.gpg\nkeyring of gpg\n"));
     EXPECT_THAT(report, HasSubstr("Warning: not connected 'contrib' repository section"));
     EXPECT_THAT(report, HasSubstr("Warning: not connected 'non-free' repository section"));
@@ -317,7 +317,7 @@ TEST_F(AptConfiguration, ConfigureRunsTheToolsInOrder)
         if (call.compare(0, 7, "apt-key") != 0 &&
             (call.compare(0, 3, "gpg") != 0 || call.find("--import") != std::string::npos))
             calls.push_back(call);
-    if (Opsys().arch() != "x86_64") GTEST_SKIP() << "the i386 step belongs to x86_64 systems";
+    if (Opsys().arch() != "x86_64") KW_SKIP_UNAVAILABLE("the i386 step belongs to x86_64 systems");
     ASSERT_EQ(calls.size(), 6u) << ::testing::PrintToString(tools().calls());
     EXPECT_THAT(calls[0], HasSubstr("--import"));
     EXPECT_THAT(calls[1], HasSubstr("--import"));
@@ -381,7 +381,7 @@ TEST_F(AptConfiguration, TheRollbackAfterAStopDuringTheKeyImportRestoresAptKeysK
         Progress::resetTermination();
         return text + readFile(AptGpgKeyManager::aptKeyKeyringPath);
     });
-    if (report == "skip") GTEST_SKIP() << "a private mount namespace is not allowed here";
+    if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
     EXPECT_EQ(report, "interrupted by 15\nkeys before the run\n");
 }
 
@@ -412,7 +412,7 @@ TEST_F(AptConfiguration, AStopWhileTheKeyAgentIsStoppedEndsTheConfiguration)
         Progress::resetTermination();
         return text + describeFiles(filesOf(kLists)) + "-- keyrings\n" + describeFiles(filesOf("/etc/apt/keyrings"));
     });
-    if (report == "skip") GTEST_SKIP() << "a private mount namespace is not allowed here";
+    if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
     EXPECT_EQ(report, "interrupted by 15\n== zarni.list\nold\n\n-- keyrings\n");
     const std::vector<std::string> calls = tools().calls();
     ASSERT_FALSE(calls.empty());
@@ -424,7 +424,7 @@ TEST_F(AptConfiguration, AStopWhileTheKeyAgentIsStoppedEndsTheConfiguration)
 
 TEST_F(AptConfiguration, I386AlreadyThereOrNotInstalling)
 {
-    if (Opsys().arch() != "x86_64") GTEST_SKIP() << "the i386 step belongs to x86_64 systems";
+    if (Opsys().arch() != "x86_64") KW_SKIP_UNAVAILABLE("the i386 step belongs to x86_64 systems");
     tools().answer("apt-cache", systemPolicy("contrib"));
     tools().answer("dpkg", "i386\n");
     settings.skipGpgCheck = true;
@@ -438,7 +438,7 @@ TEST_F(AptConfiguration, I386AlreadyThereOrNotInstalling)
         query.configure();
         return std::string("done");
     });
-    if (report == "skip") GTEST_SKIP() << "a private mount namespace is not allowed here";
+    if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
     EXPECT_EQ(report, "done");
     EXPECT_THAT(tools().calls(), ElementsAre("dpkg --print-foreign-architectures", "apt-get update",
                                              "apt-cache policy", "apt-get update", "apt-cache policy"));
@@ -466,7 +466,7 @@ TEST_F(AptConfiguration, NoSourceForTheRunningRelease)
         }
         return text + "|cdrom " + std::to_string(configurator.cdromInSource()) + "\n" + log.text();
     });
-    if (report == "skip") GTEST_SKIP() << "a private mount namespace is not allowed here";
+    if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
     EXPECT_THAT(report, HasSubstr("Not found source for system packages (release " + Opsys().version() +
                                   ") in APT software sources configuration:\nsecond answer\n\n|0|cdrom 1\n"));
     EXPECT_THAT(report, HasSubstr("Warning: there are errors in 'apt-get update'"));
@@ -492,7 +492,7 @@ TEST_F(RealApt, ConfigureMakesTheSignedRepositoryUsable)
                (offered ? offered->getVersion().toString() : std::string("nothing offered")) + "\nkeyring " +
                std::to_string(keyringWritten) + "\n" + log.text();
     });
-    if (report == "skip") GTEST_SKIP() << "private namespaces are not allowed here";
+    if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
     EXPECT_THAT(report, HasSubstr("## Temporary repositories used by Zarni Installer during installation or update.\n"
                                   "deb [signed-by=/etc/apt/keyrings/zarni.gpg] http://127.0.0.1:"));
     EXPECT_THAT(report, HasSubstr("/zarni/repo bookworm main\n1.0-1\nkeyring 1\n"));

@@ -465,7 +465,7 @@ TEST_F(RealApt, ResolveInstallUpgradeAndRemove)
         installer.doInstall({repository.addRemoverFor("zarni-base", "")});
         return text + "removed:\n" + installed("zarni-base libzarni");
     });
-    if (report == "skip") GTEST_SKIP() << "private namespaces are not allowed here";
+    if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
     EXPECT_EQ(report, "plan: zarni-base 1.0-1  b libzarni 1.0-1  u\n"
                       "installed:\nlibzarni ii 1.0-1\nzarni-base ii 1.0-1\n"
                       "upgraded:\nlibzarni ii 1.0-1\nzarni-base ii 2.0-1\n"
@@ -498,7 +498,7 @@ TEST_F(RealApt, AnInterruptedDpkgIsRecoveredOnce)
         text += "after the second run:\n" + installed("zarni-crash zarni-tools");
         return text + log.text();
     });
-    if (report == "skip") GTEST_SKIP() << "private namespaces are not allowed here";
+    if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
     EXPECT_THAT(report, StartsWith("first run: 6\nafter the first run:\nzarni-crash iF 1.0-1\n"
                                    "after the second run:\nzarni-crash ii 1.0-1\nzarni-tools ii 1.0-1\n"));
     EXPECT_THAT(report, HasSubstr("running 'dpkg --configure -a' once"));
@@ -543,7 +543,7 @@ TEST_F(RealApt, AHalfInstalledPackageNeedsTheOperator)
             .doInstall({catalogue(repository, "zarni-tools", "1.0-1")});
         return text + installed("zarni-stuck zarni-tools");
     });
-    if (report == "skip") GTEST_SKIP() << "private namespaces are not allowed here";
+    if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
     EXPECT_EQ(report, "second run: 4132 " +
                           (Messages::format("err_dpkg_interrupted") % "zarni-stuck" % "zarni-stuck").str() +
                           "\noperator: 0 0\nzarni-stuck ii 1.0-1\nzarni-tools ii 1.0-1\n");
@@ -578,7 +578,7 @@ TEST_F(RealApt, TerminationWaitsForThePackageManager)
         Progress::resetTermination();
         return text + log.text();
     });
-    if (report == "skip") GTEST_SKIP() << "private namespaces are not allowed here";
+    if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
     EXPECT_THAT(report, StartsWith("interrupted by 15\nzarni-slow ii 1.0-1\n"));
     EXPECT_THAT(report, HasSubstr("Termination requested: waiting for the package manager to finish..."));
 }
@@ -601,7 +601,7 @@ TEST_F(RealApt, ALockHeldElsewhereIsWaitedForOnce)
         for (int seconds : installer.waits) text += " " + std::to_string(seconds);
         return text + "\n" + installed("zarni-tools") + log.text();
     });
-    if (report == "skip") GTEST_SKIP() << "private namespaces are not allowed here";
+    if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
     EXPECT_THAT(report, StartsWith("lock held: 1\nwaits: " + std::to_string(InstallDeb::lockWaitSeconds) +
                                    "\nzarni-tools ii 1.0-1\n"));
     EXPECT_THAT(report, HasSubstr(std::string(SystemPackageTools::aptLockBusy) + "/var/lib/dpkg/lock-frontend"));

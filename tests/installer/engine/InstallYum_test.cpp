@@ -102,7 +102,7 @@ TEST_F(InstallYumTest, SolveAndPerformCommandLines)
         installer.doInstall(installer.resolvedList());
         return text + installer.helperCommand("solve", {repository.addRemoverFor("gone", "x86_64")});
     });
-    if (report == "skip") GTEST_SKIP() << "a private mount namespace is not allowed here";
+    if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
     const std::string common = " -e 'zarni-2.0' -e 'zarni-2.0-extras' -l " + shellQuote(Log::fileName()) +
                                " -v --tries=5";
     EXPECT_EQ(report, "zarni-base 2.0-1 noarch b\nlibzarni 1:1.5-1.el9 x86_64 u\nremove oldtool noarch\n" + helper() +
@@ -282,7 +282,7 @@ TEST_F(InstallYumTest, TerminationWaitsForThePerformRun)
             }
             return 2;
         });
-        if (result == kNamespaceRefused) GTEST_SKIP() << "a private mount namespace is not allowed here";
+        if (result == kNamespaceRefused) KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
         if (mode == "perform") {
             EXPECT_EQ(result, 10);
             EXPECT_EQ(readFile(scripts.path() + "/ends"), "finished\n");
@@ -515,7 +515,7 @@ TEST_F(RealDnf, SolvePerformAndRemove)
         installer.doInstall({repository.addRemoverFor("zarni-base", "noarch")});
         return text + "removed:\n" + installed("zarni-base libzarni");
     });
-    if (report == "skip") GTEST_SKIP() << "private namespaces are not allowed here";
+    if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
     EXPECT_EQ(report, "#!/usr/bin/python3 -Estt\ncheck: []\noffered: 1.0-1\n"
                       "solve:\n+ libzarni:noarch=0:1.0-1\n+ zarni-base:noarch=0:1.0-1\nexit 0\n"
                       "plan: [zarni-base 1.0-1 noarch b] [libzarni 0:1.0-1 noarch u]\n"
@@ -542,7 +542,7 @@ TEST_F(RealDnf, InstallAndRemovalOfOnePackageDoesNothing)
                                   "nothing is done\" /tmp/helper.log");
         return text;
     });
-    if (report == "skip") GTEST_SKIP() << "private namespaces are not allowed here";
+    if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
     // Doing nothing is a failure, so that the installer does not say the
     // request was carried out.
     EXPECT_EQ(report, "solve:\n+ zarni-base:noarch=0:1.0-1\nexit 0\n"
@@ -582,7 +582,7 @@ TEST_F(RealDnf, FailingScriptletsFailThePerformRun)
         }
         return text;
     });
-    if (report == "skip") GTEST_SKIP() << "private namespaces are not allowed here";
+    if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
     EXPECT_EQ(report, "zarni-broken-pre: exit 1\n1\nexit 0\n1\nexit 0\n"
                       "zarni-broken-post: exit 1\n1\nexit 0\n1\nexit 0\n"
                       "zarni-broken-posttrans: exit 1\n1\nexit 0\n1\nexit 0\n");
@@ -624,7 +624,7 @@ TEST_F(RealDnf, SystemRepositoryKeyImportedAndOldProductKeyRemoved)
         text += "installed:\n" + installed("zarni-base zarni-lib");
         return text + "keys:\n" + run("rpm -qa 'gpg-pubkey*' --qf '%{SUMMARY}\\n' | sort");
     });
-    if (report == "skip") GTEST_SKIP() << "private namespaces are not allowed here";
+    if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
     EXPECT_EQ(report, "old key: " + oldUserId + " public key\nexit 0\n"
                       "installed:\nzarni-base-1.0-1.noarch\nzarni-lib-18.0.1-1.noarch\nexit 0\n"
                       "keys:\nZarni System Packages <system@zarni.example> public key\n"
@@ -655,7 +655,7 @@ TEST_F(RealDnf, NoSystemRepositoryAndAHeldLock)
         text += "check: " + configurator.checkConfiguration() + "\n";
         return text;
     });
-    if (report == "skip") GTEST_SKIP() << "private namespaces are not allowed here";
+    if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
     EXPECT_EQ(report, "lock free: exit 0\nholder: held\nlocked: exit 1\n"
                       "no repository: There are no enabled Yum repositories, installation is not possible.\nexit 2\n"
                       "check: " + Messages::get("err_yum_no_repos") + "\n");

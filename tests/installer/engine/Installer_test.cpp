@@ -14,6 +14,7 @@
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/RecordedTools.h"
+#include "tests/common/Unavailable.h"
 #include "tests/common/packages/ResolverFixture.h"
 #include "tests/installer/components/ComponentTree.h"
 #include "tests/installer/sources/ExtensionStandIn.h"
@@ -451,7 +452,7 @@ protected:
 
 TEST_F(InstallStepResolution, CompletesTheGroupOfAChain)
 {
-    if (Opsys().arch() != "x86_64") GTEST_SKIP() << "the scenario's records are for x86_64";
+    if (Opsys().arch() != "x86_64") KW_SKIP_UNAVAILABLE("the scenario's records are for x86_64");
     loadScenario(repository, "simple-chain");
     const Installer::PackageList installList = buildRecords();
     Installer::PackageList group = installList;

@@ -57,8 +57,7 @@ protected:
     void SetUp() override
     {
         root_ = makeRoot_(&why_);
-        if (root_.empty() && commandOutput("command -v debootstrap").empty())
-            KW_SKIP_UNAVAILABLE(why_ + ": debootstrap is not installed (scripts/deps.sh installs it)");
+        if (root_.empty()) KW_SKIP_WITHOUT_TOOL("debootstrap");
         ASSERT_FALSE(root_.empty()) << why_;
         ASSERT_EQ(tool("key " + repositoryDirectory()), 0);
     }

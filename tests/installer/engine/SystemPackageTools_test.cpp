@@ -1,6 +1,7 @@
 #include "installer/engine/SystemPackageTools.h"
 
 #include "tests/common/CommandOutput.h"
+#include "tests/common/Unavailable.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ bool haveCommand(const std::string& name)
 TEST(SystemPackageTools, AptOutputHasTheLinesTheEngineReads)
 {
     if (!haveCommand(SystemPackageTools::aptCache) || !haveCommand(SystemPackageTools::aptGet))
-        GTEST_SKIP() << "no apt on this machine";
+        KW_SKIP_UNAVAILABLE("no apt on this machine");
 
     const std::string policy = commandOutput(std::string("LC_ALL=C ") + SystemPackageTools::aptCache +
                                              " policy dpkg 2>/dev/null");

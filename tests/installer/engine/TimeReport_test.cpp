@@ -150,7 +150,7 @@ TEST_F(TimeReportTest, AFirstInstallationStartsTheFile)
     select("base", KwComponent::SEL_INSTALL);
     select("web", KwComponent::SEL_INSTALL);
     const Outcome outcome = reportRun(true);
-    if (outcome.code == kNamespaceRefused) GTEST_SKIP() << "no private mount namespace";
+    if (outcome.code == kNamespaceRefused) KW_SKIP_UNAVAILABLE("no private mount namespace");
     ASSERT_EQ(outcome.code, 0);
     ASSERT_EQ(outcome.files.size(), 1u) << outcome.log;
     const std::string document = outcome.files.at(TimeReport::fileName);
@@ -170,7 +170,7 @@ TEST_F(TimeReportTest, ComponentUpdatesInTheInstalledReleaseAreAnUpdate)
     select("web", KwComponent::SEL_INSTALL);
     select("mail-exim", KwComponent::SEL_REMOVE);
     const Outcome outcome = reportRun(false);
-    if (outcome.code == kNamespaceRefused) GTEST_SKIP() << "no private mount namespace";
+    if (outcome.code == kNamespaceRefused) KW_SKIP_UNAVAILABLE("no private mount namespace");
     ASSERT_EQ(outcome.code, 0);
     EXPECT_EQ(withoutTimestamps(outcome.files.at(TimeReport::fileName)),
               "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\" ?>\n"
@@ -194,7 +194,7 @@ TEST_F(TimeReportTest, AnUpgradeIsAppendedToTheFile)
     const std::string before = std::regex_replace(kFirstInstall, std::regex("timestamp=\"T\""),
                                                   "timestamp=\"20261201T101010\"");
     const Outcome outcome = reportRun(true, Directory::present, before);
-    if (outcome.code == kNamespaceRefused) GTEST_SKIP() << "no private mount namespace";
+    if (outcome.code == kNamespaceRefused) KW_SKIP_UNAVAILABLE("no private mount namespace");
     ASSERT_EQ(outcome.code, 0);
     const std::string document = outcome.files.at(TimeReport::fileName);
     const std::string::size_type end = before.find("</reports>");
@@ -214,7 +214,7 @@ TEST_F(TimeReportTest, NothingIsWrittenWithoutARecordToWrite)
     load({});
     loaded_.manager->unselectAll();
     const Outcome noRelease = reportRun(true);
-    if (noRelease.code == kNamespaceRefused) GTEST_SKIP() << "no private mount namespace";
+    if (noRelease.code == kNamespaceRefused) KW_SKIP_UNAVAILABLE("no private mount namespace");
     EXPECT_TRUE(noRelease.files.empty());
     EXPECT_THAT(noRelease.log, HasSubstr("Unable to save time statistics to file - unexpected releases quantity\n"));
 
@@ -235,7 +235,7 @@ TEST_F(TimeReportTest, AnUnreadableFileIsKeptAside)
     for (const char* broken : {"<reports><action", "<?xml version=\"1.0\"?>\n<other/>\n"}) {
         SCOPED_TRACE(broken);
         const Outcome outcome = reportRun(true, Directory::present, broken);
-        if (outcome.code == kNamespaceRefused) GTEST_SKIP() << "no private mount namespace";
+        if (outcome.code == kNamespaceRefused) KW_SKIP_UNAVAILABLE("no private mount namespace");
         ASSERT_EQ(outcome.files.size(), 2u) << outcome.log;
         EXPECT_EQ(withoutTimestamps(outcome.files.at(TimeReport::fileName)), kFirstInstall);
         const auto aside = std::next(outcome.files.begin());
@@ -258,7 +258,7 @@ TEST_F(TimeReportTest, AFailedSaveLeavesTheOldFile)
         before += "    <action version=\"1.0.0\" timestamp=\"20261201T101010\" duration=\"1\" status=\"success\" />\n";
     before += "</reports>\n";
     const Outcome outcome = reportRun(true, Directory::tiny, before);
-    if (outcome.code == kNamespaceRefused) GTEST_SKIP() << "no private mount namespace";
+    if (outcome.code == kNamespaceRefused) KW_SKIP_UNAVAILABLE("no private mount namespace");
     ASSERT_EQ(outcome.code, 0);
     ASSERT_EQ(outcome.files.size(), 1u) << "no part of the new file is left";
     EXPECT_TRUE(outcome.files.begin()->second == before) << "the old file changed";

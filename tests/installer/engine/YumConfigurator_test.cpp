@@ -12,6 +12,7 @@
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/TestPaths.h"
+#include "tests/common/Unavailable.h"
 #include "tests/installer/engine/YumSystem.h"
 
 #include <gmock/gmock.h>
@@ -186,7 +187,7 @@ TEST_F(YumConfiguratorTest, RepoFilesByteForByte)
         uncheckedYum.writeRepoFiles();
         return text + "\n-- without signature checks\n" + readFile(YumConfigurator::persistentRepoPath("zarni"));
     });
-    if (report == "skip") GTEST_SKIP() << "a private mount namespace is not allowed here";
+    if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
     EXPECT_EQ(report,
               "== kitwright-sources.repo\n"
               "## Temporary repositories used by Zarni Installer during installation or update.\n\n"
@@ -227,7 +228,7 @@ TEST_F(YumConfiguratorTest, ThePackageToolOfTheSystem)
             return tool.name + " " + tool.toolPath + " " + tool.helperPath + " " +
                    tool.script.substr(0, tool.script.find('\n'));
         });
-        if (report == "skip") GTEST_SKIP() << "a private mount namespace is not allowed here";
+        if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
         EXPECT_EQ(report, c.chosen);
     }
 }
@@ -251,7 +252,7 @@ TEST_F(YumConfiguratorTest, TheHelperScriptAndItsInterpreter)
             return written.substr(0, written.find('\n')) + "|rest " + std::to_string(rest) + "|" +
                    modeOf("/opt/kvo/bin/dnf_install") + "\n" + log.text();
         });
-        if (report == "skip") GTEST_SKIP() << "a private mount namespace is not allowed here";
+        if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
         const std::string interpreter = platformPython ? "/usr/libexec/platform-python" : "/usr/bin/python3";
         EXPECT_THAT(report, StartsWith("#!" + interpreter + " -Estt|rest 1|file 700\n"));
         EXPECT_THAT(report, HasSubstr("Notice: the dnf helper runs with " + interpreter));
@@ -298,7 +299,7 @@ TEST_F(YumConfiguratorTest, TheHelperIsNeverWrittenThroughOthersHands)
             }
             return text + "|" + (readFile("/etc/victim") == "victim\n" ? "victim untouched" : "victim written");
         });
-        if (report == "skip") GTEST_SKIP() << "a private mount namespace is not allowed here";
+        if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
         EXPECT_EQ(report, c.result);
     }
 }
@@ -329,7 +330,7 @@ TEST_F(YumConfiguratorTest, AFailedConfigurationIsUndoneAtTheEnd)
         configurator.finishPersistentConfiguration();
         return text + filesIn(YumConfigurator::repoDirectory) + log.text();
     });
-    if (report == "skip") GTEST_SKIP() << "a private mount namespace is not allowed here";
+    if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
     EXPECT_THAT(report, StartsWith("configure failed: 4\n== kitwright-sources.repo\n"));
     EXPECT_THAT(report, HasSubstr("-- at the end\n== zarni.repo\n[old]\n\n"));
     EXPECT_THAT(report, HasSubstr("DEBUG: gpg public key for build for Linux RedHat 9 x86_64 (tenebrin/1.0/build.inf3) is empty"));

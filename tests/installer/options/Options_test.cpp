@@ -10,6 +10,7 @@
 #include "tests/common/CommandOutput.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/Unavailable.h"
 #include "tests/installer/options/OptionsFixture.h"
 
 #include <gtest/gtest.h>
@@ -146,7 +147,7 @@ TEST_F(OptionsTest, TargetBelowTheHomeDirectory)
 TEST_F(OptionsTest, HelpWidthFollowsTheTerminal)
 {
     const int master = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) GTEST_SKIP() << "no pseudo terminal";
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) KW_SKIP_UNAVAILABLE("no pseudo terminal");
     const int terminal = ::open(::ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
     ASSERT_GE(terminal, 0);
     struct winsize size = {};

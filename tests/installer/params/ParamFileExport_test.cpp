@@ -116,7 +116,7 @@ TEST(ParamFileExport, InstallingRunExportsAndSaves)
         EXPECT_EQ(saved.at("zarni").count("admin-password"), 0u);
         EXPECT_THAT(readFile(optionsFile), ::testing::Not(HasSubstr("Xyzzy7")));
     });
-    if (result == kNamespaceRefused) GTEST_SKIP() << "a private mount namespace is not allowed here";
+    if (result == kNamespaceRefused) KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
     EXPECT_EQ(result, 0);
 }
 
@@ -142,7 +142,7 @@ TEST(ParamFileExport, OnlyInstallingRunsWriteTheOptionsFile)
         EXPECT_EQ(saved.at("tenebrin").at("zone"), "eu");
         EXPECT_EQ(saved.at("zarni").at("server"), "apache");
     });
-    if (result == kNamespaceRefused) GTEST_SKIP() << "a private mount namespace is not allowed here";
+    if (result == kNamespaceRefused) KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
     EXPECT_EQ(result, 0);
 }
 
@@ -171,7 +171,7 @@ TEST(ParamFileExport, PlantedLinkIsNotFollowed)
         EXPECT_TRUE(exists(parametersFile));
         EXPECT_TRUE(exists("/opt/kvo/var/pipe.params"));
     });
-    if (result == kNamespaceRefused) GTEST_SKIP() << "a private mount namespace is not allowed here";
+    if (result == kNamespaceRefused) KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
     EXPECT_EQ(result, 0);
 }
 
@@ -217,6 +217,6 @@ TEST(ParamFileExport, RemovedOnEveryWayOut)
         EXPECT_TRUE(FilesRemovedAtExit::paths().empty());
         std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
     });
-    if (result == kNamespaceRefused) GTEST_SKIP() << "a private mount namespace is not allowed here";
+    if (result == kNamespaceRefused) KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
     EXPECT_EQ(result, 0);
 }

@@ -194,7 +194,7 @@ protected:
 };
 
 #define SKIP_UNLESS_RAN(answer) \
-    if ((answer).result == kNamespaceRefused) GTEST_SKIP() << "private mount and IPC namespaces are not allowed here"
+    if ((answer).result == kNamespaceRefused) KW_SKIP_UNAVAILABLE("private mount and IPC namespaces are not allowed here")
 
 TEST_F(StatusQuery, NothingEverRunIsNotRunningAtStageZero)
 {

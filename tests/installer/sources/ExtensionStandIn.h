@@ -42,6 +42,6 @@ inline int runWithExtensionStandIn(const std::function<void()>& body, bool withC
 inline void expectWithExtensionStandIn(const std::function<void()>& body, bool withCommand = true)
 {
     const int result = runWithExtensionStandIn(body, withCommand);
-    if (result == kNamespaceRefused) GTEST_SKIP() << "private namespaces are not allowed here";
+    if (result == kNamespaceRefused) KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
     EXPECT_EQ(result, 0);
 }

@@ -358,7 +358,7 @@ protected:
 
     static void skipOrExpect(int result)
     {
-        if (result == kNamespaceRefused) GTEST_SKIP() << "private mount namespaces are not allowed here";
+        if (result == kNamespaceRefused) KW_SKIP_UNAVAILABLE("private mount namespaces are not allowed here");
         EXPECT_EQ(result, 0);
     }
 
@@ -574,7 +574,7 @@ TEST(SelfUpgradeStartup, SwitchesOnlyToANewerVerifiedBinary)
             EXPECT_EQ(::lstat(binary.c_str(), &info) == 0, c.binaryStays);
             return 0;
         });
-        if (result == kNamespaceRefused) GTEST_SKIP() << "private mount namespaces are not allowed here";
+        if (result == kNamespaceRefused) KW_SKIP_UNAVAILABLE("private mount namespaces are not allowed here");
         EXPECT_EQ(result, c.expectedResult);
         if (c.expectedResult == 42) EXPECT_EQ(readFile(argvFile), "--select-tier\nstable\n");
         else EXPECT_EQ(readFile(argvFile), "");
@@ -596,7 +596,7 @@ TEST(SelfUpgradeStartup, ProgramInTheCacheStaysPut)
         return 0;
     });
     StartupArguments::keep({"kitwright"});
-    if (result == kNamespaceRefused) GTEST_SKIP() << "private mount namespaces are not allowed here";
+    if (result == kNamespaceRefused) KW_SKIP_UNAVAILABLE("private mount namespaces are not allowed here");
     EXPECT_EQ(result, 0);
     EXPECT_EQ(readFile(output.path() + "/argv"), "");
 }
@@ -627,7 +627,7 @@ TEST_F(SelfUpgradeFetchTest, RestartStartsTheFetchedBinaryOnlyWhenItStillChecks)
                         HasSubstr("differs from its .md5sum file"));
             return 0;
         });
-        if (result == kNamespaceRefused) GTEST_SKIP() << "private mount namespaces are not allowed here";
+        if (result == kNamespaceRefused) KW_SKIP_UNAVAILABLE("private mount namespaces are not allowed here");
         if (tampered) {
             EXPECT_EQ(result, 0);
         } else {
@@ -694,7 +694,7 @@ TEST_F(SelfUpgradeFetchTest, CrashAtAnyStepLeavesAWholeVerifiedBinaryOrNone)
             SelfUpgrade::switchToCachedVersion();
             return 0;
         });
-        if (result == kNamespaceRefused) GTEST_SKIP() << "private mount namespaces are not allowed here";
+        if (result == kNamespaceRefused) KW_SKIP_UNAVAILABLE("private mount namespaces are not allowed here");
         EXPECT_EQ(result, c.started ? 42 : 0);
         EXPECT_EQ(::access(oldArgv.c_str(), F_OK) == 0, c.started == &oldArgv);
         EXPECT_EQ(::access(newArgv.c_str(), F_OK) == 0, c.started == &newArgv);

@@ -57,8 +57,9 @@ public:
         // The program path the run is given (argv[0]); the program's own when
         // empty. A stand-in named here is what the program starts as itself.
         std::string argumentZero;
-        // The file run: the built program when empty, else a test build of it
-        // (one with a test seam set in its main).
+        // The file run: when empty, the test build of the program that carries
+        // the recording error-report tool (reports()), else another test build
+        // of it (one with a test seam set in its main).
         std::string program;
         // Talks to the running program (PrivateHostRun::during), in a private
         // network when asked.
@@ -69,7 +70,7 @@ public:
     PrivateHostResult run(const Run& run) const
     {
         PrivateHostRun host;
-        host.program = run.program.empty() ? testpaths::kitwrightProgram() : run.program;
+        host.program = run.program.empty() ? testpaths::recordingProgram() : run.program;
         host.argv = {run.argumentZero.empty() ? host.program : run.argumentZero};
         host.argv.insert(host.argv.end(), run.arguments.begin(), run.arguments.end());
         host.environment = {"PATH=" + tools_.directory() + ":/usr/sbin:/usr/bin:/sbin:/bin",
@@ -185,7 +186,7 @@ private:
     {
         const std::string bin = scratch_.path() + "/bin";
         ::mkdir(bin.c_str(), 0755);
-        (void)!::symlink(testpaths::kitwrightProgram().c_str(), (bin + "/kitwright").c_str());
+        (void)!::symlink(testpaths::recordingProgram().c_str(), (bin + "/kitwright").c_str());
         PrivateHostRun host;
         host.argv = {"/bin/bash", "--norc", "-c", text};
         host.user = settings.user;
@@ -215,4 +216,4 @@ private:
 
 // Skips the test when the namespaces are refused here.
 #define KW_SKIP_WITHOUT_PRIVATE_HOST(result)                                  \
-    if (!(result).skipped.empty()) GTEST_SKIP() << (result).skipped
+    if (!(result).skipped.empty()) KW_SKIP_UNAVAILABLE((result).skipped)

@@ -675,7 +675,7 @@ TEST(Startup, InterruptionEndsWithTwo)
                                                       ? 100
                                                       : 0);
         });
-        if (result == kNamespaceRefused) GTEST_SKIP() << "private namespaces are not allowed here";
+        if (result == kNamespaceRefused) KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
         EXPECT_EQ(result, 121) << "exit code * 10 + shared status failed + 100 for the expected answer";
     }
 }
@@ -861,7 +861,7 @@ TEST(Startup, FailedCommandLineRunSendsOneReport)
     EXPECT_THAT(lint.value("string(/error/summary)"),
                 ::testing::StartsWith("Failed to open the file /var/kestavine/feedback-group-id for writing"));
     EXPECT_EQ(lint.value("string(//kw_version)"), kwVersion());
-    EXPECT_EQ(lint.value("string(//kw_launch_string)"), testpaths::kitwrightProgram() + " --set-feedback-group-id g-7 ");
+    EXPECT_EQ(lint.value("string(//kw_launch_string)"), testpaths::recordingProgram() + " --set-feedback-group-id g-7 ");
     EXPECT_EQ(decodeBase64(lint.value("string(/error/message)")), "\nERROR: \n" + userText);
 }
 
@@ -1085,7 +1085,7 @@ TEST(Startup, FirstLinesFollowTheLanguageWithRealLocales)
 {
     using ::testing::StartsWith;
     using ::testing::StrEq;
-    if (compiledLocales().empty()) GTEST_SKIP() << "localedef could not compile the test locales";
+    if (compiledLocales().empty()) KW_SKIP_UNAVAILABLE("localedef could not compile the test locales");
     const std::string version = std::string(" ") + kwVersion() + " (revision " + kwRevision() + ")";
     struct Case {
         const char* locale;
@@ -1136,7 +1136,7 @@ TEST(Startup, FirstLinesFollowTheLanguageWithRealLocales)
     for (const Case& c : cases) runs.push_back({c.locale, c.arguments, c.user});
     std::vector<LocaleAnswer> answers;
     const std::string skipped = runUnderLocales(runs, answers);
-    if (!skipped.empty()) GTEST_SKIP() << skipped;
+    if (!skipped.empty()) KW_SKIP_UNAVAILABLE(skipped);
     for (std::size_t row = 0; row < cases.size(); ++row) {
         SCOPED_TRACE(runs[row].name());
         const bool refused = cases[row].user != 0;
@@ -1155,7 +1155,7 @@ TEST(Startup, FirstLinesFollowTheLanguageWithRealLocales)
 // languages' rules pin stand in them as they say.
 TEST(Startup, HelpIsTheLanguagesTextsPutTogetherWithRealLocales)
 {
-    if (compiledLocales().empty()) GTEST_SKIP() << "localedef could not compile the test locales";
+    if (compiledLocales().empty()) KW_SKIP_UNAVAILABLE("localedef could not compile the test locales");
     struct Case {
         const char* locale;
         const char* catalogue;  // the name the program's catalogue is built for
@@ -1178,7 +1178,7 @@ TEST(Startup, HelpIsTheLanguagesTextsPutTogetherWithRealLocales)
     }
     std::vector<LocaleAnswer> answers;
     const std::string skipped = runUnderLocales(runs, answers);
-    if (!skipped.empty()) GTEST_SKIP() << skipped;
+    if (!skipped.empty()) KW_SKIP_UNAVAILABLE(skipped);
     for (std::size_t row = 0; row < cases.size(); ++row) {
         const Case& c = cases[row];
         SCOPED_TRACE(c.locale);

@@ -12,6 +12,7 @@
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestPaths.h"
+#include "tests/common/Unavailable.h"
 #include "tests/installer/catalogue/CatalogueFiles.h"
 #include "tests/installer/catalogue/CatalogueModel.h"
 #include "tests/installer/startup/FixedPaths.h"
@@ -122,7 +123,7 @@ TEST_F(ReleasesList, GroupedByProductWithTypesAndTheFeedbackFlag)
         compare("releases-without-types");
         return check.failures();
     });
-    if (failures == kNamespaceRefused) GTEST_SKIP() << "no private mount namespace";
+    if (failures == kNamespaceRefused) KW_SKIP_UNAVAILABLE("no private mount namespace");
     EXPECT_EQ(failures, 0);
 }
 

@@ -6,6 +6,7 @@
 #include "common/error.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
+#include "tests/common/Unavailable.h"
 #include "tests/installer/startup/FixedPaths.h"
 #include "tests/installer/webui/ReplyGolden.h"
 
@@ -45,15 +46,20 @@ TEST_F(BackendProtocolTest, FrameReplies)
     struct Case {
         const char* golden;
         std::function<void(BackendProtocol&)> build;
+        bool exactBytes = false;
     };
     const Case cases[] = {
         {"ok", [](BackendProtocol& p) { p.sendOk(); }},
+        // Byte for byte: the reply in the one line the transport sends, the
+        // message's line feed escaped inside its attribute (a raw one would
+        // reach the front end as a blank).
         {"error-with-line-feed",
          [](BackendProtocol& p) {
              error failure(4, 2, 1, 2);
              failure << "Can't connect to backend: No such file or directory";
              p.sendError(failure);
-         }},
+         },
+         true},
         {"unknown-command",
          [](BackendProtocol& p) { replyTo(p, [] { BackendProtocol::commandByName("frobnicate"); }); }},
         {"wrong-root",
@@ -77,7 +83,7 @@ TEST_F(BackendProtocolTest, FrameReplies)
         SCOPED_TRACE(c.golden);
         protocol.reset();
         c.build(protocol);
-        expectGolden(protocol.document(), c.golden);
+        expectGolden(protocol.document(), c.golden, c.exactBytes);
     }
 }
 
@@ -465,7 +471,7 @@ TEST_F(BackendProtocolTest, ProductSelectionStoresTheFeedbackConsent)
         check(Feedback::state() == Feedback::disabled, "no attribute leaves the consent");
         return check.failures();
     });
-    if (failures == kNamespaceRefused) GTEST_SKIP() << "no private mount namespace";
+    if (failures == kNamespaceRefused) KW_SKIP_UNAVAILABLE("no private mount namespace");
     EXPECT_EQ(failures, 0);
     EXPECT_THROW(BackendProtocol::parseProductSelection(BackendProtocol::Request(requestText("")).root()),
                  xmlbind::notfound);

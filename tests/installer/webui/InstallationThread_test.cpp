@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         std::string why;
-        if (!enterPrivateIpcNamespace(&why)) GTEST_SKIP() << why;
+        if (!enterPrivateIpcNamespace(&why)) KW_SKIP_UNAVAILABLE(why);
         ASSERT_TRUE(Log::openFile(dir.path() + "/kitwright3.log", true));
         Progress::resetTermination();
     }

@@ -1,6 +1,7 @@
 #include "installer/wizard/TerminalConsole.h"
 
 #include "common/Progress.h"
+#include "tests/common/Unavailable.h"
 #include "tests/installer/wizard/WizardScreens.h"
 
 #include <gtest/gtest.h>
@@ -115,7 +116,7 @@ TEST(TerminalConsole, TheEndOfInputIsNoLine)
 TEST(TerminalConsole, TheEndOfInputOnATerminalIsFinal)
 {
     PseudoTerminal terminal;
-    if (!terminal.ready()) GTEST_SKIP() << "no pseudo terminal here";
+    if (!terminal.ready()) KW_SKIP_UNAVAILABLE("no pseudo terminal here");
     const int input = ::open(terminal.name().c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC);
     ASSERT_GE(input, 0);
     std::ostringstream out;
@@ -152,7 +153,7 @@ TEST(TerminalConsole, AnEndlessLineIsCut)
 TEST(TerminalConsole, APasswordIsReadFromTheTerminalWithoutEcho)
 {
     PseudoTerminal terminal;
-    if (!terminal.ready()) GTEST_SKIP() << "no pseudo terminal here";
+    if (!terminal.ready()) KW_SKIP_UNAVAILABLE("no pseudo terminal here");
     InputPipe input;
     std::ostringstream out;
     TerminalConsole console(input.readEnd(), out, terminal.name());
@@ -195,7 +196,7 @@ TEST_F(TerminalConsoleTermination, ASignalEndsAWaitForInput)
 TEST_F(TerminalConsoleTermination, AnInterruptedPasswordEntryRestoresTheEcho)
 {
     PseudoTerminal terminal;
-    if (!terminal.ready()) GTEST_SKIP() << "no pseudo terminal here";
+    if (!terminal.ready()) KW_SKIP_UNAVAILABLE("no pseudo terminal here");
     InputPipe input;
     std::ostringstream out;
     TerminalConsole console(input.readEnd(), out, terminal.name());

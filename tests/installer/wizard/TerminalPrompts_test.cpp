@@ -134,7 +134,7 @@ TEST(TerminalPrompts, ATerminationSignalEndsAWaitingPromptAtOnce)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const TerminalRun run = runInTerminal({c.kind, "--no-clear"}, c.prompt, c.keys, c.signalNumber);
-        if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+        if (!run.skipped.empty()) KW_SKIP_UNAVAILABLE(run.skipped);
         EXPECT_EQ(run.exitCode, 2) << run.output;
         EXPECT_NE(run.output.find(Messages::get("user_canceled")), std::string::npos) << run.output;
         EXPECT_EQ(run.output.find("result "), std::string::npos) << run.output;
@@ -151,7 +151,7 @@ TEST(TerminalPrompts, CtrlDEndsTheRunAsALostSession)
                                std::make_pair("enter", kEnterPrompt), std::make_pair("password", kPasswordPrompt)}) {
         SCOPED_TRACE(prompt.first);
         const TerminalRun run = runInTerminal({prompt.first, "--no-clear"}, prompt.second, "\x04");
-        if (!run.skipped.empty()) GTEST_SKIP() << run.skipped;
+        if (!run.skipped.empty()) KW_SKIP_UNAVAILABLE(run.skipped);
         EXPECT_EQ(run.exitCode, 1) << run.output;
         EXPECT_NE(run.output.find(Messages::get("err_user_lost")), std::string::npos) << run.output;
         EXPECT_TRUE(run.echoAtTheEnd);
@@ -161,7 +161,7 @@ TEST(TerminalPrompts, CtrlDEndsTheRunAsALostSession)
 TEST(TerminalPrompts, AnsweredPromptsGoOn)
 {
     const TerminalRun action = runInTerminal({"action", "--no-clear"}, kActionPrompt, "q\r");
-    if (!action.skipped.empty()) GTEST_SKIP() << action.skipped;
+    if (!action.skipped.empty()) KW_SKIP_UNAVAILABLE(action.skipped);
     EXPECT_EQ(action.exitCode, 0) << action.output;
     EXPECT_NE(action.output.find("result 202"), std::string::npos) << action.output;
 
@@ -176,7 +176,7 @@ TEST(TerminalPrompts, AnsweredPromptsGoOn)
 TEST(TerminalPrompts, NoClearPrintsLineEndsInsteadOfClearing)
 {
     const TerminalRun plain = runInTerminal({"action", "--no-clear"}, kActionPrompt, "q\r");
-    if (!plain.skipped.empty()) GTEST_SKIP() << plain.skipped;
+    if (!plain.skipped.empty()) KW_SKIP_UNAVAILABLE(plain.skipped);
     EXPECT_EQ(plain.output.compare(0, 10, "\r\n\r\n\r\n\r\n\r\n"), 0) << plain.output;
     EXPECT_EQ(plain.output.find('\x1b'), std::string::npos) << "no terminal control sequence at all";
 

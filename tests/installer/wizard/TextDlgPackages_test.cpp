@@ -122,7 +122,7 @@ TEST_F(PackagesPage, LessGetsItsOptionsAndTheWholeList)
 
 TEST_F(PackagesPage, MoreWhenLessDoesNotAnswer)
 {
-    if (!fileops::is_file("/bin/more")) GTEST_SKIP() << "no /bin/more here";
+    if (!fileops::is_file("/bin/more")) KW_SKIP_UNAVAILABLE("no /bin/more here");
     RecordedTools tools({"less", "more"});
     tools.recordInputAndEnvironment("less more", "");
     tools.fail("less");
@@ -152,7 +152,7 @@ TEST_F(PackagesPage, NeitherPagerPrintsTheListAndPauses)
         writeFileWithDirectories(screen, log.text() + "---\n" + own.text());
         return result == DLG_QUIT && tools.calls() == std::vector<std::string>{"less --version"} ? 0 : 1;
     });
-    if (code == kNamespaceRefused) GTEST_SKIP() << "no private mount namespace here";
+    if (code == kNamespaceRefused) KW_SKIP_UNAVAILABLE("no private mount namespace here");
     EXPECT_EQ(code, 0);
     EXPECT_SCREEN_TEXT(readFile(screen), "packages-no-pager.txt");
 }

@@ -9,6 +9,7 @@
 #include "common/packages/Repository.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/TestPaths.h"
+#include "tests/common/Unavailable.h"
 #include "tests/installer/catalogue/CatalogueFiles.h"
 #include "tests/installer/catalogue/CatalogueModel.h"
 #include "tests/installer/wizard/ScriptedConsole.h"
@@ -83,7 +84,7 @@ TEST(TextDlgReleases, OneProductWithOneSelectedReleaseIsNotDrawn)
         return std::vector<std::string>{console.text(), std::to_string(first) + " " + firstFeedback + " " +
                                                             std::to_string(second) + " " + catalogue.selected()};
     });
-    if (!texts) GTEST_SKIP() << "private mount namespaces are refused here";
+    if (!texts) KW_SKIP_UNAVAILABLE("private mount namespaces are refused here");
     ASSERT_EQ(texts->size(), 2u) << texts->front();
     EXPECT_SCREEN_TEXT((*texts)[0], "releases-preselected.txt");
     EXPECT_EQ((*texts)[1], "200 enabled 200 zarni-1.0") << "the feedback question came once";
@@ -104,7 +105,7 @@ TEST(TextDlgReleases, SeveralProductsOpenCloseAndSelectByNumber)
         return std::vector<std::string>{console.text(),
                                         preselected + " / " + std::to_string(result) + " " + catalogue.selected()};
     });
-    if (!texts) GTEST_SKIP() << "private mount namespaces are refused here";
+    if (!texts) KW_SKIP_UNAVAILABLE("private mount namespaces are refused here");
     ASSERT_EQ(texts->size(), 2u) << texts->front();
     EXPECT_SCREEN_TEXT((*texts)[0], "releases-several-products.txt");
     EXPECT_EQ((*texts)[1], "zarni-1.0 / 202 zarni-2.1 tenebrin-3.0");
@@ -119,7 +120,7 @@ TEST(TextDlgReleases, AnUpdateOfTheInstalledCodenameIsOfferedAsTwoChoices)
         return std::vector<std::string>{console.text(),
                                         std::to_string(result) + " " + catalogue.selected() + " " + feedbackState()};
     });
-    if (!texts) GTEST_SKIP() << "private mount namespaces are refused here";
+    if (!texts) KW_SKIP_UNAVAILABLE("private mount namespaces are refused here");
     ASSERT_EQ(texts->size(), 2u) << texts->front();
     EXPECT_SCREEN_TEXT((*texts)[0], "releases-update-offer.txt");
     EXPECT_EQ((*texts)[1], "200 zarni-1.0.5 disabled");

@@ -56,7 +56,7 @@ protected:
     void SetUp() override
     {
         std::string why;
-        if (!enterPrivateIpcNamespace(&why)) GTEST_SKIP() << why;
+        if (!enterPrivateIpcNamespace(&why)) KW_SKIP_UNAVAILABLE(why);
         defaultLockPath_ = Lock::filePath();
         Lock::setFilePath(lockDirectory_.path() + "/kvo-installer.lock");
         Progress::resetTermination();

@@ -190,7 +190,7 @@ TEST(RealAptDemoWebWizardInBrowser, FromThePrintedSecretToTheSummaryThenCtrlC)
     const Session walked = session();
     if (!walked.skip.empty()) KW_SKIP_UNAVAILABLE(walked.skip);
     ASSERT_FALSE(walked.address.empty()) << "no address printed:\n" << walked.output;
-    if (walked.browser.status == kBrowserMissing) GTEST_SKIP() << walked.browser.output;
+    if (walked.browser.status == kBrowserMissing) KW_SKIP_UNAVAILABLE(walked.browser.output);
     EXPECT_EQ(walked.browser.status, 0) << walked.browser.output;
     EXPECT_TRUE(WIFEXITED(walked.status) && WEXITSTATUS(walked.status) == 0)
         << "status " << walked.status << ":\n" << walked.output;

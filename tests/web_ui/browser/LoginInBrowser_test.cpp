@@ -46,7 +46,7 @@ TEST(LoginInBrowser, BySecretAndByPassword)
         writeFileWithDirectories(outputFile, run.output);
         return 0;
     });
-    if (result == kNamespaceRefused) GTEST_SKIP() << "no private mount namespace here";
+    if (result == kNamespaceRefused) KW_SKIP_UNAVAILABLE("no private mount namespace here");
     ASSERT_EQ(0, result);
     BrowserRun run;
     run.status = std::stoi(readFile(statusFile));

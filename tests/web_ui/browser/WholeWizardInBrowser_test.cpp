@@ -95,11 +95,11 @@ std::string wizardAnswers()
     return commandOutput(std::string("curl -sk -o /dev/null -w '%{http_code}' --max-time 60 ") + kWizard + "/");
 }
 
-// The processes running the program.
+// The processes running the program (the build that ProgramHost runs).
 std::vector<pid_t> programProcesses()
 {
     char program[PATH_MAX];
-    if (::realpath(testpaths::kitwrightProgram().c_str(), program) == nullptr) return {};
+    if (::realpath(testpaths::recordingProgram().c_str(), program) == nullptr) return {};
     std::vector<pid_t> found;
     DIR* proc = ::opendir("/proc");
     while (const struct dirent* entry = proc ? ::readdir(proc) : nullptr) {
@@ -297,7 +297,7 @@ TEST_F(WholeWizardInBrowser, InstallsFromTheSummaryToTheFinish)
     Walk walked;
     const PrivateHostResult result = walk("install", {"Inst zarni-stats"}, walked);
     KW_SKIP_WITHOUT_PRIVATE_HOST(result);
-    if (walked.browser.status == kBrowserMissing) GTEST_SKIP() << walked.browser.output;
+    if (walked.browser.status == kBrowserMissing) KW_SKIP_UNAVAILABLE(walked.browser.output);
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
     ASSERT_THAT(walked.secret, ::testing::MatchesRegex("[a-z]{28}")) << walked.launcherAnswer;
     EXPECT_EQ(walked.firstAnswer, "200") << "the wizard answers over TLS";
@@ -317,7 +317,7 @@ TEST_F(WholeWizardInBrowser, CancelsWithTheConfirmation)
     Walk walked;
     const PrivateHostResult result = walk("cancel", {}, walked);
     KW_SKIP_WITHOUT_PRIVATE_HOST(result);
-    if (walked.browser.status == kBrowserMissing) GTEST_SKIP() << walked.browser.output;
+    if (walked.browser.status == kBrowserMissing) KW_SKIP_UNAVAILABLE(walked.browser.output);
     EXPECT_EQ(walked.browser.status, 0) << walked.browser.output;
     expectStopped(walked);
     EXPECT_EQ(installs(), std::vector<std::vector<std::string>>()) << "nothing installed";
@@ -332,7 +332,7 @@ TEST_F(WholeWizardInBrowser, ShowsAFailedInstallation)
     Walk walked;
     const PrivateHostResult result = walk("failing-install", {complaint}, walked);
     KW_SKIP_WITHOUT_PRIVATE_HOST(result);
-    if (walked.browser.status == kBrowserMissing) GTEST_SKIP() << walked.browser.output;
+    if (walked.browser.status == kBrowserMissing) KW_SKIP_UNAVAILABLE(walked.browser.output);
     EXPECT_EQ(walked.browser.status, 0) << walked.browser.output;
     expectStopped(walked);
     const std::vector<std::vector<std::string>> typical = {{"zarni-base:amd64=1.0.0-1", "zarni-web:amd64=1.0.0-1"}};
@@ -367,7 +367,7 @@ TEST_F(WholeWizardInBrowser, AnUnchangedPreferencesSaveKeepsTheProxyCredentials)
             "proxy-save", {c.mode, proxy}, walked,
             [] { return readFile(std::string(logfile::directory) + "/" + logfile::sharedName); }, true);
         KW_SKIP_WITHOUT_PRIVATE_HOST(result);
-        if (walked.browser.status == kBrowserMissing) GTEST_SKIP() << walked.browser.output;
+        if (walked.browser.status == kBrowserMissing) KW_SKIP_UNAVAILABLE(walked.browser.output);
         EXPECT_EQ(walked.browser.status, 0) << walked.browser.output;
         EXPECT_THAT(walked.browser.output, HasSubstr(c.shown));
         expectStopped(walked);
