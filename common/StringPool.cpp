@@ -15,96 +15,125 @@
 
 namespace {
 
+// Texts are stored back to back in blocks of 64 KiB from the permanent large
+// pages, which keep them valid through the destructors of other static objects
+// and reachable for the leak checker. Each starts 4-byte aligned.
 constexpr std::size_t blockSize = 65536;
+constexpr std::size_t textAlignment = 4;
 
-// Texts are stored in blocks from the permanent large pages, which keep them
-// valid through the destructors of other static objects and reachable for the
-// leak checker.
-char* freePosition = nullptr;
-std::size_t freeBytes = 0;
+// Where a text is: its block's number in the high half, its offset in the
+// block in the low half. Four bytes name any of 4 GiB of text.
+using TextRef = std::uint32_t;
+constexpr std::size_t maxBlocks = 65536;
 
-char* newBlock(std::size_t bytes)
-{
-    return static_cast<char*>(LargePages::allocatePermanent(bytes));
-}
-
-// Each text is stored behind its place in the index: the next text of its
-// bucket and its hash. Reading an installed system pools a hundred thousand
-// texts; a separate array of slots, at most half full and copied at every
-// growth, touched more memory than the texts themselves.
-struct Node {
-    Node* next;
-    std::uint32_t hash;
-};
-constexpr std::size_t nodeAlignment = alignof(Node);
-static_assert(sizeof(Node) % 4 == 0, "texts start 4-byte aligned");
-
-char* textOf(Node* node) { return reinterpret_cast<char*>(node + 1); }
-
-Node* allocateNode(std::size_t textBytes)
-{
-    const std::size_t bytes = (sizeof(Node) + textBytes + nodeAlignment - 1) & ~(nodeAlignment - 1);
-    if (bytes > blockSize) {
-        // A text longer than a block gets a block of its own; the current block
-        // keeps serving the short texts.
-        return reinterpret_cast<Node*>(newBlock(bytes));
-    }
-    if (freeBytes < bytes) {
-        freePosition = newBlock(blockSize);
-        freeBytes = blockSize;
-    }
-    Node* result = reinterpret_cast<Node*>(freePosition);
-    freePosition += bytes;
-    freeBytes -= bytes;
-    return result;
-}
-
-// Buckets of chained nodes, at most two texts a bucket on average.
+// An open-addressing table of every text's place and hash, at most half full.
+// A lookup of a text that is not pooled (most texts of an installed system are
+// new when read) compares hashes in the table and never reads another text: a
+// chain of nodes cost a cache miss per node, the larger part of reading a
+// large system.
 class Index {
 public:
-    Index() : buckets_(4096, nullptr) {}
+    Index() : slots_(4096) {}
 
-    // The node of `text`, or null.
-    Node* find(std::string_view text, std::uint32_t hash) const
+    // The pooled copy of `text`, or null.
+    const char* find(std::string_view text, std::uint32_t hash) const
     {
-        for (Node* node = buckets_[hash & (buckets_.size() - 1)]; node; node = node->next) {
-            const char* stored = textOf(node);
-            // strncmp stops at a shorter stored text's end, which the view
-            // (no zero byte in it) never matches, so nothing past it is read.
-            if (node->hash == hash && std::strncmp(stored, text.data(), text.size()) == 0 &&
-                stored[text.size()] == '\0')
-                return node;
-        }
-        return nullptr;
+        const Slot& slot = slots_[slotOf(text, hash)];
+        return slot.used ? textOf(slot.ref) : nullptr;
     }
 
-    void add(Node* node)
+    // The pooled copy of `text`, stored now when it is new.
+    const char* intern(std::string_view text, std::uint32_t hash)
     {
-        if (++used_ > 2 * buckets_.size()) grow();
-        Node*& bucket = buckets_[node->hash & (buckets_.size() - 1)];
-        node->next = bucket;
-        bucket = node;
+        std::size_t i = slotOf(text, hash);
+        if (slots_[i].used) return textOf(slots_[i].ref);
+        if (2 * (used_ + 1) > slots_.size()) {
+            grow();
+            i = slotOf(text, hash);
+        }
+        const TextRef ref = store(text);
+        slots_[i] = Slot{ref, hash & 0x7FFFFFFF, 1};
+        ++used_;
+        return textOf(ref);
     }
 
 private:
-    void grow()
+    struct Slot {
+        TextRef ref;
+        std::uint32_t hash : 31;
+        std::uint32_t used : 1;
+    };
+
+    const char* textOf(TextRef ref) const { return blocks_[ref >> 16] + (ref & 0xFFFF); }
+
+    // The slot of `text`, or the empty slot where it belongs.
+    std::size_t slotOf(std::string_view text, std::uint32_t hash) const
     {
-        std::vector<Node*> old(buckets_.size() * 2, nullptr);
-        old.swap(buckets_);
-        const std::size_t mask = buckets_.size() - 1;
-        for (Node* node : old) {
-            while (node) {
-                Node* next = node->next;
-                Node*& bucket = buckets_[node->hash & mask];
-                node->next = bucket;
-                bucket = node;
-                node = next;
-            }
+        const std::size_t mask = slots_.size() - 1;
+        const std::uint32_t stored = hash & 0x7FFFFFFF;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot& slot = slots_[i];
+            if (!slot.used) return i;
+            if (slot.hash != stored) continue;
+            const char* pooled = textOf(slot.ref);
+            // strncmp stops at a shorter pooled text's end, which the view (no
+            // zero byte in it) never matches, so nothing past it is read.
+            if (std::strncmp(pooled, text.data(), text.size()) == 0 && pooled[text.size()] == '\0') return i;
         }
     }
 
-    std::vector<Node*> buckets_;
+    void grow()
+    {
+        std::vector<Slot, LargePages::Allocator<Slot>> old(slots_.size() * 2);
+        old.swap(slots_);
+        const std::size_t mask = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (!slot.used) continue;
+            std::size_t i = slot.hash & mask;
+            while (slots_[i].used) i = (i + 1) & mask;
+            slots_[i] = slot;
+        }
+    }
+
+    TextRef store(std::string_view text)
+    {
+        const std::size_t bytes = (text.size() + 1 + textAlignment - 1) & ~(textAlignment - 1);
+        char* place;
+        TextRef ref;
+        if (bytes > blockSize) {
+            // A text longer than a block gets a block of its own; the current
+            // block keeps serving the short texts.
+            place = newBlock(bytes);
+            ref = static_cast<TextRef>((blocks_.size() - 1) << 16);
+        } else {
+            if (freeBytes_ < bytes) {
+                freePosition_ = newBlock(blockSize);
+                freeBytes_ = blockSize;
+                freeBlock_ = blocks_.size() - 1;
+            }
+            place = freePosition_;
+            ref = static_cast<TextRef>(freeBlock_ << 16 | static_cast<std::size_t>(place - blocks_[freeBlock_]));
+            freePosition_ += bytes;
+            freeBytes_ -= bytes;
+        }
+        std::memcpy(place, text.data(), text.size());
+        place[text.size()] = '\0';
+        return ref;
+    }
+
+    char* newBlock(std::size_t bytes)
+    {
+        if (blocks_.size() == maxBlocks) throw std::bad_alloc();
+        blocks_.push_back(static_cast<char*>(LargePages::allocatePermanent(bytes)));
+        return blocks_.back();
+    }
+
+    std::vector<Slot, LargePages::Allocator<Slot>> slots_;
     std::size_t used_ = 0;
+    std::vector<char*> blocks_;
+    std::size_t freeBlock_ = 0;
+    char* freePosition_ = nullptr;
+    std::size_t freeBytes_ = 0;
 };
 
 Index& index()
@@ -135,15 +164,7 @@ const char* internText(std::string_view text)
     const std::uint32_t hash = hashOf(text.data(), text.size());
 
     std::lock_guard<std::mutex> lock(poolMutex);
-    Index& entries = index();
-    if (Node* found = entries.find(text, hash)) return textOf(found);
-
-    Node* node = allocateNode(text.size() + 1);
-    node->hash = hash;
-    std::memcpy(textOf(node), text.data(), text.size());
-    textOf(node)[text.size()] = '\0';
-    entries.add(node);
-    return textOf(node);
+    return index().intern(text, hash);
 }
 
 }  // namespace
@@ -168,6 +189,5 @@ const char* StringPool::find(const char* text)
     const std::string_view view(text);
     const std::uint32_t hash = hashOf(view.data(), view.size());
     std::lock_guard<std::mutex> lock(poolMutex);
-    Node* found = index().find(view, hash);
-    return found ? textOf(found) : nullptr;
+    return index().find(view, hash);
 }
