@@ -26,11 +26,13 @@ constexpr std::size_t textAlignment = 4;
 using TextRef = std::uint32_t;
 constexpr std::size_t maxBlocks = 65536;
 
-// An open-addressing table of every text's place and hash, at most half full.
-// A lookup of a text that is not pooled (most texts of an installed system are
-// new when read) compares hashes in the table and never reads another text: a
-// chain of nodes cost a cache miss per node, the larger part of reading a
-// large system.
+// An open-addressing table of every text's place and hash, at most three
+// quarters full. A lookup of a text that is not pooled (most texts of an
+// installed system are new when read) compares hashes in the table and never
+// reads another text: a chain of nodes cost a cache miss per node, the larger
+// part of reading a large system. Eight slots share a cache line, so the
+// longer runs of a fuller table cost little, and a half-full one took more
+// memory than the chains had.
 class Index {
 public:
     Index() : slots_(4096) {}
@@ -47,7 +49,7 @@ public:
     {
         std::size_t i = slotOf(text, hash);
         if (slots_[i].used) return textOf(slots_[i].ref);
-        if (2 * (used_ + 1) > slots_.size()) {
+        if (4 * (used_ + 1) > 3 * slots_.size()) {
             grow();
             i = slotOf(text, hash);
         }
