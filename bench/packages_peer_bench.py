@@ -3,7 +3,9 @@
 commands on the same generated systems, in one run, and prints the ratios.
 
 Rows (each at the scales asked for; 1x is 3,000 installed packages with
-80,000 provides, and a universe of those plus 2,000 packages to install from):
+80,000 provides, and a universe of those plus 2,000 packages to install from;
+a scale written with "k" counts thousands of installed packages instead, so
+10k is 10/3x):
   deb-read      kw_packages_peer deb (dpkg-query pipeline, reading, indexes)
                 beside the dpkg-query command and its two awk filters alone
   rpm-brief     kw_packages_peer rpm-brief beside rpm -qa with the brief format
@@ -26,7 +28,7 @@ Prerequisites: python3, dpkg, apt, rpm and rpmbuild (Debian packages dpkg,
 apt, rpm); a Release build of kw_packages_peer. Not part of the test run.
 
 Usage: bench/packages_peer_bench.py BUILD [--before BUILD] [--rounds N]
-                                     [--scales 1,4,16] [--rows deb-read,...]
+                                     [--scales 1,4,16 | 3k,10k,30k] [--rows ...]
 BUILD is a build directory holding bench/kw_packages_peer; with --before, a
 second build (e.g. of an earlier commit) runs in the same rounds.
 """
@@ -59,14 +61,17 @@ class Universe:
     requirements, and packages to install from, with chains of requirements,
     capabilities with two providers and upgrades of installed packages."""
 
-    def __init__(self, scale):
-        rng = random.Random(20261211 + scale)
-        self.installed_count = INSTALLED * scale
-        self.available_count = AVAILABLE * scale
+    def __init__(self, installed):
+        # The factor over 1x; a whole one keeps the generator's seed of old,
+        # so that whole scales give the same systems as before.
+        scale = installed / INSTALLED
+        rng = random.Random(20261211 + (int(scale) if installed % INSTALLED == 0 else installed))
+        self.installed_count = installed
+        self.available_count = round(AVAILABLE * scale)
         n = self.installed_count
         # A tenth of the packages carry half of the provides.
         counts = [0] * n
-        for _ in range(PROVIDES * scale - n):
+        for _ in range(round(PROVIDES * scale) - n):
             counts[rng.randrange(n // 10) if rng.random() < 0.5 else rng.randrange(n)] += 1
         self.installed = []
         for i in range(n):
@@ -102,7 +107,7 @@ class Universe:
         self.targets = []
         for k in range(TARGETS):
             name = "product-%d" % k
-            depends = ["cat-%d" % (a - 1 - k * 37 * scale), "cat-%d" % (k * 13 * scale)]
+            depends = ["cat-%d" % (a - 1 - round(k * 37 * scale)), "cat-%d" % round(k * 13 * scale)]
             self.available.append((name, "1.0-1", [], depends))
             self.targets.append(name)
 
@@ -158,6 +163,11 @@ class Universe:
                       'APT::Architectures { "amd64"; };\nAcquire::Languages "none";\n' % (root, admin))
         env = dict(os.environ, APT_CONFIG=os.path.join(root, "apt.conf"))
         subprocess.run(["apt-get", "-qq", "update"], env=env, check=True, stdout=subprocess.DEVNULL)
+
+
+def own_steps(check):
+    """The steps a program's line names, with the CPU seconds of its own process."""
+    return [(step, float(own)) for step, own in re.findall(r", (\w+) ([\d.]+) s \+ [\d.]+ s commands", check)]
 
 
 def measured(command, env):
@@ -289,11 +299,13 @@ def main():
 
     print("%-10s %5s %-7s %8s %8s %7s %8s %8s %7s %7s" % ("row", "scale", "program", "wall s", "peer", "ratio",
                                                           "cpu s", "peer", "ratio", "memory"))
-    for scale in [int(s) for s in args.scales.split(",")]:
+    for scale in args.scales.split(","):
+        installed = int(scale[:-1]) * 1000 if scale.endswith("k") else int(scale) * INSTALLED
+        shown = scale if scale.endswith("k") else scale + "x"
         root = args.keep or tempfile.mkdtemp(prefix="kw-packages-bench-")
-        root = os.path.join(root, "x%d" % scale)
+        root = os.path.join(root, scale if scale.endswith("k") else "x" + scale)
         try:
-            universe = Universe(scale)
+            universe = Universe(installed)
             # With --keep, what an earlier run generated is used again.
             if not os.path.exists(os.path.join(root, "dpkg", "status")):
                 os.makedirs(root, exist_ok=True)
@@ -307,6 +319,7 @@ def main():
                 peer_times, peer_cpus, peer_memory = [], [], []
                 floors = {}
                 checks = {}
+                steps = {name: {} for name, _ in programs}
                 for _ in range(args.rounds):
                     for name, program in programs:
                         env, ours, peer, extras = row_commands(row, program, root, universe)
@@ -315,6 +328,8 @@ def main():
                         cpus[name].append(cpu)
                         memory[name].append(rss)
                         checks[name] = check
+                        for step, own in own_steps(check):
+                            steps[name].setdefault(step, []).append(own)
                     elapsed, cpu, rss, check = measured(peer, env)
                     peer_times.append(elapsed)
                     peer_cpus.append(cpu)
@@ -332,14 +347,26 @@ def main():
                     ours = statistics.median(times[name])
                     cpu = statistics.median(cpus[name])
                     rss = statistics.median(memory[name])
-                    print("%-10s %4dx %-7s %8.3f %8.3f %6.2fx %8.3f %8.3f %6.2fx %6.2fx (%d/%d MiB)"
-                          % (row, scale, name, ours, peer, ours / peer, cpu, peer_cpu, cpu / peer_cpu,
+                    print("%-10s %5s %-7s %8.3f %8.3f %6.2fx %8.3f %8.3f %6.2fx %6.2fx (%d/%d MiB)"
+                          % (row, shown, name, ours, peer, ours / peer, cpu, peer_cpu, cpu / peer_cpu,
                              rss / peer_rss, rss // 1024, peer_rss // 1024))
                 for label, (walls, floor_cpus) in floors.items():
                     wall = statistics.median(walls)
                     cpu = statistics.median(floor_cpus)
                     print("           floor   %s: wall %.3f s (%.2fx the peer), cpu %.3f s (%.2fx the peer)"
                           % (label, wall, wall / peer, cpu, cpu / peer_cpu))
+                # The program's own CPU, step by step, from what it printed: the
+                # part of its figure that its own code costs.
+                own = {}
+                for name, _ in programs:
+                    if not steps[name]:
+                        continue
+                    own[name] = statistics.median([sum(values[i] for values in steps[name].values())
+                                                   for i in range(args.rounds)])
+                    print("           own cpu %-7s %.3f s: %s" % (name, own[name], ", ".join(
+                        "%s %.3f" % (step, statistics.median(values)) for step, values in steps[name].items())))
+                if len(own) == 2 and own["before"] > 0:
+                    print("           own cpu after/before %.2fx" % (own["after"] / own["before"]))
                 for name, check in sorted(checks.items()):
                     print("           %-7s %s" % (name, check[:400]))
                 sys.stdout.flush()

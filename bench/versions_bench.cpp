@@ -63,14 +63,38 @@ void compareVersions(benchmark::State& state, const char* const (&bases)[N])
 void BM_VersionCompare(benchmark::State& state) { compareVersions<Version>(state, rpmBases); }
 void BM_DebVersionCompare(benchmark::State& state) { compareVersions<DebVersion>(state, debianBases); }
 
+// The same pairs as texts, made into versions for one comparison, as a reader
+// of a package list or a relation check meets them.
+template <class V, std::size_t N>
+std::vector<std::string> makeTextPairs(const char* const (&bases)[N])
+{
+    std::vector<std::string> texts;
+    for (const Version& version : makePairs<V>(bases)) texts.push_back(version.toString());
+    return texts;
+}
+
+template <class V, std::size_t N>
+void compareTexts(benchmark::State& state, const char* const (&bases)[N])
+{
+    const std::vector<std::string> texts = makeTextPairs<V>(bases);
+    std::size_t pair = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(V(texts[2 * pair]).compare(V(texts[2 * pair + 1])));
+        pair = (pair + 1) & (pairCount - 1);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_VersionFromTextCompare(benchmark::State& state) { compareTexts<Version>(state, rpmBases); }
+void BM_DebVersionFromTextCompare(benchmark::State& state) { compareTexts<DebVersion>(state, debianBases); }
+
 // The peers, on the same pairs, as their own programs hold versions: apt keeps
 // the texts and reads them on every comparison; rpm reads them once into its
 // version objects.
 #ifdef KW_PEER_APT
 void BM_PeerAptVersionCompare(benchmark::State& state)
 {
-    std::vector<std::string> texts;
-    for (const Version& version : makePairs<DebVersion>(debianBases)) texts.push_back(version.toString());
+    const std::vector<std::string> texts = makeTextPairs<DebVersion>(debianBases);
     std::size_t pair = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(debVS.CmpVersion(texts[2 * pair], texts[2 * pair + 1]));
@@ -96,11 +120,30 @@ void BM_PeerRpmVersionCompare(benchmark::State& state)
     for (rpmver version : versions) rpmverFree(version);
 }
 BENCHMARK(BM_PeerRpmVersionCompare);
+
+// rpm's call for two texts: read both, compare, free.
+void BM_PeerRpmVersionFromTextCompare(benchmark::State& state)
+{
+    const std::vector<std::string> texts = makeTextPairs<Version>(rpmBases);
+    std::size_t pair = 0;
+    for (auto _ : state) {
+        rpmver a = rpmverParse(texts[2 * pair].c_str());
+        rpmver b = rpmverParse(texts[2 * pair + 1].c_str());
+        benchmark::DoNotOptimize(rpmverCmp(a, b));
+        rpmverFree(a);
+        rpmverFree(b);
+        pair = (pair + 1) & (pairCount - 1);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_PeerRpmVersionFromTextCompare);
 #endif
 
 }  // namespace
 
 BENCHMARK(BM_VersionCompare);
 BENCHMARK(BM_DebVersionCompare);
+BENCHMARK(BM_VersionFromTextCompare);
+BENCHMARK(BM_DebVersionFromTextCompare);
 
 BENCHMARK_MAIN();

@@ -15,130 +15,192 @@
 
 namespace {
 
+// Texts are stored back to back in blocks of 64 KiB from the permanent large
+// pages, which keep them valid through the destructors of other static objects
+// and reachable for the leak checker. Each starts 4-byte aligned.
 constexpr std::size_t blockSize = 65536;
+constexpr std::size_t textAlignment = 4;
 
-// Texts are stored in blocks from the permanent large pages, which keep them
-// valid through the destructors of other static objects and reachable for the
-// leak checker.
-char* freePosition = nullptr;
-std::size_t freeBytes = 0;
+// Where a text is: its block's number in the high half, its offset in the
+// block in the low half. Four bytes name any of 4 GiB of text.
+using TextRef = std::uint32_t;
+constexpr std::size_t maxBlocks = 65536;
 
-// While a Round runs: where it began, the texts pooled and the blocks taken
-// since, and the blocks earlier rounds gave back.
-struct RoundState {
-    bool running = false;
-    char* freePosition = nullptr;
-    std::size_t freeBytes = 0;
-};
-RoundState roundState;
-struct Block {
-    char* memory;
-    std::size_t bytes;
-};
-std::vector<Block> roundBlocks;
-std::vector<Block> spareBlocks;
-
-char* newBlock(std::size_t bytes)
-{
-    for (auto spare = spareBlocks.begin(); spare != spareBlocks.end(); ++spare) {
-        if (spare->bytes < bytes) continue;
-        const Block block = *spare;
-        spareBlocks.erase(spare);
-        if (roundState.running) roundBlocks.push_back(block);
-        return block.memory;
-    }
-    char* memory = static_cast<char*>(LargePages::allocatePermanent(bytes));
-    if (roundState.running) roundBlocks.push_back({memory, bytes});
-    return memory;
-}
-
-// Each text is stored behind its place in the index: the next text of its
-// bucket and its hash. Reading an installed system pools a hundred thousand
-// texts; a separate array of slots, at most half full and copied at every
-// growth, touched more memory than the texts themselves.
-struct Node {
-    Node* next;
-    std::uint32_t hash;
-};
-constexpr std::size_t nodeAlignment = alignof(Node);
-static_assert(sizeof(Node) % 4 == 0, "texts start 4-byte aligned");
-
-char* textOf(Node* node) { return reinterpret_cast<char*>(node + 1); }
-
-Node* allocateNode(std::size_t textBytes)
-{
-    const std::size_t bytes = (sizeof(Node) + textBytes + nodeAlignment - 1) & ~(nodeAlignment - 1);
-    if (bytes > blockSize) {
-        // A text longer than a block gets a block of its own; the current block
-        // keeps serving the short texts.
-        return reinterpret_cast<Node*>(newBlock(bytes));
-    }
-    if (freeBytes < bytes) {
-        freePosition = newBlock(blockSize);
-        freeBytes = blockSize;
-    }
-    Node* result = reinterpret_cast<Node*>(freePosition);
-    freePosition += bytes;
-    freeBytes -= bytes;
-    return result;
-}
-
-// Buckets of chained nodes, at most two texts a bucket on average.
+// An open-addressing table of every text's place and hash, at most three
+// quarters full. A lookup of a text that is not pooled (most texts of an
+// installed system are new when read) compares hashes in the table and never
+// reads another text: a chain of nodes cost a cache miss per node, the larger
+// part of reading a large system. Eight slots share a cache line, so the
+// longer runs of a fuller table cost little, and a half-full one took more
+// memory than the chains had.
 class Index {
 public:
-    Index() : buckets_(4096, nullptr) {}
+    Index() : slots_(4096) {}
 
-    // The node of `text`, or null.
-    Node* find(std::string_view text, std::uint32_t hash) const
+    // The pooled copy of `text`, or null.
+    const char* find(std::string_view text, std::uint32_t hash) const
     {
-        for (Node* node = buckets_[hash & (buckets_.size() - 1)]; node; node = node->next) {
-            const char* stored = textOf(node);
-            // strncmp stops at a shorter stored text's end, which the view
-            // (no zero byte in it) never matches, so nothing past it is read.
-            if (node->hash == hash && std::strncmp(stored, text.data(), text.size()) == 0 &&
-                stored[text.size()] == '\0')
-                return node;
-        }
-        return nullptr;
+        const Slot& slot = slots_[slotOf(text, hash)];
+        return slot.used ? textOf(slot.ref) : nullptr;
     }
 
-    void add(Node* node)
+    // The pooled copy of `text`, stored now when it is new.
+    const char* intern(std::string_view text, std::uint32_t hash)
     {
-        if (++used_ > 2 * buckets_.size()) grow();
-        Node*& bucket = buckets_[node->hash & (buckets_.size() - 1)];
-        node->next = bucket;
-        bucket = node;
+        std::size_t i = slotOf(text, hash);
+        if (slots_[i].used) return textOf(slots_[i].ref);
+        if (4 * (used_ + 1) > 3 * slots_.size()) {
+            grow();
+            i = slotOf(text, hash);
+        }
+        const TextRef ref = store(text);
+        slots_[i] = Slot{ref, hash & 0x7FFFFFFF, 1};
+        ++used_;
+        return textOf(ref);
     }
 
-    void remove(Node* node)
+    // A Round's beginning: what is stored from here on goes to blocks of its
+    // own, so that every text of the round has a place at or after `roundStart_`.
+    void beginRound()
     {
-        for (Node** link = &buckets_[node->hash & (buckets_.size() - 1)]; *link; link = &(*link)->next) {
-            if (*link != node) continue;
-            *link = node->next;
-            --used_;
-            return;
+        if (roundRunning_) throw KW_INTERNAL_ERROR();
+        roundRunning_ = true;
+        freeBytes_ = 0;
+        roundBlocks_ = blocks_.size();
+        roundSlots_ = slots_.size();
+    }
+
+    // Forgets the texts stored since the round began or last ended; their
+    // blocks serve the next texts, in the order they were first taken.
+    void endRound()
+    {
+        if (!roundRunning_ || blocks_.size() == roundBlocks_) return;
+        const TextRef roundStart = static_cast<TextRef>(roundBlocks_ << 16);
+        // The table goes back to its size at the beginning, which held every
+        // text kept: each is placed anew, as texts of the round may have sat in
+        // the runs the kept ones probe.
+        std::vector<Slot, LargePages::Allocator<Slot>> old(roundSlots_);
+        old.swap(slots_);
+        used_ = 0;
+        const std::size_t mask = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (!slot.used || slot.ref >= roundStart) continue;
+            std::size_t i = slot.hash & mask;
+            while (slots_[i].used) i = (i + 1) & mask;
+            slots_[i] = slot;
+            ++used_;
         }
+        spares_.insert(spares_.begin(), roundTaken_.begin(), roundTaken_.end());
+        roundTaken_.clear();
+        blocks_.resize(roundBlocks_);
+        freeBytes_ = 0;
+        freePosition_ = nullptr;
+    }
+
+    void stopRound()
+    {
+        endRound();
+        roundRunning_ = false;
     }
 
 private:
-    void grow()
+    struct Slot {
+        TextRef ref;
+        std::uint32_t hash : 31;
+        std::uint32_t used : 1;
+    };
+
+    const char* textOf(TextRef ref) const { return blocks_[ref >> 16] + (ref & 0xFFFF); }
+
+    // The slot of `text`, or the empty slot where it belongs.
+    std::size_t slotOf(std::string_view text, std::uint32_t hash) const
     {
-        std::vector<Node*> old(buckets_.size() * 2, nullptr);
-        old.swap(buckets_);
-        const std::size_t mask = buckets_.size() - 1;
-        for (Node* node : old) {
-            while (node) {
-                Node* next = node->next;
-                Node*& bucket = buckets_[node->hash & mask];
-                node->next = bucket;
-                bucket = node;
-                node = next;
-            }
+        const std::size_t mask = slots_.size() - 1;
+        const std::uint32_t stored = hash & 0x7FFFFFFF;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            const Slot& slot = slots_[i];
+            if (!slot.used) return i;
+            if (slot.hash != stored) continue;
+            const char* pooled = textOf(slot.ref);
+            // strncmp stops at a shorter pooled text's end, which the view (no
+            // zero byte in it) never matches, so nothing past it is read.
+            if (std::strncmp(pooled, text.data(), text.size()) == 0 && pooled[text.size()] == '\0') return i;
         }
     }
 
-    std::vector<Node*> buckets_;
+    void grow()
+    {
+        std::vector<Slot, LargePages::Allocator<Slot>> old(slots_.size() * 2);
+        old.swap(slots_);
+        const std::size_t mask = slots_.size() - 1;
+        for (const Slot& slot : old) {
+            if (!slot.used) continue;
+            std::size_t i = slot.hash & mask;
+            while (slots_[i].used) i = (i + 1) & mask;
+            slots_[i] = slot;
+        }
+    }
+
+    TextRef store(std::string_view text)
+    {
+        const std::size_t bytes = (text.size() + 1 + textAlignment - 1) & ~(textAlignment - 1);
+        char* place;
+        TextRef ref;
+        if (bytes > blockSize) {
+            // A text longer than a block gets a block of its own; the current
+            // block keeps serving the short texts.
+            place = newBlock(bytes);
+            ref = static_cast<TextRef>((blocks_.size() - 1) << 16);
+        } else {
+            if (freeBytes_ < bytes) {
+                freePosition_ = newBlock(blockSize);
+                freeBytes_ = blockSize;
+                freeBlock_ = blocks_.size() - 1;
+            }
+            place = freePosition_;
+            ref = static_cast<TextRef>(freeBlock_ << 16 | static_cast<std::size_t>(place - blocks_[freeBlock_]));
+            freePosition_ += bytes;
+            freeBytes_ -= bytes;
+        }
+        std::memcpy(place, text.data(), text.size());
+        place[text.size()] = '\0';
+        return ref;
+    }
+
+    char* newBlock(std::size_t bytes)
+    {
+        if (blocks_.size() == maxBlocks) throw std::bad_alloc();
+        Block block{nullptr, bytes};
+        for (auto spare = spares_.begin(); spare != spares_.end(); ++spare) {
+            if (spare->bytes < bytes) continue;
+            block = *spare;
+            spares_.erase(spare);
+            break;
+        }
+        if (!block.memory) block.memory = static_cast<char*>(LargePages::allocatePermanent(bytes));
+        if (roundRunning_) roundTaken_.push_back(block);
+        blocks_.push_back(block.memory);
+        return blocks_.back();
+    }
+
+    std::vector<Slot, LargePages::Allocator<Slot>> slots_;
     std::size_t used_ = 0;
+    std::vector<char*> blocks_;
+    std::size_t freeBlock_ = 0;
+    char* freePosition_ = nullptr;
+    std::size_t freeBytes_ = 0;
+
+    // While a Round runs: the blocks and table size at its beginning, and the
+    // blocks taken since (in order); blocks earlier rounds gave back.
+    struct Block {
+        char* memory;
+        std::size_t bytes;
+    };
+    bool roundRunning_ = false;
+    std::size_t roundBlocks_ = 0;
+    std::size_t roundSlots_ = 0;
+    std::vector<Block> roundTaken_;
+    std::vector<Block> spares_;
 };
 
 Index& index()
@@ -150,9 +212,6 @@ Index& index()
 // The package model interns from one thread at a time; the lock only makes a
 // stray call from another thread (the web UI) harmless.
 std::mutex poolMutex;
-
-// The texts pooled since the running Round began or last ended.
-std::vector<Node*> roundNodes;
 
 }  // namespace
 
@@ -172,16 +231,7 @@ const char* internText(std::string_view text)
     const std::uint32_t hash = hashOf(text.data(), text.size());
 
     std::lock_guard<std::mutex> lock(poolMutex);
-    Index& entries = index();
-    if (Node* found = entries.find(text, hash)) return textOf(found);
-
-    Node* node = allocateNode(text.size() + 1);
-    node->hash = hash;
-    std::memcpy(textOf(node), text.data(), text.size());
-    textOf(node)[text.size()] = '\0';
-    entries.add(node);
-    if (roundState.running) roundNodes.push_back(node);
-    return textOf(node);
+    return index().intern(text, hash);
 }
 
 }  // namespace
@@ -206,34 +256,23 @@ const char* StringPool::find(const char* text)
     const std::string_view view(text);
     const std::uint32_t hash = hashOf(view.data(), view.size());
     std::lock_guard<std::mutex> lock(poolMutex);
-    Node* found = index().find(view, hash);
-    return found ? textOf(found) : nullptr;
+    return index().find(view, hash);
 }
 
 StringPool::Round::Round()
 {
     std::lock_guard<std::mutex> lock(poolMutex);
-    if (roundState.running) throw KW_INTERNAL_ERROR();
-    roundState.running = true;
-    roundState.freePosition = freePosition;
-    roundState.freeBytes = freeBytes;
+    index().beginRound();
 }
 
 StringPool::Round::~Round()
 {
-    end();
     std::lock_guard<std::mutex> lock(poolMutex);
-    roundState.running = false;
+    index().stopRound();
 }
 
 void StringPool::Round::end()
 {
     std::lock_guard<std::mutex> lock(poolMutex);
-    Index& entries = index();
-    for (auto node = roundNodes.rbegin(); node != roundNodes.rend(); ++node) entries.remove(*node);
-    roundNodes.clear();
-    freePosition = roundState.freePosition;
-    freeBytes = roundState.freeBytes;
-    spareBlocks.insert(spareBlocks.end(), roundBlocks.begin(), roundBlocks.end());
-    roundBlocks.clear();
+    index().endRound();
 }

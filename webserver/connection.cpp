@@ -103,6 +103,7 @@ void reset_for_next_request(kwhttpd_conn* conn)
     conn->query_text.clear();
     conn->path.clear();
     conn->path_base.clear();
+    conn->has_path_lstat = false;
     conn->mime_type.clear();
     conn->hdr = kwhttpd_headers{};
     conn->auth_user.clear();
@@ -240,7 +241,7 @@ kwhttpd_conn* add_connection(kwhttpd_worker* worker, const kwhttpd_io_class* rem
     return raw;
 }
 
-kwhttpd_conn* add_socket(kwhttpd_worker* worker, int sock, bool tls)
+kwhttpd_conn* add_socket(kwhttpd_worker* worker, int sock, bool tls, const kwhttpd_accepted* accepted)
 {
     const bool fatal = option_is_true(worker->ctx, OPT_INETD);
     auto fail = [&](const char* what, const char* why) {
@@ -249,7 +250,7 @@ kwhttpd_conn* add_socket(kwhttpd_worker* worker, int sock, bool tls)
         cry(nullptr, "add_socket: %s%s", what, why);
         return nullptr;
     };
-    set_non_blocking(sock);
+    if (accepted == nullptr) set_non_blocking(sock);
     // A reply leaves in pieces (a head, then the body; over TLS after the
     // handshake's last records): without this each later piece waits for the
     // client's delayed acknowledgement of the one before, some 40 ms.
@@ -257,8 +258,12 @@ kwhttpd_conn* add_socket(kwhttpd_worker* worker, int sock, bool tls)
     setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &no_delay, sizeof no_delay);
     sockaddr_storage peer{};
     socklen_t peer_len = sizeof peer;
-    if (getpeername(sock, reinterpret_cast<sockaddr*>(&peer), &peer_len) != 0)
+    if (accepted && accepted->peer) {
+        peer = *accepted->peer;
+        peer_len = accepted->peer_len;
+    } else if (getpeername(sock, reinterpret_cast<sockaddr*>(&peer), &peer_len) != 0) {
         return fail("", last_error_text());
+    }
     void* tls_object = nullptr;
     if (tls && (tls_object = ssl_attach(worker->ctx, sock)) == nullptr) return fail("SSL_new: ", std::strerror(ENOMEM));
     kwhttpd_conn* conn = add_connection(worker, tls ? &io_ssl : &io_socket, sock, tls_object);
@@ -270,10 +275,12 @@ kwhttpd_conn* add_socket(kwhttpd_worker* worker, int sock, bool tls)
     conn->peer_len = peer_len;
     sockaddr_storage local{};
     socklen_t local_len = sizeof local;
-    if (getsockname(sock, reinterpret_cast<sockaddr*>(&local), &local_len) == 0)
+    if (accepted && accepted->local_port >= 0)
+        conn->local_port = accepted->local_port;
+    else if (getsockname(sock, reinterpret_cast<sockaddr*>(&local), &local_len) == 0)
         conn->local_port = ntohs(local.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&local)->sin6_port
                                                               : reinterpret_cast<sockaddr_in*>(&local)->sin_port);
-    set_close_on_exec(sock);
+    if (accepted == nullptr) set_close_on_exec(sock);
     if (tls) {
         ssl_handshake_step(&conn->rem);
         // A failed handshake ends the connection without a reply or a log line.

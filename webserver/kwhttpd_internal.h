@@ -166,6 +166,10 @@ struct kwhttpd_conn {
     const char* path_info = nullptr;
     std::string path;
     std::string path_base;              // root or alias target: nothing above it is served
+    // What the forbidden-path check learnt of `path` itself (not following a
+    // link), so that the file step need not ask again.
+    struct stat path_lstat {};
+    bool has_path_lstat = false;
     std::string mime_type;
     kwhttpd_headers hdr;
     std::string auth_user;              // the user Digest admitted; `hdr.user` points here
@@ -174,6 +178,17 @@ struct kwhttpd_conn {
     big_int_t body_consumed = 0;        // request-body bytes consumed by the local side
     big_int_t local_bytes = 0;          // bytes the local side produced (access log)
     kwhttpd_stream rem, loc;
+};
+
+// A base (root or alias target) as a worker resolved it: its real path, and
+// the identity of the directory it named then. One stat of the base tells
+// whether the base still names that directory.
+struct kwhttpd_resolved_base {
+    std::string base;
+    std::string real;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    struct timespec ctime {};
 };
 
 // Control messages to a worker: 4-byte command, 8 bytes of payload.
@@ -187,6 +202,9 @@ struct kwhttpd_worker {
     std::list<std::unique_ptr<kwhttpd_conn>> conns;
     std::thread thread; // not joinable for the worker served inside kwhttpd_poll
     std::string ctl_pending; // a control message not yet read whole
+    // The bases this worker's requests were served from; only its own thread
+    // touches them.
+    std::vector<kwhttpd_resolved_base> resolved_bases;
 };
 
 struct kwhttpd_registered_uri {
@@ -224,6 +242,7 @@ struct kwhttpd_mark_calls {
 struct kwhttpd_listener {
     int sock;
     bool tls;
+    int port; // the local port of every connection it accepts
 };
 
 struct kwhttpd_ctx {
@@ -334,7 +353,15 @@ void stop_workers(kwhttpd_ctx* ctx);
 void send_control(kwhttpd_worker* worker, std::uint32_t command, const void* payload);
 
 // Connections.
-kwhttpd_conn* add_socket(kwhttpd_worker* worker, int sock, bool tls);
+// What accept4 already told of a socket it made non-blocking and
+// close-on-exec, so that adding it asks nothing again.
+struct kwhttpd_accepted {
+    const sockaddr_storage* peer = nullptr; // null: asked of the socket
+    socklen_t peer_len = 0;
+    int local_port = -1;                    // -1: asked of the socket
+};
+// `accepted` null: a socket from elsewhere (inetd), whose flags are set here.
+kwhttpd_conn* add_socket(kwhttpd_worker* worker, int sock, bool tls, const kwhttpd_accepted* accepted = nullptr);
 kwhttpd_conn* add_connection(kwhttpd_worker* worker, const kwhttpd_io_class* remote, int sock,
                              void* remote_data);
 // One processing step; false when the connection was released.
@@ -374,7 +401,9 @@ std::time_t parse_http_date(const char* text, std::size_t len);
 // True for a path that is never served whatever would serve it: one naming a
 // passwords file (also through a link) or an existing entry that is neither a
 // regular file nor a directory.
-bool is_forbidden_path(const std::string& path);
+// `entry`, when given, receives the status of `path` itself (not following a
+// link); `has_entry` tells whether it could be read.
+bool is_forbidden_path(const std::string& path, struct stat* entry = nullptr, bool* has_entry = nullptr);
 void serve_static_path(kwhttpd_conn* conn);
 // The type for a name (a URI or an index file name); "text/plain" when
 // neither "mime_types" nor the built-in table knows it.

@@ -348,7 +348,7 @@ void decide_what_to_do(kwhttpd_conn* conn)
     if (kwhttpd_feature_table.authorize && !kwhttpd_feature_table.authorize(conn)) return;
     // Decided before the callbacks, so that a callback pattern that covers a
     // passwords file or a pipe cannot make it reachable.
-    if (is_forbidden_path(conn->path)) {
+    if (is_forbidden_path(conn->path, &conn->path_lstat, &conn->has_path_lstat)) {
         send_server_error(conn, 403, "Forbidden");
         return;
     }

@@ -163,6 +163,113 @@ std::string split_path_info(kwhttpd_conn* conn)
     return "";
 }
 
+// The real path of a base, from the worker's memory while one stat of the
+// base shows the same directory as when it was resolved; resolved again when
+// the base was replaced (another directory, or a link turned elsewhere).
+// Null when the base cannot be resolved.
+const std::string* resolved_base(kwhttpd_conn* conn, const std::string& base)
+{
+    struct stat st {};
+    if (conn->worker == nullptr || stat(base.c_str(), &st) != 0) return nullptr;
+    std::vector<kwhttpd_resolved_base>& known = conn->worker->resolved_bases;
+    kwhttpd_resolved_base* entry = nullptr;
+    for (kwhttpd_resolved_base& candidate : known) {
+        if (candidate.base != base) continue;
+        if (candidate.dev == st.st_dev && candidate.ino == st.st_ino && candidate.ctime.tv_sec == st.st_ctim.tv_sec &&
+            candidate.ctime.tv_nsec == st.st_ctim.tv_nsec)
+            return &candidate.real;
+        entry = &candidate;
+        break;
+    }
+    char real[PATH_MAX];
+    if (realpath(base.c_str(), real) == nullptr || stat(real, &st) != 0) return nullptr;
+    if (entry == nullptr) {
+        // A server has a root and a few aliases; a bound keeps a changing
+        // base from growing the list.
+        if (known.size() >= 16) known.erase(known.begin());
+        known.emplace_back();
+        entry = &known.back();
+        entry->base = base;
+    }
+    entry->real = real;
+    entry->dev = st.st_dev;
+    entry->ino = st.st_ino;
+    entry->ctime = st.st_ctim;
+    return &entry->real;
+}
+
+// The real path of `dir` (a real directory at or below the real base `root`)
+// followed by `rest`, when it lies at or below `root`; empty otherwise, as
+// confined_path answers. Only `rest` is resolved, one name at a time, with
+// the status each name's lookup gives; a link met on the way is resolved whole
+// and its target checked against `root`. `st` receives the status of the
+// result. `last`, when given, is the status of the whole path's last name,
+// already read.
+std::string confined_below(const std::string& root, std::string real, const std::string& rest, struct stat* st,
+                           const struct stat* last)
+{
+    std::size_t position = 0;
+    bool resolved_any = false;
+    while (true) {
+        while (position < rest.size() && rest[position] == '/') ++position;
+        if (position == rest.size()) break;
+        std::size_t end = rest.find('/', position);
+        if (end == std::string::npos) end = rest.size();
+        const std::size_t length = end - position;
+        // A name after a name that is not a directory: realpath refuses it too.
+        if (resolved_any && !S_ISDIR(st->st_mode)) return "";
+        if (length == 1 && rest[position] == '.') {
+            position = end;
+            continue;
+        }
+        if (length == 2 && rest[position] == '.' && rest[position + 1] == '.') {
+            // Not in a normalised URI; resolved whole, as before.
+            const std::string whole = real + "/" + rest.substr(position);
+            const std::string found = confined_path(root, whole);
+            if (found.empty() || stat(found.c_str(), st) != 0) return "";
+            return found;
+        }
+        if (real.size() != 1) real += '/';
+        real.append(rest, position, length);
+        if (real.size() >= PATH_MAX) return "";
+        // The whole path's last name, read without following it: a
+        // trailing "/" would have followed a link.
+        if (end == rest.size() && last != nullptr)
+            *st = *last;
+        else if (lstat(real.c_str(), st) != 0)
+            return "";
+        if (S_ISLNK(st->st_mode)) {
+            const std::string found = confined_path(root, real + rest.substr(end));
+            if (found.empty() || stat(found.c_str(), st) != 0) return "";
+            return found;
+        }
+        resolved_any = true;
+        position = end;
+    }
+    // A "/" after a name that is not a directory.
+    if (resolved_any && !S_ISDIR(st->st_mode) && rest.back() == '/') return "";
+    if (!resolved_any && stat(real.c_str(), st) != 0) return "";
+    return real;
+}
+
+// The real path of the request's path when it lies at or below its base
+// (empty otherwise), with its status in `st`. `root` is the base's real path,
+// or null when it could not be resolved ahead.
+std::string static_path(kwhttpd_conn* conn, const std::string* root, struct stat* st)
+{
+    const std::string& base = conn->path_base;
+    const std::string& path = conn->path;
+    // The part below the base, when the path is the base's text followed by it.
+    const bool below = root != nullptr && path.compare(0, base.size(), base) == 0 &&
+                       (path.size() == base.size() || path[base.size()] == '/' || (!base.empty() && base.back() == '/'));
+    if (!below) {
+        const std::string found = confined_path(base, path);
+        if (found.empty() || stat(found.c_str(), st) != 0) return "";
+        return found;
+    }
+    return confined_below(*root, *root, path.substr(base.size()), st, conn->has_path_lstat ? &conn->path_lstat : nullptr);
+}
+
 } // namespace
 
 std::string http_date(std::time_t when)
@@ -247,13 +354,16 @@ void start_file_reply(kwhttpd_conn* conn, const struct stat& st)
     if (conn->method == METHOD_HEAD) finish_stream(&loc); // the head alone
 }
 
-bool is_forbidden_path(const std::string& path)
+bool is_forbidden_path(const std::string& path, struct stat* entry, bool* has_entry)
 {
+    if (has_entry) *has_entry = false;
     if (path.find(".htpasswd") != std::string::npos) return true;
     // Every request passes here: only a link is resolved, as only a link can
     // give the entry another name.
     struct stat st {};
     if (lstat(path.c_str(), &st) != 0) return false;
+    if (entry) *entry = st;
+    if (has_entry) *has_entry = true;
     if (S_ISLNK(st.st_mode)) {
         char resolved[PATH_MAX];
         if (realpath(path.c_str(), resolved) == nullptr || stat(resolved, &st) != 0) return false;
@@ -274,12 +384,15 @@ void serve_static_path(kwhttpd_conn* conn)
     }
     // Whatever the URI held, nothing outside the base is served: a symbolic
     // link that leads out counts as missing.
-    std::string path = confined_path(conn->path_base, conn->path);
-    if (path.empty()) path = split_path_info(conn);
+    const std::string* root = resolved_base(conn, conn->path_base);
     struct stat st {};
-    if (path.empty() || stat(path.c_str(), &st) != 0) {
-        send_server_error(conn, 404, "Not Found");
-        return;
+    std::string path = static_path(conn, root, &st);
+    if (path.empty()) {
+        path = split_path_info(conn);
+        if (path.empty() || stat(path.c_str(), &st) != 0) {
+            send_server_error(conn, 404, "Not Found");
+            return;
+        }
     }
     if (S_ISDIR(st.st_mode)) {
         if (conn->uri.empty() || conn->uri.back() != '/') {
@@ -288,10 +401,12 @@ void serve_static_path(kwhttpd_conn* conn)
             return;
         }
         for (const std::string& item : split_option_list(ctx->options[OPT_INDEX_FILES])) {
-            const std::string index = confined_path(conn->path_base, path + "/" + item);
             struct stat index_st {};
-            if (index.empty() || is_forbidden_path(index) || stat(index.c_str(), &index_st) != 0 ||
-                !S_ISREG(index_st.st_mode))
+            const std::string index = root ? confined_below(*root, path, "/" + item, &index_st, nullptr)
+                                           : confined_path(conn->path_base, path + "/" + item);
+            // The real path names no link: its own status is the one to judge.
+            if (index.empty() || index.find(".htpasswd") != std::string::npos ||
+                (!root && stat(index.c_str(), &index_st) != 0) || !S_ISREG(index_st.st_mode))
                 continue;
             conn->mime_type = lookup_mime_type(ctx, item.c_str(), item.size());
             serve_regular_file(conn, index);

@@ -33,7 +33,9 @@ void read_control(kwhttpd_worker* worker)
             std::int32_t sock = 0, tls = 0;
             std::memcpy(&sock, message + 4, 4);
             std::memcpy(&tls, message + 8, 4);
-            add_socket(worker, sock, tls != 0);
+            // From accept4 in the listening thread.
+            const kwhttpd_accepted accepted;
+            add_socket(worker, sock, tls != 0, &accepted);
         } else if (command == CTL_WAKE_UP) {
             kwhttpd_conn* target = nullptr;
             std::memcpy(&target, message + 4, sizeof target);
@@ -77,7 +79,11 @@ void accept_clients(kwhttpd_ctx* ctx, const kwhttpd_listener& listener, kwhttpd_
             cry(nullptr, "%s is not allowed to connect", address_text(peer).c_str());
             close(sock);
         } else if (inline_worker) {
-            add_socket(inline_worker, sock, listener.tls);
+            kwhttpd_accepted accepted;
+            accepted.peer = &peer;
+            accepted.peer_len = peer_len;
+            accepted.local_port = listener.port;
+            add_socket(inline_worker, sock, listener.tls, &accepted);
         } else if (kwhttpd_worker* worker = least_busy_worker(ctx)) {
             const std::int32_t payload[2] = {sock, listener.tls ? 1 : 0};
             send_control(worker, CTL_HAND_OVER, payload);

@@ -18,9 +18,9 @@
 namespace {
 
 // dpkg classifies bytes by ASCII only, whatever the locale.
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+constexpr bool isDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr bool isAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+constexpr bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
 // The text dpkg would be handed for a version: its rendering, but with an empty
 // version left empty instead of "no_versioning_data", so that what dpkg would
@@ -81,14 +81,74 @@ Reading refused(const char* problem)
     return reading;
 }
 
-std::string_view upstreamOf(std::string_view text, const Reading& reading)
+// dpkg's checks of the bytes after the first of an upstream version, and of a revision.
+constexpr bool upstreamByte(char c) { return isDigit(c) || isAlpha(c) || c == '.' || c == '-' || c == '+' || c == '~' || c == ':'; }
+constexpr bool revisionByte(char c) { return isDigit(c) || isAlpha(c) || c == '.' || c == '+' || c == '~'; }
+
+// What a byte means to readFields, one lookup a byte.
+enum ByteKind : std::uint8_t {
+    notUpstream = 1,  // refused by dpkg after the first byte of an upstream version
+    notRevision = 2,  // refused by dpkg in a revision
+    blankByte = 4,
+    colonByte = 8,
+    hyphenByte = 16,
+};
+
+struct ByteKinds {
+    std::uint8_t kind[256];
+    constexpr ByteKinds() : kind()
+    {
+        for (int c = 0; c < 256; ++c) {
+            const char byte = static_cast<char>(c);
+            kind[c] = static_cast<std::uint8_t>((upstreamByte(byte) ? 0 : notUpstream) |
+                                                (revisionByte(byte) ? 0 : notRevision) |
+                                                (isBlank(byte) ? blankByte : 0) | (byte == ':' ? colonByte : 0) |
+                                                (byte == '-' ? hyphenByte : 0));
+        }
+    }
+};
+constexpr ByteKinds byteKinds;
+
+std::uint8_t kindsOf(const std::string& text)
 {
-    return text.substr(reading.upstreamBegin, reading.upstreamSize);
+    std::uint8_t kinds = 0;
+    for (const char c : text) kinds |= byteKinds.kind[static_cast<unsigned char>(c)];
+    return kinds;
 }
 
-std::string_view revisionOf(std::string_view text, const Reading& reading)
+// dpkg's reading of the usual version straight from its fields, without the
+// text it would be handed: an epoch in dpkg's range (or none), a version that
+// starts with anything but "-", no blanks, and a release without "-" (and
+// without ":" when there is no epoch, as dpkg would take it for one). Then
+// dpkg's upstream part is the version field, its revision the release field,
+// and it reads exactly as parseDpkg reads the whole text. False for any
+// other version, which the whole text must decide.
+bool readFields(const Version& version, Reading& reading)
 {
-    return text.substr(reading.revisionBegin, reading.revisionSize);
+    const std::string& upstream = version.getVersion();
+    const std::string& revision = version.getRelease();
+    const bool epoch = version.hasEpoch();
+    if (upstream.empty() || upstream.front() == '-') return false;
+    if (epoch ? version.getEpoch() < 0 || version.getEpoch() > INT_MAX
+              : revision.empty() && upstream == "<unknown>")
+        return false;
+
+    const std::uint8_t refused = epoch ? blankByte : blankByte | colonByte;
+    const std::uint8_t upstreamKinds = kindsOf(upstream);
+    const std::uint8_t revisionKinds = kindsOf(revision);
+    if ((upstreamKinds & refused) || (revisionKinds & (refused | hyphenByte))) return false;
+
+    reading = Reading();
+    reading.fields = true;
+    reading.epoch = epoch ? static_cast<long>(version.getEpoch()) : 0;
+    // The first byte's own kind counts only when it is a digit, and then it is clean.
+    if (!isDigit(upstream.front()))
+        reading.problem = "version number does not start with digit";
+    else if (upstreamKinds & notUpstream)
+        reading.problem = "invalid character in version number";
+    else if (revisionKinds & notRevision)
+        reading.problem = "invalid character in revision number";
+    return true;
 }
 
 // dpkg's parseversion (dpkg 1.21), with its own messages. The warnings (bad
@@ -145,18 +205,35 @@ Reading parseDpkg(std::string_view whole)
         return version;
     }
     for (const char c : upstream.substr(1)) {
-        if (!isDigit(c) && !isAlpha(c) && !std::strchr(".-+~:", c)) {
+        if (!upstreamByte(c)) {
             version.problem = "invalid character in version number";
             return version;
         }
     }
     for (const char c : revision) {
-        if (!isDigit(c) && !isAlpha(c) && !std::strchr(".+~", c)) {
+        if (!revisionByte(c)) {
             version.problem = "invalid character in revision number";
             return version;
         }
     }
     return version;
+}
+
+// A version at hand for a comparison: its reading, and the parts it names.
+struct Side {
+    const Version& version;
+    const Reading& reading;
+    // The text dpkg would be handed; kept only when the reading is not of the fields.
+    std::string_view text;
+    std::string_view upstream;
+    std::string_view revision;
+};
+
+Side sideOf(const Version& version, const Reading& reading, std::string_view text)
+{
+    if (reading.fields) return Side{version, reading, text, version.getVersion(), version.getRelease()};
+    return Side{version, reading, text, text.substr(reading.upstreamBegin, reading.upstreamSize),
+                text.substr(reading.revisionBegin, reading.revisionSize)};
 }
 
 // Once per distinct text: a sort or a resolver run compares the same version
@@ -181,6 +258,14 @@ void reportProblem(std::string_view text, const Reading& version)
     else
         Log(2, true) << "Warning: Debian version '" << text << "' has bad syntax: " << version.problem
                      << "; compared as dpkg compares it";
+}
+
+void reportProblem(const Side& side)
+{
+    if (side.reading.fields)
+        reportProblem(DpkgText(side.version).view(), side.reading);
+    else
+        reportProblem(side.text, side.reading);
 }
 
 int sign(int value) { return (value > 0) - (value < 0); }
@@ -238,25 +323,26 @@ int compareDpkgPart(std::string_view a, std::string_view b)
     return 0;
 }
 
-// dpkg's order of two versions read by parseDpkg.
-int compareReadings(std::string_view textA, const Reading& a, std::string_view textB, const Reading& b)
+// dpkg's order of two versions as read.
+int compareSides(const Side& a, const Side& b)
 {
-    if (a.problem) reportProblem(textA, a);
-    if (b.problem) reportProblem(textB, b);
+    if (a.reading.problem) reportProblem(a);
+    if (b.reading.problem) reportProblem(b);
 
-    if (a.state != b.state) return a.state < b.state ? -1 : 1;
-    switch (a.state) {
+    if (a.reading.state != b.reading.state) return a.reading.state < b.reading.state ? -1 : 1;
+    switch (a.reading.state) {
     case Reading::malformed:
-        return sign(textA.compare(textB));
+        // Never a reading of the fields: both texts are kept.
+        return sign(a.text.compare(b.text));
     case Reading::blank:
         return 0;
     case Reading::valid:
         break;
     }
-    if (a.epoch != b.epoch) return a.epoch < b.epoch ? -1 : 1;
-    const int result = compareDpkgPart(upstreamOf(textA, a), upstreamOf(textB, b));
+    if (a.reading.epoch != b.reading.epoch) return a.reading.epoch < b.reading.epoch ? -1 : 1;
+    const int result = compareDpkgPart(a.upstream, b.upstream);
     if (result != 0) return sign(result);
-    return sign(compareDpkgPart(revisionOf(textA, a), revisionOf(textB, b)));
+    return sign(compareDpkgPart(a.revision, b.revision));
 }
 
 [[noreturn]] void noSeparateParts()
@@ -266,18 +352,21 @@ int compareReadings(std::string_view textA, const Reading& a, std::string_view t
 
 }  // namespace
 
-DebVersion::DebVersion(const char* text) : Version(text)
-{
-    fieldsChanged();
-}
+DebVersion::DebVersion(const char* text) : DebVersion(split(text, text ? std::strlen(text) : 0)) {}
 
-DebVersion::DebVersion(const std::string& text) : Version(text)
+DebVersion::DebVersion(const std::string& text) : DebVersion(split(text.c_str(), std::strlen(text.c_str()))) {}
+
+DebVersion::DebVersion(const Split& split) : Version(split)
 {
     fieldsChanged();
 }
 
 void DebVersion::fieldsChanged()
 {
+    if (readFields(*this, reading_)) {
+        dpkgText_.clear();
+        return;
+    }
     dpkgText_ = DpkgText(*this).view();
     reading_ = parseDpkg(dpkgText_);
 }
@@ -315,10 +404,11 @@ int DebVersion::compare(const Version& other) const
     // The exact type only: a further form could order differently.
     if (typeid(other) == typeid(DebVersion)) {
         const auto& debian = static_cast<const DebVersion&>(other);
-        return compareReadings(dpkgText_, reading_, debian.dpkgText_, debian.reading_);
+        return compareSides(sideOf(*this, reading_, dpkgText_), sideOf(debian, debian.reading_, debian.dpkgText_));
     }
     const DpkgText textB(other);
-    return compareReadings(dpkgText_, reading_, textB.view(), parseDpkg(textB.view()));
+    const Reading readingB = parseDpkg(textB.view());
+    return compareSides(sideOf(*this, reading_, dpkgText_), sideOf(other, readingB, textB.view()));
 }
 
 int DebVersion::comparePart(const char* a, const char* b)

@@ -43,6 +43,9 @@ public:
         // Ordered as the versions rank: refused texts, the blank version, the rest.
         enum State : std::uint8_t { malformed = 0, blank = 1, valid = 2 };
         State state = valid;
+        // The usual version: dpkg's upstream part is the version field and its
+        // revision the release field, so the text need not be kept (offsets unused).
+        bool fields = false;
         // dpkg's message for a refused text, or its warning for an accepted one.
         const char* problem = nullptr;
         long epoch = 0;
@@ -53,10 +56,13 @@ public:
     };
 
 private:
+    explicit DebVersion(const Split& split);
+
     // A version is compared far more often than it is made: the resolver and
     // the repository order every candidate of a package, again and again. So
-    // the text dpkg would be handed, and dpkg's reading of it, are made once,
-    // and renewed whenever the fields change.
+    // dpkg's reading is made once, and renewed whenever the fields change. Most
+    // versions are read from the fields where they lie; only an unusual one
+    // keeps the text dpkg would be handed.
     void fieldsChanged() override;
 
     std::string dpkgText_;

@@ -267,6 +267,7 @@ Repository::Repository() = default;
 Repository::Repository(const Repository& parent, TrialCopy)
     : pkgList_(parent.pkgList_),
       listed_(parent.listed_),
+      listedStale_(parent.listedStale_),
       purged_(parent.purged_),
       removers_(parent.removers_),
       names_(parent.names_),
@@ -304,7 +305,18 @@ void Repository::invalidateCaches()
 void Repository::append(Package* package)
 {
     pkgList_.push_back(package);
-    listed_.insert(package);
+    if (!listedStale_) listed_.insert(package);
+}
+
+bool Repository::isListed(const Package* package) const
+{
+    if (listedStale_) {
+        listed_.clear();
+        listed_.reserve(pkgList_.size());
+        listed_.insert(pkgList_.begin(), pkgList_.end());
+        listedStale_ = false;
+    }
+    return listed_.count(package) != 0;
 }
 
 void Repository::removeListed(const std::vector<Package*>& removed)
@@ -314,7 +326,8 @@ void Repository::removeListed(const std::vector<Package*>& removed)
     pkgList_.erase(std::remove_if(pkgList_.begin(), pkgList_.end(),
                                   [&gone](const Package* package) { return gone.count(package) != 0; }),
                    pkgList_.end());
-    for (const Package* package : removed) listed_.erase(package);
+    if (!listedStale_)
+        for (const Package* package : removed) listed_.erase(package);
 }
 
 bool Repository::addPackage(Package* package, Source* source)
@@ -352,6 +365,13 @@ void Repository::addFromCache(std::FILE* stream, Package::type_t type, dups_mode
         before = names_.data;
         positions.reserve(pkgList_.size());
         for (std::size_t i = 0; i < pkgList_.size(); ++i) positions[pkgList_[i]] = i;
+    }
+
+    // Every record of the stream is appended: nothing asks whether one is
+    // listed until the read is over.
+    if (mode == dups_append) {
+        listedStale_ = true;
+        listed_.clear();
     }
 
     unsigned lineCounter = 0;
@@ -394,8 +414,10 @@ void Repository::addFromCache(std::FILE* stream, Package::type_t type, dups_mode
         Package* fresh = keep(std::move(record));
         old->replaceDependencies(*fresh);
         pkgList_[position] = fresh;
-        listed_.erase(old);
-        listed_.insert(fresh);
+        if (!listedStale_) {
+            listed_.erase(old);
+            listed_.insert(fresh);
+        }
         positions.erase(old);
         positions[fresh] = position;
     }

@@ -110,7 +110,7 @@ public:
     // The list in order of addition.
     const std::vector<Package*>& getPackages() const { return pkgList_; }
     const std::vector<Package*>& getPurgedPackages() const { return purged_; }
-    bool isListed(const Package* package) const { return listed_.count(package) != 0; }
+    bool isListed(const Package* package) const;
 
     // The registered sources, in the order of registration.
     const std::vector<Source*>& getSources() const { return sources_; }
@@ -222,8 +222,12 @@ private:
     void addObsoletesOf(const Package* package, RelationIndex& index) const;
 
     std::vector<Package*> pkgList_;
-    // The same records, for the "listed already" test.
-    std::unordered_set<const Package*> listed_;
+    // The same records, for the "listed already" test. A bulk read marks it
+    // stale rather than keep it up to date record by record: the first test
+    // after it makes it once, with room for every record, and a read of an
+    // installed system asks none.
+    mutable std::unordered_set<const Package*> listed_;
+    mutable bool listedStale_ = false;
     std::vector<Source*> sources_;
     std::vector<Package*> purged_;
     std::unordered_map<std::string, Package*> removers_;

@@ -3,6 +3,7 @@
 #include "common/Messages.h"
 #include "common/error.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <ostream>
@@ -82,14 +83,14 @@ int rpmCompare(std::string_view a, std::string_view b)
 
 }  // namespace
 
-Version::Version(const char* text)
-{
-    parse(text);
-}
+Version::Version(const char* text) : Version(split(text, text ? std::strlen(text) : 0)) {}
 
-Version::Version(const std::string& text)
+// As a C string, up to a NUL byte, like the text of the other constructor.
+Version::Version(const std::string& text) : Version(split(text.c_str(), std::strlen(text.c_str()))) {}
+
+Version::Version(const Split& split)
+    : epoch_(split.epoch), hasEpoch_(split.hasEpoch), version_(split.version), release_(split.release)
 {
-    parse(text.c_str());
 }
 
 Version::Version() = default;
@@ -108,26 +109,32 @@ Version& Version::operator=(const Version& other)
 
 Version::~Version() = default;
 
-void Version::parse(const char* text)
+Version::Split Version::split(const char* text, std::size_t size)
 {
-    if (!text || !*text) throw error(1, 1, 1, 3) << Messages::get("err_empty_version");
+    if (size == 0) throw error(1, 1, 1, 3) << Messages::get("err_empty_version");
 
-    // A "-" in the first position belongs to the version.
-    const char* dash = std::strchr(text + 1, '-');
-    const std::string epochAndVersion = dash ? std::string(text, dash) : std::string(text);
-    if (dash) setRelease(dash + 1);
-
-    const std::size_t colon = epochAndVersion.find(':');
-    if (colon == std::string::npos) {
-        version_ = epochAndVersion;
-        return;
+    // A "-" in the first position belongs to the version; the first ":"
+    // before the release ends the epoch.
+    const char* const dash = static_cast<const char*>(std::memchr(text + 1, '-', size - 1));
+    const char* const end = dash ? dash : text + size;
+    const char* const colon = static_cast<const char*>(std::memchr(text, ':', static_cast<std::size_t>(end - text)));
+    Split split;
+    if (dash) split.release = std::string_view(dash + 1, static_cast<std::size_t>(text + size - dash - 1));
+    if (!colon) {
+        split.version = std::string_view(text, static_cast<std::size_t>(end - text));
+        return split;
     }
+    split.hasEpoch = true;
+    split.version = std::string_view(colon + 1, static_cast<std::size_t>(end - colon - 1));
     // Read the way atol reads (blanks, sign, digits up to the first other byte,
     // no digits give 0), except that an out-of-range number saturates instead of
-    // being undefined.
-    epoch_ = std::strtoll(epochAndVersion.substr(0, colon).c_str(), nullptr, 10);
-    hasEpoch_ = true;
-    version_ = epochAndVersion.substr(colon + 1);
+    // being undefined. The usual epoch is a few digits.
+    if (colon - text <= 18 && std::all_of(text, colon, isDigit)) {
+        for (const char* digit = text; digit < colon; ++digit) split.epoch = split.epoch * 10 + (*digit - '0');
+        return split;
+    }
+    split.epoch = std::strtoll(text, nullptr, 10);
+    return split;
 }
 
 int Version::setRelease(const char* release)

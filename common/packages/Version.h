@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 // A package version: epoch, upstream version and release, ordered the way rpm
 // orders two packages. DebVersion derives from it and orders by dpkg's rules;
@@ -52,13 +53,25 @@ public:
     const std::string& getRelease() const { return release_; }
 
 protected:
+    // Where the fields of a version text lie: the one reading of the text that
+    // the constructors share, the fields then copied once from it. The views
+    // point into the text.
+    struct Split {
+        std::int64_t epoch = 0;
+        bool hasEpoch = false;
+        std::string_view version;
+        std::string_view release;
+    };
+    // `size` bytes without a NUL; an empty text (or null) raises `error`
+    // err_empty_version.
+    static Split split(const char* text, std::size_t size);
+    explicit Version(const Split& split);
+
     // Called after the fields changed once the object was made, so that a form
     // that keeps a reading of them (DebVersion) can renew it.
     virtual void fieldsChanged() {}
 
 private:
-    void parse(const char* text);
-
     std::int64_t epoch_ = 0;
     bool hasEpoch_ = false;
     std::string version_;

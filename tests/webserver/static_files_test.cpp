@@ -402,3 +402,96 @@ TEST_F(StaticFiles, NothingOutsideTheRootIsOpened)
     }
     EXPECT_TRUE(served) << "the trace shows the file that was served";
 }
+
+// Links below the root are judged by where they lead, at any depth and
+// whatever follows them.
+TEST_F(StaticFiles, LinksBelowTheRootAreJudgedWhereTheyLead)
+{
+    TestHost host({"-ports", "0", "-root", root});
+    ASSERT_GT(host.port(), 0) << host.errors();
+    const struct {
+        const char* uri;
+        const char* status;
+        const char* body;
+    } cases[] = {
+        {"/list/in-file", "HTTP/1.1 200 OK", "ABCDEFGHIJKLMNOPQRSTUVW"},
+        {"/list/out-file", "HTTP/1.1 404 Not Found", nullptr},
+        {"/list/out-dir", "HTTP/1.1 404 Not Found", nullptr},
+        {"/list/out-dir/", "HTTP/1.1 404 Not Found", nullptr},
+        {"/list/out-dir/secret", "HTTP/1.1 404 Not Found", nullptr},
+        // Out and back in: the real path lies below the root.
+        {"/list/out-dir/root/page.html", "HTTP/1.1 200 OK", "page.html"},
+        {"/list/out-dir/root/pw", "HTTP/1.1 403 Forbidden", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.uri);
+        const std::string reply = get(host, c.uri);
+        EXPECT_EQ(c.status, statusLine(reply));
+        EXPECT_EQ(std::string::npos, reply.find(kSecret));
+        EXPECT_EQ(std::string::npos, reply.find("user:realm"));
+        if (c.body) EXPECT_NE(std::string::npos, body(reply).find(c.body)) << reply;
+    }
+}
+
+// The root is the directory it names at each request: a link turned
+// elsewhere, or a directory put in its place, serves the new files.
+TEST_F(StaticFiles, ARootReplacedIsServedFromItsNewPlace)
+{
+    const std::string first = dir.path() + "/first";
+    const std::string second = dir.path() + "/second";
+    const std::string served = dir.path() + "/served";
+    for (const std::string& d : {first, second}) mkdir(d.c_str(), 0755);
+    std::ofstream(first + "/f") << "one";
+    std::ofstream(second + "/f") << "two";
+    ASSERT_EQ(0, symlink(first.c_str(), served.c_str()));
+    TestHost host({"-ports", "0", "-root", served});
+    ASSERT_GT(host.port(), 0) << host.errors();
+    EXPECT_EQ("one", body(get(host, "/f")));
+
+    ASSERT_EQ(0, unlink(served.c_str()));
+    ASSERT_EQ(0, symlink(second.c_str(), served.c_str()));
+    EXPECT_EQ("two", body(get(host, "/f")));
+
+    ASSERT_EQ(0, rename(second.c_str(), (second + ".old").c_str()));
+    mkdir(second.c_str(), 0755);
+    std::ofstream(second + "/f") << "three";
+    EXPECT_EQ("three", body(get(host, "/f")));
+
+    // A root that is gone serves nothing.
+    ASSERT_EQ(0, rename(second.c_str(), (second + ".gone").c_str()));
+    EXPECT_EQ("HTTP/1.1 404 Not Found", statusLine(get(host, "/f")));
+}
+
+// A file below the root is found without looking at the directories above
+// the root: the root is resolved ahead, not on every request.
+TEST_F(StaticFiles, ServingLooksAtNothingAboveTheRoot)
+{
+    if (access("/usr/bin/strace", X_OK) != 0) GTEST_SKIP() << "strace is not installed";
+    const std::string trace = dir.path() + "/trace";
+    TestHost host({"-ports", "0", "-root", root}, "", "", -1,
+                  {"/usr/bin/strace", "-f", "-qq", "-e", "trace=%file", "-o", trace});
+    if (host.port() <= 0) GTEST_SKIP() << "the host does not run under strace here: " << host.errors();
+    EXPECT_EQ("HTTP/1.1 200 OK", statusLine(get(host, "/file1000")));
+    get(host, "/kw-trace-start");
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ("HTTP/1.1 200 OK", statusLine(get(host, "/file1000")));
+        EXPECT_EQ("HTTP/1.1 200 OK", statusLine(get(host, "/list/small")));
+        EXPECT_EQ("HTTP/1.1 200 OK", statusLine(get(host, "/idx/")));
+    }
+    get(host, "/kw-trace-end");
+    host.stop();
+
+    // Every directory above the root, by the name given and by its real name.
+    char resolved[PATH_MAX];
+    ASSERT_NE(nullptr, realpath(root.c_str(), resolved));
+    std::vector<std::string> above;
+    for (const std::string& name : {root, std::string(resolved)})
+        for (std::size_t slash = name.rfind('/'); slash != std::string::npos && slash > 0;
+             slash = name.rfind('/', slash - 1))
+            above.push_back("\"" + name.substr(0, slash) + "\"");
+    above.push_back("\"/\"");
+    const std::vector<std::string> lines = traceBetween(readFile(trace), "/kw-trace-start", "/kw-trace-end");
+    ASSERT_FALSE(lines.empty()) << readFile(trace);
+    for (const std::string& line : lines)
+        for (const std::string& name : above) EXPECT_EQ(std::string::npos, line.find(name)) << line;
+}
