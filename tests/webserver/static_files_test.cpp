@@ -429,7 +429,9 @@ TEST_F(StaticFiles, LinksBelowTheRootAreJudgedWhereTheyLead)
         EXPECT_EQ(c.status, statusLine(reply));
         EXPECT_EQ(std::string::npos, reply.find(kSecret));
         EXPECT_EQ(std::string::npos, reply.find("user:realm"));
-        if (c.body) EXPECT_NE(std::string::npos, body(reply).find(c.body)) << reply;
+        if (c.body) {
+            EXPECT_NE(std::string::npos, body(reply).find(c.body)) << reply;
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <numeric>
 #include <ostream>
@@ -613,11 +614,19 @@ TEST_P(RealAptProgramKill, TheNextRunsRecoverOrNameTheCommands)
     EXPECT_THAT(steps["final-state"].out,
                 testing::StartsWith("libzarni-common ii 1.0.0-1\nzarni-base ii 1.0.0-1\nzarni-web ii 1.0.0-1\n"));
     if (point.seeded < 0) {
-        EXPECT_THAT(steps["killed-state"].out, HasSubstr("zarni-base iU 1.0.0-1\n"));
+        // dpkg tells its logger of the new state around the moment it journals
+        // it, so the kill finds zarni-base unpacked or still half-installed:
+        // unfinished either way.
+        EXPECT_THAT(steps["killed-state"].out,
+                    testing::AnyOf(HasSubstr("zarni-base iU 1.0.0-1\n"), HasSubstr("zarni-base iHR1.0.0-1\n")));
         EXPECT_THAT(steps["killed-state"].out, HasSubstr("libzarni-common iU 1.0.0-1\n"));
-        EXPECT_THAT(runs, testing::StartsWith("run 2 exit 1 dpkg unfinished\noperator: dpkg --configure -a; "
-                                              "apt-get install --reinstall libzarni-common zarni-base\n"))
-            << "the unpacked packages, the key package among them, are named with the commands that finish them";
+        const std::string named = "operator: dpkg --configure -a; apt-get install --reinstall ";
+        ASSERT_THAT(runs, testing::StartsWith("run 2 exit 1 dpkg unfinished\n" + named));
+        std::istringstream packages(runs.substr(runs.find(named) + named.size(), runs.find('\n', runs.find(named)) -
+                                                                                   runs.find(named) - named.size()));
+        std::vector<std::string> names{std::istream_iterator<std::string>(packages), {}};
+        EXPECT_THAT(names, testing::UnorderedElementsAre("libzarni-common", "zarni-base"))
+            << "the unfinished packages, the key package among them, are named with the commands that finish them";
     }
 }
 
