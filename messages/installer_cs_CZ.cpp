@@ -113,6 +113,7 @@ constexpr MessagePair kTable[] = {
     {"err_send_mail", "Varování: Zprávu o instalaci se nepodařilo odeslat e-mailem."},
     {"err_read_prodsinfo", "Nepodařilo se přečíst informace o produktu ze souboru "},
     {"warn_deprecated_option", "VAROVÁNÍ: Volba příkazového řádku '%s' je zastaralá a bude ignorována."},
+    {"warn_settings_not_used", "Varování: Žádná vybraná součást nepoužívá nastavení %s; hodnoty zadané na příkazovém řádku se nepoužijí."},
     {"err_chk_md5", "Nepodařilo se vypočítat kontrolní součet souboru "},
     {"new_build_avail", "Varování: Na serveru je k\u00A0dispozici nové sestavení produktu."},
     {"added_comps_by_deps", "Následující součásti budou nainstalovány, protože je vyžadují vybrané součásti:"},

@@ -52,6 +52,7 @@ constexpr MessagePair kTable[] = {
     {"err_send_mail", "Warnung: Der Installationsbericht konnte nicht per E-Mail gesendet werden."},
     {"err_read_prodsinfo", "Die Produktinformationen konnten nicht gelesen werden aus der Datei "},
     {"warn_deprecated_option", "WARNUNG: Die Befehlszeilenoption '%s' ist veraltet und wird ignoriert."},
+    {"warn_settings_not_used", "Warnung: Keine ausgewählte Komponente verwendet die Einstellung(en) %s; die in der Befehlszeile angegebenen Werte werden nicht verwendet."},
     {"err_chk_md5", "Die Prüfsumme konnte nicht berechnet werden für die Datei "},
     {"new_build_avail", "Warnung: Auf dem Server ist ein neuer Build des Produkts verfügbar."},
     {"added_comps_by_deps", "Folgende Komponenten werden installiert, weil die von Ihnen ausgewählten Komponenten sie benötigen:"},

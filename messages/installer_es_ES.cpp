@@ -52,6 +52,7 @@ constexpr MessagePair kTable[] = {
     {"err_send_mail", "Advertencia: no se ha podido enviar el informe de instalación por email."},
     {"err_read_prodsinfo", "No se ha podido leer la información del producto del archivo "},
     {"warn_deprecated_option", "ADVERTENCIA: la opción de línea de comandos '%s' está obsoleta y se ignorará."},
+    {"warn_settings_not_used", "Advertencia: ningún componente seleccionado usa la configuración %s; los valores indicados en la línea de comandos no se utilizan."},
     {"err_chk_md5", "No se ha podido calcular la suma de comprobación del archivo "},
     {"new_build_avail", "Advertencia: hay una nueva build del producto disponible en el servidor."},
     {"added_comps_by_deps", "Se instalarán los siguientes componentes porque los requieren los componentes seleccionados:"},

@@ -52,6 +52,7 @@ constexpr MessagePair kTable[] = {
     {"err_send_mail", "Figyelmeztetés: nem sikerült e-mailben elküldeni a telepítési jelentést."},
     {"err_read_prodsinfo", "Nem sikerült beolvasni a termékadatokat a következő fájlból: "},
     {"warn_deprecated_option", "FIGYELMEZTETÉS: a(z) '%s' parancssori kapcsoló elavult, és figyelmen kívül marad."},
+    {"warn_settings_not_used", "Figyelmeztetés: egyik kiválasztott összetevő sem használja a(z) %s beállítás(oka)t; a parancssorban megadott értékek nincsenek felhasználva."},
     {"err_chk_md5", "Nem sikerült a fájl ellenőrzőösszeg kiszámítása."},
     {"new_build_avail", "Figyelmeztetés: új termék-build érhető el a kiszolgálón."},
     {"added_comps_by_deps", "A következő összetevők települnek, mert a kiválasztott összetevők igénylik őket:"},

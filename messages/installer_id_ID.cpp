@@ -111,6 +111,7 @@ constexpr MessagePair kTable[] = {
     {"err_send_mail", "Peringatan: Gagal mengirim laporan pemasangan melalui email."},
     {"err_read_prodsinfo", "Gagal membaca informasi produk dari file "},
     {"warn_deprecated_option", "PERINGATAN: Opsi baris perintah '%s' tidak lagi digunakan dan akan diabaikan."},
+    {"warn_settings_not_used", "Peringatan: Tidak ada komponen terpilih yang menggunakan pengaturan %s; nilai yang diberikan pada baris perintah tidak digunakan."},
     {"err_chk_md5", "Gagal menghitung checksum untuk file "},
     {"new_build_avail", "Peringatan: Build produk yang baru tersedia di server."},
     {"added_comps_by_deps", "Komponen berikut akan dipasang karena diperlukan oleh komponen yang Anda pilih:"},

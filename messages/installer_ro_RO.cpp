@@ -100,6 +100,7 @@ constexpr MessagePair kTable[] = {
     {"err_send_mail", "Avertisment: trimiterea raportului de instalare prin e-mail a eșuat."},
     {"err_read_prodsinfo", "Citirea informațiilor despre produs a eșuat din fișierul "},
     {"warn_deprecated_option", "AVERTISMENT: opțiunea de linie de comandă „%s” este perimată și va fi ignorată."},
+    {"warn_settings_not_used", "Avertisment: nicio componentă selectată nu folosește setările %s; valorile date în linia de comandă nu sunt folosite."},
     {"err_chk_md5", "Calcularea sumei de control a eșuat pentru fișierul "},
     {"new_build_avail", "Avertisment: pe server este disponibil un nou build al produsului."},
     {"added_comps_by_deps", "Următoarele componente vor fi instalate deoarece sunt necesare pentru componentele selectate:"},

@@ -100,6 +100,7 @@ constexpr MessagePair kTable[] = {
     {"err_send_mail", "Varning: Det gick inte att skicka installationsrapporten via e-post."},
     {"err_read_prodsinfo", "Det gick inte att läsa produktinformation från filen "},
     {"warn_deprecated_option", "VARNING: kommandoradens tillval %s ogillas och kommer att ignoreras."},
+    {"warn_settings_not_used", "Varning: Ingen vald komponent använder inställningen/inställningarna %s; värdena som angavs på kommandoraden används inte."},
     {"err_chk_md5", "Det gick inte att beräkna en kontrollsumma för filen "},
     {"new_build_avail", "Varning: Ett nytt bygge av produkten finns på servern."},
     {"added_comps_by_deps", "Följande komponenter kommer att installeras eftersom de krävs av komponenterna som du valde:"},

@@ -115,6 +115,7 @@ constexpr MessagePair kTable[] = {
     {"err_send_mail", "Uyarı: Kurulum raporu e-postayla gönderilemedi."},
     {"err_read_prodsinfo", " dosyasından ürün bilgisi okunamadı"},
     {"warn_deprecated_option", "UYARI: '%s' komut satırı seçeneği kullanımdan kaldırıldı ve yok sayılacak."},
+    {"warn_settings_not_used", "Uyarı: Seçili bileşenlerin hiçbiri %s ayarlarını kullanmıyor; komut satırında verilen değerler kullanılmıyor."},
     {"err_chk_md5", " dosyası için bir kontrol toplamı hesaplanamadı"},
     {"new_build_avail", "Uyarı: Sunucuda yeni bir ürün derlemesi var."},
     {"added_comps_by_deps", "Seçtiğiniz bileşenler tarafından gerektirildikleri için şu bileşenler kurulacak:"},

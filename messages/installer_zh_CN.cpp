@@ -53,6 +53,7 @@ constexpr MessagePair kTable[] = {
     {"err_send_mail", "警告：通过电子邮件发送安装报告失败。"},
     {"err_read_prodsinfo", "从以下文件读取产品信息失败："},
     {"warn_deprecated_option", "警告：命令行选项 '%s' 已弃用，将被忽略。"},
+    {"warn_settings_not_used", "警告：所选组件均不使用设置 %s；命令行中给出的值未被使用。"},
     {"err_chk_md5", "计算以下文件的校验和失败："},
     {"new_build_avail", "警告：服务器上有新的产品内部版本可用。"},
     {"added_comps_by_deps", "以下组件将被安装，因为您所选的组件需要它们："},

@@ -53,6 +53,7 @@ constexpr MessagePair kTable[] = {
     {"err_send_mail", "警告：以電子郵件傳送安裝報告失敗。"},
     {"err_read_prodsinfo", "從下列檔案讀取產品資訊失敗："},
     {"warn_deprecated_option", "警告：命令列選項 '%s' 已淘汰，將被忽略。"},
+    {"warn_settings_not_used", "警告：所選組件皆不使用設定 %s；命令列中指定的值未被使用。"},
     {"err_chk_md5", "計算下列檔案的總和檢查碼失敗："},
     {"new_build_avail", "警告：伺服器上有新的產品組建可用。"},
     {"added_comps_by_deps", "下列組件將被安裝，因為您所選的組件需要它們："},

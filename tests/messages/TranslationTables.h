@@ -89,9 +89,7 @@ inline const std::set<std::string>& englishOnlyKeys()
 {
     static const std::set<std::string> keys = {"usage_opt_list_sources", "releases_install_latest_update",
                                                 "releases_add_remove_components", "os_win_workstation_not_supported",
-                                                "old_format_api_ext_catalog_feed",
-                                                // new; its translations are still to be written
-                                                "warn_settings_not_used"};
+                                                "old_format_api_ext_catalog_feed"};
     return keys;
 }
 
