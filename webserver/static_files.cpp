@@ -165,7 +165,10 @@ std::string split_path_info(kwhttpd_conn* conn)
 
 // The real path of a base, from the worker's memory while one stat of the
 // base shows the same directory as when it was resolved; resolved again when
-// the base was replaced (another directory, or a link turned elsewhere).
+// the base was replaced (another directory, or a link turned elsewhere). A
+// base reached through links is also checked at its remembered real path:
+// a directory above that path may have been replaced while the base still
+// leads to the old one, and the remembered text would then name another place.
 // Null when the base cannot be resolved.
 const std::string* resolved_base(kwhttpd_conn* conn, const std::string& base)
 {
@@ -176,8 +179,13 @@ const std::string* resolved_base(kwhttpd_conn* conn, const std::string& base)
     for (kwhttpd_resolved_base& candidate : known) {
         if (candidate.base != base) continue;
         if (candidate.dev == st.st_dev && candidate.ino == st.st_ino && candidate.ctime.tv_sec == st.st_ctim.tv_sec &&
-            candidate.ctime.tv_nsec == st.st_ctim.tv_nsec)
-            return &candidate.real;
+            candidate.ctime.tv_nsec == st.st_ctim.tv_nsec) {
+            struct stat at_real {};
+            if (candidate.real == base ||
+                (stat(candidate.real.c_str(), &at_real) == 0 && at_real.st_dev == st.st_dev &&
+                 at_real.st_ino == st.st_ino))
+                return &candidate.real;
+        }
         entry = &candidate;
         break;
     }

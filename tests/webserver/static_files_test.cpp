@@ -464,15 +464,41 @@ TEST_F(StaticFiles, ARootReplacedIsServedFromItsNewPlace)
     EXPECT_EQ("HTTP/1.1 404 Not Found", statusLine(get(host, "/f")));
 }
 
+// A root reached through links still leads to its directory after a
+// directory above it moved (the link following it), while a new directory
+// took the old real path: the root's own files are served, not the newcomer's.
+TEST_F(StaticFiles, ARootsOldRealPathTakenByAnotherDirectoryIsNotServed)
+{
+    const std::string data = dir.path() + "/data";
+    const std::string outer = dir.path() + "/outer";
+    const std::string base = dir.path() + "/base";
+    ASSERT_EQ(0, mkdir(data.c_str(), 0755));
+    ASSERT_EQ(0, mkdir((data + "/a").c_str(), 0755));
+    std::ofstream(data + "/a/f") << "inside";
+    ASSERT_EQ(0, symlink(data.c_str(), outer.c_str()));
+    ASSERT_EQ(0, symlink((outer + "/a").c_str(), base.c_str()));
+    TestHost host({"-ports", "0", "-root", base});
+    ASSERT_GT(host.port(), 0) << host.errors();
+    EXPECT_EQ("inside", body(get(host, "/f")));
+
+    ASSERT_EQ(0, rename(data.c_str(), (data + "2").c_str()));
+    ASSERT_EQ(0, unlink(outer.c_str()));
+    ASSERT_EQ(0, symlink((data + "2").c_str(), outer.c_str()));
+    ASSERT_EQ(0, mkdir(data.c_str(), 0755));
+    ASSERT_EQ(0, mkdir((data + "/a").c_str(), 0755));
+    std::ofstream(data + "/a/f") << "outside";
+    EXPECT_EQ("inside", body(get(host, "/f")));
+}
+
 // A file below the root is found without looking at the directories above
 // the root: the root is resolved ahead, not on every request.
 TEST_F(StaticFiles, ServingLooksAtNothingAboveTheRoot)
 {
-    if (access("/usr/bin/strace", X_OK) != 0) GTEST_SKIP() << "strace is not installed";
+    KW_SKIP_WITHOUT_TOOL("strace");
     const std::string trace = dir.path() + "/trace";
     TestHost host({"-ports", "0", "-root", root}, "", "", -1,
-                  {"/usr/bin/strace", "-f", "-qq", "-e", "trace=%file", "-o", trace});
-    if (host.port() <= 0) GTEST_SKIP() << "the host does not run under strace here: " << host.errors();
+                  {toolOnPath("strace"), "-f", "-qq", "-e", "trace=%file", "-o", trace});
+    if (host.port() <= 0) KW_SKIP_UNAVAILABLE("the host does not run under strace here: " << host.errors());
     EXPECT_EQ("HTTP/1.1 200 OK", statusLine(get(host, "/file1000")));
     get(host, "/kw-trace-start");
     for (int round = 0; round < 3; ++round) {
