@@ -570,7 +570,12 @@ TEST_P(RealAptProgramKill, TheNextRunsRecoverOrNameTheCommands)
                     "reinstall=$(sed -n \"s/.*then '\\(apt-get install --reinstall [^']*\\)'.*/\\1/p\" /root/run | "
                     "head -1); "
                     "if [ -n \"$reinstall\" ]; then echo \"operator: dpkg --configure -a; $reinstall\"; "
-                    "dpkg --configure -a >/dev/null 2>&1; DEBIAN_FRONTEND=noninteractive $reinstall -y >/root/operator "
+                    "dpkg --configure -a >/dev/null 2>&1; "
+                    // Where dpkg named no package (its journal held the change),
+                    // the answer says to reinstall what dpkg --audit names.
+                    "case $reinstall in *'<'*) names=$(dpkg --audit | sed -n 's/^ \\([^ ][^ ]*\\) .*/\\1/p'); "
+                    "reinstall=${names:+apt-get install --reinstall $(echo $names)} ;; esac; "
+                    "[ -z \"$reinstall\" ] || DEBIAN_FRONTEND=noninteractive $reinstall -y >/root/operator "
                     "2>&1 || { echo 'the reinstall failed:'; tail -5 /root/operator; }; "
                     "[ -z \"$(dpkg --audit)\" ] || { echo 'dpkg unfinished after them:'; tail -8 /root/operator; }; "
                     "elif grep -q \"'add' command\" /root/run; then echo 'operator: add'; "

@@ -355,9 +355,10 @@ TEST_F(ReportErrorTest, LabellingTheToolLogsNoError)
          "'system_u:object_r:bin_t:s0': Operation not supported",
          "DEBUG: chcon of /opt/kvo/admin/bin/send-error-report ended with 1"},
     };
+    // The stand-in is mounted over the real one, so both rows need it there.
+    if (::access("/usr/bin/chcon", X_OK) != 0) KW_SKIP_UNAVAILABLE("/usr/bin/chcon is not installed");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (!c.standIn && ::access("/usr/bin/chcon", X_OK) != 0) continue;
         EXPECT_EQ(withPrivateVarAndOpt([&] {
                       ChildChecks check;
                       const std::string tool = testpaths::sourceDirectory() + "/tests/bin/recording-tool";

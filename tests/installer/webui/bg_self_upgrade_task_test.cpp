@@ -1,7 +1,10 @@
 #include "installer/webui/bg_self_upgrade_task.h"
 
+#include "common/Lock.h"
 #include "common/Progress.h"
 #include "common/error.h"
+#include "tests/common/PrivateNamespace.h"
+#include "tests/common/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +58,16 @@ TEST(bg_self_upgrade_task, ItsThreadEndsBeforeTheTaskGoes)
 // the main thread's to act on (its rollback and exit), not lost with the task.
 TEST(bg_self_upgrade_task, AStopDuringTheDownloadReachesTheMainThread)
 {
+    // The stop records the failure in the shared status record and takes the
+    // installer lock: both stay private to this test.
+    std::string why;
+    if (!enterPrivateIpcNamespace(&why)) KW_SKIP_UNAVAILABLE(why);
+    TempDir dir;
+    struct LockFileOfTheTest {
+        explicit LockFileOfTheTest(const std::string& path) : defaultPath(Lock::filePath()) { Lock::setFilePath(path); }
+        ~LockFileOfTheTest() { Lock::setFilePath(defaultPath); }
+        const std::string defaultPath;
+    } lockFile(dir.path() + "/kvo-installer.lock");
     Progress::resetTermination();
     bg_self_upgrade_task task([] {
         Progress::onSignal(SIGTERM);
