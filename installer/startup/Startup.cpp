@@ -192,6 +192,9 @@ void dispatch(const Options& options)
     switch (options.mode) {
     case Options::modeCommandLine:
         runCommandLineWorkReporting(options);
+        // A stop request that a handler swallowed after the last check is
+        // still acted on here, before the run is marked as done.
+        Progress::checkTermination();
         Progress::finish();
         break;
     case Options::modeWebBackEnd:
@@ -200,6 +203,7 @@ void dispatch(const Options& options)
     case Options::modeTextWizard:
         Log::interactive = true;
         driver::work_interactive();
+        Progress::checkTermination();
         Progress::finish();
         break;
     default: {
