@@ -144,7 +144,7 @@ none | none-upgrade)
         (tail --pid="$pid" -f /dev/null; echo ended >/run/kill-point) &
         read -r reached </run/kill-point
         ;;
-    post) while kill -0 "$pid" 2>/dev/null && [ "$(landed)" != post ]; do :; done ;;
+    post) while kill -0 "$pid" 2>/dev/null && [ "$(landed)" != post ]; do sleep 0.05; done ;;
     *) sleep "$point" ;;
     esac
     # Everything is held while the moment is read, so that it is the moment of
