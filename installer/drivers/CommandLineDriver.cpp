@@ -5,9 +5,9 @@
 // and stops where the action's answer is known: a query prints through its
 // reporter and ends the run with exitWithSuccess; an installation returns to
 // start-up, which prints the success status. Every failure leaves as an
-// `error`. The objects of the run are locals made in the road's order, so
-// every way out releases them in reverse, and the configurator holder's end
-// (temporary sources removed, persistent files rolled back unless the
+// `error`. The objects of the run are the installation session's, a local:
+// every way out releases them in reverse order, and the configurator holder's
+// end (temporary sources removed, persistent files rolled back unless the
 // installation committed them) runs on every way out too.
 
 #include "installer/drivers/DriverEntryPoints.h"
@@ -17,21 +17,14 @@
 #include "common/Progress.h"
 #include "common/error.h"
 #include "common/packages/Repository.h"
-#include "installer/catalogue/BuildLoader.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/InstTypes.h"
-#include "installer/catalogue/ProductInf3FileGuard.h"
 #include "installer/catalogue/ReleasesCompatibilityChecker.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/KwComponent.h"
 #include "installer/drivers/OptionsSelectors.h"
 #include "installer/drivers/ReleaseSelection.h"
 #include "installer/drivers/SettingsFromOptions.h"
-#include "installer/drivers/auto_configurator.h"
-#include "installer/drivers/createSystemReaderSource.h"
-#include "installer/drivers/createSystemSpecificConfigurator.h"
-#include "installer/drivers/loadCatalog.h"
-#include "installer/drivers/performInstallation.h"
 #include "installer/engine/ComponentsExamine.h"
 #include "installer/engine/ExamineResultFormatter.h"
 #include "installer/engine/Installer.h"
@@ -47,15 +40,12 @@
 #include "installer/reporters/ReleasesReporter.h"
 #include "installer/reporters/Reporter.h"
 #include "installer/reporters/SourcesReporter.h"
-#include "installer/sources/FileFetcher.h"
-#include "installer/sources/RepositoryProcessor.h"
+#include "installer/session/InstallationSession.h"
 #include "installer/sources/SelfUpgrade.h"
-#include "installer/sources/SourceManager.h"
 #include "installer/startup/ExitFunctions.h"
 #include "installer/startup/Feedback.h"
 #include "installer/startup/ReportError.h"
 #include "common/StartupArguments.h"
-#include "installer/drivers/readInstalledState.h"
 
 #include <boost/algorithm/string/join.hpp>
 
@@ -83,11 +73,9 @@ namespace {
 
 // A catalogue that asks for another installer version: fetch it and become it,
 // with the same command line. Nothing of this run goes on.
-[[noreturn]] void restartWithRequiredInstaller(const Options& options)
+[[noreturn]] void restartWithRequiredInstaller(InstallationSession& session)
 {
-    SelfUpgrade::getNewVersion(options.source, SettingsFromOptions::downloadRetries(options));
-    SelfUpgrade::restart(StartupArguments::list());
-    throw KW_INTERNAL_ERROR();
+    session.restartWithNewerInstaller([] { return StartupArguments::list(); });
 }
 
 // The selected releases' versions for the error report: epoch and version, no
@@ -238,22 +226,18 @@ void runCommandLineWork()
 {
     Options& options = Options::getInstance();
     Feedback::allowAsking();
-    Repository repository;
-    createSystemReaderSource(repository, true);
+    InstallationSession session(SettingsFromOptions::session(options));
+    session.openSystem(true);
     ReportError::setSourceUrl(options.source.str());
 
-    // The fetcher reads below the source's directory; the catalogue file is the
-    // source's file name (empty: the default catalogue files).
-    FileFetcher fetcher(SourceUrl(options.source.getDirectory()), options.target,
-                        SettingsFromOptions::downloadRetries(options));
-    std::unique_ptr<BuildManager> catalogue;
     try {
-        catalogue = std::make_unique<BuildManager>(fetcher, options.source.getFileName(),
-                                                   SettingsFromOptions::catalogue(options));
+        session.fetchCatalogue(options.source, options.target, SettingsFromOptions::downloadRetries(options),
+                               SettingsFromOptions::catalogue(options));
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
-        restartWithRequiredInstaller(options);
+        restartWithRequiredInstaller(session);
     }
-    BuildManager& builds = *catalogue;
+    Repository& repository = *session.repository();
+    BuildManager& builds = *session.builds();
 
     repository.getBriefPackagesInfo();
     builds.checkReleasesState(&repository);
@@ -271,7 +255,7 @@ void runCommandLineWork()
         // What an installation may choose from, as the wizards narrow it: a
         // product hidden for a clean installation is not installed from here
         // either, and the upgrade cautions are told before anything changes.
-        narrowForInstallation(builds, options.releaseTiers, options.releaseIds);
+        session.narrowForInstallation(options.releaseTiers, options.releaseIds);
         for (const std::string& caution : builds.cautions()) Log(0, true) << "Warning: " << caution;
     } else if (options.action != Options::actionListOperatingSystems) {
         // The queries answer what the source offers: a hidden product's
@@ -300,37 +284,28 @@ void runCommandLineWork()
     if (compatibility.isWarning()) Log(0, true) << "Warning: " << compatibility.getWarnings();
     if (compatibility.isError()) refuseRequest(error(2, 1, 1, 1), compatibility.getErrors());
 
-    ComponentManager components;
-    SourceManager sources(&repository, SettingsFromOptions::sources(options));
-    ParamManager params;
-    std::vector<ProductInf3FileGuardPtr> guards;
     // A dry run changes nothing, so it completes nothing either.
     const bool completing =
         options.action == Options::actionInstall && Installer::previousInstallationUnfinished();
     try {
-        BuildLoader loader(&repository, &components, &fetcher, &sources, &params, &guards,
-                           SettingsFromOptions::catalogue(options));
-        loader.loamfeather_selected = builds.isProductSelected("loamfeather");
-        loader.installed_release_types = completing;
-        builds.accept(loader);
-        loader.commit();
+        session.loadChosenBuilds(SettingsFromOptions::sources(options), SettingsFromOptions::catalogue(options),
+                                 completing);
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
-        restartWithRequiredInstaller(options);
+        restartWithRequiredInstaller(session);
     }
+    ComponentManager& components = *session.components();
+    ParamManager& params = *session.params();
 
     if (options.action == Options::actionListPresets)
         answerAndExit(InstallationTypesReporter(Reporter::statusOk, &components.getInstTypes()));
 
-    sources.addExtensionsSource(&components);
-    if (options.action == Options::actionListSources) answerAndExit(SourcesReporter(Reporter::statusOk, &sources));
+    session.addExtensionsSource();
+    if (options.action == Options::actionListSources)
+        answerAndExit(SourcesReporter(Reporter::statusOk, session.sources()));
 
     const EngineSettings engine = SettingsFromOptions::engine(options);
-    driver::auto_configurator configurator(
-        createSystemSpecificConfigurator(repository, fetcher, options.source.str(), components, sources, engine),
-        !options.skipCleanup);
-    configurator->configure();
-
-    driver::readInstalledState(repository, *configurator.get(), components);
+    session.configureSystem(options.source.str(), engine);
+    session.readInstalledState();
 
     if (options.action == Options::actionListComponents || options.action == Options::actionListUpgradable) {
         if (options.showOptions) params.loadFromOptions(options.componentSettings);
@@ -347,40 +322,39 @@ void runCommandLineWork()
 
     // std::map: the products in ascending order of their ids.
     for (const auto& entry : options.componentRequests)
-        markRequestedComponents(components, builds, options, *configurator, entry.first, entry.second, completing);
+        markRequestedComponents(components, builds, options, *session.configurator(), entry.first, entry.second,
+                                completing);
 
     for (const std::string& name : options.packagesToRemove)
         components.addExtraRemover(repository.addRemoverFor(name, std::string()));
 
-    RepositoryProcessor addonRepositories(&repository, &fetcher, &sources, configurator.get());
-    components.visit(addonRepositories);
+    session.switchAddonRepositories();
 
-    ComponentsExamine examine(&components, &fetcher, engine.workMode, engine.commandLine);
-    if (!examine.doPreExamine(options.skipComponentsCheck) && ComponentsExamine::hasUnpassed(examine.preResults()))
-        refuseRequest(error(6, 1, 1, 3), Messages::get("examine_unpassed") + "\n" +
-                                            formatExamineResults(ExamineResultFormatter(), examine.preResults()));
+    if (!session.examine(engine) && ComponentsExamine::hasUnpassed(session.examination()->preResults()))
+        refuseRequest(error(6, 1, 1, 3),
+                      Messages::get("examine_unpassed") + "\n" +
+                          formatExamineResults(ExamineResultFormatter(), session.examination()->preResults()));
 
     params.loadFromOptions(options.componentSettings);
     warnOfUntakenSettings(params, options);
     ReportError::setInstallInfo(&builds, &components);
 
     Progress::stage(2, 3);
-    const std::unique_ptr<Installer> installer = configurator.createInstaller(&components);
-    const Installer::PackageList& packages = installer->resolve();
+    Installer& installer = session.createInstaller();
+    const Installer::PackageList& packages = installer.resolve();
     ReportError::setPackagesInfo(packages, &repository);
 
     if (options.action == Options::actionShowPackages)
         answerAndExit(PackagesReporter(Reporter::statusOk, &packages, &repository, xmlOutput));
 
-    if (!installer->hasWork()) {
+    if (!installer.hasWork()) {
         Log(0, true) << Messages::get("components_allready_installed");
     } else {
-        installer->checkPackageSet();
+        installer.checkPackageSet();
         logComponentsChangedByDependencies(components, repository, packages);
-        performInstallation(builds, components, examine, fetcher, *installer, params, repository, sources,
-                            configurator);
+        session.install();
     }
     // The work ended well: a build published meanwhile is told now. A failure
     // leaves as an error, and a query as the exit, without this check.
-    ProductInf3FileGuard::checkAll(guards);
+    session.checkBuildFiles();
 }

@@ -36,6 +36,15 @@ EngineSettings engine(const Options& options)
     return settings;
 }
 
+SessionSettings session(const Options& options)
+{
+    SessionSettings settings;
+    settings.cleanUp = !options.skipCleanup;
+    settings.skipComponentsCheck = options.skipComponentsCheck;
+    settings.componentOptions = componentOptionsFile();
+    return settings;
+}
+
 ComponentOptionsFile componentOptionsFile()
 {
     return ComponentOptionsFile{Options::componentOptionsPath(), &Options::readComponentOptionsFile};

@@ -3,6 +3,7 @@
 #include "installer/catalogue/CatalogueSettings.h"
 #include "installer/engine/EngineSettings.h"
 #include "installer/params/ComponentOptionsFile.h"
+#include "installer/session/SessionSettings.h"
 #include "installer/sources/SourceSettings.h"
 
 #include <functional>
@@ -20,6 +21,7 @@ namespace SettingsFromOptions {
 CatalogueSettings catalogue(const Options& options);
 SourceSettings sources(const Options& options);
 EngineSettings engine(const Options& options);
+SessionSettings session(const Options& options);
 
 // The options file the component settings of a run that installs are merged
 // into ("options.ini" below the home directory), with the options' own reader.

@@ -5,7 +5,7 @@
 #include "common/error.h"
 #include "common/packages/PkgManager.h"
 #include "installer/components/ComponentManager.h"
-#include "installer/drivers/performInstallation.h"
+#include "installer/session/performInstallation.h"
 #include "installer/engine/Installer.h"
 #include "installer/sources/http_error.h"
 #include "installer/startup/ReportError.h"

@@ -15,7 +15,7 @@
 #include "installer/components/ComponentManager.h"
 #include "installer/drivers/DriverEntryPoints.h"
 #include "installer/drivers/SettingsFromOptions.h"
-#include "installer/drivers/auto_configurator.h"
+#include "installer/session/auto_configurator.h"
 #include "installer/engine/ComponentsExamine.h"
 #include "installer/engine/Installer.h"
 #include "installer/options/Options.h"

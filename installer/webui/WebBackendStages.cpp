@@ -22,9 +22,9 @@
 #include "installer/drivers/CautionCollector.h"
 #include "installer/drivers/ReleaseSelection.h"
 #include "installer/drivers/SettingsFromOptions.h"
-#include "installer/drivers/auto_configurator.h"
-#include "installer/drivers/createSystemSpecificConfigurator.h"
-#include "installer/drivers/loadCatalog.h"
+#include "installer/session/auto_configurator.h"
+#include "installer/session/createSystemSpecificConfigurator.h"
+#include "installer/session/loadCatalog.h"
 #include "installer/engine/ComponentsExamine.h"
 #include "installer/engine/ExamineResultFormatter.h"
 #include "installer/engine/Installer.h"
@@ -38,7 +38,7 @@
 #include "common/UpdateServer.h"
 #include "installer/startup/ReportError.h"
 #include "installer/webui/InstallationThread.h"
-#include "installer/drivers/readInstalledState.h"
+#include "installer/session/readInstalledState.h"
 
 #include <boost/algorithm/string/join.hpp>
 

@@ -1,8 +1,8 @@
-#include "installer/drivers/loadCatalog.h"
+#include "installer/session/loadCatalog.h"
 
 #include "installer/catalogue/BuildManager.h"
 #include "installer/drivers/SettingsFromOptions.h"
-#include "installer/drivers/createSystemReaderSource.h"
+#include "installer/session/createSystemReaderSource.h"
 #include "installer/options/Options.h"
 #include "installer/sources/FileFetcher.h"
 #include "common/SourceUrl.h"

@@ -1,4 +1,4 @@
-#include "installer/drivers/createSystemSpecificConfigurator.h"
+#include "installer/session/createSystemSpecificConfigurator.h"
 
 #include "installer/components/ComponentManager.h"
 #include "installer/engine/DebianAPTConfigurator.h"

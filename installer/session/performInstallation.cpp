@@ -1,9 +1,9 @@
-#include "installer/drivers/performInstallation.h"
+#include "installer/session/performInstallation.h"
 
 #include "installer/catalogue/BuildManager.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/drivers/SettingsFromOptions.h"
-#include "installer/drivers/auto_configurator.h"
+#include "installer/session/auto_configurator.h"
 #include "installer/engine/ComponentsExamine.h"
 #include "installer/engine/ExamineResultFormatter.h"
 #include "installer/engine/Installer.h"

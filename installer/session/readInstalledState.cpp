@@ -1,4 +1,4 @@
-#include "installer/drivers/readInstalledState.h"
+#include "installer/session/readInstalledState.h"
 
 #include "common/packages/Repository.h"
 #include "installer/components/ComponentManager.h"

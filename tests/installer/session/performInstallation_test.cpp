@@ -1,7 +1,7 @@
-#include "installer/drivers/performInstallation.h"
+#include "installer/session/performInstallation.h"
 
 #include "installer/components/ComponentManager.h"
-#include "installer/drivers/auto_configurator.h"
+#include "installer/session/auto_configurator.h"
 #include "installer/engine/ComponentsExamine.h"
 #include "installer/engine/DebianAPTConfigurator.h"
 #include "installer/engine/InstallDeb.h"

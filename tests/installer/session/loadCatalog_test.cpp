@@ -1,7 +1,7 @@
-#include "installer/drivers/loadCatalog.h"
+#include "installer/session/loadCatalog.h"
 
 #include "installer/catalogue/BuildManager.h"
-#include "installer/drivers/createSystemReaderSource.h"
+#include "installer/session/createSystemReaderSource.h"
 #include "installer/sources/FileFetcher.h"
 #include "installer/sources/SelfUpgrade.h"
 

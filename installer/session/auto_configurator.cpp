@@ -1,4 +1,4 @@
-#include "installer/drivers/auto_configurator.h"
+#include "installer/session/auto_configurator.h"
 
 #include "installer/engine/Installer.h"
 

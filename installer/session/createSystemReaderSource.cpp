@@ -1,4 +1,4 @@
-#include "installer/drivers/createSystemReaderSource.h"
+#include "installer/session/createSystemReaderSource.h"
 
 #include "common/Log.h"
 #include "common/packages/Repository.h"

@@ -1,0 +1,172 @@
+#pragma once
+
+#include "installer/catalogue/ProductInf3FileGuard.h"
+#include "installer/session/SessionSettings.h"
+#include "installer/session/auto_configurator.h"
+
+#include "common/Opsys.h"
+#include "common/SourceUrl.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class BuildManager;
+class ComponentManager;
+class ComponentsExamine;
+class FileFetcher;
+class Installer;
+class ParamManager;
+class Repository;
+class SourceManager;
+struct CatalogueSettings;
+struct EngineSettings;
+struct SourceSettings;
+
+// One installation as the three front ends run it: the repository of the
+// system's packages, the file fetcher and the catalogue read through it, the
+// managers the chosen builds fill (components, sources, settings), the guards
+// of the build files, the package manager's configurator, the examination and
+// the installer. The session builds them in that order, each step one of its
+// operations, and releases them in the reverse order, so that whatever borrows
+// goes before what it borrows from; the configurator's end (temporary sources
+// removed, persistent files committed after a good installation, else rolled
+// back) runs on every way out, an exception's too.
+//
+// A front end holds one session and keeps only what is its own (answers,
+// pages, a protocol). It calls the operations in its road's order; an object
+// is there once the operation that makes it ran (the accessors return null
+// before). A failure leaves an operation as an `error`; a catalogue that asks
+// for a newer installer as SelfUpgrade::NeedSelfUpgrade, which the front end
+// answers (restartWithNewerInstaller, or a download in the background). Used
+// on one thread at a time: the web back end hands it to its installation job
+// while no command touches it.
+class InstallationSession {
+public:
+    // What a reset lets go of. Each depth takes what the one before it takes.
+    enum class Reset {
+        // What the chosen builds made (installer, examination, configurator,
+        // build-file guards, managers): the catalogue stays, for another choice
+        // of releases.
+        chosenBuilds,
+        // The same, the configurator's persistent package sources rolled back
+        // first even when an installation marked them for commit: the text
+        // wizard loads the builds anew, and the new configurator writes them again.
+        chosenBuildsRolledBack,
+        // Also the catalogue and its fetcher: another source or target.
+        catalogue,
+        // Also the repository: a new start (after an installation, or asked).
+        everything,
+    };
+
+    // `system` is the running one unless a test names another.
+    explicit InstallationSession(const SessionSettings& settings, const Opsys& system = Opsys());
+    ~InstallationSession();
+    InstallationSession(const InstallationSession&) = delete;
+    InstallationSession& operator=(const InstallationSession&) = delete;
+
+    // --- Read the catalogue ---
+    // The repository with the system's package reader (createSystemReaderSource
+    // with `warnIfReaderExists`), made once; nothing is read yet.
+    void openSystem(bool warnIfReaderExists);
+    // A new fetcher below the source's directory and `targetDirectory`, and the
+    // catalogue of the source's file name read through it, each replacing the
+    // one before. A catalogue that cannot be read, or that asks for a newer
+    // installer, leaves the catalogue as it was.
+    void fetchCatalogue(const SourceUrl& source, const std::string& targetDirectory, int downloadRetries,
+                        const CatalogueSettings& catalogue);
+    // The wizards' reading: with no repository yet, openSystem without the
+    // warning and the installed packages read briefly; then fetchCatalogue,
+    // the releases' state checked against the repository, and
+    // narrowForInstallation.
+    void readCatalogue(const SourceUrl& source, const std::string& targetDirectory, int downloadRetries,
+                       const CatalogueSettings& catalogue, const std::vector<std::string>& tiers,
+                       const std::vector<std::string>& keptReleases);
+    // What an installation may choose from, in the one order the catalogue's
+    // queries allow (the update modes the hidden-product test asks exist only
+    // for actual releases): the cautions collected for `tiers`, the releases
+    // that are not actual or of conflicting products dropped, then those of
+    // products hidden for a clean installation, and the rest cropped by `tiers`
+    // and `keptReleases`.
+    void narrowForInstallation(const std::vector<std::string>& tiers, const std::vector<std::string>& keptReleases);
+    // The installer version the catalogue asks for, fetched from the source
+    // the catalogue was read from, then run with `arguments()` in place of
+    // this process (computed after the download, as the log tells them).
+    [[noreturn]] void restartWithNewerInstaller(const std::function<std::vector<std::string>()>& arguments);
+
+    // --- Load the chosen builds ---
+    // New component, source and settings managers, and the chosen releases'
+    // builds loaded into them (BuildLoader, with a guard per build file; with
+    // `installedReleaseTypes` the installed release's types are offered too).
+    // SelfUpgrade::NeedSelfUpgrade passes to the caller.
+    void loadChosenBuilds(const SourceSettings& sources, const CatalogueSettings& catalogue,
+                          bool installedReleaseTypes);
+    // The extensions' source, once the loaded components are final.
+    void addExtensionsSource();
+
+    // --- Configure the system ---
+    // The configurator of this system's package manager for the loaded builds
+    // replaces the held one (whose end runs), and configures the package
+    // manager.
+    void configureSystem(const std::string& sourceName, const EngineSettings& engine);
+
+    // --- Read the installed state ---
+    // The brief package read, the key packages the configured sources offer,
+    // each component's installed state, and the radio groups left with fewer
+    // than two choices dropped.
+    void readInstalledState();
+
+    // --- Examine ---
+    // The repositories of the selected components' addons switched in.
+    void switchAddonRepositories();
+    // A new examination of the selection, and its pre-examination: true when
+    // it passed (or found nothing to run).
+    bool examine(const EngineSettings& engine);
+
+    // --- Install ---
+    // A new installer of the configurator for the selection (the one before
+    // goes first); error (4,1,1,2) "err_no_sysconf_for_system" without a
+    // package manager configurator.
+    Installer& createInstaller();
+    // The installation step (performInstallation), once the installer has
+    // resolved and checked the package set.
+    void install();
+    // The build files fetched again: a build published meanwhile is told.
+    void checkBuildFiles();
+
+    void reset(Reset depth);
+
+    // The objects, null before the operation that makes them.
+    Repository* repository() const { return repository_.get(); }
+    FileFetcher* fetcher() const { return fetcher_.get(); }
+    BuildManager* builds() const { return builds_.get(); }
+    ComponentManager* components() const { return components_.get(); }
+    SourceManager* sources() const { return sources_.get(); }
+    ParamManager* params() const { return params_.get(); }
+    ComponentsExamine* examination() const { return examine_.get(); }
+    Installer* installer() const { return installer_.get(); }
+    // Never null: a DummyConfigurator until configureSystem.
+    driver::auto_configurator& configurator() { return configurator_; }
+    const std::vector<ProductInf3FileGuardPtr>& buildFiles() const { return guards_; }
+    const SessionSettings& settings() const { return settings_; }
+
+private:
+    SessionSettings settings_;
+    Opsys system_;
+    // Where the catalogue was read from, for a newer installer.
+    SourceUrl source_;
+    int downloadRetries_ = 0;
+
+    // Built in this order, released in the reverse.
+    std::unique_ptr<Repository> repository_;
+    std::unique_ptr<FileFetcher> fetcher_;
+    std::unique_ptr<BuildManager> builds_;
+    std::unique_ptr<ComponentManager> components_;
+    std::unique_ptr<SourceManager> sources_;
+    std::unique_ptr<ParamManager> params_;
+    std::vector<ProductInf3FileGuardPtr> guards_;
+    driver::auto_configurator configurator_;
+    std::unique_ptr<ComponentsExamine> examine_;
+    std::unique_ptr<Installer> installer_;
+};
