@@ -1,6 +1,5 @@
 #include "installer/drivers/InteractiveDriver.h"
 
-#include "installer/catalogue/BuildLoader.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/InstTypes.h"
 #include "installer/components/ComponentManager.h"
@@ -9,23 +8,16 @@
 #include "installer/drivers/DriverEntryPoints.h"
 #include "installer/drivers/ReleaseSelection.h"
 #include "installer/drivers/SettingsFromOptions.h"
-#include "installer/session/auto_configurator.h"
 #include "installer/session/createSystemSpecificConfigurator.h"
-#include "installer/session/loadCatalog.h"
-#include "installer/session/performInstallation.h"
 #include "installer/engine/ComponentsExamine.h"
 #include "installer/engine/ExamineResultFormatter.h"
 #include "installer/engine/Installer.h"
 #include "installer/options/Options.h"
 #include "installer/params/ParamManager.h"
 #include "installer/sources/Downloader.h"
-#include "installer/sources/FileFetcher.h"
-#include "installer/sources/RepositoryProcessor.h"
 #include "installer/sources/SelfUpgrade.h"
-#include "installer/sources/SourceManager.h"
 #include "installer/startup/ReportError.h"
 #include "installer/wizard/DlgMaker.h"
-#include "installer/session/readInstalledState.h"
 
 #include "common/Log.h"
 #include "common/Messages.h"
@@ -67,20 +59,18 @@ namespace {
 }  // namespace
 
 InteractiveDriver::InteractiveDriver(DlgMaker& dialogs, const Options& options)
-    : dialogs_(dialogs), options_(options)
+    : dialogs_(dialogs), options_(options), session_(SettingsFromOptions::session(options))
 {
 }
 
-// The members release what they hold in reverse order of declaration: pages,
-// installer, examination, then the configurator holder's end, then the
-// managers the configurator borrowed.
+// The pages go first, then the session, which releases its objects in
+// reverse order of their making.
 InteractiveDriver::~InteractiveDriver() = default;
 
 void InteractiveDriver::run()
 {
     Progress::stage(1, 10);
     Progress::step("check_system_packages", Messages::get("check_system_packages"));
-    configurator_ = std::make_unique<auto_configurator>(nullptr, !options_.skipCleanup);
     ReportError::setSourceUrl(options_.source.str());
     targetDirectory_ = options_.target;
 
@@ -93,7 +83,7 @@ void InteractiveDriver::run()
         // Restarted by a self-upgrade with the releases chosen before it.
         makeCatalogue();
         makeReleasesPages();
-        selectRequestedReleases(builds_.get());
+        selectRequestedReleases(session_.builds());
         step_ = 3;
         furthest_ = 2;
         lastResult_ = DLG_FORWARD;
@@ -110,7 +100,7 @@ void InteractiveDriver::run()
         }
         if (step_ == 8 && end == StepEnd::forward) {
             // The installation ran: a build published meanwhile is told now.
-            ProductInf3FileGuard::checkAll(guards_);
+            session_.checkBuildFiles();
             return;
         }
         if (end == StepEnd::forward) {
@@ -128,7 +118,7 @@ void InteractiveDriver::run()
             break;
         case DLG_QUIT:
             Log(2, true) << "The operator quit the wizard at step " << step_;
-            ProductInf3FileGuard::checkAll(guards_);
+            session_.checkBuildFiles();
             return;
         default:
             break;
@@ -174,12 +164,13 @@ InteractiveDriver::StepEnd InteractiveDriver::welcome()
 void InteractiveDriver::makeCatalogue()
 {
     settings_ = dialogs_.createAdvSettings(DlgAdvSettings::Settings::fromOptions(options_));
-    loadCatalog(options_.source, targetDirectory_, repository_, fetcher_, builds_);
+    session_.readCatalogue(options_.source, targetDirectory_, SettingsFromOptions::downloadRetries(options_),
+                           SettingsFromOptions::catalogue(options_), options_.releaseTiers, options_.releaseIds);
 }
 
 void InteractiveDriver::makeReleasesPages()
 {
-    releasesPage_ = dialogs_.createReleases(*builds_, *repository_, options_.showAllReleases,
+    releasesPage_ = dialogs_.createReleases(*session_.builds(), *session_.repository(), options_.showAllReleases,
                                             SettingsFromOptions::releasesFiltered(options_));
     releasesPage_->setAdvSettings(settings_.get());
 }
@@ -203,23 +194,23 @@ void InteractiveDriver::prepareReleases()
         }
         throw;
     }
-    builds_->selectDefaultRelease();
+    session_.builds()->selectDefaultRelease();
     makeReleasesPages();
 }
 
 InteractiveDriver::StepEnd InteractiveDriver::releases()
 {
     if (furthest_ <= 1) prepareReleases();
-    for (const std::string& caution : builds_->cautions()) showMessage(caution);
+    for (const std::string& caution : session_.builds()->cautions()) showMessage(caution);
 
     lastResult_ = releasesPage_->run();
     if (lastResult_ != DLG_FORWARD) return StepEnd::result;
 
-    const std::vector<std::string> selected = builds_->getSelectedReleaseIds();
+    const std::vector<std::string> selected = session_.builds()->getSelectedReleaseIds();
     if (selected == rememberedReleases_ && furthest_ > 1) return StepEnd::forward;
     rememberedReleases_ = selected;
     Log(2, true) << "Product page: selected releases: " << boost::algorithm::join(selected, " ");
-    for (const ReleasePtr& release : builds_->getReleases(1))
+    for (const ReleasePtr& release : session_.builds()->getReleases(1))
         if (release->isSelected())
             ReportError::set_product_version(release->product()->id, release->getVersion().getEpochVersion());
     furthest_ = 2;
@@ -231,11 +222,8 @@ InteractiveDriver::StepEnd InteractiveDriver::buildsAndConfiguration()
     if (furthest_ > 2) return StepEnd::result;
     loadBuilds();
 
-    auto_configurator& holder = *configurator_;
-    holder.replace(createSystemSpecificConfigurator(*repository_, *fetcher_, options_.source.str(), *components_,
-                                                    *sources_, SettingsFromOptions::engine(options_)));
-    holder->configure();
-    const std::string check = getCachedConfigurationCheck(*holder);
+    session_.configureSystem(options_.source.str(), SettingsFromOptions::engine(options_));
+    const std::string check = getCachedConfigurationCheck(*session_.configurator());
     if (!check.empty() &&
         ask(dialogs_.createYesNo(check + "\n" + Messages::get("question_continue"))) == DLG_NO)
         stoppedByOperator(1, std::string());
@@ -252,50 +240,34 @@ void InteractiveDriver::loadBuilds()
     optionsPage_.reset();
     componentsPage_.reset();
     typesPage_.reset();
-    installer_.reset();
-    examine_.reset();
-    if (!configurator_->isDummy()) {
-        (*configurator_)->rollback();
-        configurator_->replace(nullptr);
-    }
-    guards_.clear();
-    params_.reset();
-    sources_.reset();
-    components_.reset();
-
-    components_ = std::make_unique<ComponentManager>();
-    sources_ = std::make_unique<SourceManager>(repository_.get(), SettingsFromOptions::sources(options_));
-    params_ = std::make_unique<ParamManager>();
-    repository_->removeNonSystemPackages();
+    session_.reset(InstallationSession::Reset::chosenBuildsRolledBack);
+    session_.repository()->removeNonSystemPackages();
 
     try {
-        BuildLoader loader(repository_.get(), components_.get(), fetcher_.get(), sources_.get(), params_.get(),
-                           &guards_, SettingsFromOptions::catalogue(options_));
-        loader.loamfeather_selected = builds_->isProductSelected("loamfeather");
-        builds_->accept(loader);
-        loader.commit();
+        session_.loadChosenBuilds(SettingsFromOptions::sources(options_), SettingsFromOptions::catalogue(options_),
+                                  false);
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
         restartWithNewerInstaller();
     }
 
     interactive::CautionCollector<DlgMaker> cautions(dialogs_);
-    builds_->accept(cautions);
-    sources_->addExtensionsSource(components_.get());
+    session_.builds()->accept(cautions);
+    session_.addExtensionsSource();
 }
 
 InteractiveDriver::StepEnd InteractiveDriver::installationTypes()
 {
     if (furthest_ <= 3) {
-        driver::readInstalledState(*repository_, *configurator_->get(), *components_);
-        if (components_->getBaseComponent()->getInstallMode() == KwComponent::MODE_UPGRADE)
-            components_->selectBaseComponent();
+        session_.readInstalledState();
+        if (session_.components()->getBaseComponent()->getInstallMode() == KwComponent::MODE_UPGRADE)
+            session_.components()->selectBaseComponent();
         // The page opens on a chosen type, so that going forward at once applies
         // it: with none the components would stay unmarked.
-        components_->storeFirstInstallationTypes();
-        typesPage_ = dialogs_.createInstTypes(*builds_, *components_);
+        session_.components()->storeFirstInstallationTypes();
+        typesPage_ = dialogs_.createInstTypes(*session_.builds(), *session_.components());
     }
 
-    const std::set<std::string> notUpdated = collectNotUpdatedProducts(builds_->getReleases(0));
+    const std::set<std::string> notUpdated = collectNotUpdatedProducts(session_.builds()->getReleases(0));
     if (typesPage_->selection().empty()) {
         productsToOffer_ = notUpdated;
         return StepEnd::result;
@@ -315,14 +287,14 @@ InteractiveDriver::StepEnd InteractiveDriver::installationTypes()
     productsToOffer_ = notUpdated;
     rememberedChooseComponents_ = false;
 
-    const ComponentManager::NodeList& roots = components_->getRootNodes();
+    const ComponentManager::NodeList& roots = session_.components()->getRootNodes();
     for (const auto& pair : chosen) {
         const std::string& productId = pair.first;
         const std::string& type = pair.second;
         Log(2, true) << "Installation types page: product: " << productId << ", installation type: " << type;
-        components_->setSelectionRecursive(roots.begin(), roots.end(), KwComponent::SEL_NONE, productId, false);
-        components_->selectByInstallationType(type, productId, options_.strict);
-        if (components_->getInstTypes().getProduct(productId).getInstType(type).kind == InstTypes::kindCustom)
+        session_.components()->setSelectionRecursive(roots.begin(), roots.end(), KwComponent::SEL_NONE, productId, false);
+        session_.components()->selectByInstallationType(type, productId, options_.strict);
+        if (session_.components()->getInstTypes().getProduct(productId).getInstType(type).kind == InstTypes::kindCustom)
             productsToOffer_.insert(productId);
         else
             productsToOffer_.erase(productId);
@@ -331,7 +303,7 @@ InteractiveDriver::StepEnd InteractiveDriver::installationTypes()
             rememberedChooseComponents_ = true;
         }
     }
-    ReportError::setInstallInfo(builds_.get(), components_.get());
+    ReportError::setInstallInfo(session_.builds(), session_.components());
     furthest_ = 4;
     return StepEnd::forward;
 }
@@ -339,37 +311,35 @@ InteractiveDriver::StepEnd InteractiveDriver::installationTypes()
 InteractiveDriver::StepEnd InteractiveDriver::componentsAndChecks()
 {
     if (furthest_ <= 4) {
-        componentsPage_ = dialogs_.createComponents(*components_, *builds_);
+        componentsPage_ = dialogs_.createComponents(*session_.components(), *session_.builds());
         componentsPage_->setCompletingInstallation(Installer::previousInstallationUnfinished());
     }
     if (!productsToOffer_.empty()) {
         componentsPage_->setProducts(productsToOffer_);
         lastResult_ = componentsPage_->run();
         if (lastResult_ != DLG_FORWARD) return StepEnd::result;
-        const std::vector<std::string> selection = components_->getSelection();
+        const std::vector<std::string> selection = session_.components()->getSelection();
         if (selection == rememberedSelection_ && furthest_ > 4) return StepEnd::forward;
         if (selection != rememberedSelection_) furthest_ = 4;
     } else if (furthest_ > 4) {
         return StepEnd::result;
     }
-    rememberedSelection_ = components_->getSelection();
+    rememberedSelection_ = session_.components()->getSelection();
     Log(2, true) << "The following components were selected: " << boost::algorithm::join(rememberedSelection_, " ");
 
-    RepositoryProcessor repositories(repository_.get(), fetcher_.get(), sources_.get(), configurator_->get());
-    components_->visit(repositories);
+    session_.switchAddonRepositories();
     examineBeforeInstallation();
 
-    params_->prepareLoad(*components_);
-    params_->loadFromOptions(options_.componentSettings);
-    ReportError::setInstallInfo(builds_.get(), components_.get());
+    session_.params()->prepareLoad(*session_.components());
+    session_.params()->loadFromOptions(options_.componentSettings);
+    ReportError::setInstallInfo(session_.builds(), session_.components());
 
-    installer_.reset();
-    installer_ = configurator_->createInstaller(components_.get());
-    const Installer::PackageList& packages = installer_->resolve();
-    ReportError::setPackagesInfo(packages, repository_.get());
-    installer_->checkPackageSet();
+    Installer& installer = session_.createInstaller();
+    const Installer::PackageList& packages = installer.resolve();
+    ReportError::setPackagesInfo(packages, session_.repository());
+    installer.checkPackageSet();
 
-    const std::vector<std::string> alsoInstalled = components_->needAlsoInstall(packages);
+    const std::vector<std::string> alsoInstalled = session_.components()->needAlsoInstall(packages);
     if (!alsoInstalled.empty())
         showMessage(Messages::get("need_also_message") + boost::algorithm::join(alsoInstalled, ", "));
     if (!confirmComponentChanges()) return StepEnd::result;
@@ -379,13 +349,9 @@ InteractiveDriver::StepEnd InteractiveDriver::componentsAndChecks()
 
 void InteractiveDriver::examineBeforeInstallation()
 {
-    examine_.reset();
-    const EngineSettings engine = SettingsFromOptions::engine(options_);
-    examine_ = std::make_unique<ComponentsExamine>(components_.get(), fetcher_.get(), engine.workMode,
-                                                   engine.commandLine);
-    if (examine_->doPreExamine(options_.skipComponentsCheck)) return;
+    if (session_.examine(SettingsFromOptions::engine(options_))) return;
 
-    const std::string results = formatExamineResults(ExamineResultFormatter(), examine_->preResults());
+    const std::string results = formatExamineResults(ExamineResultFormatter(), session_.examination()->preResults());
     const std::string unpassed = Messages::get("examine_unpassed");
     const int answer = ask(dialogs_.createYesNoDefaultNo(unpassed + "\n" + results + "\n" +
                                                          Messages::get("examine_skip_yesno") + "\n" +
@@ -407,7 +373,7 @@ bool InteractiveDriver::confirmComponentChanges()
 {
     bool denied = false;
     const std::vector<comp_cptr_t> removed =
-        components_->needAlsoRemove(installer_->resolvedList(), *repository_, &denied);
+        session_.components()->needAlsoRemove(session_.installer()->resolvedList(), *session_.repository(), &denied);
     if (removed.empty()) return true;
     std::vector<std::string> named;
     for (const comp_cptr_t& component : removed)
@@ -430,13 +396,13 @@ bool InteractiveDriver::confirmComponentChanges()
 
 InteractiveDriver::StepEnd InteractiveDriver::componentSettings()
 {
-    if (params_->countComponentsWithParams() == 0) {
+    if (session_.params()->countComponentsWithParams() == 0) {
         Log(3, true) << "DEBUG: Skipping the component options page because no components need to be set up";
         return StepEnd::result;
     }
     if (furthest_ <= 5) {
         Log(2, true) << "Custom configuration page: create";
-        optionsPage_ = dialogs_.createOptions(*params_, *repository_);
+        optionsPage_ = dialogs_.createOptions(*session_.params(), *session_.repository());
     }
     lastResult_ = optionsPage_->run();
     Log(2, true) << "Custom configuration page: close";
@@ -445,23 +411,23 @@ InteractiveDriver::StepEnd InteractiveDriver::componentSettings()
 
 InteractiveDriver::StepEnd InteractiveDriver::packages()
 {
-    if (furthest_ <= 6) packagesPage_ = dialogs_.createPackages(installer_->resolvedList(), *repository_);
+    if (furthest_ <= 6) packagesPage_ = dialogs_.createPackages(session_.installer()->resolvedList(), *session_.repository());
     lastResult_ = packagesPage_->run();
     return StepEnd::result;
 }
 
 InteractiveDriver::StepEnd InteractiveDriver::installation()
 {
-    performInstallation(*builds_, *components_, *examine_, *fetcher_, *installer_, *params_, *repository_, *sources_,
-                        *configurator_);
+    session_.install();
     return StepEnd::forward;
 }
 
 void InteractiveDriver::restartWithNewerInstaller()
 {
-    SelfUpgrade::getNewVersion(options_.source, SettingsFromOptions::downloadRetries(options_));
-    SelfUpgrade::restart(SelfUpgrade::get_arguments_with_state("textUI", options_.source, targetDirectory_,
-                                                               downloadProxy(), builds_.get()));
+    session_.restartWithNewerInstaller([this] {
+        return SelfUpgrade::get_arguments_with_state("textUI", options_.source, targetDirectory_, downloadProxy(),
+                                                     session_.builds());
+    });
 }
 
 bool InteractiveDriver::recoverFromFailure(error& failure)
@@ -473,7 +439,7 @@ bool InteractiveDriver::recoverFromFailure(error& failure)
         info.summary = failure.text();
         ReportError::sendReport(ReportError::stream(-1), info);
     }
-    ProductInf3FileGuard::checkAll(guards_);
+    session_.checkBuildFiles();
     if (!ProductInf3FileGuard::isNewBuildAvailable()) {
         Progress::fail(failure.userText());
         return false;

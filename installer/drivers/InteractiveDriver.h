@@ -1,6 +1,6 @@
 #pragma once
 
-#include "installer/catalogue/ProductInf3FileGuard.h"
+#include "installer/session/InstallationSession.h"
 #include "installer/wizard/DlgInstTypes.h"
 
 #include <memory>
@@ -8,9 +8,6 @@
 #include <string>
 #include <vector>
 
-class BuildManager;
-class ComponentManager;
-class ComponentsExamine;
 class DlgAdvSettings;
 class DlgComponents;
 class DlgHello;
@@ -20,17 +17,10 @@ class DlgOptions;
 class DlgPackages;
 class DlgReleases;
 class DlgYesNo;
-class FileFetcher;
-class Installer;
 class Options;
-class ParamManager;
-class Repository;
-class SourceManager;
 class error;
 
 namespace driver {
-
-class auto_configurator;
 
 // The text-mode wizard of run mode 0: eight steps, most of them a page, walked
 // forward and back (welcome; releases; builds and package-manager
@@ -43,9 +33,10 @@ class auto_configurator;
 // run() returns when the installation ran or the operator quit; every failure
 // leaves it as an `error` (after the error report and the progress status
 // heard of it), a termination signal as Progress::Interrupted. The objects of
-// the run are members released in reverse order of their dependencies, and the
-// configurator holder's end (temporary sources removed, persistent files
-// committed after a good installation, else rolled back) runs on every way out.
+// the run are the installation session's, released after the pages that borrow
+// them, and the configurator holder's end (temporary sources removed,
+// persistent files committed after a good installation, else rolled back) runs
+// on every way out.
 //
 // The persistent repository files are rolled back only when the builds are
 // loaded anew, just before a new configurator replaces the old one: rolling
@@ -108,17 +99,8 @@ private:
     std::set<std::string> productsToOffer_;
     std::vector<std::string> rememberedSelection_;
 
-    // Declared so that what borrows is released before what it borrows from.
-    std::unique_ptr<Repository> repository_;
-    std::unique_ptr<FileFetcher> fetcher_;
-    std::unique_ptr<BuildManager> builds_;
-    std::unique_ptr<ComponentManager> components_;
-    std::unique_ptr<SourceManager> sources_;
-    std::unique_ptr<ParamManager> params_;
-    std::vector<ProductInf3FileGuardPtr> guards_;
-    std::unique_ptr<auto_configurator> configurator_;
-    std::unique_ptr<ComponentsExamine> examine_;
-    std::unique_ptr<Installer> installer_;
+    // Declared before the pages, which borrow its objects: released after them.
+    InstallationSession session_;
     std::unique_ptr<DlgHello> hello_;
     std::unique_ptr<DlgAdvSettings> settings_;
     std::unique_ptr<DlgReleases> releasesPage_;
