@@ -292,7 +292,8 @@ InteractiveDriver::StepEnd InteractiveDriver::installationTypes()
         const std::string& productId = pair.first;
         const std::string& type = pair.second;
         Log(2, true) << "Installation types page: product: " << productId << ", installation type: " << type;
-        session_.components()->setSelectionRecursive(roots.begin(), roots.end(), KwComponent::SEL_NONE, productId, false);
+        session_.components()->setSelectionRecursive(roots.begin(), roots.end(), KwComponent::SEL_NONE, productId,
+                                                      false);
         session_.components()->selectByInstallationType(type, productId, options_.strict);
         if (session_.components()->getInstTypes().getProduct(productId).getInstType(type).kind == InstTypes::kindCustom)
             productsToOffer_.insert(productId);
@@ -411,7 +412,8 @@ InteractiveDriver::StepEnd InteractiveDriver::componentSettings()
 
 InteractiveDriver::StepEnd InteractiveDriver::packages()
 {
-    if (furthest_ <= 6) packagesPage_ = dialogs_.createPackages(session_.installer()->resolvedList(), *session_.repository());
+    if (furthest_ <= 6)
+        packagesPage_ = dialogs_.createPackages(session_.installer()->resolvedList(), *session_.repository());
     lastResult_ = packagesPage_->run();
     return StepEnd::result;
 }

@@ -102,8 +102,8 @@ void InstallationSession::addExtensionsSource()
 void InstallationSession::configureSystem(const std::string& sourceName, const EngineSettings& engine)
 {
     if (!repository_ || !fetcher_ || !components_ || !sources_) throw KW_INTERNAL_ERROR();
-    configurator_.replace(
-        createSystemSpecificConfigurator(*repository_, *fetcher_, sourceName, *components_, *sources_, engine, system_));
+    configurator_.replace(createSystemSpecificConfigurator(*repository_, *fetcher_, sourceName, *components_,
+                                                           *sources_, engine, system_));
     configurator_->configure();
 }
 
@@ -122,10 +122,21 @@ void InstallationSession::switchAddonRepositories()
 
 bool InstallationSession::examine(const EngineSettings& engine)
 {
+    startExamination(engine);
+    return preExamine();
+}
+
+void InstallationSession::startExamination(const EngineSettings& engine)
+{
     if (!components_) throw KW_INTERNAL_ERROR();
     examine_.reset();
     examine_ = std::make_unique<ComponentsExamine>(components_.get(), fetcher_.get(), engine.workMode,
                                                    engine.commandLine, system_);
+}
+
+bool InstallationSession::preExamine()
+{
+    if (!examine_) throw KW_INTERNAL_ERROR();
     return examine_->doPreExamine(settings_.skipComponentsCheck);
 }
 

@@ -120,9 +120,12 @@ public:
     // --- Examine ---
     // The repositories of the selected components' addons switched in.
     void switchAddonRepositories();
-    // A new examination of the selection, and its pre-examination: true when
-    // it passed (or found nothing to run).
+    // A new examination of the selection (the one before goes first), and its
+    // pre-examination: true when it passed (or found nothing to run).
     bool examine(const EngineSettings& engine);
+    // The two halves of examine, for a front end that marks its page between.
+    void startExamination(const EngineSettings& engine);
+    bool preExamine();
 
     // --- Install ---
     // A new installer of the configurator for the selection (the one before

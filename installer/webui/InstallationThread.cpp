@@ -5,7 +5,7 @@
 #include "common/error.h"
 #include "common/packages/PkgManager.h"
 #include "installer/components/ComponentManager.h"
-#include "installer/session/performInstallation.h"
+#include "installer/session/InstallationSession.h"
 #include "installer/engine/Installer.h"
 #include "installer/sources/http_error.h"
 #include "installer/startup/ReportError.h"
@@ -117,23 +117,20 @@ std::string InstallationThread::log(std::size_t bytes)
     return console_.get_log(bytes);
 }
 
-InstallationThread::Work installationWork(Installer& installer, ComponentManager& components, BuildManager& builds,
-                                          Repository& repository, FileFetcher& fetcher, ComponentsExamine& examine,
-                                          ParamManager& params, SourceManager& sources,
-                                          driver::auto_configurator& configurator)
+InstallationThread::Work installationWork(InstallationSession& session)
 {
-    return [&] {
+    return [&session] {
+        Installer& installer = *session.installer();
         const Installer::PackageList& packages = installer.resolve();
-        ReportError::setPackagesInfo(installer.resolvedList(), &repository);
+        ReportError::setPackagesInfo(installer.resolvedList(), session.repository());
         if (!installer.hasWork()) return;
         installer.checkPackageSet();
-        const std::vector<std::string> added = components.needAlsoInstall(packages);
+        const std::vector<std::string> added = session.components()->needAlsoInstall(packages);
         if (!added.empty()) {
             std::string names;
             for (const std::string& name : added) names += " '" + name + "'";
             Log(0, true) << Messages::get("added_comps_by_deps") << names;
         }
-        performInstallation(builds, components, examine, fetcher, installer, params, repository, sources,
-                            configurator);
+        session.install();
     };
 }

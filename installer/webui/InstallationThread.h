@@ -8,19 +8,8 @@
 #include <functional>
 #include <thread>
 
-class BuildManager;
-class ComponentManager;
-class ComponentsExamine;
-class FileFetcher;
-class Installer;
-class ParamManager;
-class Repository;
-class SourceManager;
+class InstallationSession;
 class error;
-
-namespace driver {
-class auto_configurator;
-}
 
 // The web back end's background installation job: one at a time, owned by the
 // command loop, which keeps answering the front end while the job runs on its
@@ -93,11 +82,8 @@ struct bg_task {
     void operator()() const { job->do_job(); }
 };
 
-// The installation a job carries out, with the command loop's objects (which
-// outlive the job): the installer resolves, the resolved list goes to the error
-// report, and a non-empty one is checked, the components it adds are told, and
-// performInstallation runs.
-InstallationThread::Work installationWork(Installer& installer, ComponentManager& components, BuildManager& builds,
-                                          Repository& repository, FileFetcher& fetcher, ComponentsExamine& examine,
-                                          ParamManager& params, SourceManager& sources,
-                                          driver::auto_configurator& configurator);
+// The installation a job carries out with the command loop's session (which
+// outlives the job, its installer made): the installer resolves, the resolved
+// list goes to the error report, and a non-empty one is checked, the
+// components it adds are told, and the session installs.
+InstallationThread::Work installationWork(InstallationSession& session);

@@ -8,22 +8,15 @@
 #include "common/Progress.h"
 #include "common/WebUiTransport.h"
 #include "common/error.h"
-#include "common/packages/Repository.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
-#include "installer/components/ComponentManager.h"
 #include "installer/drivers/DriverEntryPoints.h"
 #include "installer/drivers/SettingsFromOptions.h"
-#include "installer/session/auto_configurator.h"
 #include "installer/engine/ComponentsExamine.h"
-#include "installer/engine/Installer.h"
 #include "installer/options/Options.h"
-#include "installer/params/ParamManager.h"
 #include "installer/sources/Downloader.h"
-#include "installer/sources/FileFetcher.h"
 #include "installer/sources/SelfUpgrade.h"
-#include "installer/sources/SourceManager.h"
 #include "installer/startup/ProxyEnvironment.h"
 #include "installer/startup/ReportError.h"
 #include "common/UpdateServer.h"
@@ -36,10 +29,9 @@
 #include <chrono>
 #include <thread>
 
-WebBackend::WebBackend()
+WebBackend::WebBackend() : session_(SettingsFromOptions::session(Options::getInstance()))
 {
     const Options& options = Options::getInstance();
-    configurator_ = std::make_unique<driver::auto_configurator>(nullptr, !options.skipCleanup);
     reply_ = std::make_unique<BackendProtocol>();
     transport_ = std::make_unique<WebUiTransport>(WebUiTransport::Mode::server);
     launcher_ = std::make_unique<WebServerLauncher>(WebServerLauncher::Settings::fromOptions(options));
@@ -51,22 +43,13 @@ WebBackend::WebBackend()
 
 WebBackend::~WebBackend()
 {
-    // The front end first, then the socket; the job before the objects it borrows.
+    // The front end first, then the socket; the job before the session's
+    // objects it borrows, which the session releases last.
     launcher_.reset();
     transport_.reset();
     reply_.reset();
     selfUpgrade_.reset();
     job_.reset();
-    installer_.reset();
-    examine_.reset();
-    buildFiles_.clear();
-    configurator_.reset();
-    params_.reset();
-    sources_.reset();
-    components_.reset();
-    builds_.reset();
-    fetcher_.reset();
-    repository_.reset();
 }
 
 void WebBackend::run()
@@ -144,7 +127,7 @@ void WebBackend::refuseWhileJob() const
 
 void WebBackend::requireComponents() const
 {
-    if (components_) return;
+    if (session_.components()) return;
     error failure(3, 1, 1, 3);
     failure << "releases not selected yet";
     throw failure;
@@ -217,7 +200,7 @@ void WebBackend::dispatch(BackendProtocol::Request& request)
         admitComponentsRead();
         pages_.reset();
         pages_.setCurrent(PageHistory::components);
-        reply_->sendComponents(components_.get(), presetProducts_, nullptr);
+        reply_->sendComponents(session_.components(), presetProducts_, nullptr);
         break;
     case Command::get_components_for_update:
         recovery_.raiseKeptFailure();
@@ -238,21 +221,21 @@ void WebBackend::dispatch(BackendProtocol::Request& request)
     case Command::get_pre_examine:
         admitComponentsRead();
         admitPage(PageHistory::examine);
-        if (!examine_) throw KW_INTERNAL_ERROR();
-        reply_->sendPreExamine(examine_->preResults());
+        if (!session_.examination()) throw KW_INTERNAL_ERROR();
+        reply_->sendPreExamine(session_.examination()->preResults());
         break;
     case Command::set_pre_examine:
         admitComponentsRead();
         admitPage(PageHistory::examine);
-        if (!examine_) throw KW_INTERNAL_ERROR();
-        preExaminePassed_ = reply_->parsePreExamine(root, examine_->preResults());
+        if (!session_.examination()) throw KW_INTERNAL_ERROR();
+        preExaminePassed_ = reply_->parsePreExamine(root, session_.examination()->preResults());
         break;
     case Command::get_components_settings:
         admitComponentsRead();
         pages_.reset();
         pages_.setCurrent(PageHistory::components);
         pages_.setCurrent(PageHistory::params);
-        reply_->sendComponentParams(params_.get());
+        reply_->sendComponentParams(session_.params());
         break;
     case Command::set_component_params:
         refuseWhileJob();
@@ -296,7 +279,7 @@ void WebBackend::dispatch(BackendProtocol::Request& request)
 void WebBackend::getReleasesList()
 {
     Log(3, true) << "DEBUG: web_ui: get_releases_list command arrives.";
-    if (!fetcher_ || !builds_) recovery_.raiseKeptFailure();
+    if (!session_.fetcher() || !session_.builds()) recovery_.raiseKeptFailure();
     if (!job_) {
         releasesListRequested_ = true;
         return;
@@ -374,13 +357,14 @@ void WebBackend::setPreferences(BackendProtocol::Request& request)
 
 void WebBackend::getComponentsForUpdate()
 {
-    if (!builds_) throw KW_INTERNAL_ERROR();
-    const std::vector<std::string> before = builds_->getSelectedReleaseIds();
-    builds_->unselectAll();
-    for (const ReleasePtr& release : builds_->getReleases(0))
-        if (release->isInstalled()) builds_->selectRelease(release->product()->id, release->id());
-    if (builds_->getSelectedReleaseIds() != before) {
-        stageReset();
+    BuildManager* builds = session_.builds();
+    if (!builds) throw KW_INTERNAL_ERROR();
+    const std::vector<std::string> before = builds->getSelectedReleaseIds();
+    builds->unselectAll();
+    for (const ReleasePtr& release : builds->getReleases(0))
+        if (release->isInstalled()) builds->selectRelease(release->product()->id, release->id());
+    if (builds->getSelectedReleaseIds() != before) {
+        session_.reset(InstallationSession::Reset::chosenBuilds);
         examineRequested_ = false;
         preExaminePassed_ = false;
     }
@@ -394,7 +378,7 @@ void WebBackend::sendProgress(bool delta)
     const bool finished = job_->finished();
     // The raw capture: the front end encodes it for its page.
     const std::string text = delta ? job_->newConsoleLines() : job_->consoleText();
-    reply_->sendProgress(text, finished && text.size() <= 2, finished && job_->success(), builds_.get());
+    reply_->sendProgress(text, finished && text.size() <= 2, finished && job_->success(), session_.builds());
     Log(3, true) << "DEBUG: web_ui: bg_installation_job: finished = " << (finished ? "true" : "false");
     if (finished) {
         job_->set_final_status_asked();
@@ -410,7 +394,7 @@ void WebBackend::sendProgress(bool delta)
 
 void WebBackend::getProductIcon(const xmlbind::ElementHandle& root)
 {
-    if (!builds_) throw KW_INTERNAL_ERROR();
+    if (!session_.builds()) throw KW_INTERNAL_ERROR();
     const BackendProtocol::ProductIconRequest icon = BackendProtocol::parseProductIconRequest(root);
     const std::string key = icon.productId + (icon.enabled ? " enabled" : " disabled");
     const auto cached = icons_.find(key);
@@ -418,7 +402,7 @@ void WebBackend::getProductIcon(const xmlbind::ElementHandle& root)
         reply_->sendData(cached->second);
         return;
     }
-    const ProductPtr product = builds_->getProduct(icon.productId);
+    const ProductPtr product = session_.builds()->getProduct(icon.productId);
     if (!product) {
         error failure(2, 1, 1, 1);
         failure << "Unknown product '" << icon.productId << "'";
@@ -476,7 +460,7 @@ void WebBackend::restartSelfUpgraded()
     }
     launcher_.reset();
     SelfUpgrade::restart(SelfUpgrade::get_arguments_with_state("webUI", source_, target_, downloadProxy(),
-                                                               builds_.get()));
+                                                               session_.builds()));
     throw KW_INTERNAL_ERROR();
 }
 
@@ -491,39 +475,16 @@ void WebBackend::startSelfUpgrade()
     selfUpgrade_->start();
 }
 
-void WebBackend::stageReset()
-{
-    // The examination borrows the component tree: it goes with it.
-    examine_.reset();
-    installer_.reset();
-    configurator_->replace(nullptr);
-    buildFiles_.clear();
-    params_.reset();
-    sources_.reset();
-    components_.reset();
-}
-
 void WebBackend::preferencesReset()
 {
-    fetcher_.reset();
-    builds_.reset();
-    stageReset();
+    session_.reset(InstallationSession::Reset::catalogue);
     examineRequested_ = false;
     preExaminePassed_ = false;
 }
 
 void WebBackend::fullReset()
 {
-    examine_.reset();
-    installer_.reset();
-    configurator_->replace(nullptr);
-    buildFiles_.clear();
-    params_.reset();
-    sources_.reset();
-    components_.reset();
-    builds_.reset();
-    fetcher_.reset();
-    repository_.reset();
+    session_.reset(InstallationSession::Reset::everything);
     pages_.reset();
     examineRequested_ = false;
     preExaminePassed_ = false;

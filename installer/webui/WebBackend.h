@@ -4,7 +4,7 @@
 #include "installer/webui/PageHistory.h"
 #include "installer/webui/RecoveryRecord.h"
 
-#include "installer/catalogue/ProductInf3FileGuard.h"
+#include "installer/session/InstallationSession.h"
 #include "common/SourceUrl.h"
 
 #include <map>
@@ -12,27 +12,15 @@
 #include <string>
 #include <vector>
 
-class BuildManager;
-class ComponentManager;
 class ComponentsChangeset;
-class ComponentsExamine;
-class FileFetcher;
 class InstallationThread;
-class Installer;
-class ParamManager;
-class Repository;
-class SourceManager;
 class WebServerLauncher;
 class WebUiTransport;
 class bg_self_upgrade_task;
 class error;
 
-namespace driver {
-class auto_configurator;
-}
-
-// The web wizard's back end (run mode 2): owns every object of the wizard,
-// starts the front end, and serves the front end's commands one at a time over
+// The web wizard's back end (run mode 2): holds the wizard's installation
+// session, starts the front end, and serves the front end's commands one at a time over
 // the local socket, one request and one reply per connection.
 //
 // Commands mostly record what was asked and set a flag; the work stages, run
@@ -105,7 +93,9 @@ private:
     void sendChangeset(const ComponentsChangeset& changeset);
 
     // --- Resets ---
-    void stageReset();
+    // The session's reset at the depth named, and the back end's own state
+    // that goes with it: new preferences drop the catalogue (the repository
+    // stays); a new start drops everything.
     void preferencesReset();
     void fullReset();
 
@@ -115,17 +105,9 @@ private:
     std::string startPage_;
 
     // Objects of the wizard, in the order they are released at the end
-    // (reverse of this list).
-    std::unique_ptr<Repository> repository_;
-    std::unique_ptr<FileFetcher> fetcher_;
-    std::unique_ptr<BuildManager> builds_;
-    std::unique_ptr<ComponentManager> components_;
-    std::unique_ptr<SourceManager> sources_;
-    std::unique_ptr<ParamManager> params_;
-    std::unique_ptr<driver::auto_configurator> configurator_;
-    std::vector<ProductInf3FileGuardPtr> buildFiles_;
-    std::unique_ptr<ComponentsExamine> examine_;
-    std::unique_ptr<Installer> installer_;
+    // (reverse of this list): the job and the front end go before the
+    // session whose objects they use.
+    InstallationSession session_;
     std::unique_ptr<InstallationThread> job_;
     std::unique_ptr<bg_self_upgrade_task> selfUpgrade_;
     std::unique_ptr<BackendProtocol> reply_;

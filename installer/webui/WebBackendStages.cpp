@@ -22,23 +22,17 @@
 #include "installer/drivers/CautionCollector.h"
 #include "installer/drivers/ReleaseSelection.h"
 #include "installer/drivers/SettingsFromOptions.h"
-#include "installer/session/auto_configurator.h"
 #include "installer/session/createSystemSpecificConfigurator.h"
-#include "installer/session/loadCatalog.h"
 #include "installer/engine/ComponentsExamine.h"
 #include "installer/engine/ExamineResultFormatter.h"
 #include "installer/engine/Installer.h"
 #include "installer/options/Options.h"
 #include "installer/params/ParamManager.h"
-#include "installer/sources/FileFetcher.h"
-#include "installer/sources/RepositoryProcessor.h"
 #include "installer/sources/SelfUpgrade.h"
-#include "installer/sources/SourceManager.h"
 #include "installer/sources/SourceSettings.h"
 #include "common/UpdateServer.h"
 #include "installer/startup/ReportError.h"
 #include "installer/webui/InstallationThread.h"
-#include "installer/session/readInstalledState.h"
 
 #include <boost/algorithm/string/join.hpp>
 
@@ -52,7 +46,7 @@ void WebBackend::recordFailure(const error& failure)
 
 bool WebBackend::runStages()
 {
-    if (!repository_ || !fetcher_ || !builds_) catalogueStage();
+    if (!session_.repository() || !session_.fetcher() || !session_.builds()) catalogueStage();
     if (!releaseStage()) return false;
     buildStage();
     presetStage();
@@ -79,13 +73,15 @@ void WebBackend::catalogueStage()
         pages_.setCurrent(startPage_);
         startPage_.clear();
     }
-    stageReset();
+    session_.reset(InstallationSession::Reset::chosenBuilds);
     try {
         Log(3, true) << "DEBUG: web_ui: create Repository and FileFetcher, source=" << source_.str();
-        loadCatalog(source_, target_, repository_, fetcher_, builds_);
+        const Options& options = Options::getInstance();
+        session_.readCatalogue(source_, target_, SettingsFromOptions::downloadRetries(options),
+                               SettingsFromOptions::catalogue(options), options.releaseTiers, options.releaseIds);
         Log(3, true) << "DEBUG: web_ui: select current releases";
-        for (const ReleasePtr& release : builds_->getReleases(1))
-            if (release->isInstalled()) builds_->selectRelease(release->product()->id, release->id());
+        for (const ReleasePtr& release : session_.builds()->getReleases(1))
+            if (release->isInstalled()) session_.builds()->selectRelease(release->product()->id, release->id());
         applyCommandLineReleases();
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
         startSelfUpgrade();
@@ -104,10 +100,10 @@ void WebBackend::applyCommandLineReleases()
     std::map<std::string, BackendProtocol::ProductSelection> byProduct;
     for (const Options::ProductSelection& selector : options.productSelections) {
         BackendProtocol::ProductSelection selection;
-        selection.releaseId = resolveReleaseSelector(selector, *builds_);
+        selection.releaseId = resolveReleaseSelector(selector, *session_.builds());
         selection.productId = selector.prodId;
         if (selection.productId.empty()) {
-            const ReleasePtr release = builds_->getRelease(selection.releaseId);
+            const ReleasePtr release = session_.builds()->getRelease(selection.releaseId);
             if (!release) {
                 Log(1, true) << "Error: Unable to get information about release " << selection.releaseId;
                 continue;
@@ -122,15 +118,16 @@ void WebBackend::applyCommandLineReleases()
 
 bool WebBackend::releaseStage()
 {
-    if (recovery_.pending() || !builds_ || productSelections_.empty()) return true;
+    if (recovery_.pending() || !session_.builds() || productSelections_.empty()) return true;
     try {
+        BuildManager& builds = *session_.builds();
         Log(3, true) << "DEBUG: web_ui: select requested releases";
-        const std::vector<std::string> before = builds_->getSelectedReleaseIds();
-        builds_->unselectAll();
+        const std::vector<std::string> before = builds.getSelectedReleaseIds();
+        builds.unselectAll();
         bool newProduct = false;
         for (const BackendProtocol::ProductSelection& selection : productSelections_) {
-            builds_->selectRelease(selection.productId, selection.releaseId);
-            if (builds_->getInstalledVersion(selection.productId).empty()) newProduct = true;
+            builds.selectRelease(selection.productId, selection.releaseId);
+            if (builds.getInstalledVersion(selection.productId).empty()) newProduct = true;
         }
         if (productSelectionMade_) {
             if (newProduct) {
@@ -142,36 +139,36 @@ bool WebBackend::releaseStage()
         } else if (!newProduct) {
             presetPending_ = true;
         }
-        const std::vector<std::string> selected = builds_->getSelectedReleaseIds();
+        const std::vector<std::string> selected = builds.getSelectedReleaseIds();
         if (selected == before) {
             Log(3, true) << "DEBUG: web_ui:  builds selection not changed";
         } else {
             Log(3, true) << "DEBUG: web_ui: builds selection changed: new selection is "
                          << boost::algorithm::join(selected, " ") << ", re-create objects";
             const bool releasesFiltered = SettingsFromOptions::releasesFiltered(Options::getInstance());
-            stageReset();
+            session_.reset(InstallationSession::Reset::chosenBuilds);
             examineRequested_ = false;
             preExaminePassed_ = false;
-            repository_->removeNonSystemPackages();
-            ReleasesCompatibilityChecker compatibility(*builds_, repository_.get());
-            builds_->accept(compatibility);
+            session_.repository()->removeNonSystemPackages();
+            ReleasesCompatibilityChecker compatibility(builds, session_.repository());
+            builds.accept(compatibility);
             if (!compatibility.getSuggestions().empty()) {
-                reply_->sendReleasesList(*builds_, nullptr, releasesFiltered);
+                reply_->sendReleasesList(builds, nullptr, releasesFiltered);
                 reply_->sendBestWithInfo(compatibility.getSuggestions());
                 productSelections_.clear();
                 return false;
             }
             if (compatibility.isError()) {
                 productSelections_.clear();
-                builds_->unselectAll();
-                reply_->sendReleasesList(*builds_, nullptr, releasesFiltered);
+                builds.unselectAll();
+                reply_->sendReleasesList(builds, nullptr, releasesFiltered);
                 reply_->addWarning(compatibility.getErrors());
                 return false;
             }
             driver::web::CautionCollector cautions;
-            builds_->accept(cautions);
+            builds.accept(cautions);
             if (!cautions.cautions().empty()) {
-                reply_->sendReleasesList(*builds_, nullptr, releasesFiltered);
+                reply_->sendReleasesList(builds, nullptr, releasesFiltered);
                 for (const std::string& caution : cautions.cautions()) reply_->addWarning(caution);
                 productSelections_.clear();
                 return false;
@@ -187,54 +184,46 @@ bool WebBackend::releaseStage()
 
 void WebBackend::buildStage()
 {
-    if (recovery_.pending() || !builds_ || components_ || builds_->getSelectedReleaseIds().empty()) return;
+    if (recovery_.pending() || !session_.builds() || session_.components() ||
+        session_.builds()->getSelectedReleaseIds().empty())
+        return;
     try {
         Log(3, true) << "DEBUG: web_ui: load builds from selected releases: "
-                     << boost::algorithm::join(builds_->getSelectedReleaseIds(), " ");
-        for (const ReleasePtr& release : builds_->getReleases(1))
+                     << boost::algorithm::join(session_.builds()->getSelectedReleaseIds(), " ");
+        for (const ReleasePtr& release : session_.builds()->getReleases(1))
             if (release->isSelected())
                 ReportError::set_product_version(release->product()->id, release->getVersion().getEpochVersion());
-        components_ = std::make_unique<ComponentManager>();
         const Options& options = Options::getInstance();
         SourceSettings sourceSettings = SettingsFromOptions::sources(options);
         // The preferences may have replaced the options' source: the APT lines
         // name the source the catalogue was read from.
         sourceSettings.source = source_;
-        sources_ = std::make_unique<SourceManager>(repository_.get(), sourceSettings);
-        params_ = std::make_unique<ParamManager>();
-        if (!fetcher_) throw KW_INTERNAL_ERROR();
-        BuildLoader loader(repository_.get(), components_.get(), fetcher_.get(), sources_.get(), params_.get(),
-                           &buildFiles_, SettingsFromOptions::catalogue(options));
-        loader.loamfeather_selected = builds_->isProductSelected("loamfeather");
-        builds_->accept(loader);
-        loader.commit();
-        sources_->addExtensionsSource(components_.get());
-        configurator_->replace(
-            createSystemSpecificConfigurator(*repository_, *fetcher_, source_.str(), *components_, *sources_,
-                                             SettingsFromOptions::engine(options)));
-        (*configurator_)->configure();
-        const std::string check = getCachedConfigurationCheck(**configurator_);
+        session_.loadChosenBuilds(sourceSettings, SettingsFromOptions::catalogue(options), false);
+        session_.addExtensionsSource();
+        session_.configureSystem(source_.str(), SettingsFromOptions::engine(options));
+        const std::string check = getCachedConfigurationCheck(*session_.configurator());
         if (!check.empty() && check != lastConfigurationCheck_) {
             reply_->pushWarning(check);
             lastConfigurationCheck_ = check;
         }
-        driver::readInstalledState(*repository_, *configurator_->get(), *components_);
-        components_->selectBaseComponent();
+        session_.readInstalledState();
+        ComponentManager& components = *session_.components();
+        components.selectBaseComponent();
         ComponentManager::MarkComponentsForUpgrade upgrades{std::vector<std::string>()};
-        components_->visit(upgrades);
-        upgrades.apply(*components_);
-        ComponentManager::MarkNeedForRequired required(components_.get());
-        components_->visit(required);
+        components.visit(upgrades);
+        upgrades.apply(components);
+        ComponentManager::MarkNeedForRequired required(&components);
+        components.visit(required);
         // The types page opens on a chosen type, as the text wizard's does: a
         // selection that names none goes forward with it.
-        components_->storeFirstInstallationTypes();
-        ReportError::setInstallInfo(builds_.get(), components_.get());
+        components.storeFirstInstallationTypes();
+        ReportError::setInstallInfo(session_.builds(), &components);
     } catch (const BuildLoader::ErrLoadRelease& failure) {
         if (source_.str() != UpdateServer::defaultRootUrl && failure.release && failure.release->isInstalled()) {
             Log(2, true) << "Info: Recover on error during working without current release in repository.\n(Error was: "
                          << failure.text() << ")";
-            builds_->removeRelease(failure.release);
-            stageReset();
+            session_.builds()->removeRelease(failure.release);
+            session_.reset(InstallationSession::Reset::chosenBuilds);
             return;
         }
         recordFailure(failure);
@@ -252,23 +241,24 @@ void WebBackend::buildStage()
 
 void WebBackend::presetStage()
 {
-    if (recovery_.pending() || !components_ || productSelections_.empty() || !presetPending_) return;
+    if (recovery_.pending() || !session_.components() || productSelections_.empty() || !presetPending_) return;
     try {
+        ComponentManager& components = *session_.components();
         Log(3, true) << "DEBUG: web_ui: select components by product install types preset";
         presetProducts_.clear();
-        const ComponentManager::NodeList& roots = components_->getRootNodes();
+        const ComponentManager::NodeList& roots = components.getRootNodes();
         // A selection that names no type takes the one stored for its product.
-        std::map<std::string, std::string> types = components_->getInstallationTypes();
+        std::map<std::string, std::string> types = components.getInstallationTypes();
         for (const BackendProtocol::ProductSelection& selection : productSelections_)
             if (!selection.installationType.empty()) types[selection.productId] = selection.installationType;
-        const InstTypes& known = components_->getInstTypes();
+        const InstTypes& known = components.getInstTypes();
         for (const BackendProtocol::ProductSelection& selection : productSelections_) {
             if (types.count(selection.productId) == 0) continue;
             // An installed product's release brings no types to choose from.
             if (known.findProduct(selection.productId) == known.end()) throw InstTypes::onlyForNewProducts();
-            components_->setSelectionRecursive(roots.begin(), roots.end(), KwComponent::SEL_NONE, selection.productId,
+            components.setSelectionRecursive(roots.begin(), roots.end(), KwComponent::SEL_NONE, selection.productId,
                                                false);
-            components_->selectByInstallationType(types[selection.productId], selection.productId,
+            components.selectByInstallationType(types[selection.productId], selection.productId,
                                                   Options::getInstance().strict);
         }
         bool customizing = false;
@@ -280,12 +270,10 @@ void WebBackend::presetStage()
         }
         pages_.setCurrent(PageHistory::components);
         if (!customizing) {
-            RepositoryProcessor addonRepositories(repository_.get(), fetcher_.get(), sources_.get(),
-                                                  configurator_->get());
-            components_->visit(addonRepositories);
+            session_.switchAddonRepositories();
             componentsApplied_ = true;
         }
-        ReportError::setInstallInfo(builds_.get(), components_.get());
+        ReportError::setInstallInfo(session_.builds(), &components);
     } catch (const error& failure) {
         recordFailure(failure);
         reply_->sendError(failure);
@@ -312,10 +300,11 @@ void WebBackend::listStage()
     if (!recovery_.pending() && releasesListRequested_) {
         Log(3, true) << "DEBUG: web_ui: cmd_get_releases, send release list.";
         try {
-            if (!builds_) throw KW_INTERNAL_ERROR();
-            reply_->sendReleasesList(*builds_, components_ ? &components_->getInstTypes() : nullptr,
+            if (!session_.builds()) throw KW_INTERNAL_ERROR();
+            const ComponentManager* components = session_.components();
+            reply_->sendReleasesList(*session_.builds(), components ? &components->getInstTypes() : nullptr,
                                      SettingsFromOptions::releasesFiltered(Options::getInstance()));
-            for (const std::string& caution : builds_->cautions()) reply_->addWarning(caution);
+            for (const std::string& caution : session_.builds()->cautions()) reply_->addWarning(caution);
         } catch (const SelfUpgrade::NeedSelfUpgrade&) {
             startSelfUpgrade();
             reply_->sendPrepareSelfUpgrade();
@@ -328,12 +317,12 @@ void WebBackend::listStage()
     if (componentsRequested_) {
         try {
             recovery_.raiseKeptFailure();
-            if (!components_) {
+            if (!session_.components()) {
                 error failure(3, 1, 1, 3);
                 failure << "releases not selected yet";
                 throw failure;
             }
-            reply_->sendComponents(components_.get(), presetProducts_, nullptr);
+            reply_->sendComponents(session_.components(), presetProducts_, nullptr);
             if (!job_) {
                 pages_.reset();
                 pages_.setCurrent(PageHistory::components);
@@ -348,30 +337,31 @@ void WebBackend::listStage()
 
 void WebBackend::sendChangeset(const ComponentsChangeset& changeset)
 {
-    reply_->sendComponents(components_.get(), presetProducts_, &changeset);
-    reply_->sendComponentsDependenciesInfo(components_.get(), changeset);
+    reply_->sendComponents(session_.components(), presetProducts_, &changeset);
+    reply_->sendComponentsDependenciesInfo(session_.components(), changeset);
 }
 
 bool WebBackend::componentStage()
 {
-    if (!components_ || componentSelections_.empty()) return true;
+    if (!session_.components() || componentSelections_.empty()) return true;
     if (recovery_.pending() && !recovery_.pages().contains(PageHistory::components)) return true;
     try {
         if (recovery_.pending()) recovery_.clear();
+        ComponentManager& components = *session_.components();
         Log(3, true) << "DEBUG: web_ui: select specified components";
         ComponentsChangeset changeset;
-        const ComponentManager::NodeList& roots = components_->getRootNodes();
+        const ComponentManager::NodeList& roots = components.getRootNodes();
         for (const BackendProtocol::ComponentSelection& selection : componentSelections_) {
-            components_->setSelectionRecursive(roots.begin(), roots.end(), KwComponent::SEL_NONE, selection.productId,
+            components.setSelectionRecursive(roots.begin(), roots.end(), KwComponent::SEL_NONE, selection.productId,
                                                true);
             ComponentsChangeset::MarkComponentsByName install(&changeset, selection.productId, selection.toInstall,
                                                               ComponentsChangeset::REQ_INSTALL, true,
                                                               Options::getInstance().strict);
-            components_->visit(install);
+            components.visit(install);
             ComponentsChangeset::MarkComponentsByName remove(&changeset, selection.productId, selection.toRemove,
                                                              ComponentsChangeset::REQ_REMOVE, true,
                                                              Options::getInstance().strict);
-            components_->visit(remove);
+            components.visit(remove);
         }
         componentSelections_.clear();
         // The operator confirms what the resolution changed beyond the choice
@@ -382,33 +372,33 @@ bool WebBackend::componentStage()
             return !resolved || !candidate.getConflicts().empty() || !candidate.getImplicitInstallNames().empty() ||
                    !candidate.getImplicitRemoveNames().empty() || !candidate.getImplicitLeaveNames().empty();
         };
-        bool resolved = components_->resolveComponents(&changeset);
+        bool resolved = components.resolveComponents(&changeset);
         if (needsConfirmation(changeset, resolved)) {
             sendChangeset(changeset);
             return false;
         }
-        components_->applyChangeset(changeset);
-        RepositoryProcessor addonRepositories(repository_.get(), fetcher_.get(), sources_.get(), configurator_->get());
-        components_->visit(addonRepositories);
+        components.applyChangeset(changeset);
+        session_.switchAddonRepositories();
         {
-            const std::unique_ptr<Installer> trial = configurator_->createInstaller(components_.get());
-            const std::vector<comp_cptr_t> obsoleted = components_->needAlsoRemove(trial->resolve(), *repository_);
+            const std::unique_ptr<Installer> trial = session_.configurator().createInstaller(&components);
+            const std::vector<comp_cptr_t> obsoleted =
+                components.needAlsoRemove(trial->resolve(), *session_.repository());
             for (const comp_cptr_t& component : obsoleted) changeset.setRequest(component) = ComponentsChangeset::REQ_REMOVE;
-            if (!obsoleted.empty()) resolved = components_->resolveComponents(&changeset);
+            if (!obsoleted.empty()) resolved = components.resolveComponents(&changeset);
         }
         if (needsConfirmation(changeset, resolved)) {
             sendChangeset(changeset);
             return false;
         }
-        components_->applyChangeset(changeset);
+        components.applyChangeset(changeset);
         ComponentsChangeset current;
-        components_->getCurrentChanges(&current);
-        const bool currentResolved = components_->resolveComponents(&current);
+        components.getCurrentChanges(&current);
+        const bool currentResolved = components.resolveComponents(&current);
         if (needsConfirmation(current, currentResolved)) {
             sendChangeset(current);
             return false;
         }
-        components_->applyChangeset(current);
+        components.applyChangeset(current);
         componentsApplied_ = true;
     } catch (const error& failure) {
         recordFailure(failure);
@@ -419,11 +409,11 @@ bool WebBackend::componentStage()
 
 void WebBackend::selectionCheck()
 {
-    if (recovery_.pending() || !components_ || !componentsApplied_) return;
+    if (recovery_.pending() || !session_.components() || !componentsApplied_) return;
     try {
         // Nothing to change still installs after an installation that did not
         // end: the install step completes it.
-        if (!components_->isAnySelected() && !Installer::previousInstallationUnfinished()) {
+        if (!session_.components()->isAnySelected() && !Installer::previousInstallationUnfinished()) {
             error nothing(2, 1, 1, 1);
             nothing << Messages::get("components_allready_installed");
             nothing.mark(error::markNoReport);
@@ -439,18 +429,15 @@ void WebBackend::selectionCheck()
 
 void WebBackend::examinationStage()
 {
-    if (recovery_.pending() || !components_ || !examineRequested_) return;
+    if (recovery_.pending() || !session_.components() || !examineRequested_) return;
     try {
-        examine_.reset();
-        const Options& options = Options::getInstance();
-        const EngineSettings engine = SettingsFromOptions::engine(options);
-        examine_ = std::make_unique<ComponentsExamine>(components_.get(), fetcher_.get(), engine.workMode,
-                                                       engine.commandLine);
+        session_.startExamination(SettingsFromOptions::engine(Options::getInstance()));
         pages_.setCurrent(PageHistory::examine);
-        if (examine_->doPreExamine(options.skipComponentsCheck)) {
+        if (session_.preExamine()) {
             preExaminePassed_ = true;
         } else {
-            const std::string results = formatExamineResults(ExamineResultFormatter(), examine_->preResults());
+            const std::string results =
+                formatExamineResults(ExamineResultFormatter(), session_.examination()->preResults());
             ReportErrorStream report = ReportError::stream(-1);
             report << Messages::get("examine_unpassed") << std::endl << results << std::endl;
             ErrorReportInfo info;
@@ -468,12 +455,12 @@ void WebBackend::examinationStage()
 
 void WebBackend::parameterStage()
 {
-    if (recovery_.pending() || !components_ || !preExaminePassed_) return;
+    if (recovery_.pending() || !session_.components() || !preExaminePassed_) return;
     try {
         Log(3, true) << "DEBUG: web_ui: pre examine passed, go to params page.";
-        params_->prepareLoad(*components_);
-        params_->loadFromOptions(Options::getInstance().componentSettings);
-        if (params_->countComponentsWithParams() <= 0) {
+        session_.params()->prepareLoad(*session_.components());
+        session_.params()->loadFromOptions(Options::getInstance().componentSettings);
+        if (session_.params()->countComponentsWithParams() <= 0) {
             Log(3, true) << "DEBUG: web_ui: all comp params have answer, jump to installation.";
             installRequested_ = true;
         } else {
@@ -488,17 +475,17 @@ void WebBackend::parameterStage()
 
 void WebBackend::parameterValuesStage()
 {
-    if (recovery_.pending() || !components_ || paramValues_.empty()) return;
+    if (recovery_.pending() || !session_.components() || paramValues_.empty()) return;
     try {
         Log(3, true) << "DEBUG: web_ui: apply 'component_params' values from user.";
         ParamManager::ParamLoader loader(paramValues_);
-        params_->accept(loader, ParamPtr(), true);
+        session_.params()->accept(loader, ParamPtr(), true);
         paramValues_.clear();
         if (loader.complaints().empty()) {
             installRequested_ = true;
         } else {
             Log(3, true) << "DEBUG: web_ui: error while processing component_params, stay on params page.";
-            reply_->sendComponentParams(params_.get());
+            reply_->sendComponentParams(session_.params());
         }
     } catch (const error& failure) {
         recordFailure(failure);
@@ -513,16 +500,14 @@ void WebBackend::installationStart()
     if (installRequested_) {
         try {
             Log(3, true) << "DEBUG: web_ui: start background installation job here.";
-            ReportError::setInstallInfo(builds_.get(), components_.get());
+            ReportError::setInstallInfo(session_.builds(), session_.components());
             Progress::stage(2, 3);
-            installer_ = configurator_->createInstaller(components_.get());
+            session_.createInstaller();
             // The build files are checked for a newer build when the job's work
             // ends, so that the operator reads it on the progress page; the list
             // stays unchanged while the job exists.
-            job_ = std::make_unique<InstallationThread>(
-                installationWork(*installer_, *components_, *builds_, *repository_, *fetcher_, *examine_, *params_,
-                                 *sources_, *configurator_),
-                [this] { ProductInf3FileGuard::checkAll(buildFiles_); });
+            job_ = std::make_unique<InstallationThread>(installationWork(session_),
+                                                        [this] { session_.checkBuildFiles(); });
             job_->start();
             Log(0, true) << "Installation started in background";
             pages_.setCurrent(PageHistory::installation);
