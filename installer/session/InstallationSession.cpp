@@ -4,19 +4,56 @@
 #include "installer/catalogue/BuildManager.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/engine/ComponentsExamine.h"
+#include "installer/engine/ExamineResultFormatter.h"
 #include "installer/engine/Installer.h"
+#include "installer/engine/SystemSpecificConfigurator.h"
+#include "installer/engine/TimeReport.h"
 #include "installer/params/ParamManager.h"
 #include "installer/session/createSystemReaderSource.h"
 #include "installer/session/createSystemSpecificConfigurator.h"
-#include "installer/session/performInstallation.h"
-#include "installer/session/readInstalledState.h"
 #include "installer/sources/FileFetcher.h"
 #include "installer/sources/RepositoryProcessor.h"
 #include "installer/sources/SelfUpgrade.h"
 #include "installer/sources/SourceManager.h"
+#include "installer/startup/ReportError.h"
 
+#include "common/Log.h"
+#include "common/Messages.h"
+#include "common/Progress.h"
 #include "common/error.h"
+#include "common/fileops.h"
 #include "common/packages/Repository.h"
+#include "common/packages/SourceSysRPM.h"
+
+#include <chrono>
+
+namespace {
+
+std::string formattedResults(const std::vector<ExamineResult>& results)
+{
+    return formatExamineResults(ExamineResultFormatter(), results);
+}
+
+void logPostResults(const ComponentsExamine& examine)
+{
+    const std::string results = formattedResults(examine.postResults());
+    Log(0, true) << Messages::get("examine_post_results") << "\n" << results;
+}
+
+// What the failure post-examination reports goes to the operator; a failure of
+// its own is logged, so the installation's failure is the one that goes on.
+void runFailurePostExamination(ComponentsExamine& examine)
+{
+    try {
+        if (!examine.doFailurePostExamine()) logPostResults(examine);
+    } catch (const error& failure) {
+        std::string text = failure.text();
+        while (!text.empty() && text.back() == '\n') text.pop_back();
+        Log(1, true) << "Error: the post-examination after the failed installation failed: " << text;
+    }
+}
+
+}  // namespace
 
 InstallationSession::InstallationSession(const SessionSettings& settings, const Opsys& system)
     : settings_(settings), system_(system), configurator_(nullptr, settings.cleanUp)
@@ -55,7 +92,7 @@ void InstallationSession::readCatalogue(const SourceUrl& source, const std::stri
         repository_->getBriefPackagesInfo();
     }
     fetchCatalogue(source, targetDirectory, downloadRetries, catalogue);
-    builds_->checkReleasesState(repository_.get());
+    builds_->checkReleasesState(repository_.get(), system_);
     narrowForInstallation(tiers, keptReleases);
 }
 
@@ -63,7 +100,7 @@ void InstallationSession::narrowForInstallation(const std::vector<std::string>& 
                                                 const std::vector<std::string>& keptReleases)
 {
     if (!builds_) throw KW_INTERNAL_ERROR();
-    builds_->collectCautions(tiers);
+    builds_->collectCautions(tiers, system_);
     builds_->removeNotActualReleases();
     builds_->removeHiddenForCleanInstall();
     builds_->cropReleasesByTags(tiers, keptReleases);
@@ -110,7 +147,14 @@ void InstallationSession::configureSystem(const std::string& sourceName, const E
 void InstallationSession::readInstalledState()
 {
     if (!repository_ || !components_) throw KW_INTERNAL_ERROR();
-    driver::readInstalledState(*repository_, *configurator_, *components_);
+    repository_->getBriefPackagesInfo();
+    ComponentManager::PreparePackagesList keyPackages;
+    components_->visit(keyPackages);
+    configurator_->prepareAvailablePackagesList(keyPackages.names);
+    ComponentManager::CheckInstalled installedState(*repository_, configurator_.get());
+    components_->visit(installedState);
+    ComponentManager::ShriveledRadioGroupsRemover shrivelled(*components_);
+    components_->visit(shrivelled);
 }
 
 void InstallationSession::switchAddonRepositories()
@@ -152,8 +196,46 @@ void InstallationSession::install()
 {
     if (!builds_ || !components_ || !examine_ || !fetcher_ || !installer_ || !params_ || !repository_ || !sources_)
         throw KW_INTERNAL_ERROR();
-    performInstallation(*builds_, *components_, *examine_, *fetcher_, *installer_, *params_, *repository_, *sources_,
-                        configurator_);
+    // SIGHUP waits while the step changes the system.
+    Progress::CancelUnsafeSection unsafe;
+    if (Installer::previousInstallationUnfinished()) Log(0, true) << Messages::get("completing_unfinished_installation");
+    params_->exportToFiles(settings_.componentOptions);
+    ReportError::tryInstallReportTool();
+    const auto start = std::chrono::steady_clock::now();
+    TimeReport statistics;
+    try {
+        switchAddonRepositories();
+        try {
+            installer_->install();
+        } catch (...) {
+            statistics.report(*builds_, *components_, false);
+            throw;
+        }
+        statistics.report(*builds_, *components_, true);
+        builds_->checkReleasesState(repository_.get(), system_);
+        runPostExamination();
+    } catch (...) {
+        runFailurePostExamination(*examine_);
+        throw;
+    }
+    const double seconds =
+        static_cast<double>(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start)
+                                .count());
+    Log(2, true) << Messages::get("Kitwright") << ": installation time " << seconds << " sec.";
+    Log(0, true) << "\n" << Messages::get("install_ok");
+}
+
+void InstallationSession::runPostExamination()
+{
+    if (!installer_ || !examine_) throw KW_INTERNAL_ERROR();
+    installer_->setCommitChanges();
+    if (!examine_->doPostExamine(settings_.skipComponentsCheck)) {
+        if (ComponentsExamine::hasUnpassed(examine_->postResults()))
+            throw error(6, 1, 1, 2) << Messages::get("examine_unpassed") << "\n"
+                                    << formattedResults(examine_->postResults());
+        logPostResults(*examine_);
+    }
+    if (settings_.cleanUp) fileops::remove(SourceSysRPM::cacheFilePath);
 }
 
 void InstallationSession::checkBuildFiles() { ProductInf3FileGuard::checkAll(guards_); }
@@ -173,4 +255,20 @@ void InstallationSession::reset(Reset depth)
     fetcher_.reset();
     if (depth == Reset::catalogue) return;
     repository_.reset();
+}
+
+InstallationSession::Parts::Parts() = default;
+InstallationSession::Parts::~Parts() = default;
+InstallationSession::Parts::Parts(Parts&&) noexcept = default;
+InstallationSession::Parts& InstallationSession::Parts::operator=(Parts&&) noexcept = default;
+
+void InstallationSession::adopt(Parts parts)
+{
+    if (parts.repository) repository_ = std::move(parts.repository);
+    if (parts.fetcher) fetcher_ = std::move(parts.fetcher);
+    if (parts.builds) builds_ = std::move(parts.builds);
+    if (parts.components) components_ = std::move(parts.components);
+    if (parts.sources) sources_ = std::move(parts.sources);
+    if (parts.params) params_ = std::move(parts.params);
+    if (parts.configurator) configurator_.replace(std::move(parts.configurator));
 }

@@ -20,6 +20,7 @@ class Installer;
 class ParamManager;
 class Repository;
 class SourceManager;
+class SystemSpecificConfigurator;
 struct CatalogueSettings;
 struct EngineSettings;
 struct SourceSettings;
@@ -112,9 +113,11 @@ public:
     void configureSystem(const std::string& sourceName, const EngineSettings& engine);
 
     // --- Read the installed state ---
-    // The brief package read, the key packages the configured sources offer,
-    // each component's installed state, and the radio groups left with fewer
-    // than two choices dropped.
+    // What the system has installed, read into the component tree as every
+    // front end does before it shows or changes components: the brief package
+    // read, the key packages the configured sources offer, each component's
+    // installed state, and the radio groups left with fewer than two choices
+    // dropped.
     void readInstalledState();
 
     // --- Examine ---
@@ -132,13 +135,59 @@ public:
     // goes first); error (4,1,1,2) "err_no_sysconf_for_system" without a
     // package manager configurator.
     Installer& createInstaller();
-    // The installation step (performInstallation), once the installer has
-    // resolved and checked the package set.
+    // The installation step every front end ends with, once the installer has
+    // resolved and checked the package set (the web back end runs it on its
+    // installation thread). In order, with SIGHUP held back (cancel-unsafe) for
+    // the whole step:
+    //   0. after an installation that did not end (the failure flag is there),
+    //   the operator is told in one line ("completing_unfinished_installation")
+    //   that this step completes it;
+    //   1. the component settings are written to their files;
+    //   2. the error-report tool is installed (failures only logged);
+    //   3. the action-time statistics start;
+    //   4. the components' repositories are switched for the selection; the
+    //   installer installs; the statistics are saved, marked unsuccessful when
+    //   the installer failed; the releases' state is checked again; then
+    //   runPostExamination.
+    //   When anything in 4 fails, the failure post-examination runs; what it
+    //   reports is logged at level 0 after "examine_post_results", and the
+    //   failure goes on unchanged.
+    //   5. "Kitwright: installation time N sec." at level 2 and "install_ok" at
+    //   level 0.
     void install();
+    // After a good installation: the configurator's changes are marked for
+    // commit, the post-installation examination runs (only the checks marked
+    // always with skipComponentsCheck); an unpassed result raises error
+    // (6,1,1,2) "examine_unpassed" with the results, other results are logged
+    // at level 0 after "examine_post_results". With cleanUp the
+    // installed-package cache "/tmp/kitwright_system_packages.cache" is removed.
+    void runPostExamination();
     // The build files fetched again: a build published meanwhile is told.
     void checkBuildFiles();
 
     void reset(Reset depth);
+
+    // Tests only: objects a test made by hand (a component tree without a
+    // catalogue, a configurator that counts as configured without the package
+    // tools) in place of the ones the operations make. Each part given
+    // replaces the held one; what was made from the replaced one must be
+    // replaced with it.
+    struct Parts {
+        // Out of line: the parts' types are complete only there.
+        Parts();
+        ~Parts();
+        Parts(Parts&&) noexcept;
+        Parts& operator=(Parts&&) noexcept;
+
+        std::unique_ptr<Repository> repository;
+        std::unique_ptr<FileFetcher> fetcher;
+        std::unique_ptr<BuildManager> builds;
+        std::unique_ptr<ComponentManager> components;
+        std::unique_ptr<SourceManager> sources;
+        std::unique_ptr<ParamManager> params;
+        std::unique_ptr<SystemSpecificConfigurator> configurator;
+    };
+    void adopt(Parts parts);
 
     // The objects, null before the operation that makes them.
     Repository* repository() const { return repository_.get(); }

@@ -1,7 +1,8 @@
-#include "installer/session/performInstallation.h"
+#include "installer/session/InstallationSession.h"
 
+#include "installer/catalogue/BuildManager.h"
 #include "installer/components/ComponentManager.h"
-#include "installer/session/auto_configurator.h"
+#include "installer/drivers/SettingsFromOptions.h"
 #include "installer/engine/ComponentsExamine.h"
 #include "installer/engine/DebianAPTConfigurator.h"
 #include "installer/engine/InstallDeb.h"
@@ -64,8 +65,11 @@ public:
 // One installation of the demo catalogue's base component (release 1.1 on
 // Debian 12, nothing installed yet) through the APT back end, with stand-ins
 // for apt-get, apt-cache and dpkg, and a post-installation examination
-// (checks/exit-with.sh) that ends with the code given. Made inside the private
-// directories of runInstallation.
+// (checks/exit-with.sh) that ends with the code given: an installation
+// session on a copy of the demo catalogue that carries the examination
+// scripts, with a configurator that counts as configured. Made inside the
+// private directories of runInstallation, with the options' clean-up and check
+// switches as they are when it is made.
 class InstallationRun {
 public:
     InstallationRun(const std::string& postExitCode, bool postAlways)
@@ -73,23 +77,31 @@ public:
           tools_({"apt-get", "apt-cache", "dpkg", "chcon"}),
           path_("PATH", tools_.directory() + ":" + systemPath_)
     {
-        processOptions();
         Options::homeOverride = home_.path();
         Progress::resetTermination();
         namespace fs = boost::filesystem;
-        for (fs::recursive_directory_iterator it(kExamineSource), end; it != end; ++it) {
-            const fs::path target = fs::path(examineSource_.path()) / fs::relative(it->path(), kExamineSource);
-            // Read and written: boost's copy fails across into a tmpfs.
-            if (!fs::is_directory(it->path())) writeFileWithDirectories(target.string(), readFile(it->path().string()));
+        for (const std::string& from : {demoCatalogueDirectory(), kExamineSource}) {
+            for (fs::recursive_directory_iterator it(from), end; it != end; ++it) {
+                const fs::path target = fs::path(source_.path()) / fs::relative(it->path(), from);
+                // Read and written: boost's copy fails across into a tmpfs.
+                if (!fs::is_directory(it->path()))
+                    writeFileWithDirectories(target.string(), readFile(it->path().string()));
+            }
         }
-        examineFetcher_ = std::make_unique<FileFetcher>(SourceUrl(examineSource_.path()), examineTarget_.path(),
-                                                        ModelSettings::downloadRetries);
 
-        catalogue.read(debian12());
-        catalogue.load({{"zarni", "zarni-1.1"}}, debian12());
-        ComponentManager::CheckInstalled check(catalogue.repository, nullptr);
-        catalogue.components.visit(check);
-        base = catalogue.components.getBaseComponent("zarni");
+        session = std::make_unique<InstallationSession>(SettingsFromOptions::session(processOptions()), debian12());
+        InstallationSession::Parts repository;
+        repository.repository = std::make_unique<Repository>();
+        session->adopt(std::move(repository));
+        session->fetchCatalogue(SourceUrl(source_.path()), target_.path(), ModelSettings::downloadRetries,
+                                ModelSettings::catalogue());
+        session->builds()->checkReleasesState(session->repository(), debian12());
+        session->builds()->selectRelease("zarni", "zarni-1.1");
+        session->loadChosenBuilds(ModelSettings::sources(), ModelSettings::catalogue(), false);
+        ComponentManager& components = *session->components();
+        ComponentManager::CheckInstalled check(*session->repository(), nullptr);
+        components.visit(check);
+        base = components.getBaseComponent("zarni");
         base->setSelection(KwComponent::SEL_INSTALL);
         ExamineStep step;
         step.scope = "post_any";
@@ -99,17 +111,15 @@ public:
         step.always = postAlways;
         step.directory = "dist/";
         base->examinations = {step};
-        const EngineSettings settings = ModelSettings::engine();
-        examine = std::make_unique<ComponentsExamine>(&catalogue.components, examineFetcher_.get(), settings.workMode,
-                                                      settings.commandLine, debian12());
+        session->startExamination(ModelSettings::engine());
 
-        holder = std::make_unique<driver::auto_configurator>(
-            std::make_unique<ConfiguredApt>(&catalogue.components, catalogue.sources.get(), &catalogue.repository),
-            true);
-        installer = std::make_unique<InstallDeb>(&catalogue.repository, &catalogue.components, holder->get());
+        InstallationSession::Parts configurator;
+        configurator.configurator =
+            std::make_unique<ConfiguredApt>(&components, session->sources(), session->repository());
+        session->adopt(std::move(configurator));
         // apt's plan for the selection, then its installation.
         tools_.answer("apt-get", "Inst zarni-base (1.1.0-1 Zarni:bookworm [amd64])\n", 1);
-        installer->resolve();
+        session->createInstaller().resolve();
     }
 
     // The bootstrapper package goes first, then the selection, which ends with
@@ -120,11 +130,9 @@ public:
         tools_.answer("apt-get", "Setting up zarni-base (1.1.0-1) ...\n", 3, exitCode);
     }
 
-    void perform()
-    {
-        performInstallation(*catalogue.manager, catalogue.components, *examine, catalogue.fetcher, *installer,
-                            catalogue.params, catalogue.repository, *catalogue.sources, *holder);
-    }
+    void perform() { session->install(); }
+
+    bool commitsChanges() { return session->configurator()->commitsChanges(); }
 
     // What each installing call of apt-get installed.
     std::vector<std::string> installCalls() const
@@ -148,20 +156,19 @@ public:
         return text.substr(at + 8, text.find('"', at + 8) - at - 8);
     }
 
-    LoadedCatalogue catalogue{SourceUrl(demoCatalogueDirectory())};
-    KwComponentPtr base;
-    std::unique_ptr<ComponentsExamine> examine;
-    std::unique_ptr<driver::auto_configurator> holder;
-    std::unique_ptr<Installer> installer;
-
 private:
     std::string systemPath_;
     RecordedTools tools_;
     ScopedEnvironment path_;
     TempDir home_;
-    TempDir examineSource_;
-    TempDir examineTarget_;
-    std::unique_ptr<FileFetcher> examineFetcher_;
+    // The demo catalogue with the examination scripts, and the downloads.
+    TempDir source_;
+    TempDir target_;
+
+public:
+    // Released before the directories and tools it works with.
+    std::unique_ptr<InstallationSession> session;
+    KwComponentPtr base;
 };
 
 // Runs body where the fixed places an installation writes to are private and
@@ -221,7 +228,7 @@ bool cancelSafe()
 
 // A good installation: packages installed, statistics saved as a success, the
 // changes kept, the cache removed, the operator told.
-TEST(PerformInstallation, ASuccessfulInstallation)
+TEST(SessionInstall, ASuccessfulInstallation)
 {
     inPrivateSystem([] {
         InstallationRun run("0", false);
@@ -231,7 +238,7 @@ TEST(PerformInstallation, ASuccessfulInstallation)
         EXPECT_THAT(run.installCalls(), ElementsAre("zarni-bootstrap:amd64=1.1.0-1",
                                                      "zarni-bootstrap:amd64=1.1.0-1 zarni-base:amd64=1.1.0-1"));
         EXPECT_EQ(InstallationRun::statisticsStatus(), "success");
-        EXPECT_TRUE(run.holder->get()->commitsChanges());
+        EXPECT_TRUE(run.commitsChanges());
         EXPECT_FALSE(fileops::exists(SourceSysRPM::cacheFilePath));
         EXPECT_TRUE(fileops::exists(ReportError::toolPath));
         EXPECT_FALSE(fileops::exists(Installer::failureFlagPath()));
@@ -244,7 +251,7 @@ TEST(PerformInstallation, ASuccessfulInstallation)
 
 // Warnings of the post-installation examination are shown; the run still ends
 // well. With --skip-cleanup the installed-package cache stays.
-TEST(PerformInstallation, PostExaminationWarningsAndSkippedCleanup)
+TEST(SessionInstall, PostExaminationWarningsAndSkippedCleanup)
 {
     inPrivateSystem([] {
         Switches switches(true, false);
@@ -260,7 +267,7 @@ TEST(PerformInstallation, PostExaminationWarningsAndSkippedCleanup)
 }
 
 // With --skip-components-check only the checks marked always run.
-TEST(PerformInstallation, SkippedChecks)
+TEST(SessionInstall, SkippedChecks)
 {
     inPrivateSystem([] {
         Switches switches(false, true);
@@ -275,7 +282,7 @@ TEST(PerformInstallation, SkippedChecks)
 
 // An important issue found after the installation fails the run; the packages
 // are in, so the statistics say success and the package sources stay.
-TEST(PerformInstallation, AnUnpassedPostExaminationFailsTheRun)
+TEST(SessionInstall, AnUnpassedPostExaminationFailsTheRun)
 {
     inPrivateSystem([] {
         InstallationRun run("2", false);
@@ -284,7 +291,7 @@ TEST(PerformInstallation, AnUnpassedPostExaminationFailsTheRun)
         expectError([&] { run.perform(); }, {6, 1, 1, 2},
                     Messages::get("examine_unpassed") + "\nafter\n  error of 2\n\n");
         EXPECT_EQ(InstallationRun::statisticsStatus(), "success");
-        EXPECT_TRUE(run.holder->get()->commitsChanges());
+        EXPECT_TRUE(run.commitsChanges());
         EXPECT_THAT(log.text(), Not(HasSubstr(Messages::get("install_ok"))));
         EXPECT_TRUE(cancelSafe());
     });
@@ -292,7 +299,7 @@ TEST(PerformInstallation, AnUnpassedPostExaminationFailsTheRun)
 
 // A failing package manager: statistics saved as a failure, the failure
 // post-examination shown, the failure itself goes on, nothing kept.
-TEST(PerformInstallation, AFailingInstallerStillReports)
+TEST(SessionInstall, AFailingInstallerStillReports)
 {
     inPrivateSystem([] {
         InstallationRun run("1", true);
@@ -305,7 +312,7 @@ TEST(PerformInstallation, AFailingInstallerStillReports)
         EXPECT_EQ(InstallationRun::statisticsStatus(), "failed");
         EXPECT_THAT(log.text(), HasSubstr(Messages::get("examine_post_results") + "\nafter\n  error of 1\n"));
         EXPECT_THAT(log.text(), Not(HasSubstr(Messages::get("install_ok"))));
-        EXPECT_FALSE(run.holder->get()->commitsChanges());
+        EXPECT_FALSE(run.commitsChanges());
         EXPECT_TRUE(fileops::exists(SourceSysRPM::cacheFilePath));
         // The next run runs the post actions of every component.
         EXPECT_TRUE(fileops::exists(Installer::failureFlagPath()));
@@ -317,9 +324,9 @@ TEST(RunPostExamination, MarksTheChangesForCommitFirst)
 {
     inPrivateSystem([] {
         InstallationRun run("2", false);
-        expectError([&] { runPostExamination(*run.installer, *run.examine); }, {6, 1, 1, 2},
+        expectError([&] { run.session->runPostExamination(); }, {6, 1, 1, 2},
                     HasSubstr(Messages::get("examine_unpassed")));
-        EXPECT_TRUE(run.holder->get()->commitsChanges());
+        EXPECT_TRUE(run.commitsChanges());
         // The run failed before the clean-up.
         EXPECT_TRUE(fileops::exists(SourceSysRPM::cacheFilePath));
     });
@@ -332,13 +339,25 @@ TEST_F(RealApt, ADryRunLeavesAndAnInstallationKeepsThePackageConfiguration)
 {
     publish({{"libzarni", "1.0-1", "", {}}, {"zarni-base", "1.1.0-1", "libzarni (>= 1.0)", {}}});
     serve();
-    // The statistics name the demo catalogue's release of that version.
+    // The session's parts, made by hand around the served build: the
+    // statistics name the demo catalogue's release of that version, and the
+    // product sources are the served build's.
     TempDir downloads;
-    FileFetcher demo(SourceUrl(demoCatalogueDirectory()), downloads.path(), ModelSettings::downloadRetries);
-    BuildManager builds(demo, "", ModelSettings::catalogue());
-    builds.checkReleasesState(&repository, debian12());
-    builds.selectRelease("zarni", "zarni-1.1");
+    InstallationSession::Parts parts;
+    parts.repository = std::make_unique<Repository>();
+    Repository& repository = *parts.repository;
+    parts.fetcher = std::make_unique<FileFetcher>(SourceUrl(demoCatalogueDirectory()), downloads.path(),
+                                                  ModelSettings::downloadRetries);
+    parts.builds = std::make_unique<BuildManager>(*parts.fetcher, "", ModelSettings::catalogue());
+    parts.builds->checkReleasesState(&repository, debian12());
+    parts.builds->selectRelease("zarni", "zarni-1.1");
     build->getParent()->checkState(&repository, debian12());
+    parts.sources = std::make_unique<SourceManager>(&repository, sourceSettings, debian12());
+    TempDir servedDownloads;
+    FileFetcher served(sourceSettings.source, servedDownloads.path(), ModelSettings::downloadRetries);
+    parts.sources->addBuildSources(&served, build);
+    SourceManager& sources = *parts.sources;
+    parts.params = std::make_unique<ParamManager>();
     const std::string report = inDebianRoot([&] {
         // Every file below /etc/apt with its bytes, and dpkg's status.
         typedef std::map<std::string, std::string> Files;
@@ -368,7 +387,8 @@ TEST_F(RealApt, ADryRunLeavesAndAnInstallationKeepsThePackageConfiguration)
         const Files before = listing();
         std::string text;
         CapturedLog log(0);
-        ComponentManager components;
+        parts.components = std::make_unique<ComponentManager>();
+        ComponentManager& components = *parts.components;
         const KwComponentPtr base = makeComponent(build, "base", KwComponent::MODE_INSTALL, KwComponent::SEL_INSTALL);
         auto package = std::make_unique<DebPackage>("zarni-base", "1.1.0-1");
         package->setType(Package::typeBuild);
@@ -383,14 +403,13 @@ TEST_F(RealApt, ADryRunLeavesAndAnInstallationKeepsThePackageConfiguration)
         }
         text += "after the dry run: " + changes(before, listing()) + "\n";
         {
-            auto configurator = std::make_unique<ConfiguredApt>(&components, &sources, &repository);
-            configurator->reconfigureSources();
-            driver::auto_configurator holder(std::move(configurator), true);
-            InstallDeb installer(&repository, &components, holder.get());
-            installer.resolve();
-            ComponentsExamine examine(&components, &demo, settings.workMode, settings.commandLine, debian12());
-            ParamManager params;
-            performInstallation(builds, components, examine, demo, installer, params, repository, sources, holder);
+            InstallationSession session(SettingsFromOptions::session(processOptions()), debian12());
+            parts.configurator = std::make_unique<ConfiguredApt>(&components, &sources, &repository);
+            parts.configurator->reconfigureSources();
+            session.adopt(std::move(parts));
+            session.createInstaller().resolve();
+            session.startExamination(settings);
+            session.install();
         }
         text += "installed:\n" + installed("zarni-base libzarni");
         text += "after the installation:" + changes(before, listing()) + "\n";

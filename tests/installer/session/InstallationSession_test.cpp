@@ -1,0 +1,129 @@
+#include "installer/session/InstallationSession.h"
+
+#include "installer/catalogue/BuildManager.h"
+#include "installer/session/createSystemReaderSource.h"
+#include "installer/sources/FileFetcher.h"
+#include "installer/sources/SelfUpgrade.h"
+
+#include "common/packages/Repository.h"
+#include "common/packages/Source.h"
+#include "tests/common/ScopedEnvironment.h"
+#include "tests/common/TempDir.h"
+#include "tests/common/TestPaths.h"
+#include "tests/common/packages/ReaderTestSupport.h"
+#include "tests/installer/catalogue/CatalogueFiles.h"
+#include "tests/installer/catalogue/CatalogueModel.h"
+#include "tests/installer/ModelSettings.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+std::vector<std::string> ids(const std::vector<ReleasePtr>& releases)
+{
+    std::vector<std::string> result;
+    for (const ReleasePtr& release : releases) result.push_back(release->id());
+    return result;
+}
+
+// The readers report progress: a private status and lock (ReaderTest). The
+// demo catalogue is the source, read as the wizards read it.
+class ReadCatalogue : public ReaderTest {
+protected:
+    void read(const SourceUrl& source, const std::vector<std::string>& tiers = {},
+              const std::vector<std::string>& keptReleases = {})
+    {
+        session.readCatalogue(source, target.path(), ModelSettings::downloadRetries, ModelSettings::catalogue(), tiers,
+                              keptReleases);
+    }
+
+    TempDir target;
+    InstallationSession session{SessionSettings()};
+};
+
+}  // namespace
+
+// With a repository at hand: a new fetcher and build manager each time, the
+// releases checked against it and narrowed by the tiers and kept releases given.
+TEST_F(ReadCatalogue, NarrowsTheReleasesForTheOperator)
+{
+    InstallationSession::Parts parts;
+    parts.repository = std::make_unique<Repository>();
+    addRecord(*parts.repository, "zarni-base", "1.0.0");
+    Repository* const kept = parts.repository.get();
+    session.adopt(std::move(parts));
+    const struct {
+        const char* name;
+        std::vector<std::string> tiers;
+        std::vector<std::string> keep;
+        std::vector<std::string> releases;
+    } cases[] = {
+        {"every tier", {}, {}, {"zarni-1.0", "zarni-1.1"}},
+        {"stable only", {"stable"}, {}, {"zarni-1.0"}},
+        {"stable, and a release kept by id", {"stable"}, {"zarni-1.1"}, {"zarni-1.0", "zarni-1.1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FileFetcher* previousFetcher = session.fetcher();
+        read(SourceUrl(demoCatalogueDirectory()), c.tiers, c.keep);
+        EXPECT_EQ(session.repository(), kept);
+        FileFetcher* const fetcher = session.fetcher();
+        BuildManager* const builds = session.builds();
+        ASSERT_TRUE(fetcher && builds);
+        EXPECT_NE(fetcher, previousFetcher);
+        EXPECT_EQ(fetcher->getTargetDirectory(), target.path() + "/");
+        EXPECT_EQ(ids(builds->getReleases(0)), c.releases);
+        // Checked against the repository: the installed release is known.
+        EXPECT_EQ(builds->getInstalledReleaseId("zarni"), "zarni-1.0");
+    }
+}
+
+// A source may name the catalogue file itself: the fetcher gets its directory.
+TEST_F(ReadCatalogue, ASourceNamingTheCatalogueFile)
+{
+    InstallationSession::Parts parts;
+    parts.repository = std::make_unique<Repository>();
+    session.adopt(std::move(parts));
+    read(SourceUrl(demoCatalogueDirectory() + "/products.inf3"));
+    EXPECT_EQ(session.fetcher()->getSource().str(), SourceUrl(demoCatalogueDirectory()).str());
+    EXPECT_EQ(ids(session.builds()->getReleases(0)), (std::vector<std::string>{"zarni-1.0", "zarni-1.1"}));
+    // Nothing installed: a clean installation sees the releases' cautions.
+    EXPECT_EQ(session.builds()->getInstalledVersion("zarni"), "");
+}
+
+// Without a repository one is made with the system's package reader, whose
+// records are read at once.
+TEST_F(ReadCatalogue, MakesTheRepositoryWithTheSystemReader)
+{
+    ScopedEnvironment path("PATH", pathWithTestPrograms());
+    ScopedEnvironment admindir("KW_TEST_DPKG_ADMINDIR", testpaths::testDataDirectory() + "/components/demo-installed");
+    read(SourceUrl(demoCatalogueDirectory()));
+    Repository* const repository = session.repository();
+    ASSERT_TRUE(repository);
+    Source* reader = getSystemReaderSource();
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(reader->getRepository(), repository);
+    EXPECT_TRUE(reader->isBriefRead());
+    const std::vector<Source*>& sources = repository->getSources();
+    EXPECT_NE(std::find(sources.begin(), sources.end(), reader), sources.end());
+}
+
+// A product asking for a newer installer goes to the caller; the catalogue the
+// session had stays.
+TEST_F(ReadCatalogue, ANewerInstallerIsTheCallersToFetch)
+{
+    InstallationSession::Parts parts;
+    parts.repository = std::make_unique<Repository>();
+    session.adopt(std::move(parts));
+    read(SourceUrl(demoCatalogueDirectory()));
+    const BuildManager* previous = session.builds();
+    EXPECT_THROW(read(SourceUrl(catalogueFixture("requires-other-installer"))), SelfUpgrade::NeedSelfUpgrade);
+    SelfUpgrade::resetRequired();
+    EXPECT_EQ(session.builds(), previous);
+}
