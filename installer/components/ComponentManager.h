@@ -142,6 +142,9 @@ public:
     // The sorted names of the components not selected for installation whose
     // catalogue packages the resolved list installs anyway.
     std::vector<std::string> needAlsoInstall(const std::vector<const Package*>& packages);
+    // The components of needAlsoInstall told at level 0 before an installation
+    // starts: "added_comps_by_deps" and each name in quotes; nothing when none.
+    void tellAddedByDependencies(const std::vector<const Package*>& packages);
     // The installed components whose key packages the list's removers take
     // away. With `denied` given and some of them removed only when named, only
     // those are returned and *denied is set.

@@ -183,6 +183,16 @@ private:
     std::map<comp_cptr_t, bool, ByIdentity> pending_;
 };
 
+// The components a resolution changed besides the operator's choice, told at
+// level 0: the message of `key` and each name in quotes; nothing when none.
+void tellComponentNames(const char* key, const std::vector<std::string>& names)
+{
+    if (names.empty()) return;
+    std::string list;
+    for (const std::string& name : names) list += " '" + name + "'";
+    Log(0, true) << Messages::get(key) << list;
+}
+
 }  // namespace
 
 void ComponentManager::getCurrentChanges(ComponentsChangeset* changeset)
@@ -428,13 +438,12 @@ void ComponentManager::applyComponentLists(const std::string& productId, const s
         throw error(5, 1, 1, 2) << Messages::get("err_deps_conflict") << list;
     }
 
-    const auto logAdded = [](const char* key, const std::vector<std::string>& names) {
-        if (names.empty()) return;
-        std::string list;
-        for (const std::string& name : names) list += " '" + name + "'";
-        Log(0, true) << Messages::get(key) << list;
-    };
-    logAdded("added_comps_by_deps", changeset.getImplicitInstallNames());
-    logAdded("removed_comps_by_deps", changeset.getImplicitRemoveNames());
+    tellComponentNames("added_comps_by_deps", changeset.getImplicitInstallNames());
+    tellComponentNames("removed_comps_by_deps", changeset.getImplicitRemoveNames());
     applyChangeset(changeset);
+}
+
+void ComponentManager::tellAddedByDependencies(const std::vector<const Package*>& packages)
+{
+    tellComponentNames("added_comps_by_deps", needAlsoInstall(packages));
 }

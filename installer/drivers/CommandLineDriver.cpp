@@ -193,12 +193,7 @@ void markRequestedComponents(ComponentManager& components, const BuildManager& b
 void logComponentsChangedByDependencies(ComponentManager& components, const Repository& repository,
                                         const Installer::PackageList& packages)
 {
-    const std::vector<std::string> added = components.needAlsoInstall(packages);
-    if (!added.empty()) {
-        std::string names;
-        for (const std::string& name : added) names += " '" + name + "'";
-        Log(0, true) << Messages::get("added_comps_by_deps") << names;
-    }
+    components.tellAddedByDependencies(packages);
     const std::vector<comp_cptr_t> removed = components.needAlsoRemove(packages, repository);
     if (!removed.empty()) {
         std::vector<std::string> named;

@@ -30,19 +30,6 @@
 #include <algorithm>
 #include <iostream>
 
-DlgAdvSettings::Settings DlgAdvSettings::Settings::fromOptions(const Options& options)
-{
-    Settings settings;
-    settings.source = options.source.str();
-    settings.target = options.target;
-    settings.proxyHost = options.proxyHost;
-    settings.proxyPort = options.proxyPort;
-    settings.proxyUser = options.proxyUser;
-    settings.downloadRetries = options.downloadRetries;
-    settings.rcFile = Options::getRcFileCandidates().back();
-    return settings;
-}
-
 namespace driver {
 
 namespace {
@@ -434,13 +421,7 @@ void InteractiveDriver::restartWithNewerInstaller()
 
 bool InteractiveDriver::recoverFromFailure(error& failure)
 {
-    if (!failure.isMarked(error::markNoReport)) {
-        ReportError::stream(-1) << "ERROR: " << std::endl << failure.userText() << std::endl;
-        ErrorReportInfo info;
-        info.component = "installer";
-        info.summary = failure.text();
-        ReportError::sendReport(ReportError::stream(-1), info);
-    }
+    ReportError::sendInstallerFailure(failure);
     session_.checkBuildFiles();
     if (!ProductInf3FileGuard::isNewBuildAvailable()) {
         Progress::fail(failure.userText());

@@ -1,6 +1,7 @@
 #include "installer/drivers/SettingsFromOptions.h"
 
 #include "installer/options/Options.h"
+#include "installer/wizard/DlgAdvSettings.h"
 
 namespace SettingsFromOptions {
 
@@ -79,3 +80,17 @@ std::string workModeName(int mode)
 }
 
 }  // namespace SettingsFromOptions
+
+// Declared with the settings page, which never reads the options record.
+DlgAdvSettings::Settings DlgAdvSettings::Settings::fromOptions(const Options& options)
+{
+    Settings settings;
+    settings.source = options.source.str();
+    settings.target = options.target;
+    settings.proxyHost = options.proxyHost;
+    settings.proxyPort = options.proxyPort;
+    settings.proxyUser = options.proxyUser;
+    settings.downloadRetries = options.downloadRetries;
+    settings.rcFile = Options::getRcFileCandidates().back();
+    return settings;
+}

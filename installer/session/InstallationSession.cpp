@@ -138,9 +138,9 @@ void InstallationSession::addExtensionsSource()
 
 void InstallationSession::configureSystem(const std::string& sourceName, const EngineSettings& engine)
 {
-    if (!repository_ || !fetcher_ || !components_ || !sources_) throw KW_INTERNAL_ERROR();
-    configurator_.replace(createSystemSpecificConfigurator(*repository_, *fetcher_, sourceName, *components_,
-                                                           *sources_, engine, system_));
+    if (!repository_ || !components_ || !sources_) throw KW_INTERNAL_ERROR();
+    configurator_.replace(
+        createSystemSpecificConfigurator(*repository_, sourceName, *components_, *sources_, engine, system_));
     configurator_->configure();
 }
 

@@ -36,7 +36,7 @@ std::unique_ptr<SystemSpecificConfigurator> makeYumConfigurator(const std::strin
 
 }  // namespace
 
-std::unique_ptr<SystemSpecificConfigurator> createSystemSpecificConfigurator(Repository& repository, FileFetcher&,
+std::unique_ptr<SystemSpecificConfigurator> createSystemSpecificConfigurator(Repository& repository,
                                                                              const std::string& sourceName,
                                                                              ComponentManager& components,
                                                                              SourceManager& sources,

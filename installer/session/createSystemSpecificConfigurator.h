@@ -9,7 +9,6 @@
 #include <string>
 
 class ComponentManager;
-class FileFetcher;
 class Repository;
 class SourceManager;
 
@@ -19,16 +18,15 @@ class SourceManager;
 // component's first package is a Debian package, else none (the holder,
 // driver::auto_configurator, then holds its DummyConfigurator). Errors of
 // finding the base component (no component, a base component without packages)
-// pass on unchanged. The fetcher is not used by any flavour; it stays in the
-// signature the drivers share.
+// pass on unchanged.
 //
 // When the answer whether the base component has a Debian package differs from
 // the one remembered by the previous call, the cached configuration check (see
 // below) is forgotten. The configurator keeps `settings`. `system` is the
 // running one unless a test names another.
 std::unique_ptr<SystemSpecificConfigurator> createSystemSpecificConfigurator(
-    Repository& repository, FileFetcher& fetcher, const std::string& sourceName, ComponentManager& components,
-    SourceManager& sources, const EngineSettings& settings, const Opsys& system = Opsys());
+    Repository& repository, const std::string& sourceName, ComponentManager& components, SourceManager& sources,
+    const EngineSettings& settings, const Opsys& system = Opsys());
 
 // The configuration check of the configurator (SystemSpecificConfigurator::
 // checkConfiguration, which needs it configured), computed on the first call of

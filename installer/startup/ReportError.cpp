@@ -286,6 +286,16 @@ std::string ReportError::document(const ErrorReportInfo& info)
     return printer.Str();
 }
 
+void ReportError::sendInstallerFailure(const error& failure, const std::string& lead)
+{
+    if (failure.isMarked(error::markNoReport)) return;
+    stream(-1) << lead << "ERROR: " << std::endl << failure.userText() << std::endl;
+    ErrorReportInfo info;
+    info.component = "installer";
+    info.summary = failure.text();
+    sendReport(stream(-1), info);
+}
+
 void ReportError::sendReport(const ReportErrorStream&, const ErrorReportInfo& info)
 {
     try {

@@ -11,6 +11,7 @@ class ComponentManager;
 class Package;
 class Repository;
 class ReportErrorStream;
+class error;
 
 // What a failure handler says about one report.
 struct ErrorReportInfo {
@@ -70,6 +71,11 @@ public:
     // Always empties the collector; never raises. The stream is not read
     // (callers pass a level -1 stream).
     static void sendReport(const ReportErrorStream& stream, const ErrorReportInfo& info);
+    // The report of a failure the installer meets itself, unless the failure is
+    // marked not to be reported: `lead` (the command line's report starts with
+    // a line end), "ERROR: " and the operator's text in the report's messages,
+    // component "installer", the failure's text as the summary. Never raises.
+    static void sendInstallerFailure(const error& failure, const std::string& lead = std::string());
     // The report document for `info` and what is collected now, on one line.
     static std::string document(const ErrorReportInfo& info);
 

@@ -166,14 +166,8 @@ void runCommandLineWorkReporting(const Options& options)
         if (answerFeedbackAction(options)) exitWithSuccess();
         runCommandLineWork();
     } catch (error& failure) {
-        if (!failure.isMarked(error::markNoReport)) {
-            ReportError::stream(-1) << "\nERROR: " << std::endl << failure.userText() << std::endl;
-            ErrorReportInfo info;
-            info.component = "installer";
-            info.summary = failure.text();
-            // Never raises: a report that cannot go leaves the run's outcome as it is.
-            ReportError::sendReport(ReportError::stream(-1), info);
-        }
+        // Never raises: a report that cannot go leaves the run's outcome as it is.
+        ReportError::sendInstallerFailure(failure, "\n");
         Progress::fail(failure.userText());
         throw;
     } catch (const driver::SystemExit&) {

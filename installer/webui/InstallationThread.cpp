@@ -32,21 +32,11 @@ void InstallationThread::start()
     thread_ = std::thread(bg_task{this});
 }
 
-void sendInstallerErrorReport(const error& failure)
-{
-    if (failure.isMarked(error::markNoReport)) return;
-    ReportError::stream(-1) << "ERROR: " << std::endl << failure.userText() << std::endl;
-    ErrorReportInfo info;
-    info.component = "installer";
-    info.summary = failure.text();
-    ReportError::sendReport(ReportError::stream(-1), info);
-}
-
 namespace {
 
 void reportJobFailure(error& failure)
 {
-    sendInstallerErrorReport(failure);
+    ReportError::sendInstallerFailure(failure);
     logSelinuxMode();
     adviseSupportForMissingUpdateFile(failure);
     if (!failure.isMarked(error::markLogged)) Log(0, true) << "Error: " << failure.userText();
@@ -125,12 +115,7 @@ InstallationThread::Work installationWork(InstallationSession& session)
         ReportError::setPackagesInfo(installer.resolvedList(), session.repository());
         if (!installer.hasWork()) return;
         installer.checkPackageSet();
-        const std::vector<std::string> added = session.components()->needAlsoInstall(packages);
-        if (!added.empty()) {
-            std::string names;
-            for (const std::string& name : added) names += " '" + name + "'";
-            Log(0, true) << Messages::get("added_comps_by_deps") << names;
-        }
+        session.components()->tellAddedByDependencies(packages);
         session.install();
     };
 }

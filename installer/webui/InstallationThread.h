@@ -71,11 +71,6 @@ private:
     std::thread thread_;
 };
 
-// The error report of a failure the back end catches itself (unless marked
-// not to be reported): "ERROR: " and the operator's text in the report's
-// messages, source "installer".
-void sendInstallerErrorReport(const error& failure);
-
 // The thread functor of a job.
 struct bg_task {
     InstallationThread* job;

@@ -234,7 +234,7 @@ void WebBackend::buildStage()
         startSelfUpgrade();
     } catch (const error& failure) {
         recordFailure(failure);
-        sendInstallerErrorReport(failure);
+        ReportError::sendInstallerFailure(failure);
         reply_->sendError(failure);
     }
 }

@@ -293,6 +293,14 @@ TEST_F(Resolution, WhatPackageDependenciesAddAndRemove)
     CapturedLog log(2);
     EXPECT_THAT(manager.needAlsoInstall(resolved), ElementsAre("php"));
     EXPECT_THAT(log.text(), HasSubstr("you selected for installation:  'zarni-php'"));
+    // Told to the operator before an installation starts, in one line; nothing
+    // when the choice is all there is.
+    {
+        CapturedLog notice(0);
+        manager.tellAddedByDependencies(resolved);
+        manager.tellAddedByDependencies({web->packages.front()});
+        EXPECT_EQ(notice.text(), Messages::get("added_comps_by_deps") + " 'php'\n");
+    }
 
     const std::vector<const Package*> removers = {repository.addRemoverFor("zarni-db", ""),
                                                   repository.addRemoverFor("zarni-dns", "")};

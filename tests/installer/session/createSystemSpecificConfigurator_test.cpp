@@ -4,7 +4,6 @@
 #include "installer/engine/DebianAPTConfigurator.h"
 #include "installer/engine/Installer.h"
 #include "installer/engine/YumConfigurator.h"
-#include "installer/sources/FileFetcher.h"
 #include "installer/sources/SourceManager.h"
 
 #include "common/Messages.h"
@@ -49,13 +48,11 @@ protected:
 
     std::unique_ptr<SystemSpecificConfigurator> create(const Opsys& system)
     {
-        return createSystemSpecificConfigurator(repository, fetcher, "zarni", components, sources,
-                                                ModelSettings::engine(), system);
+        return createSystemSpecificConfigurator(repository, "zarni", components, sources, ModelSettings::engine(),
+                                                system);
     }
 
     Repository repository;
-    TempDir target;
-    FileFetcher fetcher{SourceUrl(target.path()), target.path(), ModelSettings::downloadRetries};
     ComponentManager components;
     SourceManager sources{&repository, ModelSettings::sources(), kDebian};
     ProductBuild product = makeProductBuild("zarni");

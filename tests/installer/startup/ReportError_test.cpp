@@ -1,6 +1,7 @@
 #include "installer/startup/ReportError.h"
 
 #include "common/StringUtils.h"
+#include "common/error.h"
 #include "installer/sources/Downloader.h"
 #include "installer/startup/Feedback.h"
 #include "common/StartupArguments.h"
@@ -230,6 +231,51 @@ TEST_F(ReportErrorTest, SendingStartsTheToolWithTheDocumentAndEmptiesTheCollecto
                   return check.failures();
               }),
               0);
+}
+
+// The report of a failure the installer meets itself: the lead its caller
+// gives (a line end for the command line), "ERROR: " and the operator's text;
+// a failure marked not to be reported sends nothing and leaves what was
+// collected.
+TEST_F(ReportErrorTest, AnInstallerFailureIsReportedWithItsCallersLead)
+{
+    const struct {
+        const char* name;
+        std::string lead;
+        bool marked;
+    } cases[] = {
+        {"wizards", "", false},
+        {"command line", "\n", false},
+        {"marked not to be reported", "\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(withPrivateVarAndOpt([&] {
+                      ChildChecks check;
+                      RecordPipe pipe;
+                      Feedback::setEnabled(true);
+                      error failure(4, 1, 1, 2);
+                      failure << "apt failed";
+                      if (c.marked) failure.mark(error::markNoReport);
+                      ReportError::sendInstallerFailure(failure, c.lead);
+                      if (c.marked) {
+                          check(::access(ReportError::toolPath, F_OK) != 0, "no tool written, none started");
+                          return check.failures();
+                      }
+                      check(ReportError::collectedMessage().empty(), "collector emptied");
+                      const Record record = pipe.read();
+                      check(record.complete, "the tool ran");
+                      XmlLint lint(record.input);
+                      check(failure.userText().find("apt failed") != std::string::npos, "the operator's text");
+                      check(decodeBase64(lint.value("string(/error/message)")) ==
+                                c.lead + "ERROR: \n" + failure.userText() + "\n",
+                            "message");
+                      check(lint.value("string(/error/summary)") == failure.text(), "summary");
+                      check(lint.value("string(/error/component)") == "installer", "component");
+                      return check.failures();
+                  }),
+                  0);
+    }
 }
 
 // A build names no report address by default: the tool then sends nowhere, so
