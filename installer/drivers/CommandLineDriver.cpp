@@ -78,15 +78,6 @@ namespace {
     session.restartWithNewerInstaller([] { return StartupArguments::list(); });
 }
 
-// The selected releases' versions for the error report: epoch and version, no
-// release part; the cropped releases first, as the catalogue walks them.
-void reportSelectedVersions(const BuildManager& builds)
-{
-    for (const ReleasePtr& release : builds.getReleases(1))
-        if (release->isSelected())
-            ReportError::set_product_version(release->product()->id, release->getVersion().getEpochVersion());
-}
-
 [[noreturn]] void refuseRequest(const error& prepared, const std::string& text)
 {
     error failure = prepared;
@@ -263,7 +254,7 @@ void runCommandLineWork()
 
     try {
         selectRequestedReleases(&builds);
-        reportSelectedVersions(builds);
+        session.reportChosenVersions();
     } catch (const error&) {
         // The releases list answers even when the release it was asked about
         // cannot be resolved (the current release of a product not installed).

@@ -197,9 +197,7 @@ InteractiveDriver::StepEnd InteractiveDriver::releases()
     if (selected == rememberedReleases_ && furthest_ > 1) return StepEnd::forward;
     rememberedReleases_ = selected;
     Log(2, true) << "Product page: selected releases: " << boost::algorithm::join(selected, " ");
-    for (const ReleasePtr& release : session_.builds()->getReleases(1))
-        if (release->isSelected())
-            ReportError::set_product_version(release->product()->id, release->getVersion().getEpochVersion());
+    session_.reportChosenVersions();
     furthest_ = 2;
     return StepEnd::forward;
 }

@@ -2,6 +2,8 @@
 
 #include "installer/catalogue/BuildLoader.h"
 #include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/Product.h"
+#include "installer/catalogue/Release.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/engine/ComponentsExamine.h"
 #include "installer/engine/ExamineResultFormatter.h"
@@ -112,6 +114,14 @@ void InstallationSession::restartWithNewerInstaller(const std::function<std::vec
     SelfUpgrade::restart(arguments());
     // The restart replaces the process.
     throw KW_INTERNAL_ERROR();
+}
+
+void InstallationSession::reportChosenVersions() const
+{
+    if (!builds_) throw KW_INTERNAL_ERROR();
+    for (const ReleasePtr& release : builds_->getReleases(1))
+        if (release->isSelected())
+            ReportError::set_product_version(release->product()->id, release->getVersion().getEpochVersion());
 }
 
 void InstallationSession::loadChosenBuilds(const SourceSettings& sources, const CatalogueSettings& catalogue,

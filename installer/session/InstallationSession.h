@@ -95,6 +95,9 @@ public:
     // the catalogue was read from, then run with `arguments()` in place of
     // this process (computed after the download, as the log tells them).
     [[noreturn]] void restartWithNewerInstaller(const std::function<std::vector<std::string>()>& arguments);
+    // The chosen releases' versions for the error report: epoch and version, no
+    // release part; the cropped releases first, as the catalogue walks them.
+    void reportChosenVersions() const;
 
     // --- Load the chosen builds ---
     // New component, source and settings managers, and the chosen releases'

@@ -190,9 +190,7 @@ void WebBackend::buildStage()
     try {
         Log(3, true) << "DEBUG: web_ui: load builds from selected releases: "
                      << boost::algorithm::join(session_.builds()->getSelectedReleaseIds(), " ");
-        for (const ReleasePtr& release : session_.builds()->getReleases(1))
-            if (release->isSelected())
-                ReportError::set_product_version(release->product()->id, release->getVersion().getEpochVersion());
+        session_.reportChosenVersions();
         const Options& options = Options::getInstance();
         SourceSettings sourceSettings = SettingsFromOptions::sources(options);
         // The preferences may have replaced the options' source: the APT lines
