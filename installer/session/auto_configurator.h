@@ -9,11 +9,11 @@ class Installer;
 
 namespace driver {
 
-// The holder of a driver's system-specific configurator. It never holds
-// nothing: given none, it holds a DummyConfigurator, which configures nothing
-// and makes no installer. Its end runs on every way out of a driver, also while
-// an exception passes: the temporary repository files go (when the flag says
-// so), the persistent ones are committed when the installation marked its
+// The holder of the installation session's system-specific configurator. It
+// never holds nothing: given none, it holds a DummyConfigurator, which
+// configures nothing and makes no installer. Its end runs on every way out of a
+// front end, also while an exception passes: the temporary repository files go
+// (when the flag says so), the persistent ones are committed when the installation marked its
 // changes for commit and rolled back otherwise, so a query, a dry run or a
 // failed run leaves the package configuration as it found it.
 //
@@ -38,7 +38,7 @@ public:
     };
 
     // Takes over `configurator` (a DummyConfigurator when null).
-    // `removeTemporarySources`: the command-line driver sets it unless
+    // `removeTemporarySources`: the session sets it unless
     // "--skip-cleanup" is given.
     explicit auto_configurator(std::unique_ptr<SystemSpecificConfigurator> configurator,
                                bool removeTemporarySources);
@@ -62,7 +62,7 @@ public:
     // The installer of the held configurator. Where no configurator applies to
     // this system (the DummyConfigurator makes none) it raises error (4,1,1,2)
     // "err_no_sysconf_for_system" ("no package manager configurator for this
-    // system"), so a driver never resolves or installs without one.
+    // system"), so a front end never resolves or installs without one.
     std::unique_ptr<Installer> createInstaller(ComponentManager* components);
 
     bool removesTemporarySources() const { return removeTemporarySources_; }

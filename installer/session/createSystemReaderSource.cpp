@@ -9,7 +9,7 @@
 
 namespace {
 
-// The reader of the driver that made the repository; one driver at a time
+// The reader of the session that made the repository; one session at a time
 // uses it.
 std::unique_ptr<Source>& systemReader()
 {

@@ -6,7 +6,7 @@ class Repository;
 class Source;
 
 // The process-wide reader of the installed packages (dpkg's database on Debian
-// and Ubuntu, rpm's elsewhere): the driver that creates a repository gives it
+// and Ubuntu, rpm's elsewhere): the session that creates a repository gives it
 // its reader through here. The reader registers with the repository; the
 // process keeps it (none at start) until the next call replaces it.
 //
