@@ -92,7 +92,7 @@ void reset_for_next_request(kwhttpd_conn* conn)
     conn->loc.content_len = 0;
     conn->loc.chan = kwhttpd_channel{};
     conn->loc.io.clear();
-    conn->loc.io.release();
+    conn->loc.io.trim();
     conn->rem.flags = FLAG_R | FLAG_W | (conn->rem.flags & FLAG_TLS_READY);
     conn->rem.content_len = 0;
     conn->rem.headers_len = 0;
