@@ -17,6 +17,8 @@
 #
 # Usage: bench/webserver_peer_bench.sh [path/to/kwhttpd_test_host ...]
 #   ROUNDS (default 5) sets the rounds, SECONDS_PER_RUN (default 3) a run's length.
+#   CPUS (for example "2,3") runs the servers, wrk and the latency client on
+#   those cores only, so that builds beside the run disturb the sides less.
 # Build the host in Release first, outside the clone, e.g.:
 #   cmake -S . -B /tmp/kw-ws-bench -DCMAKE_BUILD_TYPE=Release -DKW_BUILD_BENCH=OFF
 #   cmake --build /tmp/kw-ws-bench -j3 --target kwhttpd_test_host
@@ -26,6 +28,8 @@ set -eu
 [ $# -gt 0 ] || set -- /tmp/kw-ws-bench/tests/kwhttpd_test_host
 rounds=${ROUNDS:-5}
 seconds=${SECONDS_PER_RUN:-3}
+pin=""
+[ -z "${CPUS:-}" ] || pin="taskset -c $CPUS"
 peer_bin=$(command -v nginx || true)
 [ -n "$peer_bin" ] || [ ! -x /usr/sbin/nginx ] || peer_bin=/usr/sbin/nginx
 for tool in "$peer_bin" "$(command -v wrk || true)" "$(command -v python3 || true)" "$(command -v openssl || true)"; do
@@ -81,7 +85,7 @@ server_ticks() {
 
 # Sequential requests on new connections: one time in ms a line.
 latency_samples() {
-    python3 - "$1" "$2" <<'PY'
+    $pin python3 - "$1" "$2" <<'PY'
 import socket, sys, time
 port, count = int(sys.argv[1]), int(sys.argv[2])
 request = b"GET /file.bin HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"
@@ -128,7 +132,7 @@ http {
     }
 }
 CONF
-    "$peer_bin" -p "$work" -c "$work/peer.conf" -g 'daemon off;' &
+    $pin "$peer_bin" -p "$work" -c "$work/peer.conf" -g 'daemon off;' &
     echo "$port $tls_port $!" > "$work/side0"
     pids="$pids $!"
     wait_for_port "$port"
@@ -138,7 +142,7 @@ CONF
         tls_port=$(free_port)
         # The host serves the file from the same directory, polling every
         # 1000 ms as the web UI does.
-        "$host_bin" -ports "$port,${tls_port}s" -ssl_cert "$work/tls.pem" -root "$work" -threads "$threads" \
+        $pin "$host_bin" -ports "$port,${tls_port}s" -ssl_cert "$work/tls.pem" -root "$work" -threads "$threads" \
             > "$work/host$side.out" &
         echo "$port $tls_port $!" > "$work/side$side"
         pids="$pids $!"
@@ -163,7 +167,7 @@ measure_rates() {
             read -r port tls_port pid < "$work/side$side"
             [ "$scheme" = http ] || port=$tls_port
             before=$(server_ticks "$pid")
-            out=$(wrk -t"$2" -c"$3" -d"${seconds}s" "$scheme://127.0.0.1:$port/file.bin")
+            out=$($pin wrk -t"$2" -c"$3" -d"${seconds}s" "$scheme://127.0.0.1:$port/file.bin")
             after=$(server_ticks "$pid")
             echo "$out" | awk -v round="$round" -v side="$side" -v ticks=$((after - before)) -v hz="$(getconf CLK_TCK)" '
                 / requests in / { n = $1 }
@@ -238,7 +242,7 @@ PY
     fi
     stop_servers
 done
-echo "load average before and after: $load_before / $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
+echo "load average before and after: $load_before / $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores${CPUS:+, run on cores $CPUS}"
 side=1
 for host_bin in "$@"; do
     echo "test host $side: $host_bin"

@@ -96,3 +96,8 @@ void IoBuffer::release()
     buf_.reset();
     size_ = 0;
 }
+
+void IoBuffer::trim()
+{
+    if (size_ > kFirstSize) release();
+}

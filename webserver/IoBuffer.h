@@ -30,6 +30,10 @@ public:
     void reserveAll();
     // Drops the memory of an empty buffer.
     void release();
+    // Drops it only when it has grown beyond the first block: a connection
+    // kept alive for the next small reply keeps that block.
+    void trim();
+    std::size_t capacity() const { return size_; }
 
     std::uint64_t total = 0; // bytes appended since the last clear
 

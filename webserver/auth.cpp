@@ -247,11 +247,13 @@ int digest_authorize(kwhttpd_conn* conn, std::FILE* file)
 int open_auth_file(kwhttpd_conn* conn, const std::string& path)
 {
     const kwhttpd_ctx* ctx = conn->ctx;
-    for (const std::string& item : split_option_list(ctx->options[OPT_PROTECT])) {
+    const char* protect = ctx->options[OPT_PROTECT];
+    std::string_view item;
+    while (next_option_item(&protect, &item)) {
         const std::size_t eq = item.find('=');
-        if (eq == std::string::npos || eq == 0) continue;
-        if (conn->uri.compare(0, eq, item, 0, eq) != 0) continue;
-        const std::string name = item.substr(eq + 1, 4095);
+        if (eq == std::string_view::npos || eq == 0) continue;
+        if (conn->uri.compare(0, eq, item.substr(0, eq)) != 0) continue;
+        const std::string name(item.substr(eq + 1, 4095));
         if (std::FILE* file = open_passwords(name.c_str())) return authorize_with(conn, file);
         cry(conn, "check_auth: cannot open %s: %s", name.c_str(), last_error_text());
         break;
@@ -263,7 +265,8 @@ int open_auth_file(kwhttpd_conn* conn, const std::string& path)
         const std::size_t slash = path.rfind('/');
         // A path without a directory has no passwords file beside it.
         if (slash == std::string::npos) return 1;
-        name = path.substr(0, slash) + "/.htpasswd";
+        name.reserve(slash + sizeof "/.htpasswd");
+        name.assign(path, 0, slash).append("/.htpasswd");
     }
     std::FILE* file = open_passwords(name.c_str());
     return file ? authorize_with(conn, file) : 1;

@@ -92,7 +92,7 @@ void reset_for_next_request(kwhttpd_conn* conn)
     conn->loc.content_len = 0;
     conn->loc.chan = kwhttpd_channel{};
     conn->loc.io.clear();
-    conn->loc.io.release();
+    conn->loc.io.trim();
     conn->rem.flags = FLAG_R | FLAG_W | (conn->rem.flags & FLAG_TLS_READY);
     conn->rem.content_len = 0;
     conn->rem.headers_len = 0;
@@ -281,6 +281,10 @@ kwhttpd_conn* add_socket(kwhttpd_worker* worker, int sock, bool tls, const kwhtt
         conn->local_port = ntohs(local.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&local)->sin6_port
                                                               : reinterpret_cast<sockaddr_in*>(&local)->sin_port);
     if (accepted == nullptr) set_close_on_exec(sock);
+    // A client mostly sends its request right after connecting: it is read
+    // in this cycle's step, without waiting a cycle for the socket to be
+    // polled. A read that finds nothing yet changes nothing.
+    if (!tls) conn->revents = POLLIN;
     if (tls) {
         ssl_handshake_step(&conn->rem);
         // A failed handshake ends the connection without a reply or a log line.

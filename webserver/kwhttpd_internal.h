@@ -18,6 +18,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -311,6 +312,12 @@ void set_close_on_exec(int fd);
 const char* last_error_text();
 void copy_bounded(char* dst, const char* src, std::size_t size);
 int compare_nocase(const char* a, const char* b, std::size_t n);
+// Protocol names are ASCII: lowered by value, whatever the process's locale.
+inline int lower_ascii(char c)
+{
+    const unsigned char u = static_cast<unsigned char>(c);
+    return u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u;
+}
 std::size_t format_bounded(char* buf, std::size_t size, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 bool match_extension_list(const char* path, const char* list);
@@ -318,6 +325,9 @@ bool match_extension_list(const char* path, const char* list);
 const char* status_reason(int status);
 // Items of an option list: separated by runs of blanks and commas.
 std::vector<std::string> split_option_list(const char* text);
+// The next item of an option list from `*cursor` on (which may be null),
+// without copying it; false after the last one.
+bool next_option_item(const char** cursor, std::string_view* item);
 
 // Setters (options table).
 void set_ports(kwhttpd_ctx*, const char*);
@@ -415,6 +425,9 @@ void start_file_reply(kwhttpd_conn* conn, const struct stat& st);
 std::string confined_path(const std::string& base, const std::string& path);
 // An HTTP date ("%a, %d %b %Y %H:%M:%S GMT").
 std::string http_date(std::time_t when);
+// The same text in `text`, which holds at least kHttpDateSize bytes.
+constexpr std::size_t kHttpDateSize = 64;
+void format_http_date(std::time_t when, char* text);
 
 // Callbacks.
 void attach_callback(kwhttpd_conn* conn, kwhttpd_callback callback, void* user_data);

@@ -2,9 +2,12 @@
 
 #include "webserver/kwhttpd_internal.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -13,7 +16,7 @@ const char* const kMethods[] = {"GET", "POST", "PUT", "DELETE", "HEAD"};
 enum class HeaderKind { integer, text, time };
 
 struct KnownHeader {
-    const char* name;
+    std::string_view name;
     HeaderKind kind;
     kwhttpd_headers::text kwhttpd_headers::*text_field;
 };
@@ -35,9 +38,11 @@ const KnownHeader kKnownHeaders[] = {
 
 constexpr std::size_t kMaxPath = 16383;
 
+// Printable ASCII, any byte from 128 on, CR and LF; by value, as the bytes
+// on the wire do not depend on the process's locale.
 bool is_head_byte(unsigned char c)
 {
-    return c >= 128 || std::isprint(c) || c == '\r' || c == '\n';
+    return (c >= 0x20 && c != 0x7f) || c == '\r' || c == '\n';
 }
 
 // Strict decimal: digits only, no sign, no overflow.
@@ -61,28 +66,32 @@ int scan_head(kwhttpd_conn* conn)
 {
     const char* data = conn->rem.io.data();
     const std::size_t len = conn->rem.io.dataLen();
-    for (std::size_t pos = conn->scan_pos; pos < len; ++pos) {
-        const unsigned char c = static_cast<unsigned char>(data[pos]);
-        if (!is_head_byte(c)) {
+    for (std::size_t pos = conn->scan_pos; pos < len;) {
+        // The bytes up to the next line end (or the data's end) are judged
+        // together, with the answer the first offending byte would give.
+        const char* newline = static_cast<const char*>(std::memchr(data + pos, '\n', len - pos));
+        const std::size_t end = newline ? static_cast<std::size_t>(newline - data) : len;
+        std::size_t bad = pos;
+        while (bad < end && is_head_byte(static_cast<unsigned char>(data[bad]))) ++bad;
+        // The first byte of this line beyond a limit.
+        const std::size_t line_start = conn->line_start;
+        const std::size_t uri_limit = line_start == 0 ? line_start + kMaxRequestLine : SIZE_MAX;
+        const std::size_t size_limit = std::min(line_start + kMaxHeaderLine, kMaxHead);
+        const std::size_t over = std::min(uri_limit, size_limit);
+        if (over < end && over < bad) {
+            send_server_error(conn, 400, over == uri_limit ? "URI is too long" : "Request is too big");
+            return -1;
+        }
+        if (bad < end) {
             send_server_error(conn, 400, "Bad request");
             return -1;
         }
-        if (c == '\n') {
-            const bool empty_line = (pos >= 1 && data[pos - 1] == '\n') ||
-                                    (pos >= 2 && data[pos - 1] == '\r' && data[pos - 2] == '\n');
-            conn->line_start = pos + 1;
-            if (empty_line) return static_cast<int>(pos + 1);
-            continue;
-        }
-        const std::size_t line_len = pos + 1 - conn->line_start;
-        if (conn->line_start == 0 && line_len > kMaxRequestLine) {
-            send_server_error(conn, 400, "URI is too long");
-            return -1;
-        }
-        if (line_len > kMaxHeaderLine || pos + 1 > kMaxHead) {
-            send_server_error(conn, 400, "Request is too big");
-            return -1;
-        }
+        if (newline == nullptr) break;
+        const bool empty_line = (end >= 1 && data[end - 1] == '\n') ||
+                                (end >= 2 && data[end - 1] == '\r' && data[end - 2] == '\n');
+        conn->line_start = end + 1;
+        if (empty_line) return static_cast<int>(end + 1);
+        pos = end + 1;
     }
     conn->scan_pos = len;
     return 0;
@@ -131,13 +140,14 @@ bool parse_headers(kwhttpd_conn* conn, char* p, char* end)
         *value_end = '\0';
         conn->header_lines.emplace_back(p, value);
         const std::size_t value_len = static_cast<std::size_t>(value_end - value);
+        const std::size_t name_len = static_cast<std::size_t>(colon - p);
         for (const KnownHeader& k : kKnownHeaders) {
-            if (compare_nocase(p, k.name, std::strlen(k.name) + 1) != 0) continue;
+            if (k.name.size() != name_len || compare_nocase(p, k.name.data(), name_len) != 0) continue;
             if (k.text_field) {
                 h.*k.text_field = {value, value_len};
             } else if (k.kind == HeaderKind::time) {
                 h.if_modified_since = parse_http_date(value, value_len);
-            } else if (std::strcmp(k.name, "Status") == 0) {
+            } else if (k.name == "Status") {
                 big_int_t status = 0;
                 parse_decimal(value, value_len, &status);
                 h.status = static_cast<unsigned long>(status);
@@ -154,7 +164,7 @@ bool parse_headers(kwhttpd_conn* conn, char* p, char* end)
                 h.content_length = length;
                 h.has_content_length = true;
             }
-            if (std::strcmp(k.name, "Transfer-Encoding") == 0) transfer_encoding = true;
+            if (k.name == "Transfer-Encoding") transfer_encoding = true;
             break;
         }
         p = eol + 1;
@@ -336,12 +346,14 @@ void decide_what_to_do(kwhttpd_conn* conn)
     }
     conn->path = root + conn->uri;
     conn->path_base = root;
-    for (const std::string& alias : split_option_list(ctx->options[OPT_ALIASES])) {
+    const char* aliases = ctx->options[OPT_ALIASES];
+    std::string_view alias;
+    while (next_option_item(&aliases, &alias)) {
         const std::size_t eq = alias.find('=');
-        if (eq == std::string::npos || eq == 0) continue;
-        if (conn->uri.compare(0, eq, alias, 0, eq) != 0) continue;
-        conn->path = alias.substr(eq + 1) + conn->uri.substr(eq);
+        if (eq == std::string_view::npos || eq == 0) continue;
+        if (conn->uri.compare(0, eq, alias.substr(0, eq)) != 0) continue;
         conn->path_base = alias.substr(eq + 1);
+        conn->path = conn->path_base + conn->uri.substr(eq);
         break;
     }
 

@@ -9,15 +9,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
 const struct {
-    const char* extension;
+    std::string_view extension;
     const char* type;
 } kMimeTypes[] = {
     {"html", "text/html"}, {"htm", "text/html"}, {"txt", "text/plain"}, {"css", "text/css"},
@@ -36,7 +38,9 @@ const struct {
 // The name ends in "." and the extension, and is longer than the extension.
 bool has_extension(const char* name, std::size_t length, const char* extension, std::size_t ext_length)
 {
+    // The last characters first: most rows of the table end otherwise.
     return ext_length < length && name[length - ext_length - 1] == '.' &&
+           lower_ascii(name[length - 1]) == lower_ascii(extension[ext_length - 1]) &&
            compare_nocase(name + length - ext_length, extension, ext_length) == 0;
 }
 
@@ -88,6 +92,42 @@ RangeAnswer requested_range(const kwhttpd_conn* conn, big_int_t size, big_int_t*
     *length = last - *first + 1;
     return RangeAnswer::Part;
 }
+
+// Writes a reply head into a buffer, keeping at most `size` - 1 characters
+// as format_bounded does; every file reply makes one, so no format string is
+// read for it.
+class HeadWriter {
+public:
+    HeadWriter(char* buf, std::size_t size) : buf_(buf), size_(size) {}
+
+    HeadWriter& operator<<(std::string_view text)
+    {
+        const std::size_t n = size_ == 0 ? 0 : std::min(text.size(), size_ - 1 - used_);
+        std::memcpy(buf_ + used_, text.data(), n);
+        used_ += n;
+        return *this;
+    }
+    HeadWriter& number(unsigned long long value, unsigned base)
+    {
+        char digits[24];
+        char* p = digits + sizeof digits;
+        do {
+            *--p = "0123456789abcdef"[value % base];
+            value /= base;
+        } while (value != 0);
+        return *this << std::string_view(p, static_cast<std::size_t>(digits + sizeof digits - p));
+    }
+    std::size_t length()
+    {
+        if (size_ > 0) buf_[used_] = '\0';
+        return used_;
+    }
+
+private:
+    char* buf_;
+    std::size_t size_;
+    std::size_t used_ = 0;
+};
 
 void send_not_modified(kwhttpd_conn* conn, const struct stat& st)
 {
@@ -280,12 +320,36 @@ std::string static_path(kwhttpd_conn* conn, const std::string* root, struct stat
 
 } // namespace
 
-std::string http_date(std::time_t when)
+void format_http_date(std::time_t when, char* text)
 {
+    // A file reply carries the time of the request and the file's: the two
+    // texts are kept per thread, as they mostly repeat from one reply to the next.
+    struct Known {
+        bool set = false;
+        std::time_t when = 0;
+        char text[kHttpDateSize] = "";
+    };
+    thread_local Known known[2];
+    thread_local unsigned next = 0;
+    for (const Known& k : known) {
+        if (k.set && k.when == when) {
+            std::memcpy(text, k.text, kHttpDateSize);
+            return;
+        }
+    }
     std::tm utc{};
     gmtime_r(&when, &utc);
-    char text[64];
-    std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &utc);
+    if (std::strftime(text, kHttpDateSize, "%a, %d %b %Y %H:%M:%S GMT", &utc) == 0) text[0] = '\0';
+    Known& slot = known[next++ % 2];
+    slot.set = true;
+    slot.when = when;
+    std::memcpy(slot.text, text, kHttpDateSize);
+}
+
+std::string http_date(std::time_t when)
+{
+    char text[kHttpDateSize];
+    format_http_date(when, text);
     return text;
 }
 
@@ -303,13 +367,15 @@ std::string confined_path(const std::string& base, const std::string& path)
 
 std::string lookup_mime_type(const kwhttpd_ctx* ctx, const char* name, std::size_t length)
 {
-    for (const std::string& item : split_option_list(ctx->options[OPT_MIME_TYPES])) {
+    const char* types = ctx->options[OPT_MIME_TYPES];
+    std::string_view item;
+    while (next_option_item(&types, &item)) {
         const std::size_t eq = item.find('=');
-        if (eq == std::string::npos || eq == 0) continue;
-        if (has_extension(name, length, item.c_str(), eq)) return item.substr(eq + 1);
+        if (eq == std::string_view::npos || eq == 0) continue;
+        if (has_extension(name, length, item.data(), eq)) return std::string(item.substr(eq + 1));
     }
     for (const auto& row : kMimeTypes)
-        if (has_extension(name, length, row.extension, std::strlen(row.extension))) return row.type;
+        if (has_extension(name, length, row.extension.data(), row.extension.size())) return row.type;
     return "text/plain";
 }
 
@@ -344,14 +410,20 @@ void start_file_reply(kwhttpd_conn* conn, const struct stat& st)
     // A client that asked for the end of the connection is told that it
     // comes; without it, it would send its next request into the closing
     // connection.
-    const std::size_t head = format_bounded(
-        loc.io.space(), loc.io.spaceLen(),
-        "HTTP/1.1 %d %s\r\nDate: %s\r\nLast-Modified: %s\r\nEtag: \"%lx.%lx\"\r\nContent-Type: %.*s\r\n"
-        "Content-Length: %llu\r\nAccept-Ranges: bytes\r\n%s%s\r\n",
-        status, reason, http_date(server_clock()).c_str(), http_date(st.st_mtime).c_str(),
-        static_cast<unsigned long>(st.st_mtime), static_cast<unsigned long>(st.st_size),
-        static_cast<int>(conn->mime_type.size()), conn->mime_type.c_str(), static_cast<unsigned long long>(length),
-        extra, client_asks_close(conn) ? "Connection: close\r\n" : "");
+    char now_text[kHttpDateSize];
+    char modified_text[kHttpDateSize];
+    format_http_date(server_clock(), now_text);
+    format_http_date(st.st_mtime, modified_text);
+    HeadWriter out(loc.io.space(), loc.io.spaceLen());
+    out << "HTTP/1.1 ";
+    out.number(static_cast<unsigned>(status), 10) << " " << reason << "\r\nDate: " << now_text
+                                                   << "\r\nLast-Modified: " << modified_text << "\r\nEtag: \"";
+    out.number(static_cast<unsigned long>(st.st_mtime), 16) << ".";
+    out.number(static_cast<unsigned long>(st.st_size), 16) << "\"\r\nContent-Type: " << conn->mime_type
+                                                          << "\r\nContent-Length: ";
+    out.number(length, 10) << "\r\nAccept-Ranges: bytes\r\n" << extra
+                           << (client_asks_close(conn) ? "Connection: close\r\n" : "") << "\r\n";
+    const std::size_t head = out.length();
     loc.io.incHead(head);
     loc.headers_len = static_cast<int>(head);
     // The buffer's total counts the head too: the reply ends after the head

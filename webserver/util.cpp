@@ -4,7 +4,6 @@
 
 #include <fcntl.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdarg>
 #include <cstring>
@@ -37,7 +36,7 @@ int compare_nocase(const char* a, const char* b, std::size_t n)
 {
     int diff = 0;
     do {
-        diff = std::tolower(static_cast<unsigned char>(*a)) - std::tolower(static_cast<unsigned char>(*b));
+        diff = lower_ascii(*a) - lower_ascii(*b);
         if (diff != 0 || *a == '\0') break;
         ++a;
         ++b;
@@ -59,30 +58,35 @@ std::size_t format_bounded(char* buf, std::size_t size, const char* format, ...)
     return static_cast<std::size_t>(n) < size ? static_cast<std::size_t>(n) : size - 1;
 }
 
+bool next_option_item(const char** cursor, std::string_view* item)
+{
+    const char* p = *cursor;
+    if (p == nullptr) return false;
+    while (*p == ' ' || *p == ',') ++p;
+    const char* start = p;
+    while (*p != '\0' && *p != ' ' && *p != ',') ++p;
+    *cursor = p;
+    *item = std::string_view(start, static_cast<std::size_t>(p - start));
+    return p != start;
+}
+
 std::vector<std::string> split_option_list(const char* text)
 {
     std::vector<std::string> items;
-    if (text == nullptr) return items;
-    std::string item;
-    for (const char* p = text;; ++p) {
-        if (*p == '\0' || *p == ' ' || *p == ',') {
-            if (!item.empty()) items.push_back(item);
-            item.clear();
-            if (*p == '\0') break;
-        } else {
-            item += *p;
-        }
-    }
+    std::string_view item;
+    while (next_option_item(&text, &item)) items.emplace_back(item);
     return items;
 }
 
+// Every request asks this of two lists: no copies of their items.
 bool match_extension_list(const char* path, const char* list)
 {
     const std::size_t path_len = std::strlen(path);
-    for (const std::string& ext : split_option_list(list)) {
+    std::string_view ext;
+    while (next_option_item(&list, &ext)) {
         if (ext.size() >= path_len) continue;
         const char* dot = path + path_len - ext.size() - 1;
-        if (*dot == '.' && compare_nocase(dot + 1, ext.c_str(), ext.size()) == 0) return true;
+        if (*dot == '.' && compare_nocase(dot + 1, ext.data(), ext.size()) == 0) return true;
     }
     return false;
 }

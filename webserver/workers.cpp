@@ -102,7 +102,10 @@ void cycle(kwhttpd_ctx* ctx, kwhttpd_worker* worker, int milliseconds, bool with
         with_listeners = false;
         deadline = std::min(deadline, ctx->accept_paused_until_ms);
     }
+    // At most every listener, the control socket and two per connection.
+    const std::size_t most = ctx->listeners.size() + 1 + (worker ? 2 * worker->conns.size() : 0);
     std::vector<pollfd> fds;
+    fds.reserve(most);
     if (with_listeners)
         for (const kwhttpd_listener& l : ctx->listeners) fds.push_back({l.sock, POLLIN, 0});
     const std::size_t ctl_index = fds.size();
@@ -110,6 +113,7 @@ void cycle(kwhttpd_ctx* ctx, kwhttpd_worker* worker, int milliseconds, bool with
     bool no_wait = false;
     // Each watched descriptor: its connection, and whether it is the local side's.
     std::vector<std::pair<kwhttpd_conn*, bool>> watched;
+    watched.reserve(most);
     if (worker) {
         fds.push_back({worker->ctl[0], POLLIN, 0});
         for (const auto& conn : worker->conns) {

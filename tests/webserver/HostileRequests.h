@@ -21,6 +21,23 @@ inline std::vector<HostileRequest> hostileRequests()
     std::string many_headers = "GET /echo HTTP/1.1\r\n";
     for (int i = 0; many_headers.size() < 40 * 1024; ++i) many_headers += "X-Filler-" + std::to_string(i) + ": " + std::string(100, 'v') + "\r\n";
     many_headers += "\r\n";
+    // A request line of `length` bytes before its LF (its CR included), with
+    // `tail` in place of its last bytes. Directories of 100 characters keep
+    // each name short enough to be looked up.
+    auto request_line = [](std::size_t length, const std::string& tail) {
+        std::string path = "/";
+        while (path.size() < length) path += std::string(99, 'd') + "/";
+        std::string line = "GET " + path;
+        line.resize(length - 10 - tail.size(), 'd');
+        return line + tail + " HTTP/1.1\r\n\r\n";
+    };
+    const std::string limit_line = request_line(8192, "");
+    const std::string over_line = request_line(8193, "");
+    // A header line of `length` bytes before its LF, ending in `tail`.
+    auto header_line = [](std::size_t length, const std::string& tail) {
+        std::string line = "X-Long: " + std::string(length - 8 - 1 - tail.size(), 'v') + tail + "\r";
+        return "GET /missing HTTP/1.1\r\n" + line + "\n\r\n";
+    };
     return {
         {"sixteen bytes are a request", "GET / HTTP/1.0\n\n", "HTTP/1.1 404 Not Found"},
         {"fifteen bytes are not", "GE / HTTP/1.0\n\n", "HTTP/1.1 400 Bad request"},
@@ -31,6 +48,15 @@ inline std::vector<HostileRequest> hostileRequests()
         {"method with a suffix", "GETX /echo HTTP/1.1\r\n\r\n", "HTTP/1.1 501 Method Not Implemented"},
         {"9 KiB request line", long_line, "HTTP/1.1 400 URI is too long"},
         {"40 KiB of headers", many_headers, "HTTP/1.1 400 Request is too big"},
+        {"request line at its limit", limit_line, "HTTP/1.1 404 Not Found"},
+        {"request line a byte over its limit", over_line, "HTTP/1.1 400 URI is too long"},
+        {"control byte just over the request line's limit",
+         request_line(8194, "").replace(8192, 1, "\x01"), "HTTP/1.1 400 Bad request"},
+        {"control byte after the request line's limit", request_line(8195, "").replace(8193, 1, "\x01"),
+         "HTTP/1.1 400 URI is too long"},
+        {"header line at its limit", header_line(8192, ""), "HTTP/1.1 404 Not Found"},
+        {"header line a byte over its limit", header_line(8193, ""), "HTTP/1.1 400 Request is too big"},
+        {"control byte in a header line", header_line(100, "\x7f"), "HTTP/1.1 400 Bad request"},
         {"body above the limit", "POST /post HTTP/1.1\r\nContent-Length: 1048577\r\n\r\nab",
          "HTTP/1.1 413 Request Entity Too Large"},
         {"negative length", "POST /post HTTP/1.1\r\nContent-Length: -1\r\n\r\n", "HTTP/1.1 400 Bad request"},

@@ -48,6 +48,28 @@ TEST(IoBuffer, ReserveAllKeepsTheData)
     EXPECT_EQ("yz", std::string(io.data(), io.dataLen()));
 }
 
+TEST(IoBuffer, TrimKeepsOnlyTheFirstBlock)
+{
+    IoBuffer small(1 << 20);
+    small.space();
+    const std::size_t first = small.capacity();
+    ASSERT_GT(first, 0u);
+    small.trim();
+    EXPECT_EQ(first, small.capacity());
+
+    IoBuffer grown(1 << 20);
+    while (grown.capacity() <= first) {
+        const std::size_t n = grown.spaceLen();
+        std::memset(grown.space(), 'a', n);
+        grown.incHead(n);
+    }
+    grown.trim();
+    EXPECT_GT(grown.capacity(), first) << "memory that holds data stays";
+    grown.incTail(grown.dataLen());
+    grown.trim();
+    EXPECT_EQ(0u, grown.capacity());
+}
+
 TEST(IoBufferDeathTest, AppendBeyondTheSpaceStops)
 {
     IoBuffer io(16);

@@ -52,6 +52,54 @@ TEST(Util, OptionListsSplitAtBlanksAndCommas)
     EXPECT_TRUE(split_option_list(nullptr).empty());
 }
 
+TEST(Util, OptionItemsAreWalkedWithoutCopies)
+{
+    const struct {
+        const char* text;
+        std::vector<std::string> items;
+    } cases[] = {
+        {" 80,, 8447s ,x=y,", {"80", "8447s", "x=y"}},
+        {"a", {"a"}},
+        {"", {}},
+        {" ,, ", {}},
+        {nullptr, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text ? c.text : "(none)");
+        std::vector<std::string> walked;
+        const char* cursor = c.text;
+        std::string_view item;
+        while (next_option_item(&cursor, &item)) walked.emplace_back(item);
+        EXPECT_EQ(c.items, walked);
+        EXPECT_EQ(c.items, split_option_list(c.text));
+    }
+}
+
+// Dates are kept per thread for the texts that repeat: every time still
+// gets its own text, however they alternate.
+TEST(Util, HttpDatesAlternating)
+{
+    const struct {
+        std::time_t when;
+        const char* text;
+    } cases[] = {
+        {0, "Thu, 01 Jan 1970 00:00:00 GMT"},
+        {-1, "Wed, 31 Dec 1969 23:59:59 GMT"},
+        {1781270096, "Fri, 12 Jun 2026 13:14:56 GMT"},
+        {1781270097, "Fri, 12 Jun 2026 13:14:57 GMT"},
+        {951782400, "Tue, 29 Feb 2000 00:00:00 GMT"},
+    };
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.text);
+            EXPECT_EQ(c.text, http_date(c.when));
+            char text[kHttpDateSize];
+            format_http_date(c.when, text);
+            EXPECT_STREQ(c.text, text);
+        }
+    }
+}
+
 TEST(Util, SocketPairIsConnectedNonBlockingAndCloseOnExec)
 {
     int pair[2];
