@@ -8,7 +8,6 @@
 #include "installer/drivers/DriverEntryPoints.h"
 #include "installer/drivers/ReleaseSelection.h"
 #include "installer/drivers/SettingsFromOptions.h"
-#include "installer/session/createSystemSpecificConfigurator.h"
 #include "installer/engine/ComponentsExamine.h"
 #include "installer/engine/ExamineResultFormatter.h"
 #include "installer/engine/Installer.h"
@@ -208,7 +207,7 @@ InteractiveDriver::StepEnd InteractiveDriver::buildsAndConfiguration()
     loadBuilds();
 
     session_.configureSystem(options_.source.str(), SettingsFromOptions::engine(options_));
-    const std::string check = getCachedConfigurationCheck(*session_.configurator());
+    const std::string check = session_.configurationCheck();
     if (!check.empty() &&
         ask(dialogs_.createYesNo(check + "\n" + Messages::get("question_continue"))) == DLG_NO)
         stoppedByOperator(1, std::string());

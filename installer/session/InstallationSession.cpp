@@ -154,6 +154,8 @@ void InstallationSession::configureSystem(const std::string& sourceName, const E
     configurator_->configure();
 }
 
+std::string InstallationSession::configurationCheck() { return getCachedConfigurationCheck(*configurator_); }
+
 void InstallationSession::readInstalledState()
 {
     if (!repository_ || !components_) throw KW_INTERNAL_ERROR();
@@ -254,8 +256,14 @@ void InstallationSession::reset(Reset depth)
 {
     installer_.reset();
     examine_.reset();
-    if (depth == Reset::chosenBuildsRolledBack && !configurator_.isDummy()) configurator_->rollback();
-    configurator_.replace(nullptr);
+    if (depth != Reset::chosenBuildsRolledBack) {
+        configurator_.replace(nullptr);
+    } else if (!configurator_.isDummy()) {
+        // A dummy stays until the next configuration replaces it: its end is
+        // logged, and the text wizard's log has it after the builds' lines.
+        configurator_->rollback();
+        configurator_.replace(nullptr);
+    }
     guards_.clear();
     params_.reset();
     sources_.reset();

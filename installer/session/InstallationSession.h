@@ -45,7 +45,8 @@ struct SourceSettings;
 // while no command touches it.
 class InstallationSession {
 public:
-    // What a reset lets go of. Each depth takes what the one before it takes.
+    // What a reset lets go of. `catalogue` and `everything` each take what the
+    // depth before them takes, starting from `chosenBuilds`.
     enum class Reset {
         // What the chosen builds made (installer, examination, configurator,
         // build-file guards, managers): the catalogue stays, for another choice
@@ -53,7 +54,8 @@ public:
         chosenBuilds,
         // The same, the configurator's persistent package sources rolled back
         // first even when an installation marked them for commit: the text
-        // wizard loads the builds anew, and the new configurator writes them again.
+        // wizard loads the builds anew, and the new configurator writes them
+        // again. A DummyConfigurator is kept until configureSystem replaces it.
         chosenBuildsRolledBack,
         // Also the catalogue and its fetcher: another source or target.
         catalogue,
@@ -114,6 +116,9 @@ public:
     // replaces the held one (whose end runs), and configures the package
     // manager.
     void configureSystem(const std::string& sourceName, const EngineSettings& engine);
+    // What the configured package manager's check found (getCachedConfigurationCheck:
+    // computed once a process); empty when all is well.
+    std::string configurationCheck();
 
     // --- Read the installed state ---
     // What the system has installed, read into the component tree as every
@@ -203,8 +208,6 @@ public:
     Installer* installer() const { return installer_.get(); }
     // Never null: a DummyConfigurator until configureSystem.
     driver::auto_configurator& configurator() { return configurator_; }
-    const std::vector<ProductInf3FileGuardPtr>& buildFiles() const { return guards_; }
-    const SessionSettings& settings() const { return settings_; }
 
 private:
     SessionSettings settings_;

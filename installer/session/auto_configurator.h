@@ -13,9 +13,10 @@ namespace driver {
 // never holds nothing: given none, it holds a DummyConfigurator, which
 // configures nothing and makes no installer. Its end runs on every way out of a
 // front end, also while an exception passes: the temporary repository files go
-// (when the flag says so), the persistent ones are committed when the installation marked its
-// changes for commit and rolled back otherwise, so a query, a dry run or a
-// failed run leaves the package configuration as it found it.
+// (when the flag says so), the persistent ones are committed when the
+// installation marked its changes for commit and rolled back otherwise, so a
+// query, a dry run or a failed run leaves the package configuration as it
+// found it.
 //
 // Failures at the end are logged at level 1 and swallowed: the end runs while
 // another failure may be on its way out, and that one is what the operator must

@@ -20,8 +20,8 @@ class bg_self_upgrade_task;
 class error;
 
 // The web wizard's back end (run mode 2): holds the wizard's installation
-// session, starts the front end, and serves the front end's commands one at a time over
-// the local socket, one request and one reply per connection.
+// session, starts the front end, and serves the front end's commands one at a
+// time over the local socket, one request and one reply per connection.
 //
 // Commands mostly record what was asked and set a flag; the work stages, run
 // at the top of every pass of the loop, carry the request out and complete the

@@ -22,7 +22,6 @@
 #include "installer/drivers/CautionCollector.h"
 #include "installer/drivers/ReleaseSelection.h"
 #include "installer/drivers/SettingsFromOptions.h"
-#include "installer/session/createSystemSpecificConfigurator.h"
 #include "installer/engine/ComponentsExamine.h"
 #include "installer/engine/ExamineResultFormatter.h"
 #include "installer/engine/Installer.h"
@@ -199,7 +198,7 @@ void WebBackend::buildStage()
         session_.loadChosenBuilds(sourceSettings, SettingsFromOptions::catalogue(options), false);
         session_.addExtensionsSource();
         session_.configureSystem(source_.str(), SettingsFromOptions::engine(options));
-        const std::string check = getCachedConfigurationCheck(*session_.configurator());
+        const std::string check = session_.configurationCheck();
         if (!check.empty() && check != lastConfigurationCheck_) {
             reply_->pushWarning(check);
             lastConfigurationCheck_ = check;

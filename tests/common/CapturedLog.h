@@ -2,7 +2,6 @@
 
 #include "common/Log.h"
 #include "common/Messages.h"
-#include "common/Messages.h"
 
 #include <ostream>
 #include <sstream>

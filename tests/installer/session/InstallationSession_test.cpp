@@ -7,6 +7,7 @@
 
 #include "common/packages/Repository.h"
 #include "common/packages/Source.h"
+#include "tests/common/CapturedLog.h"
 #include "tests/common/ScopedEnvironment.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestPaths.h"
@@ -126,4 +127,36 @@ TEST_F(ReadCatalogue, ANewerInstallerIsTheCallersToFetch)
     EXPECT_THROW(read(SourceUrl(catalogueFixture("requires-other-installer"))), SelfUpgrade::NeedSelfUpgrade);
     SelfUpgrade::resetRequired();
     EXPECT_EQ(session.builds(), previous);
+}
+
+// A configured dummy configurator (no package manager applies to the system)
+// ends at the web back end's reset; the text wizard's reload keeps it until the
+// next configuration replaces it, so its end is logged after the builds' lines
+// as it always was.
+TEST(InstallationSessionReset, WhenADummyConfiguratorEnds)
+{
+    const struct {
+        const char* name;
+        InstallationSession::Reset depth;
+        bool ended;
+    } cases[] = {
+        {"the web back end's reset", InstallationSession::Reset::chosenBuilds, true},
+        {"the text wizard's reload", InstallationSession::Reset::chosenBuildsRolledBack, false},
+        {"another catalogue", InstallationSession::Reset::catalogue, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstallationSession session{SessionSettings()};
+        InstallationSession::Parts parts;
+        auto dummy = std::make_unique<driver::auto_configurator::DummyConfigurator>();
+        dummy->configure();
+        SystemSpecificConfigurator* const held = dummy.get();
+        parts.configurator = std::move(dummy);
+        session.adopt(std::move(parts));
+        CapturedLogLines log;
+        session.reset(c.depth);
+        EXPECT_EQ(log.text().find("rollback persistent configuration") != std::string::npos, c.ended) << log.text();
+        EXPECT_EQ(session.configurator().get() == held, !c.ended);
+        EXPECT_TRUE(session.configurator().isDummy());
+    }
 }

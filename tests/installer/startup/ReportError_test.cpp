@@ -257,9 +257,12 @@ TEST_F(ReportErrorTest, AnInstallerFailureIsReportedWithItsCallersLead)
                       error failure(4, 1, 1, 2);
                       failure << "apt failed";
                       if (c.marked) failure.mark(error::markNoReport);
+                      ReportError::clearMessage();
+                      ReportError::stream(-1) << "collected before";
                       ReportError::sendInstallerFailure(failure, c.lead);
                       if (c.marked) {
                           check(::access(ReportError::toolPath, F_OK) != 0, "no tool written, none started");
+                          check(ReportError::collectedMessage() == "collected before", "what was collected stays");
                           return check.failures();
                       }
                       check(ReportError::collectedMessage().empty(), "collector emptied");
@@ -268,7 +271,7 @@ TEST_F(ReportErrorTest, AnInstallerFailureIsReportedWithItsCallersLead)
                       XmlLint lint(record.input);
                       check(failure.userText().find("apt failed") != std::string::npos, "the operator's text");
                       check(decodeBase64(lint.value("string(/error/message)")) ==
-                                c.lead + "ERROR: \n" + failure.userText() + "\n",
+                                "collected before" + c.lead + "ERROR: \n" + failure.userText() + "\n",
                             "message");
                       check(lint.value("string(/error/summary)") == failure.text(), "summary");
                       check(lint.value("string(/error/component)") == "installer", "component");
