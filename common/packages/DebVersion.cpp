@@ -338,6 +338,16 @@ int compareDpkgPart(std::string_view a, std::string_view b)
     return 0;
 }
 
+// dpkg's order of two versions it accepts.
+int compareAccepted(long epochA, std::string_view upstreamA, std::string_view revisionA, long epochB,
+                    std::string_view upstreamB, std::string_view revisionB)
+{
+    if (epochA != epochB) return epochA < epochB ? -1 : 1;
+    const int result = compareDpkgPart(upstreamA, upstreamB);
+    if (result != 0) return sign(result);
+    return sign(compareDpkgPart(revisionA, revisionB));
+}
+
 // dpkg's order of two versions as read.
 int compareSides(const Side& a, const Side& b)
 {
@@ -354,10 +364,7 @@ int compareSides(const Side& a, const Side& b)
     case Reading::valid:
         break;
     }
-    if (a.reading.epoch != b.reading.epoch) return a.reading.epoch < b.reading.epoch ? -1 : 1;
-    const int result = compareDpkgPart(a.upstream, b.upstream);
-    if (result != 0) return sign(result);
-    return sign(compareDpkgPart(a.revision, b.revision));
+    return compareAccepted(a.reading.epoch, a.upstream, a.revision, b.reading.epoch, b.upstream, b.revision);
 }
 
 [[noreturn]] void noSeparateParts()
@@ -482,6 +489,10 @@ int DebVersion::compare(const Version& other) const
     // The exact type only: a further form could order differently.
     if (typeid(other) == typeid(DebVersion)) {
         const auto& debian = static_cast<const DebVersion&>(other);
+        // The usual pair, straight from the fields: nothing to report.
+        if (reading_.fields && debian.reading_.fields && !reading_.problem && !debian.reading_.problem)
+            return compareAccepted(reading_.epoch, getVersion(), getRelease(), debian.reading_.epoch,
+                                   debian.getVersion(), debian.getRelease());
         return compareSides(sideOf(*this, reading_, dpkgText_), sideOf(debian, debian.reading_, debian.dpkgText_));
     }
     const DpkgText textB(other);
