@@ -3,11 +3,13 @@
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/error.h"
+#include "common/packages/ByteWindow.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -37,8 +39,8 @@ public:
             *end++ = ':';
             epochLength = static_cast<std::size_t>(end - epoch);
         }
-        const std::string& upstream = version.getVersion();
-        const std::string& release = version.getRelease();
+        const std::string_view upstream = version.getVersion();
+        const std::string_view release = version.getRelease();
         size_ = epochLength + upstream.size() + (release.empty() ? 0 : 1 + release.size());
 
         char* out = small_;
@@ -109,7 +111,7 @@ struct ByteKinds {
 };
 constexpr ByteKinds byteKinds;
 
-std::uint8_t kindsOf(const std::string& text)
+std::uint8_t kindsOf(std::string_view text)
 {
     std::uint8_t kinds = 0;
     for (const char c : text) kinds |= byteKinds.kind[static_cast<unsigned char>(c)];
@@ -125,8 +127,8 @@ std::uint8_t kindsOf(const std::string& text)
 // other version, which the whole text must decide.
 bool readFields(const Version& version, Reading& reading)
 {
-    const std::string& upstream = version.getVersion();
-    const std::string& revision = version.getRelease();
+    const std::string_view upstream = version.getVersion();
+    const std::string_view revision = version.getRelease();
     const bool epoch = version.hasEpoch();
     if (upstream.empty() || upstream.front() == '-') return false;
     if (epoch ? version.getEpoch() < 0 || version.getEpoch() > INT_MAX
@@ -291,6 +293,19 @@ int compareDpkgPart(std::string_view a, std::string_view b)
     // may start there.
     const std::size_t shared = std::min(a.size(), b.size());
     std::size_t start = 0;
+#if __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+    // Eight bytes a step; the lowest differing byte of two words is the first.
+    for (; start + 8 <= shared; start += 8) {
+        std::uint64_t wordA;
+        std::uint64_t wordB;
+        std::memcpy(&wordA, a.data() + start, sizeof(wordA));
+        std::memcpy(&wordB, b.data() + start, sizeof(wordB));
+        if (wordA != wordB) {
+            start += static_cast<std::size_t>(__builtin_ctzll(wordA ^ wordB)) / 8;
+            break;
+        }
+    }
+#endif
     while (start < shared && a[start] == b[start]) ++start;
     if (start == a.size() && start == b.size()) return 0;
     while (start > 0 && isDigit(a[start - 1])) --start;
@@ -323,6 +338,16 @@ int compareDpkgPart(std::string_view a, std::string_view b)
     return 0;
 }
 
+// dpkg's order of two versions it accepts.
+int compareAccepted(long epochA, std::string_view upstreamA, std::string_view revisionA, long epochB,
+                    std::string_view upstreamB, std::string_view revisionB)
+{
+    if (epochA != epochB) return epochA < epochB ? -1 : 1;
+    const int result = compareDpkgPart(upstreamA, upstreamB);
+    if (result != 0) return sign(result);
+    return sign(compareDpkgPart(revisionA, revisionB));
+}
+
 // dpkg's order of two versions as read.
 int compareSides(const Side& a, const Side& b)
 {
@@ -339,10 +364,7 @@ int compareSides(const Side& a, const Side& b)
     case Reading::valid:
         break;
     }
-    if (a.reading.epoch != b.reading.epoch) return a.reading.epoch < b.reading.epoch ? -1 : 1;
-    const int result = compareDpkgPart(a.upstream, b.upstream);
-    if (result != 0) return sign(result);
-    return sign(compareDpkgPart(a.revision, b.revision));
+    return compareAccepted(a.reading.epoch, a.upstream, a.revision, b.reading.epoch, b.upstream, b.revision);
 }
 
 [[noreturn]] void noSeparateParts()
@@ -352,13 +374,76 @@ int compareSides(const Side& a, const Side& b)
 
 }  // namespace
 
-DebVersion::DebVersion(const char* text) : DebVersion(split(text, text ? std::strlen(text) : 0)) {}
+DebVersion::DebVersion(const char* text) : DebVersion(text, text ? std::strlen(text) : 0) {}
 
-DebVersion::DebVersion(const std::string& text) : DebVersion(split(text.c_str(), std::strlen(text.c_str()))) {}
+DebVersion::DebVersion(const std::string& text) : DebVersion(text.data(), text.size()) {}
 
-DebVersion::DebVersion(const Split& split) : Version(split)
+// The window lives until the whole initialisation ends, the copy of the text included.
+DebVersion::DebVersion(const char* text, std::size_t size) : DebVersion(make(text, ByteWindow(text, size))) {}
+
+DebVersion::DebVersion(const Made& made) : Version(made.split)
 {
-    fieldsChanged();
+    if (!made.usual) {
+        fieldsChanged();
+        return;
+    }
+    reading_.fields = true;
+    reading_.epoch = static_cast<long>(made.split.epoch);
+}
+
+DebVersion::Made DebVersion::make(const char* text, const ByteWindow& window)
+{
+    Made made;
+    made.usual = window.fits() && readUsual(window, text, made.split);
+    // Any other text as a plain Version reads it, up to a NUL.
+    if (!made.usual) made.split = split(text, text ? std::strlen(text) : 0);
+    return made;
+}
+
+bool DebVersion::readUsual(const ByteWindow& window, const char* text, Split& split)
+{
+    using Mask = ByteWindow::Mask;
+    const std::size_t size = window.size();
+    const Mask hyphens = window.positions(window.equal('-'));
+    const Mask colons = window.positions(window.equal(':'));
+    const Mask usual = window.positions(window.between('0', '9') | window.between('a', 'z') | window.between('A', 'Z') |
+                                        window.equal('.') | window.equal('+') | window.equal('~')) |
+                       hyphens | colons;
+    // No NUL, blank or other byte.
+    if (usual != ByteWindow::before(size)) return false;
+
+    // At most one "-", neither the first byte nor the last: the release holds none.
+    std::size_t end = size;
+    if (hyphens) {
+        if (hyphens & (hyphens - 1)) return false;
+        end = ByteWindow::first(hyphens);
+        if (end == 0 || end + 1 == size) return false;
+    }
+    // At most one ":", after an epoch of one to nine digits (within dpkg's
+    // range) and before the release.
+    std::size_t begin = 0;
+    if (colons) {
+        if (colons & (colons - 1)) return false;
+        const std::size_t colon = ByteWindow::first(colons);
+        if (colon == 0 || colon > 9 || colon > end) return false;
+        std::int64_t value = 0;
+        for (std::size_t i = 0; i < colon; ++i) {
+            if (!isDigit(text[i])) return false;
+            value = value * 10 + (text[i] - '0');
+        }
+        split.epoch = value;
+        split.hasEpoch = true;
+        begin = colon + 1;
+    }
+    // dpkg warns of a version that does not start with a digit. A digit there
+    // also means the version is not empty.
+    if (!isDigit(text[begin])) return false;
+
+    split.text = std::string_view(text, size);
+    split.version = std::string_view(text + begin, end - begin);
+    if (end < size) split.release = std::string_view(text + end + 1, size - end - 1);
+    split.window = &window;
+    return true;
 }
 
 void DebVersion::fieldsChanged()
@@ -404,6 +489,10 @@ int DebVersion::compare(const Version& other) const
     // The exact type only: a further form could order differently.
     if (typeid(other) == typeid(DebVersion)) {
         const auto& debian = static_cast<const DebVersion&>(other);
+        // The usual pair, straight from the fields: nothing to report.
+        if (reading_.fields && debian.reading_.fields && !reading_.problem && !debian.reading_.problem)
+            return compareAccepted(reading_.epoch, getVersion(), getRelease(), debian.reading_.epoch,
+                                   debian.getVersion(), debian.getRelease());
         return compareSides(sideOf(*this, reading_, dpkgText_), sideOf(debian, debian.reading_, debian.dpkgText_));
     }
     const DpkgText textB(other);

@@ -145,7 +145,10 @@ std::string debianText(const Version& version, bool& hasRevision)
     std::string text;
     if (version.hasEpoch()) text = std::to_string(version.getEpoch()) + ":";
     text += version.getVersion();
-    if (!version.getRelease().empty()) text += "-" + version.getRelease();
+    if (!version.getRelease().empty()) {
+        text += '-';
+        text += version.getRelease();
+    }
     const std::size_t colon = text.find(':');
     const std::size_t dash = text.rfind('-');
     // A revision needs an upstream version before its "-".

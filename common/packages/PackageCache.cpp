@@ -155,8 +155,8 @@ private:
         if (std::none_of(text.begin(), text.end(), isSpace) && text.find("(none)") == std::string::npos)
             return text;
         const Version parsed(text);
-        const auto settled = [](const std::string& part) {
-            const std::string trimmed = trim(part);
+        const auto settled = [](std::string_view part) {
+            const std::string trimmed = trim(std::string(part));
             return trimmed == "(none)" ? std::string() : trimmed;
         };
         const std::string version = settled(parsed.getVersion());
@@ -306,8 +306,8 @@ int Package::dump(std::FILE* stream, const char* fileName) const
     out << "F:" << oneLine(file) << '\n';
     out << "N:" << oneLine(name_) << '\n';
     if (version.hasEpoch()) out << "E:" << version.getEpoch() << '\n';
-    out << "V:" << oneLine(version.getVersion()) << '\n';
-    out << "L:" << oneLine(version.getRelease()) << '\n';
+    out << "V:" << oneLine(std::string(version.getVersion())) << '\n';
+    out << "L:" << oneLine(std::string(version.getRelease())) << '\n';
     out << "A:" << oneLine(arch_) << '\n';
     out << "f:" << installTime_ << '\n';
     out << "s:" << size_ << '\n';

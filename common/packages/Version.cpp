@@ -2,11 +2,15 @@
 
 #include "common/Messages.h"
 #include "common/error.h"
+#include "common/packages/ByteWindow.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -88,26 +92,86 @@ Version::Version(const char* text) : Version(split(text, text ? std::strlen(text
 // As a C string, up to a NUL byte, like the text of the other constructor.
 Version::Version(const std::string& text) : Version(split(text.c_str(), std::strlen(text.c_str()))) {}
 
-Version::Version(const Split& split)
-    : epoch_(split.epoch), hasEpoch_(split.hasEpoch), version_(split.version), release_(split.release)
+Version::Version(const Split& split) : epoch_(split.epoch), hasEpoch_(split.hasEpoch)
 {
+    keep(split.text, split.window);
+    char* const version = data_ + (split.version.data() - split.text.data());
+    versionSize_ = static_cast<std::uint32_t>(split.version.size());
+    // The version ends at the release's dash or at the end of the text, where
+    // the release ends too.
+    version[versionSize_] = '\0';
+    version_ = version;
+    // An empty release is the NUL at the end, wherever its view points.
+    release_ = split.release.empty() ? data_ + size_ : data_ + (split.release.data() - split.text.data());
+    releaseSize_ = static_cast<std::uint32_t>(split.release.size());
 }
 
-Version::Version() = default;
+Version::Version()
+{
+    inline_[0] = '\0';
+}
 
-Version::Version(const Version& other) = default;
+Version::Version(const Version& other)
+    : epoch_(other.epoch_), hasEpoch_(other.hasEpoch_), size_(other.size_), versionSize_(other.versionSize_),
+      releaseSize_(other.releaseSize_)
+{
+    if (other.heap_) {
+        heap_.reset(new char[size_ + 1]);
+        data_ = heap_.get();
+        std::memcpy(data_, other.data_, size_ + 1);
+    } else {
+        std::memcpy(inline_, other.inline_, sizeof(inline_));
+    }
+    version_ = data_ + (other.version_ - other.data_);
+    release_ = data_ + (other.release_ - other.data_);
+}
 
 Version& Version::operator=(const Version& other)
 {
-    epoch_ = other.epoch_;
-    hasEpoch_ = other.hasEpoch_;
-    version_ = other.version_;
-    release_ = other.release_;
+    if (this != &other) {
+        epoch_ = other.epoch_;
+        hasEpoch_ = other.hasEpoch_;
+        keep(other.getVersion(), other.getRelease());
+    }
     fieldsChanged();
     return *this;
 }
 
 Version::~Version() = default;
+
+void Version::keep(std::string_view text, const ByteWindow* window)
+{
+    // The sizes are 32 bits wide; no package list holds a version of 4 GiB.
+    if (text.size() >= UINT32_MAX) throw KW_INTERNAL_ERROR();
+    size_ = static_cast<std::uint32_t>(text.size());
+    // Copied before the old bytes go, as `text` may lie in them.
+    if (text.size() > inlineCapacity) {
+        std::unique_ptr<char[]> bytes(new char[text.size() + 1]);
+        std::memcpy(bytes.get(), text.data(), text.size());
+        heap_ = std::move(bytes);
+        data_ = heap_.get();
+    } else {
+        if (window)
+            window->copy(inline_);
+        else
+            std::memmove(inline_, text.data(), text.size());
+        heap_.reset();
+        data_ = inline_;
+    }
+    data_[text.size()] = '\0';
+}
+
+void Version::keep(std::string_view version, std::string_view release)
+{
+    std::string both;
+    both.reserve(version.size() + 1 + release.size());
+    both.append(version).append(1, '\0').append(release);
+    keep(both, nullptr);
+    versionSize_ = static_cast<std::uint32_t>(version.size());
+    version_ = data_;
+    releaseSize_ = static_cast<std::uint32_t>(release.size());
+    release_ = data_ + versionSize_ + 1;
+}
 
 Version::Split Version::split(const char* text, std::size_t size)
 {
@@ -119,6 +183,7 @@ Version::Split Version::split(const char* text, std::size_t size)
     const char* const end = dash ? dash : text + size;
     const char* const colon = static_cast<const char*>(std::memchr(text, ':', static_cast<std::size_t>(end - text)));
     Split split;
+    split.text = std::string_view(text, size);
     if (dash) split.release = std::string_view(dash + 1, static_cast<std::size_t>(text + size - dash - 1));
     if (!colon) {
         split.version = std::string_view(text, static_cast<std::size_t>(end - text));
@@ -140,7 +205,7 @@ Version::Split Version::split(const char* text, std::size_t size)
 int Version::setRelease(const char* release)
 {
     if (!release || !*release) return -1;
-    release_ = release;
+    keep(getVersion(), release);
     fieldsChanged();
     return 0;
 }
@@ -155,15 +220,16 @@ int Version::cmpEpoch(const Version& other) const
 
 int Version::cmpVersion(const Version& other) const
 {
-    return cmpPart(version_.c_str(), other.version_.c_str());
+    return cmpPart(getVersion().data(), other.getVersion().data());
 }
 
 int Version::cmpRelease(const Version& other) const
 {
     // rpm ranks a missing release below every release, even one of "~" only.
-    if (release_.empty() || other.release_.empty())
-        return static_cast<int>(!release_.empty()) - static_cast<int>(!other.release_.empty());
-    return cmpPart(release_.c_str(), other.release_.c_str());
+    const std::string_view mine = getRelease();
+    const std::string_view theirs = other.getRelease();
+    if (mine.empty() || theirs.empty()) return static_cast<int>(!mine.empty()) - static_cast<int>(!theirs.empty());
+    return cmpPart(mine.data(), theirs.data());
 }
 
 int Version::compare(const Version& other) const
@@ -186,16 +252,18 @@ std::string Version::getEpochVersion() const
         text = std::to_string(epoch_);
         text += ':';
     }
-    text += version_.empty() ? "no_versioning_data" : version_;
+    const std::string_view version = getVersion();
+    text += version.empty() ? std::string_view("no_versioning_data") : version;
     return text;
 }
 
 std::string Version::toString() const
 {
     std::string text = getEpochVersion();
-    if (!release_.empty()) {
+    const std::string_view release = getRelease();
+    if (!release.empty()) {
         text += '-';
-        text += release_;
+        text += release;
     }
     return text;
 }

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
+
+class ByteWindow;
 
 // A package version: epoch, upstream version and release, ordered the way rpm
 // orders two packages. DebVersion derives from it and orders by dpkg's rules;
@@ -49,8 +52,10 @@ public:
 
     std::int64_t getEpoch() const { return epoch_; }
     bool hasEpoch() const { return hasEpoch_; }
-    const std::string& getVersion() const { return version_; }
-    const std::string& getRelease() const { return release_; }
+    // Views into this object, valid while it lives and keeps its fields; a NUL
+    // follows each.
+    std::string_view getVersion() const { return std::string_view(version_, versionSize_); }
+    std::string_view getRelease() const { return std::string_view(release_, releaseSize_); }
 
 protected:
     // Where the fields of a version text lie: the one reading of the text that
@@ -59,8 +64,13 @@ protected:
     struct Split {
         std::int64_t epoch = 0;
         bool hasEpoch = false;
+        // The whole text, up to its end; the fields lie in it.
+        std::string_view text;
         std::string_view version;
         std::string_view release;
+        // The window the text was read from, if a form read it so: it copies
+        // the text without a further read of it. It must outlive the Split.
+        const ByteWindow* window = nullptr;
     };
     // `size` bytes without a NUL; an empty text (or null) raises `error`
     // err_empty_version.
@@ -72,10 +82,27 @@ protected:
     virtual void fieldsChanged() {}
 
 private:
+    // Where the fields' bytes are kept: in the object when they fit, as nearly
+    // all do, so that making a version costs no allocation and one copy.
+    static constexpr std::size_t inlineCapacity = 32;
+    // Keeps `text` and a NUL after it; the caller points the fields into it
+    // (and puts a NUL after the version).
+    void keep(std::string_view text, const ByteWindow* window);
+    // Keeps the two fields, a NUL after each.
+    void keep(std::string_view version, std::string_view release);
+
     std::int64_t epoch_ = 0;
     bool hasEpoch_ = false;
-    std::string version_;
-    std::string release_;
+    std::uint32_t size_ = 0;
+    std::uint32_t versionSize_ = 0;
+    std::uint32_t releaseSize_ = 0;
+    std::unique_ptr<char[]> heap_;
+    char inline_[inlineCapacity + 1];
+    // `inline_` or `heap_`.
+    char* data_ = inline_;
+    // The fields in `data_`, each followed by a NUL: they are read on every comparison.
+    const char* version_ = inline_;
+    const char* release_ = inline_;
 };
 
 std::ostream& operator<<(std::ostream& out, const Version& version);

@@ -29,7 +29,7 @@ using CatalogueText::forChildren;
 using CatalogueText::optional;
 
 // The version part of a version, without epoch and release.
-std::string versionPart(const Version& version) { return version.getVersion(); }
+std::string versionPart(const Version& version) { return std::string(version.getVersion()); }
 
 // A required attribute of a release or build: the catalogue's own message with
 // the file and the location.

@@ -117,8 +117,9 @@ int Release::upgradeMode(const Version& installed) const
     // Operators read a change of the first version number (or of the epoch) as
     // a new product generation; anything below it is an update of the one they have.
     if (installed.getEpoch() != version_.getEpoch()) return updateMajor;
-    return beforeFirstDot(installed.getVersion()) == beforeFirstDot(version_.getVersion()) ? updateMinor
-                                                                                          : updateMajor;
+    return beforeFirstDot(std::string(installed.getVersion())) == beforeFirstDot(std::string(version_.getVersion()))
+               ? updateMinor
+               : updateMajor;
 }
 
 void Release::requireChecked() const

@@ -95,7 +95,8 @@ void ReleasesCompatibilityChecker::reportBest(const Release& r, const Release& q
     Log(3, true) << sentence;
     warnings_ += "\n" + sentence;
     entryFor(r).suggestions.push_back(
-        Suggestion{q.product()->id, q.product()->name, best.getVersion(), q.getVersion().getVersion()});
+        Suggestion{q.product()->id, q.product()->name, std::string(best.getVersion()),
+                   std::string(q.getVersion().getVersion())});
 }
 
 ReleasesCompatibilityChecker::SuggestionEntry& ReleasesCompatibilityChecker::entryFor(const Release& release)
@@ -103,7 +104,7 @@ ReleasesCompatibilityChecker::SuggestionEntry& ReleasesCompatibilityChecker::ent
     for (SuggestionEntry& entry : suggestions_)
         if (entry.productId == release.product()->id) return entry;
     suggestions_.push_back(SuggestionEntry{release.product()->id, release.product()->name,
-                                           release.getVersion().getVersion(), {}});
+                                           std::string(release.getVersion().getVersion()), {}});
     return suggestions_.back();
 }
 

@@ -38,7 +38,7 @@ struct PackageGroup {
         xmlbind::setAttribute(&item, "action", actionName(entry.second));
         xmlbind::setAttribute(&item, "name", package.getName());
         xmlbind::setAttribute(&item, "version", package.getVersion().getEpochVersion());
-        xmlbind::setAttribute(&item, "release", package.getVersion().getRelease());
+        xmlbind::setAttribute(&item, "release", std::string(package.getVersion().getRelease()));
         xmlbind::setAttribute(&item, "arch", package.getArch());
         xmlbind::setAttribute(&item, "size", std::to_string(package.getSize()));
         element.InsertEndChild(item);

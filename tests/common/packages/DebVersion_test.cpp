@@ -128,6 +128,11 @@ TEST(DebVersion, ComparesPartsTheDebianWay)
         {"1.0~rc1", "1.0", -1}, {"~", "", -1}, {"", "0", 0},       {"a", "+", -1},
         {"Z", "a", -1},         {"1.01", "1.1", 0}, {"10", "9", 1}, {"1.0", "1.0.", -1},
         {"12345678901234567890123", "12345678901234567890122", 1},
+        // Shared prefixes that end in the first word of eight bytes, just after
+        // it, inside a number that spans two, and in a second word.
+        {"1.2.3.4.5", "1.2.3.4.6", -1}, {"1.2.3.4.10", "1.2.3.4.9", 1}, {"1abcdefgh1", "1abcdefgh01", 0},
+        {"12345678901234567", "12345678901234568", -1}, {"1234567890123456x", "1234567890123456y", -1},
+        {"1.0.0.0.0.0.0.0.0~rc1", "1.0.0.0.0.0.0.0.0", -1},
     };
     for (const OrderCase& c : cases) {
         SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
@@ -136,6 +141,61 @@ TEST(DebVersion, ComparesPartsTheDebianWay)
     }
     EXPECT_EQ(DebVersion::comparePart(nullptr, ""), 0);
     EXPECT_LT(DebVersion::comparePart(nullptr, "1"), 0);
+}
+
+// A usual text is read from a window of its bytes at once; a longer or unusual
+// one byte by byte. Both readings agree with the plain Version's split and with
+// the reading of the same fields set afterwards, at every length around the
+// window's loads (4, 8, 16 bytes, the last ones overlapping) and beyond it.
+TEST(DebVersion, ReadsTextsOfEveryLengthAlike)
+{
+    // The bytes of usual versions, a digit first, cut to `length`.
+    const auto usual = [](std::size_t length) {
+        std::string text;
+        while (text.size() < length) text += "9.8a+Z~7.0b";
+        return text.substr(0, length);
+    };
+    std::vector<std::string> texts;
+    for (std::size_t length = 1; length <= 40; ++length) {
+        texts.push_back(usual(length));
+        if (length >= 3) texts.push_back(usual(length - 2) + "-1");
+        if (length >= 3) texts.push_back("1:" + usual(length - 2));
+        if (length >= 5) texts.push_back("2:" + usual(length - 4) + "-1");
+    }
+    const char* const unusual[] = {
+        "-1.0",       "1.0-",           "1.0-2-3",      "1:2:3-4",     "1.0-a:b",      "1234567890:1",
+        "123456789:1", "a1.0",           "1:a",          "1.0 -1",      "1.0-1~",       "5:",
+        "x:1",        "01:1.0",         "1.0-+deb12u1", "1.0_1",       "<unknown>",    "1.0\xff",
+        ":1.0",       "0:0:0",          "1.0-~",        "1-",          "-",            "9:-1",
+    };
+    texts.insert(texts.end(), std::begin(unusual), std::end(unusual));
+    texts.push_back(std::string("1.0\0-5", 6));  // read up to the NUL
+
+    const CapturedLog quiet(0);
+    std::vector<DebVersion> read;
+    std::vector<DebVersion> set;
+    for (const std::string& text : texts) {
+        SCOPED_TRACE("'" + text + "'");
+        const Version plain(text);
+        read.emplace_back(text);
+        const DebVersion& debian = read.back();
+        EXPECT_EQ(debian.getEpoch(), plain.getEpoch());
+        EXPECT_EQ(debian.hasEpoch(), plain.hasEpoch());
+        EXPECT_EQ(debian.getVersion(), plain.getVersion());
+        EXPECT_EQ(debian.getRelease(), plain.getRelease());
+        EXPECT_EQ(debian.toString(), plain.toString());
+        set.emplace_back("0");
+        static_cast<Version&>(set.back()) = plain;
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = 0; j < texts.size(); ++j) {
+            EXPECT_EQ(sign(read[i].compare(read[j])), sign(set[i].compare(set[j])))
+                << "'" << texts[i] << "' vs '" << texts[j] << "'";
+            EXPECT_EQ(sign(read[i].compare(set[j])), sign(set[i].compare(read[j])))
+                << "'" << texts[i] << "' vs '" << texts[j] << "'";
+        }
+    // The texts reported here are reported again by the tests that look for them.
+    DebVersion::forgetReportedTexts();
 }
 
 TEST(DebVersion, SeparatePartsAreAnInternalError)
