@@ -19,6 +19,7 @@
 #include <mutex>
 #include <optional>
 #include <sstream>
+#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -42,6 +43,10 @@ struct NameKey {
 
 NameKey keyOf(const Dependency& dependency)
 {
+    // Nearly every entry is a capability: its exact type is asked first, which
+    // costs a comparison where a cast walks the class hierarchy.
+    if (typeid(dependency) == typeid(DependencyLogical))
+        return {StringPool::id(static_cast<const DependencyLogical&>(dependency).getName()), 0};
     if (const auto* logical = dynamic_cast<const DependencyLogical*>(&dependency))
         return {StringPool::id(logical->getName()), 0};
     if (const auto* file = dynamic_cast<const DependencyFile*>(&dependency))
