@@ -1,6 +1,7 @@
 #include "common/StringPool.h"
 
 #include "common/LargePages.h"
+#include "common/SpinLock.h"
 #include "common/error.h"
 
 #include <cstddef>
@@ -228,7 +229,7 @@ Index& index()
 
 // The package model interns from one thread at a time; the lock only makes a
 // stray call from another thread (the web UI) harmless.
-std::mutex poolMutex;
+SpinLock poolLock;
 
 }  // namespace
 
@@ -247,7 +248,7 @@ const char* internText(std::string_view text)
 {
     const std::uint32_t hash = hashOf(text.data(), text.size());
 
-    std::lock_guard<std::mutex> lock(poolMutex);
+    std::lock_guard<SpinLock> lock(poolLock);
     return index().intern(text, hash);
 }
 
@@ -272,7 +273,7 @@ const char* StringPool::find(const char* text)
     if (!text) throw KW_INTERNAL_ERROR();
     const std::string_view view(text);
     const std::uint32_t hash = hashOf(view.data(), view.size());
-    std::lock_guard<std::mutex> lock(poolMutex);
+    std::lock_guard<SpinLock> lock(poolLock);
     return index().find(view, hash);
 }
 
@@ -285,24 +286,24 @@ std::uint32_t StringPool::id(const char* pooled)
 
 std::uint32_t StringPool::idLimit()
 {
-    std::lock_guard<std::mutex> lock(poolMutex);
+    std::lock_guard<SpinLock> lock(poolLock);
     return index().idLimit();
 }
 
 StringPool::Round::Round()
 {
-    std::lock_guard<std::mutex> lock(poolMutex);
+    std::lock_guard<SpinLock> lock(poolLock);
     index().beginRound();
 }
 
 StringPool::Round::~Round()
 {
-    std::lock_guard<std::mutex> lock(poolMutex);
+    std::lock_guard<SpinLock> lock(poolLock);
     index().stopRound();
 }
 
 void StringPool::Round::end()
 {
-    std::lock_guard<std::mutex> lock(poolMutex);
+    std::lock_guard<SpinLock> lock(poolLock);
     index().endRound();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/LargePages.h"
+#include "common/SpinLock.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -22,7 +23,7 @@ class BlockPool {
 public:
     void* allocate()
     {
-        const std::lock_guard<std::mutex> lock(mutex_);
+        const std::lock_guard<SpinLock> lock(lock_);
         void* item;
         if (free_) {
             item = free_;
@@ -40,7 +41,7 @@ public:
     void release(void* item) noexcept
     {
         if (!item) return;
-        const std::lock_guard<std::mutex> lock(mutex_);
+        const std::lock_guard<SpinLock> lock(lock_);
         Free* entry = static_cast<Free*>(item);
         entry->next = free_;
         free_ = entry;
@@ -68,7 +69,7 @@ private:
         left_ = blockItems;
     }
 
-    std::mutex mutex_;
+    SpinLock lock_;
     char* position_ = nullptr;
     std::size_t left_ = 0;
     Free* free_ = nullptr;

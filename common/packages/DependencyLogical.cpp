@@ -1,6 +1,7 @@
 #include "common/packages/DependencyLogical.h"
 
 #include "common/Log.h"
+#include "common/SpinLock.h"
 #include "common/StringPool.h"
 #include "common/error.h"
 #include "common/packages/BlockPool.h"
@@ -285,7 +286,7 @@ struct VersionKeyHash {
 };
 using VersionPool = std::unordered_map<VersionKey, const Version*, VersionKeyHash>;
 
-std::mutex versionPoolMutex;
+SpinLock versionPoolLock;
 
 VersionPool& versionPool()
 {
@@ -299,13 +300,13 @@ const Version* DependencyLogical::pooledVersion(const char* text) const
 {
     const VersionKey key{StringPool::intern(text), debianOwner()};
     {
-        const std::lock_guard<std::mutex> lock(versionPoolMutex);
+        const std::lock_guard<SpinLock> lock(versionPoolLock);
         const auto found = versionPool().find(key);
         if (found != versionPool().end()) return found->second;
     }
     // Made outside the lock: a text it refuses raises and pools nothing.
     std::unique_ptr<Version> made = makeVersion(text);
-    const std::lock_guard<std::mutex> lock(versionPoolMutex);
+    const std::lock_guard<SpinLock> lock(versionPoolLock);
     const auto inserted = versionPool().emplace(key, made.get());
     if (inserted.second) made.release();
     return inserted.first->second;
@@ -313,7 +314,7 @@ const Version* DependencyLogical::pooledVersion(const char* text) const
 
 void DependencyLogical::forgetPooledVersions()
 {
-    const std::lock_guard<std::mutex> lock(versionPoolMutex);
+    const std::lock_guard<SpinLock> lock(versionPoolLock);
     for (const auto& entry : versionPool()) delete entry.second;
     versionPool().clear();
 }
