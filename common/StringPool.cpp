@@ -1,6 +1,7 @@
 #include "common/StringPool.h"
 
 #include "common/LargePages.h"
+#include "common/SpinLock.h"
 #include "common/error.h"
 
 #include <cstddef>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <new>
 #include <string_view>
@@ -17,9 +19,13 @@ namespace {
 
 // Texts are stored back to back in blocks of 64 KiB from the permanent large
 // pages, which keep them valid through the destructors of other static objects
-// and reachable for the leak checker. Each starts 4-byte aligned.
+// and reachable for the leak checker. Each starts 4-byte aligned, right after
+// its number (StringPool::id), so that the number is read from the pointer
+// alone.
 constexpr std::size_t blockSize = 65536;
 constexpr std::size_t textAlignment = 4;
+using TextId = std::uint32_t;
+static_assert(sizeof(TextId) == textAlignment, "a text's number keeps the text aligned");
 
 // Where a text is: its block's number in the high half, its offset in the
 // block in the low half. Four bytes name any of 4 GiB of text.
@@ -59,6 +65,8 @@ public:
         return textOf(ref);
     }
 
+    TextId idLimit() const { return nextId_; }
+
     // A Round's beginning: what is stored from here on goes to blocks of its
     // own, so that every text of the round has a place at or after `roundStart_`.
     void beginRound()
@@ -68,6 +76,7 @@ public:
         freeBytes_ = 0;
         roundBlocks_ = blocks_.size();
         roundSlots_ = slots_.size();
+        roundIds_ = nextId_;
     }
 
     // Forgets the texts stored since the round began or last ended; their
@@ -95,6 +104,8 @@ public:
         blocks_.resize(roundBlocks_);
         freeBytes_ = 0;
         freePosition_ = nullptr;
+        // The texts kept are exactly those numbered before the round.
+        nextId_ = roundIds_;
     }
 
     void stopRound()
@@ -143,7 +154,9 @@ private:
 
     TextRef store(std::string_view text)
     {
-        const std::size_t bytes = (text.size() + 1 + textAlignment - 1) & ~(textAlignment - 1);
+        if (nextId_ == std::numeric_limits<TextId>::max()) throw std::bad_alloc();
+        const std::size_t bytes =
+            sizeof(TextId) + ((text.size() + 1 + textAlignment - 1) & ~(textAlignment - 1));
         char* place;
         TextRef ref;
         if (bytes > blockSize) {
@@ -162,9 +175,12 @@ private:
             freePosition_ += bytes;
             freeBytes_ -= bytes;
         }
+        const TextId id = nextId_++;
+        std::memcpy(place, &id, sizeof id);
+        place += sizeof id;
         std::memcpy(place, text.data(), text.size());
         place[text.size()] = '\0';
-        return ref;
+        return ref + sizeof(TextId);
     }
 
     char* newBlock(std::size_t bytes)
@@ -189,6 +205,7 @@ private:
     std::size_t freeBlock_ = 0;
     char* freePosition_ = nullptr;
     std::size_t freeBytes_ = 0;
+    TextId nextId_ = 0;
 
     // While a Round runs: the blocks and table size at its beginning, and the
     // blocks taken since (in order); blocks earlier rounds gave back.
@@ -199,6 +216,7 @@ private:
     bool roundRunning_ = false;
     std::size_t roundBlocks_ = 0;
     std::size_t roundSlots_ = 0;
+    TextId roundIds_ = 0;
     std::vector<Block> roundTaken_;
     std::vector<Block> spares_;
 };
@@ -211,7 +229,7 @@ Index& index()
 
 // The package model interns from one thread at a time; the lock only makes a
 // stray call from another thread (the web UI) harmless.
-std::mutex poolMutex;
+SpinLock poolLock;
 
 }  // namespace
 
@@ -230,7 +248,7 @@ const char* internText(std::string_view text)
 {
     const std::uint32_t hash = hashOf(text.data(), text.size());
 
-    std::lock_guard<std::mutex> lock(poolMutex);
+    std::lock_guard<SpinLock> lock(poolLock);
     return index().intern(text, hash);
 }
 
@@ -255,24 +273,37 @@ const char* StringPool::find(const char* text)
     if (!text) throw KW_INTERNAL_ERROR();
     const std::string_view view(text);
     const std::uint32_t hash = hashOf(view.data(), view.size());
-    std::lock_guard<std::mutex> lock(poolMutex);
+    std::lock_guard<SpinLock> lock(poolLock);
     return index().find(view, hash);
+}
+
+std::uint32_t StringPool::id(const char* pooled)
+{
+    std::uint32_t number;
+    std::memcpy(&number, pooled - sizeof number, sizeof number);
+    return number;
+}
+
+std::uint32_t StringPool::idLimit()
+{
+    std::lock_guard<SpinLock> lock(poolLock);
+    return index().idLimit();
 }
 
 StringPool::Round::Round()
 {
-    std::lock_guard<std::mutex> lock(poolMutex);
+    std::lock_guard<SpinLock> lock(poolLock);
     index().beginRound();
 }
 
 StringPool::Round::~Round()
 {
-    std::lock_guard<std::mutex> lock(poolMutex);
+    std::lock_guard<SpinLock> lock(poolLock);
     index().stopRound();
 }
 
 void StringPool::Round::end()
 {
-    std::lock_guard<std::mutex> lock(poolMutex);
+    std::lock_guard<SpinLock> lock(poolLock);
     index().endRound();
 }

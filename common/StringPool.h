@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 // The process-wide pool of the many short texts of the package model (names,
@@ -19,10 +20,18 @@ public:
     // peer's feed) costs no memory.
     static const char* find(const char* text);
 
+    // The number of a pooled text (a pointer the pool gave out, nothing else):
+    // texts are numbered from 0 in the order they were first pooled, so that an
+    // index over pooled names can be a plain array. Every number given out so far
+    // is below idLimit().
+    static std::uint32_t id(const char* pooled);
+    static std::uint32_t idLimit();
+
     // For a process that pools texts without end, each text living for one
     // round of a loop (a fuzz target's inputs): while a Round exists, `end`
     // forgets every text pooled since the Round began or last ended, and their
-    // memory serves the texts pooled next. Texts pooled before the Round stay.
+    // memory and numbers serve the texts pooled next. Texts pooled before the
+    // Round stay.
     // Only for code that keeps no forgotten text past `end` (a static that
     // first pools a text inside a Round does): its pointer would name another
     // text. One Round at a time; its destructor ends it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/LargePages.h"
+#include "common/SpinLock.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -14,13 +15,15 @@
 // permanent large pages (LargePages) and never given back; a released item goes
 // on a free list for the next request, so neither construction nor destruction
 // touches the general allocator once a block is there. With `Zeroed`, every item handed out is
-// zero-filled.
-template <std::size_t Size, std::size_t Count, bool Zeroed>
+// zero-filled. Items are aligned to `Alignment`: any object by default, and no
+// more than its type needs where the caller knows the type (PoolAllocator), so
+// that no item carries padding it does not need.
+template <std::size_t Size, std::size_t Count, bool Zeroed, std::size_t Alignment = alignof(std::max_align_t)>
 class BlockPool {
 public:
     void* allocate()
     {
-        const std::lock_guard<std::mutex> lock(mutex_);
+        const std::lock_guard<SpinLock> lock(lock_);
         void* item;
         if (free_) {
             item = free_;
@@ -38,7 +41,7 @@ public:
     void release(void* item) noexcept
     {
         if (!item) return;
-        const std::lock_guard<std::mutex> lock(mutex_);
+        const std::lock_guard<SpinLock> lock(lock_);
         Free* entry = static_cast<Free*>(item);
         entry->next = free_;
         free_ = entry;
@@ -48,7 +51,10 @@ private:
     struct Free {
         Free* next;
     };
-    static constexpr std::size_t alignment = alignof(std::max_align_t);
+    static_assert(Alignment >= alignof(Free) && Alignment <= alignof(std::max_align_t) &&
+                      (Alignment & (Alignment - 1)) == 0,
+                  "an item holds a free-list link, in blocks aligned for any object");
+    static constexpr std::size_t alignment = Alignment;
     static constexpr std::size_t itemSize =
         ((Size < sizeof(Free) ? sizeof(Free) : Size) + alignment - 1) / alignment * alignment;
     // A quarter MiB at a time, so that blocks fill the large pages they come
@@ -63,7 +69,7 @@ private:
         left_ = blockItems;
     }
 
-    std::mutex mutex_;
+    SpinLock lock_;
     char* position_ = nullptr;
     std::size_t left_ = 0;
     Free* free_ = nullptr;
@@ -111,9 +117,9 @@ public:
 private:
     static_assert(alignof(T) <= alignof(std::max_align_t), "pool items are aligned for max_align_t only");
 
-    static BlockPool<sizeof(T), 16384, false>& pool()
+    static BlockPool<sizeof(T), 16384, false, alignof(T)>& pool()
     {
-        static auto* const items = new BlockPool<sizeof(T), 16384, false>;
+        static auto* const items = new BlockPool<sizeof(T), 16384, false, alignof(T)>;
         return *items;
     }
 };

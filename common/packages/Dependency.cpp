@@ -2,11 +2,14 @@
 
 #include "common/packages/Package.h"
 
+#include <atomic>
 #include <cstring>
 #include <mutex>
 #include <ostream>
 #include <set>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -18,11 +21,35 @@ std::set<std::string, std::less<>>& artificialNames()
     return names;
 }
 
+// The matches of the dependencies that keep their own, by dependency: of the
+// hundreds of thousands of entries of an installed system only the
+// requirements the resolver makes up have any, so no entry carries room for a
+// list. Never destroyed: dependencies that static objects hold go after it.
+struct MatchedLists {
+    std::mutex mutex;
+    std::unordered_map<const Dependency*, std::vector<std::weak_ptr<Dependency>>> byDependency;
+    // Whether any list exists, read without the lock: a dependency that goes
+    // while there is none has nothing to take away.
+    std::atomic<bool> any{false};
+};
+
+MatchedLists& matchedLists()
+{
+    static auto* const lists = new MatchedLists;
+    return *lists;
+}
+
 }  // namespace
 
 Dependency::Dependency(const Package* owner) : owner_(owner ? owner : dummyMaster()) {}
 
-Dependency::~Dependency() = default;
+Dependency::~Dependency()
+{
+    MatchedLists& lists = matchedLists();
+    if (!lists.any.load(std::memory_order_acquire)) return;
+    const std::lock_guard<std::mutex> lock(lists.mutex);
+    lists.byDependency.erase(this);
+}
 
 const Package* Dependency::dummyMaster()
 {
@@ -48,23 +75,45 @@ bool Dependency::sameName(const DependencyPtr& other) const
 
 void Dependency::addMatchedProvide(const DependencyPtr& provide)
 {
-    if (!matched_) matched_ = std::make_unique<std::vector<std::weak_ptr<Dependency>>>();
-    matched_->emplace_back(provide);
+    MatchedLists& lists = matchedLists();
+    const std::lock_guard<std::mutex> lock(lists.mutex);
+    lists.byDependency[this].emplace_back(provide);
+    lists.any.store(true, std::memory_order_release);
 }
 
 DependencyPtr Dependency::getMatchedProvide(unsigned index) const
 {
-    return index < matchedProvideCount() ? (*matched_)[index].lock() : DependencyPtr();
+    MatchedLists& lists = matchedLists();
+    const std::lock_guard<std::mutex> lock(lists.mutex);
+    const auto found = lists.byDependency.find(this);
+    if (found == lists.byDependency.end() || index >= found->second.size()) return DependencyPtr();
+    return found->second[index].lock();
+}
+
+unsigned Dependency::matchedProvideCount() const
+{
+    MatchedLists& lists = matchedLists();
+    if (!lists.any.load(std::memory_order_acquire)) return 0;
+    const std::lock_guard<std::mutex> lock(lists.mutex);
+    const auto found = lists.byDependency.find(this);
+    return found == lists.byDependency.end() ? 0 : static_cast<unsigned>(found->second.size());
 }
 
 void Dependency::clearMatchedProvides()
 {
-    matched_.reset();
+    MatchedLists& lists = matchedLists();
+    const std::lock_guard<std::mutex> lock(lists.mutex);
+    lists.byDependency.erase(this);
 }
 
 void Dependency::removeMatchedProvide(unsigned index)
 {
-    if (index < matchedProvideCount()) matched_->erase(matched_->begin() + index);
+    MatchedLists& lists = matchedLists();
+    const std::lock_guard<std::mutex> lock(lists.mutex);
+    const auto found = lists.byDependency.find(this);
+    if (found == lists.byDependency.end() || index >= found->second.size()) return;
+    found->second.erase(found->second.begin() + index);
+    if (found->second.empty()) lists.byDependency.erase(found);
 }
 
 bool Dependency::isSatisfiedBy(const Package* package) const

@@ -1,6 +1,7 @@
 #include "common/packages/DependencyLogical.h"
 
 #include "common/Log.h"
+#include "common/SpinLock.h"
 #include "common/StringPool.h"
 #include "common/error.h"
 #include "common/packages/BlockPool.h"
@@ -197,8 +198,10 @@ DependencyPtr DependencyLogical::create(const char* text, const Package* owner)
     return std::allocate_shared<DependencyLogical>(PoolAllocator<DependencyLogical>(), text, owner);
 }
 
+static_assert(alignof(Version) > DependencyLogical::greater, "the relation fits below a version's address");
+
 DependencyLogical::DependencyLogical(const char* text, const Package* owner)
-    : Dependency(owner), name_(emptyName()), relation_(none)
+    : Dependency(owner), name_(emptyName())
 {
     if (!text || trimmed(text).empty()) {
         std::ostringstream who;
@@ -210,9 +213,24 @@ DependencyLogical::DependencyLogical(const char* text, const Package* owner)
     parse(text);
 }
 
-DependencyLogical::~DependencyLogical()
+DependencyLogical::~DependencyLogical() = default;
+
+// A clone, with a copy of the version of its own: the only dependency that
+// frees a version.
+class DependencyLogical::Copy : public DependencyLogical {
+public:
+    Copy(const Package* owner, const char* name, Relation relation, std::unique_ptr<Version> version)
+        : DependencyLogical(owner, name, relation, version.get()), own_(std::move(version))
+    {
+    }
+
+private:
+    std::unique_ptr<Version> own_;
+};
+
+void DependencyLogical::set(const Version* version, Relation relation)
 {
-    if (ownsVersion_) delete version_;
+    versionAndRelation_ = reinterpret_cast<std::uintptr_t>(version) | static_cast<std::uintptr_t>(relation);
 }
 
 void DependencyLogical::parse(const char* text)
@@ -238,10 +256,7 @@ void DependencyLogical::parse(const char* text)
         }
     }
     name_ = StringPool::intern(split.name);
-    relation_ = split.relation;
-    if (ownsVersion_) delete version_;
-    version_ = version;
-    ownsVersion_ = false;
+    set(version, split.relation);
 }
 
 bool DependencyLogical::debianOwner() const
@@ -274,7 +289,7 @@ struct VersionKeyHash {
 };
 using VersionPool = std::unordered_map<VersionKey, const Version*, VersionKeyHash>;
 
-std::mutex versionPoolMutex;
+SpinLock versionPoolLock;
 
 VersionPool& versionPool()
 {
@@ -288,13 +303,13 @@ const Version* DependencyLogical::pooledVersion(const char* text) const
 {
     const VersionKey key{StringPool::intern(text), debianOwner()};
     {
-        const std::lock_guard<std::mutex> lock(versionPoolMutex);
+        const std::lock_guard<SpinLock> lock(versionPoolLock);
         const auto found = versionPool().find(key);
         if (found != versionPool().end()) return found->second;
     }
     // Made outside the lock: a text it refuses raises and pools nothing.
     std::unique_ptr<Version> made = makeVersion(text);
-    const std::lock_guard<std::mutex> lock(versionPoolMutex);
+    const std::lock_guard<SpinLock> lock(versionPoolLock);
     const auto inserted = versionPool().emplace(key, made.get());
     if (inserted.second) made.release();
     return inserted.first->second;
@@ -302,7 +317,7 @@ const Version* DependencyLogical::pooledVersion(const char* text) const
 
 void DependencyLogical::forgetPooledVersions()
 {
-    const std::lock_guard<std::mutex> lock(versionPoolMutex);
+    const std::lock_guard<SpinLock> lock(versionPoolLock);
     for (const auto& entry : versionPool()) delete entry.second;
     versionPool().clear();
 }
@@ -316,15 +331,19 @@ bool DependencyLogical::intersects(const Dependency* other) const
 {
     const auto* b = dynamic_cast<const DependencyLogical*>(other);
     if (!b || name_ != b->name_) return false;
-    if (relation_ == none && b->relation_ == none) return true;
-    if (!version_ || !b->version_) return true;
+    const Relation relation = getRelation();
+    const Relation otherRelation = b->getRelation();
+    if (relation == none && otherRelation == none) return true;
+    const Version* version = getVersion();
+    const Version* otherVersion = b->getVersion();
+    if (!version || !otherVersion) return true;
 
-    const int order = compareForRelation(*version_, *b->version_);
-    if (order < 0) return isGreaterKind(relation_) || isLessKind(b->relation_);
-    if (order > 0) return isLessKind(relation_) || isGreaterKind(b->relation_);
-    return (includesEqual(relation_) && includesEqual(b->relation_)) ||
-           (isLessKind(relation_) && isLessKind(b->relation_)) ||
-           (isGreaterKind(relation_) && isGreaterKind(b->relation_));
+    const int order = compareForRelation(*version, *otherVersion);
+    if (order < 0) return isGreaterKind(relation) || isLessKind(otherRelation);
+    if (order > 0) return isLessKind(relation) || isGreaterKind(otherRelation);
+    return (includesEqual(relation) && includesEqual(otherRelation)) ||
+           (isLessKind(relation) && isLessKind(otherRelation)) ||
+           (isGreaterKind(relation) && isGreaterKind(otherRelation));
 }
 
 std::uint64_t DependencyLogical::hash() const
@@ -344,37 +363,39 @@ bool DependencyLogical::sameName(const Dependency* other) const
 bool DependencyLogical::equals(const DependencyPtr& other) const
 {
     const auto* b = dynamic_cast<const DependencyLogical*>(other.get());
-    if (!b || name_ != b->name_ || relation_ != b->relation_) return false;
-    if (!version_ || !b->version_) return !version_ && !b->version_;
-    return *version_ == *b->version_;
+    if (!b || name_ != b->name_ || getRelation() != b->getRelation()) return false;
+    const Version* version = getVersion();
+    const Version* otherVersion = b->getVersion();
+    if (!version || !otherVersion) return !version && !otherVersion;
+    return *version == *otherVersion;
 }
 
 DependencyPtr DependencyLogical::clone() const
 {
     std::unique_ptr<Version> version;
+    const Version* original = getVersion();
     // The copy keeps the order of the original.
-    if (const auto* debian = dynamic_cast<const DebVersion*>(version_))
+    if (const auto* debian = dynamic_cast<const DebVersion*>(original))
         version = std::make_unique<DebVersion>(*debian);
-    else if (version_)
-        version = std::make_unique<Version>(*version_);
-    DependencyPtr copy(new DependencyLogical(getOwner(), name_, relation_, version.get()));
-    static_cast<DependencyLogical&>(*copy).ownsVersion_ = version != nullptr;
-    version.release();
-    return copy;
+    else if (original)
+        version = std::make_unique<Version>(*original);
+    return DependencyPtr(new Copy(getOwner(), name_, getRelation(), std::move(version)));
 }
 
 DependencyLogical::DependencyLogical(const Package* owner, const char* name, Relation relation,
                                      const Version* version)
-    : Dependency(owner), version_(version), name_(name), relation_(relation)
+    : Dependency(owner), name_(name)
 {
+    set(version, relation);
 }
 
 void DependencyLogical::print(std::ostream& out) const
 {
     out << name_;
-    if (!version_) return;
-    if (relation_ == none) throw KW_INTERNAL_ERROR();
-    out << relationText(relation_) << version_->toString();
+    const Version* version = getVersion();
+    if (!version) return;
+    if (getRelation() == none) throw KW_INTERNAL_ERROR();
+    out << relationText(getRelation()) << version->toString();
 }
 
 const char* DependencyLogical::relationText(Relation relation)

@@ -44,11 +44,14 @@ public:
     virtual std::unique_ptr<Version> makeVersion(const char* text) const;
 
     const char* getName() const { return name_; }
-    Relation getRelation() const { return relation_; }
+    Relation getRelation() const { return static_cast<Relation>(versionAndRelation_ & relationBits); }
     // Null when the dependency has no version. Pooled: dependencies read with
     // equal version texts of one form share one version, which is never freed;
     // a clone has a copy of its own.
-    const Version* getVersion() const { return version_; }
+    const Version* getVersion() const
+    {
+        return reinterpret_cast<const Version*>(versionAndRelation_ & ~relationBits);
+    }
 
     std::string toString() const override;
     using Dependency::intersects;
@@ -69,15 +72,20 @@ public:
     static void forgetPooledVersions();
 
 private:
+    class Copy;
+
     DependencyLogical(const Package* owner, const char* name, Relation relation, const Version* version);
 
     bool debianOwner() const;
     // The pooled version of the text, made by makeVersion on its first use.
     const Version* pooledVersion(const char* text) const;
+    void set(const Version* version, Relation relation);
 
-    const Version* version_ = nullptr;
+    // The version and the relation in one word: a version's address leaves its
+    // three low bits free, and they hold the relation. With the owner and the
+    // name a dependency is 32 bytes, 48 with its reference counts, of which an
+    // installed system holds a million.
+    static constexpr std::uintptr_t relationBits = 7;
+    std::uintptr_t versionAndRelation_ = 0;
     const char* name_;
-    Relation relation_;
-    // Whether version_ is this dependency's own copy rather than a pooled one.
-    bool ownsVersion_ = false;
 };

@@ -51,7 +51,7 @@ public:
     bool next()
     {
         for (;;) {
-            if (!reader_.next()) {
+            if (!fetch()) {
                 if (std::ferror(stream_)) {
                     const int code = errno;
                     Log(1, true) << "Error: reading a package description failed: " << std::strerror(code);
@@ -80,20 +80,33 @@ public:
     const char* value() const { return value_; }
     const char* line() const { return line_; }
 
-    // The first byte of the next line, left in the stream; EOF at its end.
+    // The first byte of the next line, which the next call of next() reads; EOF
+    // at the end. The line is taken from the stream now, read once rather than
+    // a byte twice: a large system has a peek for each of its provides. The
+    // value of the line read before is gone.
     int peek()
     {
-        const int c = std::getc(stream_);
-        if (c != EOF) std::ungetc(c, stream_);
-        return c;
+        if (!pending_) {
+            if (!reader_.next()) return EOF;
+            pending_ = true;
+        }
+        return static_cast<unsigned char>(reader_.line()[0]);
     }
 
 private:
+    bool fetch()
+    {
+        if (!pending_) return reader_.next();
+        pending_ = false;
+        return true;
+    }
+
     LineReader reader_;
     std::FILE* stream_;
     unsigned& counter_;
     char* line_ = nullptr;
     const char* value_ = nullptr;
+    bool pending_ = false;
 };
 
 class RecordBuilder {

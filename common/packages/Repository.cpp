@@ -19,6 +19,7 @@
 #include <mutex>
 #include <optional>
 #include <sstream>
+#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -29,31 +30,27 @@ const Repository::Records& noRecords()
     return none;
 }
 
-// The name a provide is found by: a capability's pooled name, or a file's pooled
-// directory and file name. The two forms never meet: a capability has no second
-// part, and a file always has one (an empty file name is the pooled "").
+// The name a provide is found by: the number of a capability's pooled name, or
+// of a file's pooled file name together with its directory's. The two forms
+// never meet: a capability's `part` is 0, a file's is its directory's number
+// plus one.
 struct NameKey {
-    const void* first;
-    const void* second;
-    bool operator==(const NameKey& other) const { return first == other.first && second == other.second; }
-};
-
-struct NameKeyHash {
-    std::size_t operator()(const NameKey& key) const
-    {
-        const auto a = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key.first));
-        const auto b = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(key.second));
-        std::uint64_t h = a * 0x9E3779B97F4A7C15ULL ^ b * 0xC2B2AE3D27D4EB4FULL;
-        h ^= h >> 29;
-        return static_cast<std::size_t>(h);
-    }
+    std::uint32_t id;
+    std::uint32_t part;
+    bool operator==(const NameKey& other) const { return id == other.id && part == other.part; }
+    bool operator<(const NameKey& other) const { return id != other.id ? id < other.id : part < other.part; }
 };
 
 NameKey keyOf(const Dependency& dependency)
 {
-    if (const auto* logical = dynamic_cast<const DependencyLogical*>(&dependency)) return {logical->getName(), nullptr};
+    // Nearly every entry is a capability: its exact type is asked first, which
+    // costs a comparison where a cast walks the class hierarchy.
+    if (typeid(dependency) == typeid(DependencyLogical))
+        return {StringPool::id(static_cast<const DependencyLogical&>(dependency).getName()), 0};
+    if (const auto* logical = dynamic_cast<const DependencyLogical*>(&dependency))
+        return {StringPool::id(logical->getName()), 0};
     if (const auto* file = dynamic_cast<const DependencyFile*>(&dependency))
-        return {file->getDirectory(), file->getFileName()};
+        return {StringPool::id(file->getFileName()), StringPool::id(file->getDirectory()) + 1};
     throw KW_INTERNAL_ERROR();
 }
 
@@ -67,11 +64,20 @@ std::optional<NameKey> keyOfName(const std::string& name)
         const char* directory = StringPool::find(name.substr(0, slash + 1).c_str());
         const char* file = StringPool::find(name.c_str() + slash + 1);
         if (!directory || !file) return std::nullopt;
-        return NameKey{directory, file};
+        return NameKey{StringPool::id(file), StringPool::id(directory) + 1};
     }
     const char* pooled = StringPool::find(name.c_str());
     if (!pooled) return std::nullopt;
-    return NameKey{pooled, nullptr};
+    return NameKey{StringPool::id(pooled), 0};
+}
+
+std::size_t hashOfPair(const void* first, const void* second)
+{
+    const auto a = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(first));
+    const auto b = static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(second));
+    std::uint64_t h = a * 0x9E3779B97F4A7C15ULL ^ b * 0xC2B2AE3D27D4EB4FULL;
+    h ^= h >> 29;
+    return static_cast<std::size_t>(h);
 }
 
 // Records without a version (none are read, but a caller can make one) order
@@ -90,7 +96,7 @@ bool isDuplicate(const Package* a, const Package* b)
 struct PairHash {
     std::size_t operator()(const std::pair<const Package*, const Package*>& pair) const
     {
-        return NameKeyHash()(NameKey{pair.first, pair.second});
+        return hashOfPair(pair.first, pair.second);
     }
 };
 
@@ -195,32 +201,36 @@ struct Repository::NameIndex {
 };
 
 // Every provide of the listed records in one array, those of one name side by
-// side, the provide added last first; an open-addressing table leads from a name
-// to its run. A whole installed system has a hundred thousand provides: a map
-// with a list per name cost two allocations a name and twice the memory.
+// side, the provide added last first; within a name the capabilities come
+// first, then the files by directory, each keeping that order. A run is found
+// by the number of the pooled name: when those numbers are few beside the
+// provides (a whole installed system), `starts` leads from a number straight to
+// its run, with no hashing and no key to compare; otherwise (a small
+// repository among many pooled texts) `keys` holds each entry's key, searched
+// by halves. A hash table with a key and a run per name cost twice the memory,
+// a cache miss a provide to build, and the clearing of its pages.
 struct Repository::ProvidesIndex {
-    struct Run {
-        NameKey key;
-        std::uint32_t begin;
-        std::uint32_t size;
-    };
     LargeArray<DependencyPtr> entries;
-    LargeArray<Run> runs;
-    LargeArray<std::uint32_t> slots;
-
-    std::size_t slotOf(const NameKey& key) const
-    {
-        return slotIn(slots, NameKeyHash()(key), [this, &key](std::uint32_t run) { return runs[run].key == key; });
-    }
+    // By number: the run of number n is [starts[n], starts[n + 1]).
+    LargeArray<std::uint32_t> starts;
+    // By number, when some provide is a file: the part of each entry's key.
+    LargeArray<std::uint32_t> parts;
+    // Searched: the key of each entry.
+    LargeArray<NameKey> keys;
 
     Provides find(const NameKey& key) const
     {
-        if (slots.empty()) return Provides();
-        const std::uint32_t slot = slots[slotOf(key)];
-        if (slot == 0) return Provides();
-        const Run& run = runs[slot - 1];
-        const DependencyPtr* first = entries.data() + run.begin;
-        return Provides(first, first + run.size);
+        const DependencyPtr* base = entries.data();
+        if (starts.empty()) {
+            const auto range = std::equal_range(keys.begin(), keys.end(), key);
+            return Provides(base + (range.first - keys.begin()), base + (range.second - keys.begin()));
+        }
+        if (key.id + std::size_t{1} >= starts.size()) return Provides();
+        const std::uint32_t begin = starts[key.id];
+        const std::uint32_t end = starts[key.id + 1];
+        if (parts.empty()) return key.part == 0 ? Provides(base + begin, base + end) : Provides();
+        const auto range = std::equal_range(parts.begin() + begin, parts.begin() + end, key.part);
+        return Provides(base + (range.first - parts.begin()), base + (range.second - parts.begin()));
     }
 };
 
@@ -248,7 +258,7 @@ struct Repository::RequiresIndex {
     RequirerMap requirers;
     std::unordered_map<const Package*, DependencyPtr> unresolved;
 
-    static std::size_t hashOf(const Dependency* require) { return NameKeyHash()(NameKey{require, nullptr}); }
+    static std::size_t hashOf(const Dependency* require) { return hashOfPair(require, nullptr); }
 
     const Requirement* find(const Dependency* require) const
     {
@@ -566,39 +576,93 @@ void Repository::rebuildProvides() const
     auto fresh = std::make_shared<ProvidesIndex>();
     std::size_t count = 0;
     for (const Package* package : pkgList_) count += package->getProvides().size();
-    fresh->slots.assign(slotCountFor(count), 0);
+    if (count >= std::numeric_limits<std::uint32_t>::max()) throw KW_INTERNAL_ERROR();
+    // Every provide's name was pooled before now: its number is below the limit.
+    const std::uint32_t limit = StringPool::idLimit();
+    if (limit <= 4 * std::uint64_t{count})
+        fillByNumber(*fresh, count, limit);
+    else
+        fillSearched(*fresh, count);
+    provides_.data = std::move(fresh);
+    provides_.stale = false;
+}
 
-    // First the runs and their sizes, remembering each provide's run; then each
+void Repository::fillByNumber(ProvidesIndex& index, std::size_t count, std::uint32_t limit) const
+{
+    // First each number's count, remembering each provide's number; then each
     // run filled from its end, so that the provide added last comes first.
-    // Room for a run a provide: pages never written are never taken.
-    fresh->runs.reserve(count);
-    std::vector<std::uint32_t> runOf;
-    runOf.reserve(count);
+    index.starts.assign(std::size_t{limit} + 1, 0);
+    LargeArray<std::uint32_t> numbers;
+    numbers.reserve(count);
+    bool files = false;
     for (const Package* package : pkgList_) {
         Progress::checkTermination();
         for (const DependencyPtr& provide : package->getProvides()) {
             const NameKey key = keyOf(*provide);
-            std::uint32_t& slot = fresh->slots[fresh->slotOf(key)];
-            if (slot == 0) {
-                fresh->runs.push_back({key, 0, 0});
-                slot = static_cast<std::uint32_t>(fresh->runs.size());
-            }
-            ++fresh->runs[slot - 1].size;
-            runOf.push_back(slot - 1);
+            if (key.id >= limit) throw KW_INTERNAL_ERROR();
+            ++index.starts[key.id];
+            numbers.push_back(key.id);
+            files = files || key.part != 0;
         }
     }
     std::uint32_t end = 0;
-    for (ProvidesIndex::Run& run : fresh->runs) {
-        end += run.size;
-        run.begin = end;
+    for (std::uint32_t n = 0; n < limit; ++n) {
+        end += index.starts[n];
+        index.starts[n] = end;
     }
-    fresh->entries.resize(count);
+    index.starts[limit] = end;
+    index.entries.resize(count);
     std::size_t next = 0;
     for (const Package* package : pkgList_)
         for (const DependencyPtr& provide : package->getProvides())
-            fresh->entries[--fresh->runs[runOf[next++]].begin] = provide;
-    provides_.data = std::move(fresh);
-    provides_.stale = false;
+            index.entries[--index.starts[numbers[next++]]] = provide;
+    if (!files) return;
+
+    // A name that both a capability and files (or files in several
+    // directories) have: its run is put in the order of the parts, stably.
+    index.parts.resize(count);
+    for (std::size_t i = 0; i < count; ++i) index.parts[i] = keyOf(*index.entries[i]).part;
+    std::vector<std::pair<std::uint32_t, DependencyPtr>> run;
+    for (std::uint32_t n = 0; n < limit; ++n) {
+        const std::uint32_t begin = index.starts[n];
+        const std::uint32_t finish = index.starts[n + 1];
+        if (std::is_sorted(index.parts.begin() + begin, index.parts.begin() + finish)) continue;
+        run.clear();
+        for (std::uint32_t i = begin; i < finish; ++i) run.emplace_back(index.parts[i], index.entries[i]);
+        std::stable_sort(run.begin(), run.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::uint32_t i = begin; i < finish; ++i) {
+            index.parts[i] = run[i - begin].first;
+            index.entries[i] = std::move(run[i - begin].second);
+        }
+    }
+}
+
+void Repository::fillSearched(ProvidesIndex& index, std::size_t count) const
+{
+    // Each provide's key with its place in the order of addition; sorted by key,
+    // and of one key the provide added last first.
+    std::vector<std::pair<NameKey, std::uint32_t>> order;
+    std::vector<const DependencyPtr*> provides;
+    order.reserve(count);
+    provides.reserve(count);
+    for (const Package* package : pkgList_) {
+        Progress::checkTermination();
+        for (const DependencyPtr& provide : package->getProvides()) {
+            order.emplace_back(keyOf(*provide), static_cast<std::uint32_t>(provides.size()));
+            provides.push_back(&provide);
+        }
+    }
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+        if (!(a.first == b.first)) return a.first < b.first;
+        return a.second > b.second;
+    });
+    index.entries.reserve(count);
+    index.keys.reserve(count);
+    for (const auto& entry : order) {
+        index.entries.push_back(*provides[entry.second]);
+        index.keys.push_back(entry.first);
+    }
 }
 
 void Repository::rebuildConflicts() const

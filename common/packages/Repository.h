@@ -216,6 +216,8 @@ private:
     const RequiresIndex& requiresGraph() const;
     void rebuildNames() const;
     void rebuildProvides() const;
+    void fillByNumber(ProvidesIndex& index, std::size_t count, std::uint32_t limit) const;
+    void fillSearched(ProvidesIndex& index, std::size_t count) const;
     void rebuildConflicts() const;
     void rebuildObsoletes() const;
     void rebuildRequires() const;

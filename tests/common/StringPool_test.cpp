@@ -99,6 +99,26 @@ TEST(StringPool, EarlierPointersSurviveGrowth)
         ASSERT_EQ(StringPool::find(("never-pooled-" + std::to_string(i)).c_str()), nullptr);
 }
 
+// An index over pooled names is an array by the texts' numbers: each text has
+// one, given in the order of first pooling, below the limit, and kept for good.
+TEST(StringPool, EachTextHasANumberOfItsOwnBelowTheLimit)
+{
+    const std::uint32_t start = StringPool::idLimit();
+    std::vector<const char*> pooled;
+    for (int i = 0; i < 3000; ++i) pooled.push_back(StringPool::intern(("numbered-text-" + std::to_string(i)).c_str()));
+    pooled.push_back(StringPool::intern(std::string(70000, 'n').c_str()));
+    ASSERT_EQ(StringPool::idLimit(), start + pooled.size());
+    for (std::size_t i = 0; i < pooled.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(StringPool::id(pooled[i]), start + i);
+        // Pooling the text again, or looking it up, keeps the number.
+        ASSERT_EQ(StringPool::id(StringPool::intern(pooled[i])), start + i);
+    }
+    const char* early = StringPool::intern("");
+    EXPECT_LT(StringPool::id(early), start);
+    EXPECT_EQ(StringPool::idLimit(), start + pooled.size());
+}
+
 // A fuzz target pools new texts with every input: a Round forgets them and
 // serves the next input from the same memory, while texts pooled before it
 // keep their pointers.
@@ -111,6 +131,7 @@ TEST(StringPool, ARoundForgetsItsTextsAndReusesTheirMemory)
     for (int step = 0; step < 2; ++step) {
         SCOPED_TRACE(step);
         EXPECT_EQ(StringPool::intern("round-kept"), before);
+        const std::uint32_t limit = StringPool::idLimit();
         // Several blocks' worth, so that blocks taken in a round come back too.
         std::vector<const char*> pooled;
         for (int i = 0; i < 20000; ++i) pooled.push_back(StringPool::intern(("round-" + std::to_string(i)).c_str()));
@@ -119,7 +140,13 @@ TEST(StringPool, ARoundForgetsItsTextsAndReusesTheirMemory)
         EXPECT_EQ(StringPool::find("round-19999"), pooled[19999]);
         if (step == 1) EXPECT_EQ(pooled, firstRound);
         firstRound = pooled;
+        // The texts of a round are numbered after the kept ones, and each
+        // round's numbers start again where the round began.
+        EXPECT_EQ(StringPool::id(pooled[0]), limit);
+        EXPECT_EQ(StringPool::id(pooled.back()), limit + 20000);
+        EXPECT_LT(StringPool::id(before), limit);
         round.end();
+        EXPECT_EQ(StringPool::idLimit(), limit);
         EXPECT_EQ(StringPool::find("round-0"), nullptr);
         EXPECT_EQ(StringPool::find("round-19999"), nullptr);
         EXPECT_EQ(StringPool::find(large.c_str()), nullptr);

@@ -114,6 +114,28 @@ TEST(Dependency, MatchedProvidesAreWeak)
     EXPECT_EQ(requirement->getMatchedProvide(0), nullptr);
 }
 
+// The matches are kept beside the dependencies, by address: a dependency made
+// where a matched one was destroyed starts with none, and a second one's
+// matches stay its own.
+TEST(Dependency, MatchesGoWithTheirDependency)
+{
+    const DependencyPtr provide = DependencyLogical::create("pooled-match = 1", nullptr);
+    DependencyPtr first = DependencyLogical::create("pooled-match", nullptr);
+    const DependencyPtr other = DependencyLogical::create("pooled-match", nullptr);
+    first->addMatchedProvide(provide);
+    other->addMatchedProvide(provide);
+    other->addMatchedProvide(provide);
+    const Dependency* place = first.get();
+    first.reset();
+    // The pool hands the item given back last out first.
+    const DependencyPtr second = DependencyLogical::create("pooled-match", nullptr);
+    ASSERT_EQ(second.get(), place);
+    EXPECT_EQ(second->matchedProvideCount(), 0u);
+    EXPECT_EQ(second->getMatchedProvide(0), nullptr);
+    EXPECT_EQ(other->matchedProvideCount(), 2u);
+    EXPECT_EQ(other->getMatchedProvide(1), provide);
+}
+
 TEST(Dependency, ArtificialNames)
 {
     EXPECT_TRUE(Dependency::isArtificial("rpmlib(PayloadIsZstd) <= 5.4.18-1"));

@@ -19,6 +19,7 @@
 
 #include <signal.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -385,6 +386,60 @@ TEST(Repository, ArtificialRequirementsAreNeitherReportedNorRecorded)
     const Package* user = repository.findLatestByName("user");
     EXPECT_EQ(repository.getUnresolvedRequire(user), nullptr);
     EXPECT_EQ(log.text().find("unresolved requires"), std::string::npos) << log.text();
+}
+
+// The provides of a whole installed system are found by the numbers of their
+// pooled names; a repository with few provides beside the pool's texts searches
+// their keys instead. Either way, a capability and files of the same name in
+// several directories come apart, each newest first.
+TEST(Repository, ProvidersOfANameAreTheSameWhateverTheIndexLayout)
+{
+    const std::string records =
+        record("cap-old", "1.0-1", "noarch", "P:layout-name\n") +
+        record("file-bin", "1.0-1", "noarch", fileLine("/usr/bin/layout-name", 0100755, digestA)) +
+        record("file-sbin", "1.0-1", "noarch", fileLine("/usr/sbin/layout-name", 0100755, digestA)) +
+        record("cap-new", "1.0-1", "noarch", "P:layout-name = 2.0\n") +
+        record("file-bin-new", "1.0-1", "noarch",
+               fileLine("/usr/bin/layout-name", 0100755, digestB) + "P:layout-name\n");
+    // Far more pooled texts than the few provides, even in a process of its own.
+    for (int i = 0; i < 64; ++i) StringPool::intern(("layout-pooled-" + std::to_string(i)).c_str());
+    Repository few;
+    addText(few, records, Package::typeBuild);
+    Repository many;
+    addText(many, records, Package::typeBuild);
+    // As many provides again as the pool has texts, under one name.
+    std::string filler;
+    for (std::uint32_t i = StringPool::idLimit(); i > 0; --i) filler += "P:layout-filler\n";
+    addText(many, record("filler", "1.0-1", "noarch", filler), Package::typeBuild);
+
+    const DependencyLogical capability("layout-name", nullptr);
+    const DependencyFile bin("/usr/bin/layout-name", 0, "", nullptr);
+    const DependencyFile sbin("/usr/sbin/layout-name", 0, "", nullptr);
+    const DependencyFile elsewhere("/usr/layout-name", 0, "", nullptr);
+    const DependencyLogical unprovided("layout-nobody", nullptr);
+    const struct {
+        const char* name;
+        const Dependency& dependency;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"capability", capability, {"file-bin-new-1.0-1.noarch", "cap-new-1.0-1.noarch", "cap-old-1.0-1.noarch"}},
+        {"file in one directory", bin, {"file-bin-new-1.0-1.noarch", "file-bin-1.0-1.noarch"}},
+        {"file in another", sbin, {"file-sbin-1.0-1.noarch"}},
+        {"file in a third", elsewhere, {}},
+        {"pooled name nobody provides", unprovided, {}},
+    };
+    for (const Repository* repository : {&few, &many}) {
+        SCOPED_TRACE(repository == &few ? "few provides" : "many provides");
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            EXPECT_EQ(ownersOf(repository->getProviders(c.dependency)), c.expected);
+        }
+        EXPECT_EQ(shown(repository->findLatestProvider("/usr/sbin/layout-name")), "file-sbin-1.0-1.noarch");
+        EXPECT_EQ(shown(repository->findLatestProvider("layout-name")), "file-bin-new-1.0-1.noarch");
+        EXPECT_EQ(repository->findLatestProvider("/usr/lib/layout-name"), nullptr);
+    }
+    EXPECT_EQ(many.getProviders(DependencyLogical("layout-filler", nullptr)).size(),
+              many.getPackages().back()->getProvides().size());
 }
 
 TEST(Repository, FileConflicts)
