@@ -7,8 +7,9 @@
 // blocks of dependency records), taken a million times when a large system is
 // read, nearly always by the one thread that reads it: free, it costs one
 // atomic exchange and one store, about half of what a mutex does. A thread
-// that finds it taken yields until it is free. Held only while a pool looks up
-// or stores an item, never across a call that waits for anything else.
+// that finds it taken yields until it is free. Held while a pool looks up or
+// stores an item, which now and then grows the pool (a table rebuilt, a block
+// mapped): never across a wait for another thread or a process.
 // Meets BasicLockable, for std::lock_guard.
 class SpinLock {
 public:

@@ -28,9 +28,22 @@ std::set<std::string, std::less<>>& artificialNames()
 struct MatchedLists {
     std::mutex mutex;
     std::unordered_map<const Dependency*, std::vector<std::weak_ptr<Dependency>>> byDependency;
-    // Whether any list exists, read without the lock: a dependency that goes
-    // while there is none has nothing to take away.
-    std::atomic<bool> any{false};
+    // How many lists exist, read without the lock: a dependency that goes
+    // while there are none has nothing to take away, which is nearly always.
+    std::atomic<std::size_t> count{0};
+
+    // Under the lock: every change of the map goes through these two.
+    void erase(std::unordered_map<const Dependency*, std::vector<std::weak_ptr<Dependency>>>::iterator found)
+    {
+        byDependency.erase(found);
+        count.store(byDependency.size(), std::memory_order_release);
+    }
+    std::vector<std::weak_ptr<Dependency>>& listOf(const Dependency* dependency)
+    {
+        std::vector<std::weak_ptr<Dependency>>& list = byDependency[dependency];
+        count.store(byDependency.size(), std::memory_order_release);
+        return list;
+    }
 };
 
 MatchedLists& matchedLists()
@@ -46,9 +59,10 @@ Dependency::Dependency(const Package* owner) : owner_(owner ? owner : dummyMaste
 Dependency::~Dependency()
 {
     MatchedLists& lists = matchedLists();
-    if (!lists.any.load(std::memory_order_acquire)) return;
+    if (lists.count.load(std::memory_order_acquire) == 0) return;
     const std::lock_guard<std::mutex> lock(lists.mutex);
-    lists.byDependency.erase(this);
+    const auto found = lists.byDependency.find(this);
+    if (found != lists.byDependency.end()) lists.erase(found);
 }
 
 const Package* Dependency::dummyMaster()
@@ -77,8 +91,7 @@ void Dependency::addMatchedProvide(const DependencyPtr& provide)
 {
     MatchedLists& lists = matchedLists();
     const std::lock_guard<std::mutex> lock(lists.mutex);
-    lists.byDependency[this].emplace_back(provide);
-    lists.any.store(true, std::memory_order_release);
+    lists.listOf(this).emplace_back(provide);
 }
 
 DependencyPtr Dependency::getMatchedProvide(unsigned index) const
@@ -93,7 +106,7 @@ DependencyPtr Dependency::getMatchedProvide(unsigned index) const
 unsigned Dependency::matchedProvideCount() const
 {
     MatchedLists& lists = matchedLists();
-    if (!lists.any.load(std::memory_order_acquire)) return 0;
+    if (lists.count.load(std::memory_order_acquire) == 0) return 0;
     const std::lock_guard<std::mutex> lock(lists.mutex);
     const auto found = lists.byDependency.find(this);
     return found == lists.byDependency.end() ? 0 : static_cast<unsigned>(found->second.size());
@@ -103,7 +116,8 @@ void Dependency::clearMatchedProvides()
 {
     MatchedLists& lists = matchedLists();
     const std::lock_guard<std::mutex> lock(lists.mutex);
-    lists.byDependency.erase(this);
+    const auto found = lists.byDependency.find(this);
+    if (found != lists.byDependency.end()) lists.erase(found);
 }
 
 void Dependency::removeMatchedProvide(unsigned index)
@@ -113,7 +127,7 @@ void Dependency::removeMatchedProvide(unsigned index)
     const auto found = lists.byDependency.find(this);
     if (found == lists.byDependency.end() || index >= found->second.size()) return;
     found->second.erase(found->second.begin() + index);
-    if (found->second.empty()) lists.byDependency.erase(found);
+    if (found->second.empty()) lists.erase(found);
 }
 
 bool Dependency::isSatisfiedBy(const Package* package) const

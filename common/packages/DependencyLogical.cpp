@@ -198,7 +198,6 @@ DependencyPtr DependencyLogical::create(const char* text, const Package* owner)
     return std::allocate_shared<DependencyLogical>(PoolAllocator<DependencyLogical>(), text, owner);
 }
 
-static_assert(alignof(Version) > DependencyLogical::greater, "the relation fits below a version's address");
 
 DependencyLogical::DependencyLogical(const char* text, const Package* owner)
     : Dependency(owner), name_(emptyName())
@@ -230,6 +229,8 @@ private:
 
 void DependencyLogical::set(const Version* version, Relation relation)
 {
+    static_assert(alignof(Version) > relationBits, "a version's address leaves the relation's bits free");
+    static_assert(greater <= relationBits, "every relation fits in its bits");
     versionAndRelation_ = reinterpret_cast<std::uintptr_t>(version) | static_cast<std::uintptr_t>(relation);
 }
 
