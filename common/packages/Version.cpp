@@ -111,30 +111,38 @@ Version::Version()
     inline_[0] = '\0';
 }
 
-Version::Version(const Version& other)
-    : epoch_(other.epoch_), hasEpoch_(other.hasEpoch_), size_(other.size_), versionSize_(other.versionSize_),
-      releaseSize_(other.releaseSize_)
-{
-    if (other.heap_) {
-        heap_.reset(new char[size_ + 1]);
-        data_ = heap_.get();
-        std::memcpy(data_, other.data_, size_ + 1);
-    } else {
-        std::memcpy(inline_, other.inline_, sizeof(inline_));
-    }
-    version_ = data_ + (other.version_ - other.data_);
-    release_ = data_ + (other.release_ - other.data_);
-}
+Version::Version(const Version& other) { copyFields(other); }
 
 Version& Version::operator=(const Version& other)
 {
-    if (this != &other) {
-        epoch_ = other.epoch_;
-        hasEpoch_ = other.hasEpoch_;
-        keep(other.getVersion(), other.getRelease());
-    }
+    if (this != &other) copyFields(other);
     fieldsChanged();
     return *this;
+}
+
+void Version::copyFields(const Version& other)
+{
+    // Allocated first: a failure leaves this version as it was.
+    std::unique_ptr<char[]> heap;
+    if (other.heap_) {
+        heap.reset(new char[other.size_ + 1]);
+        std::memcpy(heap.get(), other.data_, other.size_ + 1);
+    }
+    epoch_ = other.epoch_;
+    hasEpoch_ = other.hasEpoch_;
+    size_ = other.size_;
+    versionSize_ = other.versionSize_;
+    releaseSize_ = other.releaseSize_;
+    if (heap) {
+        heap_ = std::move(heap);
+        data_ = heap_.get();
+    } else {
+        std::memcpy(inline_, other.inline_, sizeof(inline_));
+        heap_.reset();
+        data_ = inline_;
+    }
+    version_ = data_ + (other.version_ - other.data_);
+    release_ = data_ + (other.release_ - other.data_);
 }
 
 Version::~Version() = default;

@@ -90,6 +90,9 @@ private:
     void keep(std::string_view text, const ByteWindow* window);
     // Keeps the two fields, a NUL after each.
     void keep(std::string_view version, std::string_view release);
+    // The fields of `other`, bytes and places alike. There is no move: the
+    // field pointers point into the object, and a move is this copy.
+    void copyFields(const Version& other);
 
     std::int64_t epoch_ = 0;
     bool hasEpoch_ = false;
