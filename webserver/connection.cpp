@@ -283,7 +283,8 @@ kwhttpd_conn* add_socket(kwhttpd_worker* worker, int sock, bool tls, const kwhtt
     if (accepted == nullptr) set_close_on_exec(sock);
     // A client mostly sends its request right after connecting: it is read
     // in this cycle's step, without waiting a cycle for the socket to be
-    // polled. A read that finds nothing yet changes nothing.
+    // polled. A read that finds nothing yet changes nothing (but for the
+    // connection's read buffer, made on its first read either way).
     if (!tls) conn->revents = POLLIN;
     if (tls) {
         ssl_handshake_step(&conn->rem);

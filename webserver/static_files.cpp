@@ -39,7 +39,7 @@ const struct {
 bool has_extension(const char* name, std::size_t length, const char* extension, std::size_t ext_length)
 {
     // The last characters first: most rows of the table end otherwise.
-    return ext_length < length && name[length - ext_length - 1] == '.' &&
+    return ext_length > 0 && ext_length < length && name[length - ext_length - 1] == '.' &&
            lower_ascii(name[length - 1]) == lower_ascii(extension[ext_length - 1]) &&
            compare_nocase(name + length - ext_length, extension, ext_length) == 0;
 }
