@@ -127,11 +127,10 @@ void InstallationSession::reportChosenVersions() const
 void InstallationSession::loadChosenBuilds(const SourceSettings& sources, const CatalogueSettings& catalogue,
                                            bool installedReleaseTypes)
 {
-    if (!repository_ || !builds_) throw KW_INTERNAL_ERROR();
+    if (!repository_ || !builds_ || !fetcher_) throw KW_INTERNAL_ERROR();
     components_ = std::make_unique<ComponentManager>();
     sources_ = std::make_unique<SourceManager>(repository_.get(), sources, system_);
     params_ = std::make_unique<ParamManager>();
-    if (!fetcher_) throw KW_INTERNAL_ERROR();
     BuildLoader loader(repository_.get(), components_.get(), fetcher_.get(), sources_.get(), params_.get(), &guards_,
                        catalogue, system_);
     loader.loamfeather_selected = builds_->isProductSelected("loamfeather");
