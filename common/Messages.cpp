@@ -15,7 +15,7 @@
 
 namespace {
 
-using Loader = void (*)(Messages::messages_rep&);
+using Loader = void (*)(std::map<std::string, std::string>&);
 
 struct Language {
     const char* code;
@@ -69,9 +69,9 @@ const Language& english() { return kLanguages[0]; }
 
 void loadLanguage(Messages::messages_rep& catalogue, const Language& language)
 {
-    language.installer(catalogue);
-    language.web(catalogue);
-    language.common(catalogue);
+    language.installer(catalogue.messages);
+    language.web(catalogue.messages);
+    language.common(catalogue.messages);
 }
 
 // Catalogues are never freed: a thread may still hold a reference to a text of

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "common/Messages.h"
-
 #include <array>
 #include <cstddef>
 #include <cstring>
+#include <map>
+#include <string>
 
 // One (key, text) pair of a message table.
 struct MessagePair {
@@ -55,10 +55,10 @@ struct Packed {
 
 }  // namespace messageTables
 
-// Writes the pairs of `table` (a constexpr table) into the catalogue in order; a
-// later pair replaces the text of an earlier one with the same key.
+// Writes the pairs of `table` (a constexpr table) into a catalogue's texts by key,
+// in order; a later pair replaces the text of an earlier one with the same key.
 template <const auto& table>
-void loadMessageTable(Messages::messages_rep& catalogue)
+void loadMessageTable(std::map<std::string, std::string>& catalogue)
 {
     using Packed = messageTables::Packed<table>;
     const char* at = Packed::texts.data();
@@ -68,7 +68,7 @@ void loadMessageTable(Messages::messages_rep& catalogue)
         at += std::strlen(at) + 1;
         const char* const text = at;
         at += std::strlen(at) + 1;
-        catalogue.messages[key] = text;
+        catalogue[key] = text;
     }
 }
 
@@ -79,9 +79,9 @@ void loadMessageTable(Messages::messages_rep& catalogue)
     X(id_ID) X(it_IT) X(ja_JP) X(ko_KR) X(ms_MY) X(nb_NO) X(nl_NL) X(pl_PL) X(pt_BR) X(pt_PT) X(ro_RO)     \
     X(ru_RU) X(sv_SE) X(th_TH) X(tl_PH) X(tr_TR) X(uk_UA) X(vi_VN) X(zh_CN) X(zh_TW)
 
-#define KW_DECLARE_LOADERS(code)                                  \
-    void loadInstallerMessages_##code(Messages::messages_rep&); \
-    void loadWebMessages_##code(Messages::messages_rep&);       \
-    void loadCommonMessages_##code(Messages::messages_rep&);
+#define KW_DECLARE_LOADERS(code)                                            \
+    void loadInstallerMessages_##code(std::map<std::string, std::string>&); \
+    void loadWebMessages_##code(std::map<std::string, std::string>&);       \
+    void loadCommonMessages_##code(std::map<std::string, std::string>&);
 KW_MESSAGE_LANGUAGES(KW_DECLARE_LOADERS)
 #undef KW_DECLARE_LOADERS

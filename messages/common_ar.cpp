@@ -300,7 +300,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadCommonMessages_ar(Messages::messages_rep& catalogue)
+void loadCommonMessages_ar(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

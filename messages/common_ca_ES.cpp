@@ -300,7 +300,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadCommonMessages_ca_ES(Messages::messages_rep& catalogue)
+void loadCommonMessages_ca_ES(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

@@ -300,7 +300,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadCommonMessages_cs_CZ(Messages::messages_rep& catalogue)
+void loadCommonMessages_cs_CZ(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

@@ -237,7 +237,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadCommonMessages_de_DE(Messages::messages_rep& catalogue)
+void loadCommonMessages_de_DE(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

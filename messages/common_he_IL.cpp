@@ -238,7 +238,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadCommonMessages_he_IL(Messages::messages_rep& catalogue)
+void loadCommonMessages_he_IL(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

@@ -238,7 +238,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadCommonMessages_ko_KR(Messages::messages_rep& catalogue)
+void loadCommonMessages_ko_KR(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

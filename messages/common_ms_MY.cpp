@@ -238,7 +238,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadCommonMessages_ms_MY(Messages::messages_rep& catalogue)
+void loadCommonMessages_ms_MY(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

@@ -238,7 +238,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadCommonMessages_nb_NO(Messages::messages_rep& catalogue)
+void loadCommonMessages_nb_NO(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

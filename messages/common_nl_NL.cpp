@@ -238,7 +238,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadCommonMessages_nl_NL(Messages::messages_rep& catalogue)
+void loadCommonMessages_nl_NL(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

@@ -239,7 +239,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadCommonMessages_pl_PL(Messages::messages_rep& catalogue)
+void loadCommonMessages_pl_PL(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

@@ -237,7 +237,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadCommonMessages_ro_RO(Messages::messages_rep& catalogue)
+void loadCommonMessages_ro_RO(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

@@ -237,7 +237,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadCommonMessages_ru_RU(Messages::messages_rep& catalogue)
+void loadCommonMessages_ru_RU(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

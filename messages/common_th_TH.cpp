@@ -237,7 +237,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadCommonMessages_th_TH(Messages::messages_rep& catalogue)
+void loadCommonMessages_th_TH(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

@@ -237,7 +237,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadCommonMessages_zh_TW(Messages::messages_rep& catalogue)
+void loadCommonMessages_zh_TW(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

@@ -708,7 +708,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_ar(Messages::messages_rep& catalogue)
+void loadInstallerMessages_ar(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

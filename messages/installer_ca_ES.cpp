@@ -737,7 +737,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_ca_ES(Messages::messages_rep& catalogue)
+void loadInstallerMessages_ca_ES(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

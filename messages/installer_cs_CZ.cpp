@@ -714,7 +714,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_cs_CZ(Messages::messages_rep& catalogue)
+void loadInstallerMessages_cs_CZ(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

@@ -652,7 +652,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_da_DK(Messages::messages_rep& catalogue)
+void loadInstallerMessages_da_DK(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

@@ -652,7 +652,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_de_DE(Messages::messages_rep& catalogue)
+void loadInstallerMessages_de_DE(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

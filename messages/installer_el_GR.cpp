@@ -681,7 +681,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_el_GR(Messages::messages_rep& catalogue)
+void loadInstallerMessages_el_GR(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

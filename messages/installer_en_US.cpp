@@ -701,7 +701,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_en_US(Messages::messages_rep& catalogue)
+void loadInstallerMessages_en_US(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

@@ -665,7 +665,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_es_ES(Messages::messages_rep& catalogue)
+void loadInstallerMessages_es_ES(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

@@ -655,7 +655,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_fi_FI(Messages::messages_rep& catalogue)
+void loadInstallerMessages_fi_FI(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

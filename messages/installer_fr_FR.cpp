@@ -683,7 +683,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_fr_FR(Messages::messages_rep& catalogue)
+void loadInstallerMessages_fr_FR(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

@@ -719,7 +719,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_he_IL(Messages::messages_rep& catalogue)
+void loadInstallerMessages_he_IL(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

@@ -631,7 +631,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_hu_HU(Messages::messages_rep& catalogue)
+void loadInstallerMessages_hu_HU(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

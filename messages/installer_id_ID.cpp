@@ -735,7 +735,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_id_ID(Messages::messages_rep& catalogue)
+void loadInstallerMessages_id_ID(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

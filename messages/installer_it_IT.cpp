@@ -745,7 +745,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_it_IT(Messages::messages_rep& catalogue)
+void loadInstallerMessages_it_IT(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

@@ -745,7 +745,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_ja_JP(Messages::messages_rep& catalogue)
+void loadInstallerMessages_ja_JP(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

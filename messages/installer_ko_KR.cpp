@@ -709,7 +709,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_ko_KR(Messages::messages_rep& catalogue)
+void loadInstallerMessages_ko_KR(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

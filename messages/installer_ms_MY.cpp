@@ -729,7 +729,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_ms_MY(Messages::messages_rep& catalogue)
+void loadInstallerMessages_ms_MY(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

@@ -738,7 +738,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_nb_NO(Messages::messages_rep& catalogue)
+void loadInstallerMessages_nb_NO(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

@@ -723,7 +723,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_nl_NL(Messages::messages_rep& catalogue)
+void loadInstallerMessages_nl_NL(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

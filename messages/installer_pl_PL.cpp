@@ -696,7 +696,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_pl_PL(Messages::messages_rep& catalogue)
+void loadInstallerMessages_pl_PL(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

@@ -712,7 +712,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_pt_BR(Messages::messages_rep& catalogue)
+void loadInstallerMessages_pt_BR(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

@@ -746,7 +746,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_pt_PT(Messages::messages_rep& catalogue)
+void loadInstallerMessages_pt_PT(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

@@ -746,7 +746,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_ro_RO(Messages::messages_rep& catalogue)
+void loadInstallerMessages_ro_RO(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

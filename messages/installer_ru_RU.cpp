@@ -738,7 +738,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_ru_RU(Messages::messages_rep& catalogue)
+void loadInstallerMessages_ru_RU(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

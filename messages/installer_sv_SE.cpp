@@ -729,7 +729,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_sv_SE(Messages::messages_rep& catalogue)
+void loadInstallerMessages_sv_SE(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

@@ -679,7 +679,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_th_TH(Messages::messages_rep& catalogue)
+void loadInstallerMessages_th_TH(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

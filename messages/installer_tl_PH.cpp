@@ -715,7 +715,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_tl_PH(Messages::messages_rep& catalogue)
+void loadInstallerMessages_tl_PH(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

@@ -718,7 +718,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_tr_TR(Messages::messages_rep& catalogue)
+void loadInstallerMessages_tr_TR(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

@@ -722,7 +722,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_uk_UA(Messages::messages_rep& catalogue)
+void loadInstallerMessages_uk_UA(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

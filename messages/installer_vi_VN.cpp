@@ -698,7 +698,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_vi_VN(Messages::messages_rep& catalogue)
+void loadInstallerMessages_vi_VN(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

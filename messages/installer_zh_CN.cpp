@@ -632,7 +632,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_zh_CN(Messages::messages_rep& catalogue)
+void loadInstallerMessages_zh_CN(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

@@ -633,7 +633,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadInstallerMessages_zh_TW(Messages::messages_rep& catalogue)
+void loadInstallerMessages_zh_TW(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

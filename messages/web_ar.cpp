@@ -138,7 +138,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadWebMessages_ar(Messages::messages_rep& catalogue)
+void loadWebMessages_ar(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

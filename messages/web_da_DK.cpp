@@ -138,7 +138,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadWebMessages_da_DK(Messages::messages_rep& catalogue)
+void loadWebMessages_da_DK(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

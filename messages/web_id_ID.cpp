@@ -139,7 +139,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadWebMessages_id_ID(Messages::messages_rep& catalogue)
+void loadWebMessages_id_ID(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

@@ -139,7 +139,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadWebMessages_it_IT(Messages::messages_rep& catalogue)
+void loadWebMessages_it_IT(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

@@ -139,7 +139,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadWebMessages_ko_KR(Messages::messages_rep& catalogue)
+void loadWebMessages_ko_KR(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

@@ -139,7 +139,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadWebMessages_nb_NO(Messages::messages_rep& catalogue)
+void loadWebMessages_nb_NO(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

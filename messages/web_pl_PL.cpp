@@ -139,7 +139,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadWebMessages_pl_PL(Messages::messages_rep& catalogue)
+void loadWebMessages_pl_PL(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

@@ -138,7 +138,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadWebMessages_pt_PT(Messages::messages_rep& catalogue)
+void loadWebMessages_pt_PT(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

@@ -138,7 +138,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadWebMessages_ro_RO(Messages::messages_rep& catalogue)
+void loadWebMessages_ro_RO(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

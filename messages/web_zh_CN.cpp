@@ -138,7 +138,7 @@ constexpr MessagePair kTable[] = {
 
 }  // namespace
 
-void loadWebMessages_zh_CN(Messages::messages_rep& catalogue)
+void loadWebMessages_zh_CN(std::map<std::string, std::string>& catalogue)
 {
     loadMessageTable<kTable>(catalogue);
 }

@@ -1,4 +1,5 @@
 #include "messages/MessageLoaders.h"
+#include "common/Messages.h"
 #include "tests/messages/TranslationTables.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 // What a language's rules allow where English does otherwise is data named by
 // behaviour, in tests/data/messages/<code>/departures.txt (README beside it).
 #include "tests/messages/TranslationTables.h"
+#include "common/Messages.h"
 #include "tests/common/TestPaths.h"
 
 #include <gtest/gtest.h>

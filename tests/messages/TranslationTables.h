@@ -23,8 +23,8 @@
 
 namespace translation {
 
-using Loader = std::function<void(Messages::messages_rep&)>;
 using Table = std::map<std::string, std::string>;
+using Loader = std::function<void(Table&)>;
 
 enum class Set { installer, web, common };
 inline const std::vector<Set>& allSets()
@@ -62,13 +62,12 @@ inline const std::vector<Language>& languages()
     return all;
 }
 
-// The keys and texts that one loader writes, taken from an otherwise empty catalogue.
+// The keys and texts that one loader writes, taken from an otherwise empty table.
 inline Table tableOf(const Loader& loader)
 {
-    Messages::messages_rep catalogue("C");
-    catalogue.messages.clear();
-    loader(catalogue);
-    return catalogue.messages;
+    Table table;
+    loader(table);
+    return table;
 }
 
 inline const Table& table(const Language& language, Set set)
