@@ -148,8 +148,11 @@ void InstallationSession::addExtensionsSource()
 void InstallationSession::configureSystem(const std::string& sourceName, const EngineSettings& engine)
 {
     if (!repository_ || !components_ || !sources_) throw KW_INTERNAL_ERROR();
+    // What the package tools said when they failed goes into the run's error report.
+    EngineSettings settings = engine;
+    settings.errorReport = [](const std::string& block) { ReportError::stream(-1) << block; };
     configurator_.replace(
-        createSystemSpecificConfigurator(*repository_, sourceName, *components_, *sources_, engine, system_));
+        createSystemSpecificConfigurator(*repository_, sourceName, *components_, *sources_, settings, system_));
     configurator_->configure();
 }
 
