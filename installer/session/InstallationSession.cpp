@@ -17,6 +17,7 @@
 #include "installer/sources/RepositoryProcessor.h"
 #include "installer/sources/SelfUpgrade.h"
 #include "installer/sources/SourceManager.h"
+#include "installer/startup/Feedback.h"
 #include "installer/startup/ReportError.h"
 
 #include "common/Log.h"
@@ -137,6 +138,8 @@ void InstallationSession::loadChosenBuilds(const SourceSettings& sources, const 
     loader.installed_release_types = installedReleaseTypes;
     builds_->accept(loader);
     loader.commit();
+    // The catalogue may forbid error reports, whatever the operator agreed to.
+    if (!loader.releases().empty()) Feedback::setAllowedByConfig(loader.sendFeedback());
 }
 
 void InstallationSession::addExtensionsSource()
