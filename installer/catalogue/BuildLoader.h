@@ -36,8 +36,6 @@ class SourceManager;
 // Used as: construct, set loamfeather_selected and installed_release_types,
 // accept, commit, destroy. The sources it makes belong to the source manager
 // and outlive the loader.
-//
-// commit also hands the last release build's "send_feedback" switch to Feedback.
 class BuildLoader : public BuildManager::Visitor {
 public:
     // A failed release load: the error that stopped it, with the release.
@@ -71,7 +69,8 @@ public:
     // the preset that installation was asked with selects its components again.
     bool installed_release_types = false;
 
-    // The send_feedback flag of the last release build loaded.
+    // The send_feedback flag of the last release build loaded; the session
+    // hands it on when a release was loaded.
     bool sendFeedback() const { return sendFeedback_; }
     const std::vector<ReleasePtr>& releases() const { return releases_; }
     const std::vector<BuildPtr>& builds() const { return builds_; }

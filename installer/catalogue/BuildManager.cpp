@@ -627,6 +627,16 @@ std::vector<std::string> BuildManager::getSelectedReleaseIds() const
     return ids;
 }
 
+std::vector<std::pair<std::string, std::string>> BuildManager::selectedReleases() const
+{
+    std::vector<std::pair<std::string, std::string>> selected;
+    for (const ReleasePtr& release : getReleases(1)) {
+        if (!release || !release->isSelected()) continue;
+        selected.emplace_back(release->product() ? release->product()->id : std::string(), release->id());
+    }
+    return selected;
+}
+
 bool BuildManager::isProductSelected(const std::string& productId) const
 {
     return !getSelectedReleaseId(productId).empty();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 class FileFetcher;
@@ -104,6 +105,9 @@ public:
     void unselectProduct(const std::string& productId);
     void unselectAll();
     std::vector<std::string> getSelectedReleaseIds() const;
+    // The selected releases as (product id, release id) in walk order (accept);
+    // a release without a product has an empty product id.
+    std::vector<std::pair<std::string, std::string>> selectedReleases() const;
     bool isProductSelected(const std::string& productId) const;
     std::string getSelectedReleaseId(const std::string& productId) const;
     std::string getSelectedReleaseVersion(const std::string& productId) const;

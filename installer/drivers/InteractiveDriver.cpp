@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <optional>
 
 namespace driver {
 
@@ -411,8 +412,10 @@ InteractiveDriver::StepEnd InteractiveDriver::installation()
 void InteractiveDriver::restartWithNewerInstaller()
 {
     session_.restartWithNewerInstaller([this] {
+        std::optional<SelfUpgrade::Selection> selected;
+        if (const BuildManager* builds = session_.builds()) selected = builds->selectedReleases();
         return SelfUpgrade::get_arguments_with_state("textUI", options_.source, targetDirectory_, downloadProxy(),
-                                                     session_.builds());
+                                                     selected, BuildManager::defaultProductId);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 // What the installation engine takes from the run's settings: the package
@@ -19,4 +20,13 @@ struct EngineSettings {
     // The work mode and command line the examination scripts are told.
     std::string workMode;
     std::string commandLine;
+    // Where the installers hand what a failed package tool said (the command, its
+    // code and output, the package sources), one whole block per call, for the
+    // run's error report; none: it goes nowhere.
+    std::function<void(const std::string&)> errorReport;
+
+    void report(const std::string& block) const
+    {
+        if (errorReport) errorReport(block);
+    }
 };

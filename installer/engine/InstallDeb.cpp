@@ -8,7 +8,6 @@
 #include "installer/engine/EngineSettings.h"
 #include "installer/engine/ProductsProgress.h"
 #include "installer/engine/SystemPackageTools.h"
-#include "installer/startup/ReportError.h"
 
 #include "common/Command.h"
 #include "common/Log.h"
@@ -159,11 +158,13 @@ const Installer::PackageList& InstallDeb::resolve()
             addPlannedPackage(line, resolved);
         }
     } catch (const error& failure) {
-        ReportError::stream(-1) << "Apt failed to resolve packages:\n"
-                                << "Error: " << failure.text() << "\n"
-                                << "Command line: " << command << "\n"
-                                << "Return code: " << code << "\n"
-                                << "Output:" << output.str() << "\n";
+        std::ostringstream block;
+        block << "Apt failed to resolve packages:\n"
+              << "Error: " << failure.text() << "\n"
+              << "Command line: " << command << "\n"
+              << "Return code: " << code << "\n"
+              << "Output:" << output.str() << "\n";
+        apt_->settings().report(block.str());
         reportSystemState();
         Log(0, true) << "\n\n" << Messages::get("err_installation_stopped");
         throw;
@@ -171,7 +172,7 @@ const Installer::PackageList& InstallDeb::resolve()
     return resolved;
 }
 
-void InstallDeb::reportSystemState()
+void InstallDeb::reportSystemState() const
 {
     // Every list APT reads: the classic file (absent on deb822 systems) and the
     // directory's files, each under its path.
@@ -185,15 +186,16 @@ void InstallDeb::reportSystemState()
         std::sort(names.begin(), names.end());
         for (const std::string& name : names) lists.push_back(std::string(kSourcesListDirectory) + "/" + name);
     }
-    ReportError::stream(-1) << "Sources list:\n";
+    const EngineSettings& settings = apt_->settings();
+    settings.report("Sources list:\n");
     for (const std::string& list : lists) {
         std::ostringstream content;
         executeCommand("cat " + shellQuote(list), false, false, &content, &content);
-        ReportError::stream(-1) << "# " << list << "\n" << content.str() << "\n";
+        settings.report("# " + list + "\n" + content.str() + "\n");
     }
     std::ostringstream installed;
     executeCommandToEnd(std::string(SystemPackageTools::dpkg) + " -l", false, &installed, &installed, std::string());
-    ReportError::stream(-1) << "Installed in system packages:\n" << installed.str() << "\n";
+    settings.report("Installed in system packages:\n" + installed.str() + "\n");
 }
 
 void InstallDeb::waitForLock(int seconds)
@@ -250,12 +252,14 @@ void InstallDeb::doInstall(const PackageList& packages)
         if (code != 0) throw error(6, 1, 3, 3) << Messages::get("err_debinstall");
         Log(3, true) << "DEBUG:  installed packages: " << arguments;
     } catch (const error& failure) {
-        ReportError::stream(-1) << "Apt failed to install packages:\n"
-                                << "Error: " << failure.text() << "\n"
-                                << "Command line: " << command << "\n"
-                                << "Return code: " << code << "\n"
-                                << "Output:\n"
-                                << output << "\n";
+        std::ostringstream block;
+        block << "Apt failed to install packages:\n"
+              << "Error: " << failure.text() << "\n"
+              << "Command line: " << command << "\n"
+              << "Return code: " << code << "\n"
+              << "Output:\n"
+              << output << "\n";
+        apt_->settings().report(block.str());
         throw;
     }
     // A termination request that waited for the package manager counts now.

@@ -48,7 +48,7 @@ protected:
 private:
     // The error report's view of the system: its APT sources and installed
     // packages.
-    static void reportSystemState();
+    void reportSystemState() const;
 
     DebianAPTConfigurator* apt_;
     bool dpkgRecovered_ = false;

@@ -3,7 +3,6 @@
 #include "installer/components/ComponentManager.h"
 #include "installer/engine/EngineSettings.h"
 #include "installer/engine/YumConfigurator.h"
-#include "installer/startup/ReportError.h"
 
 #include "common/Log.h"
 #include "common/Messages.h"
@@ -85,11 +84,13 @@ void InstallYum::runHelper(const std::string& mode, const PackageList& packages,
                          << " while executing command '" << command << "'.";
         throw error(6, 1, 3, 3) << Messages::get("err_pkginst_yum");
     } catch (const error& failure) {
-        ReportError::stream(-1) << "Yum failed to " << mode << " packages:\n"
-                                << "Error: " << failure.text() << "\n"
-                                << "Command line: " << command << "\n"
-                                << "Output:\n"
-                                << collected.str() << errors.str() << "\n";
+        std::ostringstream block;
+        block << "Yum failed to " << mode << " packages:\n"
+              << "Error: " << failure.text() << "\n"
+              << "Command line: " << command << "\n"
+              << "Output:\n"
+              << collected.str() << errors.str() << "\n";
+        yum().settings().report(block.str());
         throw;
     }
 }

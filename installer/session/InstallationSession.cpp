@@ -17,6 +17,7 @@
 #include "installer/sources/RepositoryProcessor.h"
 #include "installer/sources/SelfUpgrade.h"
 #include "installer/sources/SourceManager.h"
+#include "installer/startup/Feedback.h"
 #include "installer/startup/ReportError.h"
 
 #include "common/Log.h"
@@ -137,6 +138,8 @@ void InstallationSession::loadChosenBuilds(const SourceSettings& sources, const 
     loader.installed_release_types = installedReleaseTypes;
     builds_->accept(loader);
     loader.commit();
+    // The catalogue may forbid error reports, whatever the operator agreed to.
+    if (!loader.releases().empty()) Feedback::setAllowedByConfig(loader.sendFeedback());
 }
 
 void InstallationSession::addExtensionsSource()
@@ -148,8 +151,11 @@ void InstallationSession::addExtensionsSource()
 void InstallationSession::configureSystem(const std::string& sourceName, const EngineSettings& engine)
 {
     if (!repository_ || !components_ || !sources_) throw KW_INTERNAL_ERROR();
+    // What the package tools said when they failed goes into the run's error report.
+    EngineSettings settings = engine;
+    settings.errorReport = [](const std::string& block) { ReportError::stream(-1) << block; };
     configurator_.replace(
-        createSystemSpecificConfigurator(*repository_, sourceName, *components_, *sources_, engine, system_));
+        createSystemSpecificConfigurator(*repository_, sourceName, *components_, *sources_, settings, system_));
     configurator_->configure();
 }
 

@@ -1,8 +1,5 @@
 #include "installer/sources/SelfUpgrade.h"
 
-#include "installer/catalogue/BuildManager.h"
-#include "installer/catalogue/Product.h"
-#include "installer/catalogue/Release.h"
 #include "installer/sources/FileFetcher.h"
 #include "common/SourceUrl.h"
 #include "common/StartupArguments.h"
@@ -283,18 +280,6 @@ void installBinary(FileFetcher& fetcher, const SourceUrl& location, const std::s
     syncDirectory(cacheDirectory);
 }
 
-// Collects the selected releases in walk order.
-class SelectedReleases : public BuildManager::Visitor {
-public:
-    void visitRelease(const ReleasePtr& release) override
-    {
-        if (!release || !release->isSelected()) return;
-        const std::string productId = release->product() ? release->product()->id : std::string();
-        selected.emplace_back(productId, release->id());
-    }
-    std::vector<std::pair<std::string, std::string>> selected;
-};
-
 }  // namespace
 
 void SelfUpgrade::check_required_KW_version(const TiXmlElement* root, bool selfUpgradeAllowed)
@@ -513,15 +498,15 @@ void SelfUpgrade::getNewVersion(const SourceUrl& source, int downloadRetries)
     }
 }
 
-std::vector<std::string> SelfUpgrade::selectionArguments(
-    const std::vector<std::pair<std::string, std::string>>& selected)
+std::vector<std::string> SelfUpgrade::selectionArguments(const Selection& selected,
+                                                         const std::string& defaultProductId)
 {
     std::vector<std::string> arguments;
     std::string lastProduct;
     for (const auto& release : selected) {
         if (release.first.empty()) throw KW_INTERNAL_ERROR();
         if (release.first != lastProduct) {
-            if (!(lastProduct.empty() && release.first == BuildManager::defaultProductId)) {
+            if (!(lastProduct.empty() && release.first == defaultProductId)) {
                 lastProduct = release.first;
                 arguments.insert(arguments.end(), {"--select-product-id", release.first});
             }
@@ -534,7 +519,8 @@ std::vector<std::string> SelfUpgrade::selectionArguments(
 std::vector<std::string> SelfUpgrade::get_arguments_with_state(const std::string& mode, const SourceUrl& source,
                                                                const std::string& targetDirectory,
                                                                const Downloader::Proxy& proxy,
-                                                               BuildManager* buildManager)
+                                                               const std::optional<Selection>& selected,
+                                                               const std::string& defaultProductId)
 {
     Log(3, true) << "DEBUG: SelfUpgrade::get_arguments_with_state entry.";
     std::vector<std::string> arguments = StartupArguments::list();
@@ -544,10 +530,8 @@ std::vector<std::string> SelfUpgrade::get_arguments_with_state(const std::string
         if (!proxy.user.empty())
             arguments.insert(arguments.end(), {"--proxy-user", proxy.user, "--proxy-password", proxy.password});
     }
-    if (buildManager) {
-        SelectedReleases walk;
-        buildManager->accept(walk);
-        const std::vector<std::string> selection = selectionArguments(walk.selected);
+    if (selected) {
+        const std::vector<std::string> selection = selectionArguments(*selected, defaultProductId);
         arguments.insert(arguments.end(), selection.begin(), selection.end());
     }
     arguments.insert(arguments.end(), {"--disable-browser", "--set-user-interaction-mode", mode});

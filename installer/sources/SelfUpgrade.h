@@ -3,11 +3,11 @@
 #include "installer/sources/Downloader.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-class BuildManager;
 class Opsys;
 class SourceUrl;
 class TiXmlElement;
@@ -82,18 +82,24 @@ public:
     // FileFetcher.
     static void getNewVersion(const SourceUrl& source, int downloadRetries);
 
+    // The releases the operator selected, as (product id, release id) in the
+    // catalogue's walk order.
+    using Selection = std::vector<std::pair<std::string, std::string>>;
+
     // The new program's command line: the start-up arguments, then the source,
-    // target, proxy, the selected releases (selectionArguments), the disabled
-    // browser and the interaction mode. Every text is a copy.
+    // target, proxy, the selected releases (selectionArguments; none without a
+    // catalogue), the disabled browser and the interaction mode. Every text is a
+    // copy.
     static std::vector<std::string> get_arguments_with_state(const std::string& mode, const SourceUrl& source,
                                                              const std::string& targetDirectory,
                                                              const Downloader::Proxy& proxy,
-                                                             BuildManager* buildManager);
+                                                             const std::optional<Selection>& selected,
+                                                             const std::string& defaultProductId);
     // "--select-product-id"/"--select-release-id" options for the selected
-    // releases as (product id, release id) in walk order; releases of the main
-    // product before any other need no product option.
-    static std::vector<std::string> selectionArguments(
-        const std::vector<std::pair<std::string, std::string>>& selected);
+    // releases; releases of the default product before any other need no
+    // product option.
+    static std::vector<std::string> selectionArguments(const Selection& selected,
+                                                       const std::string& defaultProductId);
     // The arguments as the restart's log line shows them: each in single quotes,
     // secrets hidden as redact::arguments hides them.
     static std::string argumentsForLog(const std::vector<std::string>& arguments);

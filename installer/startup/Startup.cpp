@@ -28,6 +28,7 @@
 #include "installer/startup/ProxyEnvironment.h"
 #include "installer/startup/ReportError.h"
 #include "installer/startup/RunModes.h"
+#include "installer/startup/SelinuxMode.h"
 #include "common/StartupArguments.h"
 #include "installer/startup/SystemExit.h"
 #include "installer/startup/TerminationSignals.h"
@@ -263,21 +264,6 @@ void runHoldingLock(std::unique_ptr<Lock> lock, const Options& options, std::tim
 }
 
 }  // namespace
-
-void logSelinuxMode()
-{
-    for (const char* path : {"/usr/bin/getenforce", "/usr/sbin/getenforce"}) {
-        if (::access(path, F_OK) != 0) continue;
-        try {
-            executeCommand(path, false, false);
-        } catch (...) {
-            // The run already ends with the failure being reported; the query's own
-            // failure (or an interruption while it ran) must not replace it.
-            Log(2, true) << "Warning: the SELinux mode query " << path << " failed";
-        }
-        return;
-    }
-}
 
 void exitOnIdleTimeout()
 {

@@ -14,11 +14,6 @@
 // internal-error status for anything else). A body that returns gives 0.
 int runInstaller(const std::function<void()>& body);
 
-// Runs the SELinux mode query ("getenforce") so that its answer reaches the log
-// when an unexpected failure ends the run. It never raises: the failure being
-// reported must not be replaced by one of the query.
-void logSelinuxMode();
-
 // The end of a web back end left without requests too long: the console (which
 // the web launcher silenced) shows why, and the run ends with 0 straight away,
 // without the exit functions: no notice mail, no status answer.

@@ -9,7 +9,7 @@
 #include "installer/engine/Installer.h"
 #include "installer/sources/http_error.h"
 #include "installer/startup/ReportError.h"
-#include "installer/startup/Startup.h"
+#include "installer/startup/SelinuxMode.h"
 #include "installer/startup/SystemExit.h"
 
 #include <stdexcept>

@@ -27,6 +27,7 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 WebBackend::WebBackend() : session_(SettingsFromOptions::session(Options::getInstance()))
@@ -459,8 +460,10 @@ void WebBackend::restartSelfUpgraded()
         transport_->send_answer(reply_->document());
     }
     launcher_.reset();
-    SelfUpgrade::restart(SelfUpgrade::get_arguments_with_state("webUI", source_, target_, downloadProxy(),
-                                                               session_.builds()));
+    std::optional<SelfUpgrade::Selection> selected;
+    if (const BuildManager* builds = session_.builds()) selected = builds->selectedReleases();
+    SelfUpgrade::restart(SelfUpgrade::get_arguments_with_state("webUI", source_, target_, downloadProxy(), selected,
+                                                               BuildManager::defaultProductId));
     throw KW_INTERNAL_ERROR();
 }
 

@@ -3,6 +3,7 @@
 #include "installer/catalogue/CatalogueSettings.h"
 #include "installer/engine/EngineSettings.h"
 #include "installer/sources/SourceSettings.h"
+#include "installer/startup/ReportError.h"
 #include "common/SourceUrl.h"
 
 #include <string>
@@ -40,6 +41,15 @@ inline EngineSettings engine()
     settings.installing = true;
     settings.workMode = "INTERACTIVE_CONSOLE";
     settings.commandLine = "kitwright ";
+    return settings;
+}
+
+// engine() with the package tools' failures collected for the run's error
+// report, as the installation session hands them over.
+inline EngineSettings reportingEngine()
+{
+    EngineSettings settings = engine();
+    settings.errorReport = [](const std::string& block) { ReportError::stream(-1) << block; };
     return settings;
 }
 

@@ -20,6 +20,7 @@
 #include <boost/make_shared.hpp>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using ::testing::ElementsAre;
@@ -590,6 +591,38 @@ TEST_F(WrittenCatalogue, AcceptWalksCroppedThenKeptThenAddons)
     manager->selectRelease("zarni", "promoted");
     EXPECT_EQ(manager->getSelectedReleaseId("zarni"), "promoted");
     EXPECT_EQ(manager->getSelectedReleaseVersion("zarni"), "");
+}
+
+// The selected releases as (product, release) in the order of the catalogue's
+// walk: a cropped release before the kept ones, products as they come; the
+// same pairs a visitor collects from accept.
+TEST_F(NarrowedCatalogue, SelectedReleasesInWalkOrder)
+{
+    const auto manager = read();
+    Repository nothing;
+    manager->checkReleasesState(&nothing, debian12());
+    manager->cropReleasesByTags({"stable", "beta"}, {});
+    using Pairs = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(manager->selectedReleases(), Pairs());
+
+    manager->selectRelease("", "t10");
+    manager->selectRelease("zarni", "z30");
+    const Pairs expected = {{"zarni", "z30"}, {"tenebrin", "t10"}};
+    EXPECT_EQ(manager->selectedReleases(), expected);
+
+    class Selected : public BuildManager::Visitor {
+    public:
+        void visitRelease(const ReleasePtr& release) override
+        {
+            if (release->isSelected()) pairs.emplace_back(release->product()->id, release->id());
+        }
+        Pairs pairs;
+    } walk;
+    manager->accept(walk);
+    EXPECT_EQ(walk.pairs, expected);
+
+    manager->unselectProduct("zarni");
+    EXPECT_EQ(manager->selectedReleases(), Pairs({{"tenebrin", "t10"}}));
 }
 
 // Every prefix of the demo's files (a download cut short, a file half written)

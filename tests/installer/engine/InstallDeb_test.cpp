@@ -105,7 +105,7 @@ protected:
     Repository repository;
     ComponentManager components;
     SourceManager sources{&repository, ModelSettings::sources(), Opsys("Linux", "Debian", "12", "x86_64", "")};
-    ConfiguredApt configurator{"source", &components, &sources, &repository, ModelSettings::engine()};
+    ConfiguredApt configurator{"source", &components, &sources, &repository, ModelSettings::reportingEngine()};
 
 private:
     RecordedTools tools_;

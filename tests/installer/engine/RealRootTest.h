@@ -131,7 +131,7 @@ private:
 
 protected:
     SourceSettings sourceSettings;
-    EngineSettings settings = ModelSettings::engine();
+    EngineSettings settings = ModelSettings::reportingEngine();
     SourceManager sources;
 
 private:

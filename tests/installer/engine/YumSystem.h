@@ -93,7 +93,7 @@ private:
 
 protected:
     SourceSettings sourceSettings = ModelSettings::sources();
-    EngineSettings settings = ModelSettings::engine();
+    EngineSettings settings = ModelSettings::reportingEngine();
     Repository repository;
     SourceManager manager{&repository, sourceSettings, Opsys("Linux", "RedHat", "9", "x86_64", "")};
     TempDir target;

@@ -26,6 +26,7 @@
 #include "tests/installer/catalogue/CatalogueFiles.h"
 #include "tests/installer/catalogue/LoadedCatalogue.h"
 #include "tests/installer/components/ComponentTree.h"
+#include "tests/installer/engine/AptPolicy.h"
 #include "tests/installer/engine/RealAptRoot.h"
 #include "tests/installer/ModelSettings.h"
 #include "tests/installer/options/ProcessOptions.h"
@@ -46,6 +47,7 @@ using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::StartsWith;
 
 namespace {
 
@@ -69,10 +71,13 @@ public:
 // session on a copy of the demo catalogue that carries the examination
 // scripts, with a configurator that counts as configured. Made inside the
 // private directories of runInstallation, with the options' clean-up and check
-// switches as they are when it is made.
+// switches as they are when it is made. With `bySession` the session makes
+// and configures the configurator itself (no signing keys, no foreign
+// architecture) and the plan is left to the test: apt-get's first call is then
+// the index update.
 class InstallationRun {
 public:
-    InstallationRun(const std::string& postExitCode, bool postAlways)
+    InstallationRun(const std::string& postExitCode, bool postAlways, bool bySession = false)
         : systemPath_(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin"),
           tools_({"apt-get", "apt-cache", "dpkg", "chcon"}),
           path_("PATH", tools_.directory() + ":" + systemPath_)
@@ -113,6 +118,14 @@ public:
         base->examinations = {step};
         session->startExamination(ModelSettings::engine());
 
+        if (bySession) {
+            EngineSettings engine = ModelSettings::engine();
+            engine.skipGpgCheck = true;
+            engine.installing = false;
+            tools_.answer("apt-cache", systemPolicy(""));
+            session->configureSystem("zarni", engine);
+            return;
+        }
         InstallationSession::Parts configurator;
         configurator.configurator =
             std::make_unique<ConfiguredApt>(&components, session->sources(), session->repository());
@@ -131,6 +144,9 @@ public:
     }
 
     void perform() { session->install(); }
+
+    // apt-get's answer on its call `call` (the first is 1).
+    void aptAnswers(int call, const std::string& text, int exitCode) { tools_.answer("apt-get", text, call, exitCode); }
 
     bool commitsChanges() { return session->configurator()->commitsChanges(); }
 
@@ -317,6 +333,31 @@ TEST(SessionInstall, AFailingInstallerStillReports)
         // The next run runs the post actions of every component.
         EXPECT_TRUE(fileops::exists(Installer::failureFlagPath()));
         EXPECT_TRUE(cancelSafe());
+    });
+}
+
+// A plan apt refuses: what apt said, the package sources and the installed
+// packages reach the run's error report through the configurator the session
+// made, and the failure goes on.
+TEST(SessionInstall, AFailedResolveReachesTheErrorReport)
+{
+    inPrivateSystem([] {
+        ReportError::clearMessage();
+        InstallationRun run("0", false, true);
+        run.aptAnswers(2, "E: Unable to locate package zarni-base\n", 100);
+        CapturedLog log(0);
+        if (const auto e = expectError([&] { run.session->createInstaller().resolve(); })) {
+            expectCodes(*e, {5, 1, 1, 3});
+            EXPECT_THAT(e->text(), HasSubstr(Messages::get("err_installation_stopped_apt_error")));
+        }
+        const std::string report = ReportError::collectedMessage();
+        EXPECT_THAT(report, StartsWith("Apt failed to resolve packages:\nError: " +
+                                       Messages::get("err_installation_stopped_apt_error") + "\n\nCommand line: "));
+        EXPECT_THAT(report, HasSubstr("--just-print install "));
+        EXPECT_THAT(report, HasSubstr("\nReturn code: 100\nOutput:E: Unable to locate package zarni-base\n\n"
+                                      "Sources list:\n# /etc/apt/sources.list.d/"));
+        EXPECT_THAT(report, ContainsRegex("\nInstalled in system packages:\n.*\n$"));
+        ReportError::clearMessage();
     });
 }
 

@@ -4,12 +4,14 @@
 #include "installer/session/createSystemReaderSource.h"
 #include "installer/sources/FileFetcher.h"
 #include "installer/sources/SelfUpgrade.h"
+#include "installer/startup/Feedback.h"
 
 #include "common/packages/Repository.h"
 #include "common/packages/Source.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ScopedEnvironment.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/TestFiles.h"
 #include "tests/common/TestPaths.h"
 #include "tests/common/packages/ReaderTestSupport.h"
 #include "tests/installer/catalogue/CatalogueFiles.h"
@@ -18,6 +20,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <boost/algorithm/string/replace.hpp>
+#include <boost/filesystem.hpp>
 
 #include <algorithm>
 
@@ -127,6 +132,52 @@ TEST_F(ReadCatalogue, ANewerInstallerIsTheCallersToFetch)
     EXPECT_THROW(read(SourceUrl(catalogueFixture("requires-other-installer"))), SelfUpgrade::NeedSelfUpgrade);
     SelfUpgrade::resetRequired();
     EXPECT_EQ(session.builds(), previous);
+}
+
+// The "send_feedback" switch of the build loaded decides whether error reports
+// may be sent, whatever it was before; with no release loaded it stays as it
+// was.
+TEST(InstallationSessionFeedback, TheLoadedBuildDecidesWhetherReportsMayBeSent)
+{
+    const struct {
+        const char* name;
+        const char* sendFeedback;
+        bool selected;
+        bool before;
+        bool after;
+    } cases[] = {
+        {"switched off", "false", true, true, false},
+        {"switched on", "true", true, false, true},
+        {"no release loaded", "false", false, true, true},
+        {"no release loaded, not allowed before", "true", false, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir source;
+        boost::filesystem::copy(demoCatalogueDirectory(), source.path() + "/demo",
+                                boost::filesystem::copy_options::recursive);
+        const std::string buildFile = source.path() + "/demo/zarni/1.1/debian-12.build.inf3";
+        std::string text = readFile(buildFile);
+        ASSERT_NE(text.find("send_feedback=\"yes\""), std::string::npos);
+        boost::replace_all(text, "send_feedback=\"yes\"", std::string("send_feedback=\"") + c.sendFeedback + "\"");
+        writeFileWithDirectories(buildFile, text);
+
+        TempDir target;
+        InstallationSession session(SessionSettings(), debian12());
+        InstallationSession::Parts parts;
+        parts.repository = std::make_unique<Repository>();
+        session.adopt(std::move(parts));
+        session.fetchCatalogue(SourceUrl(source.path() + "/demo"), target.path(), ModelSettings::downloadRetries,
+                               ModelSettings::catalogue());
+        session.builds()->checkReleasesState(session.repository(), debian12());
+        if (c.selected) session.builds()->selectRelease("zarni", "zarni-1.1");
+        Feedback::setAllowedByConfig(c.before);
+        CapturedLog log(0);
+        session.loadChosenBuilds(ModelSettings::sources(), ModelSettings::catalogue(), false);
+        EXPECT_EQ(Feedback::isAllowedByConfig(), c.after);
+        EXPECT_EQ(log.text().find("Warning: no any release selected!") != std::string::npos, !c.selected);
+    }
+    Feedback::setAllowedByConfig(true);
 }
 
 // A configured dummy configurator (no package manager applies to the system)

@@ -219,29 +219,42 @@ TEST(SelfUpgrade, CachedBinaryNamePicksTheNewestRegularFile)
 }
 
 // The selected releases become options in walk order: a product option whenever
-// the product changes, none for the main product when it comes first.
+// the product changes, none for the default product when it comes first.
 TEST(SelfUpgrade, SelectionArgumentsTable)
 {
     struct Case {
         const char* name;
         std::vector<std::pair<std::string, std::string>> selected;
+        const char* defaultProduct;
         std::vector<std::string> expected;
     };
     const Case cases[] = {
-        {"nothing selected", {}, {}},
+        {"nothing selected", {}, "zarni", {}},
         {"other product, then zarni",
          {{"tenebrin", "t1"}, {"tenebrin", "t2"}, {"zarni", "z1"}},
+         "zarni",
          {"--select-product-id", "tenebrin", "--select-release-id", "t1", "--select-release-id", "t2",
           "--select-product-id", "zarni", "--select-release-id", "z1"}},
         {"zarni first",
          {{"zarni", "z1"}, {"tenebrin", "t1"}},
+         "zarni",
          {"--select-release-id", "z1", "--select-product-id", "tenebrin", "--select-release-id", "t1"}},
+        {"zarni first, tenebrin the default",
+         {{"zarni", "z1"}, {"tenebrin", "t1"}},
+         "tenebrin",
+         {"--select-product-id", "zarni", "--select-release-id", "z1", "--select-product-id", "tenebrin",
+          "--select-release-id", "t1"}},
+        {"tenebrin the default and first",
+         {{"tenebrin", "t1"}, {"zarni", "z1"}},
+         "tenebrin",
+         {"--select-release-id", "t1", "--select-product-id", "zarni", "--select-release-id", "z1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(SelfUpgrade::selectionArguments(c.selected), c.expected);
+        EXPECT_EQ(SelfUpgrade::selectionArguments(c.selected, c.defaultProduct), c.expected);
     }
-    expectError([] { SelfUpgrade::selectionArguments({{"", "r1"}}); }, {3, 1, 1, 3}, HasSubstr("SelfUpgrade"));
+    expectError([] { SelfUpgrade::selectionArguments({{"", "r1"}}, "zarni"); }, {3, 1, 1, 3},
+                HasSubstr("SelfUpgrade"));
 }
 
 // The start-up arguments come first; the state follows; the proxy password is in
@@ -254,9 +267,12 @@ TEST(SelfUpgrade, ArgumentsWithStateAndTheirLogLine)
     proxy.port = 3128;
     proxy.user = "op";
     proxy.password = "s3cret";
-    const std::vector<std::string> arguments = SelfUpgrade::get_arguments_with_state(
-        "webUI", SourceUrl("https://mirror:pw@updates.zarni.example/"), "/root/target", proxy, nullptr);
+    const SourceUrl source("https://mirror:pw@updates.zarni.example/");
+    CapturedLog log(3);
+    const std::vector<std::string> arguments =
+        SelfUpgrade::get_arguments_with_state("webUI", source, "/root/target", proxy, std::nullopt, "zarni");
     StartupArguments::keep({"kitwright"});
+    EXPECT_EQ(log.text().rfind("DEBUG: SelfUpgrade::get_arguments_with_state entry.", 0), 0u) << log.text();
     EXPECT_THAT(arguments,
                 ElementsAre("/usr/sbin/kitwright", "--select-tier", "stable", "--source",
                             "https://mirror:pw@updates.zarni.example/", "--target", "/root/target", "--proxy-host",
@@ -270,18 +286,25 @@ TEST(SelfUpgrade, ArgumentsWithStateAndTheirLogLine)
 }
 
 // The selection comes from the catalogue's walk: only the selected release, and
-// for the main product no product option.
+// for the main product no product option. Without a catalogue there is none.
 TEST(SelfUpgrade, ArgumentsCarryTheSelectedReleasesOfTheCatalogue)
 {
     LocalCatalogue catalogue(demoCatalogueDirectory());
     const std::unique_ptr<BuildManager> manager = catalogue.read();
     manager->selectRelease("zarni", "zarni-1.1");
-    const std::vector<std::string> arguments = SelfUpgrade::get_arguments_with_state(
-        "textUI", SourceUrl(demoCatalogueDirectory()), "/root/target", Downloader::Proxy(), manager.get());
+    const std::vector<std::string> arguments =
+        SelfUpgrade::get_arguments_with_state("textUI", SourceUrl(demoCatalogueDirectory()), "/root/target",
+                                              Downloader::Proxy(), manager->selectedReleases(),
+                                              BuildManager::defaultProductId);
     const std::vector<std::string> tail(arguments.end() - 5, arguments.end());
     EXPECT_THAT(tail, ElementsAre("--select-release-id", "zarni-1.1", "--disable-browser",
                                   "--set-user-interaction-mode", "textUI"));
     EXPECT_EQ(std::count(arguments.begin(), arguments.end(), "--select-release-id"), 1);
+    const std::vector<std::string> withoutCatalogue =
+        SelfUpgrade::get_arguments_with_state("textUI", SourceUrl(demoCatalogueDirectory()), "/root/target",
+                                              Downloader::Proxy(), std::nullopt, BuildManager::defaultProductId);
+    EXPECT_EQ(std::count(withoutCatalogue.begin(), withoutCatalogue.end(), "--select-release-id"), 0);
+    EXPECT_EQ(withoutCatalogue.size(), arguments.size() - 2);
 }
 
 namespace {
@@ -621,7 +644,7 @@ TEST_F(SelfUpgradeFetchTest, RestartStartsTheFetchedBinaryOnlyWhenItStillChecks)
             }
             StartupArguments::keep({"/usr/sbin/kitwright", "--select-tier", "stable"});
             const std::vector<std::string> arguments = SelfUpgrade::get_arguments_with_state(
-                "textUI", SourceUrl(http.baseUrl()), "/root/target", Downloader::Proxy(), nullptr);
+                "textUI", SourceUrl(http.baseUrl()), "/root/target", Downloader::Proxy(), std::nullopt, "zarni");
             if (!tampered) SelfUpgrade::restart(arguments);  // becomes the binary, which exits with 42
             expectError([&] { SelfUpgrade::restart(arguments); }, {4, 1, 1, 3},
                         HasSubstr("differs from its .md5sum file"));
