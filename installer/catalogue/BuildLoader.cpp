@@ -10,7 +10,7 @@
 #include "installer/sources/SourceConfig.h"
 #include "installer/sources/SourceConfigLazyAddon.h"
 #include "installer/sources/SourceManager.h"
-#include "installer/startup/Feedback.h"
+#include "installer/process/Feedback.h"
 
 #include "common/Log.h"
 #include "common/Messages.h"

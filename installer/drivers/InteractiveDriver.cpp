@@ -15,7 +15,7 @@
 #include "installer/params/ParamManager.h"
 #include "installer/sources/Downloader.h"
 #include "installer/sources/SelfUpgrade.h"
-#include "installer/startup/ReportError.h"
+#include "installer/process/ReportError.h"
 #include "installer/wizard/DlgMaker.h"
 
 #include "common/Log.h"

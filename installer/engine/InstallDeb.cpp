@@ -8,7 +8,7 @@
 #include "installer/engine/EngineSettings.h"
 #include "installer/engine/ProductsProgress.h"
 #include "installer/engine/SystemPackageTools.h"
-#include "installer/startup/ReportError.h"
+#include "installer/process/ReportError.h"
 
 #include "common/Command.h"
 #include "common/Log.h"

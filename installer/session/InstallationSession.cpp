@@ -17,7 +17,7 @@
 #include "installer/sources/RepositoryProcessor.h"
 #include "installer/sources/SelfUpgrade.h"
 #include "installer/sources/SourceManager.h"
-#include "installer/startup/ReportError.h"
+#include "installer/process/ReportError.h"
 
 #include "common/Log.h"
 #include "common/Messages.h"

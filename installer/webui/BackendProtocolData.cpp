@@ -9,7 +9,7 @@
 #include "installer/engine/ProductsProgress.h"
 #include "common/SourceUrl.h"
 #include "common/UpdateServer.h"
-#include "installer/startup/Feedback.h"
+#include "installer/process/Feedback.h"
 
 #include "common/Log.h"
 #include "common/Opsys.h"

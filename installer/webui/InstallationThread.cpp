@@ -8,9 +8,9 @@
 #include "installer/session/InstallationSession.h"
 #include "installer/engine/Installer.h"
 #include "installer/sources/http_error.h"
-#include "installer/startup/ReportError.h"
+#include "installer/process/ReportError.h"
 #include "installer/startup/Startup.h"
-#include "installer/startup/SystemExit.h"
+#include "installer/process/SystemExit.h"
 
 #include <stdexcept>
 #include <string>

@@ -30,7 +30,7 @@
 #include "installer/sources/SelfUpgrade.h"
 #include "installer/sources/SourceSettings.h"
 #include "common/UpdateServer.h"
-#include "installer/startup/ReportError.h"
+#include "installer/process/ReportError.h"
 #include "installer/webui/InstallationThread.h"
 
 #include <boost/algorithm/string/join.hpp>

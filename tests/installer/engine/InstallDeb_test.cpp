@@ -5,7 +5,7 @@
 #include "installer/engine/DpkgRecovery.h"
 #include "installer/engine/SystemPackageTools.h"
 #include "installer/sources/SourceManager.h"
-#include "installer/startup/ReportError.h"
+#include "installer/process/ReportError.h"
 
 #include "common/Messages.h"
 #include "common/Progress.h"

@@ -4,7 +4,7 @@
 #include "installer/catalogue/InstTypes.h"
 #include "installer/engine/ProductsProgress.h"
 #include "common/UpdateServer.h"
-#include "installer/startup/Feedback.h"
+#include "installer/process/Feedback.h"
 
 #include "common/error.h"
 #include "tests/common/CommandOutput.h"

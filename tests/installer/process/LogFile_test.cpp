@@ -1,4 +1,4 @@
-#include "installer/startup/LogFile.h"
+#include "installer/process/LogFile.h"
 
 #include "tests/common/CapturedLog.h"
 #include "tests/common/TempDir.h"

@@ -1,4 +1,4 @@
-#include "installer/startup/Feedback.h"
+#include "installer/process/Feedback.h"
 
 #include "common/Log.h"
 #include "common/StringUtils.h"

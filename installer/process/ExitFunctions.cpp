@@ -1,11 +1,11 @@
-#include "installer/startup/ExitFunctions.h"
+#include "installer/process/ExitFunctions.h"
 
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/SystemUtils.h"
 #include "installer/options/Options.h"
 #include "installer/options/OutputSettings.h"
-#include "installer/startup/SystemExit.h"
+#include "installer/process/SystemExit.h"
 
 #include <atomic>
 #include <iostream>

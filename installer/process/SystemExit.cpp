@@ -1,4 +1,4 @@
-#include "installer/startup/SystemExit.h"
+#include "installer/process/SystemExit.h"
 
 #include <boost/exception/enable_current_exception.hpp>
 

@@ -1,4 +1,4 @@
-#include "installer/startup/ReportError.h"
+#include "installer/process/ReportError.h"
 
 #include "common/Command.h"
 #include "common/Log.h"
@@ -11,8 +11,8 @@
 #include "installer/reporters/ToInstallComponentsReporter.h"
 #include "installer/reporters/ToInstallReleasesReporter.h"
 #include "installer/sources/Downloader.h"
-#include "installer/startup/Feedback.h"
-#include "installer/startup/LogFile.h"
+#include "installer/process/Feedback.h"
+#include "installer/process/LogFile.h"
 #include "common/StartupArguments.h"
 
 #include <fcntl.h>

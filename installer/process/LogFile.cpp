@@ -1,4 +1,4 @@
-#include "installer/startup/LogFile.h"
+#include "installer/process/LogFile.h"
 
 #include "common/Log.h"
 #include "common/error.h"

@@ -1,4 +1,4 @@
-#include "installer/startup/SystemExit.h"
+#include "installer/process/SystemExit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "installer/startup/Feedback.h"
+#include "installer/process/Feedback.h"
 
 #include "common/error.h"
 #include "tests/installer/startup/FixedPaths.h"

@@ -1,10 +1,10 @@
-#include "installer/startup/ExitFunctions.h"
+#include "installer/process/ExitFunctions.h"
 
 #include "common/Log.h"
 #include "common/SystemUtils.h"
 #include "installer/options/Options.h"
 #include "installer/options/OutputSettings.h"
-#include "installer/startup/SystemExit.h"
+#include "installer/process/SystemExit.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/RecordedTools.h"
 #include "tests/installer/options/ProcessOptions.h"

@@ -1,4 +1,4 @@
-#include "installer/startup/ProxyEnvironment.h"
+#include "installer/process/ProxyEnvironment.h"
 
 #include "installer/sources/Downloader.h"
 #include "tests/common/ScopedEnvironment.h"

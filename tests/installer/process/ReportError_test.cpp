@@ -1,9 +1,9 @@
-#include "installer/startup/ReportError.h"
+#include "installer/process/ReportError.h"
 
 #include "common/StringUtils.h"
 #include "common/error.h"
 #include "installer/sources/Downloader.h"
-#include "installer/startup/Feedback.h"
+#include "installer/process/Feedback.h"
 #include "common/StartupArguments.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/CommandOutput.h"
