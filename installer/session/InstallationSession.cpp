@@ -1,6 +1,6 @@
 #include "installer/session/InstallationSession.h"
 
-#include "installer/catalogue/BuildLoader.h"
+#include "installer/session/BuildLoader.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
@@ -14,7 +14,7 @@
 #include "installer/session/createSystemReaderSource.h"
 #include "installer/session/createSystemSpecificConfigurator.h"
 #include "installer/sources/FileFetcher.h"
-#include "installer/sources/RepositoryProcessor.h"
+#include "installer/session/RepositoryProcessor.h"
 #include "installer/sources/SelfUpgrade.h"
 #include "installer/sources/SourceManager.h"
 #include "installer/process/ReportError.h"

@@ -10,7 +10,7 @@
 #include "common/Progress.h"
 #include "common/error.h"
 #include "common/packages/Repository.h"
-#include "installer/catalogue/BuildLoader.h"
+#include "installer/session/BuildLoader.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/InstTypes.h"
 #include "installer/catalogue/Product.h"

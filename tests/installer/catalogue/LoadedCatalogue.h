@@ -1,6 +1,6 @@
 #pragma once
 
-#include "installer/catalogue/BuildLoader.h"
+#include "installer/session/BuildLoader.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/KwRadioGroup.h"

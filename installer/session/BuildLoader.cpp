@@ -1,4 +1,4 @@
-#include "installer/catalogue/BuildLoader.h"
+#include "installer/session/BuildLoader.h"
 
 #include "installer/catalogue/InstTypes.h"
 #include "installer/components/ComponentManager.h"

@@ -1,4 +1,4 @@
-#include "installer/sources/RepositoryProcessor.h"
+#include "installer/session/RepositoryProcessor.h"
 
 #include "installer/components/ComponentManager.h"
 #include "installer/engine/SystemSpecificConfigurator.h"

@@ -1,4 +1,4 @@
-#include "installer/sources/RepositoryProcessor.h"
+#include "installer/session/RepositoryProcessor.h"
 
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/components/KwComponent.h"
