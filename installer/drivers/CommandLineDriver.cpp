@@ -41,7 +41,7 @@
 #include "installer/reporters/Reporter.h"
 #include "installer/reporters/SourcesReporter.h"
 #include "installer/session/InstallationSession.h"
-#include "installer/sources/SelfUpgrade.h"
+#include "installer/downloads/SelfUpgrade.h"
 #include "installer/process/ExitFunctions.h"
 #include "installer/process/Feedback.h"
 #include "installer/process/ReportError.h"

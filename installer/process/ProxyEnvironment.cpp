@@ -1,7 +1,7 @@
 #include "installer/process/ProxyEnvironment.h"
 
 #include "common/SystemUtils.h"
-#include "installer/sources/Downloader.h"
+#include "installer/downloads/Downloader.h"
 
 #include <cstdlib>
 

@@ -10,7 +10,7 @@
 #include "installer/reporters/PackagesReporter.h"
 #include "installer/reporters/ToInstallComponentsReporter.h"
 #include "installer/reporters/ToInstallReleasesReporter.h"
-#include "installer/sources/Downloader.h"
+#include "installer/downloads/Downloader.h"
 #include "installer/process/Feedback.h"
 #include "installer/process/LogFile.h"
 #include "common/StartupArguments.h"

@@ -6,7 +6,7 @@
 #include "installer/components/KwSubGroup.h"
 #include "installer/engine/Bootstrapper.h"
 #include "installer/params/ParamManager.h"
-#include "installer/sources/FileFetcher.h"
+#include "installer/downloads/FileFetcher.h"
 #include "installer/sources/SourceConfig.h"
 #include "installer/sources/SourceConfigLazyAddon.h"
 #include "installer/sources/SourceManager.h"

@@ -13,9 +13,9 @@
 #include "installer/params/ParamManager.h"
 #include "installer/session/createSystemReaderSource.h"
 #include "installer/session/createSystemSpecificConfigurator.h"
-#include "installer/sources/FileFetcher.h"
+#include "installer/downloads/FileFetcher.h"
 #include "installer/session/RepositoryProcessor.h"
-#include "installer/sources/SelfUpgrade.h"
+#include "installer/downloads/SelfUpgrade.h"
 #include "installer/sources/SourceManager.h"
 #include "installer/process/ReportError.h"
 

@@ -7,7 +7,7 @@
 #include "installer/components/ComponentManager.h"
 #include "installer/session/InstallationSession.h"
 #include "installer/engine/Installer.h"
-#include "installer/sources/http_error.h"
+#include "installer/downloads/http_error.h"
 #include "installer/process/ReportError.h"
 #include "installer/startup/Startup.h"
 #include "installer/process/SystemExit.h"

@@ -27,7 +27,7 @@
 #include "installer/engine/Installer.h"
 #include "installer/options/Options.h"
 #include "installer/params/ParamManager.h"
-#include "installer/sources/SelfUpgrade.h"
+#include "installer/downloads/SelfUpgrade.h"
 #include "installer/sources/SourceSettings.h"
 #include "common/UpdateServer.h"
 #include "installer/process/ReportError.h"

@@ -6,7 +6,7 @@
 #include "installer/components/KwRadioGroup.h"
 #include "installer/components/KwSubGroup.h"
 #include "installer/params/ParamManager.h"
-#include "installer/sources/FileFetcher.h"
+#include "installer/downloads/FileFetcher.h"
 #include "installer/sources/SourceManager.h"
 #include "installer/sources/SourceZarni.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "installer/sources/FileFetcher.h"
+#include "installer/downloads/FileFetcher.h"
 #include "installer/sources/SourceManager.h"
 #include "installer/process/ReportError.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "installer/engine/YumConfigurator.h"
-#include "installer/sources/FileFetcher.h"
+#include "installer/downloads/FileFetcher.h"
 #include "installer/sources/SourceManager.h"
 #include "installer/process/ReportError.h"
 

@@ -1,6 +1,6 @@
 #include "installer/process/ProxyEnvironment.h"
 
-#include "installer/sources/Downloader.h"
+#include "installer/downloads/Downloader.h"
 #include "tests/common/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "common/StringUtils.h"
 #include "common/error.h"
-#include "installer/sources/Downloader.h"
+#include "installer/downloads/Downloader.h"
 #include "installer/process/Feedback.h"
 #include "common/StartupArguments.h"
 #include "tests/common/CapturedLog.h"

@@ -2,7 +2,7 @@
 
 #include "installer/components/ComponentManager.h"
 #include "installer/engine/SystemSpecificConfigurator.h"
-#include "installer/sources/FileFetcher.h"
+#include "installer/downloads/FileFetcher.h"
 #include "installer/sources/SourceManager.h"
 #include "installer/sources/SourceZarni.h"
 

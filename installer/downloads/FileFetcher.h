@@ -1,6 +1,6 @@
 #pragma once
 
-#include "installer/engine/DownloadProgressRenderer.h"
+#include "installer/downloads/DownloadProgressRenderer.h"
 #include "common/SourceUrl.h"
 
 #include <memory>

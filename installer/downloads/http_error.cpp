@@ -1,4 +1,4 @@
-#include "installer/sources/http_error.h"
+#include "installer/downloads/http_error.h"
 
 #include "common/Redact.h"
 #include "common/UpdateServer.h"

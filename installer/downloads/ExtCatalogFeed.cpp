@@ -1,7 +1,7 @@
-#include "installer/sources/ExtCatalogFeed.h"
+#include "installer/downloads/ExtCatalogFeed.h"
 
-#include "installer/sources/ExtCatalogCurlFeedDownloader.h"
-#include "installer/sources/ExtensionCommand.h"
+#include "installer/downloads/ExtCatalogCurlFeedDownloader.h"
+#include "installer/downloads/ExtensionCommand.h"
 
 #include "common/Log.h"
 #include "common/Messages.h"

@@ -1,4 +1,4 @@
-#include "installer/sources/DownloadSeam.h"
+#include "installer/downloads/DownloadSeam.h"
 
 #include <mutex>
 

@@ -1,4 +1,4 @@
-#include "installer/engine/DownloadProgressScope.h"
+#include "installer/downloads/DownloadProgressScope.h"
 
 #include "common/Log.h"
 #include "common/error.h"

@@ -1,10 +1,10 @@
-#include "installer/sources/Downloader.h"
+#include "installer/downloads/Downloader.h"
 
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/HttpTestServer.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
-#include "tests/installer/sources/DownloadTestSupport.h"
+#include "tests/installer/downloads/DownloadTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

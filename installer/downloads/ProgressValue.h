@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/error.h"
-#include "installer/engine/ProgressValueObserver.h"
+#include "installer/downloads/ProgressValueObserver.h"
 
 #include <memory>
 #include <mutex>

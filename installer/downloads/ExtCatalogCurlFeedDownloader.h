@@ -1,6 +1,6 @@
 #pragma once
 
-#include "installer/sources/ExtCatalogFeed.h"
+#include "installer/downloads/ExtCatalogFeed.h"
 
 #include <cstddef>
 #include <string>

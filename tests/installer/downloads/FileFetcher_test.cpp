@@ -1,14 +1,14 @@
-#include "installer/sources/FileFetcher.h"
+#include "installer/downloads/FileFetcher.h"
 
 #include "common/md5.h"
-#include "installer/sources/http_error.h"
+#include "installer/downloads/http_error.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/HttpTestServer.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
 #include "tests/installer/ModelSettings.h"
-#include "tests/installer/sources/DownloadTestSupport.h"
+#include "tests/installer/downloads/DownloadTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
-#include "installer/sources/SelfUpgrade.h"
+#include "installer/downloads/SelfUpgrade.h"
 
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
-#include "installer/sources/FileFetcher.h"
+#include "installer/downloads/FileFetcher.h"
 #include "common/SourceUrl.h"
 #include "common/StartupArguments.h"
 

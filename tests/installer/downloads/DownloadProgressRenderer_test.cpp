@@ -1,6 +1,6 @@
-#include "installer/engine/DownloadProgressRenderer.h"
+#include "installer/downloads/DownloadProgressRenderer.h"
 
-#include "installer/engine/DownloadProgressScope.h"
+#include "installer/downloads/DownloadProgressScope.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
 

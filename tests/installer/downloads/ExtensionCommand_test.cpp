@@ -1,4 +1,4 @@
-#include "installer/sources/ExtensionCommand.h"
+#include "installer/downloads/ExtensionCommand.h"
 
 #include "common/Command.h"
 

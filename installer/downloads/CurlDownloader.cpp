@@ -1,12 +1,12 @@
-#include "installer/sources/CurlDownloader.h"
+#include "installer/downloads/CurlDownloader.h"
 
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Progress.h"
 #include "common/Redact.h"
 #include "common/error.h"
-#include "installer/sources/DownloadSeam.h"
-#include "installer/sources/http_error.h"
+#include "installer/downloads/DownloadSeam.h"
+#include "installer/downloads/http_error.h"
 
 #include <curl/curl.h>
 

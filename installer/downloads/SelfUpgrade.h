@@ -1,6 +1,6 @@
 #pragma once
 
-#include "installer/sources/Downloader.h"
+#include "installer/downloads/Downloader.h"
 
 #include <functional>
 #include <string>

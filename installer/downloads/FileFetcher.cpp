@@ -1,4 +1,4 @@
-#include "installer/sources/FileFetcher.h"
+#include "installer/downloads/FileFetcher.h"
 
 #include "common/Log.h"
 #include "common/Messages.h"
@@ -6,8 +6,8 @@
 #include "common/error.h"
 #include "common/fileops.h"
 #include "common/md5.h"
-#include "installer/engine/DownloadProgressScope.h"
-#include "installer/sources/Downloader.h"
+#include "installer/downloads/DownloadProgressScope.h"
+#include "installer/downloads/Downloader.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "installer/engine/ProgressValue.h"
+#include "installer/downloads/ProgressValue.h"
 
 #include "tests/common/ErrorExpectations.h"
 

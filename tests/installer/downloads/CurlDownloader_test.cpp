@@ -1,12 +1,12 @@
-#include "installer/sources/CurlDownloader.h"
+#include "installer/downloads/CurlDownloader.h"
 
-#include "installer/sources/http_error.h"
+#include "installer/downloads/http_error.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/HttpTestServer.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestCertificates.h"
-#include "tests/installer/sources/DownloadTestSupport.h"
+#include "tests/installer/downloads/DownloadTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

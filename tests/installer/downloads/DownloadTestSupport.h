@@ -1,7 +1,7 @@
 #pragma once
 
-#include "installer/engine/ProgressValue.h"
-#include "installer/sources/DownloadSeam.h"
+#include "installer/downloads/ProgressValue.h"
+#include "installer/downloads/DownloadSeam.h"
 
 #include <boost/filesystem.hpp>
 

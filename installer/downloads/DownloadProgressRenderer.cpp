@@ -1,4 +1,4 @@
-#include "installer/engine/DownloadProgressRenderer.h"
+#include "installer/downloads/DownloadProgressRenderer.h"
 
 #include "common/Log.h"
 #include "common/Messages.h"

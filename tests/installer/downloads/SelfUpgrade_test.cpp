@@ -1,4 +1,4 @@
-#include "installer/sources/SelfUpgrade.h"
+#include "installer/downloads/SelfUpgrade.h"
 
 #include "common/SourceUrl.h"
 #include "common/StartupArguments.h"
@@ -15,7 +15,7 @@
 #include "tests/common/TestFiles.h"
 #include "tests/installer/catalogue/CatalogueFiles.h"
 #include "tests/installer/ModelSettings.h"
-#include "tests/installer/sources/DownloadTestSupport.h"
+#include "tests/installer/downloads/DownloadTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

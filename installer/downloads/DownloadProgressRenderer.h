@@ -1,7 +1,7 @@
 #pragma once
 
-#include "installer/engine/ProgressValue.h"
-#include "installer/engine/ProgressValueObserver.h"
+#include "installer/downloads/ProgressValue.h"
+#include "installer/downloads/ProgressValueObserver.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "installer/sources/ExtCatalogCurlFeedDownloader.h"
+#include "installer/downloads/ExtCatalogCurlFeedDownloader.h"
 
-#include "installer/engine/DownloadProgressScope.h"
-#include "installer/sources/Downloader.h"
+#include "installer/downloads/DownloadProgressScope.h"
+#include "installer/downloads/Downloader.h"
 
 #include "common/Log.h"
 #include "common/Messages.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "installer/engine/ProgressValue.h"
+#include "installer/downloads/ProgressValue.h"
 
 #include <cstdint>
 #include <memory>

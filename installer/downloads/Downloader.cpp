@@ -1,11 +1,11 @@
-#include "installer/sources/Downloader.h"
+#include "installer/downloads/Downloader.h"
 
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Redact.h"
 #include "common/error.h"
 #include "common/fileops.h"
-#include "installer/sources/CurlDownloader.h"
+#include "installer/downloads/CurlDownloader.h"
 
 #include <boost/filesystem/operations.hpp>
 

@@ -1,13 +1,13 @@
-#include "installer/sources/ExtCatalogFeed.h"
+#include "installer/downloads/ExtCatalogFeed.h"
 
-#include "installer/sources/ExtCatalogCurlFeedDownloader.h"
-#include "installer/sources/http_error.h"
+#include "installer/downloads/ExtCatalogCurlFeedDownloader.h"
+#include "installer/downloads/http_error.h"
 
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/HttpTestServer.h"
 #include "tests/common/TempDir.h"
-#include "tests/installer/sources/DownloadTestSupport.h"
+#include "tests/installer/downloads/DownloadTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
