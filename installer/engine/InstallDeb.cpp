@@ -7,7 +7,7 @@
 #include "installer/engine/DpkgRecovery.h"
 #include "installer/engine/EngineSettings.h"
 #include "installer/engine/ProductsProgress.h"
-#include "installer/engine/SystemPackageTools.h"
+#include "installer/sources/SystemPackageTools.h"
 #include "installer/process/ReportError.h"
 
 #include "common/Command.h"

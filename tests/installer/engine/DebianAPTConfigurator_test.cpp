@@ -1,6 +1,6 @@
 #include "installer/engine/DebianAPTConfigurator.h"
 
-#include "installer/engine/AptGpgKeyManager.h"
+#include "installer/sources/AptGpgKeyManager.h"
 #include "installer/downloads/FileFetcher.h"
 #include "installer/sources/SourceManager.h"
 

@@ -3,7 +3,7 @@
 #include "installer/components/ComponentManager.h"
 #include "installer/engine/DebianAPTConfigurator.h"
 #include "installer/engine/DpkgRecovery.h"
-#include "installer/engine/SystemPackageTools.h"
+#include "installer/sources/SystemPackageTools.h"
 #include "installer/sources/SourceManager.h"
 #include "installer/process/ReportError.h"
 

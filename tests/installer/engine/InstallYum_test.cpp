@@ -2,7 +2,7 @@
 
 #include "installer/components/ComponentManager.h"
 #include "installer/engine/YumConfigurator.h"
-#include "installer/engine/YumGpgKeyManager.h"
+#include "installer/sources/YumGpgKeyManager.h"
 #include "installer/process/ReportError.h"
 
 #include "common/Log.h"

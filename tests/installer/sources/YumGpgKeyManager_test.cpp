@@ -1,4 +1,4 @@
-#include "installer/engine/YumGpgKeyManager.h"
+#include "installer/sources/YumGpgKeyManager.h"
 
 #include "common/Opsys.h"
 #include "tests/common/CapturedLog.h"

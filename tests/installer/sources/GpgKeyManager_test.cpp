@@ -1,4 +1,4 @@
-#include "installer/engine/GpgKeyManager.h"
+#include "installer/sources/GpgKeyManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "installer/engine/AptGpgKeyManager.h"
+#include "installer/sources/AptGpgKeyManager.h"
 
 #include "common/Command.h"
 #include "common/RunDirectory.h"

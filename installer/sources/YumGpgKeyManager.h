@@ -1,6 +1,6 @@
 #pragma once
 
-#include "installer/engine/GpgKeyManager.h"
+#include "installer/sources/GpgKeyManager.h"
 
 #include <string>
 #include <vector>

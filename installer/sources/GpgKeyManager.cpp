@@ -1,7 +1,7 @@
-#include "installer/engine/GpgKeyManager.h"
+#include "installer/sources/GpgKeyManager.h"
 
-#include "installer/engine/AptGpgKeyManager.h"
-#include "installer/engine/YumGpgKeyManager.h"
+#include "installer/sources/AptGpgKeyManager.h"
+#include "installer/sources/YumGpgKeyManager.h"
 
 #include "common/Opsys.h"
 #include "common/RunDirectory.h"

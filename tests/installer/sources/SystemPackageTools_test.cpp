@@ -1,4 +1,4 @@
-#include "installer/engine/SystemPackageTools.h"
+#include "installer/sources/SystemPackageTools.h"
 
 #include "tests/common/CommandOutput.h"
 #include "tests/common/Unavailable.h"
