@@ -6,7 +6,7 @@
 #include "installer/engine/DebianAPTConfigurator.h"
 #include "installer/engine/DpkgRecovery.h"
 #include "installer/engine/EngineSettings.h"
-#include "installer/engine/ProductsProgress.h"
+#include "installer/components/ProductsProgress.h"
 #include "installer/sources/SystemPackageTools.h"
 #include "installer/process/ReportError.h"
 

@@ -2,7 +2,7 @@
 
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/InstTypes.h"
-#include "installer/engine/ProductsProgress.h"
+#include "installer/components/ProductsProgress.h"
 #include "common/UpdateServer.h"
 #include "installer/process/Feedback.h"
 

@@ -1,4 +1,4 @@
-#include "installer/engine/ProductsProgress.h"
+#include "installer/components/ProductsProgress.h"
 
 #include "tests/common/ErrorExpectations.h"
 #include "tests/installer/catalogue/CatalogueModel.h"

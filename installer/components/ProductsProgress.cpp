@@ -1,4 +1,4 @@
-#include "installer/engine/ProductsProgress.h"
+#include "installer/components/ProductsProgress.h"
 
 #include "common/Log.h"
 #include "common/error.h"
