@@ -1,4 +1,4 @@
-#include "installer/params/Placeholders.h"
+#include "installer/catalogue/Placeholders.h"
 
 #include "common/Messages.h"
 
