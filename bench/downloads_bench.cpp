@@ -3,9 +3,9 @@
 // binds it) and by the curl command, each into a file. Compare the bytes per
 // second; the goal is the downloader at 95% of curl or better. The curl figure
 // includes starting the command, which BM_CurlCommandStart measures alone.
-#include "installer/engine/DownloadProgressRenderer.h"
-#include "installer/engine/DownloadProgressScope.h"
-#include "installer/sources/CurlDownloader.h"
+#include "installer/downloads/DownloadProgressRenderer.h"
+#include "installer/downloads/DownloadProgressScope.h"
+#include "installer/downloads/CurlDownloader.h"
 #include "tests/common/HttpTestServer.h"
 #include "tests/common/TempDir.h"
 

@@ -1,7 +1,7 @@
 #include "installer/catalogue/BuildInfFile.h"
 
 #include "installer/catalogue/CatalogueText.h"
-#include "installer/sources/SelfUpgrade.h"
+#include "installer/downloads/SelfUpgrade.h"
 
 #include "common/Log.h"
 #include "common/Messages.h"

@@ -3,7 +3,7 @@
 #include "installer/catalogue/CatalogueSettings.h"
 #include "installer/catalogue/ExamineStep.h"
 #include "installer/catalogue/PackageFamily.h"
-#include "installer/sources/ExtCatalogFeed.h"
+#include "installer/downloads/ExtCatalogFeed.h"
 
 #include <boost/shared_ptr.hpp>
 

@@ -4,8 +4,8 @@
 #include "installer/catalogue/CatalogueText.h"
 #include "installer/catalogue/cropReleasesByTags.h"
 #include "installer/catalogue/findRelease.h"
-#include "installer/sources/FileFetcher.h"
-#include "installer/sources/SelfUpgrade.h"
+#include "installer/downloads/FileFetcher.h"
+#include "installer/downloads/SelfUpgrade.h"
 
 #include "common/Log.h"
 #include "common/Messages.h"

@@ -1,6 +1,6 @@
 #include "installer/catalogue/ProductInf3FileGuard.h"
 
-#include "installer/engine/DownloadProgressRenderer.h"
+#include "installer/downloads/DownloadProgressRenderer.h"
 
 #include "common/Log.h"
 #include "common/Messages.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "installer/sources/FileFetcher.h"
+#include "installer/downloads/FileFetcher.h"
 
 #include <boost/shared_ptr.hpp>
 

@@ -1,6 +1,6 @@
 #include "installer/catalogue/Release.h"
 
-#include "installer/params/Placeholders.h"
+#include "installer/catalogue/Placeholders.h"
 
 #include "common/Log.h"
 #include "common/Opsys.h"

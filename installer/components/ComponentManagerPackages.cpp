@@ -8,7 +8,7 @@
 #include "installer/components/AvailablePackageLookup.h"
 #include "installer/components/KwComponent.h"
 #include "installer/components/KwRadioGroup.h"
-#include "installer/engine/ProductsProgress.h"
+#include "installer/components/ProductsProgress.h"
 
 #include "common/Log.h"
 #include "common/Messages.h"

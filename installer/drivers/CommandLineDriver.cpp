@@ -41,10 +41,10 @@
 #include "installer/reporters/Reporter.h"
 #include "installer/reporters/SourcesReporter.h"
 #include "installer/session/InstallationSession.h"
-#include "installer/sources/SelfUpgrade.h"
-#include "installer/startup/ExitFunctions.h"
-#include "installer/startup/Feedback.h"
-#include "installer/startup/ReportError.h"
+#include "installer/downloads/SelfUpgrade.h"
+#include "installer/process/ExitFunctions.h"
+#include "installer/process/Feedback.h"
+#include "installer/process/ReportError.h"
 #include "common/StartupArguments.h"
 
 #include <boost/algorithm/string/join.hpp>

@@ -13,9 +13,9 @@
 #include "installer/engine/Installer.h"
 #include "installer/options/Options.h"
 #include "installer/params/ParamManager.h"
-#include "installer/sources/Downloader.h"
-#include "installer/sources/SelfUpgrade.h"
-#include "installer/startup/ReportError.h"
+#include "installer/downloads/Downloader.h"
+#include "installer/downloads/SelfUpgrade.h"
+#include "installer/process/ReportError.h"
 #include "installer/wizard/DlgMaker.h"
 
 #include "common/Log.h"

@@ -4,7 +4,7 @@
 #include "installer/catalogue/Release.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/KwComponent.h"
-#include "installer/sources/FileFetcher.h"
+#include "installer/downloads/FileFetcher.h"
 
 #include "common/Command.h"
 #include "common/Log.h"

@@ -1,10 +1,10 @@
 #include "installer/engine/DebianAPTConfigurator.h"
 
 #include "installer/catalogue/BuildInfFile.h"
-#include "installer/engine/AptGpgKeyManager.h"
+#include "installer/sources/AptGpgKeyManager.h"
 #include "installer/engine/DpkgRecovery.h"
 #include "installer/engine/InstallDeb.h"
-#include "installer/engine/SystemPackageTools.h"
+#include "installer/sources/SystemPackageTools.h"
 #include "installer/sources/SourceManager.h"
 #include "installer/sources/SourceZarniApt.h"
 

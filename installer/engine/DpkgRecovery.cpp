@@ -1,6 +1,6 @@
 #include "installer/engine/DpkgRecovery.h"
 
-#include "installer/engine/SystemPackageTools.h"
+#include "installer/sources/SystemPackageTools.h"
 
 #include "common/Command.h"
 #include "common/Log.h"

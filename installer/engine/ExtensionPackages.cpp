@@ -1,7 +1,7 @@
 #include "installer/engine/ExtensionPackages.h"
 
 #include "installer/engine/Installer.h"
-#include "installer/sources/ExtensionCommand.h"
+#include "installer/downloads/ExtensionCommand.h"
 
 #include "common/Command.h"
 #include "common/Log.h"

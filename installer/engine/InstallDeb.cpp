@@ -6,8 +6,8 @@
 #include "installer/engine/DebianAPTConfigurator.h"
 #include "installer/engine/DpkgRecovery.h"
 #include "installer/engine/EngineSettings.h"
-#include "installer/engine/ProductsProgress.h"
-#include "installer/engine/SystemPackageTools.h"
+#include "installer/components/ProductsProgress.h"
+#include "installer/sources/SystemPackageTools.h"
 
 #include "common/Command.h"
 #include "common/Log.h"

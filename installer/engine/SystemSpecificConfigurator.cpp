@@ -1,6 +1,6 @@
 #include "installer/engine/SystemSpecificConfigurator.h"
 
-#include "installer/sources/Downloader.h"
+#include "installer/downloads/Downloader.h"
 
 #include "common/Log.h"
 #include "common/Messages.h"

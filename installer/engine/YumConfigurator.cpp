@@ -2,8 +2,8 @@
 
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/engine/InstallYum.h"
-#include "installer/engine/SystemPackageTools.h"
-#include "installer/engine/YumGpgKeyManager.h"
+#include "installer/sources/SystemPackageTools.h"
+#include "installer/sources/YumGpgKeyManager.h"
 #include "installer/sources/SourceManager.h"
 #include "installer/sources/SourceZarniYum.h"
 

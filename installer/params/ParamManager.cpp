@@ -5,7 +5,7 @@
 #include "installer/params/ParamFileExport.h"
 #include "installer/params/ParamFileSaver.h"
 #include "installer/params/ParamTypes.h"
-#include "installer/params/Placeholders.h"
+#include "installer/catalogue/Placeholders.h"
 
 #include "common/FilesRemovedAtExit.h"
 #include "common/Log.h"

@@ -1,6 +1,6 @@
 #include "installer/sources/SourceSysZarniExt.h"
 
-#include "installer/sources/ExtensionCommand.h"
+#include "installer/downloads/ExtensionCommand.h"
 
 #include "common/Log.h"
 #include "common/Messages.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "installer/catalogue/Build.h"
-#include "installer/sources/FileFetcher.h"
+#include "installer/downloads/FileFetcher.h"
 
 #include "common/packages/Source.h"
 

@@ -1,6 +1,6 @@
 #include "installer/sources/SourceZarniApt.h"
 
-#include "installer/engine/AptGpgKeyManager.h"
+#include "installer/sources/AptGpgKeyManager.h"
 
 #include "common/Log.h"
 #include "common/error.h"

@@ -6,7 +6,7 @@
 #include "installer/options/Options.h"
 #include "installer/reporters/Reporter.h"
 #include "installer/startup/RunModes.h"
-#include "installer/startup/SystemExit.h"
+#include "installer/process/SystemExit.h"
 
 #include <fcntl.h>
 #include <poll.h>

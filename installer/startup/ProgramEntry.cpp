@@ -6,7 +6,7 @@
 #include "common/Progress.h"
 #include "common/RunDirectory.h"
 #include "installer/reporters/Reporter.h"
-#include "installer/startup/SystemExit.h"
+#include "installer/process/SystemExit.h"
 
 #include <cerrno>
 #include <cstring>

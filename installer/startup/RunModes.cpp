@@ -10,7 +10,7 @@
 #include "installer/options/OutputSettings.h"
 #include "installer/reporters/Reporter.h"
 #include "installer/reporters/StatusReporter.h"
-#include "installer/startup/ExitFunctions.h"
+#include "installer/process/ExitFunctions.h"
 #include "web_ui/WebSecret.h"
 
 #include <signal.h>

@@ -6,10 +6,10 @@
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/InstTypes.h"
 #include "installer/catalogue/Release.h"
-#include "installer/engine/ProductsProgress.h"
+#include "installer/components/ProductsProgress.h"
 #include "common/SourceUrl.h"
 #include "common/UpdateServer.h"
-#include "installer/startup/Feedback.h"
+#include "installer/process/Feedback.h"
 
 #include "common/Log.h"
 #include "common/Opsys.h"

@@ -7,10 +7,10 @@
 #include "installer/components/ComponentManager.h"
 #include "installer/session/InstallationSession.h"
 #include "installer/engine/Installer.h"
-#include "installer/sources/http_error.h"
-#include "installer/startup/ReportError.h"
+#include "installer/downloads/http_error.h"
+#include "installer/process/ReportError.h"
+#include "installer/process/SystemExit.h"
 #include "installer/startup/SelinuxMode.h"
-#include "installer/startup/SystemExit.h"
 
 #include <stdexcept>
 #include <string>

@@ -10,7 +10,7 @@
 #include "common/Progress.h"
 #include "common/error.h"
 #include "common/packages/Repository.h"
-#include "installer/catalogue/BuildLoader.h"
+#include "installer/session/BuildLoader.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/InstTypes.h"
 #include "installer/catalogue/Product.h"
@@ -27,10 +27,10 @@
 #include "installer/engine/Installer.h"
 #include "installer/options/Options.h"
 #include "installer/params/ParamManager.h"
-#include "installer/sources/SelfUpgrade.h"
+#include "installer/downloads/SelfUpgrade.h"
 #include "installer/sources/SourceSettings.h"
 #include "common/UpdateServer.h"
-#include "installer/startup/ReportError.h"
+#include "installer/process/ReportError.h"
 #include "installer/webui/InstallationThread.h"
 
 #include <boost/algorithm/string/join.hpp>

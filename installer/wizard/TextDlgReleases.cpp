@@ -1,7 +1,7 @@
 #include "installer/wizard/TextDlgReleases.h"
 
 #include "installer/catalogue/BuildManager.h"
-#include "installer/startup/Feedback.h"
+#include "installer/process/Feedback.h"
 #include "installer/wizard/DlgAdvSettings.h"
 #include "installer/wizard/DlgYesNo.h"
 #include "installer/wizard/TextDlgMaker.h"

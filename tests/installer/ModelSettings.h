@@ -3,7 +3,7 @@
 #include "installer/catalogue/CatalogueSettings.h"
 #include "installer/engine/EngineSettings.h"
 #include "installer/sources/SourceSettings.h"
-#include "installer/startup/ReportError.h"
+#include "installer/process/ReportError.h"
 #include "common/SourceUrl.h"
 
 #include <string>

@@ -1,6 +1,6 @@
 #include "installer/catalogue/BuildManager.h"
 
-#include "installer/sources/SelfUpgrade.h"
+#include "installer/downloads/SelfUpgrade.h"
 
 #include "common/packages/Package.h"
 #include "common/packages/Repository.h"

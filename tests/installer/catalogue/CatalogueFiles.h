@@ -1,7 +1,7 @@
 #pragma once
 
 #include "installer/catalogue/BuildManager.h"
-#include "installer/sources/FileFetcher.h"
+#include "installer/downloads/FileFetcher.h"
 #include "common/SourceUrl.h"
 
 #include "tests/common/TempDir.h"

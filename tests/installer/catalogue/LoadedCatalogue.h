@@ -1,12 +1,12 @@
 #pragma once
 
-#include "installer/catalogue/BuildLoader.h"
+#include "installer/session/BuildLoader.h"
 #include "installer/catalogue/BuildManager.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/KwRadioGroup.h"
 #include "installer/components/KwSubGroup.h"
 #include "installer/params/ParamManager.h"
-#include "installer/sources/FileFetcher.h"
+#include "installer/downloads/FileFetcher.h"
 #include "installer/sources/SourceManager.h"
 #include "installer/sources/SourceZarni.h"
 

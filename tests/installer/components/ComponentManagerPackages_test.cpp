@@ -2,7 +2,7 @@
 
 #include "installer/components/AvailablePackageLookup.h"
 #include "installer/components/ComponentsChangeset.h"
-#include "installer/engine/ProductsProgress.h"
+#include "installer/components/ProductsProgress.h"
 
 #include "common/packages/DebPackage.h"
 #include "common/packages/Package.h"

@@ -1,7 +1,7 @@
 #include "installer/drivers/DriverEntryPoints.h"
 
 #include "common/Messages.h"
-#include "installer/startup/LogFile.h"
+#include "installer/process/LogFile.h"
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestPaths.h"

@@ -2,7 +2,7 @@
 
 #include "installer/components/ComponentManager.h"
 #include "installer/engine/ExamineResultFormatter.h"
-#include "installer/sources/FileFetcher.h"
+#include "installer/downloads/FileFetcher.h"
 
 #include "common/Messages.h"
 #include "common/Progress.h"

@@ -1,7 +1,7 @@
 #include "installer/engine/DebianAPTConfigurator.h"
 
-#include "installer/engine/AptGpgKeyManager.h"
-#include "installer/sources/FileFetcher.h"
+#include "installer/sources/AptGpgKeyManager.h"
+#include "installer/downloads/FileFetcher.h"
 #include "installer/sources/SourceManager.h"
 
 #include "common/Opsys.h"

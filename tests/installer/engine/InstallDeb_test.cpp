@@ -3,9 +3,9 @@
 #include "installer/components/ComponentManager.h"
 #include "installer/engine/DebianAPTConfigurator.h"
 #include "installer/engine/DpkgRecovery.h"
-#include "installer/engine/SystemPackageTools.h"
+#include "installer/sources/SystemPackageTools.h"
 #include "installer/sources/SourceManager.h"
-#include "installer/startup/ReportError.h"
+#include "installer/process/ReportError.h"
 
 #include "common/Messages.h"
 #include "common/Progress.h"

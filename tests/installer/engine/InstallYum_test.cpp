@@ -2,8 +2,8 @@
 
 #include "installer/components/ComponentManager.h"
 #include "installer/engine/YumConfigurator.h"
-#include "installer/engine/YumGpgKeyManager.h"
-#include "installer/startup/ReportError.h"
+#include "installer/sources/YumGpgKeyManager.h"
+#include "installer/process/ReportError.h"
 
 #include "common/Log.h"
 #include "common/Messages.h"

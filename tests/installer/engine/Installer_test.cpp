@@ -2,7 +2,7 @@
 
 #include "installer/components/ComponentManager.h"
 #include "installer/engine/Bootstrapper.h"
-#include "installer/engine/ProductsProgress.h"
+#include "installer/components/ProductsProgress.h"
 #include "installer/engine/SystemSpecificConfigurator.h"
 
 #include "common/Opsys.h"

@@ -1,6 +1,6 @@
 #include "installer/engine/SystemSpecificConfigurator.h"
 
-#include "installer/sources/Downloader.h"
+#include "installer/downloads/Downloader.h"
 
 #include "common/error.h"
 #include "common/packages/DebPackage.h"

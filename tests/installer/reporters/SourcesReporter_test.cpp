@@ -1,6 +1,6 @@
 #include "installer/reporters/SourcesReporter.h"
 
-#include "installer/sources/FileFetcher.h"
+#include "installer/downloads/FileFetcher.h"
 #include "installer/sources/SourceConfig.h"
 #include "installer/sources/SourceManager.h"
 

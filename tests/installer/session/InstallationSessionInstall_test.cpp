@@ -9,7 +9,7 @@
 #include "installer/engine/Installer.h"
 #include "installer/engine/TimeReport.h"
 #include "installer/options/Options.h"
-#include "installer/startup/ReportError.h"
+#include "installer/process/ReportError.h"
 
 #include "common/Messages.h"
 #include "common/Progress.h"

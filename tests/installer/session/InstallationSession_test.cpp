@@ -2,9 +2,9 @@
 
 #include "installer/catalogue/BuildManager.h"
 #include "installer/session/createSystemReaderSource.h"
-#include "installer/sources/FileFetcher.h"
-#include "installer/sources/SelfUpgrade.h"
-#include "installer/startup/Feedback.h"
+#include "installer/downloads/FileFetcher.h"
+#include "installer/downloads/SelfUpgrade.h"
+#include "installer/process/Feedback.h"
 
 #include "common/packages/Repository.h"
 #include "common/packages/Source.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "installer/sources/ExtensionCommand.h"
+#include "installer/downloads/ExtensionCommand.h"
 
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/TestPaths.h"

@@ -9,7 +9,7 @@
 #include "installer/options/Options.h"
 #include "installer/options/OutputSettings.h"
 #include "installer/reporters/Reporter.h"
-#include "installer/startup/SystemExit.h"
+#include "installer/process/SystemExit.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/CompiledLocales.h"
 #include "tests/common/PrivateNamespace.h"

@@ -2,9 +2,9 @@
 
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/InstTypes.h"
-#include "installer/engine/ProductsProgress.h"
+#include "installer/components/ProductsProgress.h"
 #include "common/UpdateServer.h"
-#include "installer/startup/Feedback.h"
+#include "installer/process/Feedback.h"
 
 #include "common/error.h"
 #include "tests/common/CommandOutput.h"

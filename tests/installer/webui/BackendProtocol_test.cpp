@@ -1,7 +1,7 @@
 #include "installer/webui/BackendProtocol.h"
 
 #include "common/UpdateServer.h"
-#include "installer/startup/Feedback.h"
+#include "installer/process/Feedback.h"
 
 #include "common/error.h"
 #include "tests/common/CapturedLog.h"

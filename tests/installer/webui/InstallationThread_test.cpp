@@ -2,7 +2,7 @@
 
 #include "common/Progress.h"
 #include "common/error.h"
-#include "installer/startup/SystemExit.h"
+#include "installer/process/SystemExit.h"
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/TempDir.h"
 

@@ -4,7 +4,7 @@
 #include "common/UpdateServer.h"
 #include "installer/engine/DebianAPTConfigurator.h"
 #include "installer/engine/Installer.h"
-#include "installer/sources/Downloader.h"
+#include "installer/downloads/Downloader.h"
 #include "tests/common/HttpTestServer.h"
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/TestPaths.h"

@@ -1,7 +1,7 @@
 #include "installer/wizard/TextDlgReleases.h"
 
 #include "installer/catalogue/BuildManager.h"
-#include "installer/startup/Feedback.h"
+#include "installer/process/Feedback.h"
 #include "installer/wizard/TextDlgAdvSettings.h"
 #include "installer/wizard/TextDlgMaker.h"
 

@@ -9,7 +9,7 @@
 // "password" (a password entry). A failure prints its text and ends with 1.
 
 #include "installer/startup/Startup.h"
-#include "installer/startup/SystemExit.h"
+#include "installer/process/SystemExit.h"
 #include "installer/startup/TerminationSignals.h"
 #include "installer/wizard/DlgHello.h"
 #include "installer/wizard/DlgMessage.h"

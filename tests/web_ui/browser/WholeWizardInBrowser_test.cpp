@@ -9,7 +9,7 @@
 
 #include "common/StringUtils.h"
 #include "common/WebUiTransport.h"
-#include "installer/startup/LogFile.h"
+#include "installer/process/LogFile.h"
 #include "tests/common/BrowserScenario.h"
 #include "tests/common/CommandOutput.h"
 #include "tests/common/HttpTestServer.h"

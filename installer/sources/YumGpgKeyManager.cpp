@@ -1,0 +1,85 @@
+#include "installer/sources/YumGpgKeyManager.h"
+
+#include "installer/sources/SystemPackageTools.h"
+
+#include "common/Command.h"
+#include "common/Log.h"
+#include "common/Progress.h"
+#include "common/StringUtils.h"
+#include "common/error.h"
+
+#include <sstream>
+
+const std::vector<std::string>& YumGpgKeyManager::productKeySummaries()
+{
+    static const std::vector<std::string> summaries = {
+        "gpg(Zarni Release Team <release@zarni.example>)",
+        "gpg(Zarni Packaging <packaging@zarni.example>)",
+    };
+    return summaries;
+}
+
+bool YumGpgKeyManager::isProductKeySummary(const std::string& summary)
+{
+    static const std::string older = "gpg(";
+    static const std::string current = " public key";
+    for (const std::string& ours : productKeySummaries()) {
+        if (summary == ours) return true;
+        const std::string userId = ours.substr(older.size(), ours.size() - older.size() - 1);
+        if (summary == userId + current) return true;
+    }
+    return false;
+}
+
+YumGpgKeyManager::YumGpgKeyManager(const std::string& rpm) : rpm_(rpm) {}
+
+void YumGpgKeyManager::importKey(const std::string& keyText)
+{
+    if (!oldKeysRemoved_) {
+        removeInstalledZarniKeys();
+        oldKeysRemoved_ = true;
+    }
+    const AutoremovedTempfile keyFile(keyText);
+    std::ostringstream output;
+    // rpm itself is never signalled: a termination request waits for it.
+    const int code =
+        executeCommandToEnd(shellQuote(rpm_) + " --import " + shellQuote(keyFile.path()), true, &output, &output,
+                            std::string());
+    Progress::checkTermination();
+    if (code != 0) throw error(4, 1, 1, 2) << "Unable to import GPG key.";
+}
+
+void YumGpgKeyManager::removeInstalledZarniKeys()
+{
+    const std::string query = shellQuote(rpm_) + " -qa '" + SystemPackageTools::rpmKeyPackages +
+                              "' --queryformat '%{Name}-%{Version}-%{Release} %{Summary}\\n'";
+    std::vector<std::string> names;
+    std::ostringstream output;
+    std::ostringstream errors;
+    try {
+        const int status = executeCommandToEnd(query, true, &output, &errors, std::string());
+        std::istringstream lines(output.str());
+        std::string line;
+        while (std::getline(lines, line)) {
+            const std::string::size_type blank = line.find(' ');
+            if (blank == std::string::npos) {
+                Log(3, true) << "Unable to find whitespace delimeter in line: " << line;
+                continue;
+            }
+            if (isProductKeySummary(line.substr(blank + 1))) names.push_back(line.substr(0, blank));
+        }
+        if (status != 0) Log(2, true) << "removeInstalledZarniKeys: " << query << "\n" << errors.str();
+    } catch (const error& failure) {
+        Log(2, true) << "removeInstalledZarniKeys: " << query << "\n" << failure.text();
+    }
+    if (names.empty()) return;
+
+    std::string erase = shellQuote(rpm_) + " -e --allmatches";
+    for (const std::string& name : names) erase += " " + shellQuote(name);
+    try {
+        std::ostringstream eraseOutput;
+        executeCommandToEnd(erase, true, &eraseOutput, &eraseOutput, std::string());
+    } catch (const error& failure) {
+        Log(2, true) << "removeInstalledZarniKeys: " << erase << "\n" << failure.text();
+    }
+}
