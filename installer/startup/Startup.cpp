@@ -28,7 +28,7 @@
 #include "installer/process/ProxyEnvironment.h"
 #include "installer/process/ReportError.h"
 #include "installer/startup/RunModes.h"
-#include "installer/startup/SelinuxMode.h"
+#include "installer/process/SelinuxMode.h"
 #include "common/StartupArguments.h"
 #include "installer/process/SystemExit.h"
 #include "installer/startup/TerminationSignals.h"

@@ -10,7 +10,7 @@
 #include "installer/downloads/http_error.h"
 #include "installer/process/ReportError.h"
 #include "installer/process/SystemExit.h"
-#include "installer/startup/SelinuxMode.h"
+#include "installer/process/SelinuxMode.h"
 
 #include <stdexcept>
 #include <string>

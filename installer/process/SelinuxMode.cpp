@@ -1,4 +1,4 @@
-#include "installer/startup/SelinuxMode.h"
+#include "installer/process/SelinuxMode.h"
 
 #include "common/Command.h"
 #include "common/Log.h"
