@@ -129,6 +129,17 @@ bool splitRpm(std::string_view text, Split& split)
     return true;
 }
 
+// The parts of a trimmed, non-empty dependency text, as parse reads them.
+Split splitText(std::string_view whole)
+{
+    Split split;
+    if (bareName(whole))
+        split.name = whole;
+    else if (!splitDebian(whole, split) && !splitRpm(whole, split))
+        split.name = whole;
+    return split;
+}
+
 bool isLessKind(DependencyLogical::Relation r) { return r == DependencyLogical::less || r == DependencyLogical::lessEqual; }
 bool isGreaterKind(DependencyLogical::Relation r)
 {
@@ -238,11 +249,7 @@ void DependencyLogical::parse(const char* text)
 {
     const std::string_view whole = trimmed(text ? text : "");
     if (whole.empty()) throw KW_INTERNAL_ERROR();
-    Split split;
-    if (bareName(whole))
-        split.name = whole;
-    else if (!splitDebian(whole, split) && !splitRpm(whole, split))
-        split.name = whole;
+    const Split split = splitText(whole);
 
     // The version first: a text it refuses leaves the dependency as it was.
     const Version* version = nullptr;
@@ -258,6 +265,12 @@ void DependencyLogical::parse(const char* text)
     }
     name_ = StringPool::intern(split.name);
     set(version, split.relation);
+}
+
+void DependencyLogical::prefetch(const char* text)
+{
+    const std::string_view whole = trimmed(text ? text : "");
+    if (!whole.empty()) StringPool::prefetch(splitText(whole).name);
 }
 
 bool DependencyLogical::debianOwner() const
