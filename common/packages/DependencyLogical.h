@@ -28,9 +28,9 @@ public:
     // The same, shared, from the pool that the readers of installed systems use
     // for their hundreds of thousands of entries.
     static DependencyPtr create(const char* text, const Package* owner);
-    // Readies the name pool for the name of the text, as parse will read it,
-    // adding nothing (StringPool::prefetch): a reader that holds many texts
-    // asks for them all before it makes the first.
+    // Readies the name pool for the name of the text, as parse will read it
+    // from the usual forms, adding nothing (StringPool::prefetch): a reader
+    // that holds many texts asks for them all before it makes the first.
     static void prefetch(const char* text);
 
     // Replaces name, relation and version from a dependency text, whatever its
