@@ -65,6 +65,8 @@ public:
         return textOf(ref);
     }
 
+    void prefetch(std::uint32_t hash) const { __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]); }
+
     TextId idLimit() const { return nextId_; }
 
     // A Round's beginning: what is stored from here on goes to blocks of its
@@ -144,7 +146,13 @@ private:
         std::vector<Slot, LargePages::Allocator<Slot>> old(slots_.size() * 2);
         old.swap(slots_);
         const std::size_t mask = slots_.size() - 1;
-        for (const Slot& slot : old) {
+        // Each entry lands at a random place of the new table: the place of
+        // one a few entries ahead is asked for first, so that the misses overlap.
+        constexpr std::size_t ahead = 16;
+        for (std::size_t k = 0; k < old.size(); ++k) {
+            if (k + ahead < old.size() && old[k + ahead].used)
+                __builtin_prefetch(&slots_[old[k + ahead].hash & mask], 1);
+            const Slot& slot = old[k];
             if (!slot.used) continue;
             std::size_t i = slot.hash & mask;
             while (slots_[i].used) i = (i + 1) & mask;
@@ -275,6 +283,13 @@ const char* StringPool::find(const char* text)
     const std::uint32_t hash = hashOf(view.data(), view.size());
     std::lock_guard<SpinLock> lock(poolLock);
     return index().find(view, hash);
+}
+
+void StringPool::prefetch(std::string_view text)
+{
+    const std::uint32_t hash = hashOf(text.data(), text.size());
+    std::lock_guard<SpinLock> lock(poolLock);
+    index().prefetch(hash);
 }
 
 std::uint32_t StringPool::id(const char* pooled)

@@ -19,6 +19,11 @@ public:
     // anything, so that looking up names nobody has (an operator's typo, a
     // peer's feed) costs no memory.
     static const char* find(const char* text);
+    // Starts bringing in the part of the pool where `text` would be, adding
+    // nothing: a reader with many texts at hand asks for each before it pools
+    // the first, so that their lookups, each a miss of the processor's cache
+    // in a large pool, overlap instead of waiting in turn.
+    static void prefetch(std::string_view text);
 
     // The number of a pooled text (a pointer the pool gave out, nothing else):
     // texts are numbered from 0 in the order they were first pooled, so that an

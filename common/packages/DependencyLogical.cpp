@@ -8,6 +8,7 @@
 #include "common/packages/DebPackage.h"
 #include "common/packages/DebVersion.h"
 #include "common/packages/Package.h"
+#include "common/packages/RPMPackage.h"
 
 #include <cstring>
 #include <functional>
@@ -15,6 +16,7 @@
 #include <ostream>
 #include <sstream>
 #include <string_view>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace {
@@ -260,9 +262,28 @@ void DependencyLogical::parse(const char* text)
     set(version, split.relation);
 }
 
+void DependencyLogical::prefetch(const char* text)
+{
+    if (!text) return;
+    // The name as the usual forms have it, up to the first blank, "(" or
+    // operator: one short pass, where parse reads the text several times. For
+    // another form ("perl(Foo::Bar)") it names another place, which merely
+    // goes unused.
+    while (isBlank(*text)) ++text;
+    const char* end = text;
+    while (*end && !isBlank(*end) && !isOperator(*end) && *end != '(') ++end;
+    if (end != text) StringPool::prefetch(std::string_view(text, static_cast<std::size_t>(end - text)));
+}
+
 bool DependencyLogical::debianOwner() const
 {
-    return dynamic_cast<const DebPackage*>(getOwner()) != nullptr;
+    // The usual exact types first: a cast walks the class hierarchy, and a
+    // large system asks for each of its versioned entries.
+    const Package* owner = getOwner();
+    const std::type_info& type = typeid(*owner);
+    if (type == typeid(DebPackage)) return true;
+    if (type == typeid(RPMPackage)) return false;
+    return dynamic_cast<const DebPackage*>(owner) != nullptr;
 }
 
 std::unique_ptr<Version> DependencyLogical::makeVersion(const char* text) const

@@ -28,6 +28,10 @@ public:
     // The same, shared, from the pool that the readers of installed systems use
     // for their hundreds of thousands of entries.
     static DependencyPtr create(const char* text, const Package* owner);
+    // Readies the name pool for the name of the text, as parse will read it
+    // from the usual forms, adding nothing (StringPool::prefetch): a reader
+    // that holds many texts asks for them all before it makes the first.
+    static void prefetch(const char* text);
 
     // Replaces name, relation and version from a dependency text, whatever its
     // spacing: "foo", "foo >= 1.0", "foo>=1.0", "foo>= 1.0", and Debian's

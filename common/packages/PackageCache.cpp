@@ -210,32 +210,80 @@ private:
     std::unique_ptr<Package> record_;
 };
 
-// The "m" and "5" lines after a P line make it a file provide. The provide
-// joins `provides`, which the record takes whole at its end.
-void readProvide(CacheLines& lines, Package& record, std::vector<DependencyPtr>& provides)
-{
-    // Kept from provide to provide: their texts are long and many.
-    thread_local std::string path;
-    thread_local std::string mode;
-    thread_local std::string digest;
-    path = lines.value();
-    mode.clear();
-    digest.clear();
-    for (;;) {
-        const int next = lines.peek();
-        if (next == EOF) refuse("err_cache_descend");
-        if (next != 'm' && next != '5') break;
-        if (!lines.next()) refuse("err_cache_descend");
-        (lines.tag() == 'm' ? mode : digest) = lines.value();
+// The provides of the record being read, in their order: a file provide is
+// made when it is read; a logical one holds its place with an empty entry and
+// is made with the others at the record's end, once the name pool has been
+// asked for all their names, so that a record's many lookups overlap.
+class RecordProvides {
+public:
+    // Reused from record to record, and left empty however the record ends.
+    RecordProvides() : list_(storage().list), texts_(storage().texts), places_(storage().places) {}
+    ~RecordProvides()
+    {
+        list_.clear();
+        places_.clear();
+        used_ = 0;
     }
-    // An empty provide names nothing; rpm prints none, and no record needs one.
-    if (path.empty()) return;
-    if (!mode.empty() || !digest.empty())
-        provides.push_back(DependencyPtr(
-            new DependencyFile(path.c_str(), static_cast<std::int32_t>(strToLong(mode)), digest.c_str(), &record)));
-    else
-        provides.push_back(DependencyLogical::create(path.c_str(), &record));
-}
+    RecordProvides(const RecordProvides&) = delete;
+    RecordProvides& operator=(const RecordProvides&) = delete;
+
+    // The "m" and "5" lines after a P line make it a file provide.
+    void read(CacheLines& lines, Package& record)
+    {
+        // The text goes where a logical provide keeps it until the end: most
+        // provides are logical, and their texts long and many.
+        if (used_ == texts_.size()) texts_.emplace_back();
+        std::string& path = texts_[used_];
+        thread_local std::string mode;
+        thread_local std::string digest;
+        path = lines.value();
+        mode.clear();
+        digest.clear();
+        for (;;) {
+            const int next = lines.peek();
+            if (next == EOF) refuse("err_cache_descend");
+            if (next != 'm' && next != '5') break;
+            if (!lines.next()) refuse("err_cache_descend");
+            (lines.tag() == 'm' ? mode : digest) = lines.value();
+        }
+        // An empty provide names nothing; rpm prints none, and no record needs one.
+        if (path.empty()) return;
+        if (!mode.empty() || !digest.empty()) {
+            list_.push_back(DependencyPtr(new DependencyFile(
+                path.c_str(), static_cast<std::int32_t>(strToLong(mode)), digest.c_str(), &record)));
+            return;
+        }
+        places_.push_back(list_.size());
+        list_.emplace_back();
+        ++used_;
+    }
+
+    // Makes the logical provides and hands them all to the record, in order.
+    void giveTo(Package& record)
+    {
+        for (std::size_t i = 0; i < used_; ++i) DependencyLogical::prefetch(texts_[i].c_str());
+        for (std::size_t i = 0; i < used_; ++i)
+            list_[places_[i]] = DependencyLogical::create(texts_[i].c_str(), &record);
+        record.addProvides(list_);
+    }
+
+private:
+    struct Storage {
+        std::vector<DependencyPtr> list;
+        std::vector<std::string> texts;
+        std::vector<std::size_t> places;
+    };
+    static Storage& storage()
+    {
+        thread_local Storage kept;
+        return kept;
+    }
+
+    std::vector<DependencyPtr>& list_;
+    std::vector<std::string>& texts_;
+    std::vector<std::size_t>& places_;
+    std::size_t used_ = 0;
+};
 
 // A value goes on one line whatever it holds.
 std::string oneLine(std::string text)
@@ -269,12 +317,7 @@ std::unique_ptr<Package> Package::createFromCache(std::FILE* stream, unsigned& l
     if (!stream) throw KW_INTERNAL_ERROR();
     CacheLines lines(stream, lineCounter);
     RecordBuilder builder;
-    // Reused from record to record, and left empty however the record ends.
-    thread_local std::vector<DependencyPtr> provides;
-    struct ClearAtEnd {
-        std::vector<DependencyPtr>& list;
-        ~ClearAtEnd() { list.clear(); }
-    } clearAtEnd{provides};
+    RecordProvides provides;
     for (;;) {
         if (!lines.next()) {
             Log(1, true) << "createFromCache(): package must terminated with 'X'";
@@ -289,10 +332,10 @@ std::unique_ptr<Package> Package::createFromCache(std::FILE* stream, unsigned& l
         case 'R': builder.record().addRequire(lines.value()); break;
         case 'C': builder.record().addConflict(lines.value()); break;
         case 'O': builder.record().addObsolete(lines.value()); break;
-        case 'P': readProvide(lines, builder.record(), provides); break;
+        case 'P': provides.read(lines, builder.record()); break;
         case 'X': {
             std::unique_ptr<Package> record = builder.take();
-            record->addProvides(provides);
+            provides.giveTo(*record);
             return record;
         }
         default:

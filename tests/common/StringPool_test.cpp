@@ -36,6 +36,22 @@ TEST(StringPool, FindingNeverAdds)
     EXPECT_EQ(StringPool::find(pooled), pooled);
 }
 
+// Asking for a text's place ahead of pooling it adds nothing, whatever the text.
+TEST(StringPool, PrefetchingNeverAdds)
+{
+    const std::uint32_t limit = StringPool::idLimit();
+    const std::string text = "only-prefetched-by-the-pool-test";
+    for (const std::string_view asked : {std::string_view(text), std::string_view(), std::string_view(text).substr(5)})
+        StringPool::prefetch(asked);
+    EXPECT_EQ(StringPool::find(text.c_str()), nullptr);
+    EXPECT_EQ(StringPool::find(text.substr(5).c_str()), nullptr);
+    EXPECT_EQ(StringPool::idLimit(), limit);
+    const char* pooled = StringPool::intern(text.c_str());
+    StringPool::prefetch(text);
+    EXPECT_EQ(StringPool::intern(text.c_str()), pooled);
+    EXPECT_EQ(StringPool::idLimit(), limit + 1);
+}
+
 TEST(StringPool, EmptyTextAndCaseAreEntriesOfTheirOwn)
 {
     const char* empty = StringPool::intern("");

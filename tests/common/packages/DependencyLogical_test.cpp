@@ -1,5 +1,6 @@
 #include "common/packages/DependencyLogical.h"
 
+#include "common/StringPool.h"
 #include "common/error.h"
 #include "common/packages/DebPackage.h"
 #include "common/packages/DebVersion.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <typeinfo>
 
@@ -154,6 +156,18 @@ TEST(DependencyLogical, HostileTextsAreNamesOrRelations)
             EXPECT_NO_THROW(printed(dependency));
         }
     }
+}
+
+// A reader asks for the names of the texts it will read ahead of making them:
+// any text will do, and asking pools nothing.
+TEST(DependencyLogical, PrefetchingTakesAnyTextAndPoolsNothing)
+{
+    const std::uint32_t limit = StringPool::idLimit();
+    for (const ParseCase& c : parseCases) EXPECT_NO_THROW(DependencyLogical::prefetch(c.text)) << c.text;
+    for (const ParseCase& c : hostileCases) EXPECT_NO_THROW(DependencyLogical::prefetch(c.text)) << c.text;
+    for (const char* text : {"", "  \t ", static_cast<const char*>(nullptr), "never-read-by-the-prefetch-test (>= 1)"})
+        EXPECT_NO_THROW(DependencyLogical::prefetch(text));
+    EXPECT_EQ(StringPool::idLimit(), limit);
 }
 
 TEST(DependencyLogical, NamesArePooled)
