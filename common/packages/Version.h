@@ -1,12 +1,12 @@
 #pragma once
 
+#include "common/packages/ByteWindow.h"
+
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
-
-class ByteWindow;
 
 // A package version: epoch, upstream version and release, ordered the way rpm
 // orders two packages. DebVersion derives from it and orders by dpkg's rules;
@@ -68,14 +68,37 @@ protected:
         std::string_view text;
         std::string_view version;
         std::string_view release;
-        // The window the text was read from, if a form read it so: it copies
-        // the text without a further read of it. It must outlive the Split.
-        const ByteWindow* window = nullptr;
     };
     // `size` bytes without a NUL; an empty text (or null) raises `error`
     // err_empty_version.
     static Split split(const char* text, std::size_t size);
     explicit Version(const Split& split);
+    // No fields yet: the form that reads the text keeps them, through one of
+    // the two `keep`s below, before the object is used.
+    struct Unread {};
+    explicit Version(Unread) {}
+    // Keeps the fields of a split text.
+    void keep(const Split& split);
+    // Keeps the text in `window` (which fits the object) whose version lies
+    // from `begin` to `end`, and whose release follows a "-" at `end` when
+    // `end` is before the window's end. Copied from the registers that hold
+    // it: no byte is read twice and none is set only to be written again.
+    void keep(const ByteWindow& window, std::int64_t epoch, bool hasEpoch, std::uint32_t begin, std::uint32_t end)
+    {
+        static_assert(inlineCapacity >= ByteWindow::capacity, "a text that fits the window fits the object");
+        epoch_ = epoch;
+        hasEpoch_ = hasEpoch;
+        const auto size = static_cast<std::uint32_t>(window.size());
+        size_ = size;
+        window.copy(inline_);
+        inline_[size] = '\0';
+        inline_[end] = '\0';
+        version_ = inline_ + begin;
+        versionSize_ = end - begin;
+        const std::uint32_t release = end + (end < size ? 1 : 0);
+        release_ = inline_ + release;
+        releaseSize_ = size - release;
+    }
 
     // Called after the fields changed once the object was made, so that a form
     // that keeps a reading of them (DebVersion) can renew it.
@@ -87,7 +110,7 @@ private:
     static constexpr std::size_t inlineCapacity = 32;
     // Keeps `text` and a NUL after it; the caller points the fields into it
     // (and puts a NUL after the version).
-    void keep(std::string_view text, const ByteWindow* window);
+    void keep(std::string_view text);
     // Keeps the two fields, a NUL after each.
     void keep(std::string_view version, std::string_view release);
     // The fields of `other`, bytes and places alike. There is no move: the
