@@ -114,11 +114,13 @@ public:
     Bytes between(char low, char high) const
     {
 #ifdef __SSE2__
-        // A signed comparison: bytes above 127 are negative, so below `low`.
-        const __m128i above = _mm_set1_epi8(static_cast<char>(low - 1));
-        const __m128i below = _mm_set1_epi8(static_cast<char>(high + 1));
-        return Bytes(_mm_and_si128(_mm_cmpgt_epi8(first_, above), _mm_cmplt_epi8(first_, below)),
-                     _mm_and_si128(_mm_cmpgt_epi8(last_, above), _mm_cmplt_epi8(last_, below)));
+        // One comparison: shifted so that `low` becomes the lowest signed
+        // byte, the range is what lies below the shifted `high` + 1, and every
+        // other byte, above 127 included, wraps to above it.
+        const __m128i shift = _mm_set1_epi8(static_cast<char>(0x80 - low));
+        const __m128i limit = _mm_set1_epi8(static_cast<char>(-128 + (high - low) + 1));
+        return Bytes(_mm_cmpgt_epi8(limit, _mm_add_epi8(first_, shift)),
+                     _mm_cmpgt_epi8(limit, _mm_add_epi8(last_, shift)));
 #else
         Mask found = 0;
         for (std::size_t i = 0; i < size_; ++i) {
@@ -127,6 +129,22 @@ public:
                      << i;
         }
         return Bytes(found);
+#endif
+    }
+
+    // The ASCII letters, of either case.
+    Bytes letters() const
+    {
+#ifdef __SSE2__
+        // A letter with its case bit set is a lower-case one, and no other
+        // byte becomes one so.
+        const __m128i lower = _mm_set1_epi8(0x20);
+        const __m128i shift = _mm_set1_epi8(static_cast<char>(0x80 - 'a'));
+        const __m128i limit = _mm_set1_epi8(static_cast<char>(-128 + ('z' - 'a') + 1));
+        return Bytes(_mm_cmpgt_epi8(limit, _mm_add_epi8(_mm_or_si128(first_, lower), shift)),
+                     _mm_cmpgt_epi8(limit, _mm_add_epi8(_mm_or_si128(last_, lower), shift)));
+#else
+        return between('a', 'z') | between('A', 'Z');
 #endif
     }
 

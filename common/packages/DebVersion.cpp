@@ -393,8 +393,8 @@ bool DebVersion::keepUsual(const ByteWindow& window, const char* text)
     const std::size_t size = window.size();
     const Mask hyphens = window.positions(window.equal('-'));
     const Mask colons = window.positions(window.equal(':'));
-    const Mask usual = window.positions(window.between('0', '9') | window.between('a', 'z') | window.between('A', 'Z') |
-                                        window.equal('.') | window.equal('+') | window.equal('~')) |
+    const Mask usual = window.positions(window.between('0', '9') | window.letters() | window.equal('.') |
+                                        window.equal('+') | window.equal('~')) |
                        hyphens | colons;
     // No NUL, blank or other byte.
     if (usual != ByteWindow::before(size)) return false;
