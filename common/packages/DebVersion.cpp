@@ -440,8 +440,6 @@ void DebVersion::fieldsChanged()
     reading_ = parseDpkg(dpkgText_);
 }
 
-DebVersion::~DebVersion() = default;
-
 void DebVersion::forgetReportedTexts()
 {
     const std::lock_guard<std::mutex> lock(reportedMutex);

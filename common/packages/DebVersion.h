@@ -11,7 +11,7 @@ class DebVersion : public Version {
 public:
     explicit DebVersion(const char* text);
     explicit DebVersion(const std::string& text);
-    ~DebVersion() override;
+    ~DebVersion() override = default;
 
     // dpkg's order has no separate parts: all four raise `error` err_no_debpartver.
     int cmpEpoch(const Version& other) const override;

@@ -148,8 +148,6 @@ void Version::copyFields(const Version& other)
     release_ = data_ + (other.release_ - other.data_);
 }
 
-Version::~Version() = default;
-
 void Version::keep(std::string_view text)
 {
     // The sizes are 32 bits wide; no package list holds a version of 4 GiB.

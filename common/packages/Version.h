@@ -24,7 +24,8 @@ public:
     // Copies the fields only: a copy made through this type is a plain Version.
     Version(const Version& other);
     Version& operator=(const Version& other);
-    virtual ~Version();
+    // Inline, as versions are made for one comparison and dropped at once.
+    virtual ~Version() = default;
 
     // The parts of `compare`; each gives -1, 0 or 1.
     virtual int cmpEpoch(const Version& other) const;
