@@ -110,6 +110,8 @@ void Version::keep(const Split& split)
 }
 
 Version::Version()
+    : epoch_(0), hasEpoch_(false), size_(0), versionSize_(0), releaseSize_(0), data_(inline_), version_(inline_),
+      release_(inline_)
 {
     inline_[0] = '\0';
 }

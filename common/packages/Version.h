@@ -80,10 +80,11 @@ protected:
     explicit Version(Unread) {}
     // Keeps the fields of a split text.
     void keep(const Split& split);
-    // Keeps the text in `window` (which fits the object) whose version lies
-    // from `begin` to `end`, and whose release follows a "-" at `end` when
-    // `end` is before the window's end. Copied from the registers that hold
-    // it: no byte is read twice and none is set only to be written again.
+    // Keeps, in a version made Unread, the text in `window` (which fits the
+    // object) whose version lies from `begin` to `end`, and whose release
+    // follows a "-" at `end` when `end` is before the window's end. Copied
+    // from the registers that hold it: no byte is read twice and none is set
+    // only to be written again.
     void keep(const ByteWindow& window, std::int64_t epoch, bool hasEpoch, std::uint32_t begin, std::uint32_t end)
     {
         static_assert(inlineCapacity >= ByteWindow::capacity, "a text that fits the window fits the object");
@@ -91,6 +92,7 @@ protected:
         hasEpoch_ = hasEpoch;
         const auto size = static_cast<std::uint32_t>(window.size());
         size_ = size;
+        data_ = inline_;
         window.copy(inline_);
         inline_[size] = '\0';
         inline_[end] = '\0';
@@ -118,18 +120,21 @@ private:
     // field pointers point into the object, and a move is this copy.
     void copyFields(const Version& other);
 
-    std::int64_t epoch_ = 0;
-    bool hasEpoch_ = false;
-    std::uint32_t size_ = 0;
-    std::uint32_t versionSize_ = 0;
-    std::uint32_t releaseSize_ = 0;
+    // Every constructor sets each field (none is set to be overwritten at
+    // once, as a version made from a text keeps it in the same step); only
+    // `heap_` is always valid, for a constructor that throws.
+    std::int64_t epoch_;
+    bool hasEpoch_;
+    std::uint32_t size_;
+    std::uint32_t versionSize_;
+    std::uint32_t releaseSize_;
     std::unique_ptr<char[]> heap_;
     char inline_[inlineCapacity + 1];
     // `inline_` or `heap_`.
-    char* data_ = inline_;
+    char* data_;
     // The fields in `data_`, each followed by a NUL: they are read on every comparison.
-    const char* version_ = inline_;
-    const char* release_ = inline_;
+    const char* version_;
+    const char* release_;
 };
 
 std::ostream& operator<<(std::ostream& out, const Version& version);
