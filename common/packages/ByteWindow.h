@@ -44,7 +44,7 @@ public:
         } else {
             std::uint32_t word = 0;
             for (std::size_t i = 0; i < size; ++i) word |= std::uint32_t(static_cast<unsigned char>(text[i])) << (8 * i);
-            first_ = _mm_cvtsi32_si128(static_cast<std::int32_t>(word));
+            first_ = last_ = _mm_cvtsi32_si128(static_cast<std::int32_t>(word));
             firstLanes_ = before(size);
         }
 #else
@@ -55,32 +55,17 @@ public:
     bool fits() const { return size_ != 0 && size_ <= capacity; }
     std::size_t size() const { return size_; }
 
-    // Writes the text's `size()` bytes to `out`, from the registers that hold them.
+    // Writes the text's `size()` bytes to `out`, from the registers that hold
+    // them; `out` holds `capacity` bytes, and those after the text may be
+    // overwritten.
     void copy(char* out) const
     {
 #ifdef __SSE2__
-        switch (width_) {
-        case 16:
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out), first_);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + lastShift_), last_);
-            return;
-        case 8:
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(out), first_);
-            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + lastShift_), last_);
-            return;
-        case 4: {
-            const std::int32_t first = _mm_cvtsi128_si32(first_);
-            const std::int32_t last = _mm_cvtsi128_si32(last_);
-            std::memcpy(out, &first, sizeof(first));
-            std::memcpy(out + lastShift_, &last, sizeof(last));
-            return;
-        }
-        default: {
-            const auto word = static_cast<std::uint32_t>(_mm_cvtsi128_si32(first_));
-            for (std::size_t i = 0; i < size_; ++i) out[i] = static_cast<char>(word >> (8 * i));
-            return;
-        }
-        }
+        // Whole registers, with no branch on the width: a narrower load left
+        // zeros above the text, and the last register, stored second, ends
+        // within `capacity` bytes.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), first_);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + lastShift_), last_);
 #else
         std::memcpy(out, bytes_, size_);
 #endif
@@ -129,11 +114,13 @@ public:
     Bytes between(char low, char high) const
     {
 #ifdef __SSE2__
-        // A signed comparison: bytes above 127 are negative, so below `low`.
-        const __m128i above = _mm_set1_epi8(static_cast<char>(low - 1));
-        const __m128i below = _mm_set1_epi8(static_cast<char>(high + 1));
-        return Bytes(_mm_and_si128(_mm_cmpgt_epi8(first_, above), _mm_cmplt_epi8(first_, below)),
-                     _mm_and_si128(_mm_cmpgt_epi8(last_, above), _mm_cmplt_epi8(last_, below)));
+        // One comparison: shifted so that `low` becomes the lowest signed
+        // byte, the range is what lies below the shifted `high` + 1, and every
+        // other byte, above 127 included, wraps to above it.
+        const __m128i shift = _mm_set1_epi8(static_cast<char>(0x80 - low));
+        const __m128i limit = _mm_set1_epi8(static_cast<char>(-128 + (high - low) + 1));
+        return Bytes(_mm_cmpgt_epi8(limit, _mm_add_epi8(first_, shift)),
+                     _mm_cmpgt_epi8(limit, _mm_add_epi8(last_, shift)));
 #else
         Mask found = 0;
         for (std::size_t i = 0; i < size_; ++i) {
@@ -142,6 +129,22 @@ public:
                      << i;
         }
         return Bytes(found);
+#endif
+    }
+
+    // The ASCII letters, of either case.
+    Bytes letters() const
+    {
+#ifdef __SSE2__
+        // A letter with its case bit set is a lower-case one, and no other
+        // byte becomes one so.
+        const __m128i lower = _mm_set1_epi8(0x20);
+        const __m128i shift = _mm_set1_epi8(static_cast<char>(0x80 - 'a'));
+        const __m128i limit = _mm_set1_epi8(static_cast<char>(-128 + ('z' - 'a') + 1));
+        return Bytes(_mm_cmpgt_epi8(limit, _mm_add_epi8(_mm_or_si128(first_, lower), shift)),
+                     _mm_cmpgt_epi8(limit, _mm_add_epi8(_mm_or_si128(last_, lower), shift)));
+#else
+        return between('a', 'z') | between('A', 'Z');
 #endif
     }
 
@@ -170,17 +173,14 @@ private:
     {
         first_ = read(text);
         last_ = read(text + size - width);
-        width_ = static_cast<unsigned>(width);
         firstLanes_ = lastLanes_ = before(width);
         lastShift_ = static_cast<unsigned>(size - width);
     }
 
     __m128i first_;
-    __m128i last_ = _mm_setzero_si128();
+    __m128i last_;
     Mask firstLanes_ = 0;
     Mask lastLanes_ = 0;
-    // The bytes each load read, or 0 when the text was gathered byte by byte.
-    unsigned width_ = 0;
     unsigned lastShift_ = 0;
 #else
     char bytes_[capacity];

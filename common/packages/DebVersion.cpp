@@ -378,36 +378,23 @@ DebVersion::DebVersion(const char* text) : DebVersion(text, text ? std::strlen(t
 
 DebVersion::DebVersion(const std::string& text) : DebVersion(text.data(), text.size()) {}
 
-// The window lives until the whole initialisation ends, the copy of the text included.
-DebVersion::DebVersion(const char* text, std::size_t size) : DebVersion(make(text, ByteWindow(text, size))) {}
-
-DebVersion::DebVersion(const Made& made) : Version(made.split)
+DebVersion::DebVersion(const char* text, std::size_t size) : Version(Unread())
 {
-    if (!made.usual) {
-        fieldsChanged();
-        return;
-    }
-    reading_.fields = true;
-    reading_.epoch = static_cast<long>(made.split.epoch);
-}
-
-DebVersion::Made DebVersion::make(const char* text, const ByteWindow& window)
-{
-    Made made;
-    made.usual = window.fits() && readUsual(window, text, made.split);
+    const ByteWindow window(text, size);
+    if (window.fits() && keepUsual(window, text)) return;
     // Any other text as a plain Version reads it, up to a NUL.
-    if (!made.usual) made.split = split(text, text ? std::strlen(text) : 0);
-    return made;
+    keep(split(text, text ? std::strlen(text) : 0));
+    fieldsChanged();
 }
 
-bool DebVersion::readUsual(const ByteWindow& window, const char* text, Split& split)
+bool DebVersion::keepUsual(const ByteWindow& window, const char* text)
 {
     using Mask = ByteWindow::Mask;
     const std::size_t size = window.size();
     const Mask hyphens = window.positions(window.equal('-'));
     const Mask colons = window.positions(window.equal(':'));
-    const Mask usual = window.positions(window.between('0', '9') | window.between('a', 'z') | window.between('A', 'Z') |
-                                        window.equal('.') | window.equal('+') | window.equal('~')) |
+    const Mask usual = window.positions(window.between('0', '9') | window.letters() | window.equal('.') |
+                                        window.equal('+') | window.equal('~')) |
                        hyphens | colons;
     // No NUL, blank or other byte.
     if (usual != ByteWindow::before(size)) return false;
@@ -422,27 +409,24 @@ bool DebVersion::readUsual(const ByteWindow& window, const char* text, Split& sp
     // At most one ":", after an epoch of one to nine digits (within dpkg's
     // range) and before the release.
     std::size_t begin = 0;
+    std::int64_t epoch = 0;
     if (colons) {
         if (colons & (colons - 1)) return false;
         const std::size_t colon = ByteWindow::first(colons);
         if (colon == 0 || colon > 9 || colon > end) return false;
-        std::int64_t value = 0;
         for (std::size_t i = 0; i < colon; ++i) {
             if (!isDigit(text[i])) return false;
-            value = value * 10 + (text[i] - '0');
+            epoch = epoch * 10 + (text[i] - '0');
         }
-        split.epoch = value;
-        split.hasEpoch = true;
         begin = colon + 1;
     }
     // dpkg warns of a version that does not start with a digit. A digit there
     // also means the version is not empty.
     if (!isDigit(text[begin])) return false;
 
-    split.text = std::string_view(text, size);
-    split.version = std::string_view(text + begin, end - begin);
-    if (end < size) split.release = std::string_view(text + end + 1, size - end - 1);
-    split.window = &window;
+    keep(window, epoch, colons != 0, static_cast<std::uint32_t>(begin), static_cast<std::uint32_t>(end));
+    reading_.fields = true;
+    reading_.epoch = static_cast<long>(epoch);
     return true;
 }
 
@@ -455,8 +439,6 @@ void DebVersion::fieldsChanged()
     dpkgText_ = DpkgText(*this).view();
     reading_ = parseDpkg(dpkgText_);
 }
-
-DebVersion::~DebVersion() = default;
 
 void DebVersion::forgetReportedTexts()
 {

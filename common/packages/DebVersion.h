@@ -11,7 +11,7 @@ class DebVersion : public Version {
 public:
     explicit DebVersion(const char* text);
     explicit DebVersion(const std::string& text);
-    ~DebVersion() override;
+    ~DebVersion() override = default;
 
     // dpkg's order has no separate parts: all four raise `error` err_no_debpartver.
     int cmpEpoch(const Version& other) const override;
@@ -60,20 +60,13 @@ private:
     // past a NUL (std::string).
     DebVersion(const char* text, std::size_t size);
 
-    // A version text as read when made: its fields, and whether it is a usual
-    // Debian version, one that dpkg reads from the fields without a warning.
-    struct Made {
-        Split split;
-        bool usual = false;
-    };
-    explicit DebVersion(const Made& made);
-    static Made make(const char* text, const ByteWindow& window);
     // Reads the usual version, which nearly every text is, from its window at
-    // once: digits, letters, ".", "+" and "~", at most one "-" after the first
-    // byte and before the last, at most one ":" after an epoch of one to nine
-    // digits and before the "-", and a digit first in the version. False for any
-    // other text, which the general reading decides.
-    static bool readUsual(const ByteWindow& window, const char* text, Split& split);
+    // once, and keeps its fields: digits, letters, ".", "+" and "~", at most
+    // one "-" after the first byte and before the last, at most one ":" after
+    // an epoch of one to nine digits and before the "-", and a digit first in
+    // the version. False, keeping nothing, for any other text, which the
+    // general reading decides.
+    bool keepUsual(const ByteWindow& window, const char* text);
 
     // A version is compared far more often than it is made: the resolver and
     // the repository order every candidate of a package, again and again. So

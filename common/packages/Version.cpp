@@ -2,7 +2,6 @@
 
 #include "common/Messages.h"
 #include "common/error.h"
-#include "common/packages/ByteWindow.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -92,9 +91,13 @@ Version::Version(const char* text) : Version(split(text, text ? std::strlen(text
 // As a C string, up to a NUL byte, like the text of the other constructor.
 Version::Version(const std::string& text) : Version(split(text.c_str(), std::strlen(text.c_str()))) {}
 
-Version::Version(const Split& split) : epoch_(split.epoch), hasEpoch_(split.hasEpoch)
+Version::Version(const Split& split) { keep(split); }
+
+void Version::keep(const Split& split)
 {
-    keep(split.text, split.window);
+    epoch_ = split.epoch;
+    hasEpoch_ = split.hasEpoch;
+    keep(split.text);
     char* const version = data_ + (split.version.data() - split.text.data());
     versionSize_ = static_cast<std::uint32_t>(split.version.size());
     // The version ends at the release's dash or at the end of the text, where
@@ -107,6 +110,8 @@ Version::Version(const Split& split) : epoch_(split.epoch), hasEpoch_(split.hasE
 }
 
 Version::Version()
+    : epoch_(0), hasEpoch_(false), size_(0), versionSize_(0), releaseSize_(0), data_(inline_), version_(inline_),
+      release_(inline_)
 {
     inline_[0] = '\0';
 }
@@ -145,9 +150,7 @@ void Version::copyFields(const Version& other)
     release_ = data_ + (other.release_ - other.data_);
 }
 
-Version::~Version() = default;
-
-void Version::keep(std::string_view text, const ByteWindow* window)
+void Version::keep(std::string_view text)
 {
     // The sizes are 32 bits wide; no package list holds a version of 4 GiB.
     if (text.size() >= UINT32_MAX) throw KW_INTERNAL_ERROR();
@@ -159,10 +162,7 @@ void Version::keep(std::string_view text, const ByteWindow* window)
         heap_ = std::move(bytes);
         data_ = heap_.get();
     } else {
-        if (window)
-            window->copy(inline_);
-        else
-            std::memmove(inline_, text.data(), text.size());
+        std::memmove(inline_, text.data(), text.size());
         heap_.reset();
         data_ = inline_;
     }
@@ -174,7 +174,7 @@ void Version::keep(std::string_view version, std::string_view release)
     std::string both;
     both.reserve(version.size() + 1 + release.size());
     both.append(version).append(1, '\0').append(release);
-    keep(both, nullptr);
+    keep(both);
     versionSize_ = static_cast<std::uint32_t>(version.size());
     version_ = data_;
     releaseSize_ = static_cast<std::uint32_t>(release.size());

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "common/packages/ByteWindow.h"
+
 #include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <string>
 #include <string_view>
-
-class ByteWindow;
 
 // A package version: epoch, upstream version and release, ordered the way rpm
 // orders two packages. DebVersion derives from it and orders by dpkg's rules;
@@ -24,7 +24,8 @@ public:
     // Copies the fields only: a copy made through this type is a plain Version.
     Version(const Version& other);
     Version& operator=(const Version& other);
-    virtual ~Version();
+    // Inline, as versions are made for one comparison and dropped at once.
+    virtual ~Version() = default;
 
     // The parts of `compare`; each gives -1, 0 or 1.
     virtual int cmpEpoch(const Version& other) const;
@@ -68,14 +69,39 @@ protected:
         std::string_view text;
         std::string_view version;
         std::string_view release;
-        // The window the text was read from, if a form read it so: it copies
-        // the text without a further read of it. It must outlive the Split.
-        const ByteWindow* window = nullptr;
     };
     // `size` bytes without a NUL; an empty text (or null) raises `error`
     // err_empty_version.
     static Split split(const char* text, std::size_t size);
     explicit Version(const Split& split);
+    // No fields yet: the form that reads the text keeps them, through one of
+    // the two `keep`s below, before the object is used.
+    struct Unread {};
+    explicit Version(Unread) {}
+    // Keeps the fields of a split text.
+    void keep(const Split& split);
+    // Keeps, in a version made Unread, the text in `window` (which fits the
+    // object) whose version lies from `begin` to `end`, and whose release
+    // follows a "-" at `end` when `end` is before the window's end. Copied
+    // from the registers that hold it: no byte is read twice and none is set
+    // only to be written again.
+    void keep(const ByteWindow& window, std::int64_t epoch, bool hasEpoch, std::uint32_t begin, std::uint32_t end)
+    {
+        static_assert(inlineCapacity >= ByteWindow::capacity, "a text that fits the window fits the object");
+        epoch_ = epoch;
+        hasEpoch_ = hasEpoch;
+        const auto size = static_cast<std::uint32_t>(window.size());
+        size_ = size;
+        data_ = inline_;
+        window.copy(inline_);
+        inline_[size] = '\0';
+        inline_[end] = '\0';
+        version_ = inline_ + begin;
+        versionSize_ = end - begin;
+        const std::uint32_t release = end + (end < size ? 1 : 0);
+        release_ = inline_ + release;
+        releaseSize_ = size - release;
+    }
 
     // Called after the fields changed once the object was made, so that a form
     // that keeps a reading of them (DebVersion) can renew it.
@@ -87,25 +113,28 @@ private:
     static constexpr std::size_t inlineCapacity = 32;
     // Keeps `text` and a NUL after it; the caller points the fields into it
     // (and puts a NUL after the version).
-    void keep(std::string_view text, const ByteWindow* window);
+    void keep(std::string_view text);
     // Keeps the two fields, a NUL after each.
     void keep(std::string_view version, std::string_view release);
     // The fields of `other`, bytes and places alike. There is no move: the
     // field pointers point into the object, and a move is this copy.
     void copyFields(const Version& other);
 
-    std::int64_t epoch_ = 0;
-    bool hasEpoch_ = false;
-    std::uint32_t size_ = 0;
-    std::uint32_t versionSize_ = 0;
-    std::uint32_t releaseSize_ = 0;
+    // Every constructor sets each field (none is set to be overwritten at
+    // once, as a version made from a text keeps it in the same step); only
+    // `heap_` is always valid, for a constructor that throws.
+    std::int64_t epoch_;
+    bool hasEpoch_;
+    std::uint32_t size_;
+    std::uint32_t versionSize_;
+    std::uint32_t releaseSize_;
     std::unique_ptr<char[]> heap_;
     char inline_[inlineCapacity + 1];
     // `inline_` or `heap_`.
-    char* data_ = inline_;
+    char* data_;
     // The fields in `data_`, each followed by a NUL: they are read on every comparison.
-    const char* version_ = inline_;
-    const char* release_ = inline_;
+    const char* version_;
+    const char* release_;
 };
 
 std::ostream& operator<<(std::ostream& out, const Version& version);
