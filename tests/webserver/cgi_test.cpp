@@ -9,13 +9,21 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <pthread.h>
 #include <signal.h>
-#include <sys/time.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fstream>
 #include <sstream>
+#include <thread>
 
 using namespace webserver_test;
 
@@ -34,7 +42,6 @@ protected:
         script("post.cgi", "printf 'Content-Type: text/plain\\r\\n\\r\\n'; cat");
         script("length.cgi", "printf 'Content-Length: 5\\r\\n\\r\\nhello and more'");
         script("never.cgi", "echo $$ > never.pid; exec sleep 1000");
-        script("slow.cgi", "sleep 0.5; printf 'Status: 404\\r\\n\\r\\n'");
     }
     void script(const std::string& name, const std::string& body_text)
     {
@@ -190,22 +197,75 @@ TEST_F(Cgi, SocketFreeServingTracesEachStep)
     }
 }
 
+namespace {
+
+// Whether the thread `tid` of this process sleeps in poll.
+bool sleepsInPoll(pid_t tid)
+{
+    const std::string task = "/proc/self/task/" + std::to_string(tid);
+    std::ifstream stat(task + "/stat");
+    std::string fields;
+    std::getline(stat, fields);
+    // The state follows the command name, which is in parentheses.
+    const std::size_t name_end = fields.rfind(')');
+    if (name_end == std::string::npos || fields.compare(name_end, 3, ") S") != 0) return false;
+    std::ifstream syscall_file(task + "/syscall");
+    long number = -1;
+    if (!(syscall_file >> number)) return false;
+#ifdef SYS_poll
+    if (number == SYS_poll) return true;
+#endif
+    return number == SYS_ppoll;
+}
+
+} // namespace
+
 // A signal that interrupts the wait for a program (libFuzzer's timer) is not
-// the client leaving: the program's reply still arrives whole.
+// the client leaving: the program's reply still arrives whole. The signal is
+// sent once the serving thread sleeps in that wait, and the program answers
+// only after it, whatever the machine's load.
 TEST_F(Cgi, SocketFreeServingOutlastsASignal)
 {
+    const std::string release = root + "/cgi/release";
+    ASSERT_EQ(mkfifo(release.c_str(), 0600), 0) << std::strerror(errno);
+    script("released.cgi", "cat '" + release + "' > /dev/null; printf 'Status: 404\\r\\n\\r\\n'");
     struct sigaction interrupting {};
     interrupting.sa_handler = [](int) {};
     sigemptyset(&interrupting.sa_mask);
     struct sigaction previous {};
     ASSERT_EQ(sigaction(SIGALRM, &interrupting, &previous), 0);
     const ServerContext server({"-root", root, "-request_timeout", "10"});
-    itimerval once{};
-    once.it_value.tv_usec = 100000;
-    ASSERT_EQ(setitimer(ITIMER_REAL, &once, nullptr), 0);
     std::string trace;
-    const std::string reply = server.serve("GET /cgi/slow.cgi HTTP/1.1\r\nConnection: close\r\n\r\n", 0, &trace);
+    std::string reply;
+    std::atomic<pid_t> serving{0};
+    std::atomic<bool> served{false};
+    std::thread thread([&] {
+        serving = static_cast<pid_t>(syscall(SYS_gettid));
+        reply = server.serve("GET /cgi/released.cgi HTTP/1.1\r\nConnection: close\r\n\r\n", 0, &trace);
+        served = true;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    bool signalled = false;
+    while (!served && std::chrono::steady_clock::now() < deadline) {
+        if (serving != 0 && sleepsInPoll(serving)) {
+            signalled = pthread_kill(thread.native_handle(), SIGALRM) == 0;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // The program waits for a writer of the pipe to come and go; it may not
+    // have opened its end yet.
+    while (!served && std::chrono::steady_clock::now() < deadline) {
+        const int writer = open(release.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (writer >= 0) {
+            close(writer);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    thread.join();
     sigaction(SIGALRM, &previous, nullptr);
+    EXPECT_TRUE(signalled) << "the serving thread never waited for the program\n" << trace;
     EXPECT_EQ("HTTP/1.1 404 Not Found", reply.substr(0, reply.find("\r\n"))) << trace;
     EXPECT_NE(trace.find(": poll 1 (-) revents 0x"), std::string::npos) << trace;
     EXPECT_NE(trace.find(" after 1 interruptions, "), std::string::npos) << trace;

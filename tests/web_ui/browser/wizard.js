@@ -14,6 +14,15 @@ async function follow(page, selector) {
   return pathOf(page);
 }
 
+// Waits until the progress page's script has taken the last update: it then
+// shows the inactivity note, together with the success box or the error
+// note. The closing block alone tells nothing: the page is already rendered
+// with it when the product's state is neither waiting nor in progress, and an
+// empty update shows it without a result.
+async function waitForTheEnd(page) {
+  await page.waitForSelector('#inactivity_note', { state: 'visible', timeout: 120000 });
+}
+
 async function text(page, selector) {
   return (await page.locator(selector).innerText()).trim();
 }
@@ -104,7 +113,8 @@ const scenarios = {
       await page.check('#strong_yes');
       checkEqual('/install_progress.html', await follow(page, 'button[type=submit]'),
                  'the typical components without settings lead to');
-      await page.waitForSelector('#successor', { state: 'visible', timeout: 120000 });
+      await waitForTheEnd(page);
+      check(await page.isVisible('#successor'), 'the closing block');
       check(await page.isVisible('#zarni_error'), 'the error mark');
       check(!(await page.isVisible('#zarni_ok')), 'no ok mark');
       check(await page.isVisible('#error_note'), 'the error note');
@@ -192,7 +202,8 @@ const scenarios = {
       const shownState = await page.evaluate(() =>
         Object.keys(elementOfState).find((state) => $('zarni' + elementOfState[state]).visible()));
       const firstConsole = await text(page, '#console_content');
-      await page.waitForSelector('#successor', { state: 'visible', timeout: 120000 });
+      await waitForTheEnd(page);
+      check(await page.isVisible('#successor'), 'the closing block');
       check(await page.isVisible('#success_box'), 'the success box');
       check(await page.isVisible('#zarni_ok'), 'the ok mark');
       check(!(await page.isVisible('#zarni_error')), 'no error mark');
