@@ -28,7 +28,6 @@
 
 #include <algorithm>
 #include <iostream>
-#include <optional>
 
 namespace driver {
 
@@ -411,12 +410,8 @@ InteractiveDriver::StepEnd InteractiveDriver::installation()
 
 void InteractiveDriver::restartWithNewerInstaller()
 {
-    session_.restartWithNewerInstaller([this] {
-        std::optional<SelfUpgrade::Selection> selected;
-        if (const BuildManager* builds = session_.builds()) selected = builds->selectedReleases();
-        return SelfUpgrade::get_arguments_with_state("textUI", options_.source, targetDirectory_, downloadProxy(),
-                                                     selected, BuildManager::defaultProductId);
-    });
+    session_.restartWithNewerInstaller(
+        [this] { return session_.selfUpgradeArguments("textUI", options_.source, targetDirectory_, downloadProxy()); });
 }
 
 bool InteractiveDriver::recoverFromFailure(error& failure)

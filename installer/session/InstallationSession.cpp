@@ -29,6 +29,7 @@
 #include "common/packages/SourceSysRPM.h"
 
 #include <chrono>
+#include <optional>
 
 namespace {
 
@@ -115,6 +116,16 @@ void InstallationSession::restartWithNewerInstaller(const std::function<std::vec
     SelfUpgrade::restart(arguments());
     // The restart replaces the process.
     throw KW_INTERNAL_ERROR();
+}
+
+std::vector<std::string> InstallationSession::selfUpgradeArguments(const std::string& mode, const SourceUrl& source,
+                                                                   const std::string& targetDirectory,
+                                                                   const Downloader::Proxy& proxy) const
+{
+    std::optional<SelfUpgrade::Selection> selected;
+    if (builds_) selected = builds_->selectedReleases();
+    return SelfUpgrade::get_arguments_with_state(mode, source, targetDirectory, proxy, selected,
+                                                 BuildManager::defaultProductId);
 }
 
 void InstallationSession::reportChosenVersions() const

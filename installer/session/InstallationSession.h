@@ -1,6 +1,7 @@
 #pragma once
 
 #include "installer/catalogue/ProductInf3FileGuard.h"
+#include "installer/downloads/Downloader.h"
 #include "installer/session/SessionSettings.h"
 #include "installer/session/auto_configurator.h"
 
@@ -97,6 +98,11 @@ public:
     // the catalogue was read from, then run with `arguments()` in place of
     // this process (computed after the download, as the log tells them).
     [[noreturn]] void restartWithNewerInstaller(const std::function<std::vector<std::string>()>& arguments);
+    // The newer installer's command line for a front end (`mode`): it goes on
+    // with the releases chosen here, once a catalogue was read.
+    std::vector<std::string> selfUpgradeArguments(const std::string& mode, const SourceUrl& source,
+                                                  const std::string& targetDirectory,
+                                                  const Downloader::Proxy& proxy) const;
     // The chosen releases' versions for the error report: epoch and version, no
     // release part; the cropped releases first, as the catalogue walks them.
     void reportChosenVersions() const;

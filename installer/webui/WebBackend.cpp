@@ -27,7 +27,6 @@
 #include <stdlib.h>
 
 #include <chrono>
-#include <optional>
 #include <thread>
 
 WebBackend::WebBackend() : session_(SettingsFromOptions::session(Options::getInstance()))
@@ -460,10 +459,7 @@ void WebBackend::restartSelfUpgraded()
         transport_->send_answer(reply_->document());
     }
     launcher_.reset();
-    std::optional<SelfUpgrade::Selection> selected;
-    if (const BuildManager* builds = session_.builds()) selected = builds->selectedReleases();
-    SelfUpgrade::restart(SelfUpgrade::get_arguments_with_state("webUI", source_, target_, downloadProxy(), selected,
-                                                               BuildManager::defaultProductId));
+    SelfUpgrade::restart(session_.selfUpgradeArguments("webUI", source_, target_, downloadProxy()));
     throw KW_INTERNAL_ERROR();
 }
 

@@ -180,6 +180,36 @@ TEST(InstallationSessionFeedback, TheLoadedBuildDecidesWhetherReportsMayBeSent)
     Feedback::setAllowedByConfig(true);
 }
 
+// The newer installer goes on where this one is: with the releases chosen here
+// once a catalogue was read, with none before.
+TEST(InstallationSessionSelfUpgrade, TheNewerInstallerGoesOnWithTheChosenReleases)
+{
+    const auto selection = [](const std::vector<std::string>& arguments) {
+        std::vector<std::string> options;
+        for (std::size_t i = 0; i + 1 < arguments.size(); ++i)
+            if (arguments[i] == "--select-product-id" || arguments[i] == "--select-release-id")
+                options.insert(options.end(), {arguments[i], arguments[i + 1]});
+        return options;
+    };
+    TempDir target;
+    InstallationSession session(SessionSettings(), debian12());
+    InstallationSession::Parts parts;
+    parts.repository = std::make_unique<Repository>();
+    session.adopt(std::move(parts));
+    const SourceUrl source(demoCatalogueDirectory());
+    const std::vector<std::string> before = session.selfUpgradeArguments("webUI", source, target.path(), {});
+    EXPECT_THAT(selection(before), IsEmpty());
+    ASSERT_GE(before.size(), 2u);
+    EXPECT_THAT(std::vector<std::string>(before.end() - 2, before.end()),
+                ElementsAre("--set-user-interaction-mode", "webUI"));
+
+    session.fetchCatalogue(source, target.path(), ModelSettings::downloadRetries, ModelSettings::catalogue());
+    session.builds()->checkReleasesState(session.repository(), debian12());
+    session.builds()->selectRelease("zarni", "zarni-1.1");
+    EXPECT_THAT(selection(session.selfUpgradeArguments("textUI", source, target.path(), {})),
+                ElementsAre("--select-release-id", "zarni-1.1"));
+}
+
 // A configured dummy configurator (no package manager applies to the system)
 // ends at the web back end's reset; the text wizard's reload keeps it until the
 // next configuration replaces it, so its end is logged after the builds' lines
