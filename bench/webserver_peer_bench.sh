@@ -8,10 +8,14 @@
 # For 1 and 8 server threads, over HTTP and over TLS (one RSA 2048
 # certificate for all, as the web UI makes): keep-alive requests/s (wrk,
 # 3 s a run, median of the rounds) and each server's CPU time per request.
-# Then idle latency over HTTP with one thread: sequential requests, each on a
-# new connection, in turns as well (median and maximum). Every figure of a
+# Then idle latency over HTTP with one thread: one request at a time, each
+# on a new connection, then on a kept-alive connection. Every latency round
+# starts all servers afresh (so that no side keeps a lucky or unlucky memory
+# layout for the whole run), sends warm-up requests, and then measures the
+# sides in rotating turns of consecutive requests (so that what a server
+# does after a reply is charged to its own next request). Every figure of a
 # host is also given as a share of the peer's: the median of its shares in
-# the single rounds.
+# the single rounds, with the lowest and highest share beside it.
 #
 # Prerequisites: the Debian packages nginx-light, wrk and openssl, and python3.
 #
@@ -19,6 +23,9 @@
 #   ROUNDS (default 5) sets the rounds, SECONDS_PER_RUN (default 3) a run's length.
 #   CPUS (for example "2,3") runs the servers, wrk and the latency client on
 #   those cores only, so that builds beside the run disturb the sides less.
+#   For latency the client then runs on the first of them and every server
+#   on the last: a request's time depends much on whether the client and
+#   the server share a core, so all sides must be placed alike.
 # Build the host in Release first, outside the clone, e.g.:
 #   cmake -S . -B /tmp/kw-ws-bench -DCMAKE_BUILD_TYPE=Release -DKW_BUILD_BENCH=OFF
 #   cmake --build /tmp/kw-ws-bench -j3 --target kwhttpd_test_host
@@ -30,6 +37,8 @@ rounds=${ROUNDS:-5}
 seconds=${SECONDS_PER_RUN:-3}
 pin=""
 [ -z "${CPUS:-}" ] || pin="taskset -c $CPUS"
+server_pin=$pin
+client_pin=$pin
 peer_bin=$(command -v nginx || true)
 [ -n "$peer_bin" ] || [ ! -x /usr/sbin/nginx ] || peer_bin=/usr/sbin/nginx
 for tool in "$peer_bin" "$(command -v wrk || true)" "$(command -v python3 || true)" "$(command -v openssl || true)"; do
@@ -83,20 +92,62 @@ server_ticks() {
     done | awk '{ s += $1 } END { print s }'
 }
 
-# Sequential requests on new connections: one time in ms a line.
+# One latency round over the HTTP ports given (arguments: the side that
+# starts, requests a turn, turns a side, warm-up requests a side, the
+# ports): warm-up requests, then turns of consecutive requests, the sides
+# in order from the one that starts; first each request on a new connection
+# ("new"), then on one kept-alive connection a side ("kept"). One line a
+# request: kind, side, time in ms.
 latency_samples() {
-    $pin python3 - "$1" "$2" <<'PY'
-import socket, sys, time
-port, count = int(sys.argv[1]), int(sys.argv[2])
-request = b"GET /file.bin HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"
-for _ in range(count):
+    $client_pin python3 - "$@" <<'PY'
+import re, socket, sys, time
+first, turn, turns, warm = (int(a) for a in sys.argv[1:5])
+ports = [int(p) for p in sys.argv[5:]]
+close_request = b"GET /file.bin HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"
+keep_request = b"GET /file.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"
+length = re.compile(rb"(?i)\r\ncontent-length: *(\d+)")
+
+def on_new_connection(side):
     start = time.perf_counter()
-    s = socket.create_connection(("127.0.0.1", port))
-    s.sendall(request)
+    s = socket.create_connection(("127.0.0.1", ports[side]))
+    s.sendall(close_request)
     while s.recv(65536):
         pass
     s.close()
-    print("%.3f" % ((time.perf_counter() - start) * 1000))
+    return time.perf_counter() - start
+
+kept = [None] * len(ports)
+
+def on_kept_connection(side):
+    while True:
+        if kept[side] is None:
+            kept[side] = socket.create_connection(("127.0.0.1", ports[side]))
+            kept[side].setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+        s = kept[side]
+        start = time.perf_counter()
+        s.sendall(keep_request)
+        reply = b""
+        while True:
+            chunk = s.recv(65536)
+            if not chunk:
+                break
+            reply += chunk
+            end = reply.find(b"\r\n\r\n")
+            if end >= 0 and len(reply) - end - 4 >= int(length.search(reply, 0, end + 2).group(1)):
+                return time.perf_counter() - start
+        # A server ends a kept-alive connection after so many requests: the
+        # request is sent again on a new one and this time is not counted.
+        s.close()
+        kept[side] = None
+
+for kind, request in (("new", on_new_connection), ("kept", on_kept_connection)):
+    for side in range(len(ports)):
+        for _ in range(warm):
+            request(side)
+    for t in range(turns * len(ports)):
+        side = (first + t) % len(ports)
+        for _ in range(turn):
+            print("%s %d %.4f" % (kind, side, request(side) * 1000))
 PY
 }
 
@@ -132,7 +183,7 @@ http {
     }
 }
 CONF
-    $pin "$peer_bin" -p "$work" -c "$work/peer.conf" -g 'daemon off;' &
+    $server_pin "$peer_bin" -p "$work" -c "$work/peer.conf" -g 'daemon off;' &
     echo "$port $tls_port $!" > "$work/side0"
     pids="$pids $!"
     wait_for_port "$port"
@@ -142,7 +193,7 @@ CONF
         tls_port=$(free_port)
         # The host serves the file from the same directory, polling every
         # 1000 ms as the web UI does.
-        $pin "$host_bin" -ports "$port,${tls_port}s" -ssl_cert "$work/tls.pem" -root "$work" -threads "$threads" \
+        $server_pin "$host_bin" -ports "$port,${tls_port}s" -ssl_cert "$work/tls.pem" -root "$work" -threads "$threads" \
             > "$work/host$side.out" &
         echo "$port $tls_port $!" > "$work/side$side"
         pids="$pids $!"
@@ -206,42 +257,63 @@ for threads in 1 8; do
         echo "  $threads server thread(s), $scheme, wrk -t$wrk_threads -c$wrk_conns:"
         measure_rates "$scheme" "$wrk_threads" "$wrk_conns"
     done
-    if [ "$threads" -eq 1 ]; then
-        # Idle latency: 50 requests a turn, the sides in rotating turns.
-        : > "$work/latency"
-        round=1
-        while [ "$round" -le $((rounds * 2)) ]; do
-            turn=0
-            while [ "$turn" -lt "$sides" ]; do
-                side=$(((turn + round) % sides))
-                read -r port tls_port pid < "$work/side$side"
-                latency_samples "$port" 50 | sed "s/^/$round $side /" >> "$work/latency"
-                turn=$((turn + 1))
-            done
-            round=$((round + 1))
-        done
-        echo "  idle latency, 1 server thread, http, sequential requests each on a new connection:"
-        python3 - "$work/latency" "$sides" <<'PY'
+    stop_servers
+done
+
+# Idle latency: per round fresh servers of one thread, 20 warm-up requests
+# a side, then 4 turns of 50 requests a side for each kind.
+if [ -n "${CPUS:-}" ]; then
+    cores=$(python3 - "$CPUS" <<'PY'
+import sys
+cores = []
+for item in sys.argv[1].split(","):
+    low, _, high = item.partition("-")
+    cores += range(int(low), int(high or low) + 1)
+print(cores[0], cores[-1])
+PY
+)
+    client_pin="taskset -c ${cores% *}"
+    server_pin="taskset -c ${cores#* }"
+fi
+: > "$work/latency"
+round=1
+while [ "$round" -le $((rounds * 2)) ]; do
+    start_servers 1 "$@"
+    ports=""
+    side=0
+    while [ "$side" -lt "$sides" ]; do
+        read -r port tls_port pid < "$work/side$side"
+        ports="$ports $port"
+        side=$((side + 1))
+    done
+    # $ports unquoted: one argument a port.
+    latency_samples $((round % sides)) 50 4 20 $ports | sed "s/^/$round /" >> "$work/latency"
+    stop_servers
+    round=$((round + 1))
+done
+echo "idle latency over http, 1 server thread, one request at a time, $((rounds * 2)) rounds of fresh servers${CPUS:+ (client on core ${cores% *}, servers on core ${cores#* })}:"
+python3 - "$work/latency" "$sides" <<'PY'
 import collections, statistics, sys
 samples = collections.defaultdict(list)
 for line in open(sys.argv[1]):
-    r, s, ms = line.split()
-    samples[int(r), int(s)].append(float(ms))
+    r, kind, s, ms = line.split()
+    samples[kind, int(r), int(s)].append(float(ms))
 sides = int(sys.argv[2])
-rounds = sorted({r for r, _ in samples})
-for side in range(sides):
-    name = "peer server" if side == 0 else "test host %d" % side
-    every = [ms for r in rounds for ms in samples[r, side]]
-    line = "    %-12s median %.3f ms, max %.3f ms over %d requests" % (
-        name, statistics.median(every), max(every), len(every))
-    if side:
-        line += "   %.2fx of the peer's median" % statistics.median(
-            statistics.median(samples[r, side]) / statistics.median(samples[r, 0]) for r in rounds)
-    print(line)
+rounds = sorted({r for _, r, _ in samples})
+for kind, title in (("new", "each on a new connection"), ("kept", "on a kept-alive connection")):
+    print("  %s:" % title)
+    for side in range(sides):
+        name = "peer server" if side == 0 else "test host %d" % side
+        every = [ms for r in rounds for ms in samples[kind, r, side]]
+        line = "    %-12s median %.3f ms, max %.3f ms over %d requests" % (
+            name, statistics.median(every), max(every), len(every))
+        if side:
+            shares = [statistics.median(samples[kind, r, side]) / statistics.median(samples[kind, r, 0])
+                      for r in rounds]
+            line += "   %.2fx of the peer's median (rounds %.2f-%.2f)" % (
+                statistics.median(shares), min(shares), max(shares))
+        print(line)
 PY
-    fi
-    stop_servers
-done
 echo "load average before and after: $load_before / $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores${CPUS:+, run on cores $CPUS}"
 side=1
 for host_bin in "$@"; do
