@@ -7,6 +7,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -126,12 +127,26 @@ bool wants_close(const kwhttpd_conn* conn)
            conn->loc.content_len == 0 || conn->hdr.content_length > conn->body_consumed;
 }
 
+// True when closing the client's socket now cannot turn into a reset: the
+// client said it closes after this reply (so sends nothing more), every byte
+// it sent has been read, and no bytes wait in the socket. A TLS client still
+// answers our close notification, so it always drains.
+bool nothing_more_from_client(const kwhttpd_conn* conn)
+{
+    int unread = 0;
+    return conn->rem.io_class == &io_socket && client_asks_close(conn) && conn->rem.io.dataLen() == 0 &&
+           conn->hdr.content_length <= conn->body_consumed && ioctl(conn->rem.chan.sock, FIONREAD, &unread) == 0 &&
+           unread == 0;
+}
+
 // Closing a socket that still has unread client bytes makes the kernel send
 // a reset, which can destroy the reply before the client has read it; so the
 // write side is shut first and the client's bytes are drained for a while.
+// When none can come, the socket is closed at once: the drain would only
+// cost the client's closing one more wake-up of this thread.
 bool close_after_reply(kwhttpd_conn* conn)
 {
-    if (!remote_is_socket(conn)) {
+    if (!remote_is_socket(conn) || nothing_more_from_client(conn)) {
         connection_close(conn);
         return false;
     }

@@ -9,9 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <thread>
 
@@ -102,6 +105,46 @@ TEST(Connection, KeepAliveRules)
         } else {
             EXPECT_TRUE(client.closedByServer());
         }
+    }
+}
+
+// A reply that ends the connection arrives whole, whatever else the client
+// sent. The connection is let go at once when the client said it closes and
+// nothing of its is left unread: a byte it sends after the reply then meets
+// no socket and brings a reset (which a socket that has seen the end of the
+// stream reports as EPIPE). Otherwise the server drains the client for
+// a while, so that its close cannot reset the reply away.
+TEST(Connection, ClosingReplyArrivesWholeAndLetsGoWhenNothingIsUnread)
+{
+    TestHost host({"-ports", "0", "-root", "/nonexistent-kwhttpd-root"});
+    ASSERT_GT(host.port(), 0) << host.errors();
+    const std::string close_request = "GET /nope HTTP/1.1\r\nConnection: close\r\n\r\n";
+    struct Case {
+        const char* name;
+        std::string request;
+        bool let_go;
+    } cases[] = {
+        {"client closes, nothing more", close_request, true},
+        {"client closes, a request behind", close_request + "GET /echo HTTP/1.1\r\n\r\n", false},
+        {"client closes, far more behind than one read takes", close_request + std::string(1 << 20, 'x'), false},
+        {"client closes, body left unread", "POST /nope HTTP/1.1\r\nConnection: close\r\nContent-Length: 3\r\n\r\nabc",
+         false},
+        {"server closes (HTTP/1.0)", "GET /nope HTTP/1.0\r\n\r\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Client client(host.port());
+        client.send(c.request);
+        EXPECT_EQ("Error: 404\r\n", body(client.readReply()));
+        EXPECT_TRUE(client.closedByServer());
+        if (!c.let_go) continue;
+        client.send("x");
+        pollfd reset{client.fd(), 0, 0}; // errors are reported whatever is asked
+        ASSERT_EQ(1, poll(&reset, 1, 10000)) << "no reset within 10 s: the connection was kept";
+        int error = 0;
+        socklen_t len = sizeof error;
+        getsockopt(client.fd(), SOL_SOCKET, SO_ERROR, &error, &len);
+        EXPECT_TRUE(error == EPIPE || error == ECONNRESET) << std::strerror(error);
     }
 }
 
