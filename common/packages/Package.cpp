@@ -22,6 +22,7 @@
 #include <cstring>
 #include <ostream>
 #include <sstream>
+#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -67,6 +68,14 @@ std::uint64_t nextSequence()
 }
 
 }  // namespace
+
+struct Package::ProvideParts {
+    std::vector<DependencyLogical::Parts> parts;
+    // Empty until the first provide is made, then one entry a provide, empty
+    // while that one is not made.
+    std::vector<DependencyPtr> made;
+    std::size_t madeCount = 0;
+};
 
 Package::Package(const char* name, std::unique_ptr<Version> version)
     : name_(StringPool::intern(name ? name : "")),
@@ -158,8 +167,9 @@ void Package::setName(const char* name)
 
 bool Package::anyProvide(const Dependency& dependency) const
 {
-    for (const DependencyPtr& provide : provides_)
-        if (dependency.intersects(provide.get())) return true;
+    const std::size_t count = provideCount();
+    for (std::size_t i = 0; i < count; ++i)
+        if (provideIntersects(i, dependency)) return true;
     return false;
 }
 
@@ -271,6 +281,7 @@ void Package::addRequire(const char* text)
 
 void Package::addProvide(const char* text)
 {
+    keepProvidesMade();
     addTo(provides_, *this, text);
 }
 
@@ -286,11 +297,13 @@ void Package::addObsolete(const char* text)
 
 void Package::addProvide(const DependencyPtr& provide)
 {
+    keepProvidesMade();
     if (provide) provides_.push_back(provide);
 }
 
 void Package::addProvides(std::vector<DependencyPtr>& provides)
 {
+    keepProvidesMade();
     provides_.reserve(provides_.size() + provides.size());
     for (DependencyPtr& provide : provides)
         if (provide) provides_.push_back(std::move(provide));
@@ -304,7 +317,80 @@ DependencyPtr Package::getRequire(unsigned index) const
 
 DependencyPtr Package::getProvide(unsigned index) const
 {
-    return entryAt(provides_, index);
+    return index < provideCount() ? provideAt(index) : DependencyPtr();
+}
+
+void Package::setProvideParts(std::vector<DependencyLogical::Parts> parts)
+{
+    if (!provides_.empty() || provideParts_) throw KW_INTERNAL_ERROR();
+    if (parts.empty()) return;
+    provideParts_ = std::make_unique<ProvideParts>();
+    provideParts_->parts = std::move(parts);
+}
+
+const std::vector<DependencyPtr>& Package::getProvides() const
+{
+    if (!provideParts_) return provides_;
+    ProvideParts& kept = *provideParts_;
+    for (std::size_t i = 0; kept.madeCount < kept.parts.size(); ++i) provideAt(i);
+    return kept.made;
+}
+
+std::size_t Package::provideCount() const
+{
+    return provideParts_ ? provideParts_->parts.size() : provides_.size();
+}
+
+const DependencyPtr& Package::provideAt(std::size_t index) const
+{
+    if (index >= provideCount()) throw KW_INTERNAL_ERROR();
+    if (!provideParts_) return provides_[index];
+    ProvideParts& kept = *provideParts_;
+    // The list is sized once, so that what was handed out stays where it is.
+    if (kept.made.empty()) kept.made.resize(kept.parts.size());
+    DependencyPtr& made = kept.made[index];
+    if (!made) {
+        made = DependencyLogical::create(kept.parts[index], this);
+        ++kept.madeCount;
+    }
+    return made;
+}
+
+const DependencyLogical::Parts* Package::provideParts() const
+{
+    return provideParts_ ? provideParts_->parts.data() : nullptr;
+}
+
+const Package* Package::provideOwner(std::size_t index) const
+{
+    if (provideParts_) {
+        if (index >= provideParts_->parts.size()) throw KW_INTERNAL_ERROR();
+        return this;
+    }
+    return provideAt(index)->getOwner();
+}
+
+bool Package::provideIntersects(std::size_t index, const Dependency& dependency) const
+{
+    if (index >= provideCount()) throw KW_INTERNAL_ERROR();
+    if (provideParts_) {
+        // The forms that answer from the parts: a relation's test reads
+        // nothing else, and a file never meets a relation.
+        const std::type_info& type = typeid(dependency);
+        if (type == typeid(DependencyLogical))
+            return static_cast<const DependencyLogical&>(dependency).intersects(provideParts_->parts[index]);
+        if (type == typeid(DependencyFile)) return false;
+    }
+    return dependency.intersects(provideAt(index).get());
+}
+
+void Package::keepProvidesMade()
+{
+    if (!provideParts_) return;
+    getProvides();
+    // The list moves whole: the entries handed out stay where they are.
+    provides_ = std::move(provideParts_->made);
+    provideParts_.reset();
 }
 
 DependencyPtr Package::getConflict(unsigned index) const
@@ -325,6 +411,7 @@ void Package::removeRequire(unsigned index)
 void Package::clearDependencies()
 {
     requires_.clear();
+    provideParts_.reset();
     provides_.clear();
     conflicts_.clear();
     obsoletes_.clear();
@@ -334,7 +421,10 @@ void Package::replaceDependencies(const Package& other)
 {
     if (&other == this) return;
     requires_ = other.requires_;
-    provides_ = other.provides_;
+    // The same shared entries: the other record's, made now if need be.
+    const std::vector<DependencyPtr>& provides = other.getProvides();
+    provideParts_.reset();
+    provides_ = provides;
     conflicts_ = other.conflicts_;
     obsoletes_ = other.obsoletes_;
 }
@@ -369,6 +459,7 @@ void Package::parseRequires()
     }
     if (hasFile || hasActions) {
         const DependencyPtr self = selfProvide();
+        keepProvidesMade();
         provides_.push_back(self);
         Log(3, true) << "debug: Package " << name_ << "::parseRequires: add self provides "
                      << static_cast<const void*>(self.get()) << " " << *self;
