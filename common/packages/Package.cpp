@@ -71,10 +71,13 @@ std::uint64_t nextSequence()
 
 struct Package::ProvideParts {
     std::vector<DependencyLogical::Parts> parts;
-    // Empty until the first provide is made, then one entry a provide, empty
-    // while that one is not made.
-    std::vector<DependencyPtr> made;
-    std::size_t madeCount = 0;
+    // The provides made one at a time, by place, until the whole list is
+    // asked for: the few that requirements matched, where a list with room
+    // for every provide cost more than the provides themselves.
+    std::vector<std::pair<std::size_t, DependencyPtr>> some;
+    // Every provide once the whole list was asked for, those of `some` among
+    // them; empty until then.
+    std::vector<DependencyPtr> all;
 };
 
 Package::Package(const char* name, std::unique_ptr<Version> version)
@@ -332,8 +335,15 @@ const std::vector<DependencyPtr>& Package::getProvides() const
 {
     if (!provideParts_) return provides_;
     ProvideParts& kept = *provideParts_;
-    for (std::size_t i = 0; kept.madeCount < kept.parts.size(); ++i) provideAt(i);
-    return kept.made;
+    if (kept.all.empty()) {
+        std::vector<DependencyPtr> all(kept.parts.size());
+        for (const auto& made : kept.some) all[made.first] = made.second;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (!all[i]) all[i] = DependencyLogical::create(kept.parts[i], this);
+        kept.all = std::move(all);
+        kept.some = {};
+    }
+    return kept.all;
 }
 
 std::size_t Package::provideCount() const
@@ -341,19 +351,19 @@ std::size_t Package::provideCount() const
     return provideParts_ ? provideParts_->parts.size() : provides_.size();
 }
 
-const DependencyPtr& Package::provideAt(std::size_t index) const
+DependencyPtr Package::provideAt(std::size_t index) const
 {
     if (index >= provideCount()) throw KW_INTERNAL_ERROR();
     if (!provideParts_) return provides_[index];
     ProvideParts& kept = *provideParts_;
-    // The list is sized once, so that what was handed out stays where it is.
-    if (kept.made.empty()) kept.made.resize(kept.parts.size());
-    DependencyPtr& made = kept.made[index];
-    if (!made) {
-        made = DependencyLogical::create(kept.parts[index], this);
-        ++kept.madeCount;
-    }
-    return made;
+    if (!kept.all.empty()) return kept.all[index];
+    for (const auto& made : kept.some)
+        if (made.first == index) return made.second;
+    // Beyond a few, the whole list costs less than looking through them.
+    constexpr std::size_t fewMade = 8;
+    if (kept.some.size() >= fewMade) return getProvides()[index];
+    kept.some.emplace_back(index, DependencyLogical::create(kept.parts[index], this));
+    return kept.some.back().second;
 }
 
 const DependencyLogical::Parts* Package::provideParts() const
@@ -388,8 +398,7 @@ void Package::keepProvidesMade()
 {
     if (!provideParts_) return;
     getProvides();
-    // The list moves whole: the entries handed out stay where they are.
-    provides_ = std::move(provideParts_->made);
+    provides_ = std::move(provideParts_->all);
     provideParts_.reset();
 }
 

@@ -168,11 +168,11 @@ public:
     const std::vector<DependencyPtr>& getRequires() const { return requires_; }
     // Makes every provide the record still keeps as its parts.
     const std::vector<DependencyPtr>& getProvides() const;
-    // The number of provides, and one of them (below that number), each made
-    // on its first use and the same object on every call: for those who look
-    // at a few provides of many records.
+    // The number of provides, and one of them (below that number), made on
+    // its first use and the same object on every call: for those who look at
+    // a few provides of many records.
     std::size_t provideCount() const;
-    const DependencyPtr& provideAt(std::size_t index) const;
+    DependencyPtr provideAt(std::size_t index) const;
     // The provides as their parts, in order, while the record keeps them so;
     // null when they are dependencies only.
     const DependencyLogical::Parts* provideParts() const;
@@ -208,6 +208,10 @@ protected:
     void setName(const char* name);
 
 private:
+    // Gives up the parts for good, making every provide first: before the
+    // list changes.
+    void keepProvidesMade();
+
     const char* name_;
     std::unique_ptr<Version> version_;
     type_t type_ = typeNone;
@@ -227,9 +231,6 @@ private:
     // model is used by one thread at a time.
     struct ProvideParts;
     mutable std::unique_ptr<ProvideParts> provideParts_;
-    // Gives up the parts for good, making every provide first: before the
-    // list changes.
-    void keepProvidesMade();
     std::vector<DependencyPtr> conflicts_;
     std::vector<DependencyPtr> obsoletes_;
     std::set<std::string> classes_;

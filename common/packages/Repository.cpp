@@ -260,27 +260,12 @@ Repository::Provides::Entry entryOf(const Package& owner, std::uint32_t record, 
 {
     using Entry = Repository::Provides::Entry;
     if (provide & Entry::partsBit) throw KW_INTERNAL_ERROR();
-    if (const DependencyLogical::Parts* parts = owner.provideParts())
-        return Entry{record, provide | Entry::partsBit, parts[provide].versionAndRelation};
-    return Entry{record, provide, 0};
+    if (owner.provideParts()) return Entry{record, provide | Entry::partsBit};
+    return Entry{record, provide};
 }
 
 }  // namespace
 
-bool Repository::Provides::intersects(std::size_t index, const Dependency& dependency) const
-{
-    const Entry& entry = begin_[index];
-    if (entry.keptAsParts()) {
-        // The run holds one name, the dependency's: the entry has the rest of
-        // the provide's parts.
-        const std::type_info& type = typeid(dependency);
-        if (type == typeid(DependencyLogical)) {
-            const auto& logical = static_cast<const DependencyLogical&>(dependency);
-            return logical.intersects(DependencyLogical::Parts{logical.getName(), entry.versionAndRelation});
-        }
-    }
-    return owners_[entry.record]->provideIntersects(entry.place(), dependency);
-}
 
 struct Repository::RelationIndex {
     RelationMap forward;
@@ -624,7 +609,7 @@ void Repository::rebuildProvides() const
     auto fresh = std::make_shared<ProvidesIndex>();
     std::size_t count = 0;
     for (const Package* package : pkgList_) count += package->provideCount();
-    if (count >= std::numeric_limits<std::uint32_t>::max() || pkgList_.size() >= std::numeric_limits<std::uint32_t>::max())
+    if (count >= Provides::Entry::partsBit || pkgList_.size() >= std::numeric_limits<std::uint32_t>::max())
         throw KW_INTERNAL_ERROR();
     fresh->owners.assign(pkgList_.begin(), pkgList_.end());
     // Every provide's name was pooled before now: its number is below the limit.
@@ -639,26 +624,26 @@ void Repository::rebuildProvides() const
 
 void Repository::fillByNumber(ProvidesIndex& index, std::size_t count, std::uint32_t limit) const
 {
-    // First each number's count, remembering each provide's number; then each
-    // run filled from its end, so that the provide added last comes first.
+    // First each number's count, then each run filled from its end, so that
+    // the provide added last comes first. The numbers are read twice rather
+    // than kept: reading them again costs less than the pages to keep them.
     index.starts.assign(std::size_t{limit} + 1, 0);
-    LargeArray<std::uint32_t> numbers;
-    numbers.reserve(count);
-    bool files = false;
-    const auto note = [&index, &numbers, &files, limit](const NameKey& key) {
-        if (key.id >= limit) throw KW_INTERNAL_ERROR();
-        ++index.starts[key.id];
-        numbers.push_back(key.id);
-        files = files || key.part != 0;
+    const auto eachKey = [](const Package& package, auto&& use) {
+        if (const DependencyLogical::Parts* parts = package.provideParts()) {
+            const std::size_t provides = package.provideCount();
+            for (std::size_t i = 0; i < provides; ++i) use(NameKey{StringPool::id(parts[i].name), 0});
+            return;
+        }
+        for (const DependencyPtr& provide : package.getProvides()) use(keyOf(*provide));
     };
+    bool files = false;
     for (const Package* package : pkgList_) {
         Progress::checkTermination();
-        if (const DependencyLogical::Parts* parts = package->provideParts()) {
-            const std::size_t provides = package->provideCount();
-            for (std::size_t i = 0; i < provides; ++i) note(NameKey{StringPool::id(parts[i].name), 0});
-            continue;
-        }
-        for (const DependencyPtr& provide : package->getProvides()) note(keyOf(*provide));
+        eachKey(*package, [&index, &files, limit](const NameKey& key) {
+            if (key.id >= limit) throw KW_INTERNAL_ERROR();
+            ++index.starts[key.id];
+            files = files || key.part != 0;
+        });
     }
     std::uint32_t end = 0;
     for (std::uint32_t n = 0; n < limit; ++n) {
@@ -667,11 +652,12 @@ void Repository::fillByNumber(ProvidesIndex& index, std::size_t count, std::uint
     }
     index.starts[limit] = end;
     index.entries.resize(count);
-    std::size_t next = 0;
     for (std::uint32_t record = 0; record < pkgList_.size(); ++record) {
-        const auto provides = static_cast<std::uint32_t>(pkgList_[record]->provideCount());
-        for (std::uint32_t provide = 0; provide < provides; ++provide)
-            index.entries[--index.starts[numbers[next++]]] = entryOf(*pkgList_[record], record, provide);
+        const Package& package = *pkgList_[record];
+        std::uint32_t provide = 0;
+        eachKey(package, [&index, &package, record, &provide](const NameKey& key) {
+            index.entries[--index.starts[key.id]] = entryOf(package, record, provide++);
+        });
     }
     if (!files) return;
 
@@ -806,6 +792,12 @@ void Repository::rebuildRequires() const
     ++rebuilds_;
     auto fresh = std::make_shared<RequiresIndex>();
     const ProvidesIndex& cache = provides();
+    // Room for every requirement, and for one match each, the usual case.
+    std::size_t requirements = 0;
+    for (const Package* h : pkgList_) requirements += h->getRequires().size();
+    fresh->requirements.reserve(requirements);
+    fresh->matched.reserve(requirements);
+    fresh->required.reserve(pkgList_.size());
     // Places in the run of the provides of the requirement's name.
     std::vector<std::size_t> candidates;
     std::ostringstream text;

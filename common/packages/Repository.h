@@ -50,19 +50,17 @@ public:
     // A run of provides inside the provides index, valid while the index is:
     // until the repository's list changes. The index names each provide by
     // its owner and its place among the owner's provides; reading one as a
-    // dependency makes it (Package::provideAt), while its owner and, for the
-    // repository's own matching, the intersection test need not.
+    // dependency makes it (Package::provideAt), while its owner and the
+    // intersection test need not.
     class Provides {
     public:
         // The owner's place in the list the index was built from, and the
         // provide's place among the owner's provides, with `partsBit` set
-        // when the owner keeps it as its parts: then `versionAndRelation` holds
-        // them, so that matching reads the entry alone.
+        // when the owner keeps it as its parts.
         struct Entry {
             static constexpr std::uint32_t partsBit = 0x80000000U;
             std::uint32_t record;
             std::uint32_t provide;
-            std::uintptr_t versionAndRelation;
 
             std::uint32_t place() const { return provide & ~partsBit; }
             bool keptAsParts() const { return (provide & partsBit) != 0; }
@@ -101,21 +99,21 @@ public:
         std::size_t size() const { return static_cast<std::size_t>(end_ - begin_); }
         bool empty() const { return begin_ == end_; }
         DependencyPtr operator[](std::size_t index) const { return *iterator(begin_ + index, owners_); }
-        // The owner of the provide at `index`, which is not made for it.
+        // The owner of the provide at `index`, and whether `dependency`
+        // intersects that provide: neither makes it.
         const Package* ownerAt(std::size_t index) const
         {
             const Entry& entry = begin_[index];
             const Package* record = owners_[entry.record];
             return entry.keptAsParts() ? record : record->provideOwner(entry.place());
         }
+        bool intersects(std::size_t index, const Dependency& dependency) const
+        {
+            const Entry& entry = begin_[index];
+            return owners_[entry.record]->provideIntersects(entry.place(), dependency);
+        }
 
     private:
-        friend class Repository;
-
-        // Whether `dependency`, of the name the run was found for, intersects
-        // the provide at `index`.
-        bool intersects(std::size_t index, const Dependency& dependency) const;
-
         const Entry* begin_ = nullptr;
         const Entry* end_ = nullptr;
         const Package* const* owners_ = nullptr;
