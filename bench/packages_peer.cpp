@@ -88,7 +88,7 @@ private:
 std::size_t provideCount(const Repository& repository)
 {
     std::size_t provides = 0;
-    for (const Package* package : repository.getPackages()) provides += package->getProvides().size();
+    for (const Package* package : repository.getPackages()) provides += package->provideCount();
     return provides;
 }
 

@@ -27,10 +27,12 @@ it, and the peer's largest process).
 Prerequisites: python3, dpkg, apt, rpm and rpmbuild (Debian packages dpkg,
 apt, rpm); a Release build of kw_packages_peer. Not part of the test run.
 
-Usage: bench/packages_peer_bench.py BUILD [--before BUILD] [--rounds N]
+Usage: bench/packages_peer_bench.py BUILD [--before BUILD]... [--rounds N]
                                      [--scales 1,4,16 | 3k,10k,30k] [--rows ...]
 BUILD is a build directory holding bench/kw_packages_peer; with --before, a
-second build (e.g. of an earlier commit) runs in the same rounds.
+second build (e.g. of an earlier commit) runs in the same rounds. --before may
+be given more than once, oldest first (before1, before2, ...): each build's
+own CPU is then also shown as a ratio to every earlier one.
 """
 
 import argparse
@@ -277,15 +279,16 @@ def write_rpm(universe, root):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("build")
-    parser.add_argument("--before")
+    parser.add_argument("--before", action="append", default=[])
     parser.add_argument("--rounds", type=int, default=5)
     parser.add_argument("--scales", default="1")
     parser.add_argument("--rows", default="deb-read,rpm-brief,rpm-full,resolve")
     parser.add_argument("--keep", help="generate into this directory and keep it")
     args = parser.parse_args()
     programs = [("after", os.path.join(args.build, "bench", "kw_packages_peer"))]
-    if args.before:
-        programs.insert(0, ("before", os.path.join(args.before, "bench", "kw_packages_peer")))
+    for number, before in enumerate(args.before):
+        name = "before" if len(args.before) == 1 else "before%d" % (number + 1)
+        programs.insert(number, (name, os.path.join(before, "bench", "kw_packages_peer")))
     for _, program in programs:
         if not os.access(program, os.X_OK):
             sys.exit("no program at %s (build kw_packages_peer in Release first)" % program)
@@ -365,8 +368,12 @@ def main():
                                                    for i in range(args.rounds)])
                     print("           own cpu %-7s %.3f s: %s" % (name, own[name], ", ".join(
                         "%s %.3f" % (step, statistics.median(values)) for step, values in steps[name].items())))
-                if len(own) == 2 and own["before"] > 0:
-                    print("           own cpu after/before %.2fx" % (own["after"] / own["before"]))
+                names = [name for name, _ in programs if name in own]
+                for later in range(1, len(names)):
+                    for earlier in range(later):
+                        if own[names[earlier]] > 0:
+                            print("           own cpu %s/%s %.2fx"
+                                  % (names[later], names[earlier], own[names[later]] / own[names[earlier]]))
                 for name, check in sorted(checks.items()):
                     print("           %-7s %s" % (name, check[:400]))
                 sys.stdout.flush()

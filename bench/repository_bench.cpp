@@ -50,7 +50,7 @@ void loadInstalled(benchmark::State& state)
         benchmark::DoNotOptimize(repository.findLatestProvider("libdep31.so.6()(64bit)"));
         state.PauseTiming();
         provides = 0;
-        for (const Package* package : repository.getPackages()) provides += package->getProvides().size();
+        for (const Package* package : repository.getPackages()) provides += package->provideCount();
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * generated::packageCount);

@@ -200,6 +200,16 @@ DependencyPtr DependencyLogical::create(const char* text, const Package* owner)
     return std::allocate_shared<DependencyLogical>(PoolAllocator<DependencyLogical>(), text, owner);
 }
 
+DependencyPtr DependencyLogical::create(const Parts& parts, const Package* owner)
+{
+    return std::allocate_shared<DependencyLogical>(PoolAllocator<DependencyLogical>(), parts, owner);
+}
+
+DependencyLogical::DependencyLogical(const Parts& parts, const Package* owner)
+    : Dependency(owner), versionAndRelation_(parts.versionAndRelation), name_(parts.name)
+{
+}
+
 
 DependencyLogical::DependencyLogical(const char* text, const Package* owner)
     : Dependency(owner), name_(emptyName())
@@ -238,6 +248,14 @@ void DependencyLogical::set(const Version* version, Relation relation)
 
 void DependencyLogical::parse(const char* text)
 {
+    // The parts first: a text they refuse leaves the dependency as it was.
+    const Parts parts = readParts(text, getOwner());
+    name_ = parts.name;
+    versionAndRelation_ = parts.versionAndRelation;
+}
+
+DependencyLogical::Parts DependencyLogical::readParts(const char* text, const Package* owner)
+{
     const std::string_view whole = trimmed(text ? text : "");
     if (whole.empty()) throw KW_INTERNAL_ERROR();
     Split split;
@@ -246,20 +264,21 @@ void DependencyLogical::parse(const char* text)
     else if (!splitDebian(whole, split) && !splitRpm(whole, split))
         split.name = whole;
 
-    // The version first: a text it refuses leaves the dependency as it was.
     const Version* version = nullptr;
     if (split.relation != none) {
         char buffer[256];
         if (split.version.size() < sizeof buffer) {
             std::memcpy(buffer, split.version.data(), split.version.size());
             buffer[split.version.size()] = '\0';
-            version = pooledVersion(buffer);
+            version = pooledVersion(buffer, debianRecord(owner));
         } else {
-            version = pooledVersion(std::string(split.version).c_str());
+            version = pooledVersion(std::string(split.version).c_str(), debianRecord(owner));
         }
     }
-    name_ = StringPool::intern(split.name);
-    set(version, split.relation);
+    static_assert(alignof(Version) > relationBits, "a version's address leaves the relation's bits free");
+    static_assert(greater <= relationBits, "every relation fits in its bits");
+    return Parts{StringPool::intern(split.name),
+                 reinterpret_cast<std::uintptr_t>(version) | static_cast<std::uintptr_t>(split.relation)};
 }
 
 void DependencyLogical::prefetch(const char* text)
@@ -275,21 +294,30 @@ void DependencyLogical::prefetch(const char* text)
     if (end != text) StringPool::prefetch(std::string_view(text, static_cast<std::size_t>(end - text)));
 }
 
-bool DependencyLogical::debianOwner() const
+bool DependencyLogical::debianRecord(const Package* owner)
 {
+    if (!owner) return false;
     // The usual exact types first: a cast walks the class hierarchy, and a
     // large system asks for each of its versioned entries.
-    const Package* owner = getOwner();
     const std::type_info& type = typeid(*owner);
     if (type == typeid(DebPackage)) return true;
     if (type == typeid(RPMPackage)) return false;
     return dynamic_cast<const DebPackage*>(owner) != nullptr;
 }
 
+namespace {
+
+std::unique_ptr<Version> versionOfForm(const char* text, bool debian)
+{
+    if (debian) return std::make_unique<DebVersion>(text);
+    return std::make_unique<Version>(text);
+}
+
+}  // namespace
+
 std::unique_ptr<Version> DependencyLogical::makeVersion(const char* text) const
 {
-    if (debianOwner()) return std::make_unique<DebVersion>(text);
-    return std::make_unique<Version>(text);
+    return versionOfForm(text, debianRecord(getOwner()));
 }
 
 namespace {
@@ -321,16 +349,16 @@ VersionPool& versionPool()
 
 }  // namespace
 
-const Version* DependencyLogical::pooledVersion(const char* text) const
+const Version* DependencyLogical::pooledVersion(const char* text, bool debian)
 {
-    const VersionKey key{StringPool::intern(text), debianOwner()};
+    const VersionKey key{StringPool::intern(text), debian};
     {
         const std::lock_guard<SpinLock> lock(versionPoolLock);
         const auto found = versionPool().find(key);
         if (found != versionPool().end()) return found->second;
     }
     // Made outside the lock: a text it refuses raises and pools nothing.
-    std::unique_ptr<Version> made = makeVersion(text);
+    std::unique_ptr<Version> made = versionOfForm(text, debian);
     const std::lock_guard<SpinLock> lock(versionPoolLock);
     const auto inserted = versionPool().emplace(key, made.get());
     if (inserted.second) made.release();
@@ -352,12 +380,17 @@ std::string DependencyLogical::toString() const
 bool DependencyLogical::intersects(const Dependency* other) const
 {
     const auto* b = dynamic_cast<const DependencyLogical*>(other);
-    if (!b || name_ != b->name_) return false;
+    return b && intersects(b->parts());
+}
+
+bool DependencyLogical::intersects(const Parts& other) const
+{
+    if (name_ != other.name) return false;
     const Relation relation = getRelation();
-    const Relation otherRelation = b->getRelation();
+    const Relation otherRelation = other.relation();
     if (relation == none && otherRelation == none) return true;
     const Version* version = getVersion();
-    const Version* otherVersion = b->getVersion();
+    const Version* otherVersion = other.version();
     if (!version || !otherVersion) return true;
 
     const int order = compareForRelation(*version, *otherVersion);

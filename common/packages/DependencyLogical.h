@@ -21,13 +21,31 @@ public:
         greater = 5,       // >
     };
 
+    // A relation's parts as a dependency holds them: the pooled name, and the
+    // pooled version with the relation in one word. A record keeps the many
+    // relations it reads in bulk in this form until someone asks for them as
+    // dependencies (Package::provideAt).
+    struct Parts {
+        const char* name;
+        std::uintptr_t versionAndRelation;
+
+        Relation relation() const { return static_cast<Relation>(versionAndRelation & relationBits); }
+        const Version* version() const { return reinterpret_cast<const Version*>(versionAndRelation & ~relationBits); }
+    };
+
     // Parses the text (see parse). An empty or blank text is an internal error:
     // no record has such an entry.
     DependencyLogical(const char* text, const Package* owner);
+    // The dependency that parse would have made of the text the parts came from.
+    DependencyLogical(const Parts& parts, const Package* owner);
     ~DependencyLogical() override;
     // The same, shared, from the pool that the readers of installed systems use
     // for their hundreds of thousands of entries.
     static DependencyPtr create(const char* text, const Package* owner);
+    static DependencyPtr create(const Parts& parts, const Package* owner);
+    // What parse reads from the text for a dependency of `owner` (may be null),
+    // without making the dependency; its refusals are parse's.
+    static Parts readParts(const char* text, const Package* owner);
     // Readies the name pool for the name of the text, as parse will read it
     // from the usual forms, adding nothing (StringPool::prefetch): a reader
     // that holds many texts asks for them all before it makes the first.
@@ -48,18 +66,18 @@ public:
     virtual std::unique_ptr<Version> makeVersion(const char* text) const;
 
     const char* getName() const { return name_; }
-    Relation getRelation() const { return static_cast<Relation>(versionAndRelation_ & relationBits); }
+    Relation getRelation() const { return parts().relation(); }
     // Null when the dependency has no version. Pooled: dependencies read with
     // equal version texts of one form share one version, which is never freed;
     // a clone has a copy of its own.
-    const Version* getVersion() const
-    {
-        return reinterpret_cast<const Version*>(versionAndRelation_ & ~relationBits);
-    }
+    const Version* getVersion() const { return parts().version(); }
+    Parts parts() const { return Parts{name_, versionAndRelation_}; }
 
     std::string toString() const override;
     using Dependency::intersects;
     bool intersects(const Dependency* other) const override;
+    // The same test with a relation kept as its parts.
+    bool intersects(const Parts& other) const;
     std::uint64_t hash() const override;
     using Dependency::sameName;
     bool sameName(const Dependency* other) const override;
@@ -80,9 +98,10 @@ private:
 
     DependencyLogical(const Package* owner, const char* name, Relation relation, const Version* version);
 
-    bool debianOwner() const;
-    // The pooled version of the text, made by makeVersion on its first use.
-    const Version* pooledVersion(const char* text) const;
+    // Whether the record is a Debian one, whose versions follow dpkg's order.
+    static bool debianRecord(const Package* owner);
+    // The pooled version of the text of the form, made on its first use.
+    static const Version* pooledVersion(const char* text, bool debian);
     void set(const Version* version, Relation relation);
 
     // The version and the relation in one word: a version's address leaves its

@@ -22,6 +22,7 @@
 #include <cstring>
 #include <ostream>
 #include <sstream>
+#include <typeinfo>
 #include <utility>
 
 namespace {
@@ -67,6 +68,17 @@ std::uint64_t nextSequence()
 }
 
 }  // namespace
+
+struct Package::ProvideParts {
+    std::vector<DependencyLogical::Parts> parts;
+    // The provides made one at a time, by place, until the whole list is
+    // asked for: the few that requirements matched, where a list with room
+    // for every provide cost more than the provides themselves.
+    std::vector<std::pair<std::size_t, DependencyPtr>> some;
+    // Every provide once the whole list was asked for, those of `some` among
+    // them; empty until then.
+    std::vector<DependencyPtr> all;
+};
 
 Package::Package(const char* name, std::unique_ptr<Version> version)
     : name_(StringPool::intern(name ? name : "")),
@@ -158,8 +170,9 @@ void Package::setName(const char* name)
 
 bool Package::anyProvide(const Dependency& dependency) const
 {
-    for (const DependencyPtr& provide : provides_)
-        if (dependency.intersects(provide.get())) return true;
+    const std::size_t count = provideCount();
+    for (std::size_t i = 0; i < count; ++i)
+        if (provideIntersects(i, dependency)) return true;
     return false;
 }
 
@@ -271,6 +284,7 @@ void Package::addRequire(const char* text)
 
 void Package::addProvide(const char* text)
 {
+    keepProvidesMade();
     addTo(provides_, *this, text);
 }
 
@@ -286,11 +300,13 @@ void Package::addObsolete(const char* text)
 
 void Package::addProvide(const DependencyPtr& provide)
 {
+    keepProvidesMade();
     if (provide) provides_.push_back(provide);
 }
 
 void Package::addProvides(std::vector<DependencyPtr>& provides)
 {
+    keepProvidesMade();
     provides_.reserve(provides_.size() + provides.size());
     for (DependencyPtr& provide : provides)
         if (provide) provides_.push_back(std::move(provide));
@@ -304,7 +320,86 @@ DependencyPtr Package::getRequire(unsigned index) const
 
 DependencyPtr Package::getProvide(unsigned index) const
 {
-    return entryAt(provides_, index);
+    return index < provideCount() ? provideAt(index) : DependencyPtr();
+}
+
+void Package::setProvideParts(std::vector<DependencyLogical::Parts> parts)
+{
+    if (!provides_.empty() || provideParts_) throw KW_INTERNAL_ERROR();
+    if (parts.empty()) return;
+    provideParts_ = std::make_unique<ProvideParts>();
+    provideParts_->parts = std::move(parts);
+}
+
+const std::vector<DependencyPtr>& Package::getProvides() const
+{
+    if (!provideParts_) return provides_;
+    ProvideParts& kept = *provideParts_;
+    if (kept.all.empty()) {
+        std::vector<DependencyPtr> all(kept.parts.size());
+        for (const auto& made : kept.some) all[made.first] = made.second;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (!all[i]) all[i] = DependencyLogical::create(kept.parts[i], this);
+        kept.all = std::move(all);
+        kept.some = {};
+    }
+    return kept.all;
+}
+
+std::size_t Package::provideCount() const
+{
+    return provideParts_ ? provideParts_->parts.size() : provides_.size();
+}
+
+DependencyPtr Package::provideAt(std::size_t index) const
+{
+    if (index >= provideCount()) throw KW_INTERNAL_ERROR();
+    if (!provideParts_) return provides_[index];
+    ProvideParts& kept = *provideParts_;
+    if (!kept.all.empty()) return kept.all[index];
+    for (const auto& made : kept.some)
+        if (made.first == index) return made.second;
+    // Beyond a few, the whole list costs less than looking through them.
+    constexpr std::size_t fewMade = 8;
+    if (kept.some.size() >= fewMade) return getProvides()[index];
+    kept.some.emplace_back(index, DependencyLogical::create(kept.parts[index], this));
+    return kept.some.back().second;
+}
+
+const DependencyLogical::Parts* Package::provideParts() const
+{
+    return provideParts_ ? provideParts_->parts.data() : nullptr;
+}
+
+const Package* Package::provideOwner(std::size_t index) const
+{
+    if (provideParts_) {
+        if (index >= provideParts_->parts.size()) throw KW_INTERNAL_ERROR();
+        return this;
+    }
+    return provideAt(index)->getOwner();
+}
+
+bool Package::provideIntersects(std::size_t index, const Dependency& dependency) const
+{
+    if (index >= provideCount()) throw KW_INTERNAL_ERROR();
+    if (provideParts_) {
+        // The forms that answer from the parts: a relation's test reads
+        // nothing else, and a file never meets a relation.
+        const std::type_info& type = typeid(dependency);
+        if (type == typeid(DependencyLogical))
+            return static_cast<const DependencyLogical&>(dependency).intersects(provideParts_->parts[index]);
+        if (type == typeid(DependencyFile)) return false;
+    }
+    return dependency.intersects(provideAt(index).get());
+}
+
+void Package::keepProvidesMade()
+{
+    if (!provideParts_) return;
+    getProvides();
+    provides_ = std::move(provideParts_->all);
+    provideParts_.reset();
 }
 
 DependencyPtr Package::getConflict(unsigned index) const
@@ -325,6 +420,7 @@ void Package::removeRequire(unsigned index)
 void Package::clearDependencies()
 {
     requires_.clear();
+    provideParts_.reset();
     provides_.clear();
     conflicts_.clear();
     obsoletes_.clear();
@@ -334,7 +430,10 @@ void Package::replaceDependencies(const Package& other)
 {
     if (&other == this) return;
     requires_ = other.requires_;
-    provides_ = other.provides_;
+    // The same shared entries: the other record's, made now if need be.
+    const std::vector<DependencyPtr>& provides = other.getProvides();
+    provideParts_.reset();
+    provides_ = provides;
     conflicts_ = other.conflicts_;
     obsoletes_ = other.obsoletes_;
 }
@@ -369,6 +468,7 @@ void Package::parseRequires()
     }
     if (hasFile || hasActions) {
         const DependencyPtr self = selfProvide();
+        keepProvidesMade();
         provides_.push_back(self);
         Log(3, true) << "debug: Package " << name_ << "::parseRequires: add self provides "
                      << static_cast<const void*>(self.get()) << " " << *self;

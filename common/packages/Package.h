@@ -2,6 +2,7 @@
 
 #include "common/packages/Action.h"
 #include "common/packages/Dependency.h"
+#include "common/packages/DependencyLogical.h"
 #include "common/packages/Version.h"
 
 #include <cstdint>
@@ -153,13 +154,33 @@ public:
     // reader that gathers a record's provides first keeps the list exactly as
     // large as it needs to be.
     void addProvides(std::vector<DependencyPtr>& provides);
+    // Hands over the relations a reader read in bulk as the provides of a
+    // record that has none yet, in order. The record keeps them as their parts
+    // and makes each a dependency only when someone asks for it: an installed
+    // system has hundreds of thousands of provides, of which planning looks at
+    // few. Made or not, they answer every call below alike.
+    void setProvideParts(std::vector<DependencyLogical::Parts> parts);
     // Empty past the end; callers walk from 0 until the result is empty.
     DependencyPtr getRequire(unsigned index) const;
     DependencyPtr getProvide(unsigned index) const;
     DependencyPtr getConflict(unsigned index) const;
     DependencyPtr getObsolete(unsigned index) const;
     const std::vector<DependencyPtr>& getRequires() const { return requires_; }
-    const std::vector<DependencyPtr>& getProvides() const { return provides_; }
+    // Makes every provide the record still keeps as its parts.
+    const std::vector<DependencyPtr>& getProvides() const;
+    // The number of provides, and one of them (below that number), made on
+    // its first use and the same object on every call: for those who look at
+    // a few provides of many records.
+    std::size_t provideCount() const;
+    DependencyPtr provideAt(std::size_t index) const;
+    // The provides as their parts, in order, while the record keeps them so;
+    // null when they are dependencies only.
+    const DependencyLogical::Parts* provideParts() const;
+    // The owner of provide `index`: this record for one kept as its parts.
+    const Package* provideOwner(std::size_t index) const;
+    // Whether `dependency` intersects provide `index`, as its intersects would
+    // tell, without making the provide where the parts tell it.
+    bool provideIntersects(std::size_t index, const Dependency& dependency) const;
     const std::vector<DependencyPtr>& getConflicts() const { return conflicts_; }
     const std::vector<DependencyPtr>& getObsoletes() const { return obsoletes_; }
     // Keeps the order of the others; nothing past the end.
@@ -187,6 +208,10 @@ protected:
     void setName(const char* name);
 
 private:
+    // Gives up the parts for good, making every provide first: before the
+    // list changes.
+    void keepProvidesMade();
+
     const char* name_;
     std::unique_ptr<Version> version_;
     type_t type_ = typeNone;
@@ -201,6 +226,11 @@ private:
     std::vector<Action*> actions_;
     std::vector<DependencyPtr> requires_;
     std::vector<DependencyPtr> provides_;
+    // Provides kept as their parts (setProvideParts), with those made so far;
+    // null when `provides_` holds them. Made inside const calls: the package
+    // model is used by one thread at a time.
+    struct ProvideParts;
+    mutable std::unique_ptr<ProvideParts> provideParts_;
     std::vector<DependencyPtr> conflicts_;
     std::vector<DependencyPtr> obsoletes_;
     std::set<std::string> classes_;

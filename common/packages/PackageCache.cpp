@@ -258,10 +258,20 @@ public:
         ++used_;
     }
 
-    // Makes the logical provides and hands them all to the record, in order.
+    // Hands the provides to the record, in order: when all are relations (as
+    // every provide of an installed Debian system is) as their parts, for the
+    // record to make into dependencies when asked; otherwise made now.
     void giveTo(Package& record)
     {
         for (std::size_t i = 0; i < used_; ++i) DependencyLogical::prefetch(texts_[i].c_str());
+        if (used_ == list_.size()) {
+            std::vector<DependencyLogical::Parts> parts;
+            parts.reserve(used_);
+            for (std::size_t i = 0; i < used_; ++i)
+                parts.push_back(DependencyLogical::readParts(texts_[i].c_str(), &record));
+            record.setProvideParts(std::move(parts));
+            return;
+        }
         for (std::size_t i = 0; i < used_; ++i)
             list_[places_[i]] = DependencyLogical::create(texts_[i].c_str(), &record);
         record.addProvides(list_);
@@ -371,7 +381,7 @@ int Package::dump(std::FILE* stream, const char* fileName) const
     out << "B:" << buildTime_ << '\n';
     out << "M:" << getMD5String() << '\n';
     writeDependencies(out, 'R', requires_);
-    writeDependencies(out, 'P', provides_);
+    writeDependencies(out, 'P', getProvides());
     writeDependencies(out, 'C', conflicts_);
     writeDependencies(out, 'O', obsoletes_);
     out << "X:\n";

@@ -54,6 +54,15 @@ NameKey keyOf(const Dependency& dependency)
     throw KW_INTERNAL_ERROR();
 }
 
+// The key of provide `index` of the record, read from its parts while the
+// record keeps them so: the provide is not made.
+NameKey keyOfProvide(const Package& owner, std::size_t index)
+{
+    if (const DependencyLogical::Parts* parts = owner.provideParts())
+        return {StringPool::id(parts[index].name), 0};
+    return keyOf(*owner.provideAt(index));
+}
+
 // The key of a name given as text, split the way a file dependency splits its
 // path; nothing when a part was never pooled (then no record can have it). A
 // lookup never adds to the pool.
@@ -210,7 +219,10 @@ struct Repository::NameIndex {
 // by halves. A hash table with a key and a run per name cost twice the memory,
 // a cache miss a provide to build, and the clearing of its pages.
 struct Repository::ProvidesIndex {
-    LargeArray<DependencyPtr> entries;
+    // The listed records when the index was built, which the entries name by
+    // their places.
+    std::vector<const Package*> owners;
+    LargeArray<Provides::Entry> entries;
     // By number: the run of number n is [starts[n], starts[n + 1]).
     LargeArray<std::uint32_t> starts;
     // By number, when some provide is a file: the part of each entry's key.
@@ -220,19 +232,40 @@ struct Repository::ProvidesIndex {
 
     Provides find(const NameKey& key) const
     {
-        const DependencyPtr* base = entries.data();
+        const Provides::Entry* base = entries.data();
+        const auto run = [this, base](std::size_t begin, std::size_t end) {
+            return Provides(base + begin, base + end, owners.data());
+        };
         if (starts.empty()) {
             const auto range = std::equal_range(keys.begin(), keys.end(), key);
-            return Provides(base + (range.first - keys.begin()), base + (range.second - keys.begin()));
+            return run(range.first - keys.begin(), range.second - keys.begin());
         }
         if (key.id + std::size_t{1} >= starts.size()) return Provides();
         const std::uint32_t begin = starts[key.id];
         const std::uint32_t end = starts[key.id + 1];
-        if (parts.empty()) return key.part == 0 ? Provides(base + begin, base + end) : Provides();
+        if (parts.empty()) return key.part == 0 ? run(begin, end) : Provides();
         const auto range = std::equal_range(parts.begin() + begin, parts.begin() + end, key.part);
-        return Provides(base + (range.first - parts.begin()), base + (range.second - parts.begin()));
+        return run(range.first - parts.begin(), range.second - parts.begin());
+    }
+
+    NameKey keyAt(std::size_t index) const
+    {
+        return keyOfProvide(*owners[entries[index].record], entries[index].place());
     }
 };
+
+namespace {
+
+Repository::Provides::Entry entryOf(const Package& owner, std::uint32_t record, std::uint32_t provide)
+{
+    using Entry = Repository::Provides::Entry;
+    if (provide & Entry::partsBit) throw KW_INTERNAL_ERROR();
+    if (owner.provideParts()) return Entry{record, provide | Entry::partsBit};
+    return Entry{record, provide};
+}
+
+}  // namespace
+
 
 struct Repository::RelationIndex {
     RelationMap forward;
@@ -575,8 +608,10 @@ void Repository::rebuildProvides() const
     ++rebuilds_;
     auto fresh = std::make_shared<ProvidesIndex>();
     std::size_t count = 0;
-    for (const Package* package : pkgList_) count += package->getProvides().size();
-    if (count >= std::numeric_limits<std::uint32_t>::max()) throw KW_INTERNAL_ERROR();
+    for (const Package* package : pkgList_) count += package->provideCount();
+    if (count >= Provides::Entry::partsBit || pkgList_.size() >= std::numeric_limits<std::uint32_t>::max())
+        throw KW_INTERNAL_ERROR();
+    fresh->owners.assign(pkgList_.begin(), pkgList_.end());
     // Every provide's name was pooled before now: its number is below the limit.
     const std::uint32_t limit = StringPool::idLimit();
     if (limit <= 4 * std::uint64_t{count})
@@ -589,21 +624,26 @@ void Repository::rebuildProvides() const
 
 void Repository::fillByNumber(ProvidesIndex& index, std::size_t count, std::uint32_t limit) const
 {
-    // First each number's count, remembering each provide's number; then each
-    // run filled from its end, so that the provide added last comes first.
+    // First each number's count, then each run filled from its end, so that
+    // the provide added last comes first. The numbers are read twice rather
+    // than kept: reading them again costs less than the pages to keep them.
     index.starts.assign(std::size_t{limit} + 1, 0);
-    LargeArray<std::uint32_t> numbers;
-    numbers.reserve(count);
+    const auto eachKey = [](const Package& package, auto&& use) {
+        if (const DependencyLogical::Parts* parts = package.provideParts()) {
+            const std::size_t provides = package.provideCount();
+            for (std::size_t i = 0; i < provides; ++i) use(NameKey{StringPool::id(parts[i].name), 0});
+            return;
+        }
+        for (const DependencyPtr& provide : package.getProvides()) use(keyOf(*provide));
+    };
     bool files = false;
     for (const Package* package : pkgList_) {
         Progress::checkTermination();
-        for (const DependencyPtr& provide : package->getProvides()) {
-            const NameKey key = keyOf(*provide);
+        eachKey(*package, [&index, &files, limit](const NameKey& key) {
             if (key.id >= limit) throw KW_INTERNAL_ERROR();
             ++index.starts[key.id];
-            numbers.push_back(key.id);
             files = files || key.part != 0;
-        }
+        });
     }
     std::uint32_t end = 0;
     for (std::uint32_t n = 0; n < limit; ++n) {
@@ -612,17 +652,20 @@ void Repository::fillByNumber(ProvidesIndex& index, std::size_t count, std::uint
     }
     index.starts[limit] = end;
     index.entries.resize(count);
-    std::size_t next = 0;
-    for (const Package* package : pkgList_)
-        for (const DependencyPtr& provide : package->getProvides())
-            index.entries[--index.starts[numbers[next++]]] = provide;
+    for (std::uint32_t record = 0; record < pkgList_.size(); ++record) {
+        const Package& package = *pkgList_[record];
+        std::uint32_t provide = 0;
+        eachKey(package, [&index, &package, record, &provide](const NameKey& key) {
+            index.entries[--index.starts[key.id]] = entryOf(package, record, provide++);
+        });
+    }
     if (!files) return;
 
     // A name that both a capability and files (or files in several
     // directories) have: its run is put in the order of the parts, stably.
     index.parts.resize(count);
-    for (std::size_t i = 0; i < count; ++i) index.parts[i] = keyOf(*index.entries[i]).part;
-    std::vector<std::pair<std::uint32_t, DependencyPtr>> run;
+    for (std::size_t i = 0; i < count; ++i) index.parts[i] = index.keyAt(i).part;
+    std::vector<std::pair<std::uint32_t, Provides::Entry>> run;
     for (std::uint32_t n = 0; n < limit; ++n) {
         const std::uint32_t begin = index.starts[n];
         const std::uint32_t finish = index.starts[n + 1];
@@ -633,7 +676,7 @@ void Repository::fillByNumber(ProvidesIndex& index, std::size_t count, std::uint
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         for (std::uint32_t i = begin; i < finish; ++i) {
             index.parts[i] = run[i - begin].first;
-            index.entries[i] = std::move(run[i - begin].second);
+            index.entries[i] = run[i - begin].second;
         }
     }
 }
@@ -643,14 +686,16 @@ void Repository::fillSearched(ProvidesIndex& index, std::size_t count) const
     // Each provide's key with its place in the order of addition; sorted by key,
     // and of one key the provide added last first.
     std::vector<std::pair<NameKey, std::uint32_t>> order;
-    std::vector<const DependencyPtr*> provides;
+    std::vector<Provides::Entry> provides;
     order.reserve(count);
     provides.reserve(count);
-    for (const Package* package : pkgList_) {
+    for (std::uint32_t record = 0; record < pkgList_.size(); ++record) {
         Progress::checkTermination();
-        for (const DependencyPtr& provide : package->getProvides()) {
-            order.emplace_back(keyOf(*provide), static_cast<std::uint32_t>(provides.size()));
-            provides.push_back(&provide);
+        const Package& package = *pkgList_[record];
+        const auto count = static_cast<std::uint32_t>(package.provideCount());
+        for (std::uint32_t provide = 0; provide < count; ++provide) {
+            order.emplace_back(keyOfProvide(package, provide), static_cast<std::uint32_t>(provides.size()));
+            provides.push_back(entryOf(package, record, provide));
         }
     }
     std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
@@ -660,7 +705,7 @@ void Repository::fillSearched(ProvidesIndex& index, std::size_t count) const
     index.entries.reserve(count);
     index.keys.reserve(count);
     for (const auto& entry : order) {
-        index.entries.push_back(*provides[entry.second]);
+        index.entries.push_back(provides[entry.second]);
         index.keys.push_back(entry.first);
     }
 }
@@ -673,15 +718,18 @@ void Repository::rebuildConflicts() const
     const ProvidesIndex& cache = provides();
     for (const Package* c : pkgList_) {
         for (const DependencyPtr& conflict : c->getConflicts()) {
-            for (const DependencyPtr& provide : cache.find(keyOf(*conflict))) {
-                if (!conflict->intersects(provide.get())) continue;
-                const Package* q = provide->getOwner();
+            const Provides run = cache.find(keyOf(*conflict));
+            for (std::size_t k = 0; k < run.size(); ++k) {
+                if (!run.intersects(k, *conflict)) continue;
+                const Package* q = run.ownerAt(k);
                 // A package may conflict with a name it provides itself (the
                 // virtual package idiom); it never conflicts with itself.
                 if (q == c) continue;
                 if (fresh->forward.add(c, q)) fresh->reverse.add(q, c);
             }
         }
+        // Provides kept as their parts are relations, never files.
+        if (c->provideParts()) continue;
         for (const DependencyPtr& provide : c->getProvides()) {
             // Nearly every provide is a capability: its exact type is asked
             // first, as in keyOf, where a failing cast walks the hierarchy.
@@ -717,9 +765,10 @@ void Repository::addObsoletesOf(const Package* package, RelationIndex& index) co
 {
     const ProvidesIndex& cache = provides();
     for (const DependencyPtr& obsolete : package->getObsoletes()) {
-        for (const DependencyPtr& provide : cache.find(keyOf(*obsolete))) {
-            if (!obsolete->intersects(provide.get())) continue;
-            const Package* q = provide->getOwner();
+        const Provides run = cache.find(keyOf(*obsolete));
+        for (std::size_t k = 0; k < run.size(); ++k) {
+            if (!run.intersects(k, *obsolete)) continue;
+            const Package* q = run.ownerAt(k);
             // An upgrade is no obsoletion.
             if (q->getName() == package->getName()) continue;
             if (index.forward.add(package, q)) index.reverse.add(q, package);
@@ -743,24 +792,33 @@ void Repository::rebuildRequires() const
     ++rebuilds_;
     auto fresh = std::make_shared<RequiresIndex>();
     const ProvidesIndex& cache = provides();
-    std::vector<DependencyPtr> candidates;
+    // Room for every requirement, and for one match each, the usual case.
+    std::size_t requirements = 0;
+    for (const Package* h : pkgList_) requirements += h->getRequires().size();
+    fresh->requirements.reserve(requirements);
+    fresh->matched.reserve(requirements);
+    fresh->required.reserve(pkgList_.size());
+    // Places in the run of the provides of the requirement's name.
+    std::vector<std::size_t> candidates;
     std::ostringstream text;
     for (Package* h : pkgList_) {
         Progress::checkTermination();
+        Records* required = nullptr;
         unsigned index = 0;
         while (index < h->getRequires().size()) {
             const DependencyPtr require = h->getRequires()[index];
             candidates.clear();
             bool ownProvide = false;
-            for (const DependencyPtr& provide : cache.find(keyOf(*require))) {
-                if (!require->intersects(provide.get())) continue;
-                const Package* owner = provide->getOwner();
+            const Provides run = cache.find(keyOf(*require));
+            for (std::size_t k = 0; k < run.size(); ++k) {
+                if (!run.intersects(k, *require)) continue;
+                const Package* owner = run.ownerAt(k);
                 if (owner == h) {
                     ownProvide = true;
                     break;
                 }
                 // Another version of the package itself is no provider.
-                if (owner->getName() != h->getName()) candidates.push_back(provide);
+                if (owner->getName() != h->getName()) candidates.push_back(k);
             }
             if (ownProvide) {
                 // The package satisfies it itself: the requirement is dropped for
@@ -784,11 +842,12 @@ void Repository::rebuildRequires() const
                 if (h->getType() != Package::typeSystem) fresh->unresolved[h] = require;
                 continue;
             }
-            Records& required = fresh->required[h];
-            for (const DependencyPtr& provide : candidates) {
-                fresh->matched.emplace_back(provide);
-                required.push_back(provide->getOwner());
-                fresh->requirers.add(provide->getOwner(), h);
+            if (!required) required = &fresh->required[h];
+            for (const std::size_t k : candidates) {
+                // A match is made a dependency: the resolver reads it as one.
+                fresh->matched.emplace_back(run[k]);
+                required->push_back(run.ownerAt(k));
+                fresh->requirers.add(run.ownerAt(k), h);
             }
         }
     }
@@ -869,8 +928,9 @@ const Package* Repository::findLatestProvider(const std::string& name) const
     const Package* latest = nullptr;
     const std::optional<NameKey> key = keyOfName(name);
     if (!key) return nullptr;
-    for (const DependencyPtr& provide : provides().find(*key)) {
-        const Package* owner = provide->getOwner();
+    const Provides run = provides().find(*key);
+    for (std::size_t k = 0; k < run.size(); ++k) {
+        const Package* owner = run.ownerAt(k);
         if (!latest || compareVersions(owner, latest) > 0) latest = owner;
     }
     return latest;
@@ -881,8 +941,9 @@ const Package* Repository::findInstalledProvider(const std::string& name) const
     const Package* latest = nullptr;
     const std::optional<NameKey> key = keyOfName(name);
     if (!key) return nullptr;
-    for (const DependencyPtr& provide : provides().find(*key)) {
-        const Package* owner = provide->getOwner();
+    const Provides run = provides().find(*key);
+    for (std::size_t k = 0; k < run.size(); ++k) {
+        const Package* owner = run.ownerAt(k);
         if (owner->getType() != Package::typeSystem) continue;
         if (!latest || compareVersions(owner, latest) > 0) latest = owner;
     }

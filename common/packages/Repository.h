@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -47,20 +48,75 @@ public:
 
     using Records = std::vector<const Package*>;
     // A run of provides inside the provides index, valid while the index is:
-    // until the repository's list changes.
+    // until the repository's list changes. The index names each provide by
+    // its owner and its place among the owner's provides; reading one as a
+    // dependency makes it (Package::provideAt), while its owner and the
+    // intersection test need not.
     class Provides {
     public:
+        // The owner's place in the list the index was built from, and the
+        // provide's place among the owner's provides, with `partsBit` set
+        // when the owner keeps it as its parts.
+        struct Entry {
+            static constexpr std::uint32_t partsBit = 0x80000000U;
+            std::uint32_t record;
+            std::uint32_t provide;
+
+            std::uint32_t place() const { return provide & ~partsBit; }
+            bool keptAsParts() const { return (provide & partsBit) != 0; }
+        };
+
+        class iterator {
+        public:
+            using iterator_category = std::input_iterator_tag;
+            using value_type = DependencyPtr;
+            using difference_type = std::ptrdiff_t;
+            using pointer = const DependencyPtr*;
+            using reference = DependencyPtr;
+
+            iterator(const Entry* at, const Package* const* owners) : at_(at), owners_(owners) {}
+            DependencyPtr operator*() const { return owners_[at_->record]->provideAt(at_->place()); }
+            iterator& operator++()
+            {
+                ++at_;
+                return *this;
+            }
+            bool operator==(const iterator& other) const { return at_ == other.at_; }
+            bool operator!=(const iterator& other) const { return at_ != other.at_; }
+
+        private:
+            const Entry* at_;
+            const Package* const* owners_;
+        };
+
         Provides() = default;
-        Provides(const DependencyPtr* begin, const DependencyPtr* end) : begin_(begin), end_(end) {}
-        const DependencyPtr* begin() const { return begin_; }
-        const DependencyPtr* end() const { return end_; }
+        Provides(const Entry* begin, const Entry* end, const Package* const* owners)
+            : begin_(begin), end_(end), owners_(owners)
+        {
+        }
+        iterator begin() const { return iterator(begin_, owners_); }
+        iterator end() const { return iterator(end_, owners_); }
         std::size_t size() const { return static_cast<std::size_t>(end_ - begin_); }
         bool empty() const { return begin_ == end_; }
-        const DependencyPtr& operator[](std::size_t index) const { return begin_[index]; }
+        DependencyPtr operator[](std::size_t index) const { return *iterator(begin_ + index, owners_); }
+        // The owner of the provide at `index`, and whether `dependency`
+        // intersects that provide: neither makes it.
+        const Package* ownerAt(std::size_t index) const
+        {
+            const Entry& entry = begin_[index];
+            const Package* record = owners_[entry.record];
+            return entry.keptAsParts() ? record : record->provideOwner(entry.place());
+        }
+        bool intersects(std::size_t index, const Dependency& dependency) const
+        {
+            const Entry& entry = begin_[index];
+            return owners_[entry.record]->provideIntersects(entry.place(), dependency);
+        }
 
     private:
-        const DependencyPtr* begin_ = nullptr;
-        const DependencyPtr* end_ = nullptr;
+        const Entry* begin_ = nullptr;
+        const Entry* end_ = nullptr;
+        const Package* const* owners_ = nullptr;
     };
 
     // Selects the trial copy constructor.

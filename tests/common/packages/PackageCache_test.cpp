@@ -348,6 +348,103 @@ TEST(PackageCache, ReadsTheDpkgQueryFixture)
     EXPECT_FALSE(libc.createDependency("libc6-abi (>> 2.36)")->isSatisfiedBy(&libc));
 }
 
+// A record whose provides are all relations keeps them as their parts and
+// makes each when it is asked for. However it is asked (one at a time, from the
+// last, or all at once), a made provide is the dependency its text gives, in
+// the record's order, owned by the record and the same object every time; a
+// test against a provide not made yet answers as the made one does.
+TEST(PackageCache, ProvidesKeptAsPartsAreTheDependenciesOfTheirTexts)
+{
+    const std::vector<std::string> texts = {
+        "awk",           "libc6-abi (= 2.36)", "foo (>= 1:2.0-3)", "perl(Foo::Bar) = 1.2", "font(:lang=en)",
+        "odd (== 1.0)",  "tight>= 1.0",        "bar (<< 2)",       "baz (>> 0~rc1)",       "dup",
+        "dup",           "old (< 1.5)",        "foo = 2.0",
+    };
+    const std::vector<std::string> requirements = {
+        "awk",           "awk (>= 1)",          "foo (>= 2.0)",  "foo >= 2:0",      "foo (<< 1:2.0)", "foo = 1:2.0",
+        "libc6-abi (>> 2.36)", "libc6-abi = 2.36", "bar (>= 1)", "bar (>= 2)",    "baz > 0",        "dup",
+        "old (>= 1.5)",  "old (<= 1.5)",        "odd",           "font(:lang=en)", "/usr/bin/awk",  "t",
+    };
+    std::string lines;
+    for (const std::string& text : texts) lines += "P:" + text + "\n";
+    const struct {
+        const char* name;
+        const char* head;
+        bool debian;
+        bool fromLast;  // asked one at a time from the last before all at once
+    } cases[] = {
+        {"Debian, all at once", "F:x_installed.deb\nN:x\nV:1.0-1\nA:amd64\n", true, false},
+        {"Debian, from the last", "F:x_installed.deb\nN:x\nV:1.0-1\nA:amd64\n", true, true},
+        {"rpm, all at once", "F:x-1.0-1.x86_64.rpm\nN:x\nV:1.0\nL:1\nA:x86_64\n", false, false},
+        {"rpm, from the last", "F:x-1.0-1.x86_64.rpm\nN:x\nV:1.0\nL:1\nA:x86_64\n", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto record = readOne(std::string(c.head) + lines + "X:\n");
+        ASSERT_NE(record->provideParts(), nullptr);
+        ASSERT_EQ(record->provideCount(), texts.size());
+        std::vector<DependencyPtr> eager;
+        for (const std::string& text : texts) eager.push_back(DependencyLogical::create(text.c_str(), record.get()));
+
+        // Nothing is made by a test against the parts.
+        for (const std::string& text : requirements) {
+            SCOPED_TRACE(text);
+            const DependencyPtr requirement = record->createDependency(text.c_str());
+            bool any = false;
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                EXPECT_EQ(record->provideIntersects(i, *requirement), requirement->intersects(eager[i])) << texts[i];
+                EXPECT_EQ(record->provideOwner(i), record.get());
+                any = any || requirement->intersects(eager[i]);
+            }
+            EXPECT_EQ(record->anyProvide(*requirement), any);
+        }
+
+        std::vector<const Dependency*> first(texts.size());
+        if (c.fromLast)
+            for (std::size_t i = texts.size(); i-- > 0;) first[i] = record->provideAt(i).get();
+        const std::vector<DependencyPtr>& made = record->getProvides();
+        ASSERT_EQ(made.size(), texts.size());
+        EXPECT_EQ(describe(made), describe(eager));
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            SCOPED_TRACE(texts[i]);
+            ASSERT_EQ(typeid(*made[i]), typeid(DependencyLogical));
+            const auto& lazy = static_cast<const DependencyLogical&>(*made[i]);
+            const auto& direct = static_cast<const DependencyLogical&>(*eager[i]);
+            EXPECT_EQ(lazy.getName(), direct.getName());
+            EXPECT_EQ(lazy.getRelation(), direct.getRelation());
+            // Versions are pooled by text and form: the very same object, in
+            // the record's order of versions.
+            EXPECT_EQ(lazy.getVersion(), direct.getVersion());
+            if (lazy.getVersion()) {
+                EXPECT_EQ(typeid(*lazy.getVersion()), c.debian ? typeid(DebVersion) : typeid(Version));
+            }
+            EXPECT_TRUE(made[i]->equals(eager[i]));
+            EXPECT_EQ(made[i]->getOwner(), record.get());
+            if (c.fromLast) {
+                EXPECT_EQ(made[i].get(), first[i]);
+            }
+            EXPECT_EQ(record->provideAt(i).get(), made[i].get());
+            EXPECT_EQ(record->getProvide(static_cast<unsigned>(i)).get(), made[i].get());
+        }
+        EXPECT_EQ(record->getProvide(static_cast<unsigned>(texts.size())), nullptr);
+
+        // A change of the list keeps what was made, and adds to it.
+        const std::vector<DependencyPtr> before = made;
+        record->addProvide("later");
+        EXPECT_EQ(record->provideParts(), nullptr);
+        ASSERT_EQ(record->getProvides().size(), texts.size() + 1);
+        for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(record->getProvides()[i], before[i]);
+        EXPECT_EQ(printed(*record->getProvides().back()), "later");
+    }
+
+    // A record with a file provide has every provide made as it is read.
+    const auto files = readOne("V:1\nP:cap = 1\nP:/usr/bin/tool\nm:33261\n5:\nP:other\nX:\n");
+    EXPECT_EQ(files->provideParts(), nullptr);
+    EXPECT_EQ(describe(files->getProvides()),
+              (std::vector<std::string>{"cap = 1 [relation]", "/usr/bin/tool [file mode 33261 digest '']",
+                                        "other [relation]"}));
+}
+
 TEST(PackageCache, SmallestRecord)
 {
     const auto record = readOne("V:1.0\nX:\n");

@@ -19,6 +19,7 @@
 
 #include <signal.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <functional>
@@ -315,6 +316,36 @@ TEST_F(LoadedRepository, DeclaredConflicts)
     }
     EXPECT_EQ(shownAll(repository.getConflicts(a)), (std::vector<std::string>{"mta-b-1.0-1.noarch"}));
     EXPECT_EQ(shownAll(repository.getConflictedBy(a)), (std::vector<std::string>{"mta-b-1.0-1.noarch"}));
+}
+
+// The provides index names each provide by its owner: whatever it hands out,
+// matched with a requirement or found by name, is the owner's own dependency,
+// made once, whether the owner kept it as its parts or not.
+TEST_F(LoadedRepository, ProvidesFoundAreTheOwnersOwn)
+{
+    repository.resolveRequires();
+    const Package* bash = repository.findInstalled("bash");
+    ASSERT_NE(bash, nullptr);
+    const Dependency* libRequire = bash->getRequire(0).get();
+    ASSERT_EQ(repository.matchedProvideCount(libRequire), 2u);
+    for (unsigned k = 0; k < 2; ++k) {
+        const DependencyPtr matched = repository.getMatchedProvide(libRequire, k);
+        ASSERT_NE(matched, nullptr);
+        const std::vector<DependencyPtr>& own = matched->getOwner()->getProvides();
+        EXPECT_NE(std::find(own.begin(), own.end(), matched), own.end()) << *matched;
+    }
+    bool keptAsParts = false;
+    for (const Package* package : repository.getPackages()) {
+        keptAsParts = keptAsParts || package->provideParts();
+        for (const DependencyPtr& provide : package->getProvides()) {
+            const Repository::Provides found = repository.getProviders(provide);
+            bool listed = false;
+            for (std::size_t k = 0; k < found.size(); ++k)
+                if (found[k] == provide) listed = found.ownerAt(k) == package;
+            EXPECT_TRUE(listed) << *provide;
+        }
+    }
+    EXPECT_TRUE(keptAsParts);
 }
 
 TEST_F(LoadedRepository, RequiresGraph)
