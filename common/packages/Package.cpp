@@ -75,9 +75,6 @@ struct Package::ProvideParts {
     // asked for: the few that requirements matched, where a list with room
     // for every provide cost more than the provides themselves.
     std::vector<std::pair<std::size_t, DependencyPtr>> some;
-    // Every provide once the whole list was asked for, those of `some` among
-    // them; empty until then.
-    std::vector<DependencyPtr> all;
 };
 
 Package::Package(const char* name, std::unique_ptr<Version> version)
@@ -333,17 +330,17 @@ void Package::setProvideParts(std::vector<DependencyLogical::Parts> parts)
 
 const std::vector<DependencyPtr>& Package::getProvides() const
 {
-    if (!provideParts_) return provides_;
+    // The whole list goes where a record made with dependencies keeps it, so
+    // that the reference stays valid however the list changes later.
+    if (!provideParts_ || !provides_.empty()) return provides_;
     ProvideParts& kept = *provideParts_;
-    if (kept.all.empty()) {
-        std::vector<DependencyPtr> all(kept.parts.size());
-        for (const auto& made : kept.some) all[made.first] = made.second;
-        for (std::size_t i = 0; i < all.size(); ++i)
-            if (!all[i]) all[i] = DependencyLogical::create(kept.parts[i], this);
-        kept.all = std::move(all);
-        kept.some = {};
-    }
-    return kept.all;
+    std::vector<DependencyPtr> all(kept.parts.size());
+    for (const auto& made : kept.some) all[made.first] = made.second;
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (!all[i]) all[i] = DependencyLogical::create(kept.parts[i], this);
+    provides_ = std::move(all);
+    kept.some = {};
+    return provides_;
 }
 
 std::size_t Package::provideCount() const
@@ -354,9 +351,8 @@ std::size_t Package::provideCount() const
 DependencyPtr Package::provideAt(std::size_t index) const
 {
     if (index >= provideCount()) throw KW_INTERNAL_ERROR();
-    if (!provideParts_) return provides_[index];
+    if (!provideParts_ || !provides_.empty()) return provides_[index];
     ProvideParts& kept = *provideParts_;
-    if (!kept.all.empty()) return kept.all[index];
     for (const auto& made : kept.some)
         if (made.first == index) return made.second;
     // Beyond a few, the whole list costs less than looking through them.
@@ -398,7 +394,6 @@ void Package::keepProvidesMade()
 {
     if (!provideParts_) return;
     getProvides();
-    provides_ = std::move(provideParts_->all);
     provideParts_.reset();
 }
 

@@ -225,10 +225,12 @@ private:
     std::map<std::string, std::string> properties_;
     std::vector<Action*> actions_;
     std::vector<DependencyPtr> requires_;
-    std::vector<DependencyPtr> provides_;
-    // Provides kept as their parts (setProvideParts), with those made so far;
-    // null when `provides_` holds them. Made inside const calls: the package
+    // Every provide, or, while the record keeps them as their parts, empty
+    // until the whole list is asked for. Made inside const calls: the package
     // model is used by one thread at a time.
+    mutable std::vector<DependencyPtr> provides_;
+    // Provides kept as their parts (setProvideParts), with those made one at a
+    // time; null once the list changed.
     struct ProvideParts;
     mutable std::unique_ptr<ProvideParts> provideParts_;
     std::vector<DependencyPtr> conflicts_;

@@ -266,7 +266,6 @@ Repository::Provides::Entry entryOf(const Package& owner, std::uint32_t record, 
 
 }  // namespace
 
-
 struct Repository::RelationIndex {
     RelationMap forward;
     RelationMap reverse;

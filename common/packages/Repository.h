@@ -129,7 +129,10 @@ public:
     // removers, and shares every index, built or stale, until it changes one
     // itself; the requires graph, and so the matched provides, are the parent's
     // until the copy's list changes. No source registers with the copy: the
-    // sources belong to the parent, which must outlive the copy.
+    // sources belong to the parent, which must outlive the copy. The shared
+    // provides index names provides by their places in the records, so the
+    // parent must not change a listed record's provides (a reread that
+    // replaces them) while the copy is in use.
     Repository(const Repository& parent, TrialCopy);
     // Destroys no record; the sources still registered are told that the
     // repository is gone.

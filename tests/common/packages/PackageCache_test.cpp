@@ -386,7 +386,7 @@ TEST(PackageCache, ProvidesKeptAsPartsAreTheDependenciesOfTheirTexts)
         std::vector<DependencyPtr> eager;
         for (const std::string& text : texts) eager.push_back(DependencyLogical::create(text.c_str(), record.get()));
 
-        // Nothing is made by a test against the parts.
+        // A test against the parts answers as the made provide would.
         for (const std::string& text : requirements) {
             SCOPED_TRACE(text);
             const DependencyPtr requirement = record->createDependency(text.c_str());
@@ -428,13 +428,15 @@ TEST(PackageCache, ProvidesKeptAsPartsAreTheDependenciesOfTheirTexts)
         }
         EXPECT_EQ(record->getProvide(static_cast<unsigned>(texts.size())), nullptr);
 
-        // A change of the list keeps what was made, and adds to it.
+        // A change of the list keeps what was made, and adds to it; the list
+        // handed out before is still the record's own, as for any record.
         const std::vector<DependencyPtr> before = made;
         record->addProvide("later");
         EXPECT_EQ(record->provideParts(), nullptr);
-        ASSERT_EQ(record->getProvides().size(), texts.size() + 1);
-        for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(record->getProvides()[i], before[i]);
-        EXPECT_EQ(printed(*record->getProvides().back()), "later");
+        ASSERT_EQ(&record->getProvides(), &made);
+        ASSERT_EQ(made.size(), texts.size() + 1);
+        for (std::size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(made[i], before[i]);
+        EXPECT_EQ(printed(*made.back()), "later");
     }
 
     // A record with a file provide has every provide made as it is read.

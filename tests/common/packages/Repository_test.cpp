@@ -341,7 +341,7 @@ TEST_F(LoadedRepository, ProvidesFoundAreTheOwnersOwn)
             const Repository::Provides found = repository.getProviders(provide);
             bool listed = false;
             for (std::size_t k = 0; k < found.size(); ++k)
-                if (found[k] == provide) listed = found.ownerAt(k) == package;
+                if (found[k] == provide) listed = listed || found.ownerAt(k) == package;
             EXPECT_TRUE(listed) << *provide;
         }
     }
