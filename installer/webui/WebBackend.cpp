@@ -378,9 +378,12 @@ void WebBackend::sendProgress(bool delta)
     const bool finished = job_->finished();
     // The raw capture: the front end encodes it for its page.
     const std::string text = delta ? job_->newConsoleLines() : job_->consoleText();
-    reply_->sendProgress(text, finished && text.size() <= 2, finished && job_->success(), session_.builds());
+    // The outcome goes with the last output, never before it: only a reply that
+    // carries it has given the final status, after which the job may go.
+    const bool done = finished && text.size() <= 2;
+    reply_->sendProgress(text, done, finished && job_->success(), session_.builds());
     Log(3, true) << "DEBUG: web_ui: bg_installation_job: finished = " << (finished ? "true" : "false");
-    if (finished) {
+    if (done) {
         job_->set_final_status_asked();
         Log(3, true) << "DEBUG: web_ui: bg_installation_job->final_status_asked = true in get_progress.";
         if (job_->hasKeptException()) {

@@ -27,7 +27,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -540,6 +542,87 @@ TEST_F(WebBackendProgram, ATerminationSignalDuringTheJobEndsTheRunOnceTheJobEnde
     // unanswered, which is the same end seen sooner.
     EXPECT_THAT(t[4], AnyOf(Eq("no reply after ok"), Eq("no reply after no progress asked")));
     EXPECT_EQ(result.exitCode, 2) << result.out << result.err;
+}
+
+namespace {
+
+// The back end's log: with "--debug" it tells, for every progress request,
+// whether the job had ended when the back end answered it.
+const char* const backendLog = "/var/log/zarni/install/kitwright3.log";
+
+// A progress page that loads once the job has ended, as a browser's reload
+// does: asks for the whole progress until the back end's log says that the
+// job had ended when it answered. That last reply, or "" when the job did not
+// end within the asks. Only whole-progress requests are made, so the reply
+// that carries the job's outcome is still to come.
+std::string progressPageAfterTheEnd(BackendSocketClient& client)
+{
+    const std::string ended = "DEBUG: web_ui: bg_installation_job: finished = true\n";
+    std::ifstream log(backendLog, std::ios::binary);
+    if (!log) return std::string();
+    std::string logged;
+    for (int asked = 0; asked < 1000000; ++asked) {
+        const std::string reply = client.command("get_progress");
+        // The back end logs before it answers: the line is in by now.
+        log.clear();
+        logged.append(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
+        if (logged.find(ended) != std::string::npos) return reply;
+        // Only the last partial line can hold the start of the next match.
+        const std::size_t lineStart = logged.rfind('\n');
+        logged.erase(0, lineStart == std::string::npos ? 0 : lineStart + 1);
+    }
+    return std::string();
+}
+
+}  // namespace
+
+// The progress page loads after the job has ended (the browser reloads it, or
+// it was opened later): the whole text does not tell the outcome yet. A
+// releases list asked then (the OK button, another tab) must not drop the job
+// before the outcome was told: it sends the browser back to the installation
+// page, whose progress tells it. After a failed installation above all.
+TEST_F(WebBackendProgram, AListAskedBeforeTheFinalStatusWasReadKeepsTheJob)
+{
+    offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
+    struct Case {
+        const char* name;
+        const char* apt;
+        const char* outcome;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"a good installation", ":\n", "completed", Messages::get("install_ok")},
+        {"a failed installation", failingInstallation, "failed", "dpkg returned an error code"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host_.tools().behave("apt-get", c.apt);
+        const PrivateHostResult result = serve(
+            [](BackendSocketClient& client, Transcript& transcript, pid_t) {
+                startTypicalInstallation(client, transcript);
+                const std::string page = progressPageAfterTheEnd(client);
+                transcript.add(page.empty() ? "never ended" : BackendSocketClient::find(page, "progress", "status"));
+                transcript.add(BackendSocketClient::find(page, "console"));
+                transcript.add(BackendSocketClient::brief(client.command("get_releases_list")));
+                followInstallation(client, transcript);
+                transcript.add(BackendSocketClient::find(client.command("get_releases_list"), "release", "id"));
+                transcript.add(exit(client));
+            },
+            {"--debug"});
+        KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+        const std::vector<std::string> t = Transcript::entries(result.during);
+        ASSERT_EQ(t.size(), 8u) << result.during << result.out << result.err;
+        EXPECT_EQ(t[0], "ok installation");
+        EXPECT_THAT(t[1], Not(AnyOf(Eq("never ended"), Eq("completed"), Eq("failed"))))
+            << "the whole text is sent first";
+        EXPECT_THAT(t[2], HasSubstr(c.told));
+        EXPECT_EQ(t[3], "bad_page installation") << "the outcome was not told yet";
+        EXPECT_EQ(t[4], c.outcome) << "the installation page tells it: " << t[5];
+        EXPECT_EQ(t[5], "") << "the page has the whole text already";
+        EXPECT_EQ(t[6], "zarni-1.0") << "the outcome was told: the list starts the wizard over";
+        EXPECT_EQ(t[7], "exit: no reply");
+        EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    }
 }
 
 TEST_F(WebBackendProgram, AReloadThatFailsAfterTheInstallationAnswersTheListWithItsError)
