@@ -82,7 +82,11 @@ void InstallationThread::do_job()
         Log(3, true) << "The exception from background installation thread was saved to be re-thrown into main";
     else if (afterWork_)
         afterWork_();
-    finished_.store(true, std::memory_order_release);
+    finished_.store(true);
+    // A termination handed on to the job after its last check is still
+    // pending, and the command loop may be waiting for a command that never
+    // comes: it acts on the request itself once the job has ended.
+    Progress::wakeIfTerminationPending();
 }
 
 void InstallationThread::rethrowKept() const

@@ -55,7 +55,7 @@ WebBackend::~WebBackend()
 void WebBackend::run()
 {
     for (;;) {
-        if (!job_ || job_->final_status_asked()) Progress::checkTermination();
+        if (!jobTakesTermination()) Progress::checkTermination();
         if (timeoutPending_ && (!job_ || job_->finished())) throw WebUiTransport::timeout();
         if (exitRequested_) {
             // Lets the front end finish a page it may be serving (the exit need
@@ -71,12 +71,13 @@ void WebBackend::run()
         try {
             transport_->wait_command();
         } catch (const Progress::Interrupted& interruption) {
-            if (!job_ || job_->final_status_asked()) throw;
+            if (!jobTakesTermination()) throw;
             Log(3, true) << "DEBUG: web_ui: swallowing interruption exception in main thread and reinjecting it to be "
                             "thrown in background installation thread instead (signal="
                          << interruption.signal() << ")";
             Progress::passTerminationOn(interruption.signal());
-            // The job acts on it at its next check; the loop must not wake for it again.
+            // The job acts on it at its next check, or wakes the loop again if
+            // it ends without one; the loop must not wake for it now.
             Progress::drainTerminationWakeup();
             timeoutPending_ = false;
             continue;
@@ -89,6 +90,14 @@ void WebBackend::run()
         }
         handleCommand();
     }
+}
+
+bool WebBackend::jobTakesTermination() const
+{
+    // Also before its final status was read: a job that has ended checks no
+    // more, and a stop handed to it would wait for the front end's next
+    // command, which may never come. (A read final status implies the end.)
+    return job_ && !job_->finished();
 }
 
 void WebBackend::handleCommand()

@@ -53,6 +53,9 @@ private:
     // --- The loop ---
     // False when a stage ended the pass early.
     bool runStages();
+    // Whether a termination signal goes to the job, which acts on it at its
+    // next check: only while the job runs.
+    bool jobTakesTermination() const;
     void handleCommand();
     void dispatch(BackendProtocol::Request& request);
     void refuseWhileJob() const;

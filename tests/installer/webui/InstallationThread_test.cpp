@@ -8,9 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <signal.h>
+
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -77,6 +81,56 @@ TEST_F(InstallationThreadTest, KeptExceptionsAreRaisedAgainInTheMainThread)
         FAIL() << "nothing raised";
     } catch (const driver::SystemExit& exit) {
         EXPECT_EQ(exit.code, 3);
+    }
+}
+
+// The command loop hands a termination on to the running job and waits for
+// the next command. A job that has passed its last check when it gets it (it
+// ends by a failure it reports) leaves it pending: its end must wake the
+// loop's wait, since no command may come, and the loop then acts on it.
+TEST_F(InstallationThreadTest, ATerminationTheJobDidNotActOnWakesTheLoopAtItsEnd)
+{
+    const auto handedOn = [] {
+        // What the loop does when the signal ends its wait while the job runs.
+        Progress::passTerminationOn(SIGTERM);
+        Progress::drainTerminationWakeup();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> work;
+        bool kept;
+        bool wakesTheLoop;
+    };
+    const Case cases[] = {
+        {"handed on, then a failure ends the job", [&handedOn] {
+             handedOn();
+             error failure(6, 1, 1, 2);
+             failure << "apt-get failed";
+             failure.mark(error::markNoReport);
+             throw failure;
+         }, false, true},
+        {"handed on before the job's last check", handedOn, true, false},
+        {"no termination", [] {}, false, false},
+    };
+    const int wakeUp = Progress::terminationWakeupDescriptor();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Progress::resetTermination();
+        Progress::drainTerminationWakeup();
+        InstallationThread job(c.work);
+        // On a thread of its own, as start() runs it: the check that raises
+        // marks the thread that made it.
+        std::thread(bg_task{&job}).join();
+        EXPECT_EQ(job.hasKeptException(), c.kept);
+        struct pollfd woken = {wakeUp, POLLIN, 0};
+        EXPECT_EQ(::poll(&woken, 1, 0) == 1, c.wakesTheLoop);
+        int raised = 0;
+        try {
+            Progress::checkTermination();
+        } catch (const Progress::Interrupted& interrupted) {
+            raised = interrupted.signal();
+        }
+        EXPECT_EQ(raised, c.wakesTheLoop ? SIGTERM : 0) << "the loop acts on what no job acted on";
     }
 }
 

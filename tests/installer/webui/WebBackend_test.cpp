@@ -625,6 +625,37 @@ TEST_F(WebBackendProgram, AListAskedBeforeTheFinalStatusWasReadKeepsTheJob)
     }
 }
 
+// A stop once the job has ended, before its outcome was read (the browser is
+// closed): no job is left to act on it, so it ends the back end at once as an
+// interruption, without waiting for a command. The program's idle wait is cut
+// to 20 seconds: a stop that waited for a command would end the run there as
+// an idle exit.
+TEST_F(WebBackendProgram, AStopAfterTheJobEndedEndsTheRunAsAnInterruption)
+{
+    offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
+    const PrivateHostResult result = serve(
+        [](BackendSocketClient& client, Transcript& transcript, pid_t program) {
+            startTypicalInstallation(client, transcript);
+            transcript.add(progressPageAfterTheEnd(client).empty() ? "never ended" : "ended");
+            ::kill(program, SIGTERM);
+            int status = 0;
+            while (::waitpid(program, &status, 0) < 0 && errno == EINTR) {
+            }
+            // The host reaps the program again; its code is the result's.
+            transcript.add(WIFEXITED(status) ? std::to_string(WEXITSTATUS(status)) : "signalled");
+            transcript.add(portAnswers(8447) ? "front end left" : "no front end");
+        },
+        {"--debug"}, nullptr, false, {testpaths::shortWaitProgram(), "20000"});
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    const std::vector<std::string> t = Transcript::entries(result.during);
+    ASSERT_EQ(t.size(), 4u) << result.during << result.out << result.err;
+    EXPECT_EQ(t[0], "ok installation");
+    EXPECT_EQ(t[1], "ended");
+    EXPECT_EQ(t[2], "2") << result.out << result.err;
+    EXPECT_EQ(t[3], "no front end");
+    EXPECT_THAT(result.err, Not(HasSubstr(Messages::get("webinterface_exit_by_timeout"))));
+}
+
 TEST_F(WebBackendProgram, AReloadThatFailsAfterTheInstallationAnswersTheListWithItsError)
 {
     offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
