@@ -56,7 +56,16 @@ void WebBackend::run()
 {
     for (;;) {
         if (!jobTakesTermination()) Progress::checkTermination();
-        if (timeoutPending_ && (!job_ || job_->finished())) throw WebUiTransport::timeout();
+        if (timeoutPending_ && (!job_ || job_->finished())) {
+            // A stop or interruption the job kept waits for the front end to
+            // read the outcome; with no front end left it still ends the run
+            // as what it is, never as an idle exit.
+            if (job_ && job_->hasKeptException()) {
+                Log(3, true) << "DEBUG: web_ui: re-throwing exception that occurred in background thread";
+                job_->rethrowKept();
+            }
+            throw WebUiTransport::timeout();
+        }
         if (exitRequested_) {
             // Lets the front end finish a page it may be serving (the exit need
             // not come from it) before it is stopped. Nothing tells the back end

@@ -42,9 +42,9 @@ public:
     WebBackend& operator=(const WebBackend&) = delete;
 
     // The command loop. Returns after an exit command; otherwise left by
-    // WebUiTransport::timeout (idle, no job running), Progress::Interrupted (a
-    // termination signal no job takes over, or one the job kept),
-    // driver::SystemExit (kept by the job).
+    // WebUiTransport::timeout (idle, no job running, none kept a stop),
+    // Progress::Interrupted (a termination signal no running job takes over,
+    // or one the job kept), driver::SystemExit (kept by the job).
     void run();
 
 private:

@@ -656,6 +656,40 @@ TEST_F(WebBackendProgram, AStopAfterTheJobEndedEndsTheRunAsAnInterruption)
     EXPECT_THAT(result.err, Not(HasSubstr(Messages::get("webinterface_exit_by_timeout"))));
 }
 
+// A stop that the job acted on is kept until the front end reads the outcome.
+// When none comes (the browser was closed), the idle wait ends the run as the
+// interruption it is, never as an idle exit with 0. The program's idle wait
+// is cut to 3 seconds.
+TEST_F(WebBackendProgram, AStopTheJobKeptEndsAnIdleRunAsAnInterruption)
+{
+    offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
+    InstallGate gate(host_.scratch(), host_.tools());
+    const PrivateHostResult result = serve(
+        [&gate](BackendSocketClient& client, Transcript& transcript, pid_t program) {
+            startTypicalInstallation(client, transcript);
+            transcript.add(gate.waitUntilHeld() ? "held" : "never held");
+            ::kill(program, SIGTERM);
+            gate.release();
+            int status = 0;
+            while (::waitpid(program, &status, 0) < 0 && errno == EINTR) {
+            }
+            // The host reaps the program again; its code is the result's.
+            transcript.add(WIFEXITED(status) ? std::to_string(WEXITSTATUS(status)) : "signalled");
+            const bool acted = privatehost::readWhole(backendLog).find(
+                                   "Background installation job was cancelled by user") != std::string::npos;
+            transcript.add(acted ? "the job acted on it" : "the job did not act on it");
+        },
+        {}, nullptr, false, {testpaths::shortWaitProgram(), "3000"});
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    const std::vector<std::string> t = Transcript::entries(result.during);
+    ASSERT_EQ(t.size(), 4u) << result.during << result.out << result.err;
+    EXPECT_EQ(t[0], "ok installation");
+    EXPECT_EQ(t[1], "held");
+    EXPECT_EQ(t[2], "2") << result.out << result.err;
+    EXPECT_EQ(t[3], "the job acted on it");
+    EXPECT_THAT(result.err, Not(HasSubstr(Messages::get("webinterface_exit_by_timeout"))));
+}
+
 TEST_F(WebBackendProgram, AReloadThatFailsAfterTheInstallationAnswersTheListWithItsError)
 {
     offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
