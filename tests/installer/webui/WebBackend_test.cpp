@@ -189,6 +189,16 @@ protected:
         }
     }
 
+    // Waits for the program to end: its exit code, or "signalled". The host
+    // reaps the program again; its code is the result's.
+    static std::string exitCodeOf(pid_t program)
+    {
+        int status = 0;
+        while (::waitpid(program, &status, 0) < 0 && errno == EINTR) {
+        }
+        return WIFEXITED(status) ? std::to_string(WEXITSTATUS(status)) : "signalled";
+    }
+
     // The source the runs start on; empty: the demo catalogue.
     std::string startSource_;
 };
@@ -332,11 +342,7 @@ TEST_F(WebBackendProgram, ATerminationSignalWhileIdleEndsTheBackEndAndItsFrontEn
     const PrivateHostResult result = serve([](BackendSocketClient& client, Transcript& transcript, pid_t program) {
         transcript.add(BackendSocketClient::brief(client.command("ping")));
         ::kill(program, SIGTERM);
-        int status = 0;
-        while (::waitpid(program, &status, 0) < 0 && errno == EINTR) {
-        }
-        // The host reaps the program again; its code is the result's.
-        transcript.add(WIFEXITED(status) ? std::to_string(WEXITSTATUS(status)) : "signalled");
+        transcript.add(exitCodeOf(program));
         transcript.add(portAnswers(8447) ? "front end left" : "no front end");
     });
     KW_SKIP_WITHOUT_PRIVATE_HOST(result);
@@ -638,11 +644,7 @@ TEST_F(WebBackendProgram, AStopAfterTheJobEndedEndsTheRunAsAnInterruption)
             startTypicalInstallation(client, transcript);
             transcript.add(progressPageAfterTheEnd(client).empty() ? "never ended" : "ended");
             ::kill(program, SIGTERM);
-            int status = 0;
-            while (::waitpid(program, &status, 0) < 0 && errno == EINTR) {
-            }
-            // The host reaps the program again; its code is the result's.
-            transcript.add(WIFEXITED(status) ? std::to_string(WEXITSTATUS(status)) : "signalled");
+            transcript.add(exitCodeOf(program));
             transcript.add(portAnswers(8447) ? "front end left" : "no front end");
         },
         {"--debug"}, nullptr, false, {testpaths::shortWaitProgram(), "20000"});
@@ -670,11 +672,7 @@ TEST_F(WebBackendProgram, AStopTheJobKeptEndsAnIdleRunAsAnInterruption)
             transcript.add(gate.waitUntilHeld() ? "held" : "never held");
             ::kill(program, SIGTERM);
             gate.release();
-            int status = 0;
-            while (::waitpid(program, &status, 0) < 0 && errno == EINTR) {
-            }
-            // The host reaps the program again; its code is the result's.
-            transcript.add(WIFEXITED(status) ? std::to_string(WEXITSTATUS(status)) : "signalled");
+            transcript.add(exitCodeOf(program));
             const bool acted = privatehost::readWhole(backendLog).find(
                                    "Background installation job was cancelled by user") != std::string::npos;
             transcript.add(acted ? "the job acted on it" : "the job did not act on it");
@@ -1155,11 +1153,7 @@ TEST_F(WebBackendProgram, AWaitTimingOutWhileTheJobRunsEndsTheRunOnlyAfterTheJob
             transcript.add(::kill(program, 0) == 0 ? "running" : "gone");
             gate.release();
             followInstallation(client, transcript);
-            int status = 0;
-            while (::waitpid(program, &status, 0) < 0 && errno == EINTR) {
-            }
-            // The host reaps the program again; its code is the result's.
-            transcript.add(WIFEXITED(status) ? std::to_string(WEXITSTATUS(status)) : "signalled");
+            transcript.add(exitCodeOf(program));
         },
         {"--debug", "--notify-email", "operator@zarni.example"}, nullptr, false, {testpaths::shortWaitProgram(), "3000"});
     KW_SKIP_WITHOUT_PRIVATE_HOST(result);
