@@ -357,6 +357,11 @@ void Progress::wakeIfTerminationPending()
     if (current == pending || current == taken) wakeWaiters();
 }
 
+void Progress::wakeTerminationWaiters()
+{
+    wakeWaiters();
+}
+
 bool Progress::isTerminating()
 {
     return terminationState.load() == terminating;

@@ -83,10 +83,14 @@ void InstallationThread::do_job()
     else if (afterWork_)
         afterWork_();
     finished_.store(true);
-    // A termination handed on to the job after its last check is still
-    // pending, and the command loop may be waiting for a command that never
-    // comes: it acts on the request itself once the job has ended.
-    Progress::wakeIfTerminationPending();
+    // The command loop may be waiting for a command that never comes (the
+    // browser was closed): what the job leaves for it wakes it. A kept stop or
+    // interruption the loop raises again; a termination handed on to the job
+    // after its last check is still pending, and the loop acts on it itself.
+    if (kept_)
+        Progress::wakeTerminationWaiters();
+    else
+        Progress::wakeIfTerminationPending();
 }
 
 void InstallationThread::rethrowKept() const

@@ -44,8 +44,9 @@ public:
     // shared progress status failed; a driver::SystemExit or
     // Progress::Interrupted is kept for the main thread; anything else is
     // logged. Then `afterWork`, unless an exception was kept. Then `finished`;
-    // last, a termination handed on to the job that it did not act on wakes
-    // the command loop's wait (Progress::wakeIfTerminationPending).
+    // last, a kept exception (Progress::wakeTerminationWaiters) or a
+    // termination handed on to the job that it did not act on
+    // (Progress::wakeIfTerminationPending) wakes the command loop's wait.
     void do_job();
 
     bool finished() const { return finished_.load(); }

@@ -55,17 +55,11 @@ WebBackend::~WebBackend()
 void WebBackend::run()
 {
     for (;;) {
+        // An operator who stopped the run sees it stop once the job has acted
+        // on it, whether a front end is left to ask for the outcome or not.
+        raiseWhatTheJobKept();
         if (!jobTakesTermination()) Progress::checkTermination();
-        if (timeoutPending_ && (!job_ || job_->finished())) {
-            // A stop or interruption the job kept waits for the front end to
-            // read the outcome; with no front end left it still ends the run
-            // as what it is, never as an idle exit.
-            if (job_ && job_->hasKeptException()) {
-                Log(3, true) << "DEBUG: web_ui: re-throwing exception that occurred in background thread";
-                job_->rethrowKept();
-            }
-            throw WebUiTransport::timeout();
-        }
+        if (timeoutPending_ && (!job_ || job_->finished())) throw WebUiTransport::timeout();
         if (exitRequested_) {
             // Lets the front end finish a page it may be serving (the exit need
             // not come from it) before it is stopped. Nothing tells the back end
@@ -96,9 +90,20 @@ void WebBackend::run()
             timeoutPending_ = true;
             componentsRequested_ = false;
             continue;
+        } catch (const WebUiTransport::woken&) {
+            // Nothing for this thread to act on woke the wait: the job's end
+            // with a stop it kept, which the next pass raises.
+            continue;
         }
         handleCommand();
     }
+}
+
+void WebBackend::raiseWhatTheJobKept() const
+{
+    if (!job_ || !job_->finished() || !job_->hasKeptException()) return;
+    Log(3, true) << "DEBUG: web_ui: re-throwing exception that occurred in background thread";
+    job_->rethrowKept();
 }
 
 bool WebBackend::jobTakesTermination() const
@@ -404,10 +409,7 @@ void WebBackend::sendProgress(bool delta)
     if (done) {
         job_->set_final_status_asked();
         Log(3, true) << "DEBUG: web_ui: bg_installation_job->final_status_asked = true in get_progress.";
-        if (job_->hasKeptException()) {
-            Log(3, true) << "DEBUG: web_ui: re-throwing exception that occurred in background thread";
-            job_->rethrowKept();
-        }
+        raiseWhatTheJobKept();
         return;
     }
     Log(3, true) << "DEBUG: web_ui: end of 'get_progress' command processing.";

@@ -84,33 +84,41 @@ TEST_F(InstallationThreadTest, KeptExceptionsAreRaisedAgainInTheMainThread)
     }
 }
 
-// The command loop hands a termination on to the running job and waits for
-// the next command. A job that has passed its last check when it gets it (it
-// ends by a failure it reports) leaves it pending: its end must wake the
-// loop's wait, since no command may come, and the loop then acts on it.
-TEST_F(InstallationThreadTest, ATerminationTheJobDidNotActOnWakesTheLoopAtItsEnd)
+// The command loop waits for the next command while the job runs, and none
+// may come (the browser was closed). What the job leaves for the loop to act
+// on wakes that wait at the job's end: a stop or interruption it kept, which
+// the loop raises again, and a termination handed on to it after its last
+// check (it ends by a failure it reports), which the loop's own check acts on.
+// A job that leaves nothing wakes nobody: the front end reads its outcome.
+TEST_F(InstallationThreadTest, WhatTheJobLeavesForTheLoopWakesItAtItsEnd)
 {
     const auto handedOn = [] {
         // What the loop does when the signal ends its wait while the job runs.
         Progress::passTerminationOn(SIGTERM);
         Progress::drainTerminationWakeup();
     };
+    const auto failure = [] {
+        error failure(6, 1, 1, 2);
+        failure << "apt-get failed";
+        failure.mark(error::markNoReport);
+        throw failure;
+    };
     struct Case {
         const char* name;
         std::function<void()> work;
         bool kept;
         bool wakesTheLoop;
+        int loopChecksRaise;  // the signal the loop's own check raises, or 0
     };
     const Case cases[] = {
-        {"handed on, then a failure ends the job", [&handedOn] {
+        {"handed on, then a failure ends the job", [&] {
              handedOn();
-             error failure(6, 1, 1, 2);
-             failure << "apt-get failed";
-             failure.mark(error::markNoReport);
-             throw failure;
-         }, false, true},
-        {"handed on before the job's last check", handedOn, true, false},
-        {"no termination", [] {}, false, false},
+             failure();
+         }, false, true, SIGTERM},
+        {"handed on before the job's last check", handedOn, true, true, 0},
+        {"a stop of the run", [] { driver::raiseSystemExit(3); }, true, true, 0},
+        {"a failure", failure, false, false, 0},
+        {"no termination", [] {}, false, false, 0},
     };
     const int wakeUp = Progress::terminationWakeupDescriptor();
     for (const Case& c : cases) {
@@ -130,7 +138,7 @@ TEST_F(InstallationThreadTest, ATerminationTheJobDidNotActOnWakesTheLoopAtItsEnd
         } catch (const Progress::Interrupted& interrupted) {
             raised = interrupted.signal();
         }
-        EXPECT_EQ(raised, c.wakesTheLoop ? SIGTERM : 0) << "the loop acts on what no job acted on";
+        EXPECT_EQ(raised, c.loopChecksRaise) << "the loop acts on what no job acted on";
     }
 }
 

@@ -1,6 +1,7 @@
 #include "installer/webui/WebBackend.h"
 
 #include "common/Messages.h"
+#include "common/Progress.h"
 #include "common/UpdateServer.h"
 #include "installer/engine/DebianAPTConfigurator.h"
 #include "installer/engine/Installer.h"
@@ -20,6 +21,7 @@
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -27,6 +29,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -190,9 +193,24 @@ protected:
     }
 
     // Waits for the program to end: its exit code, or "signalled". The host
-    // reaps the program again; its code is the result's.
-    static std::string exitCodeOf(pid_t program)
+    // reaps the program again; its code is the result's. With a limit: a
+    // program still running then is ended with the whole run, and the result
+    // says so.
+    static std::string exitCodeOf(pid_t program, std::chrono::seconds limit = std::chrono::seconds(0))
     {
+        if (limit.count() > 0) {
+            const int ending = static_cast<int>(::syscall(SYS_pidfd_open, program, 0));
+            if (ending < 0) return std::string("pidfd_open: ") + std::strerror(errno);
+            struct pollfd ended = {ending, POLLIN, 0};
+            int ready;
+            while ((ready = ::poll(&ended, 1, static_cast<int>(limit.count() * 1000))) < 0 && errno == EINTR) {
+            }
+            ::close(ending);
+            if (ready == 0) {
+                endTheRun();
+                return "still running after " + std::to_string(limit.count()) + " seconds";
+            }
+        }
         int status = 0;
         while (::waitpid(program, &status, 0) < 0 && errno == EINTR) {
         }
@@ -658,33 +676,35 @@ TEST_F(WebBackendProgram, AStopAfterTheJobEndedEndsTheRunAsAnInterruption)
     EXPECT_THAT(result.err, Not(HasSubstr(Messages::get("webinterface_exit_by_timeout"))));
 }
 
-// A stop that the job acted on is kept until the front end reads the outcome.
-// When none comes (the browser was closed), the idle wait ends the run as the
-// interruption it is, never as an idle exit with 0. The program's idle wait
-// is cut to 3 seconds.
-TEST_F(WebBackendProgram, AStopTheJobKeptEndsAnIdleRunAsAnInterruption)
+// A stop that the job acted on ends the run as soon as the job has ended,
+// without waiting for a command: the reply that would tell the front end is
+// never sent anyway, and the browser may be closed. The program keeps its own
+// idle wait (half an hour); the test waits a minute at most for the end.
+TEST_F(WebBackendProgram, AStopTheJobActedOnEndsTheRunWhenTheJobEnds)
 {
     offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
     InstallGate gate(host_.scratch(), host_.tools());
-    const PrivateHostResult result = serve(
-        [&gate](BackendSocketClient& client, Transcript& transcript, pid_t program) {
-            startTypicalInstallation(client, transcript);
-            transcript.add(gate.waitUntilHeld() ? "held" : "never held");
-            ::kill(program, SIGTERM);
-            gate.release();
-            transcript.add(exitCodeOf(program));
-            const bool acted = privatehost::readWhole(backendLog).find(
-                                   "Background installation job was cancelled by user") != std::string::npos;
-            transcript.add(acted ? "the job acted on it" : "the job did not act on it");
-        },
-        {}, nullptr, false, {testpaths::shortWaitProgram(), "3000"});
+    const PrivateHostResult result = serve([&gate](BackendSocketClient& client, Transcript& transcript, pid_t program) {
+        startTypicalInstallation(client, transcript);
+        transcript.add(gate.waitUntilHeld() ? "held" : "never held");
+        ::kill(program, SIGTERM);
+        gate.release();
+        transcript.add(exitCodeOf(program, std::chrono::seconds(60)));
+        const std::string log = privatehost::readWhole(backendLog);
+        const bool acted = log.find("Background installation job was cancelled by user") != std::string::npos;
+        transcript.add(acted ? "the job acted on it" : "the job did not act on it");
+        transcript.add(log.find("Error: " + Progress::Interrupted::message() + "\n") != std::string::npos
+                           ? "the run ended as interrupted"
+                           : "no interruption logged");
+    });
     KW_SKIP_WITHOUT_PRIVATE_HOST(result);
     const std::vector<std::string> t = Transcript::entries(result.during);
-    ASSERT_EQ(t.size(), 4u) << result.during << result.out << result.err;
+    ASSERT_EQ(t.size(), 5u) << result.during << result.out << result.err;
     EXPECT_EQ(t[0], "ok installation");
     EXPECT_EQ(t[1], "held");
     EXPECT_EQ(t[2], "2") << result.out << result.err;
     EXPECT_EQ(t[3], "the job acted on it");
+    EXPECT_EQ(t[4], "the run ended as interrupted");
     EXPECT_THAT(result.err, Not(HasSubstr(Messages::get("webinterface_exit_by_timeout"))));
 }
 
