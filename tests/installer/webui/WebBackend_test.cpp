@@ -430,6 +430,14 @@ private:
     int writer_ = -1;
 };
 
+// The typical installation started and held inside apt-get until the gate is
+// released: the transcript gets the current page, then "held".
+void startHeldInstallation(BackendSocketClient& client, Transcript& transcript, InstallGate& gate)
+{
+    startTypicalInstallation(client, transcript);
+    transcript.add(gate.waitUntilHeld() ? "held" : "never held");
+}
+
 // What the program prints for these arguments, run inside the host beside the
 // back end.
 std::string programOutput(const std::string& arguments)
@@ -506,8 +514,7 @@ TEST_F(WebBackendProgram, ExitWhileTheJobRunsIsRefused)
     offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
     InstallGate gate(host_.scratch(), host_.tools());
     const PrivateHostResult result = serve([&gate](BackendSocketClient& client, Transcript& transcript, pid_t program) {
-        startTypicalInstallation(client, transcript);
-        transcript.add(gate.waitUntilHeld() ? "held" : "never held");
+        startHeldInstallation(client, transcript, gate);
         transcript.add(client.command("exit"));
         transcript.add(BackendSocketClient::brief(client.command("ping")));
         transcript.add(::kill(program, 0) == 0 ? "running" : "gone");
@@ -535,8 +542,7 @@ TEST_F(WebBackendProgram, ATerminationSignalDuringTheJobEndsTheRunOnceTheJobEnde
     offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
     InstallGate gate(host_.scratch(), host_.tools());
     const PrivateHostResult result = serve([&gate](BackendSocketClient& client, Transcript& transcript, pid_t program) {
-        startTypicalInstallation(client, transcript);
-        transcript.add(gate.waitUntilHeld() ? "held" : "never held");
+        startHeldInstallation(client, transcript, gate);
         ::kill(program, SIGTERM);
         transcript.add(BackendSocketClient::brief(client.command("ping")));
         transcript.add(BackendSocketClient::brief(client.command("get_current_page")));
@@ -685,8 +691,7 @@ TEST_F(WebBackendProgram, AStopTheJobActedOnEndsTheRunWhenTheJobEnds)
     offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
     InstallGate gate(host_.scratch(), host_.tools());
     const PrivateHostResult result = serve([&gate](BackendSocketClient& client, Transcript& transcript, pid_t program) {
-        startTypicalInstallation(client, transcript);
-        transcript.add(gate.waitUntilHeld() ? "held" : "never held");
+        startHeldInstallation(client, transcript, gate);
         ::kill(program, SIGTERM);
         gate.release();
         transcript.add(exitCodeOf(program, std::chrono::seconds(60)));
@@ -1163,8 +1168,7 @@ TEST_F(WebBackendProgram, AWaitTimingOutWhileTheJobRunsEndsTheRunOnlyAfterTheJob
     const std::string timedOut = "DEBUG: web_ui: no command within the wait limit";
     const PrivateHostResult result = serve(
         [&](BackendSocketClient& client, Transcript& transcript, pid_t program) {
-            startTypicalInstallation(client, transcript);
-            transcript.add(gate.waitUntilHeld() ? "held" : "never held");
+            startHeldInstallation(client, transcript, gate);
             const std::size_t logged = privatehost::readWhole(log).size();
             transcript.add(BackendSocketClient::waitForText(log, timedOut, logged, std::chrono::seconds(120))
                                ? "timed out"
