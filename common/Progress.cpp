@@ -119,6 +119,19 @@ bool actingOnTheTermination()
     return false;
 }
 
+// Makes the wake-up descriptor readable; async-signal-safe. A full pipe is
+// already readable, so a lost byte loses no wake-up. The interrupted code's
+// errno stays as it was.
+void wakeWaiters()
+{
+    const int wakeup = wakeupWriteEnd.load();
+    if (wakeup < 0) return;
+    const int savedErrno = errno;
+    const char byte = 1;
+    (void)!::write(wakeup, &byte, 1);
+    errno = savedErrno;
+}
+
 bool mayActNow()
 {
     const int signalNumber = recordedSignal.load();
@@ -274,15 +287,7 @@ void Progress::onSignal(int signalNumber)
     while (current == none || current == terminating) {
         if (terminationState.compare_exchange_weak(current, pending)) break;
     }
-    const int wakeup = wakeupWriteEnd.load();
-    if (wakeup >= 0) {
-        // write is async-signal-safe; a full pipe is already readable, so a lost byte
-        // loses no wake-up. The interrupted code's errno stays as it was.
-        const int savedErrno = errno;
-        const char byte = 1;
-        (void)!::write(wakeup, &byte, 1);
-        errno = savedErrno;
-    }
+    wakeWaiters();
 }
 
 int Progress::terminationWakeupDescriptor()
@@ -344,6 +349,17 @@ void Progress::passTerminationOn(int signalNumber)
 {
     raisedOnThisThread = false;
     onSignal(signalNumber);
+}
+
+void Progress::wakeIfTerminationPending()
+{
+    const int current = terminationState.load();
+    if (current == pending || current == taken) wakeWaiters();
+}
+
+void Progress::wakeTerminationWaiters()
+{
+    wakeWaiters();
 }
 
 bool Progress::isTerminating()

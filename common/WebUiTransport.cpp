@@ -399,6 +399,9 @@ void WebUiTransport::tcp::wait_command()
         if (watched[1].revents != 0) {
             Progress::drainTerminationWakeup();
             Progress::checkTermination();
+            // A request half read is read to its end: the caller looks once it
+            // has been served.
+            if (connection_ < 0) throw WebUiTransport::woken();
             continue;
         }
         if (watched[0].revents == 0) {

@@ -40,6 +40,11 @@ public:
 
     // Raised by wait_command when no request comes within the wait limit.
     class timeout {};
+    // Raised by wait_command when the termination wake-up ends it with no
+    // termination for this thread to act on (another thread's end made it
+    // readable, Progress::wakeTerminationWaiters): the caller looks at what
+    // that thread left, then waits again.
+    class woken {};
 
     // What a collected byte string holds so far.
     struct FrameCheck {
@@ -75,8 +80,10 @@ public:
     // malformed or over-long frame and a client that closes early end that
     // exchange with a logged warning, and the wait goes on. A recorded
     // termination signal ends the wait at once with Progress::Interrupted (the
-    // wait watches Progress::terminationWakeupDescriptor); no readiness within the limit
-    // raises timeout; a failing wait raises error (4,1,1,2) "select: ...".
+    // wait watches Progress::terminationWakeupDescriptor); a wake-up with no
+    // termination to act on ends it with woken, unless a request is half read;
+    // no readiness within the limit raises timeout; a failing wait raises
+    // error (4,1,1,2) "select: ...".
     void wait_command();
     // Server: the body of the request just read.
     std::string get_command() const;

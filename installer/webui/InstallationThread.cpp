@@ -82,7 +82,15 @@ void InstallationThread::do_job()
         Log(3, true) << "The exception from background installation thread was saved to be re-thrown into main";
     else if (afterWork_)
         afterWork_();
-    finished_.store(true, std::memory_order_release);
+    finished_.store(true);
+    // The command loop may be waiting for a command that never comes (the
+    // browser was closed): what the job leaves for it wakes it. A kept stop or
+    // interruption the loop raises again; a termination handed on to the job
+    // after its last check is still pending, and the loop acts on it itself.
+    if (kept_)
+        Progress::wakeTerminationWaiters();
+    else
+        Progress::wakeIfTerminationPending();
 }
 
 void InstallationThread::rethrowKept() const

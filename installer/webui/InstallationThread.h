@@ -16,9 +16,12 @@ class error;
 // own thread.
 //
 // Threads: the job thread writes `success` and the kept exception, and then,
-// as its last write, `finished` (release); the main thread reads `finished`
-// (acquire) before it looks at the others. Only the main thread writes
-// final_status_asked and destroys the job, which waits for the thread.
+// as its last write, `finished`; the main thread reads `finished` before it
+// looks at the others. `finished` is sequentially consistent, as the
+// termination state is: a termination the loop hands on as the job ends is
+// seen either by the job's last look at it or by the loop's next look at
+// `finished`. Only the main thread writes final_status_asked and destroys the
+// job, which waits for the thread.
 class InstallationThread {
 public:
     // What the job does; the handlers of do_job are around it.
@@ -40,10 +43,13 @@ public:
     // `error` is reported (error report unless marked, log) and marks the
     // shared progress status failed; a driver::SystemExit or
     // Progress::Interrupted is kept for the main thread; anything else is
-    // logged. Then `afterWork`, unless an exception was kept. Last, `finished`.
+    // logged. Then `afterWork`, unless an exception was kept. Then `finished`;
+    // last, a kept exception (Progress::wakeTerminationWaiters) or a
+    // termination handed on to the job that it did not act on
+    // (Progress::wakeIfTerminationPending) wakes the command loop's wait.
     void do_job();
 
-    bool finished() const { return finished_.load(std::memory_order_acquire); }
+    bool finished() const { return finished_.load(); }
     // Meaningful once finished.
     bool success() const { return success_.load(std::memory_order_relaxed); }
     bool final_status_asked() const { return finalStatusAsked_; }

@@ -55,7 +55,10 @@ WebBackend::~WebBackend()
 void WebBackend::run()
 {
     for (;;) {
-        if (!job_ || job_->final_status_asked()) Progress::checkTermination();
+        // An operator who stopped the run sees it stop once the job has acted
+        // on it, whether a front end is left to ask for the outcome or not.
+        raiseWhatTheJobKept();
+        if (!jobTakesTermination()) Progress::checkTermination();
         if (timeoutPending_ && (!job_ || job_->finished())) throw WebUiTransport::timeout();
         if (exitRequested_) {
             // Lets the front end finish a page it may be serving (the exit need
@@ -71,12 +74,13 @@ void WebBackend::run()
         try {
             transport_->wait_command();
         } catch (const Progress::Interrupted& interruption) {
-            if (!job_ || job_->final_status_asked()) throw;
+            if (!jobTakesTermination()) throw;
             Log(3, true) << "DEBUG: web_ui: swallowing interruption exception in main thread and reinjecting it to be "
                             "thrown in background installation thread instead (signal="
                          << interruption.signal() << ")";
             Progress::passTerminationOn(interruption.signal());
-            // The job acts on it at its next check; the loop must not wake for it again.
+            // The job acts on it at its next check, or wakes the loop again if
+            // it ends without one; the loop must not wake for it now.
             Progress::drainTerminationWakeup();
             timeoutPending_ = false;
             continue;
@@ -86,9 +90,28 @@ void WebBackend::run()
             timeoutPending_ = true;
             componentsRequested_ = false;
             continue;
+        } catch (const WebUiTransport::woken&) {
+            // Nothing for this thread to act on woke the wait: the job's end
+            // with a stop it kept, which the next pass raises.
+            continue;
         }
         handleCommand();
     }
+}
+
+void WebBackend::raiseWhatTheJobKept() const
+{
+    if (!job_ || !job_->finished() || !job_->hasKeptException()) return;
+    Log(3, true) << "DEBUG: web_ui: re-throwing exception that occurred in background thread";
+    job_->rethrowKept();
+}
+
+bool WebBackend::jobTakesTermination() const
+{
+    // Also before its final status was read: a job that has ended checks no
+    // more, and a stop handed to it would wait for the front end's next
+    // command, which may never come. (A read final status implies the end.)
+    return job_ && !job_->finished();
 }
 
 void WebBackend::handleCommand()
@@ -378,15 +401,15 @@ void WebBackend::sendProgress(bool delta)
     const bool finished = job_->finished();
     // The raw capture: the front end encodes it for its page.
     const std::string text = delta ? job_->newConsoleLines() : job_->consoleText();
-    reply_->sendProgress(text, finished && text.size() <= 2, finished && job_->success(), session_.builds());
+    // The outcome goes with the last output, never before it: only a reply that
+    // carries it has given the final status, after which the job may go.
+    const bool done = finished && text.size() <= 2;
+    reply_->sendProgress(text, done, finished && job_->success(), session_.builds());
     Log(3, true) << "DEBUG: web_ui: bg_installation_job: finished = " << (finished ? "true" : "false");
-    if (finished) {
+    if (done) {
         job_->set_final_status_asked();
         Log(3, true) << "DEBUG: web_ui: bg_installation_job->final_status_asked = true in get_progress.";
-        if (job_->hasKeptException()) {
-            Log(3, true) << "DEBUG: web_ui: re-throwing exception that occurred in background thread";
-            job_->rethrowKept();
-        }
+        raiseWhatTheJobKept();
         return;
     }
     Log(3, true) << "DEBUG: web_ui: end of 'get_progress' command processing.";

@@ -42,9 +42,11 @@ public:
     WebBackend& operator=(const WebBackend&) = delete;
 
     // The command loop. Returns after an exit command; otherwise left by
-    // WebUiTransport::timeout (idle, no job running), Progress::Interrupted (a
-    // termination signal no job takes over, or one the job kept),
-    // driver::SystemExit (kept by the job).
+    // WebUiTransport::timeout (idle, no job running, none kept a stop),
+    // Progress::Interrupted (a termination signal no running job takes over,
+    // or one the job kept), driver::SystemExit (kept by the job). What the job
+    // kept is raised at the top of the pass after its end, also with no
+    // command; its end wakes the loop's wait for that.
     void run();
 
 private:
@@ -53,6 +55,11 @@ private:
     // --- The loop ---
     // False when a stage ended the pass early.
     bool runStages();
+    // Whether a termination signal goes to the job, which acts on it at its
+    // next check: only while the job runs.
+    bool jobTakesTermination() const;
+    // Once the job has ended: raises the stop or interruption it kept, if any.
+    void raiseWhatTheJobKept() const;
     void handleCommand();
     void dispatch(BackendProtocol::Request& request);
     void refuseWhileJob() const;

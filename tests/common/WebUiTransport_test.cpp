@@ -478,6 +478,24 @@ TEST_F(WebUiTransportTest, NoRequestWithinTheLimitIsATimeout)
     EXPECT_THROW(server.wait_command(), WebUiTransport::timeout);
 }
 
+// The wake-up descriptor also wakes a wait for another thread's end that left
+// something for the waiting thread to act on, with no termination recorded:
+// the wait ends for its caller to look. A request that comes meanwhile is
+// served by the next wait.
+TEST_F(WebUiTransportTest, AWakeUpWithNoTerminationEndsTheWaitForItsCaller)
+{
+    Progress::resetTermination();
+    Progress::drainTerminationWakeup();
+    WebUiTransport server(WebUiTransport::Mode::server, socketPath(), std::chrono::seconds(20));
+    Progress::wakeTerminationWaiters();
+    EXPECT_THROW(server.wait_command(), WebUiTransport::woken);
+    ServerThread serving(server, 1);
+    WebUiTransport client(WebUiTransport::Mode::client, socketPath());
+    EXPECT_EQ(client.request("ping"), echoBody("ping"));
+    EXPECT_EQ(serving.join(), std::vector<std::string>{"ping"});
+    EXPECT_EQ(serving.failure(), "");
+}
+
 TEST_F(WebUiTransportTest, AForkedFrontEndClosesNothingItInheritedAndKeepsTheFile)
 {
     WebUiTransport server(WebUiTransport::Mode::server, socketPath(), std::chrono::seconds(60));

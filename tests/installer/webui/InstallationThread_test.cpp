@@ -8,9 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <poll.h>
+#include <signal.h>
+
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -77,6 +81,64 @@ TEST_F(InstallationThreadTest, KeptExceptionsAreRaisedAgainInTheMainThread)
         FAIL() << "nothing raised";
     } catch (const driver::SystemExit& exit) {
         EXPECT_EQ(exit.code, 3);
+    }
+}
+
+// The command loop waits for the next command while the job runs, and none
+// may come (the browser was closed). What the job leaves for the loop to act
+// on wakes that wait at the job's end: a stop or interruption it kept, which
+// the loop raises again, and a termination handed on to it after its last
+// check (it ends by a failure it reports), which the loop's own check acts on.
+// A job that leaves nothing wakes nobody: the front end reads its outcome.
+TEST_F(InstallationThreadTest, WhatTheJobLeavesForTheLoopWakesItAtItsEnd)
+{
+    const auto handedOn = [] {
+        // What the loop does when the signal ends its wait while the job runs.
+        Progress::passTerminationOn(SIGTERM);
+        Progress::drainTerminationWakeup();
+    };
+    const auto failure = [] {
+        error failure(6, 1, 1, 2);
+        failure << "apt-get failed";
+        failure.mark(error::markNoReport);
+        throw failure;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> work;
+        bool kept;
+        bool wakesTheLoop;
+        int loopChecksRaise;  // the signal the loop's own check raises, or 0
+    };
+    const Case cases[] = {
+        {"handed on, then a failure ends the job", [&] {
+             handedOn();
+             failure();
+         }, false, true, SIGTERM},
+        {"handed on before the job's last check", handedOn, true, true, 0},
+        {"a stop of the run", [] { driver::raiseSystemExit(3); }, true, true, 0},
+        {"a failure", failure, false, false, 0},
+        {"no termination", [] {}, false, false, 0},
+    };
+    const int wakeUp = Progress::terminationWakeupDescriptor();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Progress::resetTermination();
+        Progress::drainTerminationWakeup();
+        InstallationThread job(c.work);
+        // On a thread of its own, as start() runs it: the check that raises
+        // marks the thread that made it.
+        std::thread(bg_task{&job}).join();
+        EXPECT_EQ(job.hasKeptException(), c.kept);
+        struct pollfd woken = {wakeUp, POLLIN, 0};
+        EXPECT_EQ(::poll(&woken, 1, 0) == 1, c.wakesTheLoop);
+        int raised = 0;
+        try {
+            Progress::checkTermination();
+        } catch (const Progress::Interrupted& interrupted) {
+            raised = interrupted.signal();
+        }
+        EXPECT_EQ(raised, c.loopChecksRaise) << "the loop acts on what no job acted on";
     }
 }
 

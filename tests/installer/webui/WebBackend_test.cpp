@@ -1,6 +1,7 @@
 #include "installer/webui/WebBackend.h"
 
 #include "common/Messages.h"
+#include "common/Progress.h"
 #include "common/UpdateServer.h"
 #include "installer/engine/DebianAPTConfigurator.h"
 #include "installer/engine/Installer.h"
@@ -20,6 +21,7 @@
 #include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -27,7 +29,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -187,6 +192,31 @@ protected:
         }
     }
 
+    // Waits for the program to end: its exit code, or "signalled". The host
+    // reaps the program again; its code is the result's. With a limit: a
+    // program still running then is ended with the whole run, and the result
+    // says so.
+    static std::string exitCodeOf(pid_t program, std::chrono::seconds limit = std::chrono::seconds(0))
+    {
+        if (limit.count() > 0) {
+            const int ending = static_cast<int>(::syscall(SYS_pidfd_open, program, 0));
+            if (ending < 0) return std::string("pidfd_open: ") + std::strerror(errno);
+            struct pollfd ended = {ending, POLLIN, 0};
+            int ready;
+            while ((ready = ::poll(&ended, 1, static_cast<int>(limit.count() * 1000))) < 0 && errno == EINTR) {
+            }
+            ::close(ending);
+            if (ready == 0) {
+                endTheRun();
+                return "still running after " + std::to_string(limit.count()) + " seconds";
+            }
+        }
+        int status = 0;
+        while (::waitpid(program, &status, 0) < 0 && errno == EINTR) {
+        }
+        return WIFEXITED(status) ? std::to_string(WEXITSTATUS(status)) : "signalled";
+    }
+
     // The source the runs start on; empty: the demo catalogue.
     std::string startSource_;
 };
@@ -330,11 +360,7 @@ TEST_F(WebBackendProgram, ATerminationSignalWhileIdleEndsTheBackEndAndItsFrontEn
     const PrivateHostResult result = serve([](BackendSocketClient& client, Transcript& transcript, pid_t program) {
         transcript.add(BackendSocketClient::brief(client.command("ping")));
         ::kill(program, SIGTERM);
-        int status = 0;
-        while (::waitpid(program, &status, 0) < 0 && errno == EINTR) {
-        }
-        // The host reaps the program again; its code is the result's.
-        transcript.add(WIFEXITED(status) ? std::to_string(WEXITSTATUS(status)) : "signalled");
+        transcript.add(exitCodeOf(program));
         transcript.add(portAnswers(8447) ? "front end left" : "no front end");
     });
     KW_SKIP_WITHOUT_PRIVATE_HOST(result);
@@ -403,6 +429,14 @@ private:
     std::string fifo_;
     int writer_ = -1;
 };
+
+// The typical installation started and held inside apt-get until the gate is
+// released: the transcript gets the current page, then "held".
+void startHeldInstallation(BackendSocketClient& client, Transcript& transcript, InstallGate& gate)
+{
+    startTypicalInstallation(client, transcript);
+    transcript.add(gate.waitUntilHeld() ? "held" : "never held");
+}
 
 // What the program prints for these arguments, run inside the host beside the
 // back end.
@@ -480,8 +514,7 @@ TEST_F(WebBackendProgram, ExitWhileTheJobRunsIsRefused)
     offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
     InstallGate gate(host_.scratch(), host_.tools());
     const PrivateHostResult result = serve([&gate](BackendSocketClient& client, Transcript& transcript, pid_t program) {
-        startTypicalInstallation(client, transcript);
-        transcript.add(gate.waitUntilHeld() ? "held" : "never held");
+        startHeldInstallation(client, transcript, gate);
         transcript.add(client.command("exit"));
         transcript.add(BackendSocketClient::brief(client.command("ping")));
         transcript.add(::kill(program, 0) == 0 ? "running" : "gone");
@@ -509,8 +542,7 @@ TEST_F(WebBackendProgram, ATerminationSignalDuringTheJobEndsTheRunOnceTheJobEnde
     offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
     InstallGate gate(host_.scratch(), host_.tools());
     const PrivateHostResult result = serve([&gate](BackendSocketClient& client, Transcript& transcript, pid_t program) {
-        startTypicalInstallation(client, transcript);
-        transcript.add(gate.waitUntilHeld() ? "held" : "never held");
+        startHeldInstallation(client, transcript, gate);
         ::kill(program, SIGTERM);
         transcript.add(BackendSocketClient::brief(client.command("ping")));
         transcript.add(BackendSocketClient::brief(client.command("get_current_page")));
@@ -540,6 +572,145 @@ TEST_F(WebBackendProgram, ATerminationSignalDuringTheJobEndsTheRunOnceTheJobEnde
     // unanswered, which is the same end seen sooner.
     EXPECT_THAT(t[4], AnyOf(Eq("no reply after ok"), Eq("no reply after no progress asked")));
     EXPECT_EQ(result.exitCode, 2) << result.out << result.err;
+}
+
+namespace {
+
+// The back end's log: with "--debug" it tells, for every progress request,
+// whether the job had ended when the back end answered it.
+const char* const backendLog = "/var/log/zarni/install/kitwright3.log";
+
+// A progress page that loads once the job has ended, as a browser's reload
+// does: asks for the whole progress until the back end's log says that the
+// job had ended when it answered. That last reply, or "" when the job did not
+// end within the asks. Only whole-progress requests are made, so the reply
+// that carries the job's outcome is still to come.
+std::string progressPageAfterTheEnd(BackendSocketClient& client)
+{
+    const std::string ended = "DEBUG: web_ui: bg_installation_job: finished = true\n";
+    std::ifstream log(backendLog, std::ios::binary);
+    if (!log) return std::string();
+    std::string logged;
+    for (int asked = 0; asked < 1000000; ++asked) {
+        const std::string reply = client.command("get_progress");
+        // The back end logs before it answers: the line is in by now.
+        log.clear();
+        logged.append(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
+        if (logged.find(ended) != std::string::npos) return reply;
+        // Only the last partial line can hold the start of the next match.
+        const std::size_t lineStart = logged.rfind('\n');
+        logged.erase(0, lineStart == std::string::npos ? 0 : lineStart + 1);
+    }
+    return std::string();
+}
+
+}  // namespace
+
+// The progress page loads after the job has ended (the browser reloads it, or
+// it was opened later): the whole text does not tell the outcome yet. A
+// releases list asked then (the OK button, another tab) must not drop the job
+// before the outcome was told: it sends the browser back to the installation
+// page, whose progress tells it. After a failed installation above all.
+TEST_F(WebBackendProgram, AListAskedBeforeTheFinalStatusWasReadKeepsTheJob)
+{
+    offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
+    struct Case {
+        const char* name;
+        const char* apt;
+        const char* outcome;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"a good installation", ":\n", "completed", Messages::get("install_ok")},
+        {"a failed installation", failingInstallation, "failed", "dpkg returned an error code"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host_.tools().behave("apt-get", c.apt);
+        const PrivateHostResult result = serve(
+            [](BackendSocketClient& client, Transcript& transcript, pid_t) {
+                startTypicalInstallation(client, transcript);
+                const std::string page = progressPageAfterTheEnd(client);
+                transcript.add(page.empty() ? "never ended" : BackendSocketClient::find(page, "progress", "status"));
+                transcript.add(BackendSocketClient::find(page, "console"));
+                transcript.add(BackendSocketClient::brief(client.command("get_releases_list")));
+                followInstallation(client, transcript);
+                transcript.add(BackendSocketClient::find(client.command("get_releases_list"), "release", "id"));
+                transcript.add(exit(client));
+            },
+            {"--debug"});
+        KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+        const std::vector<std::string> t = Transcript::entries(result.during);
+        ASSERT_EQ(t.size(), 8u) << result.during << result.out << result.err;
+        EXPECT_EQ(t[0], "ok installation");
+        EXPECT_THAT(t[1], Not(AnyOf(Eq("never ended"), Eq("completed"), Eq("failed"))))
+            << "the whole text is sent first";
+        EXPECT_THAT(t[2], HasSubstr(c.told));
+        EXPECT_EQ(t[3], "bad_page installation") << "the outcome was not told yet";
+        EXPECT_EQ(t[4], c.outcome) << "the installation page tells it: " << t[5];
+        EXPECT_EQ(t[5], "") << "the page has the whole text already";
+        EXPECT_EQ(t[6], "zarni-1.0") << "the outcome was told: the list starts the wizard over";
+        EXPECT_EQ(t[7], "exit: no reply");
+        EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    }
+}
+
+// A stop once the job has ended, before its outcome was read (the browser is
+// closed): no job is left to act on it, so it ends the back end at once as an
+// interruption, without waiting for a command. The program's idle wait is cut
+// to 20 seconds: a stop that waited for a command would end the run there as
+// an idle exit.
+TEST_F(WebBackendProgram, AStopAfterTheJobEndedEndsTheRunAsAnInterruption)
+{
+    offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
+    const PrivateHostResult result = serve(
+        [](BackendSocketClient& client, Transcript& transcript, pid_t program) {
+            startTypicalInstallation(client, transcript);
+            transcript.add(progressPageAfterTheEnd(client).empty() ? "never ended" : "ended");
+            ::kill(program, SIGTERM);
+            transcript.add(exitCodeOf(program));
+            transcript.add(portAnswers(8447) ? "front end left" : "no front end");
+        },
+        {"--debug"}, nullptr, false, {testpaths::shortWaitProgram(), "20000"});
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    const std::vector<std::string> t = Transcript::entries(result.during);
+    ASSERT_EQ(t.size(), 4u) << result.during << result.out << result.err;
+    EXPECT_EQ(t[0], "ok installation");
+    EXPECT_EQ(t[1], "ended");
+    EXPECT_EQ(t[2], "2") << result.out << result.err;
+    EXPECT_EQ(t[3], "no front end");
+    EXPECT_THAT(result.err, Not(HasSubstr(Messages::get("webinterface_exit_by_timeout"))));
+}
+
+// A stop that the job acted on ends the run as soon as the job has ended,
+// without waiting for a command: the reply that would tell the front end is
+// never sent anyway, and the browser may be closed. The program keeps its own
+// idle wait (half an hour); the test waits a minute at most for the end.
+TEST_F(WebBackendProgram, AStopTheJobActedOnEndsTheRunWhenTheJobEnds)
+{
+    offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
+    InstallGate gate(host_.scratch(), host_.tools());
+    const PrivateHostResult result = serve([&gate](BackendSocketClient& client, Transcript& transcript, pid_t program) {
+        startHeldInstallation(client, transcript, gate);
+        ::kill(program, SIGTERM);
+        gate.release();
+        transcript.add(exitCodeOf(program, std::chrono::seconds(60)));
+        const std::string log = privatehost::readWhole(backendLog);
+        const bool acted = log.find("Background installation job was cancelled by user") != std::string::npos;
+        transcript.add(acted ? "the job acted on it" : "the job did not act on it");
+        transcript.add(log.find("Error: " + Progress::Interrupted::message() + "\n") != std::string::npos
+                           ? "the run ended as interrupted"
+                           : "no interruption logged");
+    });
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    const std::vector<std::string> t = Transcript::entries(result.during);
+    ASSERT_EQ(t.size(), 5u) << result.during << result.out << result.err;
+    EXPECT_EQ(t[0], "ok installation");
+    EXPECT_EQ(t[1], "held");
+    EXPECT_EQ(t[2], "2") << result.out << result.err;
+    EXPECT_EQ(t[3], "the job acted on it");
+    EXPECT_EQ(t[4], "the run ended as interrupted");
+    EXPECT_THAT(result.err, Not(HasSubstr(Messages::get("webinterface_exit_by_timeout"))));
 }
 
 TEST_F(WebBackendProgram, AReloadThatFailsAfterTheInstallationAnswersTheListWithItsError)
@@ -997,8 +1168,7 @@ TEST_F(WebBackendProgram, AWaitTimingOutWhileTheJobRunsEndsTheRunOnlyAfterTheJob
     const std::string timedOut = "DEBUG: web_ui: no command within the wait limit";
     const PrivateHostResult result = serve(
         [&](BackendSocketClient& client, Transcript& transcript, pid_t program) {
-            startTypicalInstallation(client, transcript);
-            transcript.add(gate.waitUntilHeld() ? "held" : "never held");
+            startHeldInstallation(client, transcript, gate);
             const std::size_t logged = privatehost::readWhole(log).size();
             transcript.add(BackendSocketClient::waitForText(log, timedOut, logged, std::chrono::seconds(120))
                                ? "timed out"
@@ -1007,11 +1177,7 @@ TEST_F(WebBackendProgram, AWaitTimingOutWhileTheJobRunsEndsTheRunOnlyAfterTheJob
             transcript.add(::kill(program, 0) == 0 ? "running" : "gone");
             gate.release();
             followInstallation(client, transcript);
-            int status = 0;
-            while (::waitpid(program, &status, 0) < 0 && errno == EINTR) {
-            }
-            // The host reaps the program again; its code is the result's.
-            transcript.add(WIFEXITED(status) ? std::to_string(WEXITSTATUS(status)) : "signalled");
+            transcript.add(exitCodeOf(program));
         },
         {"--debug", "--notify-email", "operator@zarni.example"}, nullptr, false, {testpaths::shortWaitProgram(), "3000"});
     KW_SKIP_WITHOUT_PRIVATE_HOST(result);
