@@ -9,6 +9,7 @@
 #include "tests/common/TestPaths.h"
 
 #include <arpa/inet.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -122,6 +123,40 @@ public:
         if (handle >= 0) close(handle);
         waitpid(pid_, nullptr, 0);
         pid_ = -1;
+    }
+    // How many sockets the host holds open: its listeners and every
+    // connection it has accepted.
+    int openSockets() const
+    {
+        const std::string folder = "/proc/" + std::to_string(hostPid()) + "/fd";
+        DIR* fds = opendir(folder.c_str());
+        if (!fds) return -1;
+        int sockets = 0;
+        while (const dirent* entry = readdir(fds)) {
+            char target[64] = {};
+            const std::string link = folder + "/" + entry->d_name;
+            if (readlink(link.c_str(), target, sizeof target - 1) > 0 && std::strncmp(target, "socket:", 7) == 0)
+                ++sockets;
+        }
+        closedir(fds);
+        return sockets;
+    }
+    // How often the host's threads have gone to sleep so far (each wait that
+    // blocked): its wake-ups, whatever the machine's load.
+    long sleeps() const
+    {
+        const std::string folder = "/proc/" + std::to_string(pid_) + "/task";
+        DIR* tasks = opendir(folder.c_str());
+        if (!tasks) return -1;
+        long total = 0;
+        while (const dirent* entry = readdir(tasks)) {
+            if (entry->d_name[0] == '.') continue;
+            std::ifstream status(folder + "/" + entry->d_name + "/status");
+            for (std::string line; std::getline(status, line);)
+                if (line.rfind("voluntary_ctxt_switches:", 0) == 0) total += std::stol(line.substr(24));
+        }
+        closedir(tasks);
+        return total;
     }
     // CPU time (user + system) the host has used so far, in seconds.
     double cpuSeconds() const

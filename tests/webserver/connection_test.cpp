@@ -253,15 +253,32 @@ TEST(Connection, IdleConnectionsCostNoCpu)
 {
     TestHost host({"-ports", "0"});
     ASSERT_GT(host.port(), 0);
+    const int listening = host.openSockets();
+    ASSERT_GT(listening, 0);
     std::vector<std::unique_ptr<Client>> idle;
     for (int i = 0; i < 200; ++i) idle.push_back(std::make_unique<Client>(host.port()));
     Client waiting(host.port());
     waiting.send("POST /post HTTP/1.1\r\nContent-Length: 100\r\n\r\nstart");
-    EXPECT_EQ("lost=0\n", statsOf(host)); // everything above has been accepted and read
+    EXPECT_EQ("lost=0\n", statsOf(host));
+    // The listen queue is shorter than the crowd: a server slow to accept
+    // (a busy machine) finds the rest only as the kernel retries their
+    // handshakes, seconds later. Accepting them is work, not idling.
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (host.openSockets() < listening + 201 && std::chrono::steady_clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    ASSERT_GE(host.openSockets(), listening + 201) << "connections the host has not accepted";
     const double before = host.cpuSeconds();
+    const long sleptBefore = host.sleeps();
     std::this_thread::sleep_for(std::chrono::seconds(5));
     const double used = host.cpuSeconds() - before;
-    EXPECT_LT(used, 0.1) << "CPU seconds used while idle";
+    const long wakeUps = host.sleeps() - sleptBefore;
+    // The host wakes on its own every second or two, and each time walks the
+    // 201 connections: about 10 ms in the checked build, up to 0.2 s in five
+    // seconds on a busy machine. A loop that spins costs seconds; one that
+    // wakes every few milliseconds shows in its wake-ups, which no load
+    // changes.
+    EXPECT_LT(used, 0.5) << "CPU seconds used while idle";
+    EXPECT_LT(wakeUps, 25) << "wake-ups while idle";
 }
 
 TEST(Connection, ConnectionCapHolds)
