@@ -380,6 +380,9 @@ void WebUiTransport::tcp::wait_command()
     closeConnection();
     buffer_.clear();
     const int wakeUp = Progress::terminationWakeupDescriptor();
+    // A wake-up that came while a request was half read, kept for when the
+    // request is abandoned instead: the caller must still look.
+    bool wokenMeanwhile = false;
     for (;;) {
         struct pollfd watched[2];
         watched[0] = {connection_ >= 0 ? connection_ : listening_, POLLIN, 0};
@@ -402,6 +405,7 @@ void WebUiTransport::tcp::wait_command()
             // A request half read is read to its end: the caller looks once it
             // has been served.
             if (connection_ < 0) throw WebUiTransport::woken();
+            wokenMeanwhile = true;
             continue;
         }
         if (watched[0].revents == 0) {
@@ -410,7 +414,10 @@ void WebUiTransport::tcp::wait_command()
         }
         if (connection_ >= 0) {
             if (readRequestPiece()) return;
-            if (connection_ < 0) buffer_.clear();
+            if (connection_ < 0) {
+                buffer_.clear();
+                if (wokenMeanwhile) throw WebUiTransport::woken();
+            }
         } else {
             acceptClient();
         }

@@ -81,7 +81,8 @@ public:
     // exchange with a logged warning, and the wait goes on. A recorded
     // termination signal ends the wait at once with Progress::Interrupted (the
     // wait watches Progress::terminationWakeupDescriptor); a wake-up with no
-    // termination to act on ends it with woken, unless a request is half read;
+    // termination to act on ends it with woken, unless a request is half read
+    // (then the request is served, or, when it is abandoned, woken follows);
     // no readiness within the limit raises timeout; a failing wait raises
     // error (4,1,1,2) "select: ...".
     void wait_command();

@@ -307,12 +307,10 @@ void WebBackend::getReleasesList()
         releasesListRequested_ = true;
         return;
     }
-    if (!job_->finished()) throw BadPage();
-    if (!job_->final_status_asked()) {
-        // Back to the installation page, where the front end reads the outcome.
-        job_->set_final_status_asked();
-        throw BadPage();
-    }
+    // Back to the installation page, where the front end reads the outcome:
+    // only the reply that tells it lets the job go, however many lists are
+    // asked before (two tabs, OK pressed twice).
+    if (!job_->finished() || !job_->final_status_asked()) throw BadPage();
     Log(3, true) << "DEBUG: web_ui: clean-up bg_installation_job and all objects.";
     pages_.reset();
     presetProducts_.clear();

@@ -13,6 +13,7 @@
 #include <tinyxml.h>
 
 #include <dirent.h>
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/mount.h>
@@ -60,6 +61,21 @@ std::string rawExchange(const std::string& path, const std::vector<std::string>&
     const std::string reply = privatehost::readAll(fd);
     ::close(fd);
     return reply;
+}
+
+// The sockets this process holds open.
+int socketDescriptors()
+{
+    int count = 0;
+    DIR* listing = ::opendir("/proc/self/fd");
+    while (struct dirent* entry = listing ? ::readdir(listing) : nullptr) {
+        char target[256] = {};
+        const std::string link = std::string("/proc/self/fd/") + entry->d_name;
+        if (::readlink(link.c_str(), target, sizeof target - 1) > 0 && std::strncmp(target, "socket:", 7) == 0)
+            ++count;
+    }
+    if (listing) ::closedir(listing);
+    return count;
 }
 
 std::vector<std::string> bytesOf(const std::string& text)
@@ -496,22 +512,56 @@ TEST_F(WebUiTransportTest, AWakeUpWithNoTerminationEndsTheWaitForItsCaller)
     EXPECT_EQ(serving.failure(), "");
 }
 
+// A wake-up that comes while a request is half read waits for the request;
+// when the client then abandons it, the wait still ends for its caller to
+// look, rather than waiting on for the next client or its limit.
+TEST_F(WebUiTransportTest, AWakeUpDuringARequestThatIsAbandonedEndsTheWait)
+{
+    Progress::resetTermination();
+    Progress::drainTerminationWakeup();
+    WebUiTransport server(WebUiTransport::Mode::server, socketPath(), std::chrono::seconds(20));
+    const int before = socketDescriptors();
+    std::string outcome;
+    std::thread waiting([&server, &outcome] {
+        try {
+            server.wait_command();
+            outcome = "a command";
+        } catch (const WebUiTransport::woken&) {
+            outcome = "woken";
+        } catch (const WebUiTransport::timeout&) {
+            outcome = "the wait timed out";
+        } catch (const error& raised) {
+            outcome = raised.text();
+        }
+    });
+    const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(client, 0);
+    struct sockaddr_un address;
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socketPath().c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::connect(client, reinterpret_cast<const struct sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::send(client, "9\n<kit", 6, MSG_NOSIGNAL), 6);
+    // The server has taken the connection once it holds a socket of its own
+    // for it, beside the client's.
+    const auto limit = Clock::now() + std::chrono::seconds(10);
+    while (socketDescriptors() < before + 2 && Clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(socketDescriptors(), before + 2);
+    Progress::wakeTerminationWaiters();
+    // ... and has seen the wake-up once it has drained it.
+    pollfd wakeUp{Progress::terminationWakeupDescriptor(), POLLIN, 0};
+    while (::poll(&wakeUp, 1, 0) == 1 && Clock::now() < limit)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ::close(client);
+    waiting.join();
+    EXPECT_EQ(outcome, "woken");
+}
+
 TEST_F(WebUiTransportTest, AForkedFrontEndClosesNothingItInheritedAndKeepsTheFile)
 {
     WebUiTransport server(WebUiTransport::Mode::server, socketPath(), std::chrono::seconds(60));
     ServerThread serving(server, 1);
-    auto socketDescriptors = [] {
-        int count = 0;
-        DIR* listing = ::opendir("/proc/self/fd");
-        while (struct dirent* entry = listing ? ::readdir(listing) : nullptr) {
-            char target[256] = {};
-            const std::string link = std::string("/proc/self/fd/") + entry->d_name;
-            if (::readlink(link.c_str(), target, sizeof target - 1) > 0 && std::strncmp(target, "socket:", 7) == 0)
-                ++count;
-        }
-        if (listing) ::closedir(listing);
-        return count;
-    };
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {

@@ -608,9 +608,10 @@ std::string progressPageAfterTheEnd(BackendSocketClient& client)
 
 // The progress page loads after the job has ended (the browser reloads it, or
 // it was opened later): the whole text does not tell the outcome yet. A
-// releases list asked then (the OK button, another tab) must not drop the job
-// before the outcome was told: it sends the browser back to the installation
-// page, whose progress tells it. After a failed installation above all.
+// releases list asked then (the OK button, another tab, twice) must not drop
+// the job before the outcome was told: it sends the browser back to the
+// installation page, whose progress tells it. After a failed installation
+// above all.
 TEST_F(WebBackendProgram, AListAskedBeforeTheFinalStatusWasReadKeepsTheJob)
 {
     offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
@@ -634,6 +635,7 @@ TEST_F(WebBackendProgram, AListAskedBeforeTheFinalStatusWasReadKeepsTheJob)
                 transcript.add(page.empty() ? "never ended" : BackendSocketClient::find(page, "progress", "status"));
                 transcript.add(BackendSocketClient::find(page, "console"));
                 transcript.add(BackendSocketClient::brief(client.command("get_releases_list")));
+                transcript.add(BackendSocketClient::brief(client.command("get_releases_list")));
                 followInstallation(client, transcript);
                 transcript.add(BackendSocketClient::find(client.command("get_releases_list"), "release", "id"));
                 transcript.add(exit(client));
@@ -641,16 +643,17 @@ TEST_F(WebBackendProgram, AListAskedBeforeTheFinalStatusWasReadKeepsTheJob)
             {"--debug"});
         KW_SKIP_WITHOUT_PRIVATE_HOST(result);
         const std::vector<std::string> t = Transcript::entries(result.during);
-        ASSERT_EQ(t.size(), 8u) << result.during << result.out << result.err;
+        ASSERT_EQ(t.size(), 9u) << result.during << result.out << result.err;
         EXPECT_EQ(t[0], "ok installation");
         EXPECT_THAT(t[1], Not(AnyOf(Eq("never ended"), Eq("completed"), Eq("failed"))))
             << "the whole text is sent first";
         EXPECT_THAT(t[2], HasSubstr(c.told));
         EXPECT_EQ(t[3], "bad_page installation") << "the outcome was not told yet";
-        EXPECT_EQ(t[4], c.outcome) << "the installation page tells it: " << t[5];
-        EXPECT_EQ(t[5], "") << "the page has the whole text already";
-        EXPECT_EQ(t[6], "zarni-1.0") << "the outcome was told: the list starts the wizard over";
-        EXPECT_EQ(t[7], "exit: no reply");
+        EXPECT_EQ(t[4], "bad_page installation") << "a second list (another tab) must not drop the job either";
+        EXPECT_EQ(t[5], c.outcome) << "the installation page tells it: " << t[6];
+        EXPECT_EQ(t[6], "") << "the page has the whole text already";
+        EXPECT_EQ(t[7], "zarni-1.0") << "the outcome was told: the list starts the wizard over";
+        EXPECT_EQ(t[8], "exit: no reply");
         EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
     }
 }
