@@ -307,20 +307,12 @@ bool DependencyLogical::debianRecord(const Package* owner)
 
 namespace {
 
+// A Debian record's versions follow dpkg's order, any other's rpm's.
 std::unique_ptr<Version> versionOfForm(const char* text, bool debian)
 {
     if (debian) return std::make_unique<DebVersion>(text);
     return std::make_unique<Version>(text);
 }
-
-}  // namespace
-
-std::unique_ptr<Version> DependencyLogical::makeVersion(const char* text) const
-{
-    return versionOfForm(text, debianRecord(getOwner()));
-}
-
-namespace {
 
 // A whole installed system repeats few version texts among its tens of
 // thousands of versioned entries (a package's provides at its own version):

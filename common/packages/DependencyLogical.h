@@ -61,10 +61,6 @@ public:
     // A version text that cannot be parsed raises its error.
     void parse(const char* text);
 
-    // A version for this dependency: a DebVersion when the owner is a Debian
-    // record, so that its relations follow dpkg's order, else a Version.
-    virtual std::unique_ptr<Version> makeVersion(const char* text) const;
-
     const char* getName() const { return name_; }
     Relation getRelation() const { return parts().relation(); }
     // Null when the dependency has no version. Pooled: dependencies read with
