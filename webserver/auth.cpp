@@ -188,6 +188,17 @@ bool split_passwords_line(const std::string& line, std::string_view* user, std::
     return true;
 }
 
+// ".htpasswd" in the directory of `path` (the path up to its last "/");
+// empty for a path without a "/".
+std::string passwords_file_beside(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return "";
+    std::string name;
+    name.reserve(slash + sizeof "/.htpasswd");
+    return name.assign(path, 0, slash).append("/.htpasswd");
+}
+
 } // namespace
 
 void md5(char out[33], std::initializer_list<std::string_view> parts)
@@ -247,6 +258,7 @@ int digest_authorize(kwhttpd_conn* conn, std::FILE* file)
 int open_auth_file(kwhttpd_conn* conn, const std::string& path)
 {
     const kwhttpd_ctx* ctx = conn->ctx;
+    conn->auth_beside.clear();
     const char* protect = ctx->options[OPT_PROTECT];
     std::string_view item;
     while (next_option_item(&protect, &item)) {
@@ -262,14 +274,25 @@ int open_auth_file(kwhttpd_conn* conn, const std::string& path)
     if (ctx->options[OPT_AUTH_GPASS]) {
         name = ctx->options[OPT_AUTH_GPASS];
     } else {
-        const std::size_t slash = path.rfind('/');
+        name = passwords_file_beside(path);
         // A path without a directory has no passwords file beside it.
-        if (slash == std::string::npos) return 1;
-        name.reserve(slash + sizeof "/.htpasswd");
-        name.assign(path, 0, slash).append("/.htpasswd");
+        if (name.empty()) return 1;
+        conn->auth_beside = name;
     }
     std::FILE* file = open_passwords(name.c_str());
     return file ? authorize_with(conn, file) : 1;
+}
+
+bool check_file_authorization(kwhttpd_conn* conn, const std::string& file)
+{
+    // A "protect" item or the global file decided for the whole request.
+    if (conn->auth_beside.empty()) return true;
+    const std::string name = passwords_file_beside(file);
+    if (name.empty() || name == conn->auth_beside) return true;
+    std::FILE* passwords = open_passwords(name.c_str());
+    if (passwords == nullptr || authorize_with(conn, passwords)) return true;
+    send_digest_challenge(conn);
+    return false;
 }
 
 int authorize_put(kwhttpd_conn* conn)

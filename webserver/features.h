@@ -21,6 +21,11 @@ void start_dir_listing(kwhttpd_conn* conn, const std::string& path);
 bool check_authorization(kwhttpd_conn* conn);
 // 1 when the request may have `path`, 0 when it is refused.
 int open_auth_file(kwhttpd_conn* conn, const std::string& path);
+// The check again for the file the request reaches (`file`: the path after
+// the path info is split off, or an upload's target), when the ".htpasswd"
+// beside it is another than the one the request's path named; false after
+// answering with the challenge.
+bool check_file_authorization(kwhttpd_conn* conn, const std::string& file);
 // 1 when the credentials pass against the "auth_PUT" file, else 0.
 int authorize_put(kwhttpd_conn* conn);
 // 1 when the request's Digest credentials pass against the open passwords file.

@@ -3,5 +3,5 @@
 #include "webserver/features.h"
 
 const kwhttpd_features kwhttpd_feature_table = {read_config_file,  register_config_page, check_authorization,
-                                                   serve_static_path, start_dir_listing,    serve_upload,
-                                                   start_cgi,         start_ssi_reply};
+                                                   check_file_authorization, serve_static_path, start_dir_listing,
+                                                   serve_upload,      start_cgi,            start_ssi_reply};

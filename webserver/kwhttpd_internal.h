@@ -174,6 +174,9 @@ struct kwhttpd_conn {
     std::string mime_type;
     kwhttpd_headers hdr;
     std::string auth_user;              // the user Digest admitted; `hdr.user` points here
+    // The ".htpasswd" beside the path that the request's check consulted;
+    // empty when a rule for the whole request decided ("protect", "auth_gpass").
+    std::string auth_beside;
     // Every header line: the name and the value, both NUL-terminated in `request`.
     std::vector<std::pair<const char*, const char*>> header_lines;
     big_int_t body_consumed = 0;        // request-body bytes consumed by the local side
@@ -278,6 +281,10 @@ struct kwhttpd_features {
     // Checks the credentials a path needs ("protect", "auth_gpass"); false
     // after it has answered with a challenge.
     bool (*authorize)(kwhttpd_conn*);
+    // The same for the file a request that no callback takes reaches (the
+    // path without its path info, or an upload's target), which may lie in
+    // another directory than the request's path names.
+    bool (*authorize_file)(kwhttpd_conn*, const std::string& file);
     // Serves a request that no callback takes: files, listings, uploads,
     // programs. Without it such a request is answered 404.
     void (*serve_path)(kwhttpd_conn*);

@@ -318,6 +318,14 @@ std::string static_path(kwhttpd_conn* conn, const std::string* root, struct stat
     return confined_below(*root, *root, path.substr(base.size()), st, conn->has_path_lstat ? &conn->path_lstat : nullptr);
 }
 
+// The file a request reaches may lie in another directory than its path
+// names: "/p/f.txt/x" reaches "p/f.txt" with the path info "x", and
+// "PUT /p/d/" makes "p/d". That directory's protection applies as well.
+bool authorize_reached(kwhttpd_conn* conn, const std::string& file)
+{
+    return kwhttpd_feature_table.authorize_file == nullptr || kwhttpd_feature_table.authorize_file(conn, file);
+}
+
 } // namespace
 
 void format_http_date(std::time_t when, char* text)
@@ -456,10 +464,13 @@ void serve_static_path(kwhttpd_conn* conn)
 {
     kwhttpd_ctx* ctx = conn->ctx;
     if (conn->method == METHOD_PUT || conn->method == METHOD_DELETE) {
-        if (kwhttpd_feature_table.serve_upload)
-            kwhttpd_feature_table.serve_upload(conn);
-        else
+        // The entry written or removed is the path without its trailing "/".
+        std::size_t end = conn->path.size();
+        while (end > 1 && conn->path[end - 1] == '/') --end;
+        if (kwhttpd_feature_table.serve_upload == nullptr)
             send_server_error(conn, 404, "Not Found");
+        else if (end == conn->path.size() || authorize_reached(conn, conn->path.substr(0, end)))
+            kwhttpd_feature_table.serve_upload(conn);
         return;
     }
     // Whatever the URI held, nothing outside the base is served: a symbolic
@@ -474,6 +485,10 @@ void serve_static_path(kwhttpd_conn* conn)
             return;
         }
     }
+    // Without path info the file is the request's path, which was checked.
+    if (conn->path_info &&
+        !authorize_reached(conn, conn->path.substr(0, static_cast<std::size_t>(conn->path_info - conn->path.c_str()) - 1)))
+        return;
     if (S_ISDIR(st.st_mode)) {
         if (conn->uri.empty() || conn->uri.back() != '/') {
             const std::string reason = "Moved Permanently\r\nLocation: " + percentEncodePath(conn->uri + "/");

@@ -1,7 +1,9 @@
 // Requests to the embedded server, through its socket-free entry: every
 // reply starts with a status line, every error reply has the exact form
-// "Error: NNN" with its length, and the bytes arriving whole or in small
-// pieces give the same reply.
+// "Error: NNN" with its length, nothing of a file in the protected directory
+// is sent (no input can carry valid credentials: the server's nonces are
+// keyed by the process), and the bytes arriving whole or in small pieces
+// give the same reply.
 #include "tests/fuzz/FuzzTargets.h"
 
 #include "common/md5.h"
@@ -39,6 +41,11 @@ void hold(kwhttpd_arg*)
 {
 }
 
+// The protected page is made of NUL bytes, which no other reply holds (a
+// callback's texts end at a NUL, a request head may not contain one), so
+// that any part of it in a reply shows.
+const std::string kProtectedPage(16, '\0');
+
 // A root with a directory "p" that Digest protects (user "u", realm "R").
 std::string protectedRoot()
 {
@@ -46,7 +53,7 @@ std::string protectedRoot()
     mkdir(root.c_str(), 0755);
     mkdir((root + "/p").c_str(), 0755);
     std::ofstream(root + "/p/.htpasswd") << "u:R:" << md5String("u:R:p") << "\n";
-    std::ofstream(root + "/p/page.txt") << "page";
+    std::ofstream(root + "/p/page.txt") << kProtectedPage;
     return root;
 }
 
@@ -79,15 +86,22 @@ void checkErrorReplies(const std::string& replies)
     }
 }
 
-// The replies with every challenge's nonce blanked: a nonce names the
-// second it was issued in.
-std::string withoutNonces(std::string replies)
+// Erases what follows each `start` up to the next `end`.
+void blankAfter(std::string* replies, const std::string& start, const std::string& end)
 {
-    for (std::size_t at = replies.find("nonce=\""); at != std::string::npos; at = replies.find("nonce=\"", at + 1)) {
-        const std::size_t end = replies.find('"', at + 7);
-        if (end == std::string::npos) break;
-        replies.erase(at + 7, end - at - 7);
+    for (std::size_t at = replies->find(start); at != std::string::npos; at = replies->find(start, at + 1)) {
+        const std::size_t stop = replies->find(end, at + start.size());
+        if (stop == std::string::npos) break;
+        replies->erase(at + start.size(), stop - at - start.size());
     }
+}
+
+// The replies with every challenge's nonce and every Date header blanked:
+// both name the second the reply was made in.
+std::string withoutClock(std::string replies)
+{
+    blankAfter(&replies, "nonce=\"", "\"");
+    blankAfter(&replies, "\r\nDate: ", "\r\n");
     return replies;
 }
 
@@ -101,8 +115,10 @@ int httpRequest(const std::uint8_t* data, std::size_t size)
     const std::string whole = kwhttpd_serve_bytes(server(), input, 0);
     require(whole.empty() || whole.compare(0, 9, "HTTP/1.1 ") == 0, "a reply starts with a status line", whole);
     checkErrorReplies(whole);
+    require(whole.find('\0') == std::string::npos, "nothing of a protected file is sent without credentials",
+            input);
     const std::size_t piece = 1 + (size > 0 ? data[0] % 13 : 0);
-    require(withoutNonces(kwhttpd_serve_bytes(server(), input, piece)) == withoutNonces(whole),
+    require(withoutClock(kwhttpd_serve_bytes(server(), input, piece)) == withoutClock(whole),
             "the reply does not depend on the pieces", input);
     return 0;
 }

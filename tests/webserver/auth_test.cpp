@@ -200,6 +200,77 @@ TEST_F(DigestAuth, WhichFileProtects)
         << host.errors();
 }
 
+TEST_F(DigestAuth, ProtectionFollowsTheFileReached)
+{
+    // A trailing segment, an encoded "/" or a dot segment must not move the
+    // request out of the directory of the file it reaches.
+    writeFileWithDirectories(root + "/p/prog.cgi", "#!/bin/sh\nprintf 'Content-Type: text/plain\\r\\n\\r\\n"
+                                                   "info=%s\\n' \"$PATH_INFO\"\ncat\n");
+    chmod((root + "/p/prog.cgi").c_str(), 0755);
+    writeFileWithDirectories(root + "/p/page.shtml", "include page");
+    // "w" may upload but is no user of "p".
+    DigestCredentials uploader;
+    uploader.user = "w";
+    const std::string put_file = dir.path() + "/put.pw";
+    std::ofstream(put_file) << passwordsLine(DigestCredentials{}) << passwordsLine(uploader);
+    TestHost host({"-ports", "0", "-root", root, "-auth_realm", "R", "-auth_PUT", put_file});
+    ASSERT_GT(host.port(), 0) << host.errors();
+    const std::string nonce = freshNonce(host);
+    ASSERT_FALSE(nonce.empty());
+    const auto ask = [&](const std::string& method, const std::string& uri, const DigestCredentials* who,
+                         const std::string& body_text = "") {
+        return request(host, method + " " + uri + " HTTP/1.1\r\nConnection: close\r\nContent-Length: " +
+                                 std::to_string(body_text.size()) + "\r\n" +
+                                 (who ? who->header(method, uri, nonce) : "") + "\r\n" + body_text);
+    };
+    const DigestCredentials user;
+    const struct {
+        const char* method;
+        const char* uri;
+        const char* body;
+        const char* served;
+    } cases[] = {
+        {"GET", "/p/page.txt", "", "protected page"},
+        {"GET", "/p/page.txt/", "", "protected page"},
+        {"GET", "/p/page.txt/x", "", "protected page"},
+        {"GET", "/p/page.txt%2F", "", "protected page"},
+        {"GET", "/p/page.txt%2Fx", "", "protected page"},
+        {"GET", "/p//page.txt/", "", "protected page"},
+        {"GET", "/p/./page.txt/y", "", "protected page"},
+        {"HEAD", "/p/page.txt/x", "", ""},
+        {"GET", "/p/page.shtml/x", "", "include page"},
+        {"GET", "/p/prog.cgi/info", "", "info=/info\n"},
+        {"POST", "/p/prog.cgi/info", "body", "info=/info\nbody"},
+        {"POST", "/p/prog.cgi%2Finfo", "body", "info=/info\nbody"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + c.uri);
+        EXPECT_EQ("HTTP/1.1 401 Unauthorized", statusLine(ask(c.method, c.uri, nullptr, c.body)));
+        const std::string served = ask(c.method, c.uri, &user, c.body);
+        EXPECT_EQ("HTTP/1.1 200 OK", statusLine(served)) << served;
+        EXPECT_EQ(c.served, body(served));
+    }
+    // The passwords file itself, whatever follows it.
+    for (const char* uri : {"/p/.htpasswd", "/p/.htpasswd/x", "/p/.htpasswd%2F", "/p/./.htpasswd/"}) {
+        SCOPED_TRACE(uri);
+        for (const DigestCredentials* who : {static_cast<const DigestCredentials*>(nullptr), &user}) {
+            const std::string reply = ask("GET", uri, who);
+            EXPECT_NE("HTTP/1.1 200 OK", statusLine(reply)) << reply;
+            EXPECT_EQ(std::string::npos, reply.find(md5String("u:R:p"))) << reply;
+        }
+    }
+    // An upload's credentials are not those of the directory its target lies in.
+    EXPECT_EQ("HTTP/1.1 401 Unauthorized", statusLine(ask("DELETE", "/p/page.txt/", &uploader)));
+    EXPECT_EQ("protected page", readFile(root + "/p/page.txt"));
+    EXPECT_EQ("HTTP/1.1 401 Unauthorized", statusLine(ask("PUT", "/p/made/", &uploader)));
+    struct stat st {};
+    EXPECT_NE(0, stat((root + "/p/made").c_str(), &st));
+    EXPECT_EQ("HTTP/1.1 200 OK", statusLine(ask("PUT", "/p/made/", &user)));
+    EXPECT_EQ(0, stat((root + "/p/made").c_str(), &st));
+    EXPECT_EQ("HTTP/1.1 200 OK", statusLine(ask("DELETE", "/p/page.txt/", &user)));
+    EXPECT_NE(0, stat((root + "/p/page.txt").c_str(), &st));
+}
+
 TEST_F(DigestAuth, UserIsKnownOnlyAfterSuccess)
 {
     const std::string log = dir.path() + "/access.log";
