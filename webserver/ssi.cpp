@@ -14,6 +14,10 @@
 namespace {
 
 constexpr int kLevels = 6;          // the page and five nested includes
+// Include directives carried out for one request. The nesting cap alone
+// lets a page that includes itself k times open k^5 files; this bounds the
+// work and the output of any page.
+constexpr int kMaxIncludes = 256;
 constexpr int kTagSize = 512;
 constexpr std::size_t kCommandSize = 512;
 
@@ -31,8 +35,14 @@ struct SsiLevel {
     pid_t command = -1;
 };
 
+// Why an include is refused without being tried; each is logged once per
+// request, as one refused tag is refused again at every copy of its page.
+enum class Refusal { Nesting, Total, Count };
+
 struct SsiState {
     int level = 0;
+    int includes = 0;                   // include directives carried out
+    bool refusal_logged[static_cast<int>(Refusal::Count)] = {};
     SsiLevel levels[kLevels];
 };
 
@@ -116,12 +126,30 @@ std::FILE* open_include(kwhttpd_conn* conn, const std::string& path, UploadMark*
     return file;
 }
 
+void refuse_include(kwhttpd_conn* conn, SsiState* ssi, Refusal why)
+{
+    bool& logged = ssi->refusal_logged[static_cast<int>(why)];
+    if (logged) return;
+    logged = true;
+    if (why == Refusal::Nesting)
+        cry(conn, "ssi: #include: maximum nested level reached");
+    else
+        cry(conn, "ssi: #include: maximum number of includes reached (%d)", kMaxIncludes);
+}
+
 void do_include(kwhttpd_conn* conn, SsiState* ssi, const SsiLevel& level, const std::string& argument)
 {
     if (ssi->level >= kLevels - 1) {
-        cry(conn, "ssi: #include: maximum nested level reached");
+        refuse_include(conn, ssi, Refusal::Nesting);
         return;
     }
+    // Every include carried out counts, also one that fails with a warning:
+    // so the warnings of a page are bounded as well.
+    if (ssi->includes >= kMaxIncludes) {
+        refuse_include(conn, ssi, Refusal::Total);
+        return;
+    }
+    ++ssi->includes;
     const kwhttpd_ctx* ctx = conn->ctx;
     const std::string root = ctx->options[OPT_ROOT] ? ctx->options[OPT_ROOT] : ".";
     std::string base;   // the name must stay below it; empty: the operator's own name

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 using namespace webserver_test;
@@ -71,6 +72,49 @@ TEST_F(Ssi, NestedIncludesStopAtSixFiles)
     ASSERT_GT(host.port(), 0) << host.errors();
     EXPECT_EQ("L0[L1[L2[L3[L4[L5[]]]]]]", body(get(host, "/n0.shtml")));
     EXPECT_NE(std::string::npos, host.errors().find("ssi: #include: maximum nested level reached")) << host.errors();
+}
+
+namespace {
+
+// What the server makes of a page that shows "(", then per include tag "."
+// and the page itself, then ")": each include beyond five nested files or
+// beyond 256 in the whole request adds nothing.
+std::string selfIncluded(int fanout, int depth, int* includes)
+{
+    std::string out = "(";
+    for (int i = 0; i < fanout; ++i) {
+        out += ".";
+        if (depth < 5 && *includes < 256) {
+            ++*includes;
+            out += selfIncluded(fanout, depth + 1, includes);
+        }
+    }
+    return out + ")";
+}
+
+} // namespace
+
+TEST_F(Ssi, SelfIncludingPagesAreBounded)
+{
+    for (const int fanout : {4, 16, 64}) {
+        SCOPED_TRACE("fan-out " + std::to_string(fanout));
+        const std::string name = "self" + std::to_string(fanout) + ".shtml";
+        std::string text = "(";
+        for (int i = 0; i < fanout; ++i) text += ".<!--#include virtual=\"/" + name + "\" -->";
+        page(name, text + ")");
+        const std::string log = dir.path() + "/error-" + std::to_string(fanout) + ".log";
+        TestHost host({"-ports", "0", "-root", root, "-error_log", log});
+        ASSERT_GT(host.port(), 0) << host.errors();
+        int includes = 0;
+        EXPECT_EQ(selfIncluded(fanout, 0, &includes), body(get(host, "/" + name)));
+        EXPECT_EQ(256, includes);
+        // Each refusal once, however many tags it refused.
+        host.stop();
+        const std::string lines = readFile(log);
+        EXPECT_EQ(2, std::count(lines.begin(), lines.end(), '\n')) << lines.substr(0, 1000);
+        EXPECT_NE(std::string::npos, lines.find("ssi: #include: maximum nested level reached")) << lines;
+        EXPECT_NE(std::string::npos, lines.find("ssi: #include: maximum number of includes reached (256)")) << lines;
+    }
 }
 
 TEST_F(Ssi, IncludeForms)
