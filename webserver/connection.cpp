@@ -206,8 +206,7 @@ bool local_waits_for_first_bytes(const kwhttpd_conn* conn)
 // connection stayed idle, or a reply made no progress.
 bool handle_timeout(kwhttpd_conn* conn)
 {
-    const bool waiting_for_head = !(conn->rem.flags & FLAG_HEAD_PARSED) && conn->loc.io_class == nullptr &&
-                                  !(conn->loc.flags & FLAG_FINISHED);
+    const bool waiting_for_head = connection_waits_for_head(conn);
     if (waiting_for_head && conn->served_one && conn->rem.io.dataLen() == 0) {
         connection_close(conn);
         return false;
@@ -347,9 +346,7 @@ bool connection_step(kwhttpd_conn* conn, bool remote_ready, bool local_ready)
     for (;;) {
         remote_ready = remote_ready || remote_pending(conn);
         if (remote_ready && rem.io_class && rem.io.hasSpace()) read_stream(&rem);
-        if (!(rem.flags & FLAG_HEAD_PARSED) && loc.io_class == nullptr && !(loc.flags & FLAG_FINISHED) &&
-            rem.io.dataLen() > 0)
-            parse_http_request(conn);
+        if (connection_waits_for_head(conn) && rem.io.dataLen() > 0) parse_http_request(conn);
         // A source that never blocks (a file, a callback) is read in the step
         // that started it, so that its reply leaves with the head in one write.
         local_ready = local_ready || connection_local_ready(conn);
@@ -375,8 +372,7 @@ std::int64_t connection_deadline(const kwhttpd_conn* conn)
     if (conn->linger_until_ms) return conn->linger_until_ms;
     const kwhttpd_ctx* ctx = conn->ctx;
     const std::int64_t request_ms = 1000 * option_number(ctx, OPT_REQUEST_TIMEOUT, kDefaultRequestTimeout);
-    if (!(conn->rem.flags & FLAG_HEAD_PARSED) && conn->loc.io_class == nullptr &&
-        !(conn->loc.flags & FLAG_FINISHED)) {
+    if (connection_waits_for_head(conn)) {
         if (conn->served_one && conn->rem.io.dataLen() == 0)
             return conn->request_start_ms + 1000 * option_number(ctx, OPT_KEEP_ALIVE_TIMEOUT, kDefaultKeepAliveTimeout);
         return conn->request_start_ms + request_ms;
@@ -416,6 +412,25 @@ bool connection_needs_no_wait(const kwhttpd_conn* conn)
     if (!connection_local_ready(conn)) return false;
     return ((conn->loc.flags & FLAG_R) && conn->loc.io.hasSpace()) ||
            ((conn->loc.flags & FLAG_W) && body_available(conn) > 0);
+}
+
+bool connection_waits_for_head(const kwhttpd_conn* conn)
+{
+    return !(conn->rem.flags & FLAG_HEAD_PARSED) && conn->loc.io_class == nullptr && !(conn->loc.flags & FLAG_FINISHED);
+}
+
+bool close_longest_unfinished_head(kwhttpd_worker* worker)
+{
+    kwhttpd_conn* longest = nullptr;
+    for (const auto& conn : worker->conns)
+        if (!conn->linger_until_ms && connection_waits_for_head(conn.get()) &&
+            (longest == nullptr || conn->request_start_ms < longest->request_start_ms))
+            longest = conn.get();
+    if (longest == nullptr) return false;
+    cry(longest, "closed for a new client: its request head was unfinished after %lld ms",
+        static_cast<long long>(monotonic_ms() - longest->request_start_ms));
+    connection_close(longest);
+    return true;
 }
 
 void connection_wake(kwhttpd_conn* conn)

@@ -398,6 +398,13 @@ int connection_local_wait_fd(const kwhttpd_conn* conn, short* events);
 bool connection_needs_no_wait(const kwhttpd_conn* conn);
 bool connection_local_ready(const kwhttpd_conn* conn);
 void connection_wake(kwhttpd_conn* conn);
+// No request head has been read whole since the connection began or its last
+// request ended (a TLS handshake under way included), and nothing serves it.
+bool connection_waits_for_head(const kwhttpd_conn* conn);
+// Closes, without a reply, the connection of `worker` that has waited longest
+// for a head it has not completed (by the start of that head, or of the wait
+// for it); false when none waits so.
+bool close_longest_unfinished_head(kwhttpd_worker* worker);
 // Bytes of this request's body in the client buffer and not yet consumed.
 std::size_t body_available(const kwhttpd_conn* conn);
 bool body_incomplete(const kwhttpd_conn* conn);

@@ -16,6 +16,24 @@ namespace {
 constexpr int kWorkerWaitMs = 10000;
 constexpr std::size_t kControlSize = 12;
 
+void discard_socket(kwhttpd_ctx* ctx, int sock)
+{
+    cry(nullptr, "ctx %p: discarding socket %d, too busy", static_cast<void*>(ctx), sock);
+    close(sock);
+}
+
+// A new client past the cap takes the place of the connection that has
+// waited longest for a request head it has not completed, so that clients
+// that send their heads slowly, or never, cannot keep everyone else out
+// for as long as their time-out. It is turned away only when every
+// connection of the worker is busy with a request.
+bool room_for_new_client(kwhttpd_worker* worker)
+{
+    kwhttpd_ctx* ctx = worker->ctx;
+    return ctx->total_conns < option_number(ctx, OPT_MAX_CONNECTIONS, kDefaultMaxConnections) ||
+           close_longest_unfinished_head(worker);
+}
+
 void read_control(kwhttpd_worker* worker)
 {
     char chunk[kControlSize * 32];
@@ -35,7 +53,10 @@ void read_control(kwhttpd_worker* worker)
             std::memcpy(&tls, message + 8, 4);
             // From accept4 in the listening thread.
             const kwhttpd_accepted accepted;
-            add_socket(worker, sock, tls != 0, &accepted);
+            if (room_for_new_client(worker))
+                add_socket(worker, sock, tls != 0, &accepted);
+            else
+                discard_socket(worker->ctx, sock);
         } else if (command == CTL_WAKE_UP) {
             kwhttpd_conn* target = nullptr;
             std::memcpy(&target, message + 4, sizeof target);
@@ -59,7 +80,6 @@ kwhttpd_worker* least_busy_worker(kwhttpd_ctx* ctx)
 
 void accept_clients(kwhttpd_ctx* ctx, const kwhttpd_listener& listener, kwhttpd_worker* inline_worker)
 {
-    const long cap = option_number(ctx, OPT_MAX_CONNECTIONS, kDefaultMaxConnections);
     for (;;) {
         sockaddr_storage peer{};
         socklen_t peer_len = sizeof peer;
@@ -72,12 +92,11 @@ void accept_clients(kwhttpd_ctx* ctx, const kwhttpd_listener& listener, kwhttpd_
             }
             return;
         }
-        if (ctx->total_conns >= cap) {
-            cry(nullptr, "ctx %p: discarding socket %d, too busy", static_cast<void*>(ctx), sock);
-            close(sock);
-        } else if (!ctx->acl.empty() && !acl_allows(ctx, peer)) {
+        if (!ctx->acl.empty() && !acl_allows(ctx, peer)) {
             cry(nullptr, "%s is not allowed to connect", address_text(peer).c_str());
             close(sock);
+        } else if (inline_worker && !room_for_new_client(inline_worker)) {
+            discard_socket(ctx, sock);
         } else if (inline_worker) {
             kwhttpd_accepted accepted;
             accepted.peer = &peer;
@@ -216,8 +235,7 @@ void send_control(kwhttpd_worker* worker, std::uint32_t command, const void* pay
         command == CTL_HAND_OVER) {
         std::int32_t sock = 0;
         std::memcpy(&sock, payload, 4);
-        close(sock);
-        cry(nullptr, "ctx %p: discarding socket %d, too busy", static_cast<void*>(worker->ctx), sock);
+        discard_socket(worker->ctx, sock);
     }
 }
 

@@ -27,6 +27,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace webserver_test {
@@ -141,6 +142,18 @@ public:
         closedir(fds);
         return sockets;
     }
+    // Waits until the host holds at least `count` sockets open; false when
+    // it does not within `seconds`. A socket is open once accepted, before
+    // the host has read from it.
+    bool waitForOpenSockets(int count, int seconds = 30) const
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (openSockets() < count) {
+            if (std::chrono::steady_clock::now() >= limit) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
     // How often the host's threads have gone to sleep so far (each wait that
     // blocked): its wake-ups, whatever the machine's load.
     long sleeps() const
@@ -236,6 +249,14 @@ public:
     bool closedByServer()
     {
         return buffer_.empty() && !fill();
+    }
+    // True while the server keeps the connection open and has sent nothing:
+    // a read would wait. It does not wait.
+    bool heldOpen() const
+    {
+        char byte = 0;
+        return buffer_.empty() && recv(fd_, &byte, 1, MSG_DONTWAIT | MSG_PEEK) < 0 &&
+               (errno == EAGAIN || errno == EWOULDBLOCK);
     }
 
 private:

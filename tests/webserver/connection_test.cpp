@@ -263,10 +263,7 @@ TEST(Connection, IdleConnectionsCostNoCpu)
     // The listen queue is shorter than the crowd: a server slow to accept
     // (a busy machine) finds the rest only as the kernel retries their
     // handshakes, seconds later. Accepting them is work, not idling.
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (host.openSockets() < listening + 201 && std::chrono::steady_clock::now() < limit)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_GE(host.openSockets(), listening + 201) << "connections the host has not accepted";
+    ASSERT_TRUE(host.waitForOpenSockets(listening + 201)) << "connections the host has not accepted";
     const double before = host.cpuSeconds();
     const long sleptBefore = host.sleeps();
     std::this_thread::sleep_for(std::chrono::seconds(5));
@@ -307,6 +304,58 @@ TEST(Connection, ConnectionCapHolds)
         EXPECT_EQ("lost=0\n", statsOf(host)); // still serving
     }
     setrlimit(RLIMIT_NOFILE, &saved);
+}
+
+// Clients that never complete a head fill the cap: a new client takes the
+// place of the one that has waited longest, and is answered. Only when every
+// connection is busy with a request is a new one turned away.
+TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheLongestUnfinishedHead)
+{
+    const struct {
+        const char* threads;
+        bool one_worker; // every connection is a candidate, so the oldest is the one closed
+    } cases[] = {{"1", true}, {"2", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("threads ") + c.threads);
+        TestHost host({"-ports", "0", "-threads", c.threads, "-max_connections", "4"});
+        ASSERT_GT(host.port(), 0) << host.errors();
+        const int listening = host.openSockets();
+        // The first sends nothing; the others have begun a head. Each is held
+        // before the next connects, so that they are taken in this order.
+        std::vector<std::unique_ptr<Client>> slow;
+        for (int i = 0; i < 4; ++i) {
+            slow.push_back(std::make_unique<Client>(host.port()));
+            if (i > 0) slow.back()->send("GET /echo HTTP/1.1\r\nUser-Ag");
+            ASSERT_TRUE(host.waitForOpenSockets(listening + i + 1));
+        }
+        Client legitimate(host.port());
+        legitimate.send("GET /echo HTTP/1.1\r\n\r\n");
+        const std::string reply = legitimate.readReply();
+        EXPECT_EQ("HTTP/1.1 200 OK", statusLine(reply));
+        EXPECT_NE(std::string::npos, reply.find("uri=/echo\n")) << reply;
+        int held = 0;
+        for (const auto& client : slow) held += client->heldOpen() ? 1 : 0;
+        EXPECT_EQ(3, held) << "slow clients still held";
+        if (c.one_worker) {
+            EXPECT_TRUE(slow[0]->closedByServer()) << "the one that waited longest";
+        }
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("busy, threads ") + c.threads);
+        TestHost host({"-ports", "0", "-threads", c.threads, "-max_connections", "2"});
+        ASSERT_GT(host.port(), 0) << host.errors();
+        std::vector<std::unique_ptr<Client>> busy;
+        for (int i = 0; i < 2; ++i) {
+            busy.push_back(std::make_unique<Client>(host.port()));
+            busy.back()->send("GET /hold HTTP/1.1\r\n\r\n");
+            char start[8];
+            ASSERT_GT(recv(busy.back()->fd(), start, sizeof start, 0), 0);
+        }
+        Client refused(host.port());
+        refused.send("GET /echo HTTP/1.1\r\n\r\n");
+        EXPECT_EQ("", refused.readReply());
+        EXPECT_NE(std::string::npos, host.errors().find("too busy")) << host.errors();
+    }
 }
 
 TEST(Connection, WorkerThreadsServeConcurrentClients)

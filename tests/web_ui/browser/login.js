@@ -35,6 +35,26 @@ const scenarios = {
       await page.goto(base + '/summary.html');
       checkEqual(1, await page.locator('input[name="password"]').count(), 'the first browser sees the login page again');
     }
+  },
+  // The first browser watches the progress page when a login in a second
+  // one takes its session: its next poll answers the login page, which it
+  // shows instead of polling on.
+  'progress-session-taken': {
+    run: async ({ page, newPage }) => {
+      await loginBySecret(page, base, secret);
+      const polled = () => page.waitForResponse((r) => pathOf(r) === '/percentage.html');
+      await Promise.all([polled(), page.goto(base + '/install_progress.html')]);
+      check(await page.isVisible('#progress-indicator'), 'the progress page polls');
+
+      const login = await newPage();
+      await login.goto(base + '/');
+      await login.fill('#login', user);
+      await login.fill('#password', 'any password');
+      await Promise.all([login.waitForURL('**/summary.html'), login.click('#submit_user')]);
+
+      await page.waitForSelector('input[name="password"]', { timeout: 10000 });
+      checkEqual(0, await page.locator('#progress-indicator').count(), 'what is left of the progress page');
+    }
   }
 };
 
