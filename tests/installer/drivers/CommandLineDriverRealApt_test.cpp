@@ -635,13 +635,23 @@ TEST_P(RealAptProgramKill, TheNextRunsRecoverOrNameTheCommands)
         EXPECT_THAT(steps["killed-state"].out,
                     testing::AnyOf(HasSubstr("zarni-base iU 1.0.0-1\n"), HasSubstr("zarni-base iHR1.0.0-1\n")));
         EXPECT_THAT(steps["killed-state"].out, HasSubstr("libzarni-common iU 1.0.0-1\n"));
+        // The next run completes the installation, the flag being set: its own
+        // "dpkg --configure -a" finishes what it can (libzarni-common, and
+        // zarni-base when it was unpacked whole), and the commands are named
+        // for a zarni-base left half installed, and for it alone.
+        EXPECT_NE(steps["recoveries"].out, "0\n") << "the next run recovered dpkg itself first";
         const std::string named = "operator: dpkg --configure -a; apt-get install --reinstall ";
-        ASSERT_THAT(runs, testing::StartsWith("run 2 exit 1 dpkg unfinished\n" + named));
-        std::istringstream packages(runs.substr(runs.find(named) + named.size(), runs.find('\n', runs.find(named)) -
-                                                                                   runs.find(named) - named.size()));
-        std::vector<std::string> names{std::istream_iterator<std::string>(packages), {}};
-        EXPECT_THAT(names, testing::UnorderedElementsAre("libzarni-common", "zarni-base"))
-            << "the unfinished packages, the key package among them, are named with the commands that finish them";
+        if (runs.find(named) == std::string::npos) {
+            EXPECT_THAT(runs, testing::StartsWith("run 2 exit 0 dpkg clean\n"));
+        } else {
+            ASSERT_THAT(runs, testing::StartsWith("run 2 exit 1 dpkg unfinished\n" + named));
+            std::istringstream packages(runs.substr(runs.find(named) + named.size(),
+                                                    runs.find('\n', runs.find(named)) - runs.find(named) -
+                                                        named.size()));
+            std::vector<std::string> names{std::istream_iterator<std::string>(packages), {}};
+            EXPECT_THAT(names, testing::ElementsAre("zarni-base"))
+                << "what the recovery could not finish, the key package, is named with the commands that finish it";
+        }
     }
 }
 
