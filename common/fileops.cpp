@@ -21,6 +21,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <fstream>
+#include <iterator>
 #include <thread>
 #include <vector>
 
@@ -350,6 +352,19 @@ void rename(const std::string& from, const std::string& to)
 {
     Log(3, true) << "fileops::rename(" << from << ", " << to << ")";
     fs::rename(from, to);
+}
+
+bool same_content(const std::string& first, const std::string& second)
+{
+    const bool firstPresent = exists(first);
+    if (firstPresent != exists(second)) return false;
+    if (!firstPresent) return true;
+    std::ifstream one(first, std::ios::binary);
+    std::ifstream other(second, std::ios::binary);
+    if (!one || !other) return false;
+    return std::equal(std::istreambuf_iterator<char>(one), std::istreambuf_iterator<char>(),
+                      std::istreambuf_iterator<char>(other), std::istreambuf_iterator<char>()) &&
+           !one.bad() && !other.bad();
 }
 
 void copy_file(const std::string& from, const std::string& to)

@@ -38,6 +38,10 @@ void copy_file(const std::string& from, const std::string& to);
 // Returns 0.
 int copy_file_synced(const std::string& from, const std::string& to);
 
+// True when both paths are absent, or both are readable files with the same
+// bytes. A file that cannot be read counts as different.
+bool same_content(const std::string& first, const std::string& second);
+
 // Writes `content` to a sibling file and renames it over `path`: readers see the
 // old file or the new one, never a part. As with copy_file, a regular file that
 // is replaced keeps its owner and mode; a new file gets `mode` less the umask.

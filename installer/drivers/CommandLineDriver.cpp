@@ -108,12 +108,14 @@ const InstTypes::InstType& findPreset(const ComponentManager& components, const 
 // naming the commands that finish its changes, comes first, so the refusal
 // never hides a broken installation behind "already installed". After an
 // installation that did not end (`completing`) the request is not refused: its
-// install step is what finishes that installation.
+// install step is what finishes that installation, the package manager's
+// unfinished changes first, and it names the commands only for what it could
+// not finish.
 void answerInstalledVersion(SystemSpecificConfigurator& configurator, const std::string& installed,
                             const std::string& productId, bool completing)
 {
-    configurator.checkUnfinishedChanges();
     if (completing) return;
+    configurator.checkUnfinishedChanges();
     refuseRequest(error(2, 1, 1, 1),
                   (Messages::format("err_prod_ver_already_installed") % installed % productId).str());
 }

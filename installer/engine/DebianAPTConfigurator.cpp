@@ -193,9 +193,35 @@ void DebianAPTConfigurator::addArchitecture(const std::string& architecture)
         throw error(4, 2, 1, 2) << (Messages::format("err_dpkg_arch_register") % architecture % architecture);
 }
 
+bool DebianAPTConfigurator::restoresOtherSourceLists() const
+{
+    for (const std::string& path : backedUpFiles()) {
+        const std::string backup = path + backupSuffix;
+        if (path.compare(0, std::char_traits<char>::length(sourceListDirectory), sourceListDirectory) == 0 &&
+            fileops::exists(backup) && !fileops::same_content(path, backup))
+            return true;
+    }
+    return false;
+}
+
 void DebianAPTConfigurator::doFinishPersistentConfiguration()
 {
+    // APT's index was read with this run's lists, and "apt-get update" dropped
+    // the index of every source they no longer name. Lists put back as they
+    // were before the run would then name sources whose packages APT cannot
+    // find until the index is read again: an operator's reinstall from them
+    // would fail. So the index is read again with the lists put back.
+    const bool readIndexAgain = !commitsChanges() && restoresOtherSourceLists();
     SystemSpecificConfigurator::doFinishPersistentConfiguration();
+    if (readIndexAgain) {
+        if (Progress::isTerminating()) {
+            Log(1, true) << "Warning: the package sources are as before the run, but the package index is still "
+                            "that of the run's sources until 'apt-get update' reads it again";
+        } else {
+            Log(2, true) << "Info: the package sources are as before the run: reading the package index again";
+            updatePackageIndex(false);
+        }
+    }
     if (addedArchitecture_.empty()) return;
     // Committed, the installed packages may be of it: it stays.
     if (!commitsChanges()) removeAddedArchitecture();

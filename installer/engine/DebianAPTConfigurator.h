@@ -103,6 +103,9 @@ private:
     // refusal (packages of it are installed) is logged and the run's own
     // outcome stands.
     void removeAddedArchitecture();
+    // Finishing without a commit puts back a list file whose content differs
+    // from the one APT's index was last read with.
+    bool restoresOtherSourceLists() const;
 
     EngineSettings settings_;
     bool cdromInSource_ = false;

@@ -128,11 +128,12 @@ const Installer::PackageList& InstallDeb::resolve()
     componentManager().getPackagesToInstall(resolved, repository(), &configurator());
 
     // The dry run does not need dpkg to be clean; the install step recovers it.
-    // With nothing to install no step would, and the run would end "already
-    // installed" over packages dpkg never finished (they read as installed):
-    // that is refused with the commands that finish them.
+    // With nothing to install, only a run that completes an unfinished one has
+    // an install step; any other would end "already installed" over packages
+    // dpkg never finished (they read as installed): that is refused with the
+    // commands that finish them.
     if (resolved.empty()) {
-        DpkgRecovery::refuseUnfinished("nothing to install");
+        if (!previousInstallationUnfinished()) DpkgRecovery::refuseUnfinished("nothing to install");
         return resolved;
     }
     const bool interrupted = !DpkgRecovery::audit().empty();
@@ -214,19 +215,22 @@ void InstallDeb::doInstall(const PackageList& packages)
         for (const Package* package : packages) line << *package << " ";
         if (packages.empty()) line << "(empty)";
     }
-    if (packages.empty()) return;
 
     std::string command;
     std::string output;
     int code = -1;
     try {
         const std::string arguments = packageArguments(packages);
-        if (arguments.empty()) return;
+        // Nothing for apt-get changes nothing, except where the install step
+        // completes an unfinished installation: dpkg's unfinished change is
+        // finished all the same.
+        if (arguments.empty() && !previousInstallationUnfinished()) return;
         if (!dpkgRecovered_) {
             // Once per run, before the first change and after the operator said yes.
             dpkgRecovered_ = true;
             DpkgRecovery::recoverOnce();
         }
+        if (arguments.empty()) return;
         if (apt_->cdromInSource()) Log(0, true) << "\n\n" << Messages::get("warn_apt_cdrom_in_source") << "\n";
         command = buildBaseCommand() + " install " + arguments;
         if (ProductsProgress* progress = ProductsProgress::instance()) progress->setStarted();

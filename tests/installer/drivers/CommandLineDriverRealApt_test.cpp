@@ -254,6 +254,28 @@ std::string auditOf(const std::string& state)
     return state.substr(from, state.find("flag\n") - from);
 }
 
+// The shell text that makes dpkg's status logger a kill point: it counts the
+// status lines over dpkg's runs ("status: PACKAGE: STATE", dpkg's
+// --status-fd form) and, at the `occurrence`th whose "N LINE" matches the
+// shell "case" pattern, writes the line to /root/killed-at and ends every
+// process in the root but its init. kKillPointRemoved takes it away again.
+std::string killPointLogger(const std::string& pattern, int occurrence = 1)
+{
+    return "printf 'status-logger=/usr/local/bin/kill-point\\n' >/etc/dpkg/dpkg.cfg.d/kill-point; "
+           "cat >/usr/local/bin/kill-point <<'EOF'\n"
+           "#!/bin/sh\n"
+           "n=0; [ ! -r /root/lines ] || read -r n </root/lines\n"
+           "m=0; [ ! -r /root/matches ] || read -r m </root/matches\n"
+           "while read -r line; do\n"
+           "    n=$((n + 1)); echo $n >/root/lines\n"
+           "    case \"$n $line\" in " + pattern + ") m=$((m + 1)); echo $m >/root/matches ;; *) continue ;; esac\n"
+           "    [ $m -lt " + std::to_string(occurrence) + " ] || { echo \"$line\" >/root/killed-at; kill -9 -1; exit 0; }\n"
+           "done\n"
+           "EOF\n"
+           "chmod 0755 /usr/local/bin/kill-point; ";
+}
+const char kKillPointRemoved[] = "rm /etc/dpkg/dpkg.cfg.d/kill-point; cat /root/killed-at; ";
+
 }  // namespace
 
 // SIGTERM while a postinst runs (the trouble package's, slow while the pipe
@@ -546,20 +568,8 @@ TEST_P(RealAptProgramKill, TheNextRunsRecoverOrNameTheCommands)
     RecordProperty("kill_point", at);
     Session session;
     const std::string install = "kitwright install zarni 1.0.0 --preset Typical --source \"$SOURCE\"";
-    // dpkg's status logger counts its lines over dpkg's runs and, at the
-    // point, ends every process in the root but its init.
-    session.add("killed", "printf 'status-logger=/usr/local/bin/kill-point\\n' >/etc/dpkg/dpkg.cfg.d/kill-point; "
-                          "cat >/usr/local/bin/kill-point <<'EOF'\n"
-                          "#!/bin/sh\n"
-                          "n=0; [ ! -r /root/lines ] || read -r n </root/lines\n"
-                          "while read -r line; do\n"
-                          "    n=$((n + 1)); echo $n >/root/lines\n"
-                          "    case \"$n $line\" in " + at + ") echo \"$line\" >/root/killed-at; kill -9 -1; exit 0 ;; esac\n"
-                          "done\n"
-                          "EOF\n"
-                          "chmod 0755 /usr/local/bin/kill-point; " +
-                              install);
-    session.add("killed-state", "rm /etc/dpkg/dpkg.cfg.d/kill-point; cat /root/killed-at; " + std::string(kDpkgState));
+    session.add("killed", killPointLogger(at) + install);
+    session.add("killed-state", kKillPointRemoved + std::string(kDpkgState));
     // Up to three more runs, each line "run N exit CODE dpkg clean|unfinished",
     // with what the operator did after a failed one.
     session.add("runs",
@@ -625,13 +635,23 @@ TEST_P(RealAptProgramKill, TheNextRunsRecoverOrNameTheCommands)
         EXPECT_THAT(steps["killed-state"].out,
                     testing::AnyOf(HasSubstr("zarni-base iU 1.0.0-1\n"), HasSubstr("zarni-base iHR1.0.0-1\n")));
         EXPECT_THAT(steps["killed-state"].out, HasSubstr("libzarni-common iU 1.0.0-1\n"));
+        // The next run completes the installation, the flag being set: its own
+        // "dpkg --configure -a" finishes what it can (libzarni-common, and
+        // zarni-base when it was unpacked whole), and the commands are named
+        // for a zarni-base left half installed, and for it alone.
+        EXPECT_NE(steps["recoveries"].out, "0\n") << "the next run recovered dpkg itself first";
         const std::string named = "operator: dpkg --configure -a; apt-get install --reinstall ";
-        ASSERT_THAT(runs, testing::StartsWith("run 2 exit 1 dpkg unfinished\n" + named));
-        std::istringstream packages(runs.substr(runs.find(named) + named.size(), runs.find('\n', runs.find(named)) -
-                                                                                   runs.find(named) - named.size()));
-        std::vector<std::string> names{std::istream_iterator<std::string>(packages), {}};
-        EXPECT_THAT(names, testing::UnorderedElementsAre("libzarni-common", "zarni-base"))
-            << "the unfinished packages, the key package among them, are named with the commands that finish them";
+        if (runs.find(named) == std::string::npos) {
+            EXPECT_THAT(runs, testing::StartsWith("run 2 exit 0 dpkg clean\n"));
+        } else {
+            ASSERT_THAT(runs, testing::StartsWith("run 2 exit 1 dpkg unfinished\n" + named));
+            std::istringstream packages(runs.substr(runs.find(named) + named.size(),
+                                                    runs.find('\n', runs.find(named)) - runs.find(named) -
+                                                        named.size()));
+            std::vector<std::string> names{std::istream_iterator<std::string>(packages), {}};
+            EXPECT_THAT(names, testing::ElementsAre("zarni-base"))
+                << "what the recovery could not finish, the key package, is named with the commands that finish it";
+        }
     }
 }
 
@@ -640,3 +660,101 @@ INSTANTIATE_TEST_SUITE_P(RealAptProgram, RealAptProgramKill,
                                            KillPoint{"Seeded3", 3}, KillPoint{"Seeded4", 4},
                                            KillPoint{"KeyPackageUnpacked", -1}),
                          [](const ::testing::TestParamInfo<KillPoint>& info) { return std::string(info.param.name); });
+
+// SIGKILL of the whole upgrade from 1.0 to 1.1 (a power cut) where dpkg's
+// status logger sees zarni-base enter a state, then the same upgrade again.
+// The postinst of zarni-base 1.1 holds while the pipe /run/zarni-held exists
+// (test data "demo-held-configure"), so that a cut in its configure phase
+// finds it there and not already configured.
+// Cut while dpkg unpacks it, zarni-base is left half-installed, which only a
+// reinstall mends: the run refuses and names the commands, which the operator
+// runs word for word, each ending 0, and the same upgrade then completes. Cut
+// while dpkg configures it, "dpkg --configure -a" alone mends it: the same
+// upgrade runs that itself and completes, naming no command. Either way 1.1
+// ends installed, dpkg clean and the failure flag gone.
+struct UpgradeKillPoint {
+    const char* name;
+    // The state dpkg's status line reports for zarni-base at the cut, and
+    // which of the lines with it: dpkg reports the installed zarni-base
+    // half-configured once while its old prerm runs in the unpack, and again
+    // when it configures the new one.
+    const char* state;
+    int occurrence;
+    // How dpkg lists zarni-base after the cut (a regular expression).
+    const char* left;
+    // The first run after the cut refuses and names commands.
+    bool refused;
+};
+
+void PrintTo(const UpgradeKillPoint& point, std::ostream* out) { *out << point.name; }
+
+class RealAptProgramUpgradeKill : public ::testing::TestWithParam<UpgradeKillPoint> {};
+
+TEST_P(RealAptProgramUpgradeKill, TheSameUpgradeOrTheCommandsItNamesMendIt)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    const UpgradeKillPoint& point = GetParam();
+    Session session(std::string("--extra ") + testpaths::testDataDirectory() + "/drivers/demo-held-configure");
+    const std::string source = " --source \"$SOURCE\"";
+    const std::string upgrade = "kitwright upgrade zarni-1.1" + source;
+    session.add("before", "kitwright install zarni 1.0.0 --preset Typical" + source);
+    session.add("killed", "mkfifo /run/zarni-held; " +
+                              killPointLogger(std::string("*'status: zarni-base'*': ") + point.state + "'",
+                                              point.occurrence) +
+                              upgrade);
+    session.add("killed-state", "rm /run/zarni-held; " + std::string(kKillPointRemoved) + kDpkgState);
+    // The same upgrade; after a refusal, each command its answer names in
+    // quotes, word for word and with no input, then the same upgrade again.
+    session.add("runs", "command='" + upgrade +
+                            "'; for run in 2 3; do sh -c \"$command\" >/root/run 2>&1; code=$?; "
+                            "echo \"run $run exit $code\"; [ $code != 0 ] || break; "
+                            "grep -o \"Run '.*\" /root/run | grep -o \"'[^']*'\" | tr -d \"'\" >/root/named; "
+                            "[ -s /root/named ] || { cat /root/run; break; }; "
+                            "while read -r named; do echo \"operator: $named\"; "
+                            "sh -c \"$named\" </dev/null >/root/operator 2>&1; echo \"exit $?\"; "
+                            "done </root/named; done; cat /root/run");
+    session.add("final-state", kDpkgState);
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    ASSERT_EQ(steps["before"].exitCode, 0) << steps["before"].out << steps["before"].err;
+    EXPECT_EQ(steps["killed"].exitCode, 137) << steps["killed"].out << steps["killed"].err;
+    // The first line is the one the cut came at.
+    const std::string& killed = steps["killed-state"].out;
+    SCOPED_TRACE("after the cut: " + killed);
+    EXPECT_THAT(killed.substr(0, killed.find('\n')),
+                testing::AllOf(testing::StartsWith("status: zarni-base"), testing::EndsWith(point.state)));
+    EXPECT_THAT(killed, testing::ContainsRegex(point.left));
+    EXPECT_THAT(killed, HasSubstr("/var/kestavine/kitwright-installation-failure.flag"));
+    EXPECT_NE(auditOf(steps["killed-state"].out), "") << "dpkg left unfinished";
+    const std::string& runs = steps["runs"].out;
+    SCOPED_TRACE("the runs after the cut:\n" + runs);
+    if (point.refused) {
+        // "dpkg --configure -a" finishes what it can; it reports an error for
+        // a package unpacked but to be reinstalled, which the reinstall mends.
+        EXPECT_THAT(runs, testing::MatchesRegex("run 2 exit 1\n"
+                                                "operator: dpkg --configure -a\nexit [01]\n"
+                                                "operator: apt-get install --reinstall zarni-base\nexit 0\n"
+                                                "run 3 exit 0\n(.|\n)*"));
+    } else {
+        EXPECT_THAT(runs, testing::StartsWith("run 2 exit 0\n"));
+        EXPECT_THAT(runs, Not(HasSubstr("operator: ")));
+    }
+    EXPECT_THAT(runs, HasSubstr(message("install_ok")));
+    EXPECT_THAT(steps["final-state"].out,
+                testing::StartsWith("libzarni-common ii 1.0.0-1\nzarni-base ii 1.1.0-1\nzarni-bootstrap ii 1.1.0-1\n"
+                                    "zarni-web ii 1.1.0-1\n"));
+    EXPECT_THAT(steps["final-state"].out, testing::EndsWith("audit\nflag\n")) << "dpkg clean, the flag gone";
+}
+
+INSTANTIATE_TEST_SUITE_P(RealAptProgram, RealAptProgramUpgradeKill,
+                         ::testing::Values(
+                             // dpkg tells its logger of the state around the moment
+                             // it journals it: the old version is found half-installed
+                             // or already unpacked, and to be reinstalled either way.
+                             UpgradeKillPoint{"Unpack", "half-installed", 1, "\nzarni-base i[HU]R1\\.0\\.0-1\n", true},
+                             UpgradeKillPoint{"Configure", "half-configured", 2, "\nzarni-base iF 1\\.1\\.0-1\n", false}),
+                         [](const ::testing::TestParamInfo<UpgradeKillPoint>& info) {
+                             return std::string(info.param.name);
+                         });

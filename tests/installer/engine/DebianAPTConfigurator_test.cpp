@@ -47,11 +47,12 @@ const std::string kKeyring = AptGpgKeyManager::keyringPath;
 const std::string kLists = DebianAPTConfigurator::sourceListDirectory;
 const std::string kSigned = "deb [signed-by=/etc/apt/keyrings/zarni.gpg] https://updates.zarni.example/catalogue/";
 
-// The configurator with its protected lookup reachable.
+// The configurator with its protected lookup and configured mark reachable.
 class AptConfigurator : public DebianAPTConfigurator {
 public:
     using DebianAPTConfigurator::DebianAPTConfigurator;
     using DebianAPTConfigurator::doGetAvailablePackage;
+    using DebianAPTConfigurator::setConfigured;
 };
 
 BuildPtr aptBuild(const std::string& fixture, const std::string& config)
@@ -259,6 +260,64 @@ TEST_F(AptConfiguration, ReconfigurationDropsDeactivatedSources)
                           "== zarni.list\nold\n\n== zarni.list.kw_back\nold\n\n"
                           "-- after all\n"
                           "== zarni.list\nold\n\n== zarni.list.kw_back\nold\n\n");
+}
+
+// A run that ends without its changes puts its lists back as they were.
+// apt-get update dropped the index of the sources they named before the run,
+// so where the lists put back differ from those the index was read with, it
+// is read again: the packages of the sources put back can be installed (an
+// operator's reinstall included). Lists put back unchanged, or removed, leave
+// the index of what APT is configured with as it is.
+TEST_F(AptConfiguration, ListsPutBackOtherThanTheIndexWasReadWithAreReadAgain)
+{
+    addSources(aptBuild("zarni-2.0.build.inf3", "zarni/2.0/build.inf3"));
+    const struct {
+        const char* name;
+        // What zarni.list holds before the run ("" none); "=" a list of this
+        // run's sources that an earlier run committed.
+        std::string before;
+        bool readAgain;
+    } cases[] = {
+        {"the list of another release put back", "deb http://old.zarni.example/ bookworm main\n", true},
+        {"the list of the same sources put back", "=", false},
+        {"a new list removed", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t callsBefore = tools().calls().size();
+        const std::string report = inPrivateApt([&] {
+            CapturedLog log(2);
+            if (c.before == "=") {
+                AptConfigurator earlier("source", nullptr, &manager, &repository, settings);
+                earlier.setConfigured();
+                earlier.writeSourceLists();
+                earlier.removeTemporarySources();
+                earlier.commitNow();
+            } else if (!c.before.empty()) {
+                std::ofstream(kLists + "zarni.list") << c.before;
+            }
+            const std::string listBefore = describeFiles(filesOf(kLists));
+            AptConfigurator configurator("source", nullptr, &manager, &repository, settings);
+            configurator.setConfigured();
+            configurator.writeSourceLists();
+            // As a run ends without its changes.
+            configurator.removeTemporarySources();
+            configurator.rollback();
+            const std::string listAfter = describeFiles(filesOf(kLists));
+            return (listAfter == listBefore ? std::string("lists as before\n") : "lists changed:\n" + listAfter) +
+                   log.text();
+        });
+        if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
+        EXPECT_THAT(report, testing::StartsWith("lists as before\n"));
+        const std::vector<std::string> calls = tools().calls();
+        const std::vector<std::string> runCalls(calls.begin() + static_cast<std::ptrdiff_t>(callsBefore), calls.end());
+        if (c.readAgain) {
+            EXPECT_THAT(runCalls, ElementsAre("apt-get update"));
+            EXPECT_THAT(report, HasSubstr("the package sources are as before the run: reading the package index again"));
+        } else {
+            EXPECT_THAT(runCalls, ElementsAre());
+        }
+    }
 }
 
 TEST_F(AptConfiguration, MissingListDirectory)
