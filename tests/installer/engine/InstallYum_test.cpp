@@ -753,3 +753,44 @@ TEST_F(RealDnf, DuplicatesLeftByAnUpgradeAreRefusedWithARepairThatWorks)
                       "again: [zarni-preun 1.1-1 noarch b]\n"
                       "check: exit 0\n");
 }
+
+// What rpm and the scriptlets say reaches the installer on the dnf helper's
+// output, each on lines of its own: a scriptlet's text, and rpm's own error
+// for a failing %preun. A package that an earlier run downloaded before it
+// was cut off (killed in the package's %pre) is taken from the cache and
+// announced as done.
+TEST_F(RealDnf, RpmAndScriptletOutputAndCachedPackagesInThePerformRun)
+{
+    const std::string says = scratch() + "/says";
+    const std::string preun = scratch() + "/preun";
+    const std::string pre = scratch() + "/pre";
+    writeFileWithDirectories(says + "/post", "echo 'zarni-says: configured'\n");
+    writeFileWithDirectories(preun + "/preun", "echo 'zarni-preun: the service does not stop'\nexit 1\n");
+    writeFileWithDirectories(pre + "/pre", "[ ! -e /etc/zarni-cut ] || kill -9 $PPID\n");
+    ASSERT_EQ(tool("package " + repositoryDirectory() + " zarni-says 1.0-1 '' '' '' " + says), 0);
+    ASSERT_EQ(tool("package " + repositoryDirectory() + " zarni-preun 1.0-1 '' '' '' " + preun), 0);
+    ASSERT_EQ(tool("package " + repositoryDirectory() + " zarni-cut 1.0-1 '' '' '' " + pre), 0);
+    publish({{"zarni-preun", "1.1-1", ""}});
+    serve();
+    const std::string report = inEl9Root([&] {
+        CapturedLog log(0);
+        const auto configurator = configuredDnf();
+        const std::string helper = configurator->tool().helperPath + " -p -e zarni-test";
+        std::string text = "install: " + run(helper + " -i zarni-says -i zarni-preun=1.0-1 >/tmp/out 2>/dev/null");
+        text += run("grep -A1 '^Running scriptlet: zarni-says-1.0-1.noarch' /tmp/out");
+        text += "upgrade: " + run(helper + " -i zarni-preun >/tmp/out 2>/dev/null");
+        text += run("grep -A2 '^Running scriptlet: zarni-preun-1.0-1.noarch' /tmp/out");
+        text += "cut: " + run("touch /etc/zarni-cut; " + helper + " -i zarni-cut >/tmp/out 2>/dev/null");
+        text += "again: " + run("rm /etc/zarni-cut; " + helper + " -i zarni-cut >/tmp/out 2>/dev/null");
+        return text + run("grep -o 'zarni-cut-1.0-1.noarch.rpm [a-z]* Already downloaded' /tmp/out");
+    });
+    if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
+    EXPECT_EQ(report, "install: exit 0\n"
+                      "Running scriptlet: zarni-says-1.0-1.noarch [1/2]... Done\nzarni-says: configured\nexit 0\n"
+                      "upgrade: exit 1\n"
+                      "Running scriptlet: zarni-preun-1.0-1.noarch [2/2]... Done\n"
+                      "zarni-preun: the service does not stop\n"
+                      "error: %preun(zarni-preun-1.0-1.noarch) scriptlet failed, exit status 1\nexit 0\n"
+                      "cut: exit 137\nagain: exit 0\n"
+                      "zarni-cut-1.0-1.noarch.rpm done Already downloaded\nexit 0\n");
+}
