@@ -228,6 +228,7 @@ constexpr MessagePair kTable[] = {
     {"err_debinstall", "No ha estat possible instal·lar els paquets amb apt-get."},
     {"err_deb_inst_exec", "No ha estat possible executar l'ordre apt-get que instal·la els paquets"},
     {"err_dpkg_interrupted", "dpkg es va interrompre en una execució anterior i no ha pogut acabar els canvis en aquests paquets: %s. Executi 'dpkg --configure -a', després 'apt-get install --reinstall %s', i torni a iniciar la instal·lació o l'actualització."},
+    {"err_rpm_duplicates", "Una execució anterior es va interrompre o va fallar enmig d'una transacció de paquets: rpm encara conserva aquestes versions antigues al costat de les noves: %s. Executi '%s' (si aleshores falla l'script %%preun d'un paquet, executi en canvi 'rpm -e --nopreun %s') i torni a iniciar la instal·lació o l'actualització. El fitxer de repositori temporal de l'instal·lador, que una execució interrompuda deixa a /etc/yum.repos.d, s'elimina cada vegada que l'instal·lador s'inicia o acaba, de manera que aquestes ordres només fan servir els repositoris propis del sistema."},
     {"err_deb_initobj", "Error intern: l'instal·lador de paquets Debian no pot funcionar sense la configuració apt del sistema."},
     {"err_prep_group", "No és possible instal·lar els paquets sol·licitats perquè hi ha problemes de dependències dels paquets."},
     {"err_prep_actions_failed", "No ha estat possible executar les accions PREP dels components abans de la instal·lació dels paquets."},

@@ -172,6 +172,7 @@ constexpr MessagePair kTable[] = {
     {"err_debinstall", "Die Pakete konnten mit apt-get nicht installiert werden."},
     {"err_deb_inst_exec", "Der apt-get-Befehl, der die Pakete installiert, konnte nicht ausgeführt werden"},
     {"err_dpkg_interrupted", "dpkg wurde bei einem früheren Lauf unterbrochen und konnte seine Änderungen an diesen Paketen nicht abschließen: %s. Führen Sie 'dpkg --configure -a' und dann 'apt-get install --reinstall %s' aus und starten Sie die Installation oder das Upgrade erneut."},
+    {"err_rpm_duplicates", "Ein früherer Lauf wurde mitten in einer Pakettransaktion abgebrochen oder ist gescheitert: rpm hält neben den neueren Versionen noch diese älteren: %s. Führen Sie '%s' aus (schlägt dabei das %%preun-Skript eines Pakets fehl, führen Sie stattdessen 'rpm -e --nopreun %s' aus) und starten Sie die Installation oder das Upgrade erneut. Die temporäre Repository-Datei des Installationsprogramms, die ein abgebrochener Lauf in /etc/yum.repos.d zurücklässt, wird bei jedem Start und Ende des Installationsprogramms entfernt, sodass diese Befehle nur die eigenen Repositorys des Systems verwenden."},
     {"err_deb_initobj", "Interner Fehler: Der Installer für Debian-Pakete kann ohne die apt-Konfiguration des Systems nicht arbeiten."},
     {"err_prep_group", "Die angeforderten Pakete können wegen Problemen mit Paketabhängigkeiten nicht installiert werden."},
     {"err_prep_actions_failed", "Die PREP-Aktionen der Komponenten vor der Installation der Pakete sind fehlgeschlagen."},

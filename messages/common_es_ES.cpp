@@ -172,6 +172,7 @@ constexpr MessagePair kTable[] = {
     {"err_debinstall", "No se han podido instalar los paquetes con apt-get."},
     {"err_deb_inst_exec", "No se ha podido ejecutar el comando apt-get que instala los paquetes"},
     {"err_dpkg_interrupted", "dpkg se interrumpió en una ejecución anterior y no pudo terminar sus cambios en estos paquetes: %s. Ejecute 'dpkg --configure -a' y después 'apt-get install --reinstall %s', y vuelva a iniciar la instalación o la actualización."},
+    {"err_rpm_duplicates", "Una ejecución anterior se interrumpió o falló en mitad de una transacción de paquetes: rpm aún conserva estas versiones antiguas junto a las nuevas: %s. Ejecute '%s' (si ahí falla el script %%preun de un paquete, ejecute en su lugar 'rpm -e --nopreun %s') y vuelva a iniciar la instalación o la actualización. El archivo de repositorio temporal del instalador, que una ejecución interrumpida deja en /etc/yum.repos.d, se elimina cada vez que el instalador se inicia o termina, de modo que estos comandos solo usan los repositorios propios del sistema."},
     {"err_deb_initobj", "Error interno: el installer de paquetes Debian no puede funcionar sin la configuración apt del sistema."},
     {"err_prep_group", "No se pueden instalar los paquetes solicitados porque hay problemas de dependencias de paquetes."},
     {"err_prep_actions_failed", "No se han podido realizar las acciones PREP de los componentes antes de la instalación de los paquetes."},

@@ -172,6 +172,7 @@ constexpr MessagePair kTable[] = {
     {"err_debinstall", "Échec de l'installation des paquets avec apt-get."},
     {"err_deb_inst_exec", "Échec de l'exécution de la commande apt-get qui installe les paquets"},
     {"err_dpkg_interrupted", "dpkg a été interrompu lors d'une exécution précédente et n'a pas pu terminer ses modifications sur ces paquets : %s. Exécutez 'dpkg --configure -a', puis 'apt-get install --reinstall %s', et relancez l'installation ou la mise à niveau."},
+    {"err_rpm_duplicates", "Une exécution précédente a été interrompue ou a échoué au milieu d'une transaction de paquets : rpm conserve encore ces anciennes versions à côté des nouvelles : %s. Exécutez '%s' (si le script %%preun d'un paquet échoue alors, exécutez plutôt 'rpm -e --nopreun %s'), puis relancez l'installation ou la mise à niveau. Le fichier de dépôt temporaire du programme d'installation, qu'une exécution interrompue laisse dans /etc/yum.repos.d, est supprimé à chaque démarrage et à chaque fin du programme d'installation, de sorte que ces commandes n'utilisent que les dépôts propres du système."},
     {"err_deb_initobj", "Erreur interne\u00a0: le Programme d'installation des paquets Debian ne peut pas fonctionner sans la configuration apt du système."},
     {"err_prep_group", "Impossible d'installer les paquets demandés en raison de problèmes de dépendances entre paquets."},
     {"err_prep_actions_failed", "Échec de l'exécution des actions PREP des composants avant l'installation des paquets."},

@@ -172,6 +172,7 @@ constexpr MessagePair kTable[] = {
     {"err_debinstall", "Nem sikerült telepíteni a csomagokat az apt-get segítségével."},
     {"err_deb_inst_exec", "Nem sikerült végrehajtani a csomagokat telepítő apt-get parancsot"},
     {"err_dpkg_interrupted", "A dpkg egy korábbi futás során megszakadt, és nem tudta befejezni a módosításait ezeken a csomagokon: %s. Futtassa a 'dpkg --configure -a', majd az 'apt-get install --reinstall %s' parancsot, és indítsa újra a telepítést vagy a frissítést."},
+    {"err_rpm_duplicates", "Egy korábbi futás egy csomagtranzakció közepén megszakadt vagy meghiúsult: az rpm még mindig tartalmazza ezeket a régebbi verziókat az újabbak mellett: %s. Futtassa a(z) '%s' parancsot (ha közben egy csomag %%preun parancsfájlja hibát ad, futtassa helyette a(z) 'rpm -e --nopreun %s' parancsot), majd indítsa újra a telepítést vagy a frissítést. A telepítő ideiglenes tárolófájlját, amelyet egy megszakadt futás a(z) /etc/yum.repos.d könyvtárban hagy, a telepítő minden indításkor és befejezéskor eltávolítja, így ezek a parancsok csak a rendszer saját tárolóit használják."},
     {"err_deb_initobj", "Belső hiba: a Debian-csomagok telepítője nem működik a rendszer apt-konfigurációja nélkül."},
     {"err_prep_group", "A kért csomagok nem telepíthetők, mert csomagfüggőségi problémák vannak."},
     {"err_prep_actions_failed", "Nem sikerült végrehajtani az összetevők PREP műveleteit a csomagok telepítése előtt."},

@@ -173,6 +173,7 @@ constexpr MessagePair kTable[] = {
     {"err_debinstall", "Impossibile installare i pacchetti con apt-get."},
     {"err_deb_inst_exec", "Impossibile eseguire il comando apt-get che installa i pacchetti"},
     {"err_dpkg_interrupted", "dpkg è stato interrotto durante un'esecuzione precedente e non ha potuto completare le modifiche a questi pacchetti: %s. Eseguire 'dpkg --configure -a', poi 'apt-get install --reinstall %s', e avviare di nuovo l'installazione o l'upgrade."},
+    {"err_rpm_duplicates", "Un'esecuzione precedente è stata interrotta o non è riuscita a metà di una transazione di pacchetti: rpm conserva ancora queste versioni precedenti accanto a quelle più recenti: %s. Eseguire '%s' (se lì non riesce lo script %%preun di un pacchetto, eseguire invece 'rpm -e --nopreun %s') e avviare di nuovo l'installazione o l'aggiornamento. Il file di repository temporaneo del programma di installazione, che un'esecuzione interrotta lascia in /etc/yum.repos.d, viene rimosso a ogni avvio e a ogni chiusura del programma di installazione, quindi questi comandi usano solo i repository del sistema."},
     {"err_deb_initobj", "Errore interno: il programma di installazione dei pacchetti Debian non può funzionare senza la configurazione apt del sistema."},
     {"err_prep_group", "Impossibile installare i pacchetti richiesti a causa di problemi di dipendenze tra i pacchetti."},
     {"err_prep_actions_failed", "Impossibile eseguire le azioni PREP dei componenti prima dell'installazione dei pacchetti."},

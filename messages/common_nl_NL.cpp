@@ -173,6 +173,7 @@ constexpr MessagePair kTable[] = {
     {"err_debinstall", "Kan de pakketten niet installeren met apt-get."},
     {"err_deb_inst_exec", "Kan de apt-get-opdracht die de pakketten installeert, niet uitvoeren"},
     {"err_dpkg_interrupted", "dpkg is tijdens een eerdere uitvoering onderbroken en kon de wijzigingen aan deze pakketten niet voltooien: %s. Voer 'dpkg --configure -a' uit, daarna 'apt-get install --reinstall %s', en start de installatie of upgrade opnieuw."},
+    {"err_rpm_duplicates", "Een eerdere uitvoering is midden in een pakkettransactie afgebroken of mislukt: rpm bevat naast de nieuwere versies nog deze oudere: %s. Voer '%s' uit (als daarbij het %%preun-script van een pakket mislukt, voer dan in plaats daarvan 'rpm -e --nopreun %s' uit) en start de installatie of upgrade opnieuw. Het tijdelijke repositorybestand van het installatieprogramma, dat een afgebroken uitvoering in /etc/yum.repos.d achterlaat, wordt bij elke start en elk einde van het installatieprogramma verwijderd, zodat deze opdrachten alleen de eigen repository's van het systeem gebruiken."},
     {"err_deb_initobj", "Interne fout: het installatieprogramma voor Debian-pakketten kan niet werken zonder de apt-configuratie van het systeem."},
     {"err_prep_group", "Kan de gevraagde pakketten niet installeren door problemen met pakketafhankelijkheden."},
     {"err_prep_actions_failed", "Kan de PREP-acties van de componenten niet uitvoeren vóór de installatie van de pakketten."},

@@ -174,6 +174,7 @@ constexpr MessagePair kTable[] = {
     {"err_debinstall", "Nie udało się zainstalować pakietów za pomocą apt-get."},
     {"err_deb_inst_exec", "Nie udało się wykonać polecenia apt-get instalującego pakiety"},
     {"err_dpkg_interrupted", "Program dpkg został przerwany we wcześniejszym uruchomieniu i nie mógł dokończyć zmian w tych pakietach: %s. Uruchom 'dpkg --configure -a', następnie 'apt-get install --reinstall %s', i ponownie rozpocznij instalację lub podnoszenie wersji."},
+    {"err_rpm_duplicates", "Wcześniejsze uruchomienie zostało przerwane lub nie powiodło się w trakcie transakcji pakietów: rpm nadal przechowuje te starsze wersje obok nowszych: %s. Uruchom '%s' (jeśli przy tym skrypt %%preun pakietu zakończy się błędem, uruchom zamiast tego 'rpm -e --nopreun %s'), a następnie ponownie rozpocznij instalację lub aktualizację. Tymczasowy plik repozytorium instalatora, który przerwane uruchomienie pozostawia w /etc/yum.repos.d, jest usuwany przy każdym uruchomieniu i zakończeniu instalatora, dzięki czemu te polecenia korzystają tylko z własnych repozytoriów systemu."},
     {"err_deb_initobj", "Błąd wewnętrzny: instalator pakietów Debiana nie może działać bez konfiguracji apt systemu."},
     {"err_prep_group", "Nie można zainstalować żądanych pakietów, ponieważ występują problemy z zależnościami pakietów."},
     {"err_prep_actions_failed", "Nie udało się wykonać działań PREP komponentów przed instalacją pakietów."},

@@ -172,6 +172,7 @@ constexpr MessagePair kTable[] = {
     {"err_debinstall", "Instalarea pachetelor cu apt-get a eșuat."},
     {"err_deb_inst_exec", "Executarea comenzii apt-get care instalează pachetele a eșuat"},
     {"err_dpkg_interrupted", "dpkg a fost întrerupt la o rulare anterioară și nu a putut finaliza modificările acestor pachete: %s. Executați „dpkg --configure -a”, apoi „apt-get install --reinstall %s” și porniți din nou instalarea sau actualizarea."},
+    {"err_rpm_duplicates", "O rulare anterioară a fost întreruptă sau a eșuat în mijlocul unei tranzacții de pachete: rpm păstrează încă aceste versiuni mai vechi alături de cele mai noi: %s. Rulați '%s' (dacă acolo eșuează scriptul %%preun al unui pachet, rulați în schimb 'rpm -e --nopreun %s') și porniți din nou instalarea sau actualizarea. Fișierul temporar de depozit al programului de instalare, pe care o rulare întreruptă îl lasă în /etc/yum.repos.d, este eliminat de fiecare dată când programul de instalare pornește sau se încheie, astfel încât aceste comenzi folosesc doar depozitele proprii ale sistemului."},
     {"err_deb_initobj", "Eroare internă: programul de instalare a pachetelor Debian nu poate funcționa fără configurația apt a sistemului."},
     {"err_prep_group", "Nu se pot instala pachetele solicitate deoarece există probleme de dependențe ale pachetelor."},
     {"err_prep_actions_failed", "Efectuarea acțiunilor PREP ale componentelor înainte de instalarea pachetelor a eșuat."},

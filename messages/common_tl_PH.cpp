@@ -172,6 +172,7 @@ constexpr MessagePair kTable[] = {
     {"err_debinstall", "Hindi ma-install ang mga package gamit ang apt-get."},
     {"err_deb_inst_exec", "Hindi ma-execute ang command na apt-get na nag-i-install ng mga package"},
     {"err_dpkg_interrupted", "Naantala ang dpkg sa isang naunang pagtakbo at hindi nito natapos ang mga pagbabago sa mga package na ito: %s. I-run ang 'dpkg --configure -a', pagkatapos ang 'apt-get install --reinstall %s', at simulan muli ang installation o upgrade."},
+    {"err_rpm_duplicates", "Naputol o pumalya ang isang naunang pagtakbo sa gitna ng isang transaksiyon ng mga package: hawak pa rin ng rpm ang mga lumang bersiyong ito sa tabi ng mga mas bago: %s. Patakbuhin ang '%s' (kung doon pumalya ang %%preun script ng isang package, patakbuhin sa halip ang 'rpm -e --nopreun %s'), at simulan muli ang pag-install o pag-upgrade. Ang pansamantalang repository file ng installer, na iniiwan ng naputol na pagtakbo sa /etc/yum.repos.d, ay inaalis tuwing nagsisimula o nagtatapos ang installer, kaya ang mga command na ito ay gumagamit lamang ng sariling mga repository ng system."},
     {"err_deb_initobj", "Internal error: hindi gagana ang installer ng mga Debian package nang walang apt configuration ng system."},
     {"err_prep_group", "Hindi ma-install ang mga hiniling na package dahil may mga problema sa dependency ng mga package."},
     {"err_prep_actions_failed", "Hindi maisagawa ang mga PREP action ng mga component bago ang pag-install ng mga package."},

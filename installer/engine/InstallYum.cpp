@@ -2,6 +2,7 @@
 
 #include "installer/components/ComponentManager.h"
 #include "installer/engine/EngineSettings.h"
+#include "installer/engine/RpmRecovery.h"
 #include "installer/engine/YumConfigurator.h"
 
 #include "common/Log.h"
@@ -128,6 +129,14 @@ const Installer::PackageList& InstallYum::resolve()
     PackageList& resolved = resolvedPackages();
     if (!resolved.empty()) throw KW_INTERNAL_ERROR() << "the resolved package list is filled twice";
     componentManager().getPackagesToInstall(resolved, repository(), &configurator());
+
+    // rpm keeps no other trace of a transaction that was cut off or failed
+    // half-way than both versions of its packages; the package tool then finds
+    // nothing left to do, and completing the installation over them would
+    // report it done.
+    if (previousInstallationUnfinished())
+        RpmRecovery::refuseDuplicates("an installation that did not finish is to be completed",
+                                      yum().tool().name);
 
     std::ostringstream output;
     runHelper("solve", resolved, &output);

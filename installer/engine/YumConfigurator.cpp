@@ -2,6 +2,7 @@
 
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/engine/InstallYum.h"
+#include "installer/engine/RpmRecovery.h"
 #include "installer/sources/SystemPackageTools.h"
 #include "installer/sources/YumGpgKeyManager.h"
 #include "installer/sources/SourceManager.h"
@@ -189,6 +190,19 @@ void YumConfigurator::reconfigureSources()
 std::unique_ptr<Installer> YumConfigurator::createInstaller(ComponentManager* components)
 {
     return std::make_unique<InstallYum>(repository(), components, this);
+}
+
+void YumConfigurator::checkUnfinishedChanges()
+{
+    RpmRecovery::refuseDuplicates("the installed state is read from packages rpm holds twice", tool_.name);
+}
+
+void YumConfigurator::removeLeftTemporaryRepository()
+{
+    if (!fileops::exists(temporaryRepoPath())) return;
+    Log(1, true) << "Warning: removing the temporary repository file " << temporaryRepoPath()
+                 << " that an earlier run left behind";
+    fileops::remove(temporaryRepoPath());
 }
 
 void YumConfigurator::doConfigure()

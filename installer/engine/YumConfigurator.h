@@ -58,6 +58,9 @@ public:
     // Refreshes the metadata through the helper, then one "info" for all names.
     void prepareAvailablePackagesList(const std::vector<std::string>& names) override;
     std::unique_ptr<Installer> createInstaller(ComponentManager* components) override;
+    // Two versions of a package that rpm holds at once (a transaction cut off
+    // or failed half-way) raise "err_rpm_duplicates" with the repair.
+    void checkUnfinishedChanges() override;
 
     void importKeys();
     void writeRepoFiles();
@@ -93,6 +96,11 @@ public:
 
     static std::string persistentRepoPath(const std::string& productId);
     static std::string temporaryRepoPath();
+    // Removes the temporary repository file that a run cut off before its end
+    // left behind (the package tool would go on using the product's
+    // repositories). For the start of a run that holds the installer lock,
+    // whatever the run is to do.
+    static void removeLeftTemporaryRepository();
 
 protected:
     const Package* doGetAvailablePackage(const std::string& name) override;

@@ -19,6 +19,13 @@ inline constexpr const char* gpgCandidates[] = {"gpg", "gpg2", "gpg1"};
 
 // The installed signing keys are the packages matching this name (rpm).
 inline constexpr char rpmKeyPackages[] = "gpg-pubkey*";
+// What dnf and yum install side by side by default ("installonlypkgs"): a
+// package providing one of these is not a duplicate of another version of it.
+inline constexpr const char* rpmInstallOnlyProvides[] = {"kernel", "kernel-PAE", "installonlypkg(kernel)",
+                                                         "installonlypkg(kernel-module)", "installonlypkg(vm)",
+                                                         "multiversion(kernel)"};
+// dnf's own removal of the older of two installed versions.
+inline constexpr char dnfRemoveDuplicates[] = "dnf remove --duplicates";
 // The lines of apt-get's dry run that name what it would do to a package.
 inline constexpr const char* aptDryRunActions[] = {"Inst", "Conf", "Remv", "Purg"};
 // apt-get's complaint while another process holds the package lock.

@@ -15,6 +15,7 @@
 #include "common/packages/PkgManager.h"
 #include "common/xmlbind.h"
 #include "installer/drivers/DriverEntryPoints.h"
+#include "installer/engine/YumConfigurator.h"
 #include "installer/options/Options.h"
 #include "installer/options/OutputSettings.h"
 #include "installer/reporters/Reporter.h"
@@ -218,6 +219,9 @@ void runHoldingLock(std::unique_ptr<Lock> lock, const Options& options, std::tim
         allowSuccessMail();
         openLogFile(startTime);
         RunDirectory::open();
+        // A run cut off before its end left its product repositories enabled
+        // for the system's own package tool: they go before anything else.
+        YumConfigurator::removeLeftTemporaryRepository();
         setupProxyEnvironment(options.proxyHost, options.proxyPort, options.proxyUser, options.proxyPassword);
         // The shared status record tells outside readers about this run, not the last.
         Progress::stage(0, 0);

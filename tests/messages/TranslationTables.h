@@ -381,7 +381,7 @@ inline const LanguageData& dataOf(const std::string& code)
 // command option that the program only ignores.
 inline const std::set<std::string>& optionsOfOtherPrograms()
 {
-    static const std::set<std::string> options = {"--add-architecture", "--configure", "--reinstall", "--repatch"};
+    static const std::set<std::string> options = {"--add-architecture", "--configure", "--nopreun", "--reinstall", "--repatch"};
     return options;
 }
 

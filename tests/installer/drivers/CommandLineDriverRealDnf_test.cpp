@@ -93,3 +93,52 @@ TEST(RealDnfProgram, InstallUpgradeFailRemoveAndNoSystemRepository)
     EXPECT_THAT(steps["no-repository"].out + steps["no-repository"].err, HasSubstr(message("err_yum_no_repos")));
     EXPECT_EQ(steps["not-added"].out, "package zarni-dns is not installed\n");
 }
+
+// A power cut in the upgrade from 1.0 to 1.1 while rpm holds both versions of
+// zarni-base (every process of the run killed in the %post of 1.1), then the
+// same command, as an operator lives it: it is refused with the repair named,
+// not completed over the duplicate, and the temporary repository file the cut
+// left is gone; the named repair, run word for word (answering dnf's
+// question), leaves 1.1 alone, and the same command then completes the upgrade.
+TEST(RealDnfProgram, APowerCutInTheUpgradeIsRefusedUntilTheNamedRepair)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session(std::string("--el9 --extra ") + testpaths::testDataDirectory() + "/drivers/demo-cut");
+    const std::string upgrade = "kitwright upgrade zarni-1.1 --source \"$SOURCE\"";
+    const std::string state = "rpm -qa 'zarni*' | sort; ls /etc/yum.repos.d";
+    session.add("install", "kitwright install zarni 1.0.0 --preset Typical --source \"$SOURCE\"");
+    session.add("killed", "touch /etc/zarni-cut && " + upgrade);
+    session.add("killed-state", "rm /etc/zarni-cut; " + state);
+    session.add("again", upgrade + " >/root/again 2>&1; code=$?; cat /root/again; exit $code");
+    session.add("again-state", state);
+    session.add("repair", "repair=$(sed -n \"s/.* Run '\\([^']*\\)' (where .*/\\1/p\" /root/again); "
+                          "echo \"$repair\"; echo y | sh -c \"$repair\" >/root/repair 2>&1; echo \"exit $?\"");
+    session.add("repaired", state);
+    session.add("completed", upgrade);
+    session.add("completed-state", state + "; ls /var/kestavine");
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    ASSERT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
+    EXPECT_EQ(steps["killed"].exitCode, 137) << steps["killed"].out << steps["killed"].err;
+    const std::string duplicated = "zarni-base-1.0.0-1.noarch\nzarni-base-1.1.0-1.noarch\n"
+                                   "zarni-bootstrap-1.1.0-1.noarch\nzarni-web-1.0.0-1.noarch\n";
+    EXPECT_EQ(steps["killed-state"].out, duplicated + "el9-base.repo\nkitwright-sources.repo\n");
+    EXPECT_EQ(steps["again"].exitCode, 1) << steps["again"].out;
+    EXPECT_THAT(steps["again"].out,
+                HasSubstr(message("err_rpm_duplicates", {"zarni-base-1.0.0-1.noarch", "dnf remove --duplicates",
+                                                         "zarni-base-1.0.0-1.noarch"})));
+    EXPECT_THAT(steps["again"].out, Not(HasSubstr(message("completing_unfinished_installation"))));
+    EXPECT_THAT(steps["again"].out, Not(HasSubstr(message("install_ok"))));
+    EXPECT_EQ(steps["again-state"].out, duplicated + "el9-base.repo\n")
+        << "nothing changed, and the temporary repository file is gone";
+    EXPECT_EQ(steps["repair"].out, "dnf remove --duplicates\nexit 0\n");
+    EXPECT_EQ(steps["repaired"].out,
+              "zarni-base-1.1.0-1.noarch\nzarni-bootstrap-1.1.0-1.noarch\nzarni-web-1.0.0-1.noarch\nel9-base.repo\n");
+    EXPECT_EQ(steps["completed"].exitCode, 0) << steps["completed"].out << steps["completed"].err;
+    EXPECT_THAT(steps["completed"].out + steps["completed"].err, HasSubstr(message("install_ok")));
+    EXPECT_EQ(steps["completed-state"].out,
+              "zarni-base-1.1.0-1.noarch\nzarni-bootstrap-1.1.0-1.noarch\nzarni-web-1.1.0-1.noarch\nel9-base.repo\n")
+        << "1.1 installed, the failure flag gone";
+}

@@ -29,6 +29,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <boost/regex.hpp>
+
 #include <signal.h>
 #include <sys/stat.h>
 
@@ -659,4 +661,136 @@ TEST_F(RealDnf, NoSystemRepositoryAndAHeldLock)
     EXPECT_EQ(report, "lock free: exit 0\nholder: held\nlocked: exit 1\n"
                       "no repository: There are no enabled Yum repositories, installation is not possible.\nexit 2\n"
                       "check: " + Messages::get("err_yum_no_repos") + "\n");
+}
+
+namespace {
+
+// The commands a refusal of duplicates names, in order: the package tool's
+// repair, then the one for a failing %preun.
+std::vector<std::string> namedRepairs(const std::string& text)
+{
+    static const boost::regex named("[Rr]un '([^']+)'");
+    std::vector<std::string> commands;
+    for (boost::sregex_iterator it(text.begin(), text.end(), named), end; it != end; ++it)
+        commands.push_back((*it)[1]);
+    return commands;
+}
+
+}  // namespace
+
+// An upgrade that rpm left half done, by a cut of the package manager in the
+// new version's %post or by a failing %preun of the installed version, leaves
+// both versions in rpm's database, and the package tool then has nothing left
+// to do. Completing the installation is refused with the repair; run word for
+// word as the operator would (answering dnf's question, and where the first
+// command fails on the %preun, the second), it leaves the new version alone,
+// and the installation goes on.
+TEST_F(RealDnf, DuplicatesLeftByAnUpgradeAreRefusedWithARepairThatWorks)
+{
+    const std::string cut = scratch() + "/cut";
+    const std::string preun = scratch() + "/preun";
+    writeFileWithDirectories(cut + "/post", "[ ! -e /etc/zarni-cut ] || kill -9 $PPID\n");
+    writeFileWithDirectories(preun + "/preun", "echo 'zarni-preun: the service does not stop'\nexit 1\n");
+    ASSERT_EQ(tool("package " + repositoryDirectory() + " zarni-core 1.1-1 '' '' '' " + cut), 0);
+    ASSERT_EQ(tool("package " + repositoryDirectory() + " zarni-preun 1.0-1 '' '' '' " + preun), 0);
+    publish({{"zarni-core", "1.0-1", ""}, {"zarni-preun", "1.1-1", ""}});
+    serve();
+    const struct {
+        const char* name;
+        const char* cause;  // run before the upgrade
+    } cases[] = {{"zarni-core", "touch /etc/zarni-cut"}, {"zarni-preun", "true"}};
+    const std::string report = inEl9Root([&] {
+        CapturedLog log(0);
+        const auto configurator = configuredDnf();
+        const std::string helper = configurator->tool().helperPath + " -p -e zarni-test -i ";
+        writeFileWithDirectories(Installer::failureFlagPath(), "");
+        std::string text;
+        for (const auto& c : cases) {
+            const std::string name = c.name;
+            text += name + ":\n" + run(helper + name + "=1.0-1 >/dev/null 2>&1 && " + c.cause);
+            text += "upgrade: " + run(helper + name + " >/dev/null 2>&1; rm -f /etc/zarni-cut");
+            text += installed(name);
+            ComponentManager components;
+            KwComponentPtr base =
+                makeComponent(build, "base", KwComponent::MODE_INSTALL, KwComponent::SEL_INSTALL);
+            components.addRootNode(base);
+            base->packages.push_back(::listed<RPMPackage>(repository, c.name, "1.1-1", 'b', "noarch"));
+            try {
+                InstallYum(&repository, &components, configurator.get()).resolve();
+                text += "not refused\n";
+                continue;
+            } catch (const error& refused) {
+                const std::string expected = (Messages::format("err_rpm_duplicates") % (name + "-1.0-1.noarch") %
+                                              "dnf remove --duplicates" % (name + "-1.0-1.noarch"))
+                                                 .str();
+                if (refused.text() != expected + "\n") return "refused otherwise: " + refused.text();
+                for (const std::string& command : namedRepairs(refused.text())) {
+                    const std::string result = run("echo y | " + command + " >/tmp/repair 2>&1");
+                    text += command + ": " + result;
+                    if (result == "exit 0\n") break;
+                    text += run("grep -c '^error: %preun(" + name + "-1.0-1.noarch) scriptlet failed' /tmp/repair");
+                }
+            }
+            text += installed(name);
+            InstallYum again(&repository, &components, configurator.get());
+            text += "again:";
+            for (const std::string& line : shownList(again.resolve())) text += " [" + line + "]";
+            text += "\n";
+        }
+        return text + "check: " + run("dnf check --duplicates 2>&1");
+    });
+    if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
+    EXPECT_EQ(report, "zarni-core:\nexit 0\nupgrade: exit 0\n"
+                      "zarni-core-1.0-1.noarch\nzarni-core-1.1-1.noarch\nexit 0\n"
+                      "dnf remove --duplicates: exit 0\n"
+                      "zarni-core-1.1-1.noarch\nexit 0\n"
+                      "again: [zarni-core 1.1-1 noarch b]\n"
+                      "zarni-preun:\nexit 0\nupgrade: exit 0\n"
+                      "zarni-preun-1.0-1.noarch\nzarni-preun-1.1-1.noarch\nexit 0\n"
+                      "dnf remove --duplicates: exit 1\n1\nexit 0\n"
+                      "rpm -e --nopreun zarni-preun-1.0-1.noarch: exit 0\n"
+                      "zarni-preun-1.1-1.noarch\nexit 0\n"
+                      "again: [zarni-preun 1.1-1 noarch b]\n"
+                      "check: exit 0\n");
+}
+
+// What rpm and the scriptlets say reaches the installer on the dnf helper's
+// output, each on lines of its own: a scriptlet's text, and rpm's own error
+// for a failing %preun. A package that an earlier run downloaded before it
+// was cut off (killed in the package's %pre) is taken from the cache and
+// announced as done.
+TEST_F(RealDnf, RpmAndScriptletOutputAndCachedPackagesInThePerformRun)
+{
+    const std::string says = scratch() + "/says";
+    const std::string preun = scratch() + "/preun";
+    const std::string pre = scratch() + "/pre";
+    writeFileWithDirectories(says + "/post", "echo 'zarni-says: configured'\n");
+    writeFileWithDirectories(preun + "/preun", "echo 'zarni-preun: the service does not stop'\nexit 1\n");
+    writeFileWithDirectories(pre + "/pre", "[ ! -e /etc/zarni-cut ] || kill -9 $PPID\n");
+    ASSERT_EQ(tool("package " + repositoryDirectory() + " zarni-says 1.0-1 '' '' '' " + says), 0);
+    ASSERT_EQ(tool("package " + repositoryDirectory() + " zarni-preun 1.0-1 '' '' '' " + preun), 0);
+    ASSERT_EQ(tool("package " + repositoryDirectory() + " zarni-cut 1.0-1 '' '' '' " + pre), 0);
+    publish({{"zarni-preun", "1.1-1", ""}});
+    serve();
+    const std::string report = inEl9Root([&] {
+        CapturedLog log(0);
+        const auto configurator = configuredDnf();
+        const std::string helper = configurator->tool().helperPath + " -p -e zarni-test";
+        std::string text = "install: " + run(helper + " -i zarni-says -i zarni-preun=1.0-1 >/tmp/out 2>/dev/null");
+        text += run("grep -A1 '^Running scriptlet: zarni-says-1.0-1.noarch' /tmp/out");
+        text += "upgrade: " + run(helper + " -i zarni-preun >/tmp/out 2>/dev/null");
+        text += run("grep -A2 '^Running scriptlet: zarni-preun-1.0-1.noarch' /tmp/out");
+        text += "cut: " + run("touch /etc/zarni-cut; " + helper + " -i zarni-cut >/tmp/out 2>/dev/null");
+        text += "again: " + run("rm /etc/zarni-cut; " + helper + " -i zarni-cut >/tmp/out 2>/dev/null");
+        return text + run("grep -o 'zarni-cut-1.0-1.noarch.rpm [a-z]* Already downloaded' /tmp/out");
+    });
+    if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
+    EXPECT_EQ(report, "install: exit 0\n"
+                      "Running scriptlet: zarni-says-1.0-1.noarch [1/2]... Done\nzarni-says: configured\nexit 0\n"
+                      "upgrade: exit 1\n"
+                      "Running scriptlet: zarni-preun-1.0-1.noarch [2/2]... Done\n"
+                      "zarni-preun: the service does not stop\n"
+                      "error: %preun(zarni-preun-1.0-1.noarch) scriptlet failed, exit status 1\nexit 0\n"
+                      "cut: exit 137\nagain: exit 0\n"
+                      "zarni-cut-1.0-1.noarch.rpm done Already downloaded\nexit 0\n");
 }
