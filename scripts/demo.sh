@@ -23,10 +23,11 @@
 #                                    only 127.0.0.1:8447 of this machine reaches
 #                                    the wizard (scripts/loopback-relay.py).
 #
-# Inside the root the program runs with the root's loader; the libraries it
-# needs that the root lacks are this machine's, found through the root's
-# loader cache, so the program runs however it is started (the web wizard's
-# launcher starts it again by its own path).
+# Inside the root the program runs with the root's loader; on the Debian root
+# the libraries it needs that the root lacks are this machine's, found through
+# the root's loader cache, so the program runs however it is started (the web
+# wizard's launcher starts it again by its own path). On the RedHat 9 root
+# only the sanitizers' runtimes of a test build are this machine's.
 #
 # Before these, "--el9" takes the RedHat 9 root, "--extra DIR" adds DIR to
 # the catalogue (see scripts/demo-catalogue.sh), and "--tmp DIR" makes this
@@ -192,8 +193,13 @@ if grep -qs '//127.0.0.1:9/' "$root/etc/apt/sources.list"; then
     read -r _ systemPort <"$work/system-port"
 fi
 
-# The libraries the program loads, by their paths on this machine.
+# The libraries the program loads, by their paths on this machine. On the
+# RedHat 9 root the program runs on the root's own libraries, as it must on
+# such a system: only a sanitizer build's runtimes come from this machine.
 libraries=$(ldd "$program" | awk '$2 == "=>" && $3 ~ /^\// { print $3 }')
+if [ -n "$el9" ]; then
+    libraries=$(printf '%s\n' "$libraries" | grep -E '/lib(asan|ubsan)\.so' || true)
+fi
 mkdir "$work/layers"
 status=0
 unshare --mount --pid --ipc --fork --propagation private sh -eu -c '

@@ -48,8 +48,13 @@ void Installer::install()
     extensions.removePackages(resolved_);
     Progress::checkTermination();
     installPrep();
-    const bool previousFailure = processFailureFlag(true);
+    bool previousFailure = false;
     try {
+        // Without the flag a run cut off in the package manager would pair the
+        // new packages with the old sources and backups: a flag that cannot be
+        // written stops the step before the package manager starts, and the
+        // components undo their "prep" work as after a failed installation.
+        previousFailure = processFailureFlag(true);
         doInstall(resolved_);
     } catch (const error&) {
         Log(3, true) << "DEBUG: Bootstrapper::performPkgsFailureActions";
@@ -190,7 +195,7 @@ void createFlagFile(const std::string& path)
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (descriptor < 0) {
         const int code = errno;
-        throw error(4, 1, 1, 2) << "cannot create " << path << ": " << std::strerror(code);
+        throw error(4, 1, 1, 2) << (Messages::format("err_file_create") % path) << ": " << std::strerror(code);
     }
     ::close(descriptor);
 }
@@ -200,11 +205,7 @@ void createFlagFile(const std::string& path)
 bool Installer::processFailureFlag(bool set)
 {
     const std::string path = failureFlagPath();
-    try {
-        if (!set) {
-            if (fileops::exists(path)) fileops::remove(path);
-            return false;
-        }
+    if (set) {
         if (fileops::exists(path)) {
             Log(3, true) << "DEBUG installation failure flag file exists: " << path;
             Log(1, true) << "WARNING: Failure of previous installation was detected! Bootstrapper post-actions will "
@@ -214,6 +215,11 @@ bool Installer::processFailureFlag(bool set)
         Log(3, true) << "DEBUG installation failure flag file does not exist: " << path;
         createFlagFile(path);
         return false;
+    }
+    // A flag left behind after a finished installation costs the next run only
+    // the "post" actions of every component: it is logged, not raised.
+    try {
+        if (fileops::exists(path)) fileops::remove(path);
     } catch (const std::exception& e) {
         const std::string text = e.what();
         Log(1, true) << "Exception occured while trying to process installation failure flag file: '" << path
@@ -222,9 +228,6 @@ bool Installer::processFailureFlag(bool set)
         const std::string text = e.text();
         Log(1, true) << "Error occured while trying to process installation failure flag file: '" << path
                      << "'. ERROR: " << text;
-    } catch (...) {
-        // Flag trouble must never fail the installation; whatever it was is logged.
-        Log(1, true) << "Unknown error occured while trying to process installation failure flag file: " << path;
     }
     return false;
 }

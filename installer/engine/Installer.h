@@ -79,8 +79,9 @@ public:
     void setCommitChanges();
 
     // set: true when an earlier run left the flag file (it stays), else creates
-    // it and returns false. !set: removes it and returns false. Flag trouble is
-    // logged at level 1 and never fails the installation (returns false).
+    // it and returns false; a flag that cannot be created raises error
+    // "err_file_create" with the reason. !set: removes it and returns false;
+    // trouble removing it is logged at level 1 only.
     bool processFailureFlag(bool set);
 
     // A dummy record that stands for the removal of the package its first

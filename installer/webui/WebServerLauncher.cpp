@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -20,6 +21,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -60,8 +62,35 @@ void endFrontEndAtOnce()
     _exit(1);
 }
 
-[[noreturn]] void runFrontEnd(const WebServerLauncher::Settings& settings, int readyFd)
+// The signal the kernel sends the front end when the back end that forked it
+// dies without stopping it (killed, crashed).
+constexpr int kBackEndGoneSignal = SIGUSR1;
+volatile std::sig_atomic_t backEndGone = 0;
+
+void noteBackEndGone(int)
 {
+    backEndGone = 1;
+}
+
+// Without its back end every page fails, and a front end left polling keeps
+// the wizard's port from the next wizard. It ends with its back end instead:
+// the signal only ends the poll loop, so that a request being answered is
+// answered first, and the listener is closed. The kernel sends it when the
+// forking thread ends, which is the back end's main thread.
+void endWithTheBackEnd(pid_t backEnd)
+{
+    struct sigaction gone {};
+    gone.sa_handler = noteBackEndGone;
+    sigemptyset(&gone.sa_mask);
+    sigaction(kBackEndGoneSignal, &gone, nullptr);
+    prctl(PR_SET_PDEATHSIG, kBackEndGoneSignal);
+    // One that died before the request was made is noticed here.
+    if (getppid() != backEnd) backEndGone = 1;
+}
+
+[[noreturn]] void runFrontEnd(const WebServerLauncher::Settings& settings, int readyFd, pid_t backEnd)
+{
+    endWithTheBackEnd(backEnd);
     signal(SIGINT, SIG_DFL);
     signal(SIGTERM, SIG_DFL);
     sigset_t none;
@@ -71,11 +100,13 @@ void endFrontEndAtOnce()
     std::atexit(endFrontEndAtOnce);
     try {
         runWebServer(settings.port, settings.certificate, settings.protocols, settings.ciphers,
-                     settings.serverPreference, nullptr, [readyFd](int port) {
+                     settings.serverPreference, &backEndGone, [readyFd](int port) {
                          const std::string ready = "ready " + std::to_string(port) + "\n";
                          (void)!write(readyFd, ready.data(), ready.size());
                          close(readyFd);
                      });
+        Log(1, true) << "The web front end stops: its back end has ended.";
+        _exit(0);
     } catch (error& failure) {
         Log(1, true) << "Error: the web front end stopped: " << failure.text();
     } catch (...) {
@@ -214,6 +245,7 @@ void WebServerLauncher::start()
     if (pipe2(ends, O_CLOEXEC) != 0) throw error() << "can't fork";
     std::cout.flush();
     std::cerr.flush();
+    const pid_t backEnd = getpid();
     const pid_t pid = fork();
     if (pid < 0) {
         close(ends[0]);
@@ -222,7 +254,7 @@ void WebServerLauncher::start()
     }
     if (pid == 0) {
         close(ends[0]);
-        runFrontEnd(settings_, ends[1]);
+        runFrontEnd(settings_, ends[1], backEnd);
     }
     close(ends[1]);
     pid_ = pid;

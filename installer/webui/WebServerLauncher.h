@@ -15,6 +15,9 @@ class Options;
 // Lifetime: created by the back-end driver after it opened its local socket
 // (the front end is running then), stopped before a self-upgrade and when the
 // driver ends; stopping twice is harmless. Runs on the back end's main thread.
+// A back end that dies without stopping it (killed, crashed) takes the front
+// end with it: the front end answers the request in hand, closes its port
+// and ends, so that a new wizard can start.
 class WebServerLauncher {
 public:
     // What the front end is started with.

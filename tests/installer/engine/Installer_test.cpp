@@ -154,32 +154,41 @@ TEST(Installer, FailureFlagIsSetFoundAndCleared)
     }, false);
 }
 
-TEST(Installer, FailureFlagTroubleIsLoggedAndNeverRaised)
+// A flag that cannot be made raises, with the path and the reason: the package
+// step must not start without it. One that cannot be removed is only logged.
+TEST(Installer, FailureFlagTroubleRaisesWhenSettingAndIsLoggedWhenClearing)
 {
     struct Case {
         const char* name;
         std::function<void()> plant;
         bool set;
-        const char* line;
+        std::string path;    // what the raised error names
+        const char* reason;  // the raised error's, or the logged line's, end
     };
     const Case cases[] = {
         {"the flag directory is a file",
-         [] { ASSERT_EQ(::close(::open("/var/kestavine", O_WRONLY | O_CREAT, 0644)), 0); }, true,
-         "Error occured while trying to process installation failure flag file: '"},
+         [] { ASSERT_EQ(::close(::open("/var/kestavine", O_WRONLY | O_CREAT, 0644)), 0); }, true, "/var/kestavine/",
+         "File exists"},
+        {"the flag directory cannot be written",
+         [] {
+             ASSERT_EQ(::mkdir("/var/kestavine", 0755), 0);
+             ASSERT_EQ(::mount("tmpfs", "/var/kestavine", "tmpfs", MS_RDONLY, "mode=0755"), 0);
+         },
+         true, kFlag, "Read-only file system"},
         {"a link in the flag's place is not followed",
          [] {
              ASSERT_EQ(::mkdir("/var/kestavine", 0755), 0);
              ASSERT_EQ(::mkdir("/var/elsewhere", 0755), 0);
              ASSERT_EQ(::symlink("/var/elsewhere/planted", kFlag.c_str()), 0);
          },
-         true, "Error occured while trying to process installation failure flag file: '"},
+         true, kFlag, "Too many levels of symbolic links"},
         {"the flag cannot be removed",
          [] {
              ASSERT_EQ(::mkdir("/var/kestavine", 0755), 0);
              ASSERT_EQ(::mkdir(kFlag.c_str(), 0755), 0);
              ASSERT_EQ(::mkdir((kFlag + "/inside").c_str(), 0755), 0);
          },
-         false, "Error occured while trying to process installation failure flag file: '"},
+         false, kFlag, "Directory not empty"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,8 +197,18 @@ TEST(Installer, FailureFlagTroubleIsLoggedAndNeverRaised)
             InertConfigurator configurator;
             IdleInstaller installer(&configurator);
             CapturedLogLines log(1);
-            EXPECT_FALSE(installer.processFailureFlag(c.set));
-            EXPECT_THAT(log.text(), HasSubstr(std::string(c.line) + kFlag + "'. ERROR: "));
+            if (c.set) {
+                if (const auto raised = expectError([&] { installer.processFailureFlag(true); })) {
+                    EXPECT_THAT(raised->text(), HasSubstr(c.path));
+                    EXPECT_THAT(raised->text(), HasSubstr(c.reason));
+                    expectCodes(*raised, {4, 1, 1, 2});
+                }
+            } else {
+                EXPECT_FALSE(installer.processFailureFlag(false));
+                EXPECT_THAT(log.text(), HasSubstr("Error occured while trying to process installation failure flag "
+                                                  "file: '" + kFlag + "'. ERROR: "));
+                EXPECT_THAT(log.text(), HasSubstr(c.reason));
+            }
             EXPECT_FALSE(present("/var/elsewhere/planted"));
         }, false);
     }
@@ -266,6 +285,7 @@ const ExtCatalogPackage* addExtension(Repository& repository, const std::string&
 struct Scenario {
     const char* name;
     bool flagDirectory = true;
+    bool flagDirectoryReadOnly = false;
     bool earlierFlag = false;
     int prepCode = 0;
     int postCode = 0;
@@ -279,6 +299,7 @@ struct Scenario {
     bool committed = true;
     // Empty: install returns normally.
     std::string error;
+    ErrorCodes codes = {4, 0, 2, 2};
     std::vector<std::string> logLines;
     std::vector<std::string> absentLines;
 };
@@ -318,8 +339,20 @@ std::vector<Scenario> scenarios()
     s.flagAfter = true;
     s.committed = false;
     s.error = "dpkg broke\n";
+    s.codes = {6, 1, 2, 2};
     s.logLines = {"DEBUG: Bootstrapper::performPkgsFailureActions\n"};
     s.absentLines = {"installPost: Perform POST actions", "DEBUG install extension packages"};
+    list.push_back(s);
+
+    s = Scenario();
+    s.name = "the flag cannot be written";
+    s.flagDirectoryReadOnly = true;
+    s.calls = {kUninstall, "act prep", "act pkgs-undo"};
+    s.committed = false;
+    s.error = "Unable to create the file " + kFlag + ": Read-only file system\n";
+    s.codes = {4, 1, 1, 2};
+    s.logLines = {"DEBUG: Bootstrapper::performPkgsFailureActions\n"};
+    s.absentLines = {"installPost: Perform POST actions"};
     list.push_back(s);
 
     s = Scenario();
@@ -373,6 +406,9 @@ TEST(InstallerInstall, Scenarios)
             if (c.earlierFlag) {
                 ASSERT_EQ(::close(::open(kFlag.c_str(), O_WRONLY | O_CREAT, 0644)), 0);
             }
+            if (c.flagDirectoryReadOnly) {
+                ASSERT_EQ(::mount("tmpfs", "/var/kestavine", "tmpfs", MS_RDONLY, "mode=0755"), 0);
+            }
 
             ProductBuild zarni = makeProductBuild("zarni");
             ComponentManager components;
@@ -407,10 +443,7 @@ TEST(InstallerInstall, Scenarios)
                 const std::optional<error> raised = expectError([&] { installer.install(); });
                 if (raised) {
                     EXPECT_EQ(raised->text(), c.error);
-                    if (c.installFails)
-                        expectCodes(*raised, {6, 1, 2, 2});
-                    else
-                        expectCodes(*raised, {4, 0, 2, 2});
+                    expectCodes(*raised, c.codes);
                 }
             }
             EXPECT_EQ(tools.calls(), c.calls);

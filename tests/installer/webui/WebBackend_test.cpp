@@ -23,6 +23,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -369,6 +370,127 @@ TEST_F(WebBackendProgram, ATerminationSignalWhileIdleEndsTheBackEndAndItsFrontEn
     EXPECT_EQ(t[0], "ok");
     EXPECT_EQ(t[1], "2");
     EXPECT_EQ(t[2], "no front end");
+}
+
+namespace {
+
+// The processes whose parent is `parent`, from the private host's /proc.
+std::vector<pid_t> childrenOf(pid_t parent)
+{
+    std::vector<pid_t> children;
+    DIR* processes = ::opendir("/proc");
+    if (processes == nullptr) return children;
+    while (const dirent* entry = ::readdir(processes)) {
+        const pid_t pid = static_cast<pid_t>(std::atoi(entry->d_name));
+        if (pid <= 0) continue;
+        const std::string stat = privatehost::readWhole("/proc/" + std::to_string(pid) + "/stat");
+        // "pid (name) state ppid ...": the name may hold blanks.
+        std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+        std::string state;
+        pid_t ppid = 0;
+        if (fields >> state >> ppid && ppid == parent) children.push_back(pid);
+    }
+    ::closedir(processes);
+    return children;
+}
+
+// The NUL-separated entries of a /proc file (cmdline, environ).
+std::vector<std::string> procEntries(pid_t pid, const char* file)
+{
+    const std::string text = privatehost::readWhole("/proc/" + std::to_string(pid) + "/" + file);
+    std::vector<std::string> entries;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\0', at);
+        entries.push_back(text.substr(at, end - at));
+        at = end == std::string::npos ? text.size() : end + 1;
+    }
+    return entries;
+}
+
+// How a running program was started (its file, arguments and environment),
+// read while it runs, to start it again as an operator starts a new wizard.
+class StartRecord {
+public:
+    explicit StartRecord(pid_t running)
+        : arguments_(procEntries(running, "cmdline")), environment_(procEntries(running, "environ"))
+    {
+        char exe[4096] = {0};
+        if (::readlink(("/proc/" + std::to_string(running) + "/exe").c_str(), exe, sizeof exe - 1) > 0) exe_ = exe;
+    }
+
+    // Starts it with no input, its output going to `output`; its process id, or -1.
+    pid_t start(const std::string& output) const
+    {
+        std::vector<std::string> arguments = arguments_, environment = environment_;
+        std::vector<char*> argv, envp;
+        for (std::string& argument : arguments) argv.push_back(&argument[0]);
+        argv.push_back(nullptr);
+        for (std::string& setting : environment) envp.push_back(&setting[0]);
+        envp.push_back(nullptr);
+        const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        if (exe_.empty() || out < 0) return -1;
+        std::fflush(nullptr);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const int in = ::open("/dev/null", O_RDONLY);
+            if (in < 0 || ::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(out, 2) < 0) ::_exit(126);
+            ::execve(exe_.c_str(), argv.data(), envp.data());
+            ::_exit(127);
+        }
+        ::close(out);
+        return pid;
+    }
+
+private:
+    std::string exe_;
+    std::vector<std::string> arguments_;
+    std::vector<std::string> environment_;
+};
+
+}  // namespace
+
+// A back end killed outright cannot stop its front end: the front end ends by
+// itself and frees the wizard's port, and the same command starts a new wizard.
+TEST_F(WebBackendProgram, AKilledBackEndTakesItsFrontEndAndANewWizardStarts)
+{
+    const PrivateHostResult result = serve([](BackendSocketClient& client, Transcript& transcript, pid_t program) {
+        transcript.add(BackendSocketClient::brief(client.command("ping")));
+        const std::vector<pid_t> frontEnds = childrenOf(program);
+        transcript.add(std::to_string(frontEnds.size()) + " front end");
+        if (frontEnds.size() != 1) return endTheRun();
+        const StartRecord command(program);
+        ::kill(program, SIGKILL);
+        transcript.add(exitCodeOf(program));
+        // Orphaned, the front end is this process's child.
+        transcript.add(exitCodeOf(frontEnds.front(), std::chrono::seconds(20)));
+        transcript.add(portAnswers(8447) ? "port 8447 taken" : "port 8447 free");
+
+        const std::string output = "/tmp/second-wizard.out";
+        const pid_t second = command.start(output);
+        if (second < 0) return endTheRun();
+        // The killed back end's socket is still there: the new one is awaited
+        // by what it prints once its front end is up.
+        BackendSocketClient::waitForText(output, "Please visit", 0, std::chrono::seconds(120));
+        transcript.add(client.waitForBackend(std::chrono::seconds(120)) ? "back end answers" : "no back end");
+        transcript.add(portAnswers(8447) ? "front end up" : "no front end");
+        transcript.add(exit(client));
+        transcript.add(exitCodeOf(second, std::chrono::seconds(60)));
+        transcript.add(privatehost::readWhole(output));
+    });
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    const std::vector<std::string> t = Transcript::entries(result.during);
+    ASSERT_EQ(t.size(), 10u) << result.during << result.out << result.err;
+    EXPECT_EQ(t[0], "ok");
+    EXPECT_EQ(t[1], "1 front end");
+    EXPECT_EQ(t[2], "signalled");
+    EXPECT_EQ(t[3], "0") << "the front end ended by itself";
+    EXPECT_EQ(t[4], "port 8447 free");
+    EXPECT_EQ(t[5], "back end answers") << t[9];
+    EXPECT_EQ(t[6], "front end up") << t[9];
+    EXPECT_EQ(t[7], "exit: no reply");
+    EXPECT_EQ(t[8], "0") << t[9];
+    EXPECT_THAT(t[9], HasSubstr("Web interface is now started."));
+    EXPECT_THAT(t[9], Not(HasSubstr("Can't start build-in web-server")));
 }
 
 namespace {
