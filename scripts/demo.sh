@@ -78,10 +78,13 @@ done
 if [ "${1:-}" = --web ]; then
     [ $# -eq 1 ] || { echo "usage: demo.sh [--el9] [--extra DIR] [--tmp DIR] --web" >&2; exit 2; }
     web=1
-    if [ -z "${KW_DEMO_RELAYED:-}" ]; then
+    # Relayed already when the relay that this script became (the same
+    # process) started this run: a KW_DEMO_RELAYED merely inherited does not
+    # skip the network of its own.
+    if [ "${KW_DEMO_RELAYED:-}" != "$PPID" ]; then
         # The root is made with this machine's network, before the run has its own.
         "$here/tests/bin/$system" >/dev/null
-        export KW_DEMO_RELAYED=1
+        export KW_DEMO_RELAYED=$$
         exec "$here/scripts/loopback-relay.py" 8447 /bin/sh "$0" $el9 ${extra:+--extra "$extra"} \
             ${tmp:+--tmp "$tmp"} --web
     fi
@@ -121,9 +124,6 @@ while listening; do sleep 1; done
 echo "demo: the web wizard has ended."
 WEB
 )
-    # The terminal's Ctrl+C goes to the commands inside, which stop the wizard
-    # and end well; this script then ends with them.
-    trap : INT
 elif [ "${1:-}" = --shell ]; then
     commands=${2:?usage: demo.sh --shell COMMANDS}
 elif [ $# -gt 0 ]; then
@@ -146,7 +146,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-[ -n "$web" ] || trap 'exit 130' INT
+trap 'exit 130' INT
 trap 'exit 143' TERM
 
 # The catalogue with its packages is made once per version of what makes it;
@@ -201,8 +201,15 @@ if [ -n "$el9" ]; then
     libraries=$(printf '%s\n' "$libraries" | grep -E '/lib(asan|ubsan)\.so' || true)
 fi
 mkdir "$work/layers"
-status=0
-unshare --mount --pid --ipc --fork --propagation private sh -eu -c '
+# The root's first process ends the root as it ends. When unshare ends
+# without it, it is sent SIGKILL, or SIGTERM for the web wizard, which then
+# stops the wizard first. With "exec" first, the shell running this becomes
+# unshare.
+enterRoot() {
+    exec=$1
+    signal=$2
+    shift 2
+    $exec unshare --mount --pid --ipc --kill-child="$signal" --propagation private sh -eu -c '
     root=$1 layers=$2 program=$3 port=$4 commands=$5 catalogue=$6 systemPort=$7 tmp=$8 libraries=$9
     shift 9
     mount -t tmpfs tmpfs "$layers"
@@ -234,5 +241,33 @@ unshare --mount --pid --ipc --fork --propagation private sh -eu -c '
     ln -sf /kw-host/bin/kitwright "$merged/usr/local/sbin/kitwright"
     SOURCE=http://127.0.0.1:$port/ CATALOGUE=/srv/catalogue KITWRIGHT_COMMAND=/kw-host/bin/kitwright \
         exec chroot "$merged" /bin/sh -c "$commands" sh "$@"
-' sh "$root" "$work/layers" "$program" "$port" "$commands" "$work/catalogue" "$systemPort" "$tmp" "$libraries" "$@" || status=$?
+' sh "$root" "$work/layers" "$program" "$port" "$commands" "$work/catalogue" "$systemPort" "$tmp" "$libraries" "$@"
+}
+if [ -z "$web" ]; then
+    status=0
+    enterRoot "" KILL "$@" || status=$?
+    exit $status
+fi
+# unshare holds SIGINT and SIGTERM back, and the root's processes run in the
+# background, where the terminal's Ctrl+C does not reach them: the end of the
+# wizard is asked of the root's first process here, on Ctrl+C, SIGTERM or the
+# relay's end (which sends SIGTERM), and waited for.
+enterRoot exec TERM "$@" &
+rootRun=$!
+endRoot() {
+    first=$(cat "/proc/$rootRun/task/$rootRun/children" 2>/dev/null || true)
+    if [ -n "$first" ]; then
+        kill -TERM $first 2>/dev/null || true
+    else
+        kill -KILL "$rootRun" 2>/dev/null || true
+    fi
+}
+trap endRoot INT
+trap 'terminated=1; endRoot' TERM
+terminated=
+status=0
+while kill -0 "$rootRun" 2>/dev/null; do
+    if wait "$rootRun"; then status=0; else status=$?; fi
+done
+[ -z "$terminated" ] || status=143
 exit $status

@@ -12,7 +12,8 @@ this machine's network, every other socket of the relay is made inside.
 
 As root. The relay ends with the command's exit status (128 + the signal when
 a signal ended it). The terminal's Ctrl+C reaches the command, which decides
-how to end; the relay waits for it. A SIGTERM sent to the relay is passed on.
+how to end; the relay waits for it. A SIGTERM sent to the relay is passed on,
+and a relay that is killed sends the command SIGTERM as it goes.
 """
 
 import ctypes
@@ -84,7 +85,15 @@ def main():
 
     # A handler, not SIG_IGN: the command starts with the default action.
     signal.signal(signal.SIGINT, lambda number, frame: None)
-    command = subprocess.Popen(sys.argv[2:], pass_fds=())
+    parent = os.getpid()
+
+    def end_with_the_relay():
+        # PR_SET_PDEATHSIG: a relay that is killed cannot pass anything on.
+        libc.prctl(1, signal.SIGTERM)
+        if os.getppid() != parent:
+            os.kill(os.getpid(), signal.SIGTERM)
+
+    command = subprocess.Popen(sys.argv[2:], pass_fds=(), preexec_fn=end_with_the_relay)
     signal.signal(signal.SIGTERM, lambda number, frame: command.send_signal(signal.SIGTERM))
     status = command.wait()
     sys.exit(128 - status if status < 0 else status)

@@ -37,14 +37,17 @@ public:
 
     // `port` 0 takes a free one; a fixed port is for a network of the test's
     // own (a private host), where a program's arguments must name it before
-    // the server starts.
+    // the server starts. The request headers named in `recordedHeaders` are
+    // added to the lines of requests() when a request carries them.
     explicit HttpTestServer(const std::string& root, const std::vector<Behaviour>& behaviours = {},
-                            const TestCertificates* tls = nullptr, int port = 0)
+                            const TestCertificates* tls = nullptr, int port = 0,
+                            const std::vector<std::string>& recordedHeaders = {})
         : requestLog_(logDirectory_.path() + "/requests")
     {
         std::vector<std::string> arguments = {"python3", testpaths::sourceDirectory() + "/tests/bin/http-test-server",
                                               "--root", root, "--request-log", requestLog_,
                                               "--port", std::to_string(port)};
+        for (const std::string& header : recordedHeaders) arguments.insert(arguments.end(), {"--record-header", header});
         for (const Behaviour& behaviour : behaviours) {
             arguments.insert(arguments.end(), {"--behave", behaviour.path, behaviour.name});
             if (!behaviour.argument.empty()) arguments.push_back(behaviour.argument);
@@ -67,7 +70,8 @@ public:
     // "http://127.0.0.1:<port>/" (or https), ending in "/".
     std::string baseUrl() const { return scheme_ + "://127.0.0.1:" + std::to_string(port_) + "/"; }
 
-    // The requests answered so far, in order, as "GET /path".
+    // The requests answered so far, in order, as "GET /path" (and the
+    // recorded headers, " Name: value" each).
     std::vector<std::string> requests() const
     {
         std::vector<std::string> lines;

@@ -14,8 +14,8 @@
 #include <functional>
 #include <string>
 
-// Runs `body` in a forked child that has a host of its own: private network,
-// host-name and mount namespaces. Interfaces, the host name and bind mounts made
+// Runs `body` in a forked child that has a host of its own: a private network
+// (enterPrivateNetwork: its loopback up), host-name and mount namespaces. Interfaces, the host name and bind mounts made
 // there vanish with the child, and no packet can leave it. The child's result
 // text comes back through a pipe; a result beginning with "SKIP: " means the
 // namespaces are not allowed here (or the body could not set its host up),
@@ -36,8 +36,11 @@ inline std::string runOnIsolatedHost(const std::function<std::string()>& body)
     if (pid == 0) {
         ::close(channel[0]);
         std::string result;
-        if (::unshare(CLONE_NEWNET | CLONE_NEWUTS | CLONE_NEWNS) != 0 ||
-            ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        std::string refused;
+        if (!enterPrivateNetwork(&refused)) {
+            result = "SKIP: " + refused;
+        } else if (::unshare(CLONE_NEWUTS | CLONE_NEWNS) != 0 ||
+                   ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
             result = std::string("SKIP: private namespaces are not allowed here: ") + std::strerror(errno);
         } else {
             try {

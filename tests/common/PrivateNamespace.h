@@ -44,6 +44,35 @@ inline bool enterPrivateIpcNamespace(std::string* why)
     return false;
 }
 
+// Brings the loopback interface of this process's network up.
+inline bool loopbackUp()
+{
+    const int control = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    struct ifreq loopback = {};
+    std::strncpy(loopback.ifr_name, "lo", IFNAMSIZ - 1);
+    const bool up = control >= 0 && ::ioctl(control, SIOCGIFFLAGS, &loopback) == 0 &&
+                    (loopback.ifr_flags |= IFF_UP, ::ioctl(control, SIOCSIFFLAGS, &loopback) == 0);
+    if (control >= 0) ::close(control);
+    return up;
+}
+
+// The one way the tests make a network of their own: this process moves into a
+// new network namespace, which has nothing but its loopback interface, up, so
+// that 127.0.0.1 and the fixed ports there are the caller's alone and no
+// packet leaves it. Returns the reason when that is not allowed.
+inline bool enterPrivateNetwork(std::string* why)
+{
+    if (::unshare(CLONE_NEWNET) != 0) {
+        *why = std::string("a private network is not allowed here (unshare: ") + std::strerror(errno) + ")";
+        return false;
+    }
+    if (!loopbackUp()) {
+        *why = std::string("the private network's loopback cannot be brought up: ") + std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
 // The exit code of a namespace child that could not enter its namespace.
 constexpr int kNamespaceRefused = 77;
 
@@ -440,15 +469,8 @@ inline std::string hostInit(const PrivateHostRun& run)
         return result;
     };
     if (::mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) != 0) return fail("mount /proc");
-    if (run.privateNetwork) {
-        const int control = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        struct ifreq loopback = {};
-        std::strncpy(loopback.ifr_name, "lo", IFNAMSIZ - 1);
-        const bool up = control >= 0 && ::ioctl(control, SIOCGIFFLAGS, &loopback) == 0 &&
-                        (loopback.ifr_flags |= IFF_UP, ::ioctl(control, SIOCSIFFLAGS, &loopback) == 0);
-        if (control >= 0) ::close(control);
-        if (!up) return fail("loopback up");
-    }
+    std::string refused;
+    if (run.privateNetwork && !enterPrivateNetwork(&refused)) return fail(refused);
 
     // The test's own directories, reachable again after /tmp is covered (the
     // source and build trees are kept by mountEmptyDirectory).
@@ -620,7 +642,7 @@ inline PrivateHostResult runInPrivateHost(const PrivateHostRun& run)
     if (outer == 0) {
         ::close(channel[0]);
         std::string answer;
-        if (::unshare(CLONE_NEWNS | CLONE_NEWIPC | CLONE_NEWPID | (run.privateNetwork ? CLONE_NEWNET : 0)) != 0 ||
+        if (::unshare(CLONE_NEWNS | CLONE_NEWIPC | CLONE_NEWPID) != 0 ||
             ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
             privatehost::putField(answer, std::string("SKIP: private namespaces are not allowed here: ") + std::strerror(errno));
         } else {

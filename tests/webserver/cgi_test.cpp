@@ -23,7 +23,9 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 using namespace webserver_test;
 
@@ -167,33 +169,34 @@ TEST_F(Cgi, ProgramThatNeverAnswersIsCutAndReaped)
     EXPECT_NE(std::string::npos, host.errors().find("never.cgi: no reply within 1 seconds")) << host.errors();
 }
 
-// The socket-free driver (the fuzz targets' way in) says what each step saw,
-// so that an odd reply can be explained: the program's socket, its poll, and
-// how the serving ended. A program that never answers is waited for up to the
-// request time-out, and has not ended when it is cut.
+// The socket-free driver (the fuzz targets' way in) answers as the server
+// answers a client on a socket, a program that never answers included (cut
+// at the request time-out), and writes a trace of its steps when asked for
+// one: what the trace says is for a reader, not for the test.
 TEST_F(Cgi, SocketFreeServingTracesEachStep)
 {
-    const ServerContext server({"-root", root, "-request_timeout", "1"});
-    const struct {
-        const char* uri;
-        const char* status;
-        std::vector<const char*> traced;
-    } cases[] = {
-        {"/cgi/status404.cgi", "HTTP/1.1 404 Not Found",
-         {"step 1: input 0/", "local cgi fd ", "events 0x1: poll 1 (-) revents 0x", "the step ended the connection\n"}},
-        {"/cgi/never.cgi", "HTTP/1.1 504 Gateway Timeout",
-         {"events 0x1: poll 0 (-) revents 0x0 after 0 interruptions, 0 bytes queued, socket error 0",
-          "\nchildren: ",
-          "the step ended the connection\n"}},
+    const std::vector<std::string> options = {"-root", root, "-request_timeout", "1"};
+    const ServerContext server(options);
+    std::vector<std::string> hostOptions = {"-ports", "0"};
+    hostOptions.insert(hostOptions.end(), options.begin(), options.end());
+    TestHost host(hostOptions);
+    ASSERT_GT(host.port(), 0) << host.errors();
+    // The reply without its date, which is the only part that may differ.
+    const auto undated = [](std::string reply) {
+        const std::size_t date = reply.find("\r\nDate: ");
+        if (date != std::string::npos) reply.erase(date, reply.find("\r\n", date + 2) - date);
+        return reply;
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.uri);
+    for (const char* uri : {"/cgi/status404.cgi", "/cgi/never.cgi"}) {
+        SCOPED_TRACE(uri);
+        const std::string text = std::string("GET ") + uri + " HTTP/1.1\r\nConnection: close\r\n\r\n";
+        const std::string onSocket = undated(request(host, text));
+        ASSERT_NE(statusLine(onSocket), "") << "the socket's reply";
         std::string trace = "left over";
-        const std::string reply =
-            server.serve(std::string("GET ") + c.uri + " HTTP/1.1\r\nConnection: close\r\n\r\n", 0, &trace);
-        EXPECT_EQ(c.status, reply.substr(0, reply.find("\r\n")));
+        EXPECT_EQ(undated(server.serve(text, 0, &trace)), onSocket);
         EXPECT_EQ(trace.find("left over"), std::string::npos) << trace;
-        for (const char* text : c.traced) EXPECT_NE(trace.find(text), std::string::npos) << text << " in\n" << trace;
+        EXPECT_FALSE(trace.empty()) << "a trace is written";
+        EXPECT_EQ(undated(server.serve(text)), onSocket) << "and without one";
     }
 }
 

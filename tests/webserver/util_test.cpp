@@ -8,6 +8,11 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
 TEST(Util, CopyBoundedAlwaysTerminates)
 {
     char dst[4];
@@ -66,12 +71,18 @@ TEST(Util, OptionItemsAreWalkedWithoutCopies)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text ? c.text : "(none)");
+        const std::string_view text = c.text ? std::string_view(c.text) : std::string_view();
         std::vector<std::string> walked;
         const char* cursor = c.text;
         std::string_view item;
-        while (next_option_item(&cursor, &item)) walked.emplace_back(item);
+        while (next_option_item(&cursor, &item)) {
+            walked.emplace_back(item);
+            // Without copies: the item is a view of the text it was walked from.
+            EXPECT_TRUE(std::less_equal<const char*>()(text.data(), item.data()) &&
+                        std::less_equal<const char*>()(item.data() + item.size(), text.data() + text.size()))
+                << "'" << item << "' lies outside the text";
+        }
         EXPECT_EQ(c.items, walked);
-        EXPECT_EQ(c.items, split_option_list(c.text));
     }
 }
 

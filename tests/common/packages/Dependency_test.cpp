@@ -13,6 +13,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -116,7 +117,8 @@ TEST(Dependency, MatchedProvidesAreWeak)
 
 // The matches are kept beside the dependencies, by address: a dependency made
 // where a matched one was destroyed starts with none, and a second one's
-// matches stay its own.
+// matches stay its own. Dependencies are made, and kept, until one lands
+// where the matched one was, in whatever order the pool reuses its items.
 TEST(Dependency, MatchesGoWithTheirDependency)
 {
     const DependencyPtr provide = DependencyLogical::create("pooled-match = 1", nullptr);
@@ -127,9 +129,12 @@ TEST(Dependency, MatchesGoWithTheirDependency)
     other->addMatchedProvide(provide);
     const Dependency* place = first.get();
     first.reset();
-    // The pool hands the item given back last out first.
-    const DependencyPtr second = DependencyLogical::create("pooled-match", nullptr);
-    ASSERT_EQ(second.get(), place);
+    constexpr std::size_t kTries = 100000;
+    std::vector<DependencyPtr> made;
+    while (made.size() < kTries && (made.empty() || made.back().get() != place))
+        made.push_back(DependencyLogical::create("pooled-match", nullptr));
+    ASSERT_EQ(made.back().get(), place) << "none of " << made.size() << " dependencies reused the freed item";
+    const DependencyPtr& second = made.back();
     EXPECT_EQ(second->matchedProvideCount(), 0u);
     EXPECT_EQ(second->getMatchedProvide(0), nullptr);
     EXPECT_EQ(other->matchedProvideCount(), 2u);

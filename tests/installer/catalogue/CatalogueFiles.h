@@ -3,7 +3,9 @@
 #include "installer/catalogue/BuildManager.h"
 #include "installer/downloads/FileFetcher.h"
 #include "common/SourceUrl.h"
+#include "common/StringUtils.h"
 
+#include "tests/common/CommandOutput.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestPaths.h"
 #include "tests/installer/ModelSettings.h"
@@ -15,6 +17,31 @@
 // the small broken catalogues of tests/data/catalogue.
 
 inline std::string demoCatalogueDirectory() { return testpaths::sourceDirectory() + "/resources/demo-catalogue"; }
+
+// Makes `destination` a copy of the demo catalogue with the additions of the
+// directory `extra`, the way scripts/demo-catalogue.sh adds an extra directory
+// (without the repositories): its files join the catalogue, and each
+// "*.build.inf3.add" goes into its build file before the closing tag. What was
+// at `destination` before goes. Empty, or what failed.
+inline std::string copyDemoCatalogueWith(const std::string& extra, const std::string& destination)
+{
+    const char* const script = R"(set -e
+rm -rf "$2"
+cp -r "$1" "$2"
+cd "$3"
+find . -type f ! -name '*.add' ! -name README.md -exec cp --parents {} "$2" \;
+for add in $(find . -name '*.build.inf3.add'); do
+    build="$2/${add%.add}"
+    { sed '/^<\/build>/d' "$build"; cat "$add"; echo '</build>'; } >"$build.new"
+    mv "$build.new" "$build"
+done)";
+    int status = 0;
+    const std::string output =
+        commandOutput("sh -c " + shellQuote(script) + " sh " + shellQuote(demoCatalogueDirectory()) + " " +
+                          shellQuote(destination) + " " + shellQuote(extra) + " 2>&1",
+                      &status);
+    return status == 0 ? std::string() : "the catalogue copy failed: " + output;
+}
 
 inline std::string catalogueFixture(const std::string& name)
 {

@@ -84,29 +84,13 @@ public:
     }
 
     // The runs from now on read a copy of the demo catalogue with the additions
-    // of `extra`, made the way scripts/demo-catalogue.sh adds an extra
-    // directory (without the repositories: the package tools are stand-ins):
-    // its files join the catalogue, and each "*.build.inf3.add" goes into its
-    // build file before the closing tag. A copy made before is replaced. Its path.
+    // of `extra` (copyDemoCatalogueWith of CatalogueFiles.h). A copy made before
+    // is replaced. Its path.
     std::string copyDemoCatalogueWith(const std::string& extra)
     {
         catalogue_ = host_.scratch() + "/catalogue";
-        const char* const script = R"(set -e
-rm -rf "$2"
-cp -r "$1" "$2"
-cd "$3"
-find . -type f ! -name '*.add' ! -name README.md -exec cp --parents {} "$2" \;
-for add in $(find . -name '*.build.inf3.add'); do
-    build="$2/${add%.add}"
-    { sed '/^<\/build>/d' "$build"; cat "$add"; echo '</build>'; } >"$build.new"
-    mv "$build.new" "$build"
-done)";
-        int status = 0;
-        const std::string output =
-            commandOutput("sh -c " + shellQuote(script) + " sh " + shellQuote(demoCatalogueDirectory()) + " " +
-                              shellQuote(catalogue_) + " " + shellQuote(extra) + " 2>&1",
-                          &status);
-        if (status != 0) ADD_FAILURE() << "the catalogue copy failed: " << output;
+        const std::string failed = ::copyDemoCatalogueWith(extra, catalogue_);
+        if (!failed.empty()) ADD_FAILURE() << failed;
         return catalogue_;
     }
 

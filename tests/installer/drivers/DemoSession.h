@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "tests/common/CommandOutput.h"
+#include "tests/common/IsolatedHost.h"
 #include "tests/common/TestPaths.h"
 #include "tests/common/XmlLint.h"
 
@@ -9,6 +10,7 @@
 
 #include <boost/format.hpp>
 
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -73,12 +75,30 @@ public:
                              "printf '\\n@@@ %s err\\n' \"$name\"; cat /tmp/kw-err; }\n";
         for (const auto& step : steps_) script += "step " + quoted(step.first) + " " + quoted(step.second) + "\n";
         int status = 0;
-        const std::string network = privateNetwork_ ? "unshare --net sh -c 'ip link set lo up && exec \"$@\"' sh " : "";
-        const std::string output =
-            commandOutput("KITWRIGHT=" + quoted(testpaths::kitwrightProgram()) + " " + network +
-                              testpaths::sourceDirectory() + "/scripts/demo.sh " + demoOptions_ + " --shell " +
-                              quoted(script) + " 2>&1",
-                          &status);
+        const std::string command = "KITWRIGHT=" + quoted(testpaths::kitwrightProgram()) + " " +
+                                    testpaths::sourceDirectory() + "/scripts/demo.sh " + demoOptions_ + " --shell " +
+                                    quoted(script) + " 2>&1";
+        std::string output;
+        if (privateNetwork_) {
+            const std::string result = runOnIsolatedHost([&command] {
+                int ran = 0;
+                std::string fields;
+                const std::string printed = commandOutput(command, &ran);
+                privatehost::putField(fields, std::to_string(ran));
+                privatehost::putField(fields, printed);
+                return fields;
+            });
+            std::size_t at = 0;
+            std::string ran;
+            if (result.compare(0, 6, "SKIP: ") == 0 || !privatehost::takeField(result, at, ran) ||
+                !privatehost::takeField(result, at, output)) {
+                *skip = "no network of its own for scripts/demo.sh: " + result;
+                return {};
+            }
+            status = std::atoi(ran.c_str());
+        } else {
+            output = commandOutput(command, &status);
+        }
         std::map<std::string, Step> steps;
         const std::string::size_type first = output.find("\n@@@ ");
         if (status != 0 || first == std::string::npos) {

@@ -378,9 +378,12 @@ TEST(YumHelperUnderPython27, SolveAndPerformInstallUpgradeRemove)
 // worded "<name> conflicts with <str(package)>" (str() with "epoch:" in front
 // when the epoch is not 0) in both directions and with hyphenated names,
 // where an unrelated package named "zarni" must stay; a download problem in
-// downloadPkgs' result, retried; a scriptlet error through errorlog (exit 1);
-// a lock held by another yum; "~" in the version order; and a request that
-// installs and removes one package.
+// downloadPkgs' result (naming the package file), retried; a package offered
+// nowhere, for which yum names none; a scriptlet error, which only errorlog
+// hears (exit 1); yum's record of the packages done that cannot be kept,
+// which errorlog hears too but which fails nothing; a lock held by another
+// yum; "~" in the version order; and a request that installs and removes one
+// package.
 TEST(YumHelperUnderPython27, YumsOwnForms)
 {
     const std::string repos = "\"repos\": {\"base\": true, \"zarni-test\": false}";
@@ -409,8 +412,10 @@ TEST(YumHelperUnderPython27, YumsOwnForms)
     const std::string installedBase = "Installing zarni-base-2.0-1.noarch\nInstalling 1:libzarni-1.5-1.el9.x86_64\n";
     const std::string checkedBase =
         "signature checked zarni-base-2.0-1.noarch\nsignature checked 1:libzarni-1.5-1.el9.x86_64\n";
-    const std::string downloadFailure = "zarni-base-2.0-1.noarch: failure: zarni-base-2.0-1.noarch from zarni-test: "
-                                        "[Errno 256] No more mirrors to try.";
+    const std::string downloadFailure = "zarni-base-2.0-1.noarch: failure: Packages/zarni-base-2.0-1.noarch.rpm from "
+                                        "zarni-test: [Errno 256] No more mirrors to try.";
+    const std::string tsDoneUnopened = "Warning: could not open ts_done file: [Errno 13] Permission denied: "
+                                       "'/var/lib/yum/transaction-done.2026-12-12.22:30.01'\n";
     const struct Case {
         const char* name;
         std::string state;
@@ -453,6 +458,24 @@ TEST(YumHelperUnderPython27, YumsOwnForms)
          "Installing: zarni-base-2.0-1.noarch [1/2]\n"
          "Error: Non-fatal POSTIN scriptlet failure in rpm package zarni-base-2.0-1.noarch\n"
          "Installing: 1:libzarni-1.5-1.el9.x86_64 [2/2]\n"
+         "Scriptlet or other non-fatal errors occurred during transaction.\nexit 1\n",
+         checkedBase + installedBase},
+        {"a package offered nowhere, solved", system + "}", "-s -e zarni-test -i zarni-missing",
+         "No package zarni-missing available.\nexit 1\n", ""},
+        {"a package offered nowhere, performed", system + "}", "-p -e zarni-test -i zarni-base -i zarni-missing=1.0",
+         "No package zarni-missing-1.0 available.\nexit 1\n", ""},
+        {"the record of the packages done cannot be opened", system + ", \"ts_done problem\": \"open\"}",
+         "-p -e zarni-test -i zarni-base",
+         "Installing: zarni-base-2.0-1.noarch [1/2]\n" + tsDoneUnopened + "Installing: 1:libzarni-1.5-1.el9.x86_64 [2/2]\n" +
+             tsDoneUnopened + "exit 0\n",
+         checkedBase + installedBase},
+        {"the record of the packages done cannot be written, and a scriptlet fails",
+         system + ", \"ts_done problem\": \"write\", \"failing scriptlets\": {\"libzarni\": \"POSTIN\"}}",
+         "-p -e zarni-test -i zarni-base",
+         "Installing: zarni-base-2.0-1.noarch [1/2]\n"
+         "Warning: could not write to ts_done file: [Errno 28] No space left on device\n"
+         "Installing: 1:libzarni-1.5-1.el9.x86_64 [2/2]\n"
+         "Error: Non-fatal POSTIN scriptlet failure in rpm package 1:libzarni-1.5-1.el9.x86_64\n"
          "Scriptlet or other non-fatal errors occurred during transaction.\nexit 1\n",
          checkedBase + installedBase},
         {"a held lock", system + ", \"lock holder\": 4242}", "--exit-on-lock -p -e zarni-test -i zarni-base",

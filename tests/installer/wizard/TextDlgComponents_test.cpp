@@ -7,7 +7,6 @@
 #include "common/Messages.h"
 #include "common/StringUtils.h"
 #include "tests/common/CapturedLog.h"
-#include "tests/common/CommandOutput.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestPaths.h"
@@ -166,13 +165,9 @@ TEST(ComponentsPageOfTwoProducts, TheHintFollowsTheProductShown)
 {
     TempDir copy;
     const std::string catalogue = copy.path() + "/catalogue";
-    int status = 0;
-    const std::string copied =
-        commandOutput("cp -r " + shellQuote(demoCatalogueDirectory()) + " " + shellQuote(catalogue) + " && cp -r " +
-                          shellQuote(testpaths::testDataDirectory() + "/drivers/demo-two-products/.") + " " +
-                          shellQuote(catalogue) + " 2>&1",
-                      &status);
-    ASSERT_EQ(status, 0) << copied;
+    const std::string failed =
+        copyDemoCatalogueWith(testpaths::testDataDirectory() + "/drivers/demo-two-products", catalogue);
+    ASSERT_EQ(failed, "");
     LoadedCatalogue loaded{SourceUrl(catalogue)};
     CapturedLog quiet(3);
     loaded.read(debian12());

@@ -153,6 +153,9 @@ protected:
         std::string stopAnswer;
         std::string lastAnswer;
         std::string processesLeft;
+        // What the test server answered when it serves the catalogue, one
+        // request a line, with the Proxy-Authorization a proxy receives.
+        std::string served;
     };
 
     // Launches the wizard on the catalogue with the walk's additions, runs
@@ -170,14 +173,26 @@ protected:
             copyDemoCatalogueWith(testpaths::testDataDirectory() + "/web/wizard-walk");
         ProgramHost::Run run = demoRun({"--service-mode", "--enable-xml-output", "--disable-self-upgrade"},
                                        served ? "http://127.0.0.1:" + std::to_string(kServedPort) + "/" : "");
+        // The server goes before `inspect` runs: what it answered is taken as it goes.
+        const auto requests = std::make_shared<std::string>();
         if (served)
-            run.prepare = [catalogue] {
-                return std::static_pointer_cast<void>(
-                    std::make_shared<HttpTestServer>(catalogue, std::vector<HttpTestServer::Behaviour>(), nullptr,
-                                                     kServedPort));
+            run.prepare = [catalogue, requests] {
+                return std::shared_ptr<void>(new HttpTestServer(catalogue, {}, nullptr, kServedPort,
+                                                                {"Proxy-Authorization"}),
+                                             [requests](HttpTestServer* server) {
+                                                 for (const std::string& line : server->requests())
+                                                     *requests += line + "\n";
+                                                 delete server;
+                                             });
             };
         run.environment.push_back("HOME=/root");
-        run.inspect = inspect ? inspect : [] { return readFile("/root/.kitwright/options.ini"); };
+        if (!inspect) inspect = [] { return readFile("/root/.kitwright/options.ini"); };
+        run.inspect = [inspect, requests] {
+            std::string fields;
+            privatehost::putField(fields, inspect());
+            privatehost::putField(fields, *requests);
+            return fields;
+        };
         run.privateNetwork = true;
         run.during = [scenario, arguments](pid_t launcher) {
             std::string fields;
@@ -213,7 +228,12 @@ protected:
             privatehost::putField(fields, left);
             return fields;
         };
-        const PrivateHostResult result = host_.run(run);
+        PrivateHostResult result = host_.run(run);
+        std::size_t inspectedAt = 0;
+        std::string inspected;
+        privatehost::takeField(result.inspected, inspectedAt, inspected);
+        privatehost::takeField(result.inspected, inspectedAt, walked.served);
+        result.inspected = inspected;
         std::size_t at = 0;
         std::string status;
         privatehost::takeField(result.during, at, walked.launcherAnswer);
@@ -342,22 +362,23 @@ TEST_F(WholeWizardInBrowser, ShowsAFailedInstallation)
 // The proxy with authentication saved on the preferences page, the page
 // rendered again and its form posted as the browser shows it: the user and
 // the password stay, in the stored settings the page shows and in the
-// downloader's proxy (its log lines, password hidden). Posted with the
+// Proxy-Authorization of the downloads through the proxy. Posted with the
 // authentication box cleared, both go and the proxy stays. The catalogue is
 // served over HTTP (the page offers a proxy only for a server), and the test
 // server is the proxy too, so that the catalogue read again after each save
-// comes through it.
+// comes through it. The password is never logged.
 TEST_F(WholeWizardInBrowser, AnUnchangedPreferencesSaveKeepsTheProxyCredentials)
 {
     const std::string proxy = "127.0.0.1:" + std::to_string(kServedPort);
-    const std::string withCredentials = proxy + " user puser password ***";
+    // "puser:ppass", as a client sends it to its proxy.
+    const std::string credentials = " Proxy-Authorization: Basic cHVzZXI6cHBhc3M=";
     const struct {
         const char* mode;
         std::string shown;
-        std::string proxy;  // the downloader's proxy at the end
+        std::string lastCredentials;  // what the last download sent the proxy
     } cases[] = {
-        {"unchanged", "shown: proxy on " + proxy + " authentication on user 'puser'\n", withCredentials},
-        {"untick", "shown: proxy on " + proxy + " authentication off user ''\n", proxy},
+        {"unchanged", "shown: proxy on " + proxy + " authentication on user 'puser'\n", credentials},
+        {"untick", "shown: proxy on " + proxy + " authentication off user ''\n", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -371,14 +392,14 @@ TEST_F(WholeWizardInBrowser, AnUnchangedPreferencesSaveKeepsTheProxyCredentials)
         EXPECT_EQ(walked.browser.status, 0) << walked.browser.output;
         EXPECT_THAT(walked.browser.output, HasSubstr(c.shown));
         expectStopped(walked);
-        std::vector<std::string> proxies;
-        std::istringstream log(result.inspected);
-        const std::string mark = "Download proxy: ";
-        for (std::string line; std::getline(log, line);)
-            if (line.find(mark) != std::string::npos) proxies.push_back(line.substr(line.find(mark) + mark.size()));
-        EXPECT_THAT(proxies, ::testing::Contains(withCredentials)) << "the first save";
-        ASSERT_FALSE(proxies.empty());
-        EXPECT_EQ(proxies.back(), c.proxy) << ::testing::PrintToString(proxies);
+        std::vector<std::string> requests;
+        std::istringstream served(walked.served);
+        for (std::string line; std::getline(served, line);) requests.push_back(line);
+        ASSERT_FALSE(requests.empty());
+        EXPECT_THAT(requests, ::testing::Contains(::testing::EndsWith(credentials))) << "after the first save";
+        const std::string& last = requests.back();
+        EXPECT_EQ(last.substr(std::min(last.size(), last.find(" Proxy-Authorization: "))), c.lastCredentials)
+            << walked.served;
         EXPECT_THAT(result.inspected, Not(HasSubstr("ppass"))) << "the password is never logged";
     }
 }

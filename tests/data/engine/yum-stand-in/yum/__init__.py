@@ -97,6 +97,8 @@ class _Package(object):
         self.repoid = repoid
         self.requires_names = list(requires)
         self.conflicts_names = list(conflicts)
+        # The package file's path in its repository, as the metadata gives it.
+        self.relativepath = "Packages/%s-%s-%s.%s.rpm" % (name, version, release, arch)
 
     def evr_key(self):
         return _EVR(self)
@@ -210,11 +212,6 @@ class _Lists(object):
         self.updates = updates
 
 
-class _Result(object):
-    def __init__(self, return_code):
-        self.return_code = return_code
-
-
 class YumBase(object):
     def __init__(self):
         state = _load()
@@ -285,7 +282,12 @@ class YumBase(object):
 
     def install(self, po=None, **kwargs):
         best = self._newest(self.pkgSack.returnPackages(patterns=[kwargs["pattern"]]))
-        if best is None or self.rpmdb.searchNevra(name=best.name, arch=best.arch):
+        if best is None:
+            # yum names no package here.
+            if self.rpmdb.returnPackages(patterns=[kwargs["pattern"]]):
+                return []
+            raise yum.Errors.InstallError("No package(s) available to install")
+        if self.rpmdb.searchNevra(name=best.name, arch=best.arch):
             return []
         return self.tsInfo.addInstall(best)
 
@@ -350,12 +352,15 @@ class YumBase(object):
             if self._download_problems.get(str(po), 0) > 0:
                 self._download_problems[str(po)] -= 1
                 _record("download failed %s" % po)
-                problems[po] = ["failure: %s from %s: [Errno 256] No more mirrors to try." % (po, po.repoid)]
+                problems[po] = ["failure: %s from %s: [Errno 256] No more mirrors to try." % (po.relativepath,
+                                                                                             po.repoid)]
             elif po not in self._downloaded:
                 self._downloaded.append(po)
         return problems
 
     def processTransaction(self, callback=None, rpmTestDisplay=None, rpmDisplay=None):
+        """Returns None, as yum's does: what went wrong in a transaction that
+        ran reaches the display's errorlog only."""
         members = self.tsInfo.getMembers()
         for member in members:
             if member.ts_state in ("i", "u") and member.po not in self._downloaded:
@@ -365,7 +370,11 @@ class YumBase(object):
                 _record("signature checked %s" % member.po)
         state = _load()
         installed = [fields for fields in state["installed"]]
-        failures = 0
+        # yum's record of the packages done (for completing an interrupted
+        # transaction): when it cannot be kept, the display hears of it after
+        # each package, and the transaction goes on.
+        ts_done = state.get("ts_done problem")
+        ts_done_file = "/var/lib/yum/transaction-done.2026-12-12.22:30.01"
         for number, member in enumerate(members):
             po = member.po
             if rpmDisplay is not None:
@@ -375,17 +384,19 @@ class YumBase(object):
             if member.ts_state in ("i", "u"):
                 installed.append([po.name, po.arch, po.epoch, po.version, po.release])
             _record("%s %s" % ({"i": "Installing", "u": "Updating", "e": "Erasing"}[member.ts_state], po))
-            # A failing scriptlet does not stop the transaction: the display
-            # hears of it and the result carries return code 1.
+            # A failing scriptlet does not stop the transaction: only the
+            # display hears of it.
             scriptlet = state.get("failing scriptlets", {}).get(po.name)
-            if scriptlet and member.ts_state in ("i", "u"):
-                failures += 1
-                if rpmDisplay is not None:
-                    rpmDisplay.errorlog("Non-fatal %s scriptlet failure in rpm package %s" % (scriptlet, po))
+            if scriptlet and member.ts_state in ("i", "u") and rpmDisplay is not None:
+                rpmDisplay.errorlog("Non-fatal %s scriptlet failure in rpm package %s" % (scriptlet, po))
+            if rpmDisplay is not None and ts_done == "open":
+                rpmDisplay.errorlog("could not open ts_done file: [Errno 13] Permission denied: '%s'" % ts_done_file)
+            elif rpmDisplay is not None and ts_done == "write" and number == 0:
+                rpmDisplay.errorlog("could not write to ts_done file: [Errno 28] No space left on device")
         state["installed"] = installed
         output = open(os.environ["KW_TEST_YUM_STATE"], "w")
         try:
             json.dump(state, output)
         finally:
             output.close()
-        return _Result(1 if failures else 0)
+        return None
