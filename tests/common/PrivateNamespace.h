@@ -418,14 +418,16 @@ inline std::string overlayName(const std::string& dir)
 }
 
 // The fixed places below /var where the program keeps what a run leaves for
-// the next (log, feedback and failure flag, self-upgrade cache). A private host
+// the next (log, feedback and failure flag, self-upgrade cache), and the
+// error-report tool it writes out below /opt. A private host
 // hides the machine's own, so every run starts as the first run on a fresh
 // machine, whatever was run here before (/tmp and /root, with the lock and the
 // home directory's program folder, are empty anyway; the status record is in
 // the private IPC namespace).
 inline const std::vector<std::string>& firstRunState()
 {
-    static const std::vector<std::string> paths = {"/var/log/zarni", "/var/cache/kestavine_installer", "/var/kestavine"};
+    static const std::vector<std::string> paths = {"/var/log/zarni", "/var/cache/kestavine_installer", "/var/kestavine",
+                                                     "/opt/kvo/admin/bin"};
     return paths;
 }
 
