@@ -207,7 +207,7 @@ void BuildManager::parseProductFile(const CatalogueEntry& entry, const std::stri
     Log(3, true) << "Try to read and parse " << path;
     xmlbind::Document document;
     if (!document.LoadFile(path))
-        throw error(1, 1, 1, 3) << (Messages::format("err_inf3_parse") % path % document.ErrorDesc());
+        throw error(1, 1, 1, 3) << (Messages::format("err_inf3_parse") % path % document.loadFailure());
     const TiXmlElement* root = document.RootElement();
     if (!root) throw error(1, 1, 1, 3) << (Messages::format("err_inf3_root") % path);
     CatalogueText::checkDocument(*root, path);

@@ -1,7 +1,9 @@
 #include "installer/catalogue/BuildManager.h"
 
+#include "installer/catalogue/BuildInfFile.h"
 #include "installer/downloads/SelfUpgrade.h"
 
+#include "common/xmlbind.h"
 #include "common/packages/Package.h"
 #include "common/packages/Repository.h"
 #include "common/packages/Source.h"
@@ -19,6 +21,7 @@
 #include <boost/filesystem.hpp>
 #include <boost/make_shared.hpp>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -648,5 +651,49 @@ TEST(BuildManager, TruncatedFilesAreReadOrRefused)
             }
         }
         EXPECT_GT(refused, 0);
+    }
+}
+
+// A refused products file, product file or build information file names the
+// file and the XML layer's own reason, the same for all three.
+TEST_F(WrittenCatalogue, RefusedFilesNameTheFileAndTheReason)
+{
+    struct Fault {
+        const char* name;
+        std::string content;
+        std::string reason;
+    };
+    std::string deep;
+    for (int level = 0; level <= xmlbind::maxElementDepth; ++level) deep += "<e>";
+    const Fault faults[] = {
+        {"over the size cap", "<vendors>" + std::string(xmlbind::maxDocumentSize, ' ') + "</vendors>",
+         "The file is larger than 16777216 bytes"},
+        {"too deep", deep, "Elements are nested deeper than 256 levels"},
+        {"NUL byte", std::string("<vendors>\0</vendors>", 20), "The document holds a NUL byte"},
+        {"invalid UTF-8", "<vendors name=\"\xff\"/>", "The document is not valid UTF-8"},
+    };
+    struct File {
+        const char* name;
+        ErrorCodes codes;
+        std::string text;
+        std::function<void()> read;
+    };
+    const File files[] = {
+        {"products.inf3", {1, 1, 1, 2}, "Can't parse {path}: {reason}\n", [this] { read(); }},
+        {"zarni/product.inf3", {1, 1, 1, 3}, "Syntax error in file {path}:\n{reason}\n", [this] { read(); }},
+        {"zarni/1.0/b.build.inf3", {1, 1, 1, 3}, "Syntax error in file {path}:\n{reason}\n",
+         [this] { BuildInfFile(path("zarni/1.0/b.build.inf3"), "1.0/b.build.inf3", ModelSettings::catalogue()); }},
+    };
+    for (const File& file : files) {
+        for (const Fault& fault : faults) {
+            SCOPED_TRACE(std::string(file.name) + ", " + fault.name);
+            write("products.inf3", rootFile("<product id=\"zarni\" name=\"Zarni\" reference=\"zarni/product.inf3\"/>"));
+            write("zarni/product.inf3", productFile(release("zarni-1.0", "1.0")));
+            write(file.name, fault.content);
+            std::string expected = file.text;
+            boost::replace_all(expected, "{path}", path(file.name));
+            boost::replace_all(expected, "{reason}", fault.reason);
+            expectError(file.read, file.codes, expected);
+        }
     }
 }
