@@ -22,6 +22,7 @@
 #include <boost/make_shared.hpp>
 
 #include <functional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -652,6 +653,39 @@ TEST(BuildManager, TruncatedFilesAreReadOrRefused)
         }
         EXPECT_GT(refused, 0);
     }
+}
+
+// Every later use of a release id in one product is warned about, in the order
+// of reading: only an earlier release that was kept counts (one with builds),
+// the same id in another product does not, and a product listed twice is one
+// product across its two files.
+TEST_F(WrittenCatalogue, EveryReleaseIdUsedAgainInAProductIsWarnedAboutInOrder)
+{
+    write("products.inf3", rootFile("<product id=\"zarni\" name=\"Zarni\" reference=\"zarni.inf3\"/>"
+                                    "<product id=\"tenebrin\" name=\"Tenebrin\" reference=\"tenebrin.inf3\"/>"
+                                    "<product id=\"zarni\" name=\"Zarni\" reference=\"more/zarni.inf3\"/>"));
+    const std::string noBuilds;
+    write("zarni.inf3", productFile(release("1.0", "1.0") + release("empty", "1.1", "", noBuilds) +
+                                    release("1.0", "1.0") + release("empty", "1.1") + release("1.0", "1.2") +
+                                    release("2.0", "2.0")));
+    write("tenebrin.inf3", productFile(release("1.0", "1.0") + release("empty", "1.1") + release("2.0", "2.0")));
+    write("more/zarni.inf3",
+          productFile(release("2.0", "2.0") + release("3.0", "3.0") + release("3.0", "3.1", "", noBuilds)));
+    CapturedLog log(1);
+    const auto manager = read();
+
+    EXPECT_THAT(ids(manager->getReleases(0)),
+                ElementsAre("1.0", "1.0", "empty", "1.0", "2.0", "1.0", "empty", "2.0", "2.0", "3.0"));
+    std::vector<std::string> warnings;
+    std::istringstream lines(log.text());
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("Warning: the release id", 0) == 0) warnings.push_back(line);
+    const auto warning = [&](const char* id, const char* file) {
+        return "Warning: the release id \"" + std::string(id) +
+               "\" is used more than once in the product \"zarni\" of the file " + path(file);
+    };
+    EXPECT_THAT(warnings, ElementsAre(warning("1.0", "zarni.inf3"), warning("1.0", "zarni.inf3"),
+                                      warning("2.0", "more/zarni.inf3"), warning("3.0", "more/zarni.inf3")));
 }
 
 // A refused products file, product file or build information file names the
