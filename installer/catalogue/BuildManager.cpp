@@ -10,6 +10,7 @@
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Opsys.h"
+#include "common/Progress.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 #include "common/fileops.h"
@@ -153,13 +154,17 @@ BuildManager::BuildManager(FileFetcher& fetcher, const std::string& catalogueFil
                                     << rootName << "'";
         }
 
+        // A catalogue may list a hundred thousand products: a stop request is
+        // acted on between two of them, and between two releases or builds.
         for (const CatalogueEntry& entry : products) {
+            Progress::checkTermination();
             Log(3, true) << "DEBUG: product entry " << entry;
             // A root that is a product file is read again as one.
             const std::string path = rootName == "product" ? rootPath : fetcher.getFile(entry.reference);
             parseProductFile(entry, path, settings);
         }
         for (const CatalogueEntry& entry : addons) {
+            Progress::checkTermination();
             Log(3, true) << "DEBUG: addon entry " << entry;
             parseAddon(entry, fetcher.getFile(entry.reference));
         }
@@ -265,6 +270,7 @@ int BuildManager::parseReleases(const TiXmlElement& root, const ProductPtr& prod
     int count = 0;
     for (const TiXmlElement* child = root.FirstChildElement(); child; child = child->NextSiblingElement()) {
         if (child->ValueStr() != "release" && child->ValueStr() != "release_1") continue;
+        Progress::checkTermination();
         ++count;
         parseRelease(*child, product, baseDirectory);
     }
@@ -305,8 +311,10 @@ void BuildManager::parseRelease(const TiXmlElement& element, const ProductPtr& p
         Log(1, true) << "In release " << id << " no builds";
         return;
     }
-    forChildren(element, "build",
-                [&](const TiXmlElement& build) { release->addBuild(parseBuild(release, build, baseDirectory)); });
+    forChildren(element, "build", [&](const TiXmlElement& build) {
+        Progress::checkTermination();
+        release->addBuild(parseBuild(release, build, baseDirectory));
+    });
     parseBestWith(element, *release);
     releases_.push_back(release);
     keptReleaseIds_.emplace(product->id, id);

@@ -3,12 +3,16 @@
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/downloads/SelfUpgrade.h"
 
+#include "common/Log.h"
+#include "common/Messages.h"
+#include "common/Progress.h"
 #include "common/xmlbind.h"
 #include "common/packages/Package.h"
 #include "common/packages/Repository.h"
 #include "common/packages/Source.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
+#include "tests/common/PrivateProgress.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
 #include "tests/installer/catalogue/CatalogueFiles.h"
@@ -21,8 +25,10 @@
 #include <boost/filesystem.hpp>
 #include <boost/make_shared.hpp>
 
+#include <csignal>
 #include <functional>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <utility>
 #include <vector>
@@ -197,8 +203,9 @@ TEST(BuildManager, AnotherRequiredInstallerEndsTheReading)
     SelfUpgrade::resetRequired();
 }
 
-// Written catalogues for the cases that need no fixture of their own.
-class WrittenCatalogue : public ::testing::Test {
+// Written catalogues for the cases that need no fixture of their own. Reading
+// acts on a termination request, so each test has a progress status of its own.
+class WrittenCatalogue : public PrivateProgressTest {
 protected:
     void write(const std::string& name, const std::string& content) { writeFileWithDirectories(source_.path() + "/" + name, content); }
     std::unique_ptr<BuildManager> read(const std::string& fileName = std::string())
@@ -405,6 +412,7 @@ class NarrowedCatalogue : public WrittenCatalogue {
 protected:
     void SetUp() override
     {
+        WrittenCatalogue::SetUp();
         write("products.inf3", rootFile("<product id=\"zarni\" name=\"Zarni\" reference=\"zarni.inf3\"/>"
                                         "<product id=\"tenebrin\" name=\"Tenebrin\" reference=\"tenebrin.inf3\">"
                                         "<incompatible_with prod_id=\"zarni\"/></product>"
@@ -686,6 +694,115 @@ TEST_F(WrittenCatalogue, EveryReleaseIdUsedAgainInAProductIsWarnedAboutInOrder)
     };
     EXPECT_THAT(warnings, ElementsAre(warning("1.0", "zarni.inf3"), warning("1.0", "zarni.inf3"),
                                       warning("2.0", "more/zarni.inf3"), warning("3.0", "more/zarni.inf3")));
+}
+
+namespace {
+
+// Shows what the log writes on the console (every level) and records a
+// termination request, SIGTERM as the installer's handler records it, once the
+// text shows `trigger` (at once for an empty one).
+class TerminationAtLogText {
+public:
+    explicit TerminationAtLogText(const std::string& trigger)
+        : buffer_(trigger), stream_(&buffer_), console_(Log::console), level_(Log::consoleLevel)
+    {
+        Messages::getLocale();
+        Log::console = &stream_;
+        Log::consoleLevel = 3;
+        buffer_.check();
+    }
+    ~TerminationAtLogText()
+    {
+        Log::console = console_;
+        Log::consoleLevel = level_;
+    }
+    TerminationAtLogText(const TerminationAtLogText&) = delete;
+    TerminationAtLogText& operator=(const TerminationAtLogText&) = delete;
+
+    const std::string& text() const { return buffer_.text; }
+
+private:
+    struct Buffer : std::streambuf {
+        explicit Buffer(const std::string& trigger) : trigger(trigger) {}
+        int overflow(int c) override
+        {
+            if (c != traits_type::eof()) text += static_cast<char>(c);
+            check();
+            return traits_type::not_eof(c);
+        }
+        std::streamsize xsputn(const char* bytes, std::streamsize count) override
+        {
+            text.append(bytes, static_cast<std::size_t>(count));
+            check();
+            return count;
+        }
+        void check()
+        {
+            if (recorded || text.find(trigger) == std::string::npos) return;
+            recorded = true;
+            Progress::onSignal(SIGTERM);
+        }
+        std::string trigger;
+        std::string text;
+        bool recorded = false;
+    };
+
+    Buffer buffer_;
+    std::ostream stream_;
+    std::ostream* console_;
+    int level_;
+};
+
+}  // namespace
+
+// A stop request is acted on inside the reading, at the next product, release
+// or build, however many follow: what comes after is never read.
+TEST_F(WrittenCatalogue, AStopRequestEndsTheReadingAtTheNextProductReleaseOrBuild)
+{
+    write("products.inf3", rootFile("<product id=\"p1\" name=\"P1\" reference=\"p1.inf3\"/>"
+                                    "<product id=\"p2\" name=\"P2\" reference=\"p2.inf3\"/>"
+                                    "<product id=\"p3\" name=\"P3\" reference=\"p3.inf3\"/>"));
+    // Two builds each; the hide policy of p1-b is logged before its builds are read.
+    const std::string builds = "<build os_name=\"Linux\" os_vendor=\"Debian\" os_version=\"12\" os_arch=\"x86_64\" "
+                               "config=\"b.build.inf3\"/><build os_name=\"Linux\" os_vendor=\"Ubuntu\" "
+                               "os_version=\"22.04\" os_arch=\"x86_64\" config=\"u.build.inf3\"/>";
+    for (const char* product : {"p1", "p2", "p3"})
+        write(std::string(product) + ".inf3",
+              productFile(release(std::string(product) + "-a", "1.0", "", builds) +
+                          release(std::string(product) + "-b", "2.0", "hide_tags=\"web\"", builds)));
+    struct Case {
+        const char* name;
+        std::string trigger;
+        // Logged before the stop was acted on, and never logged.
+        std::vector<std::string> read;
+        std::vector<std::string> unread;
+    };
+    const auto releaseDone = [](const std::string& id) { return "parseBestWith: no compatibility info in " + id; };
+    const Case cases[] = {
+        {"pending before the reading", "", {}, {"Try to read and parse"}},
+        {"while a product file is read: before its first release",
+         "Try to read and parse " + path("p2.inf3"),
+         {releaseDone("p1-b")},
+         {releaseDone("p2-a"), "product entry p3"}},
+        {"while a release is read: before its first build",
+         "Added control word 'web'",
+         {releaseDone("p1-a")},
+         {releaseDone("p1-b"), "Try to read and parse " + path("p2.inf3")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Progress::resetTermination();
+        TerminationAtLogText log(c.trigger);
+        try {
+            read();
+            ADD_FAILURE() << "the reading ended without acting on the stop request";
+        } catch (const Progress::Interrupted& interrupted) {
+            EXPECT_EQ(interrupted.signal(), SIGTERM);
+        }
+        EXPECT_TRUE(Progress::isTerminating());
+        for (const std::string& text : c.read) EXPECT_THAT(log.text(), HasSubstr(text));
+        for (const std::string& text : c.unread) EXPECT_THAT(log.text(), ::testing::Not(HasSubstr(text)));
+    }
 }
 
 // A refused products file, product file or build information file names the
