@@ -237,10 +237,12 @@ Document::Document(const std::string& path) : TiXmlDocument(path) { load(path); 
 bool Document::LoadFile(const std::string& path)
 {
     SetValue(path);
+    loadFailure_.clear();
     try {
         load(path);
         return true;
     } catch (const err& failure) {
+        loadFailure_ = failure.message;
         // TinyXML has recorded its own failures; the limits and missing files are
         // recorded here so that Error() and ErrorDesc() tell the same story.
         if (!Error()) SetError(failure.code > 0 ? failure.code : TIXML_ERROR_OPENING_FILE, nullptr, nullptr,

@@ -65,6 +65,11 @@ public:
     // the same size and depth limits (they hide TiXmlDocument's overloads).
     bool LoadFile(const std::string& path);
     bool LoadFile(const char* path);
+    // Why the last LoadFile answered false, as the throwing constructor words it
+    // (the limit, the encoding fault, TinyXML's error description, the missing
+    // file); empty after a load that succeeded. ErrorDesc() can only name one of
+    // TinyXML's own error ids, which says "Error" for a refused limit.
+    const std::string& loadFailure() const { return loadFailure_; }
 
     // The root element; with a non-empty name it must bear that name (err code 1).
     TiXmlElement* root(const std::string& name);
@@ -83,6 +88,8 @@ private:
     void load(const std::string& path);
     // Parses bytes read whole; `path` names them in messages (empty: text).
     void parseContent(std::string& content, const std::string& path);
+
+    std::string loadFailure_;
 };
 
 // A handle on an element (which may be null) and the text of the last failed

@@ -71,7 +71,7 @@ BuildInfFile::BuildInfFile(const std::string& fileName, const std::string& confi
 
     xmlbind::Document document;
     if (!document.LoadFile(fileName))
-        throw error(1, 1, 1, 3) << (Messages::format("err_config_parse") % fileName % document.ErrorDesc());
+        throw error(1, 1, 1, 3) << (Messages::format("err_config_parse") % fileName % document.loadFailure());
     const TiXmlElement* root = document.RootElement();
     if (!root) throw error(1, 1, 1, 3) << (Messages::format("err_inf3_root") % fileName);
     CatalogueText::checkDocument(*root, fileName);

@@ -10,6 +10,7 @@
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Opsys.h"
+#include "common/Progress.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 #include "common/fileops.h"
@@ -20,6 +21,7 @@
 #include <tinyxml.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <sstream>
 
@@ -62,35 +64,41 @@ void removeReleases(std::vector<ReleasePtr>& releases, Drop drop)
 // Collects the releases of products that conflict with an installed product.
 class to_remove : public BuildManager::Visitor {
 public:
-    explicit to_remove(const BuildManager& manager, const std::vector<ReleasePtr>& kept)
-        : manager_(manager), kept_(kept)
+    // `kept` are all actual. A product's installed version is that of its first
+    // kept release that has one (BuildManager::getInstalledVersion), found here
+    // in one pass: asking the manager for each product would walk the whole
+    // catalogue once per product.
+    explicit to_remove(const std::vector<ReleasePtr>& kept) : kept_(kept)
     {
+        for (const ReleasePtr& release : kept)
+            if (!release->installedVersion().empty())
+                installed_.emplace(release->product()->id, release->installedVersion());
     }
 
     void visitRelease(const ReleasePtr& visited) override
     {
         const ProductPtr& product = visited->product();
         if (!handled_.insert(product->id).second) return;
-        const std::string installed = manager_.getInstalledVersion(product->id);
-        if (installed.empty()) return;
+        const auto found = installed_.find(product->id);
+        if (found == installed_.end()) return;
+        const std::string& installed = found->second;
         for (const ReleasePtr& other : kept_) {
             const ProductPtr& otherProduct = other->product();
             if (otherProduct->id == product->id) continue;
             if (!product->isIncompatibleWith(otherProduct->id) && !otherProduct->isIncompatibleWith(product->id))
                 continue;
-            if (std::find(drop.begin(), drop.end(), other) != drop.end()) continue;
+            if (drop.count(other) != 0) continue;
             Log(3, true) << "DEBUG: drop " << other->id() << " because version " << installed
                          << " of conflicting product '" << product->id << "' is already installed.";
-            drop.push_back(other);
+            drop.insert(other);
         }
     }
 
-    // In the order they were found; a release appears once.
-    std::vector<ReleasePtr> drop;
+    std::set<ReleasePtr> drop;
 
 private:
-    const BuildManager& manager_;
     const std::vector<ReleasePtr>& kept_;
+    std::map<std::string, std::string> installed_;
     std::set<std::string> handled_;
 };
 
@@ -146,13 +154,17 @@ BuildManager::BuildManager(FileFetcher& fetcher, const std::string& catalogueFil
                                     << rootName << "'";
         }
 
+        // A catalogue may list a hundred thousand products: a stop request is
+        // acted on between two of them, and between two releases or builds.
         for (const CatalogueEntry& entry : products) {
+            Progress::checkTermination();
             Log(3, true) << "DEBUG: product entry " << entry;
             // A root that is a product file is read again as one.
             const std::string path = rootName == "product" ? rootPath : fetcher.getFile(entry.reference);
             parseProductFile(entry, path, settings);
         }
         for (const CatalogueEntry& entry : addons) {
+            Progress::checkTermination();
             Log(3, true) << "DEBUG: addon entry " << entry;
             parseAddon(entry, fetcher.getFile(entry.reference));
         }
@@ -160,6 +172,7 @@ BuildManager::BuildManager(FileFetcher& fetcher, const std::string& catalogueFil
         throw error(1, 1, 1, 2) << "Can't parse " << currentFile_ << ": " << failure.message;
     }
     currentFile_.clear();
+    keptReleaseIds_.clear();
 }
 
 std::vector<BuildManager::CatalogueEntry> BuildManager::parseVendors(const TiXmlElement& root,
@@ -207,7 +220,7 @@ void BuildManager::parseProductFile(const CatalogueEntry& entry, const std::stri
     Log(3, true) << "Try to read and parse " << path;
     xmlbind::Document document;
     if (!document.LoadFile(path))
-        throw error(1, 1, 1, 3) << (Messages::format("err_inf3_parse") % path % document.ErrorDesc());
+        throw error(1, 1, 1, 3) << (Messages::format("err_inf3_parse") % path % document.loadFailure());
     const TiXmlElement* root = document.RootElement();
     if (!root) throw error(1, 1, 1, 3) << (Messages::format("err_inf3_root") % path);
     CatalogueText::checkDocument(*root, path);
@@ -257,6 +270,7 @@ int BuildManager::parseReleases(const TiXmlElement& root, const ProductPtr& prod
     int count = 0;
     for (const TiXmlElement* child = root.FirstChildElement(); child; child = child->NextSiblingElement()) {
         if (child->ValueStr() != "release" && child->ValueStr() != "release_1") continue;
+        Progress::checkTermination();
         ++count;
         parseRelease(*child, product, baseDirectory);
     }
@@ -277,12 +291,10 @@ void BuildManager::parseRelease(const TiXmlElement& element, const ProductPtr& p
 
     // The operator selects a product's release by its id, and selecting an id
     // used twice selects both: the catalogue stays readable, with a warning.
-    for (const ReleasePtr& other : releases_)
-        if (other->id() == id && other->product()->id == product->id) {
-            Log(1, true) << "Warning: the release id " << quoteString(id) << " is used more than once in the product "
-                         << quoteString(product->id) << " of the file " << currentFile_;
-            break;
-        }
+    // Only a kept release (one with builds) counts as the earlier use.
+    if (keptReleaseIds_.count(std::make_pair(product->id, id)) != 0)
+        Log(1, true) << "Warning: the release id " << quoteString(id) << " is used more than once in the product "
+                     << quoteString(product->id) << " of the file " << currentFile_;
     ReleasePtr release =
         boost::make_shared<Release>(product, id, name, codename, Version(version), Version(upgradeFrom));
     if (const std::string* url = element.Attribute(std::string("details_url"))) release->setDetailsUrl(*url);
@@ -299,10 +311,13 @@ void BuildManager::parseRelease(const TiXmlElement& element, const ProductPtr& p
         Log(1, true) << "In release " << id << " no builds";
         return;
     }
-    forChildren(element, "build",
-                [&](const TiXmlElement& build) { release->addBuild(parseBuild(release, build, baseDirectory)); });
+    forChildren(element, "build", [&](const TiXmlElement& build) {
+        Progress::checkTermination();
+        release->addBuild(parseBuild(release, build, baseDirectory));
+    });
     parseBestWith(element, *release);
     releases_.push_back(release);
+    keptReleaseIds_.emplace(product->id, id);
 }
 
 BuildPtr BuildManager::parseBuild(const ReleasePtr& release, const TiXmlElement& element,
@@ -509,11 +524,9 @@ void BuildManager::removeNotActualReleases()
 {
     Log(3, true) << "DEBUG: Removing not actual releases...";
     removeReleases(releases_, [](const ReleasePtr& release) { return !release->isActual(); });
-    to_remove conflicts(*this, releases_);
+    to_remove conflicts(releases_);
     accept(conflicts);
-    removeReleases(releases_, [&](const ReleasePtr& release) {
-        return std::find(conflicts.drop.begin(), conflicts.drop.end(), release) != conflicts.drop.end();
-    });
+    removeReleases(releases_, [&](const ReleasePtr& release) { return conflicts.drop.count(release) != 0; });
     Log(3, true) << "DEBUG: Removing not actual releases: done";
 }
 

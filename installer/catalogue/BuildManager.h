@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -150,6 +151,9 @@ private:
     std::vector<AddonPtr> addons_;
     // The catalogue file being read, named by the messages about its content.
     std::string currentFile_;
+    // While the catalogue is read: (product id, release id) of every kept
+    // release, to find a release id used twice in one look-up.
+    std::set<std::pair<std::string, std::string>> keptReleaseIds_;
     std::vector<std::string> cautions_;
 };
 

@@ -6,6 +6,7 @@
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/PrivateNamespace.h"
+#include "tests/common/PrivateProgress.h"
 #include "tests/common/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -67,27 +68,8 @@ bool allZero(const std::vector<unsigned char>& bytes, std::size_t offset, std::s
     return true;
 }
 
-// Every test runs in a private IPC namespace (its own segment 321456) and locks a
-// file of its own.
-class ProgressTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string why;
-        if (!enterPrivateIpcNamespace(&why)) KW_SKIP_UNAVAILABLE(why);
-        defaultPath = Lock::filePath();
-        Lock::setFilePath(dir.path() + "/kvo-installer.lock");
-        Progress::resetTermination();
-    }
-    void TearDown() override
-    {
-        Progress::resetTermination();
-        if (!defaultPath.empty()) Lock::setFilePath(defaultPath);
-    }
-
-    TempDir dir;
-    std::string defaultPath;
-};
+// Every test has its own segment 321456 and lock file.
+class ProgressTest : public PrivateProgressTest {};
 
 TEST_F(ProgressTest, EachOperationLandsAtItsOffsetsInTheSharedRecord)
 {

@@ -327,22 +327,27 @@ TEST(Xmlbind, LoadFileAnswersWithoutRaising)
     const std::string deep = writeFile(dir, "deep.xml", nested(xmlbind::maxElementDepth + 1));
     const std::string broken = writeFile(dir, "broken.xml", "<reports>");
     const std::string rootless = writeFile(dir, "rootless.xml", "<?xml version='1.0'?>");
+    const std::string missing = dir.path() + "/missing.xml";
+    // The failure is worded as the throwing constructor words it.
     struct Case {
         std::string path;
         bool loaded;
         int errorId;
+        std::string failure;
     } cases[] = {
-        {good, true, 0},
-        {deep, false, TiXmlBase::TIXML_ERROR_PARSING_ELEMENT},
-        {broken, false, TiXmlBase::TIXML_ERROR_READING_ELEMENT_VALUE},
-        {rootless, false, TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY},
-        {dir.path() + "/missing.xml", false, TiXmlBase::TIXML_ERROR_OPENING_FILE},
-        {dir.path(), false, TiXmlBase::TIXML_ERROR_OPENING_FILE},
+        {good, true, 0, ""},
+        {deep, false, TiXmlBase::TIXML_ERROR_PARSING_ELEMENT, "Elements are nested deeper than 256 levels"},
+        {broken, false, TiXmlBase::TIXML_ERROR_READING_ELEMENT_VALUE, "Error reading Element value."},
+        {rootless, false, TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY, "There is no root element in " + rootless},
+        {missing, false, TiXmlBase::TIXML_ERROR_OPENING_FILE, "File " + missing + " not exists"},
+        {dir.path(), false, TiXmlBase::TIXML_ERROR_OPENING_FILE, dir.path() + " is directory, xml file expected."},
+        {good, true, 0, ""},
     };
     xmlbind::Document document;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         EXPECT_EQ(document.LoadFile(c.path), c.loaded);
+        EXPECT_EQ(document.loadFailure(), c.failure);
         EXPECT_EQ(document.Error(), !c.loaded);
         EXPECT_EQ(document.ErrorId(), c.errorId);
         EXPECT_EQ(document.RootElement() != nullptr, c.loaded);

@@ -1,12 +1,18 @@
 #include "installer/catalogue/BuildManager.h"
 
+#include "installer/catalogue/BuildInfFile.h"
 #include "installer/downloads/SelfUpgrade.h"
 
+#include "common/Log.h"
+#include "common/Messages.h"
+#include "common/Progress.h"
+#include "common/xmlbind.h"
 #include "common/packages/Package.h"
 #include "common/packages/Repository.h"
 #include "common/packages/Source.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
+#include "tests/common/PrivateProgress.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
 #include "tests/installer/catalogue/CatalogueFiles.h"
@@ -19,6 +25,10 @@
 #include <boost/filesystem.hpp>
 #include <boost/make_shared.hpp>
 
+#include <csignal>
+#include <functional>
+#include <sstream>
+#include <streambuf>
 #include <string>
 #include <utility>
 #include <vector>
@@ -193,8 +203,9 @@ TEST(BuildManager, AnotherRequiredInstallerEndsTheReading)
     SelfUpgrade::resetRequired();
 }
 
-// Written catalogues for the cases that need no fixture of their own.
-class WrittenCatalogue : public ::testing::Test {
+// Written catalogues for the cases that need no fixture of their own. Reading
+// acts on a termination request, so each test has a progress status of its own.
+class WrittenCatalogue : public PrivateProgressTest {
 protected:
     void write(const std::string& name, const std::string& content) { writeFileWithDirectories(source_.path() + "/" + name, content); }
     std::unique_ptr<BuildManager> read(const std::string& fileName = std::string())
@@ -401,6 +412,7 @@ class NarrowedCatalogue : public WrittenCatalogue {
 protected:
     void SetUp() override
     {
+        WrittenCatalogue::SetUp();
         write("products.inf3", rootFile("<product id=\"zarni\" name=\"Zarni\" reference=\"zarni.inf3\"/>"
                                         "<product id=\"tenebrin\" name=\"Tenebrin\" reference=\"tenebrin.inf3\">"
                                         "<incompatible_with prod_id=\"zarni\"/></product>"
@@ -648,5 +660,191 @@ TEST(BuildManager, TruncatedFilesAreReadOrRefused)
             }
         }
         EXPECT_GT(refused, 0);
+    }
+}
+
+// Every later use of a release id in one product is warned about, in the order
+// of reading: only an earlier release that was kept counts (one with builds),
+// the same id in another product does not, and a product listed twice is one
+// product across its two files.
+TEST_F(WrittenCatalogue, EveryReleaseIdUsedAgainInAProductIsWarnedAboutInOrder)
+{
+    write("products.inf3", rootFile("<product id=\"zarni\" name=\"Zarni\" reference=\"zarni.inf3\"/>"
+                                    "<product id=\"tenebrin\" name=\"Tenebrin\" reference=\"tenebrin.inf3\"/>"
+                                    "<product id=\"zarni\" name=\"Zarni\" reference=\"more/zarni.inf3\"/>"));
+    const std::string noBuilds;
+    write("zarni.inf3", productFile(release("1.0", "1.0") + release("empty", "1.1", "", noBuilds) +
+                                    release("1.0", "1.0") + release("empty", "1.1") + release("1.0", "1.2") +
+                                    release("2.0", "2.0")));
+    write("tenebrin.inf3", productFile(release("1.0", "1.0") + release("empty", "1.1") + release("2.0", "2.0")));
+    write("more/zarni.inf3",
+          productFile(release("2.0", "2.0") + release("3.0", "3.0") + release("3.0", "3.1", "", noBuilds)));
+    CapturedLog log(1);
+    const auto manager = read();
+
+    EXPECT_THAT(ids(manager->getReleases(0)),
+                ElementsAre("1.0", "1.0", "empty", "1.0", "2.0", "1.0", "empty", "2.0", "2.0", "3.0"));
+    std::vector<std::string> warnings;
+    std::istringstream lines(log.text());
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("Warning: the release id", 0) == 0) warnings.push_back(line);
+    const auto warning = [&](const char* id, const char* file) {
+        return "Warning: the release id \"" + std::string(id) +
+               "\" is used more than once in the product \"zarni\" of the file " + path(file);
+    };
+    EXPECT_THAT(warnings, ElementsAre(warning("1.0", "zarni.inf3"), warning("1.0", "zarni.inf3"),
+                                      warning("2.0", "more/zarni.inf3"), warning("3.0", "more/zarni.inf3")));
+}
+
+namespace {
+
+// Shows what the log writes on the console (every level) and records a
+// termination request, SIGTERM as the installer's handler records it, once the
+// text shows `trigger` (at once for an empty one).
+class TerminationAtLogText {
+public:
+    explicit TerminationAtLogText(const std::string& trigger)
+        : buffer_(trigger), stream_(&buffer_), console_(Log::console), level_(Log::consoleLevel)
+    {
+        Messages::getLocale();
+        Log::console = &stream_;
+        Log::consoleLevel = 3;
+        buffer_.check();
+    }
+    ~TerminationAtLogText()
+    {
+        Log::console = console_;
+        Log::consoleLevel = level_;
+    }
+    TerminationAtLogText(const TerminationAtLogText&) = delete;
+    TerminationAtLogText& operator=(const TerminationAtLogText&) = delete;
+
+    const std::string& text() const { return buffer_.text; }
+
+private:
+    struct Buffer : std::streambuf {
+        explicit Buffer(const std::string& trigger) : trigger(trigger) {}
+        int overflow(int c) override
+        {
+            if (c != traits_type::eof()) text += static_cast<char>(c);
+            check();
+            return traits_type::not_eof(c);
+        }
+        std::streamsize xsputn(const char* bytes, std::streamsize count) override
+        {
+            text.append(bytes, static_cast<std::size_t>(count));
+            check();
+            return count;
+        }
+        void check()
+        {
+            if (recorded || text.find(trigger) == std::string::npos) return;
+            recorded = true;
+            Progress::onSignal(SIGTERM);
+        }
+        std::string trigger;
+        std::string text;
+        bool recorded = false;
+    };
+
+    Buffer buffer_;
+    std::ostream stream_;
+    std::ostream* console_;
+    int level_;
+};
+
+}  // namespace
+
+// A stop request is acted on inside the reading, at the next product, release
+// or build, however many follow: what comes after is never read.
+TEST_F(WrittenCatalogue, AStopRequestEndsTheReadingAtTheNextProductReleaseOrBuild)
+{
+    write("products.inf3", rootFile("<product id=\"p1\" name=\"P1\" reference=\"p1.inf3\"/>"
+                                    "<product id=\"p2\" name=\"P2\" reference=\"p2.inf3\"/>"
+                                    "<product id=\"p3\" name=\"P3\" reference=\"p3.inf3\"/>"));
+    // Two builds each; the hide policy of p1-b is logged before its builds are read.
+    const std::string builds = "<build os_name=\"Linux\" os_vendor=\"Debian\" os_version=\"12\" os_arch=\"x86_64\" "
+                               "config=\"b.build.inf3\"/><build os_name=\"Linux\" os_vendor=\"Ubuntu\" "
+                               "os_version=\"22.04\" os_arch=\"x86_64\" config=\"u.build.inf3\"/>";
+    for (const char* product : {"p1", "p2", "p3"})
+        write(std::string(product) + ".inf3",
+              productFile(release(std::string(product) + "-a", "1.0", "", builds) +
+                          release(std::string(product) + "-b", "2.0", "hide_tags=\"web\"", builds)));
+    struct Case {
+        const char* name;
+        std::string trigger;
+        // Logged before the stop was acted on, and never logged.
+        std::vector<std::string> read;
+        std::vector<std::string> unread;
+    };
+    const auto releaseDone = [](const std::string& id) { return "parseBestWith: no compatibility info in " + id; };
+    const Case cases[] = {
+        {"pending before the reading", "", {}, {"Try to read and parse"}},
+        {"while a product file is read: before its first release",
+         "Try to read and parse " + path("p2.inf3"),
+         {releaseDone("p1-b")},
+         {releaseDone("p2-a"), "product entry p3"}},
+        {"while a release is read: before its first build",
+         "Added control word 'web'",
+         {releaseDone("p1-a")},
+         {releaseDone("p1-b"), "Try to read and parse " + path("p2.inf3")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Progress::resetTermination();
+        TerminationAtLogText log(c.trigger);
+        try {
+            read();
+            ADD_FAILURE() << "the reading ended without acting on the stop request";
+        } catch (const Progress::Interrupted& interrupted) {
+            EXPECT_EQ(interrupted.signal(), SIGTERM);
+        }
+        EXPECT_TRUE(Progress::isTerminating());
+        for (const std::string& text : c.read) EXPECT_THAT(log.text(), HasSubstr(text));
+        for (const std::string& text : c.unread) EXPECT_THAT(log.text(), ::testing::Not(HasSubstr(text)));
+    }
+}
+
+// A refused products file, product file or build information file names the
+// file and the XML layer's own reason, the same for all three.
+TEST_F(WrittenCatalogue, RefusedFilesNameTheFileAndTheReason)
+{
+    struct Fault {
+        const char* name;
+        std::string content;
+        std::string reason;
+    };
+    std::string deep;
+    for (int level = 0; level <= xmlbind::maxElementDepth; ++level) deep += "<e>";
+    const Fault faults[] = {
+        {"over the size cap", "<vendors>" + std::string(xmlbind::maxDocumentSize, ' ') + "</vendors>",
+         "The file is larger than 16777216 bytes"},
+        {"too deep", deep, "Elements are nested deeper than 256 levels"},
+        {"NUL byte", std::string("<vendors>\0</vendors>", 20), "The document holds a NUL byte"},
+        {"invalid UTF-8", "<vendors name=\"\xff\"/>", "The document is not valid UTF-8"},
+    };
+    struct File {
+        const char* name;
+        ErrorCodes codes;
+        std::string text;
+        std::function<void()> read;
+    };
+    const File files[] = {
+        {"products.inf3", {1, 1, 1, 2}, "Can't parse {path}: {reason}\n", [this] { read(); }},
+        {"zarni/product.inf3", {1, 1, 1, 3}, "Syntax error in file {path}:\n{reason}\n", [this] { read(); }},
+        {"zarni/1.0/b.build.inf3", {1, 1, 1, 3}, "Syntax error in file {path}:\n{reason}\n",
+         [this] { BuildInfFile(path("zarni/1.0/b.build.inf3"), "1.0/b.build.inf3", ModelSettings::catalogue()); }},
+    };
+    for (const File& file : files) {
+        for (const Fault& fault : faults) {
+            SCOPED_TRACE(std::string(file.name) + ", " + fault.name);
+            write("products.inf3", rootFile("<product id=\"zarni\" name=\"Zarni\" reference=\"zarni/product.inf3\"/>"));
+            write("zarni/product.inf3", productFile(release("zarni-1.0", "1.0")));
+            write(file.name, fault.content);
+            std::string expected = file.text;
+            boost::replace_all(expected, "{path}", path(file.name));
+            boost::replace_all(expected, "{reason}", fault.reason);
+            expectError(file.read, file.codes, expected);
+        }
     }
 }

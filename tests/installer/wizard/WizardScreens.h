@@ -3,6 +3,7 @@
 #include "common/Lock.h"
 #include "common/Progress.h"
 #include "tests/common/PrivateNamespace.h"
+#include "tests/common/PrivateProgress.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestPaths.h"
@@ -48,26 +49,5 @@ inline std::optional<std::vector<std::string>> inPrivateVar(const std::function<
     return texts;
 }
 
-// Tests whose pages may act on a termination signal: the progress status is
-// marked failed then, so the test runs in a private IPC namespace with a lock
-// file of its own, and no signal is left over for the next test.
-class WizardTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        std::string why;
-        if (!enterPrivateIpcNamespace(&why)) KW_SKIP_UNAVAILABLE(why);
-        defaultLockPath_ = Lock::filePath();
-        Lock::setFilePath(lockDirectory_.path() + "/kvo-installer.lock");
-        Progress::resetTermination();
-    }
-    void TearDown() override
-    {
-        Progress::resetTermination();
-        if (!defaultLockPath_.empty()) Lock::setFilePath(defaultLockPath_);
-    }
-
-private:
-    TempDir lockDirectory_;
-    std::string defaultLockPath_;
-};
+// Tests whose pages may act on a termination signal.
+class WizardTest : public PrivateProgressTest {};
