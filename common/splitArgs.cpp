@@ -11,6 +11,10 @@ bool isWhite(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+// The lines are the values the wizard's pages send: a line that cannot be split
+// is the operator's input, as any other form value that cannot be used.
+error inputError() { return error(2, 1, 1, 2); }
+
 }  // namespace
 
 std::vector<std::string> splitArgs(const std::string& line)
@@ -41,7 +45,7 @@ std::vector<std::string> splitArgs(const std::string& line)
                 word += c;
             }
             if (closed && i < size && !isWhite(line[i]))
-                throw error(0, 1, 1, 2) << (Messages::format("err_spsepval") % line);
+                throw inputError() << (Messages::format("err_spsepval") % line);
         } else {
             while (i < size && !isWhite(line[i])) word += line[i++];
         }

@@ -8,5 +8,6 @@
 // double-quoted word a backslash makes the next character literal. Quotes inside
 // a plain word are ordinary characters. An unclosed quote takes the rest of the
 // line. A closing quote not followed by white space or the end of the line raises
-// error (0,1,1,2) "err_spsepval" naming the line.
+// "err_spsepval" naming the line, an inputError: the lines are the values the
+// wizard's pages send.
 std::vector<std::string> splitArgs(const std::string& line);

@@ -49,6 +49,9 @@ std::string requiredAttribute(const TiXmlElement& element, const char* name)
     return *value;
 }
 
+// A fault of this program that carries a descriptive text of its own.
+error internalTextError() { return error(3, 1, 1, 3); }
+
 }  // namespace
 
 Package::Predicate::~Predicate() = default;
@@ -175,7 +178,11 @@ bool Package::anyProvide(const Dependency& dependency) const
 
 void Package::readInfo()
 {
-    throw error(0, 1, 1, 3) << Messages::get("err_basepkg_noread");
+    // Only the record of a package file can read one: asking the base class is
+    // this program's own fault, told with the key's text.
+    error failure = internalTextError();
+    failure << Messages::get("err_basepkg_noread");
+    throw failure;
 }
 
 DependencyPtr Package::createDependency(const char* text) const

@@ -4,6 +4,7 @@
 #include "common/Messages.h"
 #include "common/Progress.h"
 #include "common/Redact.h"
+#include "common/StringUtils.h"
 #include "common/error.h"
 #include "installer/downloads/DownloadSeam.h"
 #include "installer/downloads/http_error.h"
@@ -39,14 +40,45 @@ void setOption(CURL* handle, CURLoption option, T value)
     if (curl_easy_setopt(handle, option, value) != CURLE_OK) throw setupError();
 }
 
-// What every transfer of the program shares: the protocols it may use (also after
-// a redirect), the time-outs, verification of the server's certificate and name
-// (never switched off; only the trust anchor can be replaced, by tests), and
+bool beginsOverHttps(const std::string& url)
+{
+    std::string scheme = url.substr(0, 6);
+    toLower(scheme);
+    return scheme == "https:";
+}
+
+// The protocols a redirect of `url` may lead to. A redirect never weakens the
+// channel: a transfer begun over HTTPS (whose server's certificate was checked)
+// goes on only over HTTPS, and FTP, which authenticates nothing, is never a
+// target. What arrives may end up run as root by the self-upgrade.
+const char* redirectProtocols(const std::string& url) { return beginsOverHttps(url) ? "https" : "http,https"; }
+
+// The failure text of a transfer that ended at a redirect it may not follow;
+// nothing for any other failure.
+std::optional<std::string> refusedRedirect(CURL* handle, CURLcode code, const std::string& url)
+{
+    long redirects = 0;
+    if (code != CURLE_UNSUPPORTED_PROTOCOL || curl_easy_getinfo(handle, CURLINFO_REDIRECT_COUNT, &redirects) != CURLE_OK ||
+        redirects == 0)
+        return std::nullopt;
+    const char* target = nullptr;
+    const std::string shown = curl_easy_getinfo(handle, CURLINFO_EFFECTIVE_URL, &target) == CURLE_OK && target
+                                  ? redact::url(target)
+                                  : std::string("another address");
+    return "The server redirected the download to " + shown + ", which is refused: " +
+           (beginsOverHttps(url) ? "a download begun over HTTPS is redirected only to HTTPS"
+                                 : "a download is redirected only to HTTP or HTTPS");
+}
+
+// What every transfer of the program shares: the protocols it may use (redirects
+// as strict as for HTTPS until the transfer's URL is known: redirectProtocols),
+// the time-outs, verification of the server's certificate and name (never
+// switched off; only the trust anchor can be replaced, by tests), and
 // signal-free name resolution, since downloads may run on several threads.
 void applyTransportSettings(CURL* handle, const DownloadSeam& seam, const char* protocols)
 {
     setOption(handle, CURLOPT_PROTOCOLS_STR, protocols);
-    setOption(handle, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+    setOption(handle, CURLOPT_REDIR_PROTOCOLS_STR, redirectProtocols("https:"));
     setOption(handle, CURLOPT_NOSIGNAL, 1L);
     setOption(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(seam.connectTimeout.count()));
     setOption(handle, CURLOPT_LOW_SPEED_LIMIT, seam.lowSpeedLimit);
@@ -186,6 +218,7 @@ void CurlDownloader::download(std::ostream& out)
         const std::size_t index = static_cast<std::size_t>(attempts_->value() % baseUrls_.size());
         url = baseUrls_[index] + name_;
         setOption(handle, CURLOPT_URL, url.c_str());
+        setOption(handle, CURLOPT_REDIR_PROTOCOLS_STR, redirectProtocols(url));
         Log(3, true) << "DEBUG: download attempt " << attempts_->value() + 1 << " of " << redact::url(url);
 
         impl_->peerAddress = unknownPeer;
@@ -206,7 +239,8 @@ void CurlDownloader::download(std::ostream& out)
             Log(1, true) << "Error: the download of " << redact::url(url) << " could not be stored";
             throw error(4, 1, 1, 2) << Messages::get("err_no_space2");
         }
-        failureText = impl_->errorBuffer[0] ? impl_->errorBuffer : curl_easy_strerror(code);
+        const std::optional<std::string> redirect = refusedRedirect(handle, code, url);
+        failureText = redirect ? *redirect : impl_->errorBuffer[0] ? impl_->errorBuffer : curl_easy_strerror(code);
 
         bool giveUp = false;
         if (code != CURLE_OK && isPermanentFailure(code)) {

@@ -10,8 +10,9 @@
 
 struct DownloadSeam;
 
-// The downloader over one libcurl easy handle: HTTP, HTTPS and FTP (redirects only
-// to those, at most one), peer verification always on, the connect time-out and
+// The downloader over one libcurl easy handle: HTTP, HTTPS and FTP (at most one
+// redirect: from HTTPS only to HTTPS, otherwise to HTTP or HTTPS, never to FTP),
+// peer verification always on, the connect time-out and
 // low-speed limit of DownloadSeam, the process-wide proxy. Each download has its
 // own error text; nothing raises through a libcurl callback (a failure inside one
 // stops the transfer and is raised once libcurl has returned).

@@ -20,6 +20,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,6 +34,7 @@
 #include <mutex>
 #include <optional>
 #include <sstream>
+#include <vector>
 
 namespace {
 
@@ -104,6 +106,7 @@ void stepDone(const std::string& step)
 }
 
 const char* const kCacheDirectory = "/var/cache/kestavine_installer";
+const char* const kBinaryPrefix = "kestavine_installer_";
 const char* const kDefaultBinaryDirectory = "Zarni_Installer";
 const char* const kVersionQuery = "--print-version-of-this-binary";
 constexpr int kVersionQueryLimitSeconds = 30;
@@ -225,6 +228,90 @@ void syncDirectory(const std::string& path)
     if (::fsync(fd) != 0) Log(2, true) << "Warning: syncing " << path << ": " << systemText(errno);
     ::close(fd);
 }
+
+// The cache directory opened for its lock: held exclusively while a run places
+// a binary (CacheWriter), tried by whoever opens the cache to clean it. An flock
+// belongs to the open file, so a second opening conflicts even in the same
+// process (the web back end fetches on a thread of its own).
+class CacheLock {
+public:
+    CacheLock() : fd_(::open(kCacheDirectory, O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    ~CacheLock()
+    {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    CacheLock(const CacheLock&) = delete;
+    CacheLock& operator=(const CacheLock&) = delete;
+
+    int fd() const { return fd_; }
+    // False, with errno set, when the lock is not taken.
+    bool take(bool wait)
+    {
+        if (fd_ < 0) return false;
+        for (;;) {
+            if (::flock(fd_, LOCK_EX | (wait ? 0 : LOCK_NB)) == 0) return true;
+            if (errno != EINTR) return false;
+        }
+    }
+
+private:
+    int fd_;
+};
+
+// Whether a name of the cache is what a replacement leaves when it stops before
+// its end: the hidden temporaries of a binary or of its digest
+// (".<name>.new", ".<name>.md5sum.new") and their download files (".tmp").
+bool isReplacementLeftover(const std::string& name)
+{
+    const std::string prefix = std::string(".") + kBinaryPrefix;
+    return name.compare(0, prefix.size(), prefix) == 0 && (endsWith(name, ".new") || endsWith(name, ".new.tmp"));
+}
+
+// Removes what a stopped or killed replacement left in the cache, unless a run
+// is placing a binary there right now: its temporaries are not leftovers.
+void removeLeftovers()
+{
+    CacheLock lock;
+    if (!lock.take(false)) {
+        const int code = errno;
+        if (code == EWOULDBLOCK)
+            Log(3, true) << "DEBUG: SelfUpgrade: a binary is being placed in the cache, its temporaries stay";
+        else
+            Log(2, true) << "Warning: SelfUpgrade: cannot lock " << kCacheDirectory << " to clean it: "
+                         << systemText(code);
+        return;
+    }
+    std::vector<std::string> leftovers;
+    if (DIR* directory = ::opendir(kCacheDirectory)) {
+        while (const dirent* entry = ::readdir(directory))
+            if (isReplacementLeftover(entry->d_name)) leftovers.push_back(entry->d_name);
+        ::closedir(directory);
+    }
+    for (const std::string& name : leftovers) {
+        // Relative to the locked directory, never through a link in the name.
+        if (::unlinkat(lock.fd(), name.c_str(), 0) == 0)
+            Log(2, true) << "SelfUpgrade: removed the leftover " << kCacheDirectory << "/" << name;
+        else if (errno != ENOENT)
+            Log(2, true) << "Warning: SelfUpgrade: cannot remove the leftover " << kCacheDirectory << "/" << name
+                         << ": " << systemText(errno);
+    }
+}
+
+// Held while a run fills the cache, so that no other opening of the cache takes
+// the run's temporaries for leftovers.
+class CacheWriter {
+public:
+    CacheWriter()
+    {
+        if (!lock_.take(true)) {
+            const int code = errno;
+            throw error(4, 1, 1, 2) << "Unable to lock " << kCacheDirectory << ": " << systemText(code);
+        }
+    }
+
+private:
+    CacheLock lock_;
+};
 
 void requireVersion(const std::string& path, const std::string& requiredVersion)
 {
@@ -364,6 +451,7 @@ std::string SelfUpgrade::getCacheDir()
         }
         ::umask(previous);
     }
+    removeLeftovers();
     return std::string(kCacheDirectory) + "/";
 }
 
@@ -385,7 +473,7 @@ std::string SelfUpgrade::binaryBaseName(const Opsys& system)
         version.clear();
         for (std::size_t i = 0; i < parts.size(); ++i) version += (i ? "." : "") + (parts[i].empty() ? "0" : parts[i]);
     }
-    return "kestavine_installer_" + system.vendor() + "_" + version + "_" + arch;
+    return kBinaryPrefix + system.vendor() + "_" + version + "_" + arch;
 }
 
 std::string SelfUpgrade::cachedBinaryName()
@@ -445,6 +533,7 @@ void SelfUpgrade::getNewVersion(const SourceUrl& source, int downloadRetries)
     const Required demand = required();
     try {
         const std::string cacheDirectory = getCacheDir();
+        const CacheWriter writer;
         // A demand's directory is the default or the catalogue's, below the
         // source ("" is the source itself); without a demand, the default.
         const std::string directory = demand.version.empty() ? kDefaultBinaryDirectory : demand.binaryDirectory;

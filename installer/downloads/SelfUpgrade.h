@@ -56,7 +56,10 @@ public:
     // is never started.
 
     // The cache directory with a trailing "/"; made readable by root only when
-    // missing.
+    // missing. Removes what a stopped or killed replacement left behind (the
+    // hidden ".new" and ".new.tmp" temporaries of any version), unless another
+    // run is placing a binary there right now: getNewVersion holds the cache's
+    // lock while it does.
     static std::string getCacheDir();
     // "kestavine_installer_" + vendor + "_" + short version + "_" + architecture of
     // the running system, or of `system`.

@@ -67,9 +67,13 @@ std::string lineForMessage(const std::string& line, std::size_t keyStart, std::s
     return line.substr(0, valueStart) + (equals == std::string::npos ? " " : "") + redact::mask;
 }
 
+// A line the operator wrote (rc file, "options.ini", --set-option, the install
+// command's --options) that cannot be read: a user error, mended by the operator.
+error inputError() { return error(2, 1, 1, 2); }
+
 error lineError(const char* key, const std::string& shownLine)
 {
-    error failure(2, 1, 1, 2);
+    error failure = inputError();
     failure << (Messages::format(key) % shownLine);
     return failure;
 }
@@ -209,7 +213,7 @@ bool Options::readRcLine(std::istream& in, std::string& key, std::string& value,
     const bool settingIds = form != LineForm::rcFile;
     if (settingIds ? !isSettingIdCharacter(line[pos]) : !isAsciiLetter(line[pos])) {
         // The text of this key ends where the name it complains of goes.
-        error failure(2, 1, 1, 2);
+        error failure = inputError();
         failure << Messages::get("err_rc_param") << "'" << lineForMessage(line, pos, pos, settingIds) << "'";
         throw failure;
     }
@@ -231,7 +235,7 @@ bool Options::readRcLine(std::istream& in, std::string& key, std::string& value,
             ++pos;
             for (;;) {
                 if (pos >= line.size()) {
-                    error failure(0, 1, 1, 0);
+                    error failure = inputError();
                     failure << Messages::get("err_noquote_closed");
                     throw failure;
                 }

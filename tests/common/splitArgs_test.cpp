@@ -51,7 +51,8 @@ TEST(SplitArgs, ClosingQuoteFollowedByTextIsASyntaxError)
 {
     for (const std::string line : {"'a'b", "x \"a b\"c d", "''x"}) {
         SCOPED_TRACE(line);
-        expectError([&] { splitArgs(line); }, {0, 1, 1, 2}, (Messages::format("err_spsepval") % line).str() + "\n");
+        // The lines are values the wizard's pages send: the operator's input.
+        expectError([&] { splitArgs(line); }, {2, 1, 1, 2}, (Messages::format("err_spsepval") % line).str() + "\n");
     }
 }
 

@@ -44,7 +44,7 @@ TEST(ExtCatalogPackage, CannotReadAFile)
 {
     ExtCatalogPackage package("ext");
     if (const auto e = expectError([&] { package.readInfo(); })) {
-        EXPECT_EQ(e->errorClass(), 0);
+        EXPECT_STREQ(e->className(), "internal");
         EXPECT_NE(e->text().find(Messages::get("err_basepkg_noread")), std::string::npos);
     }
 }

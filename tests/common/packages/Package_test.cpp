@@ -343,11 +343,8 @@ TEST(Package, SizesAndTimesFromText)
 TEST(Package, BaseCannotReadItsFile)
 {
     Package package("foo", std::string("1.0"));
-    if (const auto e = expectError([&] { package.readInfo(); })) {
-        EXPECT_EQ(e->errorClass(), 0);
-        EXPECT_EQ(e->support(), 3);
-        EXPECT_NE(e->text().find(Messages::get("err_basepkg_noread")), std::string::npos);
-    }
+    // A fault of this program, told as one with its own text.
+    expectError([&] { package.readInfo(); }, {3, 1, 1, 3}, Messages::get("err_basepkg_noread") + "\n");
 }
 
 std::string md5sumOf(const std::string& path)

@@ -230,6 +230,57 @@ TEST_F(CurlDownloaderTest, RedirectToLocalFileIsRefusedAtOnce)
     EXPECT_EQ(server.requests().size(), 1u);
 }
 
+// One redirect is followed, never to a weaker channel: a download begun over
+// HTTPS goes on only over HTTPS, and FTP is never a target. A refused redirect
+// fails at once, without retries, says where it led, and nothing is asked of
+// or read from its target.
+TEST_F(CurlDownloaderTest, RedirectNeverLeavesHttpsNorLeadsToFtp)
+{
+    const TestCertificates certificates;
+    QuickDownloads trusting(certificates.caFile());
+    const std::string moved = "the file that moved";
+    writeTestFile(root.path() + "/moved/file.bin", moved);
+    HttpTestServer plainTarget(root.path());
+    HttpTestServer secureTarget(root.path(), {}, &certificates);
+    const std::string toPlain = plainTarget.baseUrl() + "moved/file.bin";
+    const std::string toSecure = secureTarget.baseUrl() + "moved/file.bin";
+    const std::string toFtp = "ftp://127.0.0.1:" + std::to_string(plainTarget.port()) + "/moved/file.bin";
+    const std::string onlyHttps = "a download begun over HTTPS is redirected only to HTTPS";
+    const std::string onlyHttp = "a download is redirected only to HTTP or HTTPS";
+    struct Case {
+        const char* name;
+        bool fromHttps;
+        std::string target;
+        std::string refusal;  // empty: followed
+    };
+    const Case cases[] = {
+        {"https to http", true, toPlain, onlyHttps}, {"https to ftp", true, toFtp, onlyHttps},
+        {"http to ftp", false, toFtp, onlyHttp},     {"https to https", true, toSecure, ""},
+        {"http to http", false, toPlain, ""},        {"http to https", false, toSecure, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpTestServer origin(root.path(), {{"/dir/file.bin", "redirect", c.target}},
+                              c.fromHttps ? &certificates : nullptr);
+        auto downloader = downloaderFor("file.bin", {origin.baseUrl() + "dir/"});
+        std::ostringstream out;
+        if (c.refusal.empty()) {
+            downloader->download(out);
+            EXPECT_EQ(out.str(), moved);
+        } else {
+            expectError([&] { downloader->download(out); }, {4, 1, 1, 2},
+                        HasSubstr("The server redirected the download to " + c.target + ", which is refused: " +
+                                  c.refusal));
+            EXPECT_EQ(out.str(), "");
+            EXPECT_EQ(downloader->attempts()->value(), 0u);
+        }
+        EXPECT_THAT(origin.requests(), ElementsAre("GET /dir/file.bin"));
+    }
+    EXPECT_TRUE(trusting.waits().empty());
+    EXPECT_THAT(plainTarget.requests(), ElementsAre("GET /moved/file.bin")) << "only from http to http";
+    EXPECT_THAT(secureTarget.requests(), ElementsAre("GET /moved/file.bin", "GET /moved/file.bin"));
+}
+
 // A stream that takes no more data (a full disk) fails the download at once.
 TEST_F(CurlDownloaderTest, FullDiskFailsAtOnceWithNoSpace)
 {

@@ -6,6 +6,7 @@
 #include "common/BuildInfo.h"
 #include "common/Opsys.h"
 #include "common/md5.h"
+#include "installer/downloads/DownloadSeam.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/HttpTestServer.h"
@@ -29,10 +30,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -390,6 +393,33 @@ protected:
     QuickDownloads quick;
 };
 
+// Fetches the required binary from `source` in a child process that is killed
+// at `step` of the replacement, or in the wait after a cut-off download
+// attempt; true when the child died by that kill.
+bool killedWhileReplacing(const std::string& source, const std::string& step)
+{
+    std::fflush(nullptr);
+    const pid_t replacing = ::fork();
+    if (replacing == 0) {
+        DownloadSeam killing = DownloadSeam::current();
+        killing.sleep = [](std::chrono::seconds) { ::raise(SIGKILL); };
+        const DownloadSeam::Override killed(killing);
+        SelfUpgrade::ReplacementStepHook hook([&step](const std::string& reached) {
+            if (reached == step) ::raise(SIGKILL);
+        });
+        try {
+            SelfUpgrade::getNewVersion(SourceUrl(source), kRetries);
+        } catch (...) {
+            // Not being killed shows as a normal exit below.
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    while (::waitpid(replacing, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+
 }  // namespace
 
 // The binary arrives checked, read-and-execute for root only, with its digest
@@ -535,6 +565,160 @@ TEST_F(SelfUpgradeFetchTest, HttpsNeedsTheTrustAnchor)
     QuickDownloads trusting(certificates.caFile());
     skipOrExpect(withPrivateCache([&] {
         SelfUpgrade::getNewVersion(SourceUrl(https.baseUrl()), kRetries);
+        EXPECT_EQ(cacheSnapshot()[cachedName()], std::to_string(0500) + ":" + binary);
+        return 0;
+    }));
+}
+
+// An HTTPS source whose binary and digest are redirected to a plain-HTTP host
+// serving another script with its own digest: the redirect is refused, with or
+// without the digest in the catalogue, nothing is asked of that host and the
+// cache stays empty.
+TEST_F(SelfUpgradeFetchTest, RedirectFromHttpsToHttpIsRefused)
+{
+    const TestCertificates certificates;
+    TempDir elsewhere;
+    const std::string other = fakeInstaller(kRequired) + "# another script\n";
+    writeFileWithDirectories(elsewhere.path() + "/kitwright-bin", other);
+    writeFileWithDirectories(elsewhere.path() + "/kitwright-bin.md5sum", md5String(other) + "\n");
+    HttpTestServer plain(elsewhere.path());
+    HttpTestServer https(server.path(),
+                         {{"/Zarni_Installer/kitwright-bin", "redirect", plain.baseUrl() + "kitwright-bin"},
+                          {"/Zarni_Installer/kitwright-bin.md5sum", "redirect", plain.baseUrl() + "kitwright-bin.md5sum"}},
+                         &certificates);
+    QuickDownloads trusting(certificates.caFile());
+    for (const bool digestInCatalogue : {true, false}) {
+        SCOPED_TRACE(digestInCatalogue ? "digest in the catalogue" : "digest from the server");
+        demand(digestInCatalogue ? md5String(binary) : std::string());
+        skipOrExpect(withPrivateCache([&] {
+            expectError([&] { SelfUpgrade::getNewVersion(SourceUrl(https.baseUrl()), kRetries); }, {4, 1, 1, 2},
+                        HasSubstr("The server redirected the download to " + plain.baseUrl() +
+                                  "kitwright-bin" + (digestInCatalogue ? "" : ".md5sum") +
+                                  ", which is refused: a download begun over HTTPS is redirected only to HTTPS"));
+            EXPECT_TRUE(cacheSnapshot().empty());
+            return 0;
+        }));
+    }
+    EXPECT_TRUE(plain.requests().empty());
+    EXPECT_THAT(https.requests(), ::testing::ElementsAre("GET /Zarni_Installer/kitwright-bin",
+                                                         "GET /Zarni_Installer/kitwright-bin.md5sum"));
+}
+
+// Whatever opens the cache removes what a stopped replacement left there, for
+// any version: the hidden temporaries of a binary and of its digest. Cached
+// pairs and other files stay.
+TEST_F(SelfUpgradeFetchTest, OpeningTheCacheRemovesLeftoversOfAnyVersion)
+{
+    HttpTestServer http(server.path());
+    // Older than the running program, so that no start-up switches to it.
+    const std::string earlier = SelfUpgrade::binaryBaseName() + "_0.0.9";
+    const std::string kept = fakeInstaller("0.0.9");
+    struct Opening {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Opening openings[] = {
+        {"the cache directory", [] { SelfUpgrade::getCacheDir(); }},
+        {"a start-up",
+         [] {
+             StartupArguments::keep({"/usr/sbin/kitwright"});
+             SelfUpgrade::switchToCachedVersion();
+         }},
+        {"the fetch of another version", [&] { SelfUpgrade::getNewVersion(SourceUrl(http.baseUrl()), kRetries); }},
+    };
+    for (const Opening& opening : openings) {
+        SCOPED_TRACE(opening.name);
+        SelfUpgrade::resetRequired();
+        if (std::string(opening.name) == "the fetch of another version") demand(md5String(binary));
+        skipOrExpect(withPrivateCache([&] {
+            SelfUpgrade::getCacheDir();
+            writeFileWithDirectories(kCache + earlier, kept);
+            EXPECT_EQ(::chmod((kCache + earlier).c_str(), 0500), 0);
+            writeFileWithDirectories(kCache + earlier + ".md5sum", md5String(kept));
+            writeFileWithDirectories(kCache + std::string(".notes.new"), "not the installer's");
+            for (const std::string& leftover : {"." + earlier + ".new", "." + earlier + ".new.tmp",
+                                                "." + earlier + ".md5sum.new", "." + earlier + ".md5sum.new.tmp"})
+                writeFileWithDirectories(kCache + leftover, "part of a download");
+            opening.open();
+            std::map<std::string, std::string> left = cacheSnapshot();
+            left.erase(cachedName());
+            left.erase(cachedName() + ".md5sum");
+            EXPECT_EQ(left, (std::map<std::string, std::string>{
+                                {earlier, std::to_string(0500) + ":" + kept},
+                                {earlier + ".md5sum", std::to_string(0644) + ":" + md5String(kept)},
+                                {".notes.new", std::to_string(0644) + ":not the installer's"}}));
+            return 0;
+        }));
+    }
+    StartupArguments::keep({"kitwright"});
+}
+
+// A kill while the binary or its digest is downloaded (here in the wait after a
+// cut-off attempt), or at a step after the download, leaves hidden temporaries;
+// the next opening of the cache removes them, whatever version comes next.
+TEST_F(SelfUpgradeFetchTest, KilledReplacementLeavesNothingAfterTheNextOpening)
+{
+    struct Case {
+        const char* name;
+        std::string truncated;  // the file the server cuts off, killed in the wait; empty: none
+        bool digestInCatalogue;
+        std::string step;  // the step killed at; empty: none
+        std::string leftover;
+    };
+    const std::string name = cachedName();
+    const Case cases[] = {
+        {"binary downloading", "/Zarni_Installer/kitwright-bin", true, "", "." + name + ".new.tmp"},
+        {"digest downloading", "/Zarni_Installer/kitwright-bin.md5sum", false, "", "." + name + ".md5sum.new.tmp"},
+        {"fetched", "", true, "fetched", "." + name + ".new"},
+        {"sealed", "", true, "sealed", "." + name + ".new"},
+        {"version checked", "", false, "version checked", "." + name + ".new"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<HttpTestServer::Behaviour> behaviours;
+        if (!c.truncated.empty()) behaviours.push_back({c.truncated, "truncate", "10"});
+        HttpTestServer http(server.path(), behaviours);
+        demand(c.digestInCatalogue ? md5String(binary) : std::string());
+        skipOrExpect(withPrivateCache([&] {
+            SelfUpgrade::getCacheDir();
+            EXPECT_TRUE(killedWhileReplacing(http.baseUrl(), c.step));
+            EXPECT_EQ(cacheSnapshot().count(c.leftover), 1u) << "the kill leaves the temporary";
+
+            SelfUpgrade::resetRequired();
+            SelfUpgrade::getCacheDir();
+            for (const auto& entry : cacheSnapshot()) EXPECT_NE(entry.first[0], '.') << entry.first;
+            return 0;
+        }));
+    }
+}
+
+// A replacement in progress keeps its temporaries while another run opens the
+// cache (a status query's start-up, say): the fetch goes on and succeeds.
+TEST_F(SelfUpgradeFetchTest, AnotherOpeningKeepsTheTemporariesOfAReplacementInProgress)
+{
+    HttpTestServer http(server.path());
+    demand(md5String(binary));
+    skipOrExpect(withPrivateCache([&] {
+        const std::string temporary = SelfUpgrade::getCacheDir() + "." + cachedName() + ".new";
+        int openerStatus = -1;
+        bool keptWhileFetching = false;
+        {
+            SelfUpgrade::ReplacementStepHook hook([&](const std::string& step) {
+                if (step != "fetched") return;
+                std::fflush(nullptr);
+                const pid_t opener = ::fork();
+                if (opener == 0) {
+                    SelfUpgrade::getCacheDir();
+                    ::_exit(0);
+                }
+                while (::waitpid(opener, &openerStatus, 0) < 0 && errno == EINTR) {
+                }
+                keptWhileFetching = ::access(temporary.c_str(), F_OK) == 0;
+            });
+            SelfUpgrade::getNewVersion(SourceUrl(http.baseUrl()), kRetries);
+        }
+        EXPECT_EQ(openerStatus, 0);
+        EXPECT_TRUE(keptWhileFetching);
         EXPECT_EQ(cacheSnapshot()[cachedName()], std::to_string(0500) + ":" + binary);
         return 0;
     }));
@@ -692,23 +876,7 @@ TEST_F(SelfUpgradeFetchTest, CrashAtAnyStepLeavesAWholeVerifiedBinaryOrNone)
             EXPECT_EQ(::chmod(path.c_str(), 0500), 0);
             writeFileWithDirectories(path + ".md5sum", md5String(old));
 
-            std::fflush(nullptr);
-            const pid_t replacing = ::fork();
-            if (replacing == 0) {
-                SelfUpgrade::ReplacementStepHook hook([&c](const std::string& step) {
-                    if (step == c.step) ::raise(SIGKILL);
-                });
-                try {
-                    SelfUpgrade::getNewVersion(SourceUrl(http.baseUrl()), kRetries);
-                } catch (...) {
-                    // Not reaching the step shows as a normal exit below.
-                }
-                ::_exit(0);
-            }
-            int status = 0;
-            while (::waitpid(replacing, &status, 0) < 0 && errno == EINTR) {
-            }
-            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+            EXPECT_TRUE(killedWhileReplacing(http.baseUrl(), c.step));
             const std::string placed = readFile(path);
             EXPECT_TRUE(placed == old || placed == binary);
 

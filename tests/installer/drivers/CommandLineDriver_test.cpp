@@ -86,6 +86,27 @@ TEST_F(CommandLineDriver, BadOptionsChangeNothing)
     }
 }
 
+// A setting text on the command line is the operator's own input: one that the
+// program cannot read is answered with the class "user", in both syntaxes.
+TEST_F(CommandLineDriver, UnreadableSettingTextIsTheOperatorsError)
+{
+    const std::vector<std::string> runs[] = {
+        {"install", "zarni", "--preset", "Typical", "--dry-run", "--options", "note=\"open", "--xml"},
+        {"--enable-xml-output", "--select-product-id", "zarni", "--set-option", "note=\"open", "--show-releases"},
+    };
+    for (const std::vector<std::string>& arguments : runs) {
+        SCOPED_TRACE(arguments.front());
+        const PrivateHostResult result = kitwright(arguments);
+        KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+        const XmlLint lint(result.out);
+        EXPECT_EQ(lint.complaints(), "") << result.out;
+        EXPECT_EQ(lint.attribute("/kitwright", "status"), "error") << result.out;
+        EXPECT_EQ(lint.attribute("/kitwright", "error_class"), "user") << result.out;
+        EXPECT_EQ(lint.attribute("/kitwright", "error_message"), Messages::get("err_noquote_closed") + "\n");
+        EXPECT_EQ(below(result.listing, "/etc/apt"), "") << "the package configuration is as it was";
+    }
+}
+
 // A query in the command syntax and in the older option syntax, as text and as
 // XML. One test per query: each runs the program four times.
 namespace {
