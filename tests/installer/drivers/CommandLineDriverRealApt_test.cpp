@@ -259,8 +259,14 @@ std::string auditOf(const std::string& state)
 // --status-fd form) and, at the `occurrence`th whose "N LINE" matches the
 // shell "case" pattern, writes the line to /root/killed-at and ends every
 // process in the root but its init. kKillPointRemoved takes it away again.
-std::string killPointLogger(const std::string& pattern, int occurrence = 1)
+// dpkg tells its logger of a state just before it journals it, so the cut
+// races the journal; a `journaled` shell condition, when given, is waited for
+// (at most 10 s) before the cut, to place it after the journal write.
+std::string killPointLogger(const std::string& pattern, int occurrence = 1, const std::string& journaled = "")
 {
+    const std::string settle =
+        journaled.empty() ? std::string()
+                          : "i=0; until " + journaled + " || [ $i -ge 100 ]; do sleep 0.1; i=$((i + 1)); done; ";
     return "printf 'status-logger=/usr/local/bin/kill-point\\n' >/etc/dpkg/dpkg.cfg.d/kill-point; "
            "cat >/usr/local/bin/kill-point <<'EOF'\n"
            "#!/bin/sh\n"
@@ -269,7 +275,8 @@ std::string killPointLogger(const std::string& pattern, int occurrence = 1)
            "while read -r line; do\n"
            "    n=$((n + 1)); echo $n >/root/lines\n"
            "    case \"$n $line\" in " + pattern + ") m=$((m + 1)); echo $m >/root/matches ;; *) continue ;; esac\n"
-           "    [ $m -lt " + std::to_string(occurrence) + " ] || { echo \"$line\" >/root/killed-at; kill -9 -1; exit 0; }\n"
+           "    [ $m -lt " + std::to_string(occurrence) + " ] || { " + settle +
+           "echo \"$line\" >/root/killed-at; kill -9 -1; exit 0; }\n"
            "done\n"
            "EOF\n"
            "chmod 0755 /usr/local/bin/kill-point; ";
@@ -684,6 +691,8 @@ struct UpgradeKillPoint {
     const char* left;
     // The first run after the cut refuses and names commands.
     bool refused;
+    // What the cut waits for to be journaled (a shell condition), if anything.
+    const char* journaled;
 };
 
 void PrintTo(const UpgradeKillPoint& point, std::ostream* out) { *out << point.name; }
@@ -700,7 +709,7 @@ TEST_P(RealAptProgramUpgradeKill, TheSameUpgradeOrTheCommandsItNamesMendIt)
     session.add("before", "kitwright install zarni 1.0.0 --preset Typical" + source);
     session.add("killed", "mkfifo /run/zarni-held; " +
                               killPointLogger(std::string("*'status: zarni-base'*': ") + point.state + "'",
-                                              point.occurrence) +
+                                              point.occurrence, point.journaled) +
                               upgrade);
     session.add("killed-state", "rm /run/zarni-held; " + std::string(kKillPointRemoved) + kDpkgState);
     // The same upgrade; after a refusal, each command its answer names in
@@ -753,8 +762,12 @@ INSTANTIATE_TEST_SUITE_P(RealAptProgram, RealAptProgramUpgradeKill,
                              // dpkg tells its logger of the state around the moment
                              // it journals it: the old version is found half-installed
                              // or already unpacked, and to be reinstalled either way.
-                             UpgradeKillPoint{"Unpack", "half-installed", 1, "\nzarni-base i[HU]R1\\.0\\.0-1\n", true},
-                             UpgradeKillPoint{"Configure", "half-configured", 2, "\nzarni-base iF 1\\.1\\.0-1\n", false}),
+                             UpgradeKillPoint{"Unpack", "half-installed", 1, "\nzarni-base i[HU]R1\\.0\\.0-1\n", true,
+                                              ""},
+                             // The held postinst keeps it half-configured once
+                             // journaled: the cut waits for that.
+                             UpgradeKillPoint{"Configure", "half-configured", 2, "\nzarni-base iF 1\\.1\\.0-1\n", false,
+                                              "dpkg-query -W -f='${db:Status-Abbrev}' zarni-base | grep -q '^iF'"}),
                          [](const ::testing::TestParamInfo<UpgradeKillPoint>& info) {
                              return std::string(info.param.name);
                          });
