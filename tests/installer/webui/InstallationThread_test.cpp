@@ -116,6 +116,16 @@ TEST_F(InstallationThreadTest, WhatTheJobLeavesForTheLoopWakesItAtItsEnd)
              failure();
          }, false, true, SIGTERM},
         {"handed on before the job's last check", handedOn, true, true, 0},
+        // A catch-all on the job's thread (around the commands a failure
+        // report runs) swallowed the interruption: the stop is kept all the same.
+        {"handed on, swallowed, then a failure ends the job", [&] {
+             handedOn();
+             try {
+                 Progress::checkTermination();
+             } catch (...) {
+             }
+             failure();
+         }, true, true, 0},
         {"a stop of the run", [] { driver::raiseSystemExit(3); }, true, true, 0},
         {"a failure", failure, false, false, 0},
         {"no termination", [] {}, false, false, 0},

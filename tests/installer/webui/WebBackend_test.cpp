@@ -838,6 +838,46 @@ TEST_F(WebBackendProgram, AStopTheJobActedOnEndsTheRunWhenTheJobEnds)
     EXPECT_THAT(result.err, Not(HasSubstr(Messages::get("webinterface_exit_by_timeout"))));
 }
 
+// A stop that comes while the failed job reports its failure: the SELinux mode
+// query that the report runs is held until the stop ends it. The failure is
+// told whole, and the stop still ends the run as an interruption once the job
+// has ended. The program's idle wait is cut to 20 seconds: a stop lost on the
+// job's thread would end the run there as an idle exit.
+TEST_F(WebBackendProgram, AStopWhileTheFailureIsReportedEndsTheRunAsAnInterruption)
+{
+    offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
+    host_.tools().behave("apt-get", failingInstallation);
+    const std::string gate = host_.scratch() + "/selinux-query-gate";
+    ::mkfifo(gate.c_str(), 0600);
+    // Nobody ever writes to the gate: only the stop ends the query.
+    host_.tools().behave("getenforce", ": > '" + gate + ".held'\nread -r _ < '" + gate + "' || :\n");
+    const PrivateHostResult result = serve(
+        [&gate](BackendSocketClient& client, Transcript& transcript, pid_t program) {
+            startTypicalInstallation(client, transcript);
+            const bool held = BackendSocketClient::waitForPath(gate + ".held", std::chrono::seconds(300));
+            transcript.add(held ? "reporting" : "never reported");
+            ::kill(program, SIGTERM);
+            transcript.add(exitCodeOf(program));
+            const std::string log = privatehost::readWhole(backendLog);
+            transcript.add(log.find("Error: " + Messages::get("err_debinstall")) != std::string::npos
+                               ? "the failure was told"
+                               : "the failure was not told");
+            transcript.add(log.find("Error: " + Progress::Interrupted::message() + "\n") != std::string::npos
+                               ? "the run ended as interrupted"
+                               : "no interruption logged");
+        },
+        {}, nullptr, false, {testpaths::shortWaitProgram(), "20000"});
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    const std::vector<std::string> t = Transcript::entries(result.during);
+    ASSERT_EQ(t.size(), 5u) << result.during << result.out << result.err;
+    EXPECT_EQ(t[0], "ok installation");
+    EXPECT_EQ(t[1], "reporting");
+    EXPECT_EQ(t[2], "2") << result.out << result.err;
+    EXPECT_EQ(t[3], "the failure was told");
+    EXPECT_EQ(t[4], "the run ended as interrupted");
+    EXPECT_THAT(result.err, Not(HasSubstr(Messages::get("webinterface_exit_by_timeout"))));
+}
+
 TEST_F(WebBackendProgram, AReloadThatFailsAfterTheInstallationAnswersTheListWithItsError)
 {
     offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
