@@ -47,55 +47,48 @@ void reportJobFailure(error& failure)
 void InstallationThread::do_job()
 {
     Log(3, true) << "DEBUG: InstallationThread: do_job() entry.";
+    bool success = false;
+    std::exception_ptr kept;
     try {
         work_();
-        success_.store(true, std::memory_order_relaxed);
+        success = true;
         Progress::checkTermination();
         Progress::finish();
     } catch (error& failure) {
-        success_.store(false, std::memory_order_relaxed);
+        success = false;
         reportJobFailure(failure);
         Progress::fail(failure.userText());
     } catch (const PkgManager::unhappy&) {
-        success_.store(false, std::memory_order_relaxed);
+        success = false;
         Log(1, true) << "Unexpected 'unhappy' exception caught";
         Progress::fail("Unexpected 'unhappy' exception caught");
     } catch (const driver::SystemExit&) {
-        success_.store(false, std::memory_order_relaxed);
+        success = false;
         Log(2, true) << "Background installation job was terminated by SystemExit exception";
-        kept_ = std::current_exception();
+        kept = std::current_exception();
     } catch (const Progress::Interrupted&) {
-        success_.store(false, std::memory_order_relaxed);
+        success = false;
         Log(1, true) << "Background installation job was cancelled by user";
-        kept_ = std::current_exception();
+        kept = std::current_exception();
     } catch (const std::exception& failure) {
-        success_.store(false, std::memory_order_relaxed);
+        success = false;
         Log(1, true) << "Unexpected exception: " << failure.what();
         Progress::fail(std::string("Unexpected exception: ") + failure.what());
     } catch (...) {
         // The job thread must never end by an exception: the process would abort.
-        success_.store(false, std::memory_order_relaxed);
+        success = false;
         Log(1, true) << "Unexpected exception caught";
         Progress::fail("Unexpected exception caught");
     }
-    if (kept_)
+    if (kept) {
         Log(3, true) << "The exception from background installation thread was saved to be re-thrown into main";
-    else if (afterWork_)
+        outcome_.keep(kept);
+    } else if (afterWork_) {
         afterWork_();
-    finished_.store(true);
-    // The command loop may be waiting for a command that never comes (the
-    // browser was closed): what the job leaves for it wakes it. A kept stop or
-    // interruption the loop raises again; a termination handed on to the job
-    // after its last check is still pending, and the loop acts on it itself.
-    if (kept_)
-        Progress::wakeTerminationWaiters();
-    else
-        Progress::wakeIfTerminationPending();
-}
-
-void InstallationThread::rethrowKept() const
-{
-    if (kept_) std::rethrow_exception(kept_);
+    }
+    // Also keeps a stop that came after the work's last check, or that a
+    // handler on this thread swallowed while the failure was reported.
+    outcome_.end(success);
 }
 
 std::string InstallationThread::consoleText()

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "common/Log.h"
+#include "installer/webui/JobOutcome.h"
 
-#include <atomic>
 #include <cstddef>
-#include <exception>
 #include <functional>
 #include <thread>
 
@@ -15,13 +14,10 @@ class error;
 // command loop, which keeps answering the front end while the job runs on its
 // own thread.
 //
-// Threads: the job thread writes `success` and the kept exception, and then,
-// as its last write, `finished`; the main thread reads `finished` before it
-// looks at the others. `finished` is sequentially consistent, as the
-// termination state is: a termination the loop hands on as the job ends is
-// seen either by the job's last look at it or by the loop's next look at
-// `finished`. Only the main thread writes final_status_asked and destroys the
-// job, which waits for the thread.
+// What the job leaves for the loop (its end, its success, a kept stop, whether
+// the outcome was told) is its JobOutcome, which states how it is shared
+// between the threads. Only the main thread destroys the job, which waits for
+// the thread.
 class InstallationThread {
 public:
     // What the job does; the handlers of do_job are around it.
@@ -43,20 +39,14 @@ public:
     // `error` is reported (error report unless marked, log) and marks the
     // shared progress status failed; a driver::SystemExit or
     // Progress::Interrupted is kept for the main thread; anything else is
-    // logged. Then `afterWork`, unless an exception was kept. Then `finished`;
-    // last, a kept exception (Progress::wakeTerminationWaiters) or a
-    // termination handed on to the job that it did not act on
-    // (Progress::wakeIfTerminationPending) wakes the command loop's wait.
+    // logged. Then `afterWork`, unless an exception was kept. Last, the
+    // outcome's end (JobOutcome::end), which also keeps a stop that no handler
+    // kept.
     void do_job();
 
-    bool finished() const { return finished_.load(); }
-    // Meaningful once finished.
-    bool success() const { return success_.load(std::memory_order_relaxed); }
-    bool final_status_asked() const { return finalStatusAsked_; }
-    void set_final_status_asked() { finalStatusAsked_ = true; }
-    // Once finished: raises the kept stop or interruption again, if any.
-    void rethrowKept() const;
-    bool hasKeptException() const { return static_cast<bool>(kept_); }
+    // What the job leaves for the command loop.
+    JobOutcome& outcome() { return outcome_; }
+    const JobOutcome& outcome() const { return outcome_; }
 
     // The operator-level text since the job's start.
     std::string consoleText();
@@ -70,10 +60,7 @@ private:
     Work afterWork_;
     Log::ConsoleMessages console_;
     std::size_t consolePosition_ = 0;
-    std::atomic<bool> finished_{false};
-    std::atomic<bool> success_{false};
-    bool finalStatusAsked_ = false;
-    std::exception_ptr kept_;
+    JobOutcome outcome_;
     std::thread thread_;
 };
 

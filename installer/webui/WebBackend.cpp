@@ -59,7 +59,7 @@ void WebBackend::run()
         // on it, whether a front end is left to ask for the outcome or not.
         raiseWhatTheJobKept();
         if (!jobTakesTermination()) Progress::checkTermination();
-        if (timeoutPending_ && (!job_ || job_->finished())) throw WebUiTransport::timeout();
+        if (timeoutPending_ && (!job_ || !job_->outcome().running())) throw WebUiTransport::timeout();
         if (exitRequested_) {
             // Lets the front end finish a page it may be serving (the exit need
             // not come from it) before it is stopped. Nothing tells the back end
@@ -74,13 +74,13 @@ void WebBackend::run()
         try {
             transport_->wait_command();
         } catch (const Progress::Interrupted& interruption) {
-            if (!jobTakesTermination()) throw;
+            // A job that has ended meanwhile refuses it: it ends the run here.
+            if (!job_ || !job_->outcome().handOnTermination(interruption.signal())) throw;
             Log(3, true) << "DEBUG: web_ui: swallowing interruption exception in main thread and reinjecting it to be "
                             "thrown in background installation thread instead (signal="
                          << interruption.signal() << ")";
-            Progress::passTerminationOn(interruption.signal());
-            // The job acts on it at its next check, or wakes the loop again if
-            // it ends without one; the loop must not wake for it now.
+            // The job acts on it, by its end at the latest, and wakes the loop
+            // with the stop it keeps; the loop must not wake for it now.
             Progress::drainTerminationWakeup();
             timeoutPending_ = false;
             continue;
@@ -101,9 +101,9 @@ void WebBackend::run()
 
 void WebBackend::raiseWhatTheJobKept() const
 {
-    if (!job_ || !job_->finished() || !job_->hasKeptException()) return;
+    if (!job_ || !job_->outcome().keepsStop()) return;
     Log(3, true) << "DEBUG: web_ui: re-throwing exception that occurred in background thread";
-    job_->rethrowKept();
+    job_->outcome().raiseKeptStop();
 }
 
 bool WebBackend::jobTakesTermination() const
@@ -111,7 +111,7 @@ bool WebBackend::jobTakesTermination() const
     // Also before its final status was read: a job that has ended checks no
     // more, and a stop handed to it would wait for the front end's next
     // command, which may never come. (A read final status implies the end.)
-    return job_ && !job_->finished();
+    return job_ && job_->outcome().running();
 }
 
 void WebBackend::handleCommand()
@@ -282,7 +282,7 @@ void WebBackend::dispatch(BackendProtocol::Request& request)
         fullReset();
         break;
     case Command::exit:
-        if (job_ && !job_->finished()) {
+        if (job_ && job_->outcome().running()) {
             // Ending now would stop the front end and leave the operator
             // without the job's outcome: the exit is refused instead.
             error failure(2, 1, 1, 1);
@@ -310,7 +310,7 @@ void WebBackend::getReleasesList()
     // Back to the installation page, where the front end reads the outcome:
     // only the reply that tells it lets the job go, however many lists are
     // asked before (two tabs, OK pressed twice).
-    if (!job_->finished() || !job_->final_status_asked()) throw BadPage();
+    if (!job_->outcome().told()) throw BadPage();
     Log(3, true) << "DEBUG: web_ui: clean-up bg_installation_job and all objects.";
     pages_.reset();
     presetProducts_.clear();
@@ -396,16 +396,16 @@ void WebBackend::sendProgress(bool delta)
 {
     Log(3, true) << "DEBUG: web_ui: begin of 'get_progress' command processing.";
     // Read before the text: a job that ends in between sends its last lines next time.
-    const bool finished = job_->finished();
+    const bool finished = !job_->outcome().running();
     // The raw capture: the front end encodes it for its page.
     const std::string text = delta ? job_->newConsoleLines() : job_->consoleText();
     // The outcome goes with the last output, never before it: only a reply that
     // carries it has given the final status, after which the job may go.
     const bool done = finished && text.size() <= 2;
-    reply_->sendProgress(text, done, finished && job_->success(), session_.builds());
+    reply_->sendProgress(text, done, finished && job_->outcome().succeeded(), session_.builds());
     Log(3, true) << "DEBUG: web_ui: bg_installation_job: finished = " << (finished ? "true" : "false");
     if (done) {
-        job_->set_final_status_asked();
+        job_->outcome().markTold();
         Log(3, true) << "DEBUG: web_ui: bg_installation_job->final_status_asked = true in get_progress.";
         raiseWhatTheJobKept();
         return;

@@ -63,12 +63,12 @@ TEST_F(InstallationThreadTest, OutcomeAndKeptExceptions)
         SCOPED_TRACE(c.name);
         Progress::resetTermination();
         InstallationThread job(c.work);
-        EXPECT_FALSE(job.finished());
+        EXPECT_TRUE(job.outcome().running());
         job.do_job();
-        EXPECT_TRUE(job.finished());
-        EXPECT_EQ(job.success(), c.success);
-        EXPECT_EQ(job.hasKeptException(), c.kept);
-        EXPECT_FALSE(job.final_status_asked());
+        EXPECT_FALSE(job.outcome().running());
+        EXPECT_EQ(job.outcome().succeeded(), c.success);
+        EXPECT_EQ(job.outcome().keepsStop(), c.kept);
+        EXPECT_FALSE(job.outcome().told());
     }
 }
 
@@ -77,7 +77,7 @@ TEST_F(InstallationThreadTest, KeptExceptionsAreRaisedAgainInTheMainThread)
     InstallationThread stopped([] { driver::raiseSystemExit(3); });
     stopped.do_job();
     try {
-        stopped.rethrowKept();
+        stopped.outcome().raiseKeptStop();
         FAIL() << "nothing raised";
     } catch (const driver::SystemExit& exit) {
         EXPECT_EQ(exit.code, 3);
@@ -85,11 +85,12 @@ TEST_F(InstallationThreadTest, KeptExceptionsAreRaisedAgainInTheMainThread)
 }
 
 // The command loop waits for the next command while the job runs, and none
-// may come (the browser was closed). What the job leaves for the loop to act
-// on wakes that wait at the job's end: a stop or interruption it kept, which
-// the loop raises again, and a termination handed on to it after its last
-// check (it ends by a failure it reports), which the loop's own check acts on.
-// A job that leaves nothing wakes nobody: the front end reads its outcome.
+// may come (the browser was closed). A stop the job leaves for the loop wakes
+// that wait at the job's end: a stop of the run or an interruption, also one
+// handed on to it after its last check (it ends by a failure it reports) and
+// one that a handler on its thread swallowed; the loop raises it again and
+// finds nothing else to act on. A job that leaves nothing wakes nobody: the
+// front end reads its outcome.
 TEST_F(InstallationThreadTest, WhatTheJobLeavesForTheLoopWakesItAtItsEnd)
 {
     const auto handedOn = [] {
@@ -114,7 +115,7 @@ TEST_F(InstallationThreadTest, WhatTheJobLeavesForTheLoopWakesItAtItsEnd)
         {"handed on, then a failure ends the job", [&] {
              handedOn();
              failure();
-         }, false, true, SIGTERM},
+         }, true, true, 0},
         {"handed on before the job's last check", handedOn, true, true, 0},
         // A catch-all on the job's thread (around the commands a failure
         // report runs) swallowed the interruption: the stop is kept all the same.
@@ -139,7 +140,7 @@ TEST_F(InstallationThreadTest, WhatTheJobLeavesForTheLoopWakesItAtItsEnd)
         // On a thread of its own, as start() runs it: the check that raises
         // marks the thread that made it.
         std::thread(bg_task{&job}).join();
-        EXPECT_EQ(job.hasKeptException(), c.kept);
+        EXPECT_EQ(job.outcome().keepsStop(), c.kept);
         struct pollfd woken = {wakeUp, POLLIN, 0};
         EXPECT_EQ(::poll(&woken, 1, 0) == 1, c.wakesTheLoop);
         int raised = 0;
@@ -149,6 +150,44 @@ TEST_F(InstallationThreadTest, WhatTheJobLeavesForTheLoopWakesItAtItsEnd)
             raised = interrupted.signal();
         }
         EXPECT_EQ(raised, c.loopChecksRaise) << "the loop acts on what no job acted on";
+    }
+}
+
+// A termination the loop catches goes to the job only while it runs: taken
+// then, it is acted on by the job's end at the latest and kept as the job's
+// interruption; refused once the job has ended, it is the loop's to act on.
+TEST_F(InstallationThreadTest, ATerminationIsHandedOnOnlyWhileTheJobRuns)
+{
+    const auto caughtByTheLoop = [] {
+        Progress::onSignal(SIGTERM);
+        EXPECT_THROW(Progress::checkTermination(), Progress::Interrupted);
+    };
+    {
+        SCOPED_TRACE("while the job runs");
+        Progress::resetTermination();
+        InstallationThread job([] {});
+        caughtByTheLoop();
+        EXPECT_TRUE(job.outcome().handOnTermination(SIGTERM));
+        std::thread(bg_task{&job}).join();
+        EXPECT_FALSE(job.outcome().succeeded());
+        int kept = 0;
+        try {
+            job.outcome().raiseKeptStop();
+        } catch (const Progress::Interrupted& interrupted) {
+            kept = interrupted.signal();
+        }
+        EXPECT_EQ(kept, SIGTERM);
+    }
+    {
+        SCOPED_TRACE("once the job has ended");
+        Progress::resetTermination();
+        InstallationThread job([] {});
+        std::thread(bg_task{&job}).join();
+        caughtByTheLoop();
+        EXPECT_FALSE(job.outcome().handOnTermination(SIGTERM));
+        EXPECT_TRUE(job.outcome().succeeded());
+        EXPECT_FALSE(job.outcome().keepsStop());
+        EXPECT_TRUE(Progress::isTerminating()) << "the loop's interruption goes on";
     }
 }
 
