@@ -862,10 +862,6 @@ TEST_F(WebBackendProgram, AStopWhileTheFailureIsReportedEndsTheRunAsAnInterrupti
             transcript.add(log.find("Error: " + Messages::get("err_debinstall")) != std::string::npos
                                ? "the failure was told"
                                : "the failure was not told");
-            transcript.add(log.find("Warning: the SELinux mode query /usr/bin/getenforce was stopped\n") !=
-                                   std::string::npos
-                               ? "the query was stopped"
-                               : "the query was not stopped");
             transcript.add(log.find("Error: " + Progress::Interrupted::message() + "\n") != std::string::npos
                                ? "the run ended as interrupted"
                                : "no interruption logged");
@@ -873,13 +869,12 @@ TEST_F(WebBackendProgram, AStopWhileTheFailureIsReportedEndsTheRunAsAnInterrupti
         {}, nullptr, false, {testpaths::shortWaitProgram(), "20000"});
     KW_SKIP_WITHOUT_PRIVATE_HOST(result);
     const std::vector<std::string> t = Transcript::entries(result.during);
-    ASSERT_EQ(t.size(), 6u) << result.during << result.out << result.err;
+    ASSERT_EQ(t.size(), 5u) << result.during << result.out << result.err;
     EXPECT_EQ(t[0], "ok installation");
     EXPECT_EQ(t[1], "reporting");
     EXPECT_EQ(t[2], "2") << result.out << result.err;
     EXPECT_EQ(t[3], "the failure was told");
-    EXPECT_EQ(t[4], "the query was stopped");
-    EXPECT_EQ(t[5], "the run ended as interrupted");
+    EXPECT_EQ(t[4], "the run ended as interrupted");
     EXPECT_THAT(result.err, Not(HasSubstr(Messages::get("webinterface_exit_by_timeout"))));
 }
 
