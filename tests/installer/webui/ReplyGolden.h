@@ -54,6 +54,18 @@ inline std::string joinedLines(const std::string& text)
     return joined;
 }
 
+// `text` against the file tests/data/<relative>, byte for byte: empty when they
+// agree, else both. With KW_WRITE_GOLDENS set in the environment the file is
+// written first, for review.
+inline std::string textGoldenDifference(const std::string& text, const std::string& relative)
+{
+    const std::string path = testpaths::testDataDirectory() + "/" + relative;
+    if (std::getenv("KW_WRITE_GOLDENS")) writeFileWithDirectories(path, text);
+    const std::string expected = readFile(path);
+    if (text == expected) return std::string();
+    return relative + ": the text\n" + text + "differs from\n" + expected;
+}
+
 // The printed reply against tests/data/backend-protocol/<name>.xml: empty when
 // they agree and xmllint reads the reply, else what differs. A golden is stored
 // indented and compared with the white space between its elements taken out;

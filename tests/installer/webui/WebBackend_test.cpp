@@ -12,6 +12,7 @@
 #include "tests/installer/drivers/DemoCatalogueHost.h"
 #include "tests/installer/startup/ReportRecords.h"
 #include "tests/installer/webui/BackendSocketClient.h"
+#include "tests/installer/webui/ReplyGolden.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -1412,4 +1413,210 @@ TEST_F(WebBackendProgram, ATypeForAnInstalledProductIsRefused)
     EXPECT_THAT(t[1], StartsWith("Installation types may be shown only for not yet installed products.\n"));
     EXPECT_EQ(t[2], "user");
     EXPECT_EQ(t[3], "exit: no reply");
+}
+
+namespace {
+
+// A conversation with the back end recorded whole: every request as sent and
+// its reply as received, one exchange an entry of the transcript, for the
+// comparison with a stored session.
+class RecordedSession {
+public:
+    RecordedSession(BackendSocketClient& client, Transcript& transcript) : client_(client), transcript_(transcript) {}
+
+    // One exchange, recorded; the reply.
+    std::string command(const std::string& name, const std::string& attributes = std::string(),
+                        const std::string& content = std::string())
+    {
+        const std::string request = "<request><command value=\"" + name + "\"" + attributes + "/>" + content + "</request>";
+        std::string reply;
+        try {
+            reply = client_.request(request);
+        } catch (const error&) {
+            reply = "(no reply)";
+        }
+        transcript_.add("> " + request + "\n< " + reply + "\n");
+        return reply;
+    }
+
+    // What happened beside the exchanges.
+    void note(const std::string& text) { transcript_.add("# " + text + "\n"); }
+
+    // Asks for the new progress lines until a reply tells the outcome. A reply
+    // that brings nothing (no line, no outcome) is not recorded: how many of
+    // them come depends only on when the job's thread marks its end.
+    void followToTheOutcome()
+    {
+        for (int asked = 0; asked < 1000000; ++asked) {
+            const std::string reply = client_.command("get_progress_delta");
+            const std::string state = BackendSocketClient::find(reply, "progress", "status");
+            const bool told = state == "completed" || state == "failed";
+            if (told || BackendSocketClient::status(reply) != "ok" || !BackendSocketClient::find(reply, "console").empty()) {
+                transcript_.add("> <request><command value=\"get_progress_delta\"/></request>\n< " + reply + "\n");
+                if (told || BackendSocketClient::status(reply) != "ok") return;
+            }
+        }
+        note("the outcome was never told");
+    }
+
+    // The whole progress once the job's work has ended, as the shared progress
+    // status tells an operator's status query (no command to the back end, so
+    // that nothing but the job decides what the replies hold).
+    void progressAfterTheWork(pid_t program)
+    {
+        bool ended = false;
+        while (!ended && running(program))
+            ended = programOutput("--query-status --enable-xml-output").find("<progress finished=\"true\"") !=
+                    std::string::npos;
+        if (!ended) note("the job's work never ended");
+        command("get_progress");
+    }
+
+private:
+    // Whether the program (a child of this process) has not ended yet; it is
+    // left to be reaped.
+    static bool running(pid_t program)
+    {
+        siginfo_t state = {};
+        return ::waitid(P_PID, static_cast<id_t>(program), &state, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+               state.si_pid == 0;
+    }
+
+    BackendSocketClient& client_;
+    Transcript& transcript_;
+};
+
+// The recorded session as stored: the exchanges in order, with the one thing
+// that varies from run to run masked: where the source tree lies (the demo
+// catalogue, the source of the runs, is in it).
+std::string storedForm(const std::string& transcript)
+{
+    std::string text;
+    for (const std::string& entry : Transcript::entries(transcript)) text += entry;
+    const std::string sources = testpaths::sourceDirectory();
+    for (std::size_t at = 0; (at = text.find(sources, at)) != std::string::npos;) text.replace(at, sources.size(), "{sources}");
+    return text;
+}
+
+}  // namespace
+
+// Whole sessions of the protocol recorded byte for byte against stored ones
+// (tests/data/webui/sessions): an installation the operator customizes, from
+// the first command to the start over after it; a failed one; one stopped by a
+// termination signal while it installs. The replies, their order and the
+// page flow must stay what they are whatever the back end's inside becomes.
+TEST_F(WebBackendProgram, RecordedWholeSessionAnswersAsStored)
+{
+    offerDemoPackages("zarni-base zarni-web zarni-mail-postfix zarni-dns");
+    const std::string customized =
+        "<products customer_feedback_enabled=\"false\"><product id=\"zarni\" release_id=\"zarni-1.1\" "
+        "installation_type=\"Typical\" customize=\"true\"/></products>";
+    const auto choose = [](const std::string& components) {
+        std::string content = "<products><product id=\"zarni\"><components>";
+        std::istringstream names(components);
+        for (std::string name; names >> name;) content += "<component id=\"" + name + "\" state=\"install\"/>";
+        return content + "</components></product></products>";
+    };
+    const PrivateHostResult result = serve([&](BackendSocketClient& client, Transcript& transcript, pid_t program) {
+        RecordedSession session(client, transcript);
+        session.command("ping");
+        session.command("get_current_page");
+        session.command("get_preferences");
+        session.command("set_locale", "", "<locale name=\"en_US\"/>");
+        session.command("get_releases_list", " session_id=\"s1\"");
+        session.command("get_product_icon", " prod_id=\"zarni\" enabled=\"true\"");
+        session.command("get_components_list");
+        session.command("product_selection", "",
+                        "<products><product id=\"zarni\" release_id=\"zarni-1.1\"/></products>");
+        session.command("get_current_page");
+        session.command("component_selection", "", choose("base"));
+        session.command("installation_type_selection", "", customized);
+        session.command("get_current_page");
+        session.command("get_components_list");
+        session.command("get_pre_examine");
+        // The web needs the base: the resolution adds it and asks first.
+        session.command("component_selection", "", choose("web mail-postfix dns"));
+        session.command("get_current_page");
+        session.command("get_components_settings");
+        session.command("component_selection", "", choose("base web mail-postfix dns"));
+        session.command("get_current_page");
+        session.command("set_locale", "", "<locale name=\"en_US\"/>");
+        session.command("get_components_list");
+        session.command("clear");
+        session.progressAfterTheWork(program);
+        session.followToTheOutcome();
+        session.command("get_progress_delta");
+        session.command("get_releases_list", " session_id=\"s1\"");
+        session.command("get_current_page");
+        session.command("get_components_settings");
+        session.command("clear");
+        session.command("get_current_page");
+        session.command("exit");
+        session.note("exit code " + exitCodeOf(program, std::chrono::seconds(60)));
+    });
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    EXPECT_EQ(textGoldenDifference(storedForm(result.during), "webui/sessions/whole-installation.txt"),
+              "")
+        << result.out << result.err;
+}
+
+TEST_F(WebBackendProgram, RecordedFailedSessionAnswersAsStored)
+{
+    offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
+    host_.tools().behave("apt-get", failingInstallation);
+    const PrivateHostResult result = serve([](BackendSocketClient& client, Transcript& transcript, pid_t program) {
+        RecordedSession session(client, transcript);
+        session.command("get_releases_list", " session_id=\"s2\"");
+        session.command("product_selection", "",
+                        "<products><product id=\"zarni\" release_id=\"zarni-1.1\"/></products>");
+        session.command("installation_type_selection", "", typicalInstallation);
+        session.command("get_current_page");
+        session.command("get_releases_list", " session_id=\"s2\"");
+        session.command("set_locale", "", "<locale name=\"en_US\"/>");
+        session.progressAfterTheWork(program);
+        session.followToTheOutcome();
+        session.command("ping");
+        session.command("get_current_page");
+        session.command("get_releases_list", " session_id=\"s2\"");
+        session.command("get_current_page");
+        session.command("get_progress");
+        session.command("exit");
+        session.note("exit code " + exitCodeOf(program, std::chrono::seconds(60)));
+    });
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    EXPECT_EQ(textGoldenDifference(storedForm(result.during), "webui/sessions/failed-installation.txt"),
+              "")
+        << result.out << result.err;
+}
+
+TEST_F(WebBackendProgram, RecordedStoppedSessionAnswersAsStored)
+{
+    offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
+    InstallGate gate(host_.scratch(), host_.tools());
+    const PrivateHostResult result = serve([&gate](BackendSocketClient& client, Transcript& transcript, pid_t program) {
+        RecordedSession session(client, transcript);
+        session.command("get_releases_list", " session_id=\"s3\"");
+        session.command("product_selection", "",
+                        "<products><product id=\"zarni\" release_id=\"zarni-1.1\"/></products>");
+        session.command("installation_type_selection", "", typicalInstallation);
+        session.command("get_current_page");
+        session.note(gate.waitUntilHeld() ? "the package manager holds" : "the package manager was never reached");
+        session.command("get_progress");
+        ::kill(program, SIGTERM);
+        session.note("stop requested");
+        // What the job prints about the stop, and when, depends on which thread
+        // the signal reaches: no progress is asked until the end, which no
+        // reply tells.
+        session.command("ping");
+        session.command("get_current_page");
+        session.command("set_locale", "", "<locale name=\"en_US\"/>");
+        session.command("exit");
+        gate.release();
+        session.note("exit code " + exitCodeOf(program, std::chrono::seconds(60)));
+        session.command("ping");
+    });
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    EXPECT_EQ(textGoldenDifference(storedForm(result.during), "webui/sessions/stopped-installation.txt"),
+              "")
+        << result.out << result.err;
 }
