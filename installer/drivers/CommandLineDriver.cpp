@@ -275,25 +275,27 @@ void runCommandLineWork()
     // A dry run changes nothing, so it completes nothing either.
     const bool completing =
         options.action == Options::actionInstall && Installer::previousInstallationUnfinished();
+    const EngineSettings engine = SettingsFromOptions::engine(options);
+    // The presets and sources queries are answered as soon as their answer is
+    // known: before anything is configured.
+    InstallationSession::ChosenBuildsRoad road;
+    road.installedReleaseTypes = completing;
+    road.loaded = [&] {
+        if (options.action == Options::actionListPresets)
+            answerAndExit(InstallationTypesReporter(Reporter::statusOk, &session.components()->getInstTypes()));
+    };
+    road.extensionsAdded = [&] {
+        if (options.action == Options::actionListSources)
+            answerAndExit(SourcesReporter(Reporter::statusOk, session.sources()));
+    };
     try {
-        session.loadChosenBuilds(SettingsFromOptions::sources(options), SettingsFromOptions::catalogue(options),
-                                 completing);
+        session.prepareChosenBuilds(SettingsFromOptions::sources(options), SettingsFromOptions::catalogue(options),
+                                    options.source.str(), engine, road);
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
         restartWithRequiredInstaller(session);
     }
     ComponentManager& components = *session.components();
     ParamManager& params = *session.params();
-
-    if (options.action == Options::actionListPresets)
-        answerAndExit(InstallationTypesReporter(Reporter::statusOk, &components.getInstTypes()));
-
-    session.addExtensionsSource();
-    if (options.action == Options::actionListSources)
-        answerAndExit(SourcesReporter(Reporter::statusOk, session.sources()));
-
-    const EngineSettings engine = SettingsFromOptions::engine(options);
-    session.configureSystem(options.source.str(), engine);
-    session.readInstalledState();
 
     if (options.action == Options::actionListComponents || options.action == Options::actionListUpgradable) {
         if (options.showOptions) params.loadFromOptions(options.componentSettings);

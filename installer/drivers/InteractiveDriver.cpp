@@ -204,19 +204,6 @@ InteractiveDriver::StepEnd InteractiveDriver::releases()
 InteractiveDriver::StepEnd InteractiveDriver::buildsAndConfiguration()
 {
     if (furthest_ > 2) return StepEnd::result;
-    loadBuilds();
-
-    session_.configureSystem(options_.source.str(), SettingsFromOptions::engine(options_));
-    const std::string check = session_.configurationCheck();
-    if (!check.empty() &&
-        ask(dialogs_.createYesNo(check + "\n" + Messages::get("question_continue"))) == DLG_NO)
-        stoppedByOperator(1, std::string());
-    furthest_ = 3;
-    return StepEnd::forward;
-}
-
-void InteractiveDriver::loadBuilds()
-{
     // What an earlier pass made borrows the managers about to be replaced: it
     // goes first. The old configurator's persistent files are rolled back just
     // before a new configurator takes its place; its temporary sources go.
@@ -227,27 +214,37 @@ void InteractiveDriver::loadBuilds()
     session_.reset(InstallationSession::Reset::chosenBuildsRolledBack);
     session_.repository()->removeNonSystemPackages();
 
+    InstallationSession::ChosenBuildsRoad road;
+    road.loaded = [this] {
+        interactive::CautionCollector<DlgMaker> cautions(dialogs_);
+        session_.builds()->accept(cautions);
+    };
+    road.configurationChecked = [this](const std::string& check) {
+        if (ask(dialogs_.createYesNo(check + "\n" + Messages::get("question_continue"))) == DLG_NO)
+            stoppedByOperator(1, std::string());
+    };
+    road.base = InstallationSession::BaseComponent::selectedWhenUpgraded;
     try {
-        session_.loadChosenBuilds(SettingsFromOptions::sources(options_), SettingsFromOptions::catalogue(options_),
-                                  false);
+        session_.prepareChosenBuilds(SettingsFromOptions::sources(options_), SettingsFromOptions::catalogue(options_),
+                                     options_.source.str(), SettingsFromOptions::engine(options_), road);
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
         restartWithNewerInstaller();
     }
-
-    interactive::CautionCollector<DlgMaker> cautions(dialogs_);
-    session_.builds()->accept(cautions);
-    session_.addExtensionsSource();
+    installedStateFresh_ = true;
+    furthest_ = 3;
+    return StepEnd::forward;
 }
 
 InteractiveDriver::StepEnd InteractiveDriver::installationTypes()
 {
     if (furthest_ <= 3) {
-        session_.readInstalledState();
-        if (session_.components()->getBaseComponent()->getInstallMode() == KwComponent::MODE_UPGRADE)
-            session_.components()->selectBaseComponent();
-        // The page opens on a chosen type, so that going forward at once applies
-        // it: with none the components would stay unmarked.
-        session_.components()->storeFirstInstallationTypes();
+        // Coming back to the page over kept builds, the installed state is read
+        // again for the page made anew.
+        if (!installedStateFresh_) {
+            session_.readInstalledState();
+            session_.selectBaseAndFirstTypes(InstallationSession::BaseComponent::selectedWhenUpgraded);
+        }
+        installedStateFresh_ = false;
         typesPage_ = dialogs_.createInstTypes(*session_.builds(), *session_.components());
     }
 
@@ -342,15 +339,8 @@ void InteractiveDriver::examineBeforeInstallation()
                                                          Messages::get("examine_skip_yesno") + "\n" +
                                                          Messages::get("question_continue")));
     lastResult_ = answer;
-    ReportError::stream(-1) << unpassed << std::endl
-                            << results << std::endl
-                            << "User continued installation: " << (answer == DLG_NO ? "No" : "Yes") << std::endl;
-    ErrorReportInfo info;
-    info.severity = 1;
-    info.component = "precheck";
-    info.userContinued = answer == DLG_NO ? 1 : 0;
-    info.summary = unpassed;
-    ReportError::sendReport(ReportError::stream(-1), info);
+    session_.reportUnpassedPreExamination(answer == DLG_NO ? InstallationSession::PrecheckAnswer::stopped
+                                                           : InstallationSession::PrecheckAnswer::wentOn);
     if (answer == DLG_NO) stoppedByOperator(4, Messages::get("err_examine_stopped"));
 }
 

@@ -23,8 +23,8 @@ class error;
 namespace driver {
 
 // The text-mode wizard of run mode 0: eight steps, most of them a page, walked
-// forward and back (welcome; releases; builds and package-manager
-// configuration; installation types; components with examination and
+// forward and back (welcome; releases; builds, package-manager configuration
+// and installed state; installation types; components with examination and
 // resolution; component settings; packages; installation). Between the pages
 // it does the drivers' common road, and it remembers what the operator chose,
 // so that going back and forward again redoes only what a changed choice
@@ -73,7 +73,6 @@ private:
     void prepareReleases();
     void makeCatalogue();
     void makeReleasesPages();
-    void loadBuilds();
     void examineBeforeInstallation();
     // True when the step goes on (203 or no question asked).
     bool confirmComponentChanges();
@@ -98,6 +97,9 @@ private:
     bool rememberedChooseComponents_ = false;
     std::set<std::string> productsToOffer_;
     std::vector<std::string> rememberedSelection_;
+    // Step 3 loaded the builds and read the installed state since step 4 last
+    // made its page.
+    bool installedStateFresh_ = false;
 
     // Declared before the pages, which borrow its objects: released after them.
     InstallationSession session_;

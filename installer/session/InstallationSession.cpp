@@ -5,6 +5,7 @@
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 #include "installer/components/ComponentManager.h"
+#include "installer/components/KwComponent.h"
 #include "installer/engine/ComponentsExamine.h"
 #include "installer/engine/ExamineResultFormatter.h"
 #include "installer/engine/Installer.h"
@@ -172,6 +173,33 @@ void InstallationSession::configureSystem(const std::string& sourceName, const E
 
 std::string InstallationSession::configurationCheck() { return getCachedConfigurationCheck(*configurator_); }
 
+void InstallationSession::prepareChosenBuilds(const SourceSettings& sources, const CatalogueSettings& catalogue,
+                                              const std::string& sourceName, const EngineSettings& engine,
+                                              const ChosenBuildsRoad& road)
+{
+    loadChosenBuilds(sources, catalogue, road.installedReleaseTypes);
+    if (road.loaded) road.loaded();
+    addExtensionsSource();
+    if (road.extensionsAdded) road.extensionsAdded();
+    configureSystem(sourceName, engine);
+    if (road.configurationChecked) {
+        const std::string check = configurationCheck();
+        if (!check.empty()) road.configurationChecked(check);
+    }
+    readInstalledState();
+    if (road.base != BaseComponent::untouched) selectBaseAndFirstTypes(road.base);
+}
+
+void InstallationSession::selectBaseAndFirstTypes(BaseComponent base)
+{
+    if (!components_) throw KW_INTERNAL_ERROR();
+    if (base == BaseComponent::selected ||
+        (base == BaseComponent::selectedWhenUpgraded &&
+         components_->getBaseComponent()->getInstallMode() == KwComponent::MODE_UPGRADE))
+        components_->selectBaseComponent();
+    components_->storeFirstInstallationTypes();
+}
+
 void InstallationSession::readInstalledState()
 {
     if (!repository_ || !components_) throw KW_INTERNAL_ERROR();
@@ -210,6 +238,24 @@ bool InstallationSession::preExamine()
 {
     if (!examine_) throw KW_INTERNAL_ERROR();
     return examine_->doPreExamine(settings_.skipComponentsCheck);
+}
+
+void InstallationSession::reportUnpassedPreExamination(PrecheckAnswer answer) const
+{
+    if (!examine_) throw KW_INTERNAL_ERROR();
+    const std::string unpassed = Messages::get("examine_unpassed");
+    ReportErrorStream report = ReportError::stream(-1);
+    report << unpassed << std::endl << formattedResults(examine_->preResults()) << std::endl;
+    ErrorReportInfo info;
+    info.severity = 1;
+    info.component = "precheck";
+    if (answer != PrecheckAnswer::notAsked) {
+        const bool stopped = answer == PrecheckAnswer::stopped;
+        report << "User continued installation: " << (stopped ? "No" : "Yes") << std::endl;
+        info.userContinued = stopped ? 1 : 0;
+    }
+    info.summary = unpassed;
+    ReportError::sendReport(report, info);
 }
 
 Installer& InstallationSession::createInstaller()

@@ -126,6 +126,47 @@ public:
     // computed once a process); empty when all is well.
     std::string configurationCheck();
 
+    // --- The road after the operator's choice ---
+    // The base component in the wizards' step after the installed state is read.
+    enum class BaseComponent {
+        // The command line marks only what its request names.
+        untouched,
+        // The text wizard: the base component is selected when an installed
+        // one is upgraded; the installation types page marks the rest.
+        selectedWhenUpgraded,
+        // The web back end: the base component is selected whatever its state.
+        selected,
+    };
+    // What a front end does of its own between the road's steps. An empty hook
+    // is skipped; a hook may end the road by raising (an answer that ends the
+    // run, the operator's no, a stop), and the steps after it do not run.
+    struct ChosenBuildsRoad {
+        // loadChosenBuilds's: the installed release's types offered too.
+        bool installedReleaseTypes = false;
+        // With the builds loaded, before the extensions' source is added.
+        std::function<void()> loaded;
+        // With the extensions' source added, before the system is configured.
+        std::function<void()> extensionsAdded;
+        // The configuration check's text, when it is not empty. Without this
+        // hook the check is not made.
+        std::function<void(const std::string&)> configurationChecked;
+        BaseComponent base = BaseComponent::untouched;
+    };
+    // The road every front end walks once the operator chose the releases, in
+    // this order: loadChosenBuilds; `loaded`; addExtensionsSource;
+    // `extensionsAdded`; configureSystem; the configuration check and
+    // `configurationChecked`; readInstalledState; unless `base` is untouched,
+    // selectBaseAndFirstTypes. A failure or SelfUpgrade::NeedSelfUpgrade of a
+    // step passes to the caller, and the steps after it do not run.
+    void prepareChosenBuilds(const SourceSettings& sources, const CatalogueSettings& catalogue,
+                             const std::string& sourceName, const EngineSettings& engine,
+                             const ChosenBuildsRoad& road);
+    // The wizards' step once the installed state is read: the base component as
+    // `base` says, and the first installation type of every product stored, so
+    // that the types page opens on a chosen one (going forward at once applies
+    // it: with none the components would stay unmarked).
+    void selectBaseAndFirstTypes(BaseComponent base);
+
     // --- Read the installed state ---
     // What the system has installed, read into the component tree as every
     // front end does before it shows or changes components: the brief package
@@ -143,6 +184,11 @@ public:
     // The two halves of examine, for a front end that marks its page between.
     void startExamination(const EngineSettings& engine);
     bool preExamine();
+    // The operator's answer to a pre-examination that did not pass.
+    enum class PrecheckAnswer { notAsked, wentOn, stopped };
+    // The error report (a warning from "precheck") of a pre-examination that did
+    // not pass: its results, and the operator's answer when one was asked.
+    void reportUnpassedPreExamination(PrecheckAnswer answer) const;
 
     // --- Install ---
     // A new installer of the configurator for the selection (the one before

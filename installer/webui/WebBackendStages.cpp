@@ -195,25 +195,21 @@ void WebBackend::buildStage()
         // The preferences may have replaced the options' source: the APT lines
         // name the source the catalogue was read from.
         sourceSettings.source = source_;
-        session_.loadChosenBuilds(sourceSettings, SettingsFromOptions::catalogue(options), false);
-        session_.addExtensionsSource();
-        session_.configureSystem(source_.str(), SettingsFromOptions::engine(options));
-        const std::string check = session_.configurationCheck();
-        if (!check.empty() && check != lastConfigurationCheck_) {
+        InstallationSession::ChosenBuildsRoad road;
+        road.configurationChecked = [this](const std::string& check) {
+            if (check == lastConfigurationCheck_) return;
             reply_->pushWarning(check);
             lastConfigurationCheck_ = check;
-        }
-        session_.readInstalledState();
+        };
+        road.base = InstallationSession::BaseComponent::selected;
+        session_.prepareChosenBuilds(sourceSettings, SettingsFromOptions::catalogue(options), source_.str(),
+                                     SettingsFromOptions::engine(options), road);
         ComponentManager& components = *session_.components();
-        components.selectBaseComponent();
         ComponentManager::MarkComponentsForUpgrade upgrades{std::vector<std::string>()};
         components.visit(upgrades);
         upgrades.apply(components);
         ComponentManager::MarkNeedForRequired required(&components);
         components.visit(required);
-        // The types page opens on a chosen type, as the text wizard's does: a
-        // selection that names none goes forward with it.
-        components.storeFirstInstallationTypes();
         ReportError::setInstallInfo(session_.builds(), &components);
     } catch (const BuildLoader::ErrLoadRelease& failure) {
         if (source_.str() != UpdateServer::defaultRootUrl && failure.release && failure.release->isInstalled()) {
@@ -433,15 +429,7 @@ void WebBackend::examinationStage()
         if (session_.preExamine()) {
             preExaminePassed_ = true;
         } else {
-            const std::string results =
-                formatExamineResults(ExamineResultFormatter(), session_.examination()->preResults());
-            ReportErrorStream report = ReportError::stream(-1);
-            report << Messages::get("examine_unpassed") << std::endl << results << std::endl;
-            ErrorReportInfo info;
-            info.severity = 1;
-            info.component = "precheck";
-            info.summary = Messages::get("examine_unpassed");
-            ReportError::sendReport(report, info);
+            session_.reportUnpassedPreExamination(InstallationSession::PrecheckAnswer::notAsked);
         }
     } catch (const error& failure) {
         recordFailure(failure);

@@ -99,53 +99,6 @@ TEST_F(ReportErrorTest, ProductVersionOnlyForZarniUnderTheZarniFeedbackProduct)
     }
 }
 
-// The report the recording tool hands over, and whether the tool ran.
-struct Record : ReportRecord {
-    bool complete = false;
-};
-
-// Where the recording tool (the tool this test build carries) delivers: a pipe
-// the test reads until the tool closes it, so no test waits by the clock.
-class RecordPipe {
-public:
-    RecordPipe() : path_(dir_.path() + "/record"), variable_("KW_REPORT_RECORD", path_)
-    {
-        ::mkfifo(path_.c_str(), 0600);
-        fd_ = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    }
-    ~RecordPipe()
-    {
-        if (fd_ >= 0) ::close(fd_);
-    }
-
-    // Everything one tool run wrote (bounded: a tool that never comes fails the test).
-    Record read()
-    {
-        std::string text;
-        for (;;) {
-            pollfd entry = {fd_, POLLIN, 0};
-            if (::poll(&entry, 1, 60000) <= 0) return Record();
-            char buffer[4096];
-            const ssize_t count = ::read(fd_, buffer, sizeof buffer);
-            if (count > 0) text.append(buffer, static_cast<std::size_t>(count));
-            else if (count == 0 && (entry.revents & POLLHUP)) break;
-            else if (count < 0 && errno != EAGAIN) return Record();
-        }
-        const std::vector<ReportRecord> records = parseReportRecords(text);
-        Record record;
-        if (records.size() != 1) return record;
-        static_cast<ReportRecord&>(record) = records.front();
-        record.complete = true;
-        return record;
-    }
-
-private:
-    TempDir dir_;
-    std::string path_;
-    ScopedEnvironment variable_;
-    int fd_ = -1;
-};
-
 void plantFile(const std::string& path, const std::string& content)
 {
     commandOutput("mkdir -p \"$(dirname " + path + ")\"");

@@ -5,10 +5,12 @@
 #include "installer/drivers/SettingsFromOptions.h"
 #include "installer/engine/ComponentsExamine.h"
 #include "installer/engine/DebianAPTConfigurator.h"
+#include "installer/engine/ExamineResultFormatter.h"
 #include "installer/engine/InstallDeb.h"
 #include "installer/engine/Installer.h"
 #include "installer/engine/TimeReport.h"
 #include "installer/options/Options.h"
+#include "installer/process/Feedback.h"
 #include "installer/process/ReportError.h"
 
 #include "common/Messages.h"
@@ -23,6 +25,7 @@
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestPaths.h"
+#include "tests/common/XmlLint.h"
 #include "tests/installer/catalogue/CatalogueFiles.h"
 #include "tests/installer/catalogue/LoadedCatalogue.h"
 #include "tests/installer/components/ComponentTree.h"
@@ -30,12 +33,14 @@
 #include "tests/installer/engine/RealAptRoot.h"
 #include "tests/installer/ModelSettings.h"
 #include "tests/installer/options/ProcessOptions.h"
+#include "tests/installer/startup/ReportRecords.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <boost/filesystem.hpp>
 
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -71,13 +76,16 @@ public:
 // session on a copy of the demo catalogue that carries the examination
 // scripts, with a configurator that counts as configured. Made inside the
 // private directories of runInstallation, with the options' clean-up and check
-// switches as they are when it is made. With `bySession` the session makes
+// switches as they are when it is made. With Made::bySession the session makes
 // and configures the configurator itself (no signing keys, no foreign
 // architecture) and the plan is left to the test: apt-get's first call is then
-// the index update.
+// the index update. With Made::chosen the run stops once the release is chosen:
+// the road after the choice is the test's, with engineBySession.
 class InstallationRun {
 public:
-    InstallationRun(const std::string& postExitCode, bool postAlways, bool bySession = false)
+    enum class Made { configured, bySession, chosen };
+
+    InstallationRun(const std::string& postExitCode, bool postAlways, Made made = Made::configured)
         : systemPath_(std::getenv("PATH") ? std::getenv("PATH") : "/usr/bin:/bin"),
           tools_({"apt-get", "apt-cache", "dpkg", "chcon"}),
           path_("PATH", tools_.directory() + ":" + systemPath_)
@@ -102,6 +110,8 @@ public:
                                 ModelSettings::catalogue());
         session->builds()->checkReleasesState(session->repository(), debian12());
         session->builds()->selectRelease("zarni", "zarni-1.1");
+        if (made != Made::configured) tools_.answer("apt-cache", systemPolicy(""));
+        if (made == Made::chosen) return;
         session->loadChosenBuilds(ModelSettings::sources(), ModelSettings::catalogue(), false);
         ComponentManager& components = *session->components();
         ComponentManager::CheckInstalled check(*session->repository(), nullptr);
@@ -118,12 +128,8 @@ public:
         base->examinations = {step};
         session->startExamination(ModelSettings::engine());
 
-        if (bySession) {
-            EngineSettings engine = ModelSettings::engine();
-            engine.skipGpgCheck = true;
-            engine.installing = false;
-            tools_.answer("apt-cache", systemPolicy(""));
-            session->configureSystem("zarni", engine);
+        if (made == Made::bySession) {
+            session->configureSystem("zarni", engineBySession());
             return;
         }
         InstallationSession::Parts configurator;
@@ -144,6 +150,18 @@ public:
     }
 
     void perform() { session->install(); }
+
+    // The engine's settings of a configuration the session makes.
+    static EngineSettings engineBySession()
+    {
+        EngineSettings engine = ModelSettings::engine();
+        engine.skipGpgCheck = true;
+        engine.installing = false;
+        return engine;
+    }
+
+    // The calls of the package tools, in order.
+    std::vector<std::string> toolCalls() const { return tools_.calls(); }
 
     // apt-get's answer on its call `call` (the first is 1).
     void aptAnswers(int call, const std::string& text, int exitCode) { tools_.answer("apt-get", text, call, exitCode); }
@@ -343,7 +361,7 @@ TEST(SessionInstall, AFailedResolveReachesTheErrorReport)
 {
     inPrivateSystem([] {
         ReportError::clearMessage();
-        InstallationRun run("0", false, true);
+        InstallationRun run("0", false, InstallationRun::Made::bySession);
         run.aptAnswers(2, "E: Unable to locate package zarni-base\n", 100);
         CapturedLog log(0);
         if (const auto e = expectError([&] { run.session->createInstaller().resolve(); })) {
@@ -359,6 +377,141 @@ TEST(SessionInstall, AFailedResolveReachesTheErrorReport)
         EXPECT_THAT(report, ContainsRegex("\nInstalled in system packages:\n.*\n$"));
         ReportError::clearMessage();
     });
+}
+
+// The road after the operator's choice, step by step: each front end's hook
+// runs between the steps it sits between, and one that raises (a failure, an
+// operator's stop, a termination signal) ends the road before the next step:
+// no package tool runs after a hook refused, and nothing is marked.
+TEST(PrepareChosenBuilds, WalksTheStepsInOrderAndEndsWhereAHookRaises)
+{
+    using Base = InstallationSession::BaseComponent;
+    enum class Raise { nothing, failure, stop };
+    const struct {
+        const char* name;
+        Raise atLoaded;
+        Raise atExtensions;
+        Base base;
+        std::vector<std::string> steps;
+        bool configured;
+        bool typesStored;
+    } cases[] = {
+        {"the command line's road", Raise::nothing, Raise::nothing, Base::untouched,
+         {"loaded", "extensions"}, true, false},
+        {"the text wizard's road: a new base is left to the types page", Raise::nothing, Raise::nothing,
+         Base::selectedWhenUpgraded, {"loaded", "extensions"}, true, true},
+        {"the web back end's road", Raise::nothing, Raise::nothing, Base::selected, {"loaded", "extensions"}, true,
+         true},
+        {"a failure once the builds are loaded", Raise::failure, Raise::nothing, Base::selected, {"loaded"}, false,
+         false},
+        {"a stop before the configuration", Raise::nothing, Raise::stop, Base::selected, {"loaded", "extensions"},
+         false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        inPrivateSystem([&] {
+            InstallationRun run("0", false, InstallationRun::Made::chosen);
+            InstallationSession& session = *run.session;
+            std::vector<std::string> steps;
+            const auto raise = [](Raise what) {
+                if (what == Raise::failure) throw error(2, 1, 1, 1) << "refused by the front end";
+                if (what == Raise::stop) throw Progress::Interrupted(SIGTERM);
+            };
+            InstallationSession::ChosenBuildsRoad road;
+            road.loaded = [&] {
+                steps.push_back("loaded");
+                EXPECT_NE(session.components(), nullptr);
+                EXPECT_TRUE(session.configurator().isDummy()) << "loaded before the system is configured";
+                raise(c.atLoaded);
+            };
+            road.extensionsAdded = [&] {
+                steps.push_back("extensions");
+                EXPECT_TRUE(session.configurator().isDummy()) << "added before the system is configured";
+                EXPECT_TRUE(run.toolCalls().empty()) << "no package tool ran yet";
+                raise(c.atExtensions);
+            };
+            road.configurationChecked = [&](const std::string& check) {
+                ADD_FAILURE() << "apt's configuration has nothing to check: " << check;
+            };
+            road.base = c.base;
+            try {
+                session.prepareChosenBuilds(ModelSettings::sources(), ModelSettings::catalogue(), "zarni",
+                                            InstallationRun::engineBySession(), road);
+                EXPECT_EQ(c.atLoaded, Raise::nothing);
+                EXPECT_EQ(c.atExtensions, Raise::nothing);
+            } catch (const error& failure) {
+                EXPECT_EQ(c.atLoaded, Raise::failure) << failure.text();
+            } catch (const Progress::Interrupted& stop) {
+                EXPECT_EQ(c.atExtensions, Raise::stop);
+                EXPECT_EQ(stop.signal(), SIGTERM);
+            }
+            EXPECT_EQ(steps, c.steps);
+            EXPECT_EQ(!session.configurator().isDummy(), c.configured);
+            EXPECT_EQ(!run.toolCalls().empty(), c.configured) << "the package tools run only to configure";
+            // Read after the configuration, from what the configured sources
+            // offer: a new installation. Unread, the state is refused.
+            const KwComponentPtr base = session.components()->getBaseComponent("zarni");
+            const auto installedState = [&] {
+                try {
+                    return base->getInstallModeName();
+                } catch (const error&) {
+                    return std::string("not read");
+                }
+            };
+            EXPECT_EQ(installedState(), c.configured ? "install" : "not read");
+            EXPECT_EQ(session.components()->getInstallationTypes().count("zarni") == 1, c.typesStored);
+        });
+    }
+}
+
+// The error report of a pre-examination that did not pass: a warning from
+// "precheck" with the results, and the operator's answer only when one was
+// asked (the web back end sends it before its page asks).
+TEST(PreExaminationReport, TellsTheOperatorsAnswerOnlyWhenOneWasAsked)
+{
+    using Answer = InstallationSession::PrecheckAnswer;
+    const struct {
+        const char* name;
+        Answer answer;
+        std::string continued;
+        std::string lastLine;
+    } cases[] = {
+        {"not asked", Answer::notAsked, "", ""},
+        {"went on", Answer::wentOn, "true", "User continued installation: Yes\n"},
+        {"stopped", Answer::stopped, "false", "User continued installation: No\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        inPrivateSystem([&] {
+            InstallationRun run("0", false);
+            ExamineStep step;
+            step.scope = "pre_any";
+            step.name = "before";
+            step.script = "checks/exit-with.sh";
+            step.options = "2";
+            step.directory = "dist/";
+            run.base->examinations = {step};
+            ASSERT_FALSE(run.session->examine(ModelSettings::engine()));
+            const std::string results =
+                formatExamineResults(ExamineResultFormatter(), run.session->examination()->preResults());
+            ASSERT_THAT(results, HasSubstr("error of 2"));
+
+            RecordPipe pipe;
+            Feedback::setEnabled(true);
+            ReportError::clearMessage();
+            run.session->reportUnpassedPreExamination(c.answer);
+            EXPECT_TRUE(ReportError::collectedMessage().empty());
+
+            const Record report = pipe.read();
+            ASSERT_TRUE(report.complete) << "the tool got one report";
+            const XmlLint document(report.input);
+            EXPECT_EQ(document.value("string(/error/severity)"), "warning");
+            EXPECT_EQ(document.value("string(/error/component)"), "precheck");
+            EXPECT_EQ(document.value("string(//user_continued_installation)"), c.continued);
+            EXPECT_EQ(decodeBase64(document.value("string(/error/message)")),
+                      Messages::get("examine_unpassed") + "\n" + results + "\n" + c.lastLine);
+        });
+    }
 }
 
 TEST(RunPostExamination, MarksTheChangesForCommitFirst)
