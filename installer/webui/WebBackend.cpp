@@ -38,6 +38,8 @@ WebBackend::WebBackend() : session_(SettingsFromOptions::session(Options::getIns
     source_ = options.source;
     target_ = options.target;
     startPage_ = options.webUiStartPage;
+    if (startPage_ == PageHistory::installationTypes || startPage_ == PageHistory::releases)
+        commandLineReleases_ = options.productSelections;
     ReportError::setSourceUrl(source_.str());
 }
 
@@ -59,8 +61,8 @@ void WebBackend::run()
         // on it, whether a front end is left to ask for the outcome or not.
         raiseWhatTheJobKept();
         if (!jobTakesTermination()) Progress::checkTermination();
-        if (timeoutPending_ && (!job_ || job_->finished())) throw WebUiTransport::timeout();
-        if (exitRequested_) {
+        if (ending_ == Ending::idle && (!job_ || job_->finished())) throw WebUiTransport::timeout();
+        if (ending_ == Ending::exit) {
             // Lets the front end finish a page it may be serving (the exit need
             // not come from it) before it is stopped. Nothing tells the back end
             // when a page is out, and the front end ends at once on SIGTERM, so
@@ -82,13 +84,13 @@ void WebBackend::run()
             // The job acts on it at its next check, or wakes the loop again if
             // it ends without one; the loop must not wake for it now.
             Progress::drainTerminationWakeup();
-            timeoutPending_ = false;
+            ending_ = Ending::none;
             continue;
         } catch (const WebUiTransport::timeout&) {
             // Ends the run at the next pass unless a job is still working.
             Log(3, true) << "DEBUG: web_ui: no command within the wait limit";
-            timeoutPending_ = true;
-            componentsRequested_ = false;
+            ending_ = Ending::idle;
+            listOwed_ = ListOwed::none;
             continue;
         } catch (const WebUiTransport::woken&) {
             // Nothing for this thread to act on woke the wait: the job's end
@@ -135,9 +137,8 @@ void WebBackend::handleCommand()
     } catch (const error& failure) {
         reply_->sendError(failure);
     }
-    exitRequested_ = exitRequested_ && exitCommand;
-    timeoutPending_ = false;
-    componentsRequested_ = componentsRequested_ && updateRequested;
+    if (!(ending_ == Ending::exit && exitCommand)) ending_ = Ending::none;
+    if (listOwed_ == ListOwed::components && !updateRequested) listOwed_ = ListOwed::none;
 }
 
 void WebBackend::refuseWhileJob() const
@@ -214,9 +215,9 @@ void WebBackend::dispatch(BackendProtocol::Request& request)
         recovery_.raiseKeptFailure();
         productSelections_ = BackendProtocol::parseProductSelection(root);
         if (name == "product_selection")
-            productSelectionMade_ = true;
+            advance(Stage::releasesChosen, "product_selection");
         else
-            presetPending_ = true;
+            advance(Stage::presetDue, "installation_type_selection");
         pages_.reset();
         break;
     case Command::get_components_list:
@@ -251,7 +252,10 @@ void WebBackend::dispatch(BackendProtocol::Request& request)
         admitComponentsRead();
         admitPage(PageHistory::examine);
         if (!session_.examination()) throw KW_INTERNAL_ERROR();
-        preExaminePassed_ = reply_->parsePreExamine(root, session_.examination()->preResults());
+        if (reply_->parsePreExamine(root, session_.examination()->preResults()))
+            advance(Stage::parametersDue, "set_pre_examine: the examination's warnings accepted");
+        else if (stage_ == Stage::parametersDue)
+            advance(Stage::idle, "set_pre_examine: the examination's warnings not accepted");
         break;
     case Command::get_components_settings:
         admitComponentsRead();
@@ -289,7 +293,7 @@ void WebBackend::dispatch(BackendProtocol::Request& request)
             failure << "Unable to exit now. Background job is active";
             throw failure;
         }
-        exitRequested_ = true;
+        ending_ = Ending::exit;
         break;
     case Command::another_command: {
         error failure(3, 1, 1, 3);
@@ -304,7 +308,7 @@ void WebBackend::getReleasesList()
     Log(3, true) << "DEBUG: web_ui: get_releases_list command arrives.";
     if (!session_.fetcher() || !session_.builds()) recovery_.raiseKeptFailure();
     if (!job_) {
-        releasesListRequested_ = true;
+        listOwed_ = ListOwed::releases;
         return;
     }
     // Back to the installation page, where the front end reads the outcome:
@@ -316,7 +320,7 @@ void WebBackend::getReleasesList()
     presetProducts_.clear();
     job_.reset();
     fullReset();
-    releasesListRequested_ = true;
+    listOwed_ = ListOwed::releases;
 }
 
 BackendProtocol::Preferences WebBackend::currentPreferences() const
@@ -386,10 +390,9 @@ void WebBackend::getComponentsForUpdate()
         if (release->isInstalled()) builds->selectRelease(release->product()->id, release->id());
     if (builds->getSelectedReleaseIds() != before) {
         session_.reset(InstallationSession::Reset::chosenBuilds);
-        examineRequested_ = false;
-        preExaminePassed_ = false;
+        dropExamination("the installed releases selected anew");
     }
-    componentsRequested_ = true;
+    listOwed_ = ListOwed::components;
 }
 
 void WebBackend::sendProgress(bool delta)
@@ -498,17 +501,40 @@ void WebBackend::startSelfUpgrade()
 void WebBackend::preferencesReset()
 {
     session_.reset(InstallationSession::Reset::catalogue);
-    examineRequested_ = false;
-    preExaminePassed_ = false;
+    dropExamination("new preferences");
 }
 
 void WebBackend::fullReset()
 {
     session_.reset(InstallationSession::Reset::everything);
     pages_.reset();
-    examineRequested_ = false;
-    preExaminePassed_ = false;
+    dropExamination("a new start");
     presetProducts_.clear();
+}
+
+const char* WebBackend::stageName(Stage stage)
+{
+    switch (stage) {
+    case Stage::idle: return "idle";
+    case Stage::releasesChosen: return "releases chosen";
+    case Stage::presetDue: return "preset due";
+    case Stage::checkDue: return "check due";
+    case Stage::examinationDue: return "examination due";
+    case Stage::parametersDue: return "parameters due";
+    case Stage::installationDue: return "installation due";
+    }
+    return "unknown";
+}
+
+void WebBackend::advance(Stage next, const char* why)
+{
+    Log(3, true) << "DEBUG: web_ui: stage " << stageName(stage_) << " -> " << stageName(next) << " (" << why << ")";
+    stage_ = next;
+}
+
+void WebBackend::dropExamination(const char* why)
+{
+    if (stage_ == Stage::examinationDue || stage_ == Stage::parametersDue) advance(Stage::idle, why);
 }
 
 namespace driver {

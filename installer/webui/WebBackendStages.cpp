@@ -91,13 +91,10 @@ void WebBackend::catalogueStage()
 
 void WebBackend::applyCommandLineReleases()
 {
-    const Options& options = Options::getInstance();
-    if (options.productSelections.empty() || commandLineReleasesApplied_) return;
-    if (options.webUiStartPage != PageHistory::installationTypes && options.webUiStartPage != PageHistory::releases)
-        return;
+    if (commandLineReleases_.empty()) return;
     Log(3, true) << "DEBUG: web_ui: select releases based on command line options";
     std::map<std::string, BackendProtocol::ProductSelection> byProduct;
-    for (const Options::ProductSelection& selector : options.productSelections) {
+    for (const Options::ProductSelection& selector : commandLineReleases_) {
         BackendProtocol::ProductSelection selection;
         selection.releaseId = resolveReleaseSelector(selector, *session_.builds());
         selection.productId = selector.prodId;
@@ -112,7 +109,7 @@ void WebBackend::applyCommandLineReleases()
         byProduct[selection.productId] = selection;
     }
     for (const auto& entry : byProduct) productSelections_.push_back(entry.second);
-    commandLineReleasesApplied_ = true;
+    commandLineReleases_.clear();
 }
 
 bool WebBackend::releaseStage()
@@ -128,15 +125,15 @@ bool WebBackend::releaseStage()
             builds.selectRelease(selection.productId, selection.releaseId);
             if (builds.getInstalledVersion(selection.productId).empty()) newProduct = true;
         }
-        if (productSelectionMade_) {
+        if (stage_ == Stage::releasesChosen) {
             if (newProduct) {
                 pages_.setCurrent(PageHistory::installationTypes);
             } else {
                 pages_.setCurrent(PageHistory::releases);
-                presetPending_ = true;
+                advance(Stage::presetDue, "installed products chosen: their components go by the preset");
             }
         } else if (!newProduct) {
-            presetPending_ = true;
+            advance(Stage::presetDue, "installed products chosen again: their components go by the preset");
         }
         const std::vector<std::string> selected = builds.getSelectedReleaseIds();
         if (selected == before) {
@@ -146,8 +143,7 @@ bool WebBackend::releaseStage()
                          << boost::algorithm::join(selected, " ") << ", re-create objects";
             const bool releasesFiltered = SettingsFromOptions::releasesFiltered(Options::getInstance());
             session_.reset(InstallationSession::Reset::chosenBuilds);
-            examineRequested_ = false;
-            preExaminePassed_ = false;
+            dropExamination("the chosen builds changed");
             session_.repository()->removeNonSystemPackages();
             ReleasesCompatibilityChecker compatibility(builds, session_.repository());
             builds.accept(compatibility);
@@ -173,7 +169,7 @@ bool WebBackend::releaseStage()
                 return false;
             }
         }
-        productSelectionMade_ = false;
+        if (stage_ == Stage::releasesChosen) advance(Stage::idle, "the releases are selected");
     } catch (const error& failure) {
         reply_->sendError(failure);
         productSelections_.clear();
@@ -238,7 +234,8 @@ void WebBackend::buildStage()
 
 void WebBackend::presetStage()
 {
-    if (recovery_.pending() || !session_.components() || productSelections_.empty() || !presetPending_) return;
+    if (recovery_.pending() || !session_.components() || productSelections_.empty() || stage_ != Stage::presetDue)
+        return;
     try {
         ComponentManager& components = *session_.components();
         Log(3, true) << "DEBUG: web_ui: select components by product install types preset";
@@ -268,7 +265,7 @@ void WebBackend::presetStage()
         pages_.setCurrent(PageHistory::components);
         if (!customizing) {
             session_.switchAddonRepositories();
-            componentsApplied_ = true;
+            advance(Stage::checkDue, "the presets applied");
         }
         ReportError::setInstallInfo(session_.builds(), &components);
     } catch (const error& failure) {
@@ -276,12 +273,12 @@ void WebBackend::presetStage()
         reply_->sendError(failure);
     }
     productSelections_.clear();
-    presetPending_ = false;
+    if (stage_ == Stage::presetDue) advance(Stage::idle, "the operator customizes, or the presets failed");
 }
 
 void WebBackend::listStage()
 {
-    if (recovery_.pending() && releasesListRequested_) {
+    if (recovery_.pending() && listOwed_ == ListOwed::releases) {
         // The list was asked for and the catalogue or a stage behind it failed
         // (a reload after an installation, say): an "ok" without products would
         // tell the operator there are none. The request is answered with the
@@ -292,9 +289,9 @@ void WebBackend::listStage()
         } catch (const error& failure) {
             reply_->sendError(failure);
         }
-        releasesListRequested_ = false;
+        listOwed_ = ListOwed::none;
     }
-    if (!recovery_.pending() && releasesListRequested_) {
+    if (!recovery_.pending() && listOwed_ == ListOwed::releases) {
         Log(3, true) << "DEBUG: web_ui: cmd_get_releases, send release list.";
         try {
             if (!session_.builds()) throw KW_INTERNAL_ERROR();
@@ -309,9 +306,9 @@ void WebBackend::listStage()
             recordFailure(failure);
             reply_->sendError(failure);
         }
-        releasesListRequested_ = false;
+        listOwed_ = ListOwed::none;
     }
-    if (componentsRequested_) {
+    if (listOwed_ == ListOwed::components) {
         try {
             recovery_.raiseKeptFailure();
             if (!session_.components()) {
@@ -328,7 +325,7 @@ void WebBackend::listStage()
             recordFailure(failure);
             reply_->sendError(failure);
         }
-        componentsRequested_ = false;
+        listOwed_ = ListOwed::none;
     }
 }
 
@@ -396,7 +393,7 @@ bool WebBackend::componentStage()
             return false;
         }
         components.applyChangeset(current);
-        componentsApplied_ = true;
+        advance(Stage::checkDue, "the operator's components applied");
     } catch (const error& failure) {
         recordFailure(failure);
         reply_->sendError(failure);
@@ -406,7 +403,7 @@ bool WebBackend::componentStage()
 
 void WebBackend::selectionCheck()
 {
-    if (recovery_.pending() || !session_.components() || !componentsApplied_) return;
+    if (recovery_.pending() || !session_.components() || stage_ != Stage::checkDue) return;
     try {
         // Nothing to change still installs after an installation that did not
         // end: the install step completes it.
@@ -416,22 +413,22 @@ void WebBackend::selectionCheck()
             nothing.mark(error::markNoReport);
             throw nothing;
         }
-        examineRequested_ = true;
+        advance(Stage::examinationDue, "something to change");
     } catch (const error& failure) {
         recordFailure(failure);
         reply_->sendError(failure);
+        advance(Stage::idle, "the check failed");
     }
-    componentsApplied_ = false;
 }
 
 void WebBackend::examinationStage()
 {
-    if (recovery_.pending() || !session_.components() || !examineRequested_) return;
+    if (recovery_.pending() || !session_.components() || stage_ != Stage::examinationDue) return;
     try {
         session_.startExamination(SettingsFromOptions::engine(Options::getInstance()));
         pages_.setCurrent(PageHistory::examine);
         if (session_.preExamine()) {
-            preExaminePassed_ = true;
+            advance(Stage::parametersDue, "the examination passed");
         } else {
             const std::string results =
                 formatExamineResults(ExamineResultFormatter(), session_.examination()->preResults());
@@ -447,19 +444,19 @@ void WebBackend::examinationStage()
         recordFailure(failure);
         reply_->sendError(failure);
     }
-    examineRequested_ = false;
+    if (stage_ == Stage::examinationDue) advance(Stage::idle, "the examination did not pass");
 }
 
 void WebBackend::parameterStage()
 {
-    if (recovery_.pending() || !session_.components() || !preExaminePassed_) return;
+    if (recovery_.pending() || !session_.components() || stage_ != Stage::parametersDue) return;
     try {
         Log(3, true) << "DEBUG: web_ui: pre examine passed, go to params page.";
         session_.params()->prepareLoad(*session_.components());
         session_.params()->loadFromOptions(Options::getInstance().componentSettings);
         if (session_.params()->countComponentsWithParams() <= 0) {
             Log(3, true) << "DEBUG: web_ui: all comp params have answer, jump to installation.";
-            installRequested_ = true;
+            advance(Stage::installationDue, "no settings to ask");
         } else {
             pages_.setCurrent(PageHistory::params);
         }
@@ -467,7 +464,7 @@ void WebBackend::parameterStage()
         recordFailure(failure);
         reply_->sendError(failure);
     }
-    preExaminePassed_ = false;
+    if (stage_ == Stage::parametersDue) advance(Stage::idle, "the settings are asked");
 }
 
 void WebBackend::parameterValuesStage()
@@ -479,7 +476,7 @@ void WebBackend::parameterValuesStage()
         session_.params()->accept(loader, ParamPtr(), true);
         paramValues_.clear();
         if (loader.complaints().empty()) {
-            installRequested_ = true;
+            advance(Stage::installationDue, "the settings answered");
         } else {
             Log(3, true) << "DEBUG: web_ui: error while processing component_params, stay on params page.";
             reply_->sendComponentParams(session_.params());
@@ -494,7 +491,7 @@ void WebBackend::parameterValuesStage()
 void WebBackend::installationStart()
 {
     if (recovery_.pending() || job_) return;
-    if (installRequested_) {
+    if (stage_ == Stage::installationDue) {
         try {
             Log(3, true) << "DEBUG: web_ui: start background installation job here.";
             ReportError::setInstallInfo(session_.builds(), session_.components());
@@ -511,6 +508,6 @@ void WebBackend::installationStart()
         } catch (const error& failure) {
             recordFailure(failure);
         }
+        advance(Stage::idle, "the installation is started, or failed to start");
     }
-    installRequested_ = false;
 }
