@@ -12,11 +12,11 @@
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 #include "installer/drivers/DriverEntryPoints.h"
-#include "installer/drivers/SettingsFromOptions.h"
 #include "installer/engine/ComponentsExamine.h"
 #include "installer/options/Options.h"
 #include "installer/downloads/Downloader.h"
 #include "installer/downloads/SelfUpgrade.h"
+#include "installer/process/Feedback.h"
 #include "installer/process/ProxyEnvironment.h"
 #include "installer/process/ReportError.h"
 #include "common/UpdateServer.h"
@@ -29,18 +29,16 @@
 #include <chrono>
 #include <thread>
 
-WebBackend::WebBackend() : session_(SettingsFromOptions::session(Options::getInstance()))
+WebBackend::WebBackend()
+    : settings_(WebBackendSettings::fromOptions(Options::getInstance())), session_(settings_.session)
 {
-    const Options& options = Options::getInstance();
     reply_ = std::make_unique<BackendProtocol>();
     transport_ = std::make_unique<WebUiTransport>(WebUiTransport::Mode::server);
-    launcher_ = std::make_unique<WebServerLauncher>(WebServerLauncher::Settings::fromOptions(options));
-    source_ = options.source;
-    target_ = options.target;
-    startPage_ = options.webUiStartPage;
+    launcher_ = std::make_unique<WebServerLauncher>(settings_.launcher);
+    startPage_ = settings_.startPage;
     if (startPage_ == PageHistory::installationTypes || startPage_ == PageHistory::releases)
-        commandLineReleases_ = options.productSelections;
-    ReportError::setSourceUrl(source_.str());
+        commandLineReleases_ = settings_.releaseSelectors;
+    ReportError::setSourceUrl(settings_.sources.source.str());
 }
 
 WebBackend::~WebBackend()
@@ -210,16 +208,21 @@ void WebBackend::dispatch(BackendProtocol::Request& request)
         setPreferences(request);
         break;
     case Command::product_selection:
-    case Command::installation_type_selection:
+    case Command::installation_type_selection: {
         refuseWhileJob();
         recovery_.raiseKeptFailure();
-        productSelections_ = BackendProtocol::parseProductSelection(root);
+        BackendProtocol::ProductChoice choice = BackendProtocol::parseProductSelection(root);
+        // The operator's answer is stored as it comes, also when the
+        // selection goes no further.
+        if (choice.feedbackEnabled) Feedback::setEnabled(*choice.feedbackEnabled);
+        productSelections_ = std::move(choice.selections);
         if (name == "product_selection")
             advance(Stage::releasesChosen, "product_selection");
         else
             advance(Stage::presetDue, "installation_type_selection");
         pages_.reset();
         break;
+    }
     case Command::get_components_list:
         admitComponentsRead();
         pages_.reset();
@@ -327,8 +330,8 @@ BackendProtocol::Preferences WebBackend::currentPreferences() const
 {
     const Downloader::Proxy proxy = downloadProxy();
     BackendProtocol::Preferences preferences;
-    preferences.sourceUrl = source_.str();
-    preferences.targetDirectory = target_;
+    preferences.sourceUrl = settings_.sources.source.str();
+    preferences.targetDirectory = settings_.target;
     preferences.proxyHost = proxy.host;
     preferences.proxyPort = proxy.port;
     preferences.proxyUser = proxy.user;
@@ -338,8 +341,8 @@ BackendProtocol::Preferences WebBackend::currentPreferences() const
 
 bool WebBackend::sourceLocked() const
 {
-    const Options& options = Options::getInstance();
-    return source_ == options.source && source_.str() != UpdateServer::defaultRootUrl;
+    const SourceUrl& source = settings_.sources.source;
+    return source == settings_.optionsSource && source.str() != UpdateServer::defaultRootUrl;
 }
 
 void WebBackend::setPreferences(BackendProtocol::Request& request)
@@ -352,13 +355,13 @@ void WebBackend::setPreferences(BackendProtocol::Request& request)
 
     const Downloader::Proxy proxy = downloadProxy();
     bool changed = false;
-    if (!preferences.sourceUrl.empty() && preferences.sourceUrl != source_.str() && !sourceLocked()) {
-        source_ = SourceUrl(preferences.sourceUrl);
-        ReportError::setSourceUrl(source_.str());
+    if (!preferences.sourceUrl.empty() && preferences.sourceUrl != settings_.sources.source.str() && !sourceLocked()) {
+        settings_.sources.source = SourceUrl(preferences.sourceUrl);
+        ReportError::setSourceUrl(settings_.sources.source.str());
         changed = true;
     }
-    if (!preferences.targetDirectory.empty() && preferences.targetDirectory != target_) {
-        target_ = preferences.targetDirectory;
+    if (!preferences.targetDirectory.empty() && preferences.targetDirectory != settings_.target) {
+        settings_.target = preferences.targetDirectory;
         changed = true;
     }
     if (preferences.proxyHost != proxy.host || preferences.proxyPort != proxy.port ||
@@ -483,7 +486,8 @@ void WebBackend::restartSelfUpgraded()
         transport_->send_answer(reply_->document());
     }
     launcher_.reset();
-    SelfUpgrade::restart(session_.selfUpgradeArguments("webUI", source_, target_, downloadProxy()));
+    SelfUpgrade::restart(
+        session_.selfUpgradeArguments("webUI", settings_.sources.source, settings_.target, downloadProxy()));
     throw KW_INTERNAL_ERROR();
 }
 
@@ -491,8 +495,8 @@ void WebBackend::startSelfUpgrade()
 {
     // One task at a time: a second detection while one runs changes nothing.
     if (selfUpgrade_) return;
-    const SourceUrl source = source_;
-    const int retries = SettingsFromOptions::downloadRetries(Options::getInstance());
+    const SourceUrl source = settings_.sources.source;
+    const int retries = settings_.downloadRetries;
     selfUpgrade_ =
         std::make_unique<bg_self_upgrade_task>([source, retries] { SelfUpgrade::getNewVersion(source, retries); });
     selfUpgrade_->start();

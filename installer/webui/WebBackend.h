@@ -4,9 +4,8 @@
 #include "installer/webui/PageHistory.h"
 #include "installer/webui/RecoveryRecord.h"
 
-#include "installer/options/Options.h"
 #include "installer/session/InstallationSession.h"
-#include "common/SourceUrl.h"
+#include "installer/webui/WebBackendSettings.h"
 
 #include <map>
 #include <memory>
@@ -107,9 +106,10 @@ private:
     void preferencesReset();
     void fullReset();
 
-    // Options snapshot.
-    SourceUrl source_;
-    std::string target_;
+    // The options as read at start; the preferences change its source and
+    // target directory.
+    WebBackendSettings settings_;
+    // The start page, for the first catalogue stage only.
     std::string startPage_;
     // The command line's release selectors, when the wizard starts on the
     // releases or installation types page: applied by the first catalogue

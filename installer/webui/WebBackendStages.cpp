@@ -21,7 +21,6 @@
 #include "installer/components/KwComponent.h"
 #include "installer/drivers/CautionCollector.h"
 #include "installer/drivers/ReleaseSelection.h"
-#include "installer/drivers/SettingsFromOptions.h"
 #include "installer/engine/ComponentsExamine.h"
 #include "installer/engine/ExamineResultFormatter.h"
 #include "installer/engine/Installer.h"
@@ -74,10 +73,9 @@ void WebBackend::catalogueStage()
     }
     session_.reset(InstallationSession::Reset::chosenBuilds);
     try {
-        Log(3, true) << "DEBUG: web_ui: create Repository and FileFetcher, source=" << source_.str();
-        const Options& options = Options::getInstance();
-        session_.readCatalogue(source_, target_, SettingsFromOptions::downloadRetries(options),
-                               SettingsFromOptions::catalogue(options), options.releaseTiers, options.releaseIds);
+        Log(3, true) << "DEBUG: web_ui: create Repository and FileFetcher, source=" << settings_.sources.source.str();
+        session_.readCatalogue(settings_.sources.source, settings_.target, settings_.downloadRetries,
+                               settings_.catalogue, settings_.releaseTiers, settings_.releaseIds);
         Log(3, true) << "DEBUG: web_ui: select current releases";
         for (const ReleasePtr& release : session_.builds()->getReleases(1))
             if (release->isInstalled()) session_.builds()->selectRelease(release->product()->id, release->id());
@@ -141,7 +139,7 @@ bool WebBackend::releaseStage()
         } else {
             Log(3, true) << "DEBUG: web_ui: builds selection changed: new selection is "
                          << boost::algorithm::join(selected, " ") << ", re-create objects";
-            const bool releasesFiltered = SettingsFromOptions::releasesFiltered(Options::getInstance());
+            const bool releasesFiltered = settings_.releasesFiltered;
             session_.reset(InstallationSession::Reset::chosenBuilds);
             dropExamination("the chosen builds changed");
             session_.repository()->removeNonSystemPackages();
@@ -186,14 +184,9 @@ void WebBackend::buildStage()
         Log(3, true) << "DEBUG: web_ui: load builds from selected releases: "
                      << boost::algorithm::join(session_.builds()->getSelectedReleaseIds(), " ");
         session_.reportChosenVersions();
-        const Options& options = Options::getInstance();
-        SourceSettings sourceSettings = SettingsFromOptions::sources(options);
-        // The preferences may have replaced the options' source: the APT lines
-        // name the source the catalogue was read from.
-        sourceSettings.source = source_;
-        session_.loadChosenBuilds(sourceSettings, SettingsFromOptions::catalogue(options), false);
+        session_.loadChosenBuilds(settings_.sources, settings_.catalogue, false);
         session_.addExtensionsSource();
-        session_.configureSystem(source_.str(), SettingsFromOptions::engine(options));
+        session_.configureSystem(settings_.sources.source.str(), settings_.engine);
         const std::string check = session_.configurationCheck();
         if (!check.empty() && check != lastConfigurationCheck_) {
             reply_->pushWarning(check);
@@ -212,7 +205,8 @@ void WebBackend::buildStage()
         components.storeFirstInstallationTypes();
         ReportError::setInstallInfo(session_.builds(), &components);
     } catch (const BuildLoader::ErrLoadRelease& failure) {
-        if (source_.str() != UpdateServer::defaultRootUrl && failure.release && failure.release->isInstalled()) {
+        if (settings_.sources.source.str() != UpdateServer::defaultRootUrl && failure.release &&
+            failure.release->isInstalled()) {
             Log(2, true) << "Info: Recover on error during working without current release in repository.\n(Error was: "
                          << failure.text() << ")";
             session_.builds()->removeRelease(failure.release);
@@ -223,7 +217,7 @@ void WebBackend::buildStage()
         reply_->sendError(failure);
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
         productSelections_.clear();
-        Options::getInstance().setDefaultPageOverride(pages_.current());
+        Options::exportDefaultPageOverride(pages_.current());
         startSelfUpgrade();
     } catch (const error& failure) {
         recordFailure(failure);
@@ -252,8 +246,7 @@ void WebBackend::presetStage()
             if (known.findProduct(selection.productId) == known.end()) throw InstTypes::onlyForNewProducts();
             components.setSelectionRecursive(roots.begin(), roots.end(), KwComponent::SEL_NONE, selection.productId,
                                                false);
-            components.selectByInstallationType(types[selection.productId], selection.productId,
-                                                  Options::getInstance().strict);
+            components.selectByInstallationType(types[selection.productId], selection.productId, settings_.strict);
         }
         bool customizing = false;
         for (const BackendProtocol::ProductSelection& selection : productSelections_) {
@@ -297,7 +290,7 @@ void WebBackend::listStage()
             if (!session_.builds()) throw KW_INTERNAL_ERROR();
             const ComponentManager* components = session_.components();
             reply_->sendReleasesList(*session_.builds(), components ? &components->getInstTypes() : nullptr,
-                                     SettingsFromOptions::releasesFiltered(Options::getInstance()));
+                                     settings_.releasesFiltered);
             for (const std::string& caution : session_.builds()->cautions()) reply_->addWarning(caution);
         } catch (const SelfUpgrade::NeedSelfUpgrade&) {
             startSelfUpgrade();
@@ -349,12 +342,10 @@ bool WebBackend::componentStage()
             components.setSelectionRecursive(roots.begin(), roots.end(), KwComponent::SEL_NONE, selection.productId,
                                                true);
             ComponentsChangeset::MarkComponentsByName install(&changeset, selection.productId, selection.toInstall,
-                                                              ComponentsChangeset::REQ_INSTALL, true,
-                                                              Options::getInstance().strict);
+                                                              ComponentsChangeset::REQ_INSTALL, true, settings_.strict);
             components.visit(install);
             ComponentsChangeset::MarkComponentsByName remove(&changeset, selection.productId, selection.toRemove,
-                                                             ComponentsChangeset::REQ_REMOVE, true,
-                                                             Options::getInstance().strict);
+                                                             ComponentsChangeset::REQ_REMOVE, true, settings_.strict);
             components.visit(remove);
         }
         componentSelections_.clear();
@@ -425,7 +416,7 @@ void WebBackend::examinationStage()
 {
     if (recovery_.pending() || !session_.components() || stage_ != Stage::examinationDue) return;
     try {
-        session_.startExamination(SettingsFromOptions::engine(Options::getInstance()));
+        session_.startExamination(settings_.engine);
         pages_.setCurrent(PageHistory::examine);
         if (session_.preExamine()) {
             advance(Stage::parametersDue, "the examination passed");
@@ -453,7 +444,7 @@ void WebBackend::parameterStage()
     try {
         Log(3, true) << "DEBUG: web_ui: pre examine passed, go to params page.";
         session_.params()->prepareLoad(*session_.components());
-        session_.params()->loadFromOptions(Options::getInstance().componentSettings);
+        session_.params()->loadFromOptions(settings_.componentSettings);
         if (session_.params()->countComponentsWithParams() <= 0) {
             Log(3, true) << "DEBUG: web_ui: all comp params have answer, jump to installation.";
             advance(Stage::installationDue, "no settings to ask");
