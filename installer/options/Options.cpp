@@ -224,6 +224,11 @@ bool Options::asksForXmlOutput(const std::vector<std::string>& commandLine)
 void Options::setDefaultPageOverride(const std::string& page)
 {
     webUiStartPage = page;
+    exportDefaultPageOverride(page);
+}
+
+void Options::exportDefaultPageOverride(const std::string& page)
+{
     if (setEnv("KW_WEB_UI_DEFAULT_PAGE_OVERRIDE", page) != 0) {
         const std::string reason = std::strerror(errno);
         Log(1, true) << "Warning: Options: cannot set KW_WEB_UI_DEFAULT_PAGE_OVERRIDE: " << reason;

@@ -177,6 +177,8 @@ public:
     // The first page of the web wizard, also exported to KW_WEB_UI_DEFAULT_PAGE_OVERRIDE
     // for a restarted installer.
     void setDefaultPageOverride(const std::string& page);
+    // Only the export: the page a restarted installer opens on.
+    static void exportDefaultPageOverride(const std::string& page);
 
     // Legacy option help (modeOptionsHelp) and the commands overview
     // (modeCommandsOverview).

@@ -1,7 +1,6 @@
 #include "installer/webui/BackendProtocol.h"
 
 #include "common/UpdateServer.h"
-#include "installer/process/Feedback.h"
 
 #include "common/Log.h"
 #include "common/Redact.h"
@@ -255,13 +254,13 @@ BackendProtocol::ProductIconRequest BackendProtocol::parseProductIconRequest(con
     return request;
 }
 
-std::vector<BackendProtocol::ProductSelection> BackendProtocol::parseProductSelection(
-    const xmlbind::ElementHandle& root)
+BackendProtocol::ProductChoice BackendProtocol::parseProductSelection(const xmlbind::ElementHandle& root)
 {
     const xmlbind::ElementHandle products = xmlbind::getChild(root, "products");
+    ProductChoice choice;
     if (hasAttribute(products, "customer_feedback_enabled"))
-        Feedback::setEnabled(xmlbind::getBoolAttribute(products, "customer_feedback_enabled"));
-    std::vector<ProductSelection> selections;
+        choice.feedbackEnabled = xmlbind::getBoolAttribute(products, "customer_feedback_enabled");
+    std::vector<ProductSelection>& selections = choice.selections;
     for (xmlbind::Element product : xmlbind::ChildElements(products, "product")) {
         ProductSelection selection;
         selection.productId = xmlbind::getOptionalAttribute(product, "id");
@@ -270,7 +269,7 @@ std::vector<BackendProtocol::ProductSelection> BackendProtocol::parseProductSele
         selection.customize = hasAttribute(product, "customize") && xmlbind::getBoolAttribute(product, "customize");
         selections.push_back(selection);
     }
-    return selections;
+    return choice;
 }
 
 std::vector<BackendProtocol::ComponentSelection> BackendProtocol::parseComponentSelection(

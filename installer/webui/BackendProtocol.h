@@ -100,6 +100,13 @@ public:
         std::string installationType;
         bool customize = false;
     };
+    // A product_selection or installation_type_selection request: the
+    // products, and the operator's feedback consent when the request carries
+    // it ("customer_feedback_enabled"), which the back end stores.
+    struct ProductChoice {
+        std::vector<ProductSelection> selections;
+        std::optional<bool> feedbackEnabled;
+    };
     struct ComponentSelection {
         std::string productId;
         std::vector<std::string> toInstall;
@@ -157,8 +164,7 @@ public:
     static std::string parseLocale(const xmlbind::ElementHandle& root);
     static std::uint64_t parseLogSize(const xmlbind::ElementHandle& root);
     static ProductIconRequest parseProductIconRequest(const xmlbind::ElementHandle& root);
-    // Stores the feedback consent ("customer_feedback_enabled") at once.
-    static std::vector<ProductSelection> parseProductSelection(const xmlbind::ElementHandle& root);
+    static ProductChoice parseProductSelection(const xmlbind::ElementHandle& root);
     static std::vector<ComponentSelection> parseComponentSelection(const xmlbind::ElementHandle& root);
     static ParamValues parseComponentParams(const xmlbind::ElementHandle& root);
     // Overwrites what the request's "preferences" element sets; an absent proxy

@@ -12,11 +12,11 @@
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 #include "installer/drivers/DriverEntryPoints.h"
-#include "installer/drivers/SettingsFromOptions.h"
 #include "installer/engine/ComponentsExamine.h"
 #include "installer/options/Options.h"
 #include "installer/downloads/Downloader.h"
 #include "installer/downloads/SelfUpgrade.h"
+#include "installer/process/Feedback.h"
 #include "installer/process/ProxyEnvironment.h"
 #include "installer/process/ReportError.h"
 #include "common/UpdateServer.h"
@@ -29,16 +29,16 @@
 #include <chrono>
 #include <thread>
 
-WebBackend::WebBackend() : session_(SettingsFromOptions::session(Options::getInstance()))
+WebBackend::WebBackend()
+    : settings_(WebBackendSettings::fromOptions(Options::getInstance())), session_(settings_.session)
 {
-    const Options& options = Options::getInstance();
     reply_ = std::make_unique<BackendProtocol>();
     transport_ = std::make_unique<WebUiTransport>(WebUiTransport::Mode::server);
-    launcher_ = std::make_unique<WebServerLauncher>(WebServerLauncher::Settings::fromOptions(options));
-    source_ = options.source;
-    target_ = options.target;
-    startPage_ = options.webUiStartPage;
-    ReportError::setSourceUrl(source_.str());
+    launcher_ = std::make_unique<WebServerLauncher>(settings_.launcher);
+    startPage_ = settings_.startPage;
+    if (startPage_ == PageHistory::installationTypes || startPage_ == PageHistory::releases)
+        commandLineReleases_ = settings_.releaseSelectors;
+    ReportError::setSourceUrl(settings_.sources.source.str());
 }
 
 WebBackend::~WebBackend()
@@ -59,8 +59,8 @@ void WebBackend::run()
         // on it, whether a front end is left to ask for the outcome or not.
         raiseWhatTheJobKept();
         if (!jobTakesTermination()) Progress::checkTermination();
-        if (timeoutPending_ && (!job_ || !job_->outcome().running())) throw WebUiTransport::timeout();
-        if (exitRequested_) {
+        if (ending_ == Ending::idle && (!job_ || !job_->outcome().running())) throw WebUiTransport::timeout();
+        if (ending_ == Ending::exit) {
             // Lets the front end finish a page it may be serving (the exit need
             // not come from it) before it is stopped. Nothing tells the back end
             // when a page is out, and the front end ends at once on SIGTERM, so
@@ -82,13 +82,13 @@ void WebBackend::run()
             // The job acts on it, by its end at the latest, and wakes the loop
             // with the stop it keeps; the loop must not wake for it now.
             Progress::drainTerminationWakeup();
-            timeoutPending_ = false;
+            ending_ = Ending::none;
             continue;
         } catch (const WebUiTransport::timeout&) {
             // Ends the run at the next pass unless a job is still working.
             Log(3, true) << "DEBUG: web_ui: no command within the wait limit";
-            timeoutPending_ = true;
-            componentsRequested_ = false;
+            ending_ = Ending::idle;
+            listOwed_ = ListOwed::none;
             continue;
         } catch (const WebUiTransport::woken&) {
             // Nothing for this thread to act on woke the wait: the job's end
@@ -135,9 +135,8 @@ void WebBackend::handleCommand()
     } catch (const error& failure) {
         reply_->sendError(failure);
     }
-    exitRequested_ = exitRequested_ && exitCommand;
-    timeoutPending_ = false;
-    componentsRequested_ = componentsRequested_ && updateRequested;
+    if (!(ending_ == Ending::exit && exitCommand)) ending_ = Ending::none;
+    if (listOwed_ == ListOwed::components && !updateRequested) listOwed_ = ListOwed::none;
 }
 
 void WebBackend::refuseWhileJob() const
@@ -209,16 +208,21 @@ void WebBackend::dispatch(BackendProtocol::Request& request)
         setPreferences(request);
         break;
     case Command::product_selection:
-    case Command::installation_type_selection:
+    case Command::installation_type_selection: {
         refuseWhileJob();
         recovery_.raiseKeptFailure();
-        productSelections_ = BackendProtocol::parseProductSelection(root);
+        BackendProtocol::ProductChoice choice = BackendProtocol::parseProductSelection(root);
+        // The operator's answer is stored as it comes, also when the
+        // selection goes no further.
+        if (choice.feedbackEnabled) Feedback::setEnabled(*choice.feedbackEnabled);
+        productSelections_ = std::move(choice.selections);
         if (name == "product_selection")
-            productSelectionMade_ = true;
+            advance(Stage::releasesChosen, "product_selection");
         else
-            presetPending_ = true;
+            advance(Stage::presetDue, "installation_type_selection");
         pages_.reset();
         break;
+    }
     case Command::get_components_list:
         admitComponentsRead();
         pages_.reset();
@@ -251,7 +255,10 @@ void WebBackend::dispatch(BackendProtocol::Request& request)
         admitComponentsRead();
         admitPage(PageHistory::examine);
         if (!session_.examination()) throw KW_INTERNAL_ERROR();
-        preExaminePassed_ = reply_->parsePreExamine(root, session_.examination()->preResults());
+        if (reply_->parsePreExamine(root, session_.examination()->preResults()))
+            advance(Stage::parametersDue, "set_pre_examine: the examination's warnings accepted");
+        else if (stage_ == Stage::parametersDue)
+            advance(Stage::idle, "set_pre_examine: the examination's warnings not accepted");
         break;
     case Command::get_components_settings:
         admitComponentsRead();
@@ -289,7 +296,7 @@ void WebBackend::dispatch(BackendProtocol::Request& request)
             failure << "Unable to exit now. Background job is active";
             throw failure;
         }
-        exitRequested_ = true;
+        ending_ = Ending::exit;
         break;
     case Command::another_command: {
         error failure(3, 1, 1, 3);
@@ -304,7 +311,7 @@ void WebBackend::getReleasesList()
     Log(3, true) << "DEBUG: web_ui: get_releases_list command arrives.";
     if (!session_.fetcher() || !session_.builds()) recovery_.raiseKeptFailure();
     if (!job_) {
-        releasesListRequested_ = true;
+        listOwed_ = ListOwed::releases;
         return;
     }
     // Back to the installation page, where the front end reads the outcome:
@@ -316,15 +323,15 @@ void WebBackend::getReleasesList()
     presetProducts_.clear();
     job_.reset();
     fullReset();
-    releasesListRequested_ = true;
+    listOwed_ = ListOwed::releases;
 }
 
 BackendProtocol::Preferences WebBackend::currentPreferences() const
 {
     const Downloader::Proxy proxy = downloadProxy();
     BackendProtocol::Preferences preferences;
-    preferences.sourceUrl = source_.str();
-    preferences.targetDirectory = target_;
+    preferences.sourceUrl = settings_.sources.source.str();
+    preferences.targetDirectory = settings_.target;
     preferences.proxyHost = proxy.host;
     preferences.proxyPort = proxy.port;
     preferences.proxyUser = proxy.user;
@@ -334,8 +341,8 @@ BackendProtocol::Preferences WebBackend::currentPreferences() const
 
 bool WebBackend::sourceLocked() const
 {
-    const Options& options = Options::getInstance();
-    return source_ == options.source && source_.str() != UpdateServer::defaultRootUrl;
+    const SourceUrl& source = settings_.sources.source;
+    return source == settings_.optionsSource && source.str() != UpdateServer::defaultRootUrl;
 }
 
 void WebBackend::setPreferences(BackendProtocol::Request& request)
@@ -348,13 +355,13 @@ void WebBackend::setPreferences(BackendProtocol::Request& request)
 
     const Downloader::Proxy proxy = downloadProxy();
     bool changed = false;
-    if (!preferences.sourceUrl.empty() && preferences.sourceUrl != source_.str() && !sourceLocked()) {
-        source_ = SourceUrl(preferences.sourceUrl);
-        ReportError::setSourceUrl(source_.str());
+    if (!preferences.sourceUrl.empty() && preferences.sourceUrl != settings_.sources.source.str() && !sourceLocked()) {
+        settings_.sources.source = SourceUrl(preferences.sourceUrl);
+        ReportError::setSourceUrl(settings_.sources.source.str());
         changed = true;
     }
-    if (!preferences.targetDirectory.empty() && preferences.targetDirectory != target_) {
-        target_ = preferences.targetDirectory;
+    if (!preferences.targetDirectory.empty() && preferences.targetDirectory != settings_.target) {
+        settings_.target = preferences.targetDirectory;
         changed = true;
     }
     if (preferences.proxyHost != proxy.host || preferences.proxyPort != proxy.port ||
@@ -386,10 +393,9 @@ void WebBackend::getComponentsForUpdate()
         if (release->isInstalled()) builds->selectRelease(release->product()->id, release->id());
     if (builds->getSelectedReleaseIds() != before) {
         session_.reset(InstallationSession::Reset::chosenBuilds);
-        examineRequested_ = false;
-        preExaminePassed_ = false;
+        dropExamination("the installed releases selected anew");
     }
-    componentsRequested_ = true;
+    listOwed_ = ListOwed::components;
 }
 
 void WebBackend::sendProgress(bool delta)
@@ -480,7 +486,8 @@ void WebBackend::restartSelfUpgraded()
         transport_->send_answer(reply_->document());
     }
     launcher_.reset();
-    SelfUpgrade::restart(session_.selfUpgradeArguments("webUI", source_, target_, downloadProxy()));
+    SelfUpgrade::restart(
+        session_.selfUpgradeArguments("webUI", settings_.sources.source, settings_.target, downloadProxy()));
     throw KW_INTERNAL_ERROR();
 }
 
@@ -488,8 +495,8 @@ void WebBackend::startSelfUpgrade()
 {
     // One task at a time: a second detection while one runs changes nothing.
     if (selfUpgrade_) return;
-    const SourceUrl source = source_;
-    const int retries = SettingsFromOptions::downloadRetries(Options::getInstance());
+    const SourceUrl source = settings_.sources.source;
+    const int retries = settings_.downloadRetries;
     selfUpgrade_ =
         std::make_unique<bg_self_upgrade_task>([source, retries] { SelfUpgrade::getNewVersion(source, retries); });
     selfUpgrade_->start();
@@ -498,17 +505,40 @@ void WebBackend::startSelfUpgrade()
 void WebBackend::preferencesReset()
 {
     session_.reset(InstallationSession::Reset::catalogue);
-    examineRequested_ = false;
-    preExaminePassed_ = false;
+    dropExamination("new preferences");
 }
 
 void WebBackend::fullReset()
 {
     session_.reset(InstallationSession::Reset::everything);
     pages_.reset();
-    examineRequested_ = false;
-    preExaminePassed_ = false;
+    dropExamination("a new start");
     presetProducts_.clear();
+}
+
+const char* WebBackend::stageName(Stage stage)
+{
+    switch (stage) {
+    case Stage::idle: return "idle";
+    case Stage::releasesChosen: return "releases chosen";
+    case Stage::presetDue: return "preset due";
+    case Stage::checkDue: return "check due";
+    case Stage::examinationDue: return "examination due";
+    case Stage::parametersDue: return "parameters due";
+    case Stage::installationDue: return "installation due";
+    }
+    return "unknown";
+}
+
+void WebBackend::advance(Stage next, const char* why)
+{
+    Log(3, true) << "DEBUG: web_ui: stage " << stageName(stage_) << " -> " << stageName(next) << " (" << why << ")";
+    stage_ = next;
+}
+
+void WebBackend::dropExamination(const char* why)
+{
+    if (stage_ == Stage::examinationDue || stage_ == Stage::parametersDue) advance(Stage::idle, why);
 }
 
 namespace driver {

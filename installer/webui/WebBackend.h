@@ -5,7 +5,7 @@
 #include "installer/webui/RecoveryRecord.h"
 
 #include "installer/session/InstallationSession.h"
-#include "common/SourceUrl.h"
+#include "installer/webui/WebBackendSettings.h"
 
 #include <map>
 #include <memory>
@@ -106,10 +106,15 @@ private:
     void preferencesReset();
     void fullReset();
 
-    // Options snapshot.
-    SourceUrl source_;
-    std::string target_;
+    // The options as read at start; the preferences change its source and
+    // target directory.
+    WebBackendSettings settings_;
+    // The start page, for the first catalogue stage only.
     std::string startPage_;
+    // The command line's release selectors, when the wizard starts on the
+    // releases or installation types page: applied by the first catalogue
+    // stage that can, then emptied.
+    std::vector<Options::ProductSelection> commandLineReleases_;
 
     // Objects of the wizard, in the order they are released at the end
     // (reverse of this list): the job and the front end go before the
@@ -133,15 +138,32 @@ private:
     // Icons fetched, by product id and state, for the life of the back end.
     std::map<std::string, std::string> icons_;
 
-    bool exitRequested_ = false;
-    bool timeoutPending_ = false;
-    bool componentsRequested_ = false;
-    bool commandLineReleasesApplied_ = false;
-    bool productSelectionMade_ = false;
-    bool presetPending_ = false;
-    bool releasesListRequested_ = false;
-    bool componentsApplied_ = false;
-    bool examineRequested_ = false;
-    bool preExaminePassed_ = false;
-    bool installRequested_ = false;
+    // The wizard's road: the work the stages owe next. One value: a later
+    // request replaces what an earlier one left owing.
+    enum class Stage {
+        idle,             // nothing owed on the road
+        releasesChosen,   // product_selection: the release stage picks the next page
+        presetDue,        // the installation types' presets are to be applied
+        checkDue,         // the applied choice is to be checked
+        examinationDue,   // the pre-installation examination is to run
+        parametersDue,    // the examination passed: the settings are to be asked
+        installationDue,  // the job is to start
+    };
+    // The one way the stage changes; logged at debug level with the reason.
+    void advance(Stage next, const char* why);
+    // The examination's result is void (new builds, preferences, a new start):
+    // an examination or a settings question still owed is dropped.
+    void dropExamination(const char* why);
+    static const char* stageName(Stage stage);
+    Stage stage_ = Stage::idle;
+
+    // Beside the road, each a pending value of its own: the list the list
+    // stage owes the last command's reply (asked for by a command, answered
+    // in the same command's passes, whatever the road's stage), and how the
+    // loop is to end (asked by the exit command, or by a wait that timed out;
+    // either is dropped by the next command).
+    enum class ListOwed { none, releases, components };
+    ListOwed listOwed_ = ListOwed::none;
+    enum class Ending { none, exit, idle };
+    Ending ending_ = Ending::none;
 };

@@ -21,9 +21,7 @@
 #include "installer/components/KwComponent.h"
 #include "installer/drivers/CautionCollector.h"
 #include "installer/drivers/ReleaseSelection.h"
-#include "installer/drivers/SettingsFromOptions.h"
 #include "installer/engine/ComponentsExamine.h"
-#include "installer/engine/ExamineResultFormatter.h"
 #include "installer/engine/Installer.h"
 #include "installer/options/Options.h"
 #include "installer/params/ParamManager.h"
@@ -74,10 +72,9 @@ void WebBackend::catalogueStage()
     }
     session_.reset(InstallationSession::Reset::chosenBuilds);
     try {
-        Log(3, true) << "DEBUG: web_ui: create Repository and FileFetcher, source=" << source_.str();
-        const Options& options = Options::getInstance();
-        session_.readCatalogue(source_, target_, SettingsFromOptions::downloadRetries(options),
-                               SettingsFromOptions::catalogue(options), options.releaseTiers, options.releaseIds);
+        Log(3, true) << "DEBUG: web_ui: create Repository and FileFetcher, source=" << settings_.sources.source.str();
+        session_.readCatalogue(settings_.sources.source, settings_.target, settings_.downloadRetries,
+                               settings_.catalogue, settings_.releaseTiers, settings_.releaseIds);
         Log(3, true) << "DEBUG: web_ui: select current releases";
         for (const ReleasePtr& release : session_.builds()->getReleases(1))
             if (release->isInstalled()) session_.builds()->selectRelease(release->product()->id, release->id());
@@ -91,13 +88,10 @@ void WebBackend::catalogueStage()
 
 void WebBackend::applyCommandLineReleases()
 {
-    const Options& options = Options::getInstance();
-    if (options.productSelections.empty() || commandLineReleasesApplied_) return;
-    if (options.webUiStartPage != PageHistory::installationTypes && options.webUiStartPage != PageHistory::releases)
-        return;
+    if (commandLineReleases_.empty()) return;
     Log(3, true) << "DEBUG: web_ui: select releases based on command line options";
     std::map<std::string, BackendProtocol::ProductSelection> byProduct;
-    for (const Options::ProductSelection& selector : options.productSelections) {
+    for (const Options::ProductSelection& selector : commandLineReleases_) {
         BackendProtocol::ProductSelection selection;
         selection.releaseId = resolveReleaseSelector(selector, *session_.builds());
         selection.productId = selector.prodId;
@@ -112,7 +106,7 @@ void WebBackend::applyCommandLineReleases()
         byProduct[selection.productId] = selection;
     }
     for (const auto& entry : byProduct) productSelections_.push_back(entry.second);
-    commandLineReleasesApplied_ = true;
+    commandLineReleases_.clear();
 }
 
 bool WebBackend::releaseStage()
@@ -128,15 +122,15 @@ bool WebBackend::releaseStage()
             builds.selectRelease(selection.productId, selection.releaseId);
             if (builds.getInstalledVersion(selection.productId).empty()) newProduct = true;
         }
-        if (productSelectionMade_) {
+        if (stage_ == Stage::releasesChosen) {
             if (newProduct) {
                 pages_.setCurrent(PageHistory::installationTypes);
             } else {
                 pages_.setCurrent(PageHistory::releases);
-                presetPending_ = true;
+                advance(Stage::presetDue, "installed products chosen: their components go by the preset");
             }
         } else if (!newProduct) {
-            presetPending_ = true;
+            advance(Stage::presetDue, "installed products chosen again: their components go by the preset");
         }
         const std::vector<std::string> selected = builds.getSelectedReleaseIds();
         if (selected == before) {
@@ -144,10 +138,9 @@ bool WebBackend::releaseStage()
         } else {
             Log(3, true) << "DEBUG: web_ui: builds selection changed: new selection is "
                          << boost::algorithm::join(selected, " ") << ", re-create objects";
-            const bool releasesFiltered = SettingsFromOptions::releasesFiltered(Options::getInstance());
+            const bool releasesFiltered = settings_.releasesFiltered;
             session_.reset(InstallationSession::Reset::chosenBuilds);
-            examineRequested_ = false;
-            preExaminePassed_ = false;
+            dropExamination("the chosen builds changed");
             session_.repository()->removeNonSystemPackages();
             ReleasesCompatibilityChecker compatibility(builds, session_.repository());
             builds.accept(compatibility);
@@ -173,7 +166,7 @@ bool WebBackend::releaseStage()
                 return false;
             }
         }
-        productSelectionMade_ = false;
+        if (stage_ == Stage::releasesChosen) advance(Stage::idle, "the releases are selected");
     } catch (const error& failure) {
         reply_->sendError(failure);
         productSelections_.clear();
@@ -190,11 +183,6 @@ void WebBackend::buildStage()
         Log(3, true) << "DEBUG: web_ui: load builds from selected releases: "
                      << boost::algorithm::join(session_.builds()->getSelectedReleaseIds(), " ");
         session_.reportChosenVersions();
-        const Options& options = Options::getInstance();
-        SourceSettings sourceSettings = SettingsFromOptions::sources(options);
-        // The preferences may have replaced the options' source: the APT lines
-        // name the source the catalogue was read from.
-        sourceSettings.source = source_;
         InstallationSession::ChosenBuildsRoad road;
         road.configurationChecked = [this](const std::string& check) {
             if (check == lastConfigurationCheck_) return;
@@ -202,8 +190,8 @@ void WebBackend::buildStage()
             lastConfigurationCheck_ = check;
         };
         road.base = InstallationSession::BaseComponent::selected;
-        session_.prepareChosenBuilds(sourceSettings, SettingsFromOptions::catalogue(options), source_.str(),
-                                     SettingsFromOptions::engine(options), road);
+        session_.prepareChosenBuilds(settings_.sources, settings_.catalogue, settings_.sources.source.str(),
+                                     settings_.engine, road);
         ComponentManager& components = *session_.components();
         ComponentManager::MarkComponentsForUpgrade upgrades{std::vector<std::string>()};
         components.visit(upgrades);
@@ -212,7 +200,8 @@ void WebBackend::buildStage()
         components.visit(required);
         ReportError::setInstallInfo(session_.builds(), &components);
     } catch (const BuildLoader::ErrLoadRelease& failure) {
-        if (source_.str() != UpdateServer::defaultRootUrl && failure.release && failure.release->isInstalled()) {
+        if (settings_.sources.source.str() != UpdateServer::defaultRootUrl && failure.release &&
+            failure.release->isInstalled()) {
             Log(2, true) << "Info: Recover on error during working without current release in repository.\n(Error was: "
                          << failure.text() << ")";
             session_.builds()->removeRelease(failure.release);
@@ -223,7 +212,7 @@ void WebBackend::buildStage()
         reply_->sendError(failure);
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
         productSelections_.clear();
-        Options::getInstance().setDefaultPageOverride(pages_.current());
+        Options::exportDefaultPageOverride(pages_.current());
         startSelfUpgrade();
     } catch (const error& failure) {
         recordFailure(failure);
@@ -234,7 +223,8 @@ void WebBackend::buildStage()
 
 void WebBackend::presetStage()
 {
-    if (recovery_.pending() || !session_.components() || productSelections_.empty() || !presetPending_) return;
+    if (recovery_.pending() || !session_.components() || productSelections_.empty() || stage_ != Stage::presetDue)
+        return;
     try {
         ComponentManager& components = *session_.components();
         Log(3, true) << "DEBUG: web_ui: select components by product install types preset";
@@ -251,8 +241,7 @@ void WebBackend::presetStage()
             if (known.findProduct(selection.productId) == known.end()) throw InstTypes::onlyForNewProducts();
             components.setSelectionRecursive(roots.begin(), roots.end(), KwComponent::SEL_NONE, selection.productId,
                                                false);
-            components.selectByInstallationType(types[selection.productId], selection.productId,
-                                                  Options::getInstance().strict);
+            components.selectByInstallationType(types[selection.productId], selection.productId, settings_.strict);
         }
         bool customizing = false;
         for (const BackendProtocol::ProductSelection& selection : productSelections_) {
@@ -264,7 +253,7 @@ void WebBackend::presetStage()
         pages_.setCurrent(PageHistory::components);
         if (!customizing) {
             session_.switchAddonRepositories();
-            componentsApplied_ = true;
+            advance(Stage::checkDue, "the presets applied");
         }
         ReportError::setInstallInfo(session_.builds(), &components);
     } catch (const error& failure) {
@@ -272,12 +261,12 @@ void WebBackend::presetStage()
         reply_->sendError(failure);
     }
     productSelections_.clear();
-    presetPending_ = false;
+    if (stage_ == Stage::presetDue) advance(Stage::idle, "the operator customizes, or the presets failed");
 }
 
 void WebBackend::listStage()
 {
-    if (recovery_.pending() && releasesListRequested_) {
+    if (recovery_.pending() && listOwed_ == ListOwed::releases) {
         // The list was asked for and the catalogue or a stage behind it failed
         // (a reload after an installation, say): an "ok" without products would
         // tell the operator there are none. The request is answered with the
@@ -288,15 +277,15 @@ void WebBackend::listStage()
         } catch (const error& failure) {
             reply_->sendError(failure);
         }
-        releasesListRequested_ = false;
+        listOwed_ = ListOwed::none;
     }
-    if (!recovery_.pending() && releasesListRequested_) {
+    if (!recovery_.pending() && listOwed_ == ListOwed::releases) {
         Log(3, true) << "DEBUG: web_ui: cmd_get_releases, send release list.";
         try {
             if (!session_.builds()) throw KW_INTERNAL_ERROR();
             const ComponentManager* components = session_.components();
             reply_->sendReleasesList(*session_.builds(), components ? &components->getInstTypes() : nullptr,
-                                     SettingsFromOptions::releasesFiltered(Options::getInstance()));
+                                     settings_.releasesFiltered);
             for (const std::string& caution : session_.builds()->cautions()) reply_->addWarning(caution);
         } catch (const SelfUpgrade::NeedSelfUpgrade&) {
             startSelfUpgrade();
@@ -305,9 +294,9 @@ void WebBackend::listStage()
             recordFailure(failure);
             reply_->sendError(failure);
         }
-        releasesListRequested_ = false;
+        listOwed_ = ListOwed::none;
     }
-    if (componentsRequested_) {
+    if (listOwed_ == ListOwed::components) {
         try {
             recovery_.raiseKeptFailure();
             if (!session_.components()) {
@@ -324,7 +313,7 @@ void WebBackend::listStage()
             recordFailure(failure);
             reply_->sendError(failure);
         }
-        componentsRequested_ = false;
+        listOwed_ = ListOwed::none;
     }
 }
 
@@ -348,12 +337,10 @@ bool WebBackend::componentStage()
             components.setSelectionRecursive(roots.begin(), roots.end(), KwComponent::SEL_NONE, selection.productId,
                                                true);
             ComponentsChangeset::MarkComponentsByName install(&changeset, selection.productId, selection.toInstall,
-                                                              ComponentsChangeset::REQ_INSTALL, true,
-                                                              Options::getInstance().strict);
+                                                              ComponentsChangeset::REQ_INSTALL, true, settings_.strict);
             components.visit(install);
             ComponentsChangeset::MarkComponentsByName remove(&changeset, selection.productId, selection.toRemove,
-                                                             ComponentsChangeset::REQ_REMOVE, true,
-                                                             Options::getInstance().strict);
+                                                             ComponentsChangeset::REQ_REMOVE, true, settings_.strict);
             components.visit(remove);
         }
         componentSelections_.clear();
@@ -392,7 +379,7 @@ bool WebBackend::componentStage()
             return false;
         }
         components.applyChangeset(current);
-        componentsApplied_ = true;
+        advance(Stage::checkDue, "the operator's components applied");
     } catch (const error& failure) {
         recordFailure(failure);
         reply_->sendError(failure);
@@ -402,7 +389,7 @@ bool WebBackend::componentStage()
 
 void WebBackend::selectionCheck()
 {
-    if (recovery_.pending() || !session_.components() || !componentsApplied_) return;
+    if (recovery_.pending() || !session_.components() || stage_ != Stage::checkDue) return;
     try {
         // Nothing to change still installs after an installation that did not
         // end: the install step completes it.
@@ -412,22 +399,22 @@ void WebBackend::selectionCheck()
             nothing.mark(error::markNoReport);
             throw nothing;
         }
-        examineRequested_ = true;
+        advance(Stage::examinationDue, "something to change");
     } catch (const error& failure) {
         recordFailure(failure);
         reply_->sendError(failure);
+        advance(Stage::idle, "the check failed");
     }
-    componentsApplied_ = false;
 }
 
 void WebBackend::examinationStage()
 {
-    if (recovery_.pending() || !session_.components() || !examineRequested_) return;
+    if (recovery_.pending() || !session_.components() || stage_ != Stage::examinationDue) return;
     try {
-        session_.startExamination(SettingsFromOptions::engine(Options::getInstance()));
+        session_.startExamination(settings_.engine);
         pages_.setCurrent(PageHistory::examine);
         if (session_.preExamine()) {
-            preExaminePassed_ = true;
+            advance(Stage::parametersDue, "the examination passed");
         } else {
             session_.reportUnpassedPreExamination(InstallationSession::PrecheckAnswer::notAsked);
         }
@@ -435,19 +422,19 @@ void WebBackend::examinationStage()
         recordFailure(failure);
         reply_->sendError(failure);
     }
-    examineRequested_ = false;
+    if (stage_ == Stage::examinationDue) advance(Stage::idle, "the examination did not pass");
 }
 
 void WebBackend::parameterStage()
 {
-    if (recovery_.pending() || !session_.components() || !preExaminePassed_) return;
+    if (recovery_.pending() || !session_.components() || stage_ != Stage::parametersDue) return;
     try {
         Log(3, true) << "DEBUG: web_ui: pre examine passed, go to params page.";
         session_.params()->prepareLoad(*session_.components());
-        session_.params()->loadFromOptions(Options::getInstance().componentSettings);
+        session_.params()->loadFromOptions(settings_.componentSettings);
         if (session_.params()->countComponentsWithParams() <= 0) {
             Log(3, true) << "DEBUG: web_ui: all comp params have answer, jump to installation.";
-            installRequested_ = true;
+            advance(Stage::installationDue, "no settings to ask");
         } else {
             pages_.setCurrent(PageHistory::params);
         }
@@ -455,7 +442,7 @@ void WebBackend::parameterStage()
         recordFailure(failure);
         reply_->sendError(failure);
     }
-    preExaminePassed_ = false;
+    if (stage_ == Stage::parametersDue) advance(Stage::idle, "the settings are asked");
 }
 
 void WebBackend::parameterValuesStage()
@@ -467,7 +454,7 @@ void WebBackend::parameterValuesStage()
         session_.params()->accept(loader, ParamPtr(), true);
         paramValues_.clear();
         if (loader.complaints().empty()) {
-            installRequested_ = true;
+            advance(Stage::installationDue, "the settings answered");
         } else {
             Log(3, true) << "DEBUG: web_ui: error while processing component_params, stay on params page.";
             reply_->sendComponentParams(session_.params());
@@ -482,7 +469,7 @@ void WebBackend::parameterValuesStage()
 void WebBackend::installationStart()
 {
     if (recovery_.pending() || job_) return;
-    if (installRequested_) {
+    if (stage_ == Stage::installationDue) {
         try {
             Log(3, true) << "DEBUG: web_ui: start background installation job here.";
             ReportError::setInstallInfo(session_.builds(), session_.components());
@@ -499,6 +486,6 @@ void WebBackend::installationStart()
         } catch (const error& failure) {
             recordFailure(failure);
         }
+        advance(Stage::idle, "the installation is started, or failed to start");
     }
-    installRequested_ = false;
 }

@@ -440,11 +440,13 @@ TEST_F(BackendProtocolTest, ProductIconRequest)
     }
 }
 
-TEST_F(BackendProtocolTest, ProductSelectionStoresTheFeedbackConsent)
+// The consent a selection carries is handed back, for the back end to store;
+// reading the request changes nothing on disk.
+TEST_F(BackendProtocolTest, ProductSelectionHandsTheFeedbackConsentBack)
 {
     const int failures = withPrivateVarAndOpt([] {
         ChildChecks check;
-        const std::vector<BackendProtocol::ProductSelection> selections = BackendProtocol::parseProductSelection(
+        const BackendProtocol::ProductChoice choice = BackendProtocol::parseProductSelection(
             BackendProtocol::Request(
                 requestText(
                     "<products customer_feedback_enabled=\"yes\">"
@@ -453,6 +455,7 @@ TEST_F(BackendProtocolTest, ProductSelectionStoresTheFeedbackConsent)
                     "<product id=\"tenebrin\" customize=\"no\"/>"
                     "</products>"))
                 .root());
+        const std::vector<BackendProtocol::ProductSelection>& selections = choice.selections;
         check(selections.size() == 3, "three selections");
         check(selections.size() == 3 && selections[0].productId == "zarni" && selections[0].releaseId == "zarni-1.1" &&
                   selections[0].installationType == "Full" && selections[0].customize,
@@ -462,13 +465,17 @@ TEST_F(BackendProtocolTest, ProductSelectionStoresTheFeedbackConsent)
               "missing ids are empty");
         check(selections.size() == 3 && selections[2].productId == "tenebrin" && !selections[2].customize,
               "customize no");
-        check(Feedback::isEnabled(), "the consent is stored");
+        check(choice.feedbackEnabled == std::optional<bool>(true), "the consent is handed back");
+        check(Feedback::isUndecided(), "and not stored by the reading");
 
-        BackendProtocol::parseProductSelection(
-            BackendProtocol::Request(requestText("<products customer_feedback_enabled=\"false\"/>")).root());
-        check(Feedback::state() == Feedback::disabled, "the refusal is stored");
-        BackendProtocol::parseProductSelection(BackendProtocol::Request(requestText("<products/>")).root());
-        check(Feedback::state() == Feedback::disabled, "no attribute leaves the consent");
+        check(BackendProtocol::parseProductSelection(
+                  BackendProtocol::Request(requestText("<products customer_feedback_enabled=\"false\"/>")).root())
+                      .feedbackEnabled == std::optional<bool>(false),
+              "the refusal is handed back");
+        check(!BackendProtocol::parseProductSelection(BackendProtocol::Request(requestText("<products/>")).root())
+                   .feedbackEnabled,
+              "no attribute, no answer");
+        check(Feedback::isUndecided(), "nothing stored");
         return check.failures();
     });
     if (failures == kNamespaceRefused) KW_SKIP_UNAVAILABLE("no private mount namespace");

@@ -1442,6 +1442,14 @@ public:
     // What happened beside the exchanges.
     void note(const std::string& text) { transcript_.add("# " + text + "\n"); }
 
+    // The exit command (no reply), then the program's exit code as `exitCode`
+    // waits for it.
+    void exitAndNote(const std::function<std::string()>& exitCode)
+    {
+        command("exit");
+        note("exit code " + exitCode());
+    }
+
     // Asks for the new progress lines until a reply tells the outcome. A reply
     // that brings nothing (no line, no outcome) is not recorded: how many of
     // them come depends only on when the job's thread marks its end.
@@ -1498,6 +1506,13 @@ std::string storedForm(const std::string& transcript)
     return text;
 }
 
+// The session a run recorded against tests/data/webui/sessions/<name>.txt.
+void expectStoredSession(const PrivateHostResult& result, const std::string& name)
+{
+    EXPECT_EQ(textGoldenDifference(storedForm(result.during), "webui/sessions/" + name + ".txt"), "")
+        << result.out << result.err;
+}
+
 }  // namespace
 
 // Whole sessions of the protocol recorded byte for byte against stored ones
@@ -1551,13 +1566,10 @@ TEST_F(WebBackendProgram, RecordedWholeSessionAnswersAsStored)
         session.command("get_components_settings");
         session.command("clear");
         session.command("get_current_page");
-        session.command("exit");
-        session.note("exit code " + exitCodeOf(program, std::chrono::seconds(60)));
+        session.exitAndNote([program] { return exitCodeOf(program, std::chrono::seconds(60)); });
     });
     KW_SKIP_WITHOUT_PRIVATE_HOST(result);
-    EXPECT_EQ(textGoldenDifference(storedForm(result.during), "webui/sessions/whole-installation.txt"),
-              "")
-        << result.out << result.err;
+    expectStoredSession(result, "whole-installation");
 }
 
 TEST_F(WebBackendProgram, RecordedFailedSessionAnswersAsStored)
@@ -1580,13 +1592,10 @@ TEST_F(WebBackendProgram, RecordedFailedSessionAnswersAsStored)
         session.command("get_releases_list", " session_id=\"s2\"");
         session.command("get_current_page");
         session.command("get_progress");
-        session.command("exit");
-        session.note("exit code " + exitCodeOf(program, std::chrono::seconds(60)));
+        session.exitAndNote([program] { return exitCodeOf(program, std::chrono::seconds(60)); });
     });
     KW_SKIP_WITHOUT_PRIVATE_HOST(result);
-    EXPECT_EQ(textGoldenDifference(storedForm(result.during), "webui/sessions/failed-installation.txt"),
-              "")
-        << result.out << result.err;
+    expectStoredSession(result, "failed-installation");
 }
 
 TEST_F(WebBackendProgram, RecordedStoppedSessionAnswersAsStored)
@@ -1616,7 +1625,5 @@ TEST_F(WebBackendProgram, RecordedStoppedSessionAnswersAsStored)
         session.command("ping");
     });
     KW_SKIP_WITHOUT_PRIVATE_HOST(result);
-    EXPECT_EQ(textGoldenDifference(storedForm(result.during), "webui/sessions/stopped-installation.txt"),
-              "")
-        << result.out << result.err;
+    expectStoredSession(result, "stopped-installation");
 }
