@@ -12,6 +12,7 @@
 // process shares the progress status of the machine (see PrivateIpc below).
 
 #include "common/Log.h"
+#include "common/Messages.h"
 #include "common/Progress.h"
 #include "common/packages/DebVersion.h"
 #include "common/packages/PkgManager.h"
@@ -29,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -71,9 +73,36 @@ public:
     }
 };
 
+// A variable the catalogue exports its language in, as the program started
+// with it.
+struct StartVariable {
+    const char* name;
+    bool set;
+    std::string value;
+};
+
+const std::vector<StartVariable> startLocaleVariables = [] {
+    std::vector<StartVariable> variables;
+    for (const char* name : {"LC_ALL", "LANG"}) {
+        const char* value = std::getenv(name);
+        variables.push_back({name, value != nullptr, value ? value : ""});
+    }
+    return variables;
+}();
+
 // The common layer's process-wide state: every test program links it.
 void resetCommonState()
 {
+    for (const StartVariable& variable : startLocaleVariables) {
+        if (variable.set)
+            ::setenv(variable.name, variable.value.c_str(), 1);
+        else
+            ::unsetenv(variable.name);
+    }
+    // The language a fresh process's first lookup chooses, chosen now, so that
+    // the line it logs goes before the log's reset, not into a test's capture.
+    Messages::resetLocale();
+    Messages::getLocale();
     Log::resetState();
     DebVersion::forgetReportedTexts();
     PkgManager::resetReportedWarnings();

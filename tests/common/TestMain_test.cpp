@@ -1,5 +1,6 @@
 #include "common/Lock.h"
 #include "common/Log.h"
+#include "common/Messages.h"
 #include "common/Progress.h"
 #include "common/packages/DebVersion.h"
 #include "common/packages/PkgManager.h"
@@ -23,6 +24,8 @@
 #include <climits>
 #include <cstdio>
 #include <iostream>
+#include <locale>
+#include <stdexcept>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -73,6 +76,38 @@ bool logsRefusedVersion()
     return !log.text().empty();
 }
 
+// The value of the environment variable `name` as this program started, "-"
+// when it had none.
+std::string startValue(const std::string& name)
+{
+    const std::string environment = readFile("/proc/self/environ");
+    const std::string prefix = name + "=";
+    for (std::string::size_type at = 0; at < environment.size(); at = environment.find('\0', at) + 1) {
+        if (environment.compare(at, prefix.size(), prefix) == 0)
+            return environment.substr(at + prefix.size(), environment.find('\0', at) - at - prefix.size());
+        if (environment.find('\0', at) == std::string::npos) break;
+    }
+    return "-";
+}
+
+// Whether the catalogue's language and the variables it exports it in are
+// those of a fresh process of this program: the start values, and the
+// language they name.
+bool catalogueAsAtStart()
+{
+    for (const char* name : {"LC_ALL", "LANG"}) {
+        const char* now = std::getenv(name);
+        if ((now ? std::string(now) : "-") != startValue(name)) return false;
+    }
+    std::string name;
+    try {
+        name = std::locale("").name();
+    } catch (const std::runtime_error&) {
+        // No such locale here: the catalogue's own fallback, as at start.
+    }
+    return Messages::getLocale() == Messages::messages_rep(name).locale;
+}
+
 // The common layer's process-wide state; `directory` takes a log file.
 std::vector<ProcessStatePiece> commonPieces(const std::string& directory)
 {
@@ -108,6 +143,7 @@ std::vector<ProcessStatePiece> commonPieces(const std::string& directory)
         {"the refused version texts already reported", [] { logsRefusedVersion(); }, logsRefusedVersion},
         {"the preferred package names", [] { PkgManager::setPreferredPackageNames({"zarni-base"}); },
          [] { return PkgManager::getPreferredPackageNames().empty(); }},
+        {"the catalogue's language", [] { Messages::setLocale("pt-BR"); }, catalogueAsAtStart},
         {"a termination request", [] { Progress::onSignal(SIGTERM); },
          [] { return !Progress::takeTerminationRequest(); }},
         {"a wake-up of the waiting prompts",
