@@ -20,11 +20,21 @@ std::recursive_mutex Log::mutex;
 std::unique_ptr<std::ostream> Log::stream;
 Log::TextTail Log::pending("the text logged before the log file was opened", "");
 Log::TextTail Log::errors("earlier errors and warnings", "; the log file has them all");
+namespace {
+
+// The start thresholds, which resetState restores.
+constexpr int kErrorsLevel = 1;
+constexpr int kFileLevel = 2;
+constexpr int kConsoleLevel = 0;
+constexpr int kCaptureLevel = 0;
+
+}  // namespace
+
 std::ostringstream* Log::capture = nullptr;
-int Log::errorsLevel = 1;
-int Log::fileLevel = 2;
-int Log::consoleLevel = 0;
-int Log::captureLevel = 0;
+int Log::errorsLevel = kErrorsLevel;
+int Log::fileLevel = kFileLevel;
+int Log::consoleLevel = kConsoleLevel;
+int Log::captureLevel = kCaptureLevel;
 bool Log::lineStart = true;
 std::size_t Log::progressWidth = 0;
 bool Log::interactive = false;
@@ -298,6 +308,24 @@ void Log::TextTail::clear()
     text_.clear();
     text_.shrink_to_fit();
     dropped_ = 0;
+}
+
+void Log::resetState()
+{
+    const std::lock_guard<std::recursive_mutex> guard(mutex);
+    stream.reset();
+    openedFileName.clear();
+    pending.clear();
+    errors.clear();
+    capture = nullptr;
+    errorsLevel = kErrorsLevel;
+    fileLevel = kFileLevel;
+    consoleLevel = kConsoleLevel;
+    captureLevel = kCaptureLevel;
+    lineStart = true;
+    progressWidth = 0;
+    interactive = false;
+    console = &std::cerr;
 }
 
 std::string Log::fileName()

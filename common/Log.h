@@ -101,6 +101,10 @@ public:
         std::size_t dropped_ = 0;
     };
 
+    // Tests only: every value below back to what a fresh process has (no log
+    // file, nothing pending or collected, the start thresholds, standard error).
+    static void resetState();
+
     // Process-wide state, alive until exit.
     static std::recursive_mutex mutex;
     static std::unique_ptr<std::ostream> stream;

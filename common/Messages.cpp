@@ -182,6 +182,8 @@ const std::string& Messages::englishText(const char* key)
 
 const std::string& Messages::getLocale() { return current().locale; }
 
+void Messages::resetLocale() { currentCatalogue.store(nullptr); }
+
 void Messages::setLocale(const std::string& requested)
 {
     std::string name = requested;

@@ -39,6 +39,9 @@ public:
     static const std::string& englishText(const char* key);
     static const std::string& getLocale();
     static void setLocale(const std::string& name);
+    // Tests only: no language chosen, as in a fresh process: the next lookup
+    // chooses it from the environment. Texts handed out stay valid.
+    static void resetLocale();
     // The (code, display name) pairs of the language selector, English first.
     static const std::vector<std::pair<std::string, std::string>>& languages();
 

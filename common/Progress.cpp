@@ -386,4 +386,6 @@ void Progress::resetTermination()
     raisedOnThisThread = false;
     recordedSignal.store(0);
     cancelSafe.store(true);
+    // No wake-up left behind either, once the pipe exists.
+    if (wakeupWriteEnd.load() >= 0) drainTerminationWakeup();
 }

@@ -141,7 +141,7 @@ public:
         CancelUnsafeSection& operator=(const CancelUnsafeSection&) = delete;
     };
 
-    // Tests only: back to no signal recorded, cancel-safe.
+    // Tests only: back to no signal recorded, cancel-safe, no wake-up pending.
     static void resetTermination();
 };
 

@@ -14,8 +14,10 @@ const char* const Feedback::directory = "/var/kestavine";
 
 namespace {
 
-std::atomic<bool> allowedByConfig(true);
-std::atomic<bool> undecidedCountsAsConsent(false);
+constexpr bool kAllowedByConfig = true;
+constexpr bool kUndecidedCountsAsConsent = false;
+std::atomic<bool> allowedByConfig(kAllowedByConfig);
+std::atomic<bool> undecidedCountsAsConsent(kUndecidedCountsAsConsent);
 
 std::string pathOf(const char* name) { return std::string(Feedback::directory) + "/" + name; }
 
@@ -77,6 +79,12 @@ void Feedback::setAllowedByConfig(bool allowed) { allowedByConfig = allowed; }
 bool Feedback::isAllowedByConfig() { return allowedByConfig; }
 
 void Feedback::allowAsking() { undecidedCountsAsConsent = true; }
+
+void Feedback::resetSwitches()
+{
+    allowedByConfig = kAllowedByConfig;
+    undecidedCountsAsConsent = kUndecidedCountsAsConsent;
+}
 
 bool Feedback::mayReport()
 {

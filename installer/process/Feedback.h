@@ -35,6 +35,8 @@ public:
     // For the rest of the process an undecided operator counts as agreeing (the
     // command-line driver's rule).
     static void allowAsking();
+    // Tests only: both switches back to their start values.
+    static void resetSwitches();
 
     // Whether an error report may be sent now.
     static bool mayReport();

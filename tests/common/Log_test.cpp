@@ -23,29 +23,14 @@
 
 namespace {
 
-// Puts the process-wide log state back to its start-up values around every test.
+// The log's console text goes to the test's own stream.
 class LogTest : public ::testing::Test {
 protected:
-    void SetUp() override { reset(); }
+    void SetUp() override { Log::console = &console; }
     void TearDown() override
     {
-        reset();
-        // The console stream dies with the test: later tests must not write to it.
+        // The console stream dies with the test: nothing may write to it after.
         Log::console = &std::cerr;
-    }
-
-    void reset()
-    {
-        Log::stream.reset();
-        Log::pending.clear();
-        Log::errors.clear();
-        Log::fileLevel = 2;
-        Log::consoleLevel = 0;
-        Log::lineStart = true;
-        Log::progressWidth = 0;
-        Log::interactive = false;
-        Log::console = &console;
-        console.str("");
     }
 
     std::string openLog()

@@ -119,7 +119,6 @@ TEST(POpen, EverythingWrittenBeforeTheEndIsCollected)
 // raises there (Command_test).
 TEST(POpen, AProcessThatIsNotCancelableIgnoresTerminationRequests)
 {
-    Progress::resetTermination();
     std::istringstream in;
     std::ostringstream out, err;
     std::unique_ptr<POpen> process = startProcess("echo ran", &in, &out, &err);
@@ -127,7 +126,6 @@ TEST(POpen, AProcessThatIsNotCancelableIgnoresTerminationRequests)
     EXPECT_EQ(process->wait(false), 0);
     EXPECT_EQ(out.str(), "ran\n");
     EXPECT_TRUE(Progress::takeTerminationRequest()) << "the request is still pending";
-    Progress::resetTermination();
 }
 
 // Whether the process has ended (gone, or a zombie nobody reaped yet), waiting for
@@ -223,7 +221,6 @@ TEST(POpen, AQuietCommandIsWaitedForWithoutPolling)
         {"plain", false, std::chrono::milliseconds(0)},
         {"cancelable, with a time limit", true, std::chrono::seconds(60)},
     };
-    Progress::resetTermination();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::istringstream in;

@@ -11,10 +11,10 @@
 #include <string>
 
 // A test whose code reports to the progress status or may act on a termination
-// request (which marks the status failed): it runs in a private IPC namespace
-// (a status segment 321456 of its own) with a lock file of its own, so that the
-// machine's installer status is never touched, and no request recorded by the
-// test is left over for the next one.
+// request (which marks the status failed): it runs in a fresh private IPC
+// namespace (a status segment 321456 of its own, empty) with a lock file of its
+// own, so that neither the machine's installer status nor what an earlier test
+// wrote is touched.
 class PrivateProgressTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -23,11 +23,10 @@ protected:
         if (!enterPrivateIpcNamespace(&why)) KW_SKIP_UNAVAILABLE(why);
         defaultLockPath_ = Lock::filePath();
         Lock::setFilePath(lockDirectory_.path() + "/kvo-installer.lock");
-        Progress::resetTermination();
     }
+    // The lock file goes with the test.
     void TearDown() override
     {
-        Progress::resetTermination();
         if (!defaultLockPath_.empty()) Lock::setFilePath(defaultLockPath_);
     }
 

@@ -6,16 +6,31 @@
 // it by KW_SKIP_EXIT_CODE that skipped cases and failed none exits with that
 // code, which CTest counts as skipped. Run by hand, the program ends as
 // GoogleTest's own main does.
+//
+// Before each test, the process-wide state goes back to a fresh process's
+// values (tests/common/ProcessState.h), and the test is refused while the
+// process shares the progress status of the machine (see PrivateIpc below).
 
+#include "common/Log.h"
+#include "common/Messages.h"
+#include "common/Progress.h"
+#include "common/packages/DebVersion.h"
+#include "common/packages/PkgManager.h"
+#include "tests/common/ProcessState.h"
 #include "tests/common/TestPaths.h"
+#include "tests/common/Unavailable.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -58,12 +73,115 @@ public:
     }
 };
 
+// A variable the catalogue exports its language in, as the program started
+// with it.
+struct StartVariable {
+    const char* name;
+    bool set;
+    std::string value;
+};
+
+const std::vector<StartVariable> startLocaleVariables = [] {
+    std::vector<StartVariable> variables;
+    for (const char* name : {"LC_ALL", "LANG"}) {
+        const char* value = std::getenv(name);
+        variables.push_back({name, value != nullptr, value ? value : ""});
+    }
+    return variables;
+}();
+
+// The common layer's process-wide state: every test program links it.
+void resetCommonState()
+{
+    for (const StartVariable& variable : startLocaleVariables) {
+        if (variable.set)
+            ::setenv(variable.name, variable.value.c_str(), 1);
+        else
+            ::unsetenv(variable.name);
+    }
+    // The language a fresh process's first lookup chooses, chosen now, so that
+    // the line it logs goes before the log's reset, not into a test's capture.
+    Messages::resetLocale();
+    Messages::getLocale();
+    Log::resetState();
+    DebVersion::forgetReportedTexts();
+    PkgManager::resetReportedWarnings();
+    PkgManager::setPreferredPackageNames({});
+    Progress::resetTermination();
+}
+
+const ProcessStateReset commonState(&resetCommonState);
+
+// The IPC namespace this process is in, as /proc names it ("ipc:[4026531839]");
+// empty when that cannot be read.
+std::string ipcNamespace()
+{
+    char link[64] = {};
+    const ssize_t length = ::readlink("/proc/self/ns/ipc", link, sizeof link - 1);
+    return length > 0 ? std::string(link, static_cast<std::size_t>(length)) : std::string();
+}
+
+// The progress status is a shared-memory segment of the IPC namespace, which
+// every process there reads and writes: in the namespace this program started
+// in (the machine's, or its caller's) any stop or failure path of a test would
+// write the status the installer's status query shows. So the program moves
+// into a private IPC namespace of its own at start (the programs its tests run
+// inherit it), and a test is refused while the process is outside one.
+class PrivateIpc {
+public:
+    PrivateIpc() : started_(ipcNamespace())
+    {
+        if (::unshare(CLONE_NEWIPC) != 0)
+            refusal_ = std::string("a private IPC namespace is not allowed here (unshare: ") + std::strerror(errno) + ")";
+    }
+
+    // Why this process is not in a private IPC namespace now; empty when it is.
+    std::string missing() const
+    {
+        const std::string now = ipcNamespace();
+        if (now.empty()) return "the IPC namespace of this process cannot be read (/proc/self/ns/ipc)";
+        if (now != started_) return std::string();
+        return refusal_.empty() ? "the process went back to the IPC namespace it started in" : refusal_;
+    }
+
+private:
+    std::string started_;
+    std::string refusal_;
+};
+
+// Skips the running test (in CI fails it) before its fixture's set-up while
+// the process shares the machine's progress status.
+void refuseTheMachineProgressStatus(const PrivateIpc& ipc)
+{
+    const std::string missing = ipc.missing();
+    if (missing.empty()) return;
+    KW_SKIP_UNAVAILABLE("refused: the test would share the progress status (shared memory key "
+                        << Progress::sharedKey << ") of the IPC namespace the test program started in, "
+                        << "which a stop or a failure writes: " << missing);
+}
+
+class FreshProcess : public testing::EmptyTestEventListener {
+public:
+    explicit FreshProcess(const PrivateIpc& ipc) : ipc_(ipc) {}
+
+    void OnTestStart(const testing::TestInfo&) override
+    {
+        ProcessStateReset::runAll();
+        refuseTheMachineProgressStatus(ipc_);
+    }
+
+private:
+    const PrivateIpc& ipc_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    const PrivateIpc ipc;
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest& tests = *testing::UnitTest::GetInstance();
+    tests.listeners().Append(new FreshProcess(ipc));
     tests.listeners().Append(new SkipRecorder);
     const int code = RUN_ALL_TESTS();
     const char* skipCode = std::getenv("KW_SKIP_EXIT_CODE");

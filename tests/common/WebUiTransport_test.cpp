@@ -500,7 +500,6 @@ TEST_F(WebUiTransportTest, NoRequestWithinTheLimitIsATimeout)
 // served by the next wait.
 TEST_F(WebUiTransportTest, AWakeUpWithNoTerminationEndsTheWaitForItsCaller)
 {
-    Progress::resetTermination();
     Progress::drainTerminationWakeup();
     WebUiTransport server(WebUiTransport::Mode::server, socketPath(), std::chrono::seconds(20));
     Progress::wakeTerminationWaiters();
@@ -517,7 +516,6 @@ TEST_F(WebUiTransportTest, AWakeUpWithNoTerminationEndsTheWaitForItsCaller)
 // look, rather than waiting on for the next client or its limit.
 TEST_F(WebUiTransportTest, AWakeUpDuringARequestThatIsAbandonedEndsTheWait)
 {
-    Progress::resetTermination();
     Progress::drainTerminationWakeup();
     WebUiTransport server(WebUiTransport::Mode::server, socketPath(), std::chrono::seconds(20));
     const int before = socketDescriptors();
@@ -594,7 +592,6 @@ TEST_F(WebUiTransportTest, ATerminationSignalOnAnotherThreadEndsTheWaitAtOnce)
     if (!enterPrivateIpcNamespace(&why)) KW_SKIP_UNAVAILABLE(why);
     const std::string lockPath = Lock::filePath();
     Lock::setFilePath(dir.path() + "/installer.lock");
-    Progress::resetTermination();
     struct sigaction action;
     struct sigaction previous;
     std::memset(&action, 0, sizeof action);
@@ -623,7 +620,6 @@ TEST_F(WebUiTransportTest, ATerminationSignalOnAnotherThreadEndsTheWaitAtOnce)
     const Clock::time_point ended = Clock::now();
     signaller.join();
     ::sigaction(SIGTERM, &previous, nullptr);
-    Progress::resetTermination();
     Lock::setFilePath(lockPath);
     EXPECT_EQ(caughtSignal, SIGTERM);
     // Not a timing test: how fast the wait ended is shown, not asserted.

@@ -194,8 +194,6 @@ TEST(DebVersion, ReadsTextsOfEveryLengthAlike)
             EXPECT_EQ(sign(read[i].compare(set[j])), sign(set[i].compare(read[j])))
                 << "'" << texts[i] << "' vs '" << texts[j] << "'";
         }
-    // The texts reported here are reported again by the tests that look for them.
-    DebVersion::forgetReportedTexts();
 }
 
 TEST(DebVersion, SeparatePartsAreAnInternalError)
@@ -231,10 +229,6 @@ const MalformedCase malformedCases[] = {
     {"5:-3", "version number is empty"},
 };
 
-// A text is reported once per process: a test that looks for reports starts
-// from none, whatever ran before it (a repeated run, another order).
-void forgetEarlierReports() { DebVersion::forgetReportedTexts(); }
-
 int count(const std::string& text, const std::string& part)
 {
     int found = 0;
@@ -260,7 +254,6 @@ TEST(DebVersion, DpkgRefusesTheTextsCountedAsMalformed)
 
 TEST(DebVersion, MalformedTextsGetOneConsistentOrder)
 {
-    forgetEarlierReports();
     const CapturedLog log(2);
     std::vector<DebVersion> versions;
     for (const MalformedCase& c : malformedCases) versions.emplace_back(c.text);
@@ -303,7 +296,6 @@ TEST(DebVersion, MalformedTextsGetOneConsistentOrder)
 // which were reported, and a text met again is reported again.
 TEST(DebVersion, ForgottenReportsAreMadeAgain)
 {
-    forgetEarlierReports();
     const DebVersion accepted("1.0");
     const std::string line = "Error: Debian version '9:1 y' has bad syntax: version string has embedded spaces; "
                              "it ranks below every valid version\n";
@@ -318,7 +310,6 @@ TEST(DebVersion, ForgottenReportsAreMadeAgain)
 
 TEST(DebVersion, RefusedTextIsLoggedAtLevelOne)
 {
-    forgetEarlierReports();
     const DebVersion accepted("1.0");
     {
         const CapturedLog log(1);

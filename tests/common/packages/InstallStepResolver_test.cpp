@@ -33,13 +33,6 @@ std::string completeScenario(Repository& repository, const std::string& scenario
 
 class InstallStepResolverTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        PkgManager::resetReportedWarnings();
-        PkgManager::setPreferredPackageNames({});
-    }
-    void TearDown() override { PkgManager::setPreferredPackageNames({}); }
-
     std::string complete(const std::string& scenario, bool removeTree = false)
     {
         return completeScenario(repository, scenario, removeTree);

@@ -133,8 +133,6 @@ inline void runResolverScenario(const ResolverScenario& c)
 // Records made by hand in one repository, for the operations that need only a few.
 class ResolverTest : public ::testing::Test {
 protected:
-    void SetUp() override { PkgManager::resetReportedWarnings(); }
-
     Package* add(const char* name, const char* version, const char* arch, char kind,
                  std::initializer_list<const char*> requires = {}, std::initializer_list<const char*> provides = {},
                  std::initializer_list<const char*> conflicts = {})

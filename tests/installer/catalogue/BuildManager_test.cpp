@@ -200,7 +200,6 @@ TEST(BuildManager, AnotherRequiredInstallerEndsTheReading)
     EXPECT_THROW(catalogue.read(), SelfUpgrade::NeedSelfUpgrade);
     EXPECT_EQ(SelfUpgrade::required().version, "999.0.0");
     EXPECT_EQ(SelfUpgrade::required().binaryName, "kitwright");
-    SelfUpgrade::resetRequired();
 }
 
 // Written catalogues for the cases that need no fixture of their own. Reading

@@ -27,13 +27,6 @@ namespace {
 
 class GuardTest : public ::testing::Test {
 protected:
-    void SetUp() override { ProductInf3FileGuard::resetNewBuildFlag(); }
-    void TearDown() override
-    {
-        ProductInf3FileGuard::resetNewBuildFlag();
-        Progress::resetTermination();
-    }
-
     std::string file(const std::string& name) const { return source_.path() + "/" + name; }
 
     TempDir source_;
@@ -163,5 +156,4 @@ TEST_F(GuardTest, LoadedBuildsAreGuarded)
     writeFileWithDirectories(path, readFile(path) + "<!-- rebuilt -->\n");
     ProductInf3FileGuard::checkAll(loaded.guards);
     EXPECT_TRUE(ProductInf3FileGuard::isNewBuildAvailable());
-    PkgManager::setPreferredPackageNames({});
 }

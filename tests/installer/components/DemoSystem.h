@@ -36,12 +36,6 @@ protected:
         ComponentManager::CheckInstalled check(loaded.repository, nullptr);
         loaded.components.visit(check);
     }
-    void TearDown() override
-    {
-        PkgManager::setPreferredPackageNames({});
-        ReaderTest::TearDown();
-    }
-
     // The dpkg database directory below tests/data/components.
     virtual std::string database() const { return "demo-installed"; }
 

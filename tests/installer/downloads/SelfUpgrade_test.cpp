@@ -58,7 +58,6 @@ std::string required(const std::string& attributes)
 
 TEST(SelfUpgrade, SameOrNoRequiredVersionGoesOn)
 {
-    SelfUpgrade::resetRequired();
     SelfUpgrade::check_required_KW_version(Root("<vendors/>").get(), true);
     EXPECT_EQ(SelfUpgrade::required().version, "");
 
@@ -72,7 +71,6 @@ TEST(SelfUpgrade, SameOrNoRequiredVersionGoesOn)
     EXPECT_EQ(read.binaryDirectory, "bin/x86_64");
     EXPECT_EQ(read.binaryName, "kitwright");
     EXPECT_EQ(read.md5, "0123456789abcdef0123456789abcdef");
-    SelfUpgrade::resetRequired();
 }
 
 TEST(SelfUpgrade, AnotherVersionAsksForTheUpgrade)
@@ -87,7 +85,6 @@ TEST(SelfUpgrade, AnotherVersionAsksForTheUpgrade)
     EXPECT_THAT(log.text(), ::testing::HasSubstr("Current kitwright version '" + std::string(kwVersion()) +
                                                  "', required = '999.1-beta2', but won't upgrade self due "
                                                  "--disable-self-upgrade"));
-    SelfUpgrade::resetRequired();
 }
 
 // Texts that would reach a path or a command line are refused, and nothing of
@@ -168,7 +165,6 @@ TEST(SelfUpgrade, RequiredVersionTable)
             EXPECT_EQ(read.binaryName, SelfUpgrade::binaryBaseName());
         }
     }
-    SelfUpgrade::resetRequired();
 }
 
 // The base name follows the system as the operator may override it.
@@ -362,7 +358,6 @@ protected:
     {
         putBinary(fakeInstaller(kRequired));
     }
-    ~SelfUpgradeFetchTest() override { SelfUpgrade::resetRequired(); }
 
     void putBinary(const std::string& content)
     {
@@ -742,7 +737,6 @@ struct StartupCase {
 
 TEST(SelfUpgradeStartup, SwitchesOnlyToANewerVerifiedBinary)
 {
-    SelfUpgrade::resetRequired();
     TempDir output;
     const std::string argvFile = output.path() + "/argv";
     const auto none = [](const std::string&) {};

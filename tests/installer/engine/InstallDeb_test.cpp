@@ -88,9 +88,7 @@ protected:
         base_ = makeComponent(product_.build, "base", KwComponent::MODE_INSTALL, KwComponent::SEL_INSTALL);
         components.addRootNode(base_);
         configurator.setConfigured();
-        ReportError::clearMessage();
     }
-    ~InstallDebTest() override { ReportError::clearMessage(); }
 
     RecordedTools& tools() { return tools_; }
     KwComponentPtr base() const { return base_; }

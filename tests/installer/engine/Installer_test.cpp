@@ -464,12 +464,6 @@ namespace {
 // The group of a resolver scenario's build records, completed by the install step.
 class InstallStepResolution : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        PkgManager::resetReportedWarnings();
-        PkgManager::setPreferredPackageNames({});
-    }
-
     Installer::PackageList buildRecords() const
     {
         Installer::PackageList list;

@@ -38,9 +38,7 @@ protected:
     YumSystem() : tools_({"dnf_install", "dnf-3", "chcon", "rpm"})
     {
         tools_.passThrough("env", "/usr/bin/env");
-        ReportError::clearMessage();
     }
-    ~YumSystem() override { ReportError::clearMessage(); }
 
     // The dnf tool with the stand-ins as its helper and its "info" program.
     YumConfigurator::PackageTool stubTool() const

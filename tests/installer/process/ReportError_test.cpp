@@ -31,11 +31,7 @@
 
 namespace {
 
-class ReportErrorTest : public ::testing::Test {
-protected:
-    void SetUp() override { ReportError::clearMessage(); }
-    void TearDown() override { ReportError::clearMessage(); }
-};
+class ReportErrorTest : public ::testing::Test {};
 
 TEST_F(ReportErrorTest, LevelMinusOneOnlyCollectsWhileOtherLevelsAlsoLog)
 {

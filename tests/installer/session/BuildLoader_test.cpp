@@ -80,10 +80,7 @@ struct DemoSource {
     bool served;
 };
 
-class DemoCatalogue : public ::testing::TestWithParam<DemoSource> {
-protected:
-    void TearDown() override { PkgManager::setPreferredPackageNames({}); }
-};
+class DemoCatalogue : public ::testing::TestWithParam<DemoSource> {};
 
 }  // namespace
 
@@ -179,7 +176,6 @@ TEST(BuildLoader, ChoosesTheBuildOfTheSystem)
         EXPECT_THAT(loaded.buildSources(), ElementsAreArray(c.sources));
         EXPECT_EQ(loaded.components.getBaseComponent("zarni")->packages.front()->getFileName(), c.baseFile);
     }
-    PkgManager::setPreferredPackageNames({});
 }
 
 // A release whose product is installed adds no installation types; nothing
@@ -199,14 +195,11 @@ TEST(BuildLoader, InstalledReleaseAndNoSelection)
     EXPECT_EQ(nothing.tree(), "");
     EXPECT_THAT(log.text(), HasSubstr("Warning: no any release selected!"));
     EXPECT_THAT(log.text(), HasSubstr("BuildLoader: 0 releases processed"));
-    PkgManager::setPreferredPackageNames({});
 }
 
 // Catalogues written for the loader's rules.
 class LoaderCatalogue : public ::testing::Test {
 protected:
-    void TearDown() override { PkgManager::setPreferredPackageNames({}); }
-
     void write(const std::string& name, const std::string& content) { writeFileWithDirectories(source_->path() + "/" + name, content); }
     // Starts again with an empty source.
     void fresh()
@@ -369,7 +362,6 @@ TEST(BuildLoader, RefusedLoadsCarryTheRelease)
             EXPECT_EQ(failure.release->id(), "zarni-1.0");
         }
     }
-    PkgManager::setPreferredPackageNames({});
 }
 
 // A build loaded where no product sources can be made stops the load instead of

@@ -91,7 +91,6 @@ public:
           path_("PATH", tools_.directory() + ":" + systemPath_)
     {
         Options::homeOverride = home_.path();
-        Progress::resetTermination();
         namespace fs = boost::filesystem;
         for (const std::string& from : {demoCatalogueDirectory(), kExamineSource}) {
             for (fs::recursive_directory_iterator it(from), end; it != end; ++it) {

@@ -130,7 +130,6 @@ TEST_F(ReadCatalogue, ANewerInstallerIsTheCallersToFetch)
     read(SourceUrl(demoCatalogueDirectory()));
     const BuildManager* previous = session.builds();
     EXPECT_THROW(read(SourceUrl(catalogueFixture("requires-other-installer"))), SelfUpgrade::NeedSelfUpgrade);
-    SelfUpgrade::resetRequired();
     EXPECT_EQ(session.builds(), previous);
 }
 
@@ -177,7 +176,6 @@ TEST(InstallationSessionFeedback, TheLoadedBuildDecidesWhetherReportsMayBeSent)
         EXPECT_EQ(Feedback::isAllowedByConfig(), c.after);
         EXPECT_EQ(log.text().find("Warning: no any release selected!") != std::string::npos, !c.selected);
     }
-    Feedback::setAllowedByConfig(true);
 }
 
 // The newer installer goes on where this one is: with the releases chosen here

@@ -27,9 +27,7 @@ protected:
         std::string why;
         if (!enterPrivateIpcNamespace(&why)) KW_SKIP_UNAVAILABLE(why);
         ASSERT_TRUE(Log::openFile(dir.path() + "/kitwright3.log", true));
-        Progress::resetTermination();
     }
-    void TearDown() override { Progress::resetTermination(); }
 
     TempDir dir;
 };

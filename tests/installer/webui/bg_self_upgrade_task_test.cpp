@@ -68,7 +68,6 @@ TEST(bg_self_upgrade_task, AStopDuringTheDownloadReachesTheMainThread)
         ~LockFileOfTheTest() { Lock::setFilePath(defaultPath); }
         const std::string defaultPath;
     } lockFile(dir.path() + "/kvo-installer.lock");
-    Progress::resetTermination();
     bg_self_upgrade_task task([] {
         Progress::onSignal(SIGTERM);
         Progress::checkTermination();
@@ -85,5 +84,4 @@ TEST(bg_self_upgrade_task, AStopDuringTheDownloadReachesTheMainThread)
         raised = interrupted.signal();
     }
     EXPECT_EQ(raised, SIGTERM);
-    Progress::resetTermination();
 }
