@@ -351,12 +351,6 @@ void Progress::passTerminationOn(int signalNumber)
     onSignal(signalNumber);
 }
 
-void Progress::wakeIfTerminationPending()
-{
-    const int current = terminationState.load();
-    if (current == pending || current == taken) wakeWaiters();
-}
-
 void Progress::wakeTerminationWaiters()
 {
     wakeWaiters();

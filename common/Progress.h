@@ -108,10 +108,6 @@ public:
     // background task to the main thread): the request becomes pending again,
     // with its signal, and this thread's checks no longer raise it.
     static void passTerminationOn(int signalNumber);
-    // For a thread that ends while a request handed on to it is still pending
-    // (it came after the thread's last check): makes the wake-up descriptor
-    // readable again, so that a thread waiting there wakes and acts on it.
-    static void wakeIfTerminationPending();
     // For a thread that ends with something a waiting thread must act on that
     // is no termination request (a stop or interruption it kept for that
     // thread): makes the wake-up descriptor readable; the waiter's check then

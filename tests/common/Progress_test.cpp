@@ -570,40 +570,4 @@ TEST_F(ProgressTest, ARecordedSignalMakesTheWakeUpPipeReadableUntilDrained)
     expectInterrupted(SIGTERM);
 }
 
-// A thread that ends without acting on a request handed on to it wakes the
-// waiter again, which then acts on it; a request acted on, or none, wakes
-// nobody.
-TEST_F(ProgressTest, AnEndingThreadWakesTheWaiterOnlyForARequestStillPending)
-{
-    struct Case {
-        const char* name;
-        std::function<void()> before;
-        bool wakes;
-    };
-    const Case cases[] = {
-        {"no request", [] {}, false},
-        {"a request handed on", [] { Progress::passTerminationOn(SIGTERM); }, true},
-        {"a request taken to stop a child", [] {
-             Progress::onSignal(SIGTERM);
-             EXPECT_TRUE(Progress::takeTerminationRequest());
-         }, true},
-        {"a request acted on", [] {
-             Progress::onSignal(SIGTERM);
-             EXPECT_THROW(Progress::checkTermination(), Progress::Interrupted);
-         }, false},
-    };
-    const int wakeUp = Progress::terminationWakeupDescriptor();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Progress::resetTermination();
-        c.before();
-        Progress::drainTerminationWakeup();
-        Progress::wakeIfTerminationPending();
-        struct pollfd watched = {wakeUp, POLLIN, 0};
-        EXPECT_EQ(::poll(&watched, 1, 0), c.wakes ? 1 : 0);
-        Progress::drainTerminationWakeup();
-        if (c.wakes) expectInterrupted(SIGTERM);
-    }
-}
-
 }  // namespace
