@@ -1,12 +1,12 @@
 #include "common/Command.h"
 
-#include "common/Lock.h"
 #include "common/Messages.h"
 #include "common/Progress.h"
 #include "common/SystemCmd.h"
 #include "common/error.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
+#include "tests/common/LockFileOfTheTest.h"
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/TempDir.h"
 
@@ -132,9 +132,8 @@ void recordTermination(int signalNumber)
 // back at the end. Made inside a private IPC namespace (the status record).
 class TerminationScene {
 public:
-    TerminationScene() : defaultPath_(Lock::filePath())
+    TerminationScene()
     {
-        Lock::setFilePath(dir_.path() + "/kvo-installer.lock");
         Progress::resetTermination();
         struct sigaction handler;
         std::memset(&handler, 0, sizeof handler);
@@ -146,7 +145,6 @@ public:
     {
         restoreSignal();
         Progress::resetTermination();
-        Lock::setFilePath(defaultPath_);
     }
     TerminationScene(const TerminationScene&) = delete;
     TerminationScene& operator=(const TerminationScene&) = delete;
@@ -160,7 +158,7 @@ public:
 
 private:
     TempDir dir_;
-    std::string defaultPath_;
+    const LockFileOfTheTest lockFile_{dir_.path()};
     struct sigaction previous_;
     bool installed_ = false;
 };

@@ -6,6 +6,7 @@
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/HttpTestServer.h"
+#include "tests/common/LockFileOfTheTest.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
 #include "tests/installer/catalogue/CatalogueFiles.h"
@@ -31,6 +32,8 @@ protected:
 
     TempDir source_;
     TempDir target_;
+    // A stop acted on takes the installer lock.
+    const LockFileOfTheTest lockFile_{target_.path()};
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "common/packages/Version.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
+#include "tests/common/LockFileOfTheTest.h"
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/RecordedTools.h"
 #include "tests/common/TempDir.h"
@@ -112,6 +113,8 @@ protected:
 private:
     RecordedTools tools_;
     TempDir reports_;
+    // A stop acted on takes the installer lock.
+    const LockFileOfTheTest lockFile_{reports_.path()};
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "common/Progress.h"
 #include "common/error.h"
 #include "installer/process/SystemExit.h"
+#include "tests/common/LockFileOfTheTest.h"
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/TempDir.h"
 
@@ -18,8 +19,9 @@
 
 namespace {
 
-// The job's console capture reads the log file: each test has one, and a
-// private IPC namespace for the progress status the job marks.
+// The job's console capture reads the log file: each test has one, a private
+// IPC namespace for the progress status the job marks, and a lock file of its
+// own for the status record a failure writes.
 class InstallationThreadTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -30,6 +32,7 @@ protected:
     }
 
     TempDir dir;
+    const LockFileOfTheTest lockFile{dir.path()};
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
 #include "installer/webui/bg_self_upgrade_task.h"
 
-#include "common/Lock.h"
 #include "common/Progress.h"
 #include "common/error.h"
+#include "tests/common/LockFileOfTheTest.h"
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/TempDir.h"
 
@@ -63,11 +63,7 @@ TEST(bg_self_upgrade_task, AStopDuringTheDownloadReachesTheMainThread)
     std::string why;
     if (!enterPrivateIpcNamespace(&why)) KW_SKIP_UNAVAILABLE(why);
     TempDir dir;
-    struct LockFileOfTheTest {
-        explicit LockFileOfTheTest(const std::string& path) : defaultPath(Lock::filePath()) { Lock::setFilePath(path); }
-        ~LockFileOfTheTest() { Lock::setFilePath(defaultPath); }
-        const std::string defaultPath;
-    } lockFile(dir.path() + "/kvo-installer.lock");
+    const LockFileOfTheTest lockFile(dir.path());
     bg_self_upgrade_task task([] {
         Progress::onSignal(SIGTERM);
         Progress::checkTermination();
