@@ -18,7 +18,7 @@ namespace {
 // Shared by every Lock of the process. Closing any descriptor of the lock file
 // would drop all of the process's slots, hence one descriptor for all.
 struct LockState {
-    std::string path = "/tmp/kvo-installer.lock";
+    std::string path = Lock::defaultFilePath;
     std::mutex mutex;      // guards fd and users
     int fd = -1;
     int users = 0;         // Lock objects holding or taking a slot

@@ -44,6 +44,8 @@ public:
     // query fails, and the open failure of the constructor.
     static int test(unsigned slot);
 
+    // The lock file every installer process shares.
+    static constexpr const char* defaultFilePath = "/tmp/kvo-installer.lock";
     static const std::string& filePath();
     // Tests only: another lock file, set while no slot is held and no file open.
     static void setFilePath(const std::string& path);

@@ -381,6 +381,7 @@ TEST(LockPath, WhatAnotherUserPlantsInTmpHoldsNoSlot)
         const int result = runInPrivateMountNamespace([&plant] {
             if (!mountEmptyDirectory("/tmp", "mode=1777")) return int(kNamespaceRefused);
             const std::string path = "/tmp/kvo-installer.lock";
+            Lock::setFilePath(Lock::defaultFilePath);
             if (Lock::filePath() != path || !makeVictim()) return 2;
             // The planter also holds slots 0 and 2 of what it planted, where it can.
             LingeringProcess planter(plant.user, [&] {
@@ -443,7 +444,8 @@ TEST(LockPath, TheDefaultFileIsInTmp)
     // file is never touched.
     const int result = runInPrivateMountNamespace([] {
         if (!mountEmptyDirectory("/tmp", "mode=1777")) return 2;
-        if (Lock::filePath() != "/tmp/kvo-installer.lock") return 3;
+        if (std::string(Lock::defaultFilePath) != "/tmp/kvo-installer.lock") return 3;
+        Lock::setFilePath(Lock::defaultFilePath);
         {
             Lock held(0, false);
         }

@@ -11,12 +11,14 @@
 // values (tests/common/ProcessState.h), and the test is refused while the
 // process shares the progress status of the machine (see PrivateIpc below).
 
+#include "common/Lock.h"
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Progress.h"
 #include "common/packages/DebVersion.h"
 #include "common/packages/PkgManager.h"
 #include "tests/common/ProcessState.h"
+#include "tests/common/TempDir.h"
 #include "tests/common/TestPaths.h"
 #include "tests/common/Unavailable.h"
 
@@ -90,9 +92,15 @@ const std::vector<StartVariable> startLocaleVariables = [] {
     return variables;
 }();
 
+// The installer lock's file for this test program's tests: code under test
+// takes or tests the lock (a stop acted on, a failure's status record), and the
+// machine's lock file is never theirs. Set by main, in a directory it removes.
+std::string lockFileOfTheProgram;
+
 // The common layer's process-wide state: every test program links it.
 void resetCommonState()
 {
+    if (!lockFileOfTheProgram.empty()) Lock::setFilePath(lockFileOfTheProgram);
     for (const StartVariable& variable : startLocaleVariables) {
         if (variable.set)
             ::setenv(variable.name, variable.value.c_str(), 1);
@@ -179,6 +187,8 @@ private:
 int main(int argc, char** argv)
 {
     const PrivateIpc ipc;
+    const TempDir lockDirectory;
+    lockFileOfTheProgram = lockDirectory.path() + "/kvo-installer.lock";
     testing::InitGoogleTest(&argc, argv);
     testing::UnitTest& tests = *testing::UnitTest::GetInstance();
     tests.listeners().Append(new FreshProcess(ipc));

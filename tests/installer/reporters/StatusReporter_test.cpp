@@ -120,7 +120,7 @@ Answer queryStatus(const Scene& scene)
             return kNamespaceRefused;
         }
         if (!mountEmptyDirectory("/tmp", "mode=1777")) return kNamespaceRefused;
-        if (Lock::filePath() != "/tmp/kvo-installer.lock") return 2;
+        Lock::setFilePath(Lock::defaultFilePath);
         if (scene.record && !writeRecord(*scene.record)) return 3;
         const LingeringProcess holder(geteuid(), scene.lockHolder ? holdInstallerLock : [] { return true; });
         if (!holder.done()) return 4;

@@ -2,6 +2,7 @@
 
 #include "common/BuildInfo.h"
 #include "common/FilesRemovedAtExit.h"
+#include "common/Lock.h"
 #include "common/Messages.h"
 #include "common/Progress.h"
 #include "installer/engine/DebianAPTConfigurator.h"
@@ -659,6 +660,7 @@ TEST(Startup, InterruptionEndsWithTwo)
             std::string why;
             if (!enterPrivateIpcNamespace(&why)) return kNamespaceRefused;
             mountEmptyDirectory("/tmp", "mode=1777");
+            Lock::setFilePath(Lock::defaultFilePath);
             xmlOutput = xml;
             std::ostringstream out;
             std::cout.rdbuf(out.rdbuf());
