@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -199,6 +201,33 @@ std::string passwords_file_beside(const std::string& path)
     return name.assign(path, 0, slash).append("/.htpasswd");
 }
 
+// What one passwords file says of the request's credentials.
+enum class FileAnswer { Passed, Refused, Missing };
+
+// Each passwords file is read once per request, however many entries it
+// protects (an include page's files, the directories an upload makes). A
+// pass and a missing file are kept; a refusal is not.
+constexpr std::size_t kCheckedFilesKept = 8;
+
+// A missing file leaves errno telling why, also when it was found missing
+// before in this request.
+FileAnswer check_passwords_file(kwhttpd_conn* conn, std::string name)
+{
+    std::vector<std::pair<std::string, int>>& checked = conn->auth_checked;
+    for (const auto& [known, open_error] : checked) {
+        if (known != name) continue;
+        errno = open_error;
+        return open_error == 0 ? FileAnswer::Passed : FileAnswer::Missing;
+    }
+    std::FILE* const file = open_passwords(name.c_str());
+    const int open_error = file != nullptr ? 0 : errno;
+    if (file != nullptr && !authorize_with(conn, file)) return FileAnswer::Refused;
+    if (checked.size() >= kCheckedFilesKept) checked.erase(checked.begin());
+    checked.emplace_back(std::move(name), open_error);
+    errno = open_error;
+    return open_error == 0 ? FileAnswer::Passed : FileAnswer::Missing;
+}
+
 } // namespace
 
 void md5(char out[33], std::initializer_list<std::string_view> parts)
@@ -255,52 +284,32 @@ int digest_authorize(kwhttpd_conn* conn, std::FILE* file)
     return 0;
 }
 
-int open_auth_file(kwhttpd_conn* conn, const std::string& path)
+bool digest_may_reach(kwhttpd_conn* conn, const std::string& entry, std::string_view uri, Reach how)
 {
     const kwhttpd_ctx* ctx = conn->ctx;
-    conn->auth_beside.clear();
+    // Nobody writes without upload credentials, also when their file cannot be read.
+    if (how == Reach::Write) {
+        const char* uploaders = ctx->options[OPT_AUTH_PUT];
+        if (uploaders == nullptr || check_passwords_file(conn, uploaders) != FileAnswer::Passed) return false;
+    }
     const char* protect = ctx->options[OPT_PROTECT];
     std::string_view item;
     while (next_option_item(&protect, &item)) {
         const std::size_t eq = item.find('=');
         if (eq == std::string_view::npos || eq == 0) continue;
-        if (conn->uri.compare(0, eq, item.substr(0, eq)) != 0) continue;
+        if (uri.substr(0, eq) != item.substr(0, eq)) continue;
         const std::string name(item.substr(eq + 1, 4095));
-        if (std::FILE* file = open_passwords(name.c_str())) return authorize_with(conn, file);
+        const FileAnswer answer = check_passwords_file(conn, name);
+        if (answer != FileAnswer::Missing) return answer == FileAnswer::Passed;
         cry(conn, "check_auth: cannot open %s: %s", name.c_str(), last_error_text());
         break;
     }
-    std::string name;
-    if (ctx->options[OPT_AUTH_GPASS]) {
-        name = ctx->options[OPT_AUTH_GPASS];
-    } else {
-        name = passwords_file_beside(path);
-        // A path without a directory has no passwords file beside it.
-        if (name.empty()) return 1;
-        conn->auth_beside = name;
-    }
-    std::FILE* file = open_passwords(name.c_str());
-    return file ? authorize_with(conn, file) : 1;
-}
-
-bool check_file_authorization(kwhttpd_conn* conn, const std::string& file)
-{
-    // A "protect" item or the global file decided for the whole request.
-    if (conn->auth_beside.empty()) return true;
-    const std::string name = passwords_file_beside(file);
-    if (name.empty() || name == conn->auth_beside) return true;
-    std::FILE* passwords = open_passwords(name.c_str());
-    if (passwords == nullptr || authorize_with(conn, passwords)) return true;
-    send_digest_challenge(conn);
-    return false;
-}
-
-int authorize_put(kwhttpd_conn* conn)
-{
-    const char* name = conn->ctx->options[OPT_AUTH_PUT];
-    if (name == nullptr) return 0;
-    std::FILE* file = open_passwords(name);
-    return file ? authorize_with(conn, file) : 0;
+    const char* global = ctx->options[OPT_AUTH_GPASS];
+    std::string name = global ? std::string(global) : passwords_file_beside(entry);
+    // An entry without a directory has no passwords file beside it.
+    if (name.empty()) return true;
+    // A missing file protects nothing.
+    return check_passwords_file(conn, std::move(name)) != FileAnswer::Refused;
 }
 
 void send_digest_challenge(kwhttpd_conn* conn)
@@ -311,13 +320,6 @@ void send_digest_challenge(kwhttpd_conn* conn)
                    realm, digest_nonce(server_clock()).c_str(), last_nonce_stale ? ", stale=true" : "");
     last_nonce_stale = false;
     send_server_error(conn, 401, reason);
-}
-
-bool check_authorization(kwhttpd_conn* conn)
-{
-    if (open_auth_file(conn, conn->path)) return true;
-    send_digest_challenge(conn);
-    return false;
 }
 
 int update_passwords_file(const char* file, const char* realm, const char* user, const char* password)

@@ -108,7 +108,7 @@ void reset_for_next_request(kwhttpd_conn* conn)
     conn->mime_type.clear();
     conn->hdr = kwhttpd_headers{};
     conn->auth_user.clear();
-    conn->auth_beside.clear();
+    conn->auth_checked.clear();
     conn->header_lines.clear();
     conn->has_request = false;
     conn->method = -1;

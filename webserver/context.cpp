@@ -138,7 +138,7 @@ kwhttpd_ctx* kwhttpd_init(int argc, char* argv[])
     // Protected paths must never be served unprotected by a build without
     // the authentication feature.
     for (const int slot : {OPT_PROTECT, OPT_AUTH_GPASS, OPT_AUTH_PUT})
-        if (ctx->options[slot] && kwhttpd_feature_table.authorize == nullptr)
+        if (ctx->options[slot] && kwhttpd_feature_table.may_reach == nullptr)
             elog_fatal(nullptr, "cannot protect with %s: %s", ctx->options[slot],
                        "Digest authentication is not part of this build");
     if (ctx->options[OPT_SSL_CERT]) setup_tls_context(ctx);

@@ -16,18 +16,8 @@ void register_config_page(kwhttpd_ctx* ctx, const char* uri);
 void start_dir_listing(kwhttpd_conn* conn, const std::string& path);
 
 // auth.cpp: Digest authentication.
-// The credentials the request's path needs ("protect", "auth_gpass", a
-// ".htpasswd" beside the path); false after answering with the challenge.
-bool check_authorization(kwhttpd_conn* conn);
-// 1 when the request may have `path`, 0 when it is refused.
-int open_auth_file(kwhttpd_conn* conn, const std::string& path);
-// The check again for the file the request reaches (`file`: the path after
-// the path info is split off, or an upload's target), when the ".htpasswd"
-// beside it is another than the one the request's path named; false after
-// answering with the challenge.
-bool check_file_authorization(kwhttpd_conn* conn, const std::string& file);
-// 1 when the credentials pass against the "auth_PUT" file, else 0.
-int authorize_put(kwhttpd_conn* conn);
+// may_reach with Digest credentials.
+bool digest_may_reach(kwhttpd_conn* conn, const std::string& entry, std::string_view uri, Reach how);
 // 1 when the request's Digest credentials pass against the open passwords file.
 int digest_authorize(kwhttpd_conn* conn, std::FILE* file);
 // The 401 reply with a fresh nonce.
@@ -41,8 +31,9 @@ std::string digest_nonce(std::time_t issued);
 // uploads.cpp: "PUT" and "DELETE".
 void serve_upload(kwhttpd_conn* conn);
 // The mark of a file written through "PUT", which keeps an include page from
-// running commands. Where the file system keeps no marks it cannot be read,
-// and such a page is refused commands as well.
+// running commands and from naming files outside the root. Where the file
+// system keeps no marks it cannot be read, and such a page is held to the
+// same.
 enum class UploadMark { absent, present, unreadable };
 UploadMark read_upload_mark(const kwhttpd_ctx* ctx, int fd);
 

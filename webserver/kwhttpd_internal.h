@@ -174,9 +174,9 @@ struct kwhttpd_conn {
     std::string mime_type;
     kwhttpd_headers hdr;
     std::string auth_user;              // the user Digest admitted; `hdr.user` points here
-    // The ".htpasswd" beside the path that the request's check consulted;
-    // empty when a rule for the whole request decided ("protect", "auth_gpass").
-    std::string auth_beside;
+    // The passwords files this request has been checked against, each with
+    // the reason it could not be opened (0: it was, and the credentials passed).
+    std::vector<std::pair<std::string, int>> auth_checked;
     // Every header line: the name and the value, both NUL-terminated in `request`.
     std::vector<std::pair<const char*, const char*>> header_lines;
     big_int_t body_consumed = 0;        // request-body bytes consumed by the local side
@@ -270,6 +270,10 @@ struct kwhttpd_ctx {
     std::int64_t accept_paused_until_ms = 0;
 };
 
+// What a client does with an entry: reads it (GET, HEAD, POST, a program,
+// an include) or makes, replaces or removes it (PUT, DELETE).
+enum class Reach { Read, Write };
+
 // Optional features, each in its own source file; the core library has none
 // of them, the full library all that exist.
 struct kwhttpd_features {
@@ -278,13 +282,10 @@ struct kwhttpd_features {
     void (*read_config)(kwhttpd_ctx*, const char* argv0, const char* named);
     // Registers the configuration page at `uri`.
     void (*register_config_page)(kwhttpd_ctx*, const char* uri);
-    // Checks the credentials a path needs ("protect", "auth_gpass"); false
-    // after it has answered with a challenge.
-    bool (*authorize)(kwhttpd_conn*);
-    // The same for the file a request that no callback takes reaches (the
-    // path without its path info, or an upload's target), which may lie in
-    // another directory than the request's path names.
-    bool (*authorize_file)(kwhttpd_conn*, const std::string& file);
+    // Whether the client's credentials reach an entry (see may_reach).
+    bool (*may_reach)(kwhttpd_conn*, const std::string& entry, std::string_view uri, Reach how);
+    // Answers a refused request with the challenge.
+    void (*challenge)(kwhttpd_conn*);
     // Serves a request that no callback takes: files, listings, uploads,
     // programs. Without it such a request is answered 404.
     void (*serve_path)(kwhttpd_conn*);
@@ -415,6 +416,22 @@ bool client_asks_close(const kwhttpd_conn* conn);
 void parse_http_request(kwhttpd_conn* conn);
 void decide_what_to_do(kwhttpd_conn* conn);
 void send_server_error(kwhttpd_conn* conn, int status, const char* reason);
+// May this client reach `entry`? The one answer for every way to a file:
+// the request's path, the file it reaches, the entries an upload makes,
+// replaces or removes, and the files an include page names. `entry` is a
+// path as the request or the page names it (its directory's passwords file
+// applies, not that of a link's target); `uri` names it for the "protect"
+// items, empty for a file that no URI names. Reading needs the credentials
+// of the first "protect" item whose file opens, else of "auth_gpass", else
+// of the ".htpasswd" in the entry's directory, when it exists; writing also
+// needs those of "auth_PUT". It answers nothing to the client. Without the
+// authentication feature every entry may be read and none written.
+bool may_reach(kwhttpd_conn* conn, const std::string& entry, std::string_view uri, Reach how);
+// The same; a refusal is answered with the challenge.
+bool reach_or_challenge(kwhttpd_conn* conn, const std::string& entry, std::string_view uri, Reach how);
+// The part of the request's URI that names its path's first `length`
+// characters (a path that ends below its base).
+std::string_view uri_of_path_prefix(const kwhttpd_conn* conn, std::size_t length);
 int url_decode(const char* src, std::size_t src_len, char* dst, std::size_t dst_size);
 // The head length of the buffer: 0 when incomplete, -1 when it holds a byte
 // that no head may hold.
@@ -435,8 +452,9 @@ std::string lookup_mime_type(const kwhttpd_ctx* ctx, const char* name, std::size
 // The reply head and body of the regular file open in `loc.chan.sock`.
 void start_file_reply(kwhttpd_conn* conn, const struct stat& st);
 // The real path of `path` when it lies at or below the real path of `base`;
-// empty otherwise (also when it does not exist).
-std::string confined_path(const std::string& base, const std::string& path);
+// empty otherwise (also when it does not exist). `real_base`, when given,
+// receives the real path of `base`.
+std::string confined_path(const std::string& base, const std::string& path, std::string* real_base = nullptr);
 // An HTTP date ("%a, %d %b %Y %H:%M:%S GMT").
 std::string http_date(std::time_t when);
 // The same text in `text`, which holds at least kHttpDateSize bytes.

@@ -357,7 +357,7 @@ void decide_what_to_do(kwhttpd_conn* conn)
         break;
     }
 
-    if (kwhttpd_feature_table.authorize && !kwhttpd_feature_table.authorize(conn)) return;
+    if (!reach_or_challenge(conn, conn->path, conn->uri, Reach::Read)) return;
     // Decided before the callbacks, so that a callback pattern that covers a
     // passwords file or a pipe cannot make it reachable.
     if (is_forbidden_path(conn->path, &conn->path_lstat, &conn->has_path_lstat)) {
@@ -380,6 +380,29 @@ void decide_what_to_do(kwhttpd_conn* conn)
         return;
     }
     send_server_error(conn, 404, "Not Found");
+}
+
+bool may_reach(kwhttpd_conn* conn, const std::string& entry, std::string_view uri, Reach how)
+{
+    if (kwhttpd_feature_table.may_reach == nullptr) return how == Reach::Read;
+    return kwhttpd_feature_table.may_reach(conn, entry, uri, how);
+}
+
+bool reach_or_challenge(kwhttpd_conn* conn, const std::string& entry, std::string_view uri, Reach how)
+{
+    if (may_reach(conn, entry, uri, how)) return true;
+    if (kwhttpd_feature_table.challenge)
+        kwhttpd_feature_table.challenge(conn);
+    else
+        send_server_error(conn, 403, "Forbidden");
+    return false;
+}
+
+std::string_view uri_of_path_prefix(const kwhttpd_conn* conn, std::size_t length)
+{
+    // The path is its base followed by the end of the URI: both lose the same tail.
+    const std::size_t tail = conn->path.size() - std::min(length, conn->path.size());
+    return std::string_view(conn->uri).substr(0, conn->uri.size() - std::min(tail, conn->uri.size()));
 }
 
 void send_server_error(kwhttpd_conn* conn, int status, const char* reason)

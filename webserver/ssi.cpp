@@ -126,6 +126,16 @@ std::FILE* open_include(kwhttpd_conn* conn, const std::string& path, UploadMark*
     return file;
 }
 
+// The URI that names `file` below the document root, from the real paths of
+// both; empty for a file elsewhere, which no URI names.
+std::string uri_below_root(const std::string& root, const std::string& file)
+{
+    std::string real_root;
+    const std::string real = confined_path(root, file, &real_root);
+    if (real.empty() || real_root == "/") return real;
+    return real.size() == real_root.size() ? "/" : real.substr(real_root.size());
+}
+
 void refuse_include(kwhttpd_conn* conn, SsiState* ssi, Refusal why)
 {
     bool& logged = ssi->refusal_logged[static_cast<int>(why)];
@@ -157,6 +167,8 @@ void do_include(kwhttpd_conn* conn, SsiState* ssi, const SsiLevel& level, const 
     std::size_t quote = 0;
     if (argument.compare(0, 1, "\"") == 0) {
         quote = 1;
+        // Whoever may upload writes what a page written through PUT names.
+        if (level.mark != UploadMark::absent) base = root;
     } else if (argument.compare(0, 6, "file=\"") == 0) {
         quote = 6;
         base = conn->path_base;
@@ -182,6 +194,12 @@ void do_include(kwhttpd_conn* conn, SsiState* ssi, const SsiLevel& level, const 
     std::string opened = path;
     if (!base.empty() && (opened = confined_path(base, path)).empty()) {
         cry(conn, "ssi: fopen(%s): %s", path.c_str(), std::strerror(ENOENT));
+        return;
+    }
+    // An include shows only what the same client would get by asking for
+    // the file; a refusal reads as a file that cannot be opened.
+    if (!may_reach(conn, opened, uri_below_root(root, opened), Reach::Read)) {
+        cry(conn, "ssi: fopen(%s): %s", path.c_str(), std::strerror(EACCES));
         return;
     }
     UploadMark mark = UploadMark::absent;

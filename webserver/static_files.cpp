@@ -318,14 +318,6 @@ std::string static_path(kwhttpd_conn* conn, const std::string* root, struct stat
     return confined_below(*root, *root, path.substr(base.size()), st, conn->has_path_lstat ? &conn->path_lstat : nullptr);
 }
 
-// The file a request reaches may lie in another directory than its path
-// names: "/p/f.txt/x" reaches "p/f.txt" with the path info "x", and
-// "PUT /p/d/" makes "p/d". That directory's protection applies as well.
-bool authorize_reached(kwhttpd_conn* conn, const std::string& file)
-{
-    return kwhttpd_feature_table.authorize_file == nullptr || kwhttpd_feature_table.authorize_file(conn, file);
-}
-
 } // namespace
 
 void format_http_date(std::time_t when, char* text)
@@ -361,12 +353,13 @@ std::string http_date(std::time_t when)
     return text;
 }
 
-std::string confined_path(const std::string& base, const std::string& path)
+std::string confined_path(const std::string& base, const std::string& path, std::string* real_base)
 {
     char resolved_base[PATH_MAX];
     char resolved[PATH_MAX];
     if (realpath(base.c_str(), resolved_base) == nullptr || realpath(path.c_str(), resolved) == nullptr) return "";
     const std::string b = resolved_base;
+    if (real_base) *real_base = b;
     const std::string r = resolved;
     if (r == b) return r;
     const std::string prefix = b == "/" ? b : b + "/";
@@ -464,12 +457,9 @@ void serve_static_path(kwhttpd_conn* conn)
 {
     kwhttpd_ctx* ctx = conn->ctx;
     if (conn->method == METHOD_PUT || conn->method == METHOD_DELETE) {
-        // The entry written or removed is the path without its trailing "/".
-        std::size_t end = conn->path.size();
-        while (end > 1 && conn->path[end - 1] == '/') --end;
         if (kwhttpd_feature_table.serve_upload == nullptr)
             send_server_error(conn, 404, "Not Found");
-        else if (end == conn->path.size() || authorize_reached(conn, conn->path.substr(0, end)))
+        else
             kwhttpd_feature_table.serve_upload(conn);
         return;
     }
@@ -485,10 +475,14 @@ void serve_static_path(kwhttpd_conn* conn)
             return;
         }
     }
-    // Without path info the file is the request's path, which was checked.
-    if (conn->path_info &&
-        !authorize_reached(conn, conn->path.substr(0, static_cast<std::size_t>(conn->path_info - conn->path.c_str()) - 1)))
-        return;
+    // The file a request reaches may lie in another directory than its path
+    // names: "/p/f.txt/x" reaches "p/f.txt" with the path info "x". Without
+    // path info the file is the request's path, which the dispatcher checked.
+    if (conn->path_info) {
+        const std::size_t length = static_cast<std::size_t>(conn->path_info - conn->path.c_str()) - 1;
+        if (!reach_or_challenge(conn, conn->path.substr(0, length), uri_of_path_prefix(conn, length), Reach::Read))
+            return;
+    }
     if (S_ISDIR(st.st_mode)) {
         if (conn->uri.empty() || conn->uri.back() != '/') {
             const std::string reason = "Moved Permanently\r\nLocation: " + percentEncodePath(conn->uri + "/");
@@ -503,6 +497,8 @@ void serve_static_path(kwhttpd_conn* conn)
             if (index.empty() || index.find(".htpasswd") != std::string::npos ||
                 (!root && stat(index.c_str(), &index_st) != 0) || !S_ISREG(index_st.st_mode))
                 continue;
+            // An item may name a file in another directory.
+            if (!reach_or_challenge(conn, conn->path + item, conn->uri + item, Reach::Read)) return;
             conn->mime_type = lookup_mime_type(ctx, item.c_str(), item.size());
             serve_regular_file(conn, index);
             return;

@@ -1,5 +1,6 @@
 // Uploads: "PUT" stores a request body in a file below the root and
-// "DELETE" removes one; both need credentials from the "auth_PUT" file.
+// "DELETE" removes one; both need credentials from the "auth_PUT" file, and
+// those of every directory they make an entry in or remove one from.
 //
 // Every directory on the way is opened without following a link, so nothing
 // outside the root is written through one. The body goes to a temporary file
@@ -10,12 +11,14 @@
 
 #include <fcntl.h>
 #include <sys/random.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -226,6 +229,33 @@ void serve_delete(kwhttpd_conn* conn)
         send_server_error(conn, 500, "DELETE Error");
 }
 
+// The lengths of the request's path that name the entries it would make,
+// replace or remove: for "PUT" each directory on the way that does not exist
+// yet and the target, for "DELETE" the target (the path without its
+// trailing "/"). Directories that exist are only passed through.
+std::vector<std::size_t> entries_written(const kwhttpd_conn* conn)
+{
+    const std::string& path = conn->path;
+    const std::size_t base = conn->path_base.size();
+    std::size_t end = path.size();
+    while (end > base + 1 && path[end - 1] == '/') --end;
+    std::vector<std::size_t> entries;
+    bool making = false;
+    for (std::size_t at = path.find_first_not_of('/', base); at < end; at = path.find_first_not_of('/', at)) {
+        std::size_t stop = path.find('/', at);
+        if (stop == std::string::npos || stop > end) stop = end;
+        if (stop == end) {
+            entries.push_back(end);
+            break;
+        }
+        struct stat st {};
+        if (conn->method == METHOD_PUT && !making) making = lstat(path.substr(0, stop).c_str(), &st) != 0;
+        if (making) entries.push_back(stop);
+        at = stop;
+    }
+    return entries;
+}
+
 } // namespace
 
 UploadMark read_upload_mark(const kwhttpd_ctx* ctx, int fd)
@@ -236,10 +266,13 @@ UploadMark read_upload_mark(const kwhttpd_ctx* ctx, int fd)
 
 void serve_upload(kwhttpd_conn* conn)
 {
-    if (!authorize_put(conn)) {
-        send_digest_challenge(conn);
-        return;
-    }
+    // Each entry in the protection of the directory that holds it, and all
+    // before anything is made: a directory made in a protected one would
+    // hold uploads that its passwords file never protects.
+    if (!reach_or_challenge(conn, conn->path, conn->uri, Reach::Write)) return;
+    for (const std::size_t length : entries_written(conn))
+        if (!reach_or_challenge(conn, conn->path.substr(0, length), uri_of_path_prefix(conn, length), Reach::Write))
+            return;
     if (conn->method == METHOD_PUT)
         serve_put(conn);
     else

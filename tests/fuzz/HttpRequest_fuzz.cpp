@@ -1,7 +1,8 @@
 // Requests to the embedded server, through its socket-free entry: every
 // reply starts with a status line, every error reply has the exact form
 // "Error: NNN" with its length, nothing of a file in the protected directory
-// is sent (no input can carry valid credentials: the server's nonces are
+// is sent, neither by itself nor through the include pages of the open
+// directory (no input can carry valid credentials: the server's nonces are
 // keyed by the process), and the bytes arriving whole or in small pieces
 // give the same reply.
 #include "tests/fuzz/FuzzTargets.h"
@@ -46,7 +47,8 @@ void hold(kwhttpd_arg*)
 // that any part of it in a reply shows.
 const std::string kProtectedPage(16, '\0');
 
-// A root with a directory "p" that Digest protects (user "u", realm "R").
+// A root with a directory "p" that Digest protects (user "u", realm "R"),
+// and include pages outside it that name the protected page in every form.
 std::string protectedRoot()
 {
     const std::string root = fuzz::scratchDirectory() + "/http";
@@ -54,6 +56,11 @@ std::string protectedRoot()
     mkdir((root + "/p").c_str(), 0755);
     std::ofstream(root + "/p/.htpasswd") << "u:R:" << md5String("u:R:p") << "\n";
     std::ofstream(root + "/p/page.txt") << kProtectedPage;
+    std::ofstream(root + "/inc.shtml") << "[<!--#include virtual=\"/p/page.txt\" -->|"
+                                          "<!--#include file=\"p/page.txt\" -->|"
+                                          "<!--#include virtual=\"/p//./page.txt\" -->|<!--#include \""
+                                       << root << "/p/page.txt\" -->|<!--#include virtual=\"/nest.shtml\" -->]";
+    std::ofstream(root + "/nest.shtml") << "<!--#include file=\"p/../p/page.txt\" -->";
     return root;
 }
 

@@ -1,6 +1,7 @@
 // Digest authentication against the test host: which passwords file
 // protects a path, the check of the credentials (curl's and hand-made ones),
-// the nonces the server issues, and the passwords-file writer.
+// the nonces the server issues, what uploads and include pages may reach,
+// and the passwords-file writer.
 
 #include "tests/common/CommandOutput.h"
 #include "tests/common/TempDir.h"
@@ -34,6 +35,14 @@ protected:
 
     // A nonce the host has just issued.
     std::string freshNonce(TestHost& host) { return challengeNonce(get(host, "/p/page.txt")); }
+    // One request with a body, with credentials for it when `who` is set.
+    std::string ask(TestHost& host, const std::string& nonce, const std::string& method, const std::string& uri,
+                    const DigestCredentials* who, const std::string& body_text = "")
+    {
+        return request(host, method + " " + uri + " HTTP/1.1\r\nConnection: close\r\nContent-Length: " +
+                                 std::to_string(body_text.size()) + "\r\n" +
+                                 (who ? who->header(method, uri, nonce) : "") + "\r\n" + body_text);
+    }
     // The status code curl reports for `uri` with Digest credentials.
     std::string curlStatus(TestHost& host, const std::string& user_password, const std::string& uri)
     {
@@ -183,6 +192,7 @@ TEST_F(DigestAuth, WhichFileProtects)
         {"the global file", {"-auth_gpass", other}, "/open.txt", "u:o", "200"},
         {"the global file replaces the one beside", {"-auth_gpass", other}, "/p/page.txt", "u:p", "401"},
         {"a registered callback below a protected directory", {}, "/p/echo", "u:p", "200"},
+        {"an index file in a protected directory", {"-index_files", "p/page.txt"}, "/", "u:p", "200"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -219,9 +229,7 @@ TEST_F(DigestAuth, ProtectionFollowsTheFileReached)
     ASSERT_FALSE(nonce.empty());
     const auto ask = [&](const std::string& method, const std::string& uri, const DigestCredentials* who,
                          const std::string& body_text = "") {
-        return request(host, method + " " + uri + " HTTP/1.1\r\nConnection: close\r\nContent-Length: " +
-                                 std::to_string(body_text.size()) + "\r\n" +
-                                 (who ? who->header(method, uri, nonce) : "") + "\r\n" + body_text);
+        return this->ask(host, nonce, method, uri, who, body_text);
     };
     const DigestCredentials user;
     const struct {
@@ -269,6 +277,87 @@ TEST_F(DigestAuth, ProtectionFollowsTheFileReached)
     EXPECT_EQ(0, stat((root + "/p/made").c_str(), &st));
     EXPECT_EQ("HTTP/1.1 200 OK", statusLine(ask("DELETE", "/p/page.txt/", &user)));
     EXPECT_NE(0, stat((root + "/p/page.txt").c_str(), &st));
+}
+
+TEST_F(DigestAuth, IncludesAndUploadsReachOnlyWhatTheClientMay)
+{
+    // "w" may upload but is no user of "p"; "u" is both.
+    DigestCredentials uploader;
+    uploader.user = "w";
+    const DigestCredentials user;
+    const std::string put_file = dir.path() + "/put.pw";
+    std::ofstream(put_file) << passwordsLine(user) << passwordsLine(uploader);
+    const std::string secret = dir.path() + "/outside/secret.txt";
+    writeFileWithDirectories(secret, "outside secret");
+    writeFileWithDirectories(root + "/open/keep.txt", "");
+    // The operator's own include page.
+    writeFileWithDirectories(root + "/own.shtml", "[<!--#include \"" + secret + "\" -->|"
+                                                  "<!--#include virtual=\"/p/page.txt\" -->|"
+                                                  "<!--#include file=\"open.txt\" -->]");
+    TestHost host({"-ports", "0", "-root", root, "-auth_realm", "R", "-auth_PUT", put_file});
+    ASSERT_GT(host.port(), 0) << host.errors();
+    const std::string nonce = freshNonce(host);
+    ASSERT_FALSE(nonce.empty());
+    const DigestCredentials* const none = nullptr;
+    const std::string virtual_includes =
+        "[<!--#include virtual=\"/p/page.txt\" -->|<!--#include virtual=\"/open.txt\" -->]";
+    const struct {
+        const char* method;
+        const char* uri;
+        const DigestCredentials* who;
+        std::string body;
+        const char* status;
+        const char* served;  // the reply's body; null: not checked
+        const char* present; // exists below the root afterwards; empty: none
+        const char* absent;  // does not exist below the root afterwards
+    } cases[] = {
+        // Pages written through PUT include only what the client may read, and only below the root.
+        {"PUT", "/up/shadow.shtml", &uploader, "[<!--#include \"" + secret + "\" -->]", "201 Created", nullptr,
+         "up/shadow.shtml", ""},
+        {"GET", "/up/shadow.shtml", none, "", "200 OK", "[]", "", ""},
+        {"GET", "/up/shadow.shtml", &user, "", "200 OK", "[]", "", ""},
+        {"PUT", "/up/virtual.shtml", &uploader, virtual_includes, "201 Created", nullptr, "up/virtual.shtml", ""},
+        {"GET", "/up/virtual.shtml", none, "", "200 OK", "[|open page]", "", ""},
+        {"GET", "/up/virtual.shtml", &uploader, "", "200 OK", "[|open page]", "", ""},
+        {"GET", "/up/virtual.shtml", &user, "", "200 OK", "[protected page|open page]", "", ""},
+        {"PUT", "/file.shtml", &uploader, "[<!--#include file=\"p/page.txt\" -->]", "201 Created", nullptr,
+         "file.shtml", ""},
+        {"GET", "/file.shtml", none, "", "200 OK", "[]", "", ""},
+        {"PUT", "/bare.shtml", &uploader, "[<!--#include \"" + root + "/p/page.txt\" -->]", "201 Created", nullptr,
+         "bare.shtml", ""},
+        {"GET", "/bare.shtml", none, "", "200 OK", "[]", "", ""},
+        {"GET", "/bare.shtml", &user, "", "200 OK", "[protected page]", "", ""},
+        {"GET", "/p/page.txt", none, "", "401 Unauthorized", "Error: 401\r\n", "", ""},
+        // The operator's own page, with and without the credentials of "p".
+        {"GET", "/own.shtml", none, "", "200 OK", "[outside secret||open page]", "", ""},
+        {"GET", "/own.shtml", &user, "", "200 OK", "[outside secret|protected page|open page]", "", ""},
+        // Every directory an upload makes, writes into or removes from.
+        {"PUT", "/p/newdir/f.txt", &uploader, "x", "401 Unauthorized", nullptr, "", "p/newdir"},
+        {"PUT", "/p/newdir2/sub/f.txt", &uploader, "x", "401 Unauthorized", nullptr, "", "p/newdir2"},
+        {"PUT", "/p/direct.txt", &uploader, "x", "401 Unauthorized", nullptr, "", "p/direct.txt"},
+        {"PUT", "/p/newdir3/", &uploader, "", "401 Unauthorized", nullptr, "", "p/newdir3"},
+        {"DELETE", "/p/page.txt", &uploader, "", "401 Unauthorized", nullptr, "p/page.txt", ""},
+        {"PUT", "/open/new/f.txt", &uploader, "x", "201 Created", nullptr, "open/new/f.txt", ""},
+        {"PUT", "/p/newdir/f.txt", &user, "x", "201 Created", nullptr, "p/newdir/f.txt", ""},
+        {"PUT", "/p/newdir4/", &user, "", "200 OK", nullptr, "p/newdir4", ""},
+        {"DELETE", "/p/newdir4/", &uploader, "", "401 Unauthorized", nullptr, "p/newdir4", ""},
+        {"DELETE", "/p/newdir4/", &user, "", "200 OK", nullptr, "", "p/newdir4"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + c.uri + (c.who ? " as " + c.who->user : ""));
+        const std::string reply = ask(host, nonce, c.method, c.uri, c.who, c.body);
+        EXPECT_EQ(std::string("HTTP/1.1 ") + c.status, statusLine(reply)) << reply;
+        if (c.served) {
+            EXPECT_EQ(c.served, body(reply));
+        }
+        struct stat st {};
+        if (*c.present) {
+            EXPECT_EQ(0, lstat((root + "/" + c.present).c_str(), &st)) << c.present;
+        }
+        if (*c.absent) {
+            EXPECT_NE(0, lstat((root + "/" + c.absent).c_str(), &st)) << c.absent;
+        }
+    }
 }
 
 TEST_F(DigestAuth, UserIsKnownOnlyAfterSuccess)
