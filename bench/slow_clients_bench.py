@@ -8,9 +8,16 @@ every 10 s and never ends it; one the server closes (the time-out's 408, or
 to make room) opens again after a pause of 0.1 s. Over TLS, half of them
 send the bytes of a TLS client hello the same way (they never finish the
 handshake) and half finish the handshake and then send a head as slowly.
-Once they are all in, a legitimate client makes a request on a new
-connection every 2 s for 150 s, each with 10 s to be answered, and the share
-of them answered 200 is printed, with their median and slowest time.
+SLOW_KIND picks other slow clients: "body" sends a whole head of a POST
+with a Content-Length of 1,000,000 and then drips the body a byte every
+10 s; "reader" asks for a 64 MiB reply (the test host's /big) and reads a
+byte of it every 10 s; "hello" only drips a TLS client hello. Once they are
+all in, a legitimate client makes a request on a new connection every 2 s
+for 150 s, each with 10 s to be answered, and the share of them answered
+200 is printed, with their median and slowest time. With UPLOAD=1 a 1 MiB
+body is also posted (the test host's /post, the front end's /) at 64 KiB/s once the slow
+clients are in, and its outcome printed. THREADS sets the test host's
+"threads".
 
 Waves: opens 1,000 slow TLS clients against the test host (both kinds),
 waits until the host holds them, closes them all, waits until the host let
@@ -55,6 +62,12 @@ PROBE_TIMEOUT = 10
 SLOW_OPEN_TIMEOUT = 30
 # Long enough that no run of this script ends it at a byte every 10 s.
 SLOW_HEAD = b"GET /slow HTTP/1.1\r\nHost: 127.0.0.1\r\nUser-Agent: " + b"s" * 400
+# Bodies go to a page that waits for them whole: the test host's /post, the front end's every page.
+BODY_PATH = {"test host": b"/post", "front end": b"/"}
+SLOW_BODY_HEAD = b"POST %s HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1000000\r\n\r\n"
+SLOW_READER_HEAD = b"GET /big?n=67108864 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"
+UPLOAD_SIZE = 1 << 20
+UPLOAD_RATE = 64 * 1024
 
 
 def client_context():
@@ -83,9 +96,12 @@ class Server:
         if front_end:
             argv = [program, "0"] + ([certificate] if tls else [])
             self.path = "/css/style.css"
+            self.body_path = BODY_PATH["front end"]
         else:
             argv = [program, "-ports", "0s" if tls else "0"] + (["-ssl_cert", certificate] if tls else [])
+            argv += ["-threads", os.environ.get("THREADS", "1")]
             self.path = "/echo"
+            self.body_path = BODY_PATH["test host"]
         errors_path = os.environ.get("HOST_ERRORS")
         errors = open(errors_path, "w") if errors_path else subprocess.DEVNULL
         self.process = subprocess.Popen(argv, stdout=subprocess.PIPE, stderr=errors,
@@ -136,8 +152,9 @@ def raise_descriptor_limit():
 class SlowClient:
     """One slow connection, opened again whenever the server closes it."""
 
-    def __init__(self, port, kind, hello, stop_at):
+    def __init__(self, port, kind, hello, stop_at, body_path=BODY_PATH["test host"]):
         self.port, self.kind, self.hello, self.stop_at = port, kind, hello, stop_at
+        self.body_path = body_path
         self.connected = asyncio.Event()
         self.sock = None
         self.stopped = False
@@ -160,13 +177,22 @@ class SlowClient:
         try:
             await asyncio.wait_for(asyncio.get_running_loop().sock_connect(sock, (HOST, self.port)),
                                    timeout=SLOW_OPEN_TIMEOUT)
-            tls = client_context() if self.kind == "head-tls" else None
+            tls = client_context() if self.kind.endswith("-tls") else None
             reader, writer = await asyncio.wait_for(
                 asyncio.open_connection(sock=sock, ssl=tls, server_hostname=HOST if tls else None),
                 timeout=SLOW_OPEN_TIMEOUT)
             self.opened += 1
             self.connected.set()
             data = self.hello if self.kind == "hello" else SLOW_HEAD
+            if self.kind.startswith("body"):
+                writer.write(SLOW_BODY_HEAD % self.body_path)
+                data = b"b" * 1000000
+            if self.kind.startswith("reader"):
+                writer.write(SLOW_READER_HEAD)
+                await writer.drain()
+                while not await self.closed_within(reader, DRIP_SECONDS, 1):
+                    pass
+                return
             # Spread the clients over the drip period.
             await asyncio.sleep(random.uniform(0, DRIP_SECONDS))
             for byte in range(len(data)):
@@ -182,12 +208,17 @@ class SlowClient:
             else:
                 sock.close()
 
-    async def closed_within(self, reader, seconds):
+    async def closed_within(self, reader, seconds, take=65536):
+        """True when the server let go: any answer (a 408), the end, or, when
+        `take` is 1 (a reader), the end of the stream only."""
         try:
-            await asyncio.wait_for(reader.read(65536), timeout=min(seconds, max(0.0, self.stop_at - time.monotonic())))
+            data = await asyncio.wait_for(reader.read(take),
+                                          timeout=min(seconds, max(0.0, self.stop_at - time.monotonic())))
         except asyncio.TimeoutError:
             return time.monotonic() >= self.stop_at
-        # Any answer (a 408) or the end of the stream: the server let go.
+        if take == 1 and data:
+            await asyncio.sleep(min(seconds, max(0.0, self.stop_at - time.monotonic())))
+            return time.monotonic() >= self.stop_at
         return True
 
     def close(self):
@@ -221,15 +252,43 @@ async def probe(server):
 
 
 def slow_kinds(tls, count):
+    kind = os.environ.get("SLOW_KIND", "head")
+    if kind == "hello":
+        return ["hello"] * count
+    if kind != "head":
+        return [kind + ("-tls" if tls else "")] * count
     if not tls:
         return ["head"] * count
     return ["hello" if i % 2 == 0 else "head-tls" for i in range(count)]
 
 
+async def upload(server):
+    """A 1 MiB body posted at 64 KiB/s: its status line and seconds, or why it failed."""
+    start = time.monotonic()
+    try:
+        reader, writer = await asyncio.wait_for(
+            asyncio.open_connection(HOST, server.port, ssl=client_context() if server.tls else None),
+            timeout=PROBE_TIMEOUT)
+        try:
+            writer.write(b"POST %s HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                         b"Content-Length: %d\r\n\r\n" % (server.body_path, UPLOAD_SIZE))
+            chunk = UPLOAD_RATE // 10
+            for sent in range(0, UPLOAD_SIZE, chunk):
+                writer.write(b"u" * min(chunk, UPLOAD_SIZE - sent))
+                await writer.drain()
+                await asyncio.sleep(max(0.0, start + (sent + chunk) / UPLOAD_RATE - time.monotonic()))
+            line = await asyncio.wait_for(reader.readline(), timeout=PROBE_TIMEOUT)
+        finally:
+            writer.close()
+    except (OSError, ssl.SSLError, asyncio.TimeoutError, asyncio.IncompleteReadError) as e:
+        return "failed after %.1f s: %s" % (time.monotonic() - start, type(e).__name__)
+    return "%s after %.1f s" % (line.decode(errors="replace").strip() or "closed", time.monotonic() - start)
+
+
 async def share_run(server, slow, seconds, every):
     hello = client_hello()
     stop_at = time.monotonic() + seconds + 60
-    clients = [SlowClient(server.port, kind, hello, stop_at) for kind in slow_kinds(server.tls, slow)]
+    clients = [SlowClient(server.port, kind, hello, stop_at, server.body_path) for kind in slow_kinds(server.tls, slow)]
     tasks = []
     for i, client in enumerate(clients):
         tasks.append(asyncio.ensure_future(client.run()))
@@ -239,10 +298,13 @@ async def share_run(server, slow, seconds, every):
     held = sum(1 for c in clients if c.connected.is_set())
     start = time.monotonic()
     probes = []
+    uploaded = asyncio.ensure_future(upload(server)) if os.environ.get("UPLOAD") == "1" else None
     for n in range(int(seconds / every)):
         probes.append(asyncio.ensure_future(probe(server)))
         await asyncio.sleep(max(0.0, start + (n + 1) * every - time.monotonic()))
     times = await asyncio.gather(*probes)
+    if uploaded is not None:
+        print("1 MiB upload at 64 KiB/s: " + await uploaded, flush=True)
     reopened = sum(c.opened for c in clients) - held
     for client in clients:
         client.close()
@@ -266,8 +328,9 @@ def share(program, sides):
             finally:
                 server.stop()
             answered = [t for t in times if t is not None]
-            line = "%s %s: %d of %d answered (%.0f %%)" % (
-                os.path.basename(program), side, len(answered), len(times), 100.0 * len(answered) / len(times))
+            line = "%s %s, %s, threads %s: %d of %d answered (%.0f %%)" % (
+                os.path.basename(program), side, os.environ.get("SLOW_KIND", "head"), os.environ.get("THREADS", "1"),
+                len(answered), len(times), 100.0 * len(answered) / len(times))
             if answered:
                 line += ", median %.3f s, slowest %.3f s" % (statistics.median(answered), max(answered))
             print(line + "; %d slow clients held, %d reopened" % (held, reopened), flush=True)

@@ -21,6 +21,8 @@
 #
 # Usage: bench/webserver_peer_bench.sh [path/to/kwhttpd_test_host ...]
 #   ROUNDS (default 5) sets the rounds, SECONDS_PER_RUN (default 3) a run's length.
+#   IDLE_CONNECTIONS (default 0) holds that many connections that send
+#   nothing open on every server while the idle latency is measured.
 #   CPUS (for example "2,3") runs the servers, wrk and the latency client on
 #   those cores only, so that builds beside the run disturb the sides less.
 #   For latency the client then runs on the first of them and every server
@@ -100,9 +102,11 @@ server_ticks() {
 # request: kind, side, time in ms.
 latency_samples() {
     $client_pin python3 - "$@" <<'PY'
-import re, socket, sys, time
+import os, re, socket, sys, time
 first, turn, turns, warm = (int(a) for a in sys.argv[1:5])
 ports = [int(p) for p in sys.argv[5:]]
+# Connections that send nothing, held open on every side for the whole round.
+idle = [socket.create_connection(("127.0.0.1", p)) for p in ports for _ in range(int(os.environ.get("IDLE_CONNECTIONS", "0")))]
 close_request = b"GET /file.bin HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n"
 keep_request = b"GET /file.bin HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"
 length = re.compile(rb"(?i)\r\ncontent-length: *(\d+)")
@@ -291,7 +295,7 @@ while [ "$round" -le $((rounds * 2)) ]; do
     stop_servers
     round=$((round + 1))
 done
-echo "idle latency over http, 1 server thread, one request at a time, $((rounds * 2)) rounds of fresh servers${CPUS:+ (client on core ${cores% *}, servers on core ${cores#* })}:"
+echo "idle latency over http, 1 server thread, one request at a time, $((rounds * 2)) rounds of fresh servers${IDLE_CONNECTIONS:+, $IDLE_CONNECTIONS idle connections open on each}${CPUS:+ (client on core ${cores% *}, servers on core ${cores#* })}:"
 python3 - "$work/latency" "$sides" <<'PY'
 import collections, statistics, sys
 samples = collections.defaultdict(list)

@@ -33,6 +33,16 @@ bool would_block(int result)
     return result < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK);
 }
 
+// The bytes a client moves count as time at the least rate, but never more
+// than a few seconds ahead of now: a fast start (or the kernel's buffers
+// filling) banks no licence to stop later.
+void credit_pace(kwhttpd_pace& pace, big_int_t bytes)
+{
+    const std::int64_t ahead = monotonic_ms() + kPaceCreditMs - pace.since_ms;
+    const big_int_t most = ahead > 0 ? static_cast<big_int_t>(ahead) * kLeastClientRate / 1000 : 0;
+    pace.bytes = std::min(pace.bytes + bytes, most);
+}
+
 void read_stream(kwhttpd_stream* stream)
 {
     kwhttpd_conn* conn = stream->conn;
@@ -47,6 +57,7 @@ void read_stream(kwhttpd_stream* stream)
         stream->io.incHead(static_cast<std::size_t>(n));
         if (stream == &conn->rem) {
             conn->last_activity_ms = monotonic_ms();
+            if (conn->body_pace.since_ms) credit_pace(conn->body_pace, static_cast<big_int_t>(n));
             // A new head starts its own time-out, also on a kept-alive connection.
             if (head_empty) conn->request_start_ms = conn->last_activity_ms;
             conn->loc.flags &= ~FLAG_IDLE;
@@ -76,7 +87,18 @@ void write_stream(kwhttpd_stream* from, kwhttpd_stream* to)
         }
     } else if (!would_block(n) && !(to->flags & FLAG_KEEP_OPEN)) {
         finish_stream(to);
+        return;
     }
+    if (to_body_sink) return;
+    // The client's pace counts from the first write its socket would not take
+    // whole: until then its buffers took the reply, not the client.
+    kwhttpd_pace& pace = conn->reply_pace;
+    if (from->io.dataLen() == 0)
+        pace = kwhttpd_pace{};
+    else if (pace.since_ms == 0)
+        pace.since_ms = monotonic_ms();
+    else if (n > 0)
+        credit_pace(pace, static_cast<big_int_t>(n));
 }
 
 void close_local_class(kwhttpd_conn* conn)
@@ -116,6 +138,7 @@ void reset_for_next_request(kwhttpd_conn* conn)
     conn->status = 0;
     conn->body_consumed = 0;
     conn->local_bytes = 0;
+    conn->body_pace = conn->reply_pace = kwhttpd_pace{};
     conn->scan_pos = conn->line_start = 0;
     conn->birth = server_clock();
     conn->request_start_ms = monotonic_ms();
@@ -166,7 +189,7 @@ bool close_after_reply(kwhttpd_conn* conn)
 bool end_request(kwhttpd_conn* conn)
 {
     write_access_log(conn);
-    if (option_is_true(conn->ctx, OPT_INETD)) std::exit(0);
+    if (conn->ctx->settings.inetd) std::exit(0);
     close_local_class(conn);
     if (wants_close(conn)) return close_after_reply(conn);
     reset_for_next_request(conn);
@@ -202,10 +225,98 @@ bool local_waits_for_first_bytes(const kwhttpd_conn* conn)
     return conn->loc.chan.wait_fd >= 0 && conn->loc.io_class && conn->local_bytes == 0;
 }
 
+bool body_waits_on_client(const kwhttpd_conn* conn)
+{
+    return conn->body_pace.since_ms && body_incomplete(conn) && !(conn->loc.flags & FLAG_FINISHED) &&
+           conn->rem.io.hasSpace();
+}
+
+bool reply_waits_on_client(const kwhttpd_conn* conn)
+{
+    return conn->reply_pace.since_ms && conn->loc.io.dataLen() > 0 && !(conn->loc.flags & FLAG_HELD) &&
+           conn->rem.io_class;
+}
+
+// When the client, moving bytes at the least rate since the server began to
+// wait on it, would have moved as many as it has.
+std::int64_t due_ms(const kwhttpd_pace& pace)
+{
+    return pace.since_ms + static_cast<std::int64_t>(pace.bytes * 1000 / kLeastClientRate);
+}
+
+bool handshake_unfinished(const kwhttpd_conn* conn)
+{
+    return conn->rem.io_class == &io_ssl && !(conn->rem.flags & FLAG_TLS_READY);
+}
+
+// The paces run while the server waits on the client. A body starts its own
+// at the end of the head, crediting the body bytes that came with it; it
+// starts again while the local side leaves no room for more, which is no
+// fault of the client.
+void keep_paces(kwhttpd_conn* conn)
+{
+    kwhttpd_pace& body = conn->body_pace;
+    if (!body_incomplete(conn) || (conn->loc.flags & FLAG_FINISHED)) {
+        body = kwhttpd_pace{};
+    } else if (body.since_ms == 0) {
+        body = kwhttpd_pace{monotonic_ms(), 0};
+        credit_pace(body, conn->rem.io.total);
+    } else if (!conn->rem.io.hasSpace()) {
+        body = kwhttpd_pace{monotonic_ms(), 0};
+    }
+}
+
+// A reply that the client does not take would stay in the kernel's buffers
+// for minutes after the close: the connection is reset instead.
+void drop_untaken_reply(kwhttpd_conn* conn)
+{
+    if (!remote_is_socket(conn) || !reply_waits_on_client(conn)) return;
+    const linger reset{1, 0};
+    setsockopt(conn->rem.chan.sock, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+}
+
+// Why a connection is closed for a new client, for the error log.
+std::string eviction_reason(const kwhttpd_conn* conn, std::int64_t now)
+{
+    char text[160];
+    if (connection_waits_for_head(conn)) {
+        format_bounded(text, sizeof text, "its %s was unfinished after %lld ms",
+                       handshake_unfinished(conn) ? "TLS handshake" : "request head",
+                       static_cast<long long>(now - conn->request_start_ms));
+        return text;
+    }
+    const bool body = body_waits_on_client(conn) &&
+                      (!reply_waits_on_client(conn) || due_ms(conn->body_pace) <= due_ms(conn->reply_pace));
+    format_bounded(text, sizeof text, "%s was %lld ms behind %llu bytes a second",
+                   body ? "its request body" : "taking its reply",
+                   static_cast<long long>(now - due_ms(body ? conn->body_pace : conn->reply_pace)),
+                   static_cast<unsigned long long>(kLeastClientRate));
+    return text;
+}
+
+// One error-log line a second at most: a flood of slow clients would write
+// megabytes a minute otherwise. The line counts the closings since the last.
+void log_eviction(kwhttpd_conn* conn, const std::string& reason)
+{
+    kwhttpd_eviction_log& log = conn->ctx->eviction_log;
+    const std::lock_guard<std::mutex> hold(log.lock);
+    ++log.unlogged;
+    const std::int64_t now = monotonic_ms();
+    if (log.last_line_ms != 0 && now - log.last_line_ms < kEvictionLogEveryMs) return;
+    cry(conn, "closed for a new client: %s; closings since the last such line: %lu", reason.c_str(), log.unlogged);
+    log.last_line_ms = now;
+    log.unlogged = 0;
+}
+
 // A deadline passed: the head or the body came too slowly, a kept-alive
 // connection stayed idle, or a reply made no progress.
 bool handle_timeout(kwhttpd_conn* conn)
 {
+    // Nothing can be answered before the handshake: it ends as a failed one does.
+    if (handshake_unfinished(conn)) {
+        connection_close(conn);
+        return false;
+    }
     const bool waiting_for_head = connection_waits_for_head(conn);
     if (waiting_for_head && conn->served_one && conn->rem.io.dataLen() == 0) {
         connection_close(conn);
@@ -218,13 +329,20 @@ bool handle_timeout(kwhttpd_conn* conn)
         return true;
     }
     if (local_waits_for_first_bytes(conn)) {
-        cry(conn, "%s: no reply within %ld seconds", conn->path.c_str(),
-            option_number(conn->ctx, OPT_REQUEST_TIMEOUT, kDefaultRequestTimeout));
+        cry(conn, "%s: no reply within %lld seconds", conn->path.c_str(),
+            static_cast<long long>(conn->ctx->settings.request_ms / 1000));
         conn->must_close = true;
         send_server_error(conn, 504, "Gateway Timeout");
         return true;
     }
-    cry(conn, "connection idle for %d seconds, closed", kReplyIdleSeconds);
+    if (reply_waits_on_client(conn) && monotonic_ms() < conn->last_activity_ms + 1000LL * kReplyIdleSeconds) {
+        cry(conn, "connection closed: taking its reply was %lld ms behind %llu bytes a second",
+            static_cast<long long>(monotonic_ms() - due_ms(conn->reply_pace)),
+            static_cast<unsigned long long>(kLeastClientRate));
+        drop_untaken_reply(conn);
+    } else {
+        cry(conn, "connection idle for %d seconds, closed", kReplyIdleSeconds);
+    }
     connection_end_now(conn);
     return false;
 }
@@ -247,7 +365,7 @@ kwhttpd_conn* add_connection(kwhttpd_worker* worker, const kwhttpd_io_class* rem
     conn->rem.chan.ptr = remote_data;
     conn->rem.flags = FLAG_R | FLAG_W;
     // Room for a whole head and more, so that an overlong one is seen as such.
-    conn->rem.io.setLimit(std::max<std::size_t>(2 * kMaxHead, option_number(ctx, OPT_MAX_BODY, kDefaultMaxBody)));
+    conn->rem.io.setLimit(std::max<std::size_t>(2 * kMaxHead, static_cast<std::size_t>(ctx->settings.max_body.load())));
     conn->loc.io.setLimit(kReplyBufferSize);
     kwhttpd_conn* raw = conn.get();
     worker->conns.push_back(std::move(conn));
@@ -258,7 +376,7 @@ kwhttpd_conn* add_connection(kwhttpd_worker* worker, const kwhttpd_io_class* rem
 
 kwhttpd_conn* add_socket(kwhttpd_worker* worker, int sock, bool tls, const kwhttpd_accepted* accepted)
 {
-    const bool fatal = option_is_true(worker->ctx, OPT_INETD);
+    const bool fatal = worker->ctx->settings.inetd;
     auto fail = [&](const char* what, const char* why) {
         close(sock);
         if (fatal) elog_fatal(nullptr, "add_socket: %s%s", what, why);
@@ -347,6 +465,7 @@ bool connection_step(kwhttpd_conn* conn, bool remote_ready, bool local_ready)
         remote_ready = remote_ready || remote_pending(conn);
         if (remote_ready && rem.io_class && rem.io.hasSpace()) read_stream(&rem);
         if (connection_waits_for_head(conn) && rem.io.dataLen() > 0) parse_http_request(conn);
+        keep_paces(conn);
         // A source that never blocks (a file, a callback) is read in the step
         // that started it, so that its reply leaves with the head in one write.
         local_ready = local_ready || connection_local_ready(conn);
@@ -370,16 +489,22 @@ bool connection_step(kwhttpd_conn* conn, bool remote_ready, bool local_ready)
 std::int64_t connection_deadline(const kwhttpd_conn* conn)
 {
     if (conn->linger_until_ms) return conn->linger_until_ms;
-    const kwhttpd_ctx* ctx = conn->ctx;
-    const std::int64_t request_ms = 1000 * option_number(ctx, OPT_REQUEST_TIMEOUT, kDefaultRequestTimeout);
+    const kwhttpd_settings& settings = conn->ctx->settings;
+    const std::int64_t request_ms = settings.request_ms.load(std::memory_order_relaxed);
     if (connection_waits_for_head(conn)) {
         if (conn->served_one && conn->rem.io.dataLen() == 0)
-            return conn->request_start_ms + 1000 * option_number(ctx, OPT_KEEP_ALIVE_TIMEOUT, kDefaultKeepAliveTimeout);
+            return conn->request_start_ms + settings.keep_alive_ms.load(std::memory_order_relaxed);
         return conn->request_start_ms + request_ms;
     }
-    if (body_incomplete(conn) && !(conn->loc.flags & FLAG_FINISHED)) return conn->last_activity_ms + request_ms;
+    // A pause ends a body as before; a drip that keeps renewing the pause
+    // ends when it falls a request timeout behind the least rate.
+    if (body_incomplete(conn) && !(conn->loc.flags & FLAG_FINISHED)) {
+        const std::int64_t paused = conn->last_activity_ms + request_ms;
+        return body_waits_on_client(conn) ? std::min(paused, due_ms(conn->body_pace) + request_ms) : paused;
+    }
     if (local_waits_for_first_bytes(conn)) return conn->last_activity_ms + request_ms;
-    return conn->last_activity_ms + 1000LL * kReplyIdleSeconds;
+    const std::int64_t idle = conn->last_activity_ms + 1000LL * kReplyIdleSeconds;
+    return reply_waits_on_client(conn) ? std::min(idle, due_ms(conn->reply_pace) + request_ms) : idle;
 }
 
 int connection_wait_fd(const kwhttpd_conn* conn, short* events)
@@ -419,17 +544,32 @@ bool connection_waits_for_head(const kwhttpd_conn* conn)
     return !(conn->rem.flags & FLAG_HEAD_PARSED) && conn->loc.io_class == nullptr && !(conn->loc.flags & FLAG_FINISHED);
 }
 
-bool close_longest_unfinished_head(kwhttpd_worker* worker)
+std::int64_t connection_evictable_from(const kwhttpd_conn* conn)
 {
-    kwhttpd_conn* longest = nullptr;
-    for (const auto& conn : worker->conns)
-        if (!conn->linger_until_ms && connection_waits_for_head(conn.get()) &&
-            (longest == nullptr || conn->request_start_ms < longest->request_start_ms))
-            longest = conn.get();
-    if (longest == nullptr) return false;
-    cry(longest, "closed for a new client: its request head was unfinished after %lld ms",
-        static_cast<long long>(monotonic_ms() - longest->request_start_ms));
-    connection_close(longest);
+    if (conn->linger_until_ms) return kNeverMs;
+    if (connection_waits_for_head(conn)) return conn->request_start_ms;
+    std::int64_t from = kNeverMs;
+    if (body_waits_on_client(conn)) from = due_ms(conn->body_pace) + kEvictionGraceMs;
+    if (reply_waits_on_client(conn)) from = std::min(from, due_ms(conn->reply_pace) + kEvictionGraceMs);
+    return from;
+}
+
+bool close_slowest_client(kwhttpd_worker* worker)
+{
+    const std::int64_t now = monotonic_ms();
+    kwhttpd_conn* slowest = nullptr;
+    std::int64_t slowest_from = now + 1;
+    for (const auto& conn : worker->conns) {
+        const std::int64_t from = connection_evictable_from(conn.get());
+        if (from < slowest_from) {
+            slowest = conn.get();
+            slowest_from = from;
+        }
+    }
+    if (slowest == nullptr) return false;
+    log_eviction(slowest, eviction_reason(slowest, now));
+    drop_untaken_reply(slowest);
+    connection_close(slowest);
     return true;
 }
 

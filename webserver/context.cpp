@@ -129,6 +129,17 @@ long option_number(const kwhttpd_ctx* ctx, int slot, long fallback)
     return *end == '\0' ? n : fallback;
 }
 
+void read_settings(kwhttpd_ctx* ctx)
+{
+    kwhttpd_settings& s = ctx->settings;
+    s.max_connections = option_number(ctx, OPT_MAX_CONNECTIONS, kDefaultMaxConnections);
+    s.max_body = option_number(ctx, OPT_MAX_BODY, kDefaultMaxBody);
+    s.request_ms = 1000 * static_cast<std::int64_t>(option_number(ctx, OPT_REQUEST_TIMEOUT, kDefaultRequestTimeout));
+    s.keep_alive_ms =
+        1000 * static_cast<std::int64_t>(option_number(ctx, OPT_KEEP_ALIVE_TIMEOUT, kDefaultKeepAliveTimeout));
+    s.inetd = option_is_true(ctx, OPT_INETD);
+}
+
 kwhttpd_ctx* kwhttpd_init(int argc, char* argv[])
 {
     auto* ctx = new (std::nothrow) kwhttpd_ctx;
@@ -150,6 +161,7 @@ kwhttpd_ctx* kwhttpd_init(int argc, char* argv[])
         const std::string refused = o.refusal ? o.refusal(ctx->options[o.slot]) : "";
         if (!refused.empty()) elog_fatal(nullptr, "%s", refused.c_str());
     }
+    read_settings(ctx);
     for (const kwhttpd_option& o : kwhttpd_options)
         if (o.setter && ctx->options[o.slot]) o.setter(ctx, ctx->options[o.slot]);
     // Dates are formatted through the C library, which reads the zone data on
@@ -159,7 +171,7 @@ kwhttpd_ctx* kwhttpd_init(int argc, char* argv[])
     set_server_clock();
     apply_thread_count(ctx);
     // In inetd mode the connection to serve is standard input.
-    if (option_is_true(ctx, OPT_INETD)) add_socket(ctx->workers.front().get(), 0, false);
+    if (ctx->settings.inetd) add_socket(ctx->workers.front().get(), 0, false);
     return ctx;
 }
 
@@ -190,6 +202,7 @@ std::string apply_option(kwhttpd_ctx* ctx, const char* name, const char* value)
     if (option->setter) option->setter(ctx, value);
     std::free(ctx->options[option->slot]);
     ctx->options[option->slot] = copy_text(value);
+    read_settings(ctx);
     return "";
 }
 

@@ -134,8 +134,7 @@ std::string kwhttpd_serve_bytes(kwhttpd_ctx* ctx, std::string_view request, std:
         int poll_errno = 0;
         int interrupted = 0;
         if (local.fd >= 0 && events) {
-            const std::int64_t until =
-                monotonic_ms() + 1000 * option_number(ctx, OPT_REQUEST_TIMEOUT, kDefaultRequestTimeout);
+            const std::int64_t until = monotonic_ms() + ctx->settings.request_ms;
             // A signal (the fuzzer's timer) is not the client leaving: the
             // wait goes on to the same end.
             for (;;) {

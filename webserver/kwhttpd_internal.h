@@ -15,8 +15,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -26,6 +28,29 @@ struct kwhttpd_conn;
 struct kwhttpd_stream;
 
 using big_int_t = std::uint64_t;
+
+// Limits that bound one request.
+constexpr std::size_t kMaxRequestLine = 8192;
+constexpr std::size_t kMaxHeaderLine = 8192;
+constexpr std::size_t kMaxHead = 32768;
+constexpr std::size_t kReplyBufferSize = 1048576;
+constexpr long kDefaultMaxBody = 1048576;
+constexpr long kDefaultRequestTimeout = 60;
+constexpr long kDefaultKeepAliveTimeout = 75;
+constexpr long kDefaultMaxConnections = 1000;
+// The least average rate (bytes a second) at which a client that the server
+// waits on must send its body or take its reply, a sixteenth of a slow
+// 64 KB/s link; how far ahead of it the bytes it moved can put it; and how
+// far behind it may fall before a new client past the cap may take its place
+// (falling a request timeout behind ends it).
+constexpr big_int_t kLeastClientRate = 4096;
+constexpr std::int64_t kPaceCreditMs = 2000;
+constexpr std::int64_t kEvictionGraceMs = 2000;
+constexpr std::int64_t kEvictionLogEveryMs = 1000;
+constexpr int kReplyIdleSeconds = 3600;
+constexpr int kLingerMs = 2000;     // drain pause that ends a closing connection
+constexpr int kLingerCapMs = 10000;
+constexpr int kAcceptPauseMs = 100;
 
 // Option slots; 24 and 25 have no option. The slots from 27 on hold the
 // limits that protect the connection cap from idle and slow clients.
@@ -138,6 +163,15 @@ struct kwhttpd_headers {
 
 struct kwhttpd_worker;
 
+// How well a client keeps pace while the server waits on it, for the rest of
+// a request body or to take reply data: since when it waits (0: it does not),
+// and the bytes the client has moved since. A client owes a least average
+// rate from then on, which a drip of bytes cannot fake as it renews a pause.
+struct kwhttpd_pace {
+    std::int64_t since_ms = 0;
+    big_int_t bytes = 0;
+};
+
 struct kwhttpd_conn {
     kwhttpd_worker* worker = nullptr;
     kwhttpd_ctx* ctx = nullptr;
@@ -181,6 +215,8 @@ struct kwhttpd_conn {
     std::vector<std::pair<const char*, const char*>> header_lines;
     big_int_t body_consumed = 0;        // request-body bytes consumed by the local side
     big_int_t local_bytes = 0;          // bytes the local side produced (access log)
+    kwhttpd_pace body_pace;             // the rest of the request body
+    kwhttpd_pace reply_pace;            // reply data the client's socket would not take
     kwhttpd_stream rem, loc;
 };
 
@@ -198,8 +234,16 @@ struct kwhttpd_resolved_base {
 // Control messages to a worker: 4-byte command, 8 bytes of payload.
 enum : std::uint32_t { CTL_HAND_OVER = 0, CTL_WAKE_UP = 1 };
 
+// No time: a connection that cannot be closed for a new client.
+constexpr std::int64_t kNeverMs = std::numeric_limits<std::int64_t>::max();
+
 struct kwhttpd_worker {
     std::atomic<int> num_conns{0};
+    // From when the first of its connections may be closed for a new client
+    // (kNeverMs: none), as the worker saw them before it last waited; the
+    // thread that accepts hands a client past the cap to the worker with the
+    // earliest, so that the cap holds across workers.
+    std::atomic<std::int64_t> evictable_from_ms{kNeverMs};
     std::atomic<bool> exit_flag{false};
     int ctl[2] = {-1, -1};
     kwhttpd_ctx* ctx = nullptr;
@@ -249,6 +293,27 @@ struct kwhttpd_listener {
     int port; // the local port of every connection it accepts
 };
 
+// The options that every cycle or connection consults, as numbers: read when
+// the server starts and again when one of them changes at run time, never
+// parsed on each use. Workers read them while the configuration page may set
+// them, hence the atomics.
+struct kwhttpd_settings {
+    std::atomic<long> max_connections{kDefaultMaxConnections};
+    std::atomic<long> max_body{kDefaultMaxBody};
+    std::atomic<std::int64_t> request_ms{kDefaultRequestTimeout * 1000};
+    std::atomic<std::int64_t> keep_alive_ms{kDefaultKeepAliveTimeout * 1000};
+    std::atomic<bool> inetd{false};
+};
+void read_settings(kwhttpd_ctx* ctx);
+
+// Closings of connections for new clients not yet written to the error log:
+// under a flood of slow clients one line a second tells how many there were.
+struct kwhttpd_eviction_log {
+    std::mutex lock;
+    std::int64_t last_line_ms = 0;
+    unsigned long unlogged = 0;
+};
+
 struct kwhttpd_ctx {
     void* ssl_ctx = nullptr; // the TLS context (SSL_CTX), when "ssl_cert" is set
     std::list<kwhttpd_registered_uri> uris;
@@ -260,6 +325,8 @@ struct kwhttpd_ctx {
     std::FILE* access_log = nullptr;
     std::FILE* error_log = nullptr;
     char* options[OPT_SLOT_COUNT] = {};
+    kwhttpd_settings settings;
+    kwhttpd_eviction_log eviction_log;
     std::atomic<int> total_conns{0};
     // The "threads" count that kwhttpd_poll brings the workers to before its
     // next cycle.
@@ -368,7 +435,8 @@ kwhttpd_worker* add_worker(kwhttpd_ctx* ctx, bool with_thread);
 // polls and between its cycles.
 void apply_thread_count(kwhttpd_ctx* ctx);
 void stop_workers(kwhttpd_ctx* ctx);
-void send_control(kwhttpd_worker* worker, std::uint32_t command, const void* payload);
+// False when the message could not be sent (the worker's pipe is full or closed).
+bool send_control(kwhttpd_worker* worker, std::uint32_t command, const void* payload);
 
 // Connections.
 // What accept4 already told of a socket it made non-blocking and
@@ -402,10 +470,14 @@ void connection_wake(kwhttpd_conn* conn);
 // No request head has been read whole since the connection began or its last
 // request ended (a TLS handshake under way included), and nothing serves it.
 bool connection_waits_for_head(const kwhttpd_conn* conn);
-// Closes, without a reply, the connection of `worker` that has waited longest
-// for a head it has not completed (by the start of that head, or of the wait
-// for it); false when none waits so.
-bool close_longest_unfinished_head(kwhttpd_worker* worker);
+// From when the connection may be closed for a new client (kNeverMs: it may
+// not): at once for an unfinished head, by its start; for a body or reply
+// data that the client moves below the least rate, once it has fallen a
+// grace behind. The earliest is the slowest client.
+std::int64_t connection_evictable_from(const kwhttpd_conn* conn);
+// Closes, without a reply, the connection of `worker` that may be closed for
+// a new client earliest, if its time has come; false when none may.
+bool close_slowest_client(kwhttpd_worker* worker);
 // Bytes of this request's body in the client buffer and not yet consumed.
 std::size_t body_available(const kwhttpd_conn* conn);
 bool body_incomplete(const kwhttpd_conn* conn);
@@ -465,17 +537,3 @@ void format_http_date(std::time_t when, char* text);
 void attach_callback(kwhttpd_conn* conn, kwhttpd_callback callback, void* user_data);
 bool match_uri_pattern(const char* pattern, const char* uri);
 void call_embedded_callback(kwhttpd_conn* conn, unsigned flags);
-
-// Limits that bound one request.
-constexpr std::size_t kMaxRequestLine = 8192;
-constexpr std::size_t kMaxHeaderLine = 8192;
-constexpr std::size_t kMaxHead = 32768;
-constexpr std::size_t kReplyBufferSize = 1048576;
-constexpr long kDefaultMaxBody = 1048576;
-constexpr long kDefaultRequestTimeout = 60;
-constexpr long kDefaultKeepAliveTimeout = 75;
-constexpr long kDefaultMaxConnections = 1000;
-constexpr int kReplyIdleSeconds = 3600;
-constexpr int kLingerMs = 2000;     // drain pause that ends a closing connection
-constexpr int kLingerCapMs = 10000;
-constexpr int kAcceptPauseMs = 100;

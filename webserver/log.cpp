@@ -20,7 +20,7 @@ void vcry(kwhttpd_conn* conn, const char* format, va_list ap)
 {
     char message[kLogLineMax];
     std::vsnprintf(message, sizeof message, format, ap);
-    if (conn == nullptr || !option_is_true(conn->ctx, OPT_INETD)) std::fprintf(stderr, "%s\n", message);
+    if (conn == nullptr || !conn->ctx->settings.inetd) std::fprintf(stderr, "%s\n", message);
     if (conn == nullptr || conn->ctx->error_log == nullptr) return;
 
     char date[64];

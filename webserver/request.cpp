@@ -367,7 +367,7 @@ void decide_what_to_do(kwhttpd_conn* conn)
     for (const kwhttpd_registered_uri& registration : ctx->uris) {
         if (!match_uri_pattern(registration.pattern.c_str(), conn->uri.c_str())) continue;
         // The callback reads the whole body from memory.
-        if (conn->hdr.content_length > static_cast<big_int_t>(option_number(ctx, OPT_MAX_BODY, kDefaultMaxBody))) {
+        if (conn->hdr.content_length > static_cast<big_int_t>(ctx->settings.max_body.load())) {
             conn->must_close = true;
             send_server_error(conn, 413, "Request Entity Too Large");
             return;

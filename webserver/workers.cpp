@@ -15,6 +15,10 @@ namespace {
 
 constexpr int kWorkerWaitMs = 10000;
 constexpr std::size_t kControlSize = 12;
+// The marks of a hand-over: the listener's TLS, and a client past the cap,
+// for whom the worker closes its slowest client.
+constexpr std::int32_t kTls = 1;
+constexpr std::int32_t kMakeRoom = 2;
 
 void discard_socket(kwhttpd_ctx* ctx, int sock)
 {
@@ -22,16 +26,20 @@ void discard_socket(kwhttpd_ctx* ctx, int sock)
     close(sock);
 }
 
-// A new client past the cap takes the place of the connection that has
-// waited longest for a request head it has not completed, so that clients
-// that send their heads slowly, or never, cannot keep everyone else out
+bool cap_reached(const kwhttpd_ctx* ctx)
+{
+    return ctx->total_conns >= ctx->settings.max_connections.load(std::memory_order_relaxed);
+}
+
+// A new client past the cap takes the place of the slowest client: the one
+// that has waited longest for a request head it has not completed, or has
+// fallen furthest behind the least rate with its body or its reply, so that
+// clients that send or read slowly, or never, cannot keep everyone else out
 // for as long as their time-out. It is turned away only when every
-// connection of the worker is busy with a request.
+// connection is busy with a request that keeps pace.
 bool room_for_new_client(kwhttpd_worker* worker)
 {
-    kwhttpd_ctx* ctx = worker->ctx;
-    return ctx->total_conns < option_number(ctx, OPT_MAX_CONNECTIONS, kDefaultMaxConnections) ||
-           close_longest_unfinished_head(worker);
+    return !cap_reached(worker->ctx) || close_slowest_client(worker);
 }
 
 void read_control(kwhttpd_worker* worker)
@@ -48,15 +56,18 @@ void read_control(kwhttpd_worker* worker)
         std::uint32_t command = 0;
         std::memcpy(&command, message, 4);
         if (command == CTL_HAND_OVER) {
-            std::int32_t sock = 0, tls = 0;
+            std::int32_t sock = 0, marks = 0;
             std::memcpy(&sock, message + 4, 4);
-            std::memcpy(&tls, message + 8, 4);
+            std::memcpy(&marks, message + 8, 4);
             // From accept4 in the listening thread.
             const kwhttpd_accepted accepted;
-            if (room_for_new_client(worker))
-                add_socket(worker, sock, tls != 0, &accepted);
+            if (!(marks & kMakeRoom) || close_slowest_client(worker))
+                add_socket(worker, sock, (marks & kTls) != 0, &accepted);
             else
                 discard_socket(worker->ctx, sock);
+            // The listening thread counted the client in; now the connection
+            // counts, if any.
+            --worker->ctx->total_conns;
         } else if (command == CTL_WAKE_UP) {
             kwhttpd_conn* target = nullptr;
             std::memcpy(&target, message + 4, sizeof target);
@@ -76,6 +87,41 @@ kwhttpd_worker* least_busy_worker(kwhttpd_ctx* ctx)
     for (const auto& w : ctx->workers)
         if (best == nullptr || w->num_conns < best->num_conns) best = w.get();
     return best;
+}
+
+// Past the cap a client goes to the worker that holds the connection to
+// close for it, which that worker closes when it takes the client in; null
+// when no worker has one whose time has come.
+kwhttpd_worker* worker_to_make_room(kwhttpd_ctx* ctx)
+{
+    kwhttpd_worker* best = nullptr;
+    std::int64_t best_from = monotonic_ms() + 1;
+    for (const auto& w : ctx->workers) {
+        const std::int64_t from = w->evictable_from_ms.load(std::memory_order_relaxed);
+        if (from < best_from) {
+            best = w.get();
+            best_from = from;
+        }
+    }
+    return best;
+}
+
+// The client counts against the cap from here on, so that clients handed
+// over at once cannot pass it before the workers take them in.
+void hand_over(kwhttpd_ctx* ctx, int sock, bool tls)
+{
+    const bool make_room = cap_reached(ctx);
+    kwhttpd_worker* worker = make_room ? worker_to_make_room(ctx) : least_busy_worker(ctx);
+    if (worker == nullptr) {
+        discard_socket(ctx, sock);
+        return;
+    }
+    ++ctx->total_conns;
+    const std::int32_t payload[2] = {sock, (tls ? kTls : 0) | (make_room ? kMakeRoom : 0)};
+    if (!send_control(worker, CTL_HAND_OVER, payload)) {
+        --ctx->total_conns;
+        discard_socket(ctx, sock);
+    }
 }
 
 void accept_clients(kwhttpd_ctx* ctx, const kwhttpd_listener& listener, kwhttpd_worker* inline_worker)
@@ -103,11 +149,8 @@ void accept_clients(kwhttpd_ctx* ctx, const kwhttpd_listener& listener, kwhttpd_
             accepted.peer_len = peer_len;
             accepted.local_port = listener.port;
             add_socket(inline_worker, sock, listener.tls, &accepted);
-        } else if (kwhttpd_worker* worker = least_busy_worker(ctx)) {
-            const std::int32_t payload[2] = {sock, listener.tls ? 1 : 0};
-            send_control(worker, CTL_HAND_OVER, payload);
         } else {
-            close(sock);
+            hand_over(ctx, sock, listener.tls);
         }
     }
 }
@@ -135,6 +178,7 @@ void cycle(kwhttpd_ctx* ctx, kwhttpd_worker* worker, int milliseconds, bool with
     watched.reserve(most);
     if (worker) {
         fds.push_back({worker->ctl[0], POLLIN, 0});
+        std::int64_t evictable_from = kNeverMs;
         for (const auto& conn : worker->conns) {
             conn->revents = conn->local_revents = 0;
             short events = 0;
@@ -150,7 +194,10 @@ void cycle(kwhttpd_ctx* ctx, kwhttpd_worker* worker, int milliseconds, bool with
             }
             no_wait = no_wait || connection_needs_no_wait(conn.get());
             deadline = std::min(deadline, connection_deadline(conn.get()));
+            evictable_from = std::min(evictable_from, connection_evictable_from(conn.get()));
         }
+        // Nothing changes the connections while the worker waits, but time.
+        worker->evictable_from_ms.store(evictable_from, std::memory_order_relaxed);
     }
     const int timeout = no_wait ? 0 : static_cast<int>(std::max<std::int64_t>(0, deadline - now));
     if (poll(fds.data(), fds.size(), timeout) < 0) return;
@@ -224,19 +271,14 @@ void stop_worker_threads(kwhttpd_ctx* ctx)
 
 } // namespace
 
-void send_control(kwhttpd_worker* worker, std::uint32_t command, const void* payload)
+bool send_control(kwhttpd_worker* worker, std::uint32_t command, const void* payload)
 {
     char message[kControlSize];
     std::memcpy(message, &command, 4);
     std::memcpy(message + 4, payload, 8);
-    if (worker->ctl[1] < 0) return;
+    if (worker->ctl[1] < 0) return false;
     // A full control pipe means the worker is already due to wake up.
-    if (send(worker->ctl[1], message, sizeof message, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof message) &&
-        command == CTL_HAND_OVER) {
-        std::int32_t sock = 0;
-        std::memcpy(&sock, payload, 4);
-        discard_socket(worker->ctx, sock);
-    }
+    return send(worker->ctl[1], message, sizeof message, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof message);
 }
 
 kwhttpd_worker* add_worker(kwhttpd_ctx* ctx, bool with_thread)

@@ -147,12 +147,13 @@ public:
     // the host has read from it.
     bool waitForOpenSockets(int count, int seconds = 30) const
     {
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (openSockets() < count) {
-            if (std::chrono::steady_clock::now() >= limit) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return true;
+        return waitForSockets([&](int open) { return open >= count; }, seconds);
+    }
+    // Waits until the host holds at most `count` sockets open (it has closed
+    // the others); false when it does not within `seconds`.
+    bool waitForOpenSocketsAtMost(int count, int seconds = 30) const
+    {
+        return waitForSockets([&](int open) { return open >= 0 && open <= count; }, seconds);
     }
     // How often the host's threads have gone to sleep so far (each wait that
     // blocked): its wake-ups, whatever the machine's load.
@@ -187,6 +188,17 @@ public:
     }
 
 private:
+    template <typename Condition>
+    bool waitForSockets(Condition holds, int seconds) const
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (!holds(openSockets())) {
+            if (std::chrono::steady_clock::now() >= limit) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+
     static constexpr int kStopSeconds = 30;
     bool wrapped_ = false;
     pid_t pid_ = -1;
@@ -245,10 +257,26 @@ public:
             if (!fill()) break;
         return take(std::min(buffer_.size(), head_end + length));
     }
-    // True when the server closed the connection (and sent nothing more).
+    // True when the server closed the connection (and sent nothing more); a
+    // read that times out is no close.
     bool closedByServer()
     {
-        return buffer_.empty() && !fill();
+        if (!buffer_.empty()) return false;
+        char byte = 0;
+        const ssize_t n = recv(fd_, &byte, 1, 0);
+        if (n > 0) buffer_.push_back(byte);
+        return n == 0 || (n < 0 && errno == ECONNRESET);
+    }
+    // True when the connection ends (closed or reset by the server) after
+    // whatever the server had sent; false when a read times out first.
+    bool endsAfterDraining()
+    {
+        buffer_.clear();
+        char chunk[65536];
+        ssize_t n = 0;
+        while ((n = recv(fd_, chunk, sizeof chunk, 0)) > 0) {
+        }
+        return n == 0 || errno == ECONNRESET;
     }
     // True while the server keeps the connection open and has sent nothing:
     // a read would wait. It does not wait.

@@ -13,9 +13,12 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <memory>
+#include <sstream>
 #include <thread>
 
 using namespace webserver_test;
@@ -306,56 +309,208 @@ TEST(Connection, ConnectionCapHolds)
     setrlimit(RLIMIT_NOFILE, &saved);
 }
 
-// Clients that never complete a head fill the cap: a new client takes the
-// place of the one that has waited longest, and is answered. Only when every
-// connection is busy with a request is a new one turned away.
-TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheLongestUnfinishedHead)
+namespace {
+
+// How a client holds its place below the cap.
+enum class Hold {
+    Silent,   // connects and sends nothing
+    Head,     // half a request head
+    Body,     // a whole head and `kb` KiB of a 64 KiB body
+    Upload,   // a 1 MiB body at 80 KiB/s, the rest at once when the new client is in
+    Reader,   // asks for 64 MiB and reads nothing
+    MidReply, // has read the start of a reply that the server holds
+};
+
+struct Occupant {
+    Hold hold;
+    int kb = 0;
+};
+
+constexpr std::size_t kUploadSize = 1024 * 1024;
+constexpr std::size_t kUploadStep = 8 * 1024; // each 100 ms
+
+std::unique_ptr<Client> occupy(const TestHost& host, const Occupant& o)
 {
+    auto client = std::make_unique<Client>(host.port());
+    switch (o.hold) {
+    case Hold::Silent:
+        break;
+    case Hold::Head:
+        client->send("GET /echo HTTP/1.1\r\nUser-Ag");
+        break;
+    case Hold::Body:
+        client->send("POST /post HTTP/1.1\r\nContent-Length: 65536\r\n\r\n" + std::string(o.kb * 1024, 'b'));
+        break;
+    case Hold::Upload:
+        client->send("POST /post HTTP/1.1\r\nContent-Length: " + std::to_string(kUploadSize) + "\r\n\r\n" +
+                     std::string(kUploadStep, 'u'));
+        break;
+    case Hold::Reader:
+        client->send("GET /big?n=67108864 HTTP/1.1\r\n\r\n");
+        break;
+    case Hold::MidReply: {
+        client->send("GET /hold HTTP/1.1\r\n\r\n");
+        char start[64];
+        EXPECT_GT(recv(client->fd(), start, sizeof start, 0), 0);
+        break;
+    }
+    }
+    return client;
+}
+
+// Asks for /echo on new connections until one is answered: past a full cap a
+// client is turned away until a connection there may give up its place.
+// `between` runs after each refusal. Empty when none is answered within
+// `attempts`.
+std::string answeredPastTheCap(const TestHost& host, const std::function<void()>& between, int attempts = 150)
+{
+    for (int i = 0; i < attempts; ++i) {
+        Client client(host.port());
+        client.send("GET /echo HTTP/1.1\r\nConnection: close\r\n\r\n");
+        const std::string reply = client.readReply();
+        if (!reply.empty()) return reply;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        between();
+    }
+    return "";
+}
+
+} // namespace
+
+// Slow clients fill the cap: a new client takes the place of the slowest, and
+// is answered. The slowest has waited longest for a head it has not
+// completed, or has fallen furthest behind the least rate with its body or
+// with taking its reply; a client that keeps pace is never closed, whichever
+// worker thread holds what.
+TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
+{
+    const std::vector<Occupant> heads = {{Hold::Silent}, {Hold::Head}, {Hold::Head}, {Hold::Head}};
+    // The body with 0 KiB is the furthest behind: neither the oldest nor the newest.
+    const std::vector<Occupant> bodies = {{Hold::Body, 2}, {Hold::Body, 0}, {Hold::Body, 1}, {Hold::Upload}};
+    const std::vector<Occupant> reader = {{Hold::MidReply}, {Hold::Upload}, {Hold::Reader}, {Hold::MidReply}};
     const struct {
+        const char* name;
         const char* threads;
-        bool one_worker; // every connection is a candidate, so the oldest is the one closed
-    } cases[] = {{"1", true}, {"2", false}};
+        const std::vector<Occupant>& occupants;
+        std::size_t closed;
+    } cases[] = {
+        {"slow heads", "1", heads, 0},  {"slow heads", "3", heads, 0},
+        {"slow bodies", "1", bodies, 1}, {"slow bodies", "2", bodies, 1},
+        {"slow reader", "1", reader, 2}, {"slow reader", "2", reader, 2},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string("threads ") + c.threads);
+        SCOPED_TRACE(std::string(c.name) + ", threads " + c.threads);
         TestHost host({"-ports", "0", "-threads", c.threads, "-max_connections", "4"});
         ASSERT_GT(host.port(), 0) << host.errors();
         const int listening = host.openSockets();
-        // The first sends nothing; the others have begun a head. Each is held
-        // before the next connects, so that they are taken in this order.
-        std::vector<std::unique_ptr<Client>> slow;
-        for (int i = 0; i < 4; ++i) {
-            slow.push_back(std::make_unique<Client>(host.port()));
-            if (i > 0) slow.back()->send("GET /echo HTTP/1.1\r\nUser-Ag");
-            ASSERT_TRUE(host.waitForOpenSockets(listening + i + 1));
+        // Each is taken in before the next connects, so that they are taken in this order.
+        std::vector<std::unique_ptr<Client>> held;
+        for (const Occupant& o : c.occupants) {
+            held.push_back(occupy(host, o));
+            ASSERT_TRUE(host.waitForOpenSockets(listening + static_cast<int>(held.size())));
         }
-        Client legitimate(host.port());
-        legitimate.send("GET /echo HTTP/1.1\r\n\r\n");
-        const std::string reply = legitimate.readReply();
-        EXPECT_EQ("HTTP/1.1 200 OK", statusLine(reply));
+        std::size_t uploaded = kUploadStep;
+        const std::string reply = answeredPastTheCap(host, [&] {
+            for (std::size_t i = 0; i < held.size(); ++i)
+                if (c.occupants[i].hold == Hold::Upload) held[i]->send(std::string(kUploadStep, 'u'));
+            uploaded += kUploadStep;
+        });
+        if (uploaded >= kUploadSize) {
+            ADD_FAILURE() << "the uploads ended before the new client was answered";
+            continue;
+        }
+        EXPECT_EQ("HTTP/1.1 200 OK", statusLine(reply)) << host.errors();
         EXPECT_NE(std::string::npos, reply.find("uri=/echo\n")) << reply;
-        int held = 0;
-        for (const auto& client : slow) held += client->heldOpen() ? 1 : 0;
-        EXPECT_EQ(3, held) << "slow clients still held";
-        if (c.one_worker) {
-            EXPECT_TRUE(slow[0]->closedByServer()) << "the one that waited longest";
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            SCOPED_TRACE("client " + std::to_string(i));
+            Client& client = *held[i];
+            const Hold hold = c.occupants[i].hold;
+            if (i == c.closed) {
+                EXPECT_TRUE(hold == Hold::Reader ? client.endsAfterDraining() : client.closedByServer()) << host.errors();
+            } else if (hold == Hold::Upload) {
+                client.send(std::string(kUploadSize - uploaded, 'u'));
+                const std::string echoed = client.readReply();
+                EXPECT_EQ("HTTP/1.1 200 OK", statusLine(echoed));
+                EXPECT_EQ("waited=", body(echoed).substr(0, 7));
+                EXPECT_EQ(kUploadSize, std::count(echoed.begin(), echoed.end(), 'u'));
+            } else {
+                EXPECT_TRUE(client.heldOpen());
+            }
         }
     }
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string("busy, threads ") + c.threads);
-        TestHost host({"-ports", "0", "-threads", c.threads, "-max_connections", "2"});
+    for (const char* threads : {"1", "2"}) {
+        SCOPED_TRACE(std::string("busy, threads ") + threads);
+        TestHost host({"-ports", "0", "-threads", threads, "-max_connections", "2"});
         ASSERT_GT(host.port(), 0) << host.errors();
         std::vector<std::unique_ptr<Client>> busy;
-        for (int i = 0; i < 2; ++i) {
-            busy.push_back(std::make_unique<Client>(host.port()));
-            busy.back()->send("GET /hold HTTP/1.1\r\n\r\n");
-            char start[8];
-            ASSERT_GT(recv(busy.back()->fd(), start, sizeof start, 0), 0);
-        }
+        for (int i = 0; i < 2; ++i) busy.push_back(occupy(host, {Hold::MidReply}));
         Client refused(host.port());
         refused.send("GET /echo HTTP/1.1\r\n\r\n");
         EXPECT_EQ("", refused.readReply());
         EXPECT_NE(std::string::npos, host.errors().find("too busy")) << host.errors();
     }
+}
+
+// A body that drips, or a reply that is not read, renews no deadline: each
+// ends once it has fallen a request timeout behind the least rate.
+TEST(Connection, SlowBodyAndSlowReaderEndAlthoughTheyMoveBytes)
+{
+    TestHost host({"-ports", "0", "-request_timeout", "1"});
+    ASSERT_GT(host.port(), 0) << host.errors();
+    const int listening = host.openSockets();
+    {
+        SCOPED_TRACE("a body a byte every 200 ms");
+        Client drip(host.port());
+        drip.send("POST /post HTTP/1.1\r\nContent-Length: 1000\r\n\r\n");
+        // The client's own pace: each byte comes well within the 1 s pause.
+        int drips = 0;
+        for (; drips < 50 && drip.heldOpen(); ++drips) {
+            drip.send("b");
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        EXPECT_LT(drips, 50) << "the drip kept its body open";
+        EXPECT_EQ("HTTP/1.1 408 Request Timeout", statusLine(drip.readReply()));
+    }
+    {
+        SCOPED_TRACE("a reply nobody reads");
+        ASSERT_TRUE(host.waitForOpenSocketsAtMost(listening)) << "the body's connection is still open";
+        Client reader(host.port());
+        reader.send("GET /big?n=67108864 HTTP/1.1\r\n\r\n");
+        ASSERT_TRUE(host.waitForOpenSockets(listening + 1));
+        EXPECT_TRUE(host.waitForOpenSocketsAtMost(listening)) << "still open";
+        EXPECT_NE(std::string::npos, host.errors().find("connection closed: taking its reply was "))
+            << host.errors();
+    }
+}
+
+// Under a flood of new clients past the cap, the closings are logged one line
+// a second at most, each with the count since the line before.
+TEST(Connection, ClosingsForNewClientsAreLoggedOnceASecondWithTheirCount)
+{
+    TestHost host({"-ports", "0", "-max_connections", "2"});
+    ASSERT_GT(host.port(), 0) << host.errors();
+    const std::string mark = "closed for a new client: ";
+    auto lines = [&] {
+        std::vector<std::string> found;
+        std::istringstream err(host.errors());
+        for (std::string line; std::getline(err, line);)
+            if (line.find(mark) != std::string::npos) found.push_back(line);
+        return found;
+    };
+    std::vector<std::unique_ptr<Client>> clients;
+    // Each new client closes the oldest; new ones come until a second line is written.
+    for (std::size_t i = 0; i < 400 && lines().size() < 2; ++i) {
+        clients.push_back(occupy(host, {Hold::Head}));
+        if (i >= 2) {
+            ASSERT_TRUE(clients[i - 2]->closedByServer()) << "client " << i - 2;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    const std::vector<std::string> written = lines();
+    ASSERT_EQ(2u, written.size()) << host.errors();
+    const std::string count = "closings since the last such line: ";
+    EXPECT_NE(std::string::npos, written[0].find(count + "1")) << written[0];
+    EXPECT_EQ(std::to_string(clients.size() - 2 - 1), written[1].substr(written[1].find(count) + count.size()));
 }
 
 TEST(Connection, WorkerThreadsServeConcurrentClients)

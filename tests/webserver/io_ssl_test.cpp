@@ -165,34 +165,54 @@ TEST_F(TlsServer, ClientResetDuringTheHandshakeLeavesTheServerServing)
 }
 
 // Clients that never finish the handshake, or the head after it, fill the
-// cap: a new client takes the place of the one that has waited longest.
+// cap: a new client takes the place of the one that has waited longest,
+// whichever worker thread holds it.
 TEST(TlsCap, NewClientPastTheCapTakesThePlaceOfTheLongestUnfinishedHandshakeOrHead)
 {
     TestCertificates certs;
-    TestHost host({"-ports", "0s", "-ssl_cert", certs.keyAndCertificateFile(), "-max_connections", "3"});
-    ASSERT_GT(host.port(), 0) << host.errors();
-    const std::string connect = "timeout 60 openssl s_client -connect 127.0.0.1:" + std::to_string(host.port());
-    const int listening = host.openSockets();
-    Client silent(host.port());
-    ASSERT_TRUE(host.waitForOpenSockets(listening + 1));
-    Client halfHello(host.port());
-    halfHello.send(std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11));
-    ASSERT_TRUE(host.waitForOpenSockets(listening + 2));
-    // Ends when its input does.
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> halfHead(::popen((connect + " >/dev/null 2>&1").c_str(), "w"),
-                                                             ::pclose);
-    ASSERT_TRUE(halfHead);
-    std::fputs("GET /echo HTTP/1.1\r\nUser-Ag", halfHead.get());
-    std::fflush(halfHead.get());
-    ASSERT_TRUE(host.waitForOpenSockets(listening + 3));
+    for (const char* threads : {"1", "2"}) {
+        SCOPED_TRACE(std::string("threads ") + threads);
+        TestHost host({"-ports", "0s", "-ssl_cert", certs.keyAndCertificateFile(), "-max_connections", "3", "-threads",
+                       threads});
+        ASSERT_GT(host.port(), 0) << host.errors();
+        const std::string connect = "timeout 60 openssl s_client -connect 127.0.0.1:" + std::to_string(host.port());
+        const int listening = host.openSockets();
+        Client silent(host.port());
+        ASSERT_TRUE(host.waitForOpenSockets(listening + 1));
+        Client halfHello(host.port());
+        halfHello.send(std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11));
+        ASSERT_TRUE(host.waitForOpenSockets(listening + 2));
+        // Ends when its input does.
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> halfHead(
+            ::popen((connect + " >/dev/null 2>&1").c_str(), "w"), ::pclose);
+        ASSERT_TRUE(halfHead);
+        std::fputs("GET /echo HTTP/1.1\r\nUser-Ag", halfHead.get());
+        std::fflush(halfHead.get());
+        ASSERT_TRUE(host.waitForOpenSockets(listening + 3));
 
-    int status = -1;
-    const std::string output =
-        commandOutput("printf 'GET /echo HTTP/1.0\\r\\n\\r\\n' | " + connect + " -quiet 2>&1", &status);
-    EXPECT_EQ(0, status) << output;
-    EXPECT_NE(std::string::npos, output.find("HTTP/1.1 200 OK")) << output;
-    EXPECT_TRUE(silent.closedByServer()) << "the one that waited longest";
-    EXPECT_TRUE(halfHello.heldOpen());
+        int status = -1;
+        const std::string output =
+            commandOutput("printf 'GET /echo HTTP/1.0\\r\\n\\r\\n' | " + connect + " -quiet 2>&1", &status);
+        EXPECT_EQ(0, status) << output;
+        EXPECT_NE(std::string::npos, output.find("HTTP/1.1 200 OK")) << output;
+        EXPECT_TRUE(silent.closedByServer()) << "the one that waited longest";
+        EXPECT_TRUE(halfHello.heldOpen());
+    }
+}
+
+// A handshake that never completes ends with the request timeout, without a
+// reply, as a failed one does.
+TEST(TlsCap, HandshakeThatNeverCompletesEndsAfterTheRequestTimeout)
+{
+    TestCertificates certs;
+    TestHost host({"-ports", "0s", "-ssl_cert", certs.keyAndCertificateFile(), "-request_timeout", "1"});
+    ASSERT_GT(host.port(), 0) << host.errors();
+    for (const bool hello : {false, true}) {
+        SCOPED_TRACE(hello ? "half a hello" : "nothing sent");
+        Client client(host.port());
+        if (hello) client.send(std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11));
+        EXPECT_TRUE(client.closedByServer());
+    }
 }
 
 TEST(TlsContext, ProtocolOptions)
