@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-InstallationThread::InstallationThread(Work work, Work afterWork)
+InstallationThread::InstallationThread(Work work, AfterWork afterWork)
     : work_(std::move(work)), afterWork_(std::move(afterWork))
 {
 }
@@ -30,6 +30,14 @@ InstallationThread::~InstallationThread()
 void InstallationThread::start()
 {
     thread_ = std::thread(bg_task{this});
+}
+
+error nothingToChange()
+{
+    error nothing(2, 1, 1, 1);
+    nothing << Messages::get("components_allready_installed");
+    nothing.mark(error::markNoReport);
+    return nothing;
 }
 
 namespace {
@@ -50,7 +58,7 @@ void InstallationThread::do_job()
     bool success = false;
     std::exception_ptr kept;
     try {
-        work_();
+        if (!work_()) throw nothingToChange();
         success = true;
         Progress::checkTermination();
         Progress::finish();
@@ -114,9 +122,10 @@ InstallationThread::Work installationWork(InstallationSession& session)
         Installer& installer = *session.installer();
         const Installer::PackageList& packages = installer.resolve();
         ReportError::setPackagesInfo(installer.resolvedList(), session.repository());
-        if (!installer.hasWork()) return;
+        if (!installer.hasWork()) return false;
         installer.checkPackageSet();
         session.components()->tellAddedByDependencies(packages);
         session.install();
+        return true;
     };
 }

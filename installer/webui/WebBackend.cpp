@@ -163,9 +163,9 @@ void WebBackend::admitComponentsRead() const
     if (job_) throw BadPage();
 }
 
-void WebBackend::admitPage(const std::string& page) const
+void WebBackend::admitAt(Stage waiting) const
 {
-    if (!pages_.contains(page)) throw BadPage();
+    if (stage_ != waiting) throw BadPage();
 }
 
 void WebBackend::dispatch(BackendProtocol::Request& request)
@@ -227,6 +227,7 @@ void WebBackend::dispatch(BackendProtocol::Request& request)
         admitComponentsRead();
         pages_.reset();
         pages_.setCurrent(PageHistory::components);
+        dropExamination("get_components_list: back on the components page");
         reply_->sendComponents(session_.components(), presetProducts_, nullptr);
         break;
     case Command::get_components_for_update:
@@ -240,36 +241,38 @@ void WebBackend::dispatch(BackendProtocol::Request& request)
         Log(3, true) << "DEBUG: web_ui: component_select = wur.parseComponentSelection(root)  - before";
         componentSelections_ = BackendProtocol::parseComponentSelection(root);
         Log(3, true) << "DEBUG: web_ui: component_select = wur.parseComponentSelection(root)  - after";
-        if (pages_.contains(PageHistory::params)) {
+        // Chosen anew from a later page, the operator is back on the
+        // components page until the new choice has gone through: a choice the
+        // resolution asks about leaves nothing to examine or ask.
+        if (pages_.contains(PageHistory::examine) || pages_.contains(PageHistory::params)) {
             pages_.reset();
             pages_.setCurrent(PageHistory::components);
         }
+        dropExamination("component_selection: the components chosen anew");
         break;
     case Command::get_pre_examine:
         admitComponentsRead();
-        admitPage(PageHistory::examine);
+        admitAt(Stage::examinationShown);
         if (!session_.examination()) throw KW_INTERNAL_ERROR();
         reply_->sendPreExamine(session_.examination()->preResults());
         break;
     case Command::set_pre_examine:
         admitComponentsRead();
-        admitPage(PageHistory::examine);
+        admitAt(Stage::examinationShown);
         if (!session_.examination()) throw KW_INTERNAL_ERROR();
+        // Not accepted, the examination stays shown for another answer.
         if (reply_->parsePreExamine(root, session_.examination()->preResults()))
             advance(Stage::parametersDue, "set_pre_examine: the examination's warnings accepted");
-        else if (stage_ == Stage::parametersDue)
-            advance(Stage::idle, "set_pre_examine: the examination's warnings not accepted");
         break;
     case Command::get_components_settings:
+        // The settings page is the current page while its values are asked.
         admitComponentsRead();
-        pages_.reset();
-        pages_.setCurrent(PageHistory::components);
-        pages_.setCurrent(PageHistory::params);
+        admitAt(Stage::parametersAsked);
         reply_->sendComponentParams(session_.params());
         break;
     case Command::set_component_params:
         refuseWhileJob();
-        admitPage(PageHistory::params);
+        admitAt(Stage::parametersAsked);
         paramValues_ = BackendProtocol::parseComponentParams(root);
         break;
     case Command::get_progress:
@@ -381,6 +384,7 @@ void WebBackend::setPreferences(BackendProtocol::Request& request)
                   (applied.user.empty() || applied.password == preferences.proxyPassword);
     if (!inForce) throw error(4, 2, 1, 2) << "The proxy settings were not applied; the proxy in force: " << applied;
     pages_.reset();
+    dropExamination("set_preferences: back on the summary");
 }
 
 void WebBackend::getComponentsForUpdate()
@@ -524,7 +528,9 @@ const char* WebBackend::stageName(Stage stage)
     case Stage::presetDue: return "preset due";
     case Stage::checkDue: return "check due";
     case Stage::examinationDue: return "examination due";
+    case Stage::examinationShown: return "examination shown";
     case Stage::parametersDue: return "parameters due";
+    case Stage::parametersAsked: return "parameters asked";
     case Stage::installationDue: return "installation due";
     }
     return "unknown";
@@ -538,7 +544,9 @@ void WebBackend::advance(Stage next, const char* why)
 
 void WebBackend::dropExamination(const char* why)
 {
-    if (stage_ == Stage::examinationDue || stage_ == Stage::parametersDue) advance(Stage::idle, why);
+    if (stage_ == Stage::examinationDue || stage_ == Stage::examinationShown || stage_ == Stage::parametersDue ||
+        stage_ == Stage::parametersAsked)
+        advance(Stage::idle, why);
 }
 
 namespace driver {

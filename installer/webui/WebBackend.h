@@ -67,7 +67,6 @@ private:
     // A command reading the component tree: a kept failure first, then the
     // tree must exist and no job may be working with it.
     void admitComponentsRead() const;
-    void admitPage(const std::string& page) const;
 
     // --- Commands ---
     void getReleasesList();
@@ -138,21 +137,30 @@ private:
     // Icons fetched, by product id and state, for the life of the back end.
     std::map<std::string, std::string> icons_;
 
-    // The wizard's road: the work the stages owe next. One value: a later
-    // request replaces what an earlier one left owing.
+    // The wizard's road: the work the stages owe next, or the operator's answer
+    // the road waits for. One value: a later request replaces what an earlier
+    // one left owing. The answers are admitted only while the road waits for
+    // them: a client cannot skip the components page, the selection check,
+    // the resolution's confirmation or the examination.
     enum class Stage {
-        idle,             // nothing owed on the road
-        releasesChosen,   // product_selection: the release stage picks the next page
-        presetDue,        // the installation types' presets are to be applied
-        checkDue,         // the applied choice is to be checked
-        examinationDue,   // the pre-installation examination is to run
-        parametersDue,    // the examination passed: the settings are to be asked
-        installationDue,  // the job is to start
+        idle,                 // nothing owed on the road
+        releasesChosen,       // product_selection: the release stage picks the next page
+        presetDue,            // the installation types' presets are to be applied
+        checkDue,             // the applied choice is to be checked
+        examinationDue,       // the pre-installation examination is to run
+        examinationShown,     // the examination did not pass: the operator reads and accepts it, or not
+        parametersDue,        // the examination passed: the settings are to be asked
+        parametersAsked,      // the settings page waits for the operator's values
+        installationDue,      // the job is to start
     };
     // The one way the stage changes; logged at debug level with the reason.
     void advance(Stage next, const char* why);
-    // The examination's result is void (new builds, preferences, a new start):
-    // an examination or a settings question still owed is dropped.
+    // A command that answers the road: only while it waits for that answer,
+    // else "bad_page".
+    void admitAt(Stage waiting) const;
+    // The examination's result is void (new builds, preferences, a new start,
+    // components chosen or shown anew): an examination or a settings question
+    // still owed, or the operator's answer to either, is dropped.
     void dropExamination(const char* why);
     static const char* stageName(Stage stage);
     Stage stage_ = Stage::idle;

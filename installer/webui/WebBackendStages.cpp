@@ -6,7 +6,6 @@
 #include "installer/webui/WebBackend.h"
 
 #include "common/Log.h"
-#include "common/Messages.h"
 #include "common/Progress.h"
 #include "common/error.h"
 #include "common/packages/Repository.h"
@@ -308,6 +307,7 @@ void WebBackend::listStage()
             if (!job_) {
                 pages_.reset();
                 pages_.setCurrent(PageHistory::components);
+                dropExamination("the installed releases' components shown");
             }
         } catch (const error& failure) {
             recordFailure(failure);
@@ -393,12 +393,8 @@ void WebBackend::selectionCheck()
     try {
         // Nothing to change still installs after an installation that did not
         // end: the install step completes it.
-        if (!session_.components()->isAnySelected() && !Installer::previousInstallationUnfinished()) {
-            error nothing(2, 1, 1, 1);
-            nothing << Messages::get("components_allready_installed");
-            nothing.mark(error::markNoReport);
-            throw nothing;
-        }
+        if (!session_.components()->isAnySelected() && !Installer::previousInstallationUnfinished())
+            throw nothingToChange();
         advance(Stage::examinationDue, "something to change");
     } catch (const error& failure) {
         recordFailure(failure);
@@ -417,12 +413,13 @@ void WebBackend::examinationStage()
             advance(Stage::parametersDue, "the examination passed");
         } else {
             session_.reportUnpassedPreExamination(InstallationSession::PrecheckAnswer::notAsked);
+            advance(Stage::examinationShown, "the examination did not pass: the operator reads it");
         }
     } catch (const error& failure) {
         recordFailure(failure);
         reply_->sendError(failure);
     }
-    if (stage_ == Stage::examinationDue) advance(Stage::idle, "the examination did not pass");
+    if (stage_ == Stage::examinationDue) advance(Stage::idle, "the examination failed");
 }
 
 void WebBackend::parameterStage()
@@ -437,17 +434,19 @@ void WebBackend::parameterStage()
             advance(Stage::installationDue, "no settings to ask");
         } else {
             pages_.setCurrent(PageHistory::params);
+            advance(Stage::parametersAsked, "settings to ask");
         }
     } catch (const error& failure) {
         recordFailure(failure);
         reply_->sendError(failure);
     }
-    if (stage_ == Stage::parametersDue) advance(Stage::idle, "the settings are asked");
+    if (stage_ == Stage::parametersDue) advance(Stage::idle, "the settings could not be asked");
 }
 
 void WebBackend::parameterValuesStage()
 {
-    if (recovery_.pending() || !session_.components() || paramValues_.empty()) return;
+    if (recovery_.pending() || !session_.components() || stage_ != Stage::parametersAsked || paramValues_.empty())
+        return;
     try {
         Log(3, true) << "DEBUG: web_ui: apply 'component_params' values from user.";
         ParamManager::ParamLoader loader(paramValues_);
@@ -463,6 +462,7 @@ void WebBackend::parameterValuesStage()
         recordFailure(failure);
         paramValues_.clear();
         reply_->sendError(failure);
+        advance(Stage::idle, "the settings failed");
     }
 }
 

@@ -41,23 +41,30 @@ TEST_F(InstallationThreadTest, OutcomeAndKeptExceptions)
 {
     struct Case {
         const char* name;
-        std::function<void()> work;
+        InstallationThread::Work work;
         bool success;
         bool kept;
     };
     const Case cases[] = {
-        {"done", [] { Log(0, true) << "packages installed"; }, true, false},
-        {"an error", [] {
+        {"done", [] {
+             Log(0, true) << "packages installed";
+             return true;
+         }, true, false},
+        // Started for a choice that turned out to change nothing: nothing was
+        // done, and nothing may be told as done.
+        {"nothing installed, updated or removed", [] { return false; }, false, false},
+        {"an error", []() -> bool {
              error failure(6, 1, 1, 2);
              failure << "apt-get failed";
              failure.mark(error::markNoReport);
              throw failure;
          }, false, false},
-        {"a standard exception", [] { throw std::runtime_error("bad"); }, false, false},
-        {"a stop of the run", [] { driver::raiseSystemExit(3); }, false, true},
+        {"a standard exception", []() -> bool { throw std::runtime_error("bad"); }, false, false},
+        {"a stop of the run", []() -> bool { driver::raiseSystemExit(3); }, false, true},
         {"a termination signal", [] {
              Progress::onSignal(15);
              Progress::checkTermination();
+             return true;
          }, false, true},
     };
     for (const Case& c : cases) {
@@ -75,7 +82,7 @@ TEST_F(InstallationThreadTest, OutcomeAndKeptExceptions)
 
 TEST_F(InstallationThreadTest, KeptExceptionsAreRaisedAgainInTheMainThread)
 {
-    InstallationThread stopped([] { driver::raiseSystemExit(3); });
+    InstallationThread stopped([]() -> bool { driver::raiseSystemExit(3); });
     stopped.do_job();
     try {
         stopped.outcome().raiseKeptStop();
@@ -98,8 +105,9 @@ TEST_F(InstallationThreadTest, WhatTheJobLeavesForTheLoopWakesItAtItsEnd)
         // What the loop does when the signal ends its wait while the job runs.
         Progress::passTerminationOn(SIGTERM);
         Progress::drainTerminationWakeup();
+        return true;
     };
-    const auto failure = [] {
+    const auto failure = []() -> bool {
         error failure(6, 1, 1, 2);
         failure << "apt-get failed";
         failure.mark(error::markNoReport);
@@ -107,7 +115,7 @@ TEST_F(InstallationThreadTest, WhatTheJobLeavesForTheLoopWakesItAtItsEnd)
     };
     struct Case {
         const char* name;
-        std::function<void()> work;
+        InstallationThread::Work work;
         bool kept;
         bool wakesTheLoop;
         int loopChecksRaise;  // the signal the loop's own check raises, or 0
@@ -116,6 +124,7 @@ TEST_F(InstallationThreadTest, WhatTheJobLeavesForTheLoopWakesItAtItsEnd)
         {"handed on, then a failure ends the job", [&] {
              handedOn();
              failure();
+             return true;
          }, true, true, 0},
         {"handed on before the job's last check", handedOn, true, true, 0},
         // A catch-all on the job's thread (around the commands a failure
@@ -127,10 +136,11 @@ TEST_F(InstallationThreadTest, WhatTheJobLeavesForTheLoopWakesItAtItsEnd)
              } catch (...) {
              }
              failure();
+             return true;
          }, true, true, 0},
-        {"a stop of the run", [] { driver::raiseSystemExit(3); }, true, true, 0},
+        {"a stop of the run", []() -> bool { driver::raiseSystemExit(3); }, true, true, 0},
         {"a failure", failure, false, false, 0},
-        {"no termination", [] {}, false, false, 0},
+        {"no termination", [] { return true; }, false, false, 0},
     };
     const int wakeUp = Progress::terminationWakeupDescriptor();
     for (const Case& c : cases) {
@@ -166,7 +176,7 @@ TEST_F(InstallationThreadTest, ATerminationIsHandedOnOnlyWhileTheJobRuns)
     {
         SCOPED_TRACE("while the job runs");
         Progress::resetTermination();
-        InstallationThread job([] {});
+        InstallationThread job([] { return true; });
         caughtByTheLoop();
         EXPECT_TRUE(job.outcome().handOnTermination(SIGTERM));
         std::thread(bg_task{&job}).join();
@@ -182,7 +192,7 @@ TEST_F(InstallationThreadTest, ATerminationIsHandedOnOnlyWhileTheJobRuns)
     {
         SCOPED_TRACE("once the job has ended");
         Progress::resetTermination();
-        InstallationThread job([] {});
+        InstallationThread job([] { return true; });
         std::thread(bg_task{&job}).join();
         caughtByTheLoop();
         EXPECT_FALSE(job.outcome().handOnTermination(SIGTERM));
@@ -196,7 +206,7 @@ TEST_F(InstallationThreadTest, ItsThreadEndsBeforeTheJobGoes)
 {
     bool ran = false;
     {
-        InstallationThread job([&ran] { ran = true; });
+        InstallationThread job([&ran] { return ran = true; });
         job.start();
     }
     EXPECT_TRUE(ran) << "the destructor waited for the thread";
@@ -208,6 +218,7 @@ TEST_F(InstallationThreadTest, ConsoleLinesAreHandedOutOnce)
         Log(0, true) << "first";
         Log(2, true) << "only in the file";
         Log(0, false) << "second";
+        return true;
     });
     job.do_job();
     EXPECT_EQ(job.newConsoleLines(), "first\n");
@@ -221,6 +232,7 @@ TEST_F(InstallationThreadTest, NewLinesStartAfterTheWholeText)
     InstallationThread job([] {
         Log(0, true) << "first";
         Log(0, false) << "sec";
+        return true;
     });
     job.do_job();
     EXPECT_EQ(job.consoleText(), "first\nsec");

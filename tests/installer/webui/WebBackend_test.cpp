@@ -41,6 +41,7 @@
 #include <vector>
 
 using ::testing::AnyOf;
+using ::testing::Contains;
 using ::testing::Eq;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -271,6 +272,17 @@ void followInstallation(BackendSocketClient& client, Transcript& transcript)
     transcript.add(installation.console);
 }
 
+// apt-get's installations, not its dry runs, among the calls of the tools.
+std::vector<std::string> packageInstallations(const std::vector<std::string>& calls)
+{
+    std::vector<std::string> installations;
+    for (const std::string& call : calls)
+        if (call.compare(0, 8, "apt-get ") == 0 && call.find(" install ") != std::string::npos &&
+            call.find("--just-print") == std::string::npos)
+            installations.push_back(call);
+    return installations;
+}
+
 const char* const typicalInstallation =
     "<products><product id=\"zarni\" release_id=\"zarni-1.1\" installation_type=\"Typical\"/></products>";
 
@@ -349,12 +361,8 @@ TEST_F(WebBackendProgram, WalksFromTheProductToAFinishedInstallation)
     EXPECT_EQ(t[11], "ok summary");
     EXPECT_EQ(t[12], "exit: no reply");
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
-    bool installed = false;
-    for (const std::string& call : host_.calls())
-        installed = installed || (call.compare(0, 8, "apt-get ") == 0 && call.find(" install ") != std::string::npos &&
-                                  call.find("zarni-web") != std::string::npos &&
-                                  call.find("--just-print") == std::string::npos);
-    EXPECT_TRUE(installed) << "apt-get installed the preset's packages";
+    EXPECT_THAT(packageInstallations(host_.calls()), Contains(HasSubstr("zarni-web")))
+        << "apt-get installed the preset's packages";
 }
 
 TEST_F(WebBackendProgram, ATerminationSignalWhileIdleEndsTheBackEndAndItsFrontEnd)
@@ -1381,11 +1389,8 @@ TEST_F(WebBackendProgram, AnInstallationWithoutANamedTypeTakesTheFirstType)
     EXPECT_EQ(t[1], "ok installation");
     EXPECT_EQ(t[2], "completed") << t[3];
     EXPECT_EQ(t[4], "exit: no reply");
-    std::string installation;
-    for (const std::string& call : host_.calls())
-        if (call.compare(0, 8, "apt-get ") == 0 && call.find(" install ") != std::string::npos &&
-            call.find("--just-print") == std::string::npos)
-            installation = call;
+    const std::vector<std::string> installations = packageInstallations(host_.calls());
+    const std::string installation = installations.empty() ? std::string() : installations.back();
     EXPECT_THAT(installation, HasSubstr("zarni-web")) << "the typical components";
     EXPECT_THAT(installation, HasSubstr("zarni-mail-postfix"));
 }
@@ -1413,6 +1418,129 @@ TEST_F(WebBackendProgram, ATypeForAnInstalledProductIsRefused)
     EXPECT_THAT(t[1], StartsWith("Installation types may be shown only for not yet installed products.\n"));
     EXPECT_EQ(t[2], "user");
     EXPECT_EQ(t[3], "exit: no reply");
+}
+
+namespace {
+
+// One request of the front end: the command and the request's further elements.
+struct Step {
+    const char* command;
+    const char* content;
+};
+
+// The walk of release 1.0 of the whole-wizard catalogue (its component "stats"
+// has settings, its examination does not pass), up to each stage where the
+// wizard waits for the operator.
+const Step releasesList = {"get_releases_list", ""};
+const Step chooseRelease = {"product_selection",
+                            "<products><product id=\"zarni\" release_id=\"zarni-1.0\"/></products>"};
+const Step customizeTypical = {"installation_type_selection",
+                               "<products><product id=\"zarni\" release_id=\"zarni-1.0\" installation_type=\"Typical\" "
+                               "customize=\"true\"/></products>"};
+const Step chooseWithStats = {"component_selection",
+                              "<products><product id=\"zarni\"><components><component id=\"base\" state=\"install\"/>"
+                              "<component id=\"web\" state=\"install\"/><component id=\"stats\" state=\"install\"/>"
+                              "</components></product></products>"};
+// The resolution adds what stats needs and asks first.
+const Step chooseStatsAlone = {"component_selection",
+                               "<products><product id=\"zarni\"><components><component id=\"stats\" state=\"install\"/>"
+                               "</components></product></products>"};
+const Step acceptExamination = {"set_pre_examine", "<examine ignore=\"true\"/>"};
+const Step readExamination = {"get_pre_examine", ""};
+const Step readComponents = {"get_components_list", ""};
+const Step readSettings = {"get_components_settings", ""};
+const Step answerSettings = {"set_component_params",
+                             "<products><product id=\"zarni\"><settings/></product></products>"};
+
+const std::vector<Step> onInstallationTypes = {releasesList, chooseRelease};
+const std::vector<Step> onComponents = {releasesList, chooseRelease, customizeTypical};
+const std::vector<Step> onExamination = {releasesList, chooseRelease, customizeTypical, chooseWithStats};
+const std::vector<Step> onSettings = {releasesList, chooseRelease, customizeTypical, chooseWithStats,
+                                      acceptExamination};
+
+}  // namespace
+
+// The back end holds the wizard's road: a command is admitted only where the
+// road has brought the wizard; out of order it is answered "bad_page" with the
+// current page, changes nothing and starts nothing. A client that skips the
+// components page, the selection check, the resolution's confirmation or the
+// examination never gets an installation, let alone one of nothing reported
+// as done.
+TEST_F(WebBackendProgram, EachCommandIsAdmittedOnlyWhereTheRoadAllowsIt)
+{
+    copyDemoCatalogueWith(testpaths::testDataDirectory() + "/web/wizard-walk");
+    offerDemoPackages("zarni-base zarni-web zarni-stats");
+    struct Case {
+        const char* name;
+        std::vector<Step> road;
+        Step command;
+        // Its reply and the current page then, briefly; the job's outcome, or
+        // how the progress is refused when no job was started.
+        const char* reply;
+        const char* page;
+        const char* job;
+    };
+    const auto then = [](std::vector<Step> road, const Step& next) {
+        road.push_back(next);
+        return road;
+    };
+    const Case cases[] = {
+        // Refused: each one the road does not allow.
+        {"the settings read before any component is chosen", onInstallationTypes, readSettings,
+         "bad_page installation-types", "ok installation-types", "bad_page installation-types"},
+        {"the settings answered on the installation types page", then(onInstallationTypes, readSettings),
+         answerSettings, "bad_page installation-types", "ok installation-types", "bad_page installation-types"},
+        {"the settings answered while the operator customizes", then(onComponents, readSettings), answerSettings,
+         "bad_page components", "ok components", "bad_page components"},
+        {"the settings read on the components page", onComponents, readSettings, "bad_page components",
+         "ok components", "bad_page components"},
+        {"the examination accepted over a choice awaiting confirmation", then(onExamination, chooseStatsAlone),
+         acceptExamination, "bad_page components", "ok components", "bad_page components"},
+        {"the examination read on the settings page", onSettings, readExamination, "bad_page params", "ok params",
+         "bad_page params"},
+        {"the examination accepted again on the settings page", onSettings, acceptExamination, "bad_page params",
+         "ok params", "bad_page params"},
+        // Admitted: the road itself, and going back to the components.
+        {"the installation type on its page", onInstallationTypes, customizeTypical, "ok", "ok components",
+         "bad_page components"},
+        {"the components on their page", onComponents, chooseWithStats, "ok", "ok examine", "bad_page examine"},
+        {"the examination read on its page", onExamination, readExamination, "ok", "ok examine", "bad_page examine"},
+        {"the examination accepted on its page", onExamination, acceptExamination, "ok", "ok params",
+         "bad_page params"},
+        {"the components read again from the examination", onExamination, readComponents, "ok", "ok components",
+         "bad_page components"},
+        {"the settings read on their page", onSettings, readSettings, "ok", "ok params", "bad_page params"},
+        {"the components chosen again from the settings page", onSettings, chooseWithStats, "ok", "ok examine",
+         "bad_page examine"},
+        {"the settings answered on their page", onSettings, answerSettings, "ok", "ok installation", "completed"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t installationsBefore = packageInstallations(host_.calls()).size();
+        const PrivateHostResult result = serve([&c](BackendSocketClient& client, Transcript& transcript, pid_t) {
+            std::string road;
+            for (const Step& step : c.road)
+                road += std::string(step.command) + ": " +
+                        BackendSocketClient::brief(client.command(step.command, "", step.content)) + "\n";
+            transcript.add(road);
+            transcript.add(BackendSocketClient::brief(client.command(c.command.command, "", c.command.content)));
+            transcript.add(BackendSocketClient::brief(client.command("get_current_page")));
+            const std::string progress = client.command("get_progress");
+            transcript.add(BackendSocketClient::status(progress) == "ok" ? client.followInstallation().outcome
+                                                                         : BackendSocketClient::brief(progress));
+            transcript.add(exit(client));
+        });
+        KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+        const std::vector<std::string> t = Transcript::entries(result.during);
+        ASSERT_EQ(t.size(), 5u) << result.during << result.out << result.err;
+        SCOPED_TRACE("the road: " + t[0]);
+        EXPECT_EQ(t[1], c.reply);
+        EXPECT_EQ(t[2], c.page);
+        EXPECT_EQ(t[3], c.job);
+        EXPECT_EQ(t[4], "exit: no reply");
+        const std::size_t installations = packageInstallations(host_.calls()).size() - installationsBefore;
+        EXPECT_EQ(installations > 0, std::string(c.job) == "completed") << installations << " apt-get installations";
+    }
 }
 
 namespace {
