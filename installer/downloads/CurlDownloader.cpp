@@ -8,6 +8,7 @@
 #include "common/error.h"
 #include "installer/downloads/DownloadSeam.h"
 #include "installer/downloads/http_error.h"
+#include "resources/libcurl/ProtocolLimits.h"
 
 #include <curl/curl.h>
 
@@ -51,7 +52,15 @@ bool beginsOverHttps(const std::string& url)
 // channel: a transfer begun over HTTPS (whose server's certificate was checked)
 // goes on only over HTTPS, and FTP, which authenticates nothing, is never a
 // target. What arrives may end up run as root by the self-upgrade.
-const char* redirectProtocols(const std::string& url) { return beginsOverHttps(url) ? "https" : "http,https"; }
+const protocolLimits::Protocols& redirectProtocols(const std::string& url)
+{
+    return beginsOverHttps(url) ? protocolLimits::https : protocolLimits::web;
+}
+
+void limitProtocols(CURL* handle, protocolLimits::Of of, const protocolLimits::Protocols& protocols)
+{
+    if (protocolLimits::limit(handle, of, protocols) != CURLE_OK) throw setupError();
+}
 
 // The failure text of a transfer that ended at a redirect it may not follow;
 // nothing for any other failure.
@@ -75,10 +84,10 @@ std::optional<std::string> refusedRedirect(CURL* handle, CURLcode code, const st
 // the time-outs, verification of the server's certificate and name (never
 // switched off; only the trust anchor can be replaced, by tests), and
 // signal-free name resolution, since downloads may run on several threads.
-void applyTransportSettings(CURL* handle, const DownloadSeam& seam, const char* protocols)
+void applyTransportSettings(CURL* handle, const DownloadSeam& seam, const protocolLimits::Protocols& protocols)
 {
-    setOption(handle, CURLOPT_PROTOCOLS_STR, protocols);
-    setOption(handle, CURLOPT_REDIR_PROTOCOLS_STR, redirectProtocols("https:"));
+    limitProtocols(handle, protocolLimits::Of::transfer, protocols);
+    limitProtocols(handle, protocolLimits::Of::redirects, redirectProtocols("https:"));
     setOption(handle, CURLOPT_NOSIGNAL, 1L);
     setOption(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(seam.connectTimeout.count()));
     setOption(handle, CURLOPT_LOW_SPEED_LIMIT, seam.lowSpeedLimit);
@@ -189,7 +198,7 @@ CurlDownloader::CurlDownloader(const std::string& name, int retries)
         setOption(handle, CURLOPT_MAXREDIRS, 1L);
         setOption(handle, CURLOPT_FAILONERROR, 1L);
         setOption(handle, CURLOPT_ERRORBUFFER, impl_->errorBuffer);
-        applyTransportSettings(handle, DownloadSeam::current(), "http,https,ftp");
+        applyTransportSettings(handle, DownloadSeam::current(), protocolLimits::webAndFtp);
     } catch (const error&) {
         curl_easy_cleanup(handle);
         throw;
@@ -218,7 +227,7 @@ void CurlDownloader::download(std::ostream& out)
         const std::size_t index = static_cast<std::size_t>(attempts_->value() % baseUrls_.size());
         url = baseUrls_[index] + name_;
         setOption(handle, CURLOPT_URL, url.c_str());
-        setOption(handle, CURLOPT_REDIR_PROTOCOLS_STR, redirectProtocols(url));
+        limitProtocols(handle, protocolLimits::Of::redirects, redirectProtocols(url));
         Log(3, true) << "DEBUG: download attempt " << attempts_->value() + 1 << " of " << redact::url(url);
 
         impl_->peerAddress = unknownPeer;
@@ -367,7 +376,7 @@ std::vector<char> downloadUrl(const std::string& url)
     setOption(handle.get(), CURLOPT_FAILONERROR, 1L);
     setOption(handle.get(), CURLOPT_ERRORBUFFER, errorBuffer);
     const DownloadSeam seam = DownloadSeam::current();
-    applyTransportSettings(handle.get(), seam, "http,https");
+    applyTransportSettings(handle.get(), seam, protocolLimits::web);
     setOption(handle.get(), CURLOPT_TIMEOUT, static_cast<long>(seam.urlBodyTimeout.count()));
     setOption(handle.get(), CURLOPT_URL, url.c_str());
 

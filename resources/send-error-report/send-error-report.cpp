@@ -16,6 +16,8 @@
 #include <vector>
 
 #ifndef KW_REPORT_TOOL_RECORDER
+#include "resources/libcurl/ProtocolLimits.h"
+
 #include <curl/curl.h>
 #endif
 
@@ -80,22 +82,24 @@ int send(const std::string& action, const std::string& version, const std::strin
     std::string url = endpoint + "?action=" + escaped(curl, action);
     if (!version.empty()) url += "&version=" + escaped(curl, version);
     curl_slist* headers = curl_slist_append(nullptr, "Content-Type: text/xml; charset=UTF-8");
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    // Only HTTPS, verified, also after a redirect: the report holds the system's details.
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, document.data());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(document.size()));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, ignoreBody);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 120L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    const CURLcode result = curl_easy_perform(curl);
+    // Only HTTPS, verified, also after a redirect: the report holds the system's
+    // details, and nothing is sent unless libcurl took every setting.
+    const bool set =
+        headers && curl_easy_setopt(curl, CURLOPT_URL, url.c_str()) == CURLE_OK &&
+        protocolLimits::limit(curl, protocolLimits::Of::transfer, protocolLimits::https) == CURLE_OK &&
+        protocolLimits::limit(curl, protocolLimits::Of::redirects, protocolLimits::https) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, document.data()) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(document.size())) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, ignoreBody) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, 30L) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_TIMEOUT, 120L) == CURLE_OK &&
+        curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
+    const CURLcode result = set ? curl_easy_perform(curl) : CURLE_FAILED_INIT;
     long status = 0;
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    if (result == CURLE_OK) curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
     curl_slist_free_all(headers);
     curl_easy_cleanup(curl);
     curl_global_cleanup();

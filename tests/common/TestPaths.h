@@ -14,6 +14,12 @@ std::string kitwrightProgram();    // the built kitwright
 std::string recordingProgram();    // kitwright carrying the recording error-report tool
 std::string wizardPromptHost();    // the one-prompt host of the terminal tests
 std::string shortWaitProgram();    // kitwright with the web back end's wait cut short
+std::string errorReportTool();     // the built error-report tool (resources/send-error-report)
+std::string libcurlStandIns();     // the tests' stand-ins for other systems' libcurl (cmake/Libcurl.cmake)
+std::string libcurlAsOlder();      // the libcurl answering as older releases (tests/installer/downloads)
+std::string reportToolOverHttp();  // the error-report tool posting to http://127.0.0.1:<reportToolPort>/report
+std::string reportToolOverHttps(); // the same over https
+std::string reportToolPort();      // the port the two post to, on a network of the test's own
 std::string testHostProgram();     // the server host the webserver or web UI tests run
 std::string fakeBackendProgram();  // the stand-in back end of the front-end tests
 std::string prototypeScript();     // the prototype.js the web UI serves

@@ -4,6 +4,7 @@
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/HttpTestServer.h"
+#include "tests/common/ScopedEnvironment.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestCertificates.h"
 #include "tests/installer/downloads/DownloadTestSupport.h"
@@ -20,6 +21,22 @@ using ::testing::HasSubstr;
 namespace {
 
 const int defaultRetries = 3;
+
+// The libcurl releases a download meets: the one installed, and 7.76.1 (the
+// one RedHat 9 ships), which knows the protocols a transfer may use only as
+// masks. The installer's tests reach libcurl through a stand-in that answers
+// as the release KW_TEST_LIBCURL names (tests/installer/downloads/libcurl_as_older.cpp).
+struct LibcurlRelease {
+    const char* name;
+    const char* as;  // empty: the installed one
+};
+const LibcurlRelease libcurlReleases[] = {{"the installed libcurl", ""}, {"libcurl 7.76.1", "7.76.1"}};
+
+std::unique_ptr<ScopedEnvironment> answeringAs(const LibcurlRelease& release)
+{
+    return *release.as ? std::make_unique<ScopedEnvironment>("KW_TEST_LIBCURL", release.as)
+                       : std::make_unique<ScopedEnvironment>("KW_TEST_LIBCURL");
+}
 
 // A served directory with one file, "file.bin", and the settings that make
 // retries instant.
@@ -258,27 +275,50 @@ TEST_F(CurlDownloaderTest, RedirectNeverLeavesHttpsNorLeadsToFtp)
         {"http to ftp", false, toFtp, onlyHttp},     {"https to https", true, toSecure, ""},
         {"http to http", false, toPlain, ""},        {"http to https", false, toSecure, ""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        HttpTestServer origin(root.path(), {{"/dir/file.bin", "redirect", c.target}},
-                              c.fromHttps ? &certificates : nullptr);
-        auto downloader = downloaderFor("file.bin", {origin.baseUrl() + "dir/"});
-        std::ostringstream out;
-        if (c.refusal.empty()) {
-            downloader->download(out);
-            EXPECT_EQ(out.str(), moved);
-        } else {
-            expectError([&] { downloader->download(out); }, {4, 1, 1, 2},
-                        HasSubstr("The server redirected the download to " + c.target + ", which is refused: " +
-                                  c.refusal));
-            EXPECT_EQ(out.str(), "");
-            EXPECT_EQ(downloader->attempts()->value(), 0u);
+    for (const LibcurlRelease& release : libcurlReleases) {
+        SCOPED_TRACE(release.name);
+        const auto libcurl = answeringAs(release);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            HttpTestServer origin(root.path(), {{"/dir/file.bin", "redirect", c.target}},
+                                  c.fromHttps ? &certificates : nullptr);
+            std::unique_ptr<CurlDownloader> downloader;
+            ASSERT_EQ(textOrError([&] {
+                          downloader = downloaderFor("file.bin", {origin.baseUrl() + "dir/"});
+                          return std::string();
+                      }),
+                      "");
+            std::ostringstream out;
+            if (c.refusal.empty()) {
+                downloader->download(out);
+                EXPECT_EQ(out.str(), moved);
+            } else {
+                expectError([&] { downloader->download(out); }, {4, 1, 1, 2},
+                            HasSubstr("The server redirected the download to " + c.target + ", which is refused: " +
+                                      c.refusal));
+                EXPECT_EQ(out.str(), "");
+                EXPECT_EQ(downloader->attempts()->value(), 0u);
+            }
+            EXPECT_THAT(origin.requests(), ElementsAre("GET /dir/file.bin"));
         }
-        EXPECT_THAT(origin.requests(), ElementsAre("GET /dir/file.bin"));
     }
     EXPECT_TRUE(trusting.waits().empty());
-    EXPECT_THAT(plainTarget.requests(), ElementsAre("GET /moved/file.bin")) << "only from http to http";
-    EXPECT_THAT(secureTarget.requests(), ElementsAre("GET /moved/file.bin", "GET /moved/file.bin"));
+    // Once for each release: only from http to http, and from either to https.
+    EXPECT_THAT(plainTarget.requests(), ElementsAre("GET /moved/file.bin", "GET /moved/file.bin"));
+    EXPECT_THAT(secureTarget.requests(), ElementsAre("GET /moved/file.bin", "GET /moved/file.bin",
+                                                     "GET /moved/file.bin", "GET /moved/file.bin"));
+}
+
+// A libcurl that takes neither the names nor the masks of the protocols a
+// transfer may use is never used for a transfer.
+TEST_F(CurlDownloaderTest, NoTransferWithoutTheProtocolsSet)
+{
+    HttpTestServer server(root.path());
+    const ScopedEnvironment libcurl("KW_TEST_LIBCURL", "no-protocols");
+    const std::string setupFailure = "Failed to set up the 'curl' library for the download.\n";
+    expectError([&] { downloaderFor("file.bin", {server.baseUrl() + "dir/"}); }, {3, 1, 1, 3}, setupFailure);
+    expectError([&] { downloadUrl(server.baseUrl() + "dir/file.bin"); }, {3, 1, 1, 3}, setupFailure);
+    EXPECT_TRUE(server.requests().empty());
 }
 
 // A stream that takes no more data (a full disk) fails the download at once.
@@ -355,18 +395,25 @@ TEST_F(CurlDownloaderTest, DownloadUrlFetchesIntoMemory)
     writeTestFile(root.path() + "/limit.bin", std::string(maxUrlBodySize, 'x'));
     HttpTestServer server(root.path());
 
-    const std::vector<char> body = downloadUrl(server.baseUrl() + "dir/file.bin");
-    EXPECT_EQ(std::string(body.begin(), body.end()), content);
-    EXPECT_EQ(downloadUrl(server.baseUrl() + "limit.bin").size(), maxUrlBodySize);
+    for (const LibcurlRelease& release : libcurlReleases) {
+        SCOPED_TRACE(release.name);
+        const auto libcurl = answeringAs(release);
+        EXPECT_EQ(textOrError([&] {
+                      const std::vector<char> body = downloadUrl(server.baseUrl() + "dir/file.bin");
+                      return std::string(body.begin(), body.end());
+                  }),
+                  content);
+        EXPECT_EQ(downloadUrl(server.baseUrl() + "limit.bin").size(), maxUrlBodySize);
 
-    expectError([&] { downloadUrl(server.baseUrl() + "large.bin"); }, {4, 1, 1, 2},
-                "Failed to download the file " + server.baseUrl() + "large.bin:\nlarger than " +
-                    std::to_string(maxUrlBodySize) + " bytes\n");
-    expectError([&] { downloadUrl(server.baseUrl() + "missing.png"); }, {4, 1, 1, 2},
-                HasSubstr("Failed to download the file " + server.baseUrl() + "missing.png:\n"));
-    // Only http and https.
-    expectError([&] { downloadUrl("ftp://127.0.0.1:" + std::to_string(server.port()) + "/dir/file.bin"); },
-                {4, 1, 1, 2}, HasSubstr("Failed to download the file ftp://"));
-    expectError([&] { downloadUrl("file://" + root.path() + "/dir/file.bin"); }, {4, 1, 1, 2},
-                HasSubstr("Failed to download the file file://"));
+        expectError([&] { downloadUrl(server.baseUrl() + "large.bin"); }, {4, 1, 1, 2},
+                    "Failed to download the file " + server.baseUrl() + "large.bin:\nlarger than " +
+                        std::to_string(maxUrlBodySize) + " bytes\n");
+        expectError([&] { downloadUrl(server.baseUrl() + "missing.png"); }, {4, 1, 1, 2},
+                    HasSubstr("Failed to download the file " + server.baseUrl() + "missing.png:\n"));
+        // Only http and https.
+        expectError([&] { downloadUrl("ftp://127.0.0.1:" + std::to_string(server.port()) + "/dir/file.bin"); },
+                    {4, 1, 1, 2}, HasSubstr("Failed to download the file ftp://"));
+        expectError([&] { downloadUrl("file://" + root.path() + "/dir/file.bin"); }, {4, 1, 1, 2},
+                    HasSubstr("Failed to download the file file://"));
+    }
 }

@@ -5,12 +5,15 @@
 // fake RedHat 9 root.
 
 #include "tests/common/PrivateNamespace.h"
+#include "tests/common/TempDir.h"
 #include "tests/common/TestPaths.h"
 #include "tests/installer/drivers/DemoSession.h"
 
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <boost/filesystem.hpp>
 
 #include <map>
 #include <string>
@@ -141,4 +144,43 @@ TEST(RealDnfProgram, APowerCutInTheUpgradeIsRefusedUntilTheNamedRepair)
     EXPECT_EQ(steps["completed-state"].out,
               "zarni-base-1.1.0-1.noarch\nzarni-bootstrap-1.1.0-1.noarch\nzarni-web-1.1.0-1.noarch\nel9-base.repo\n")
         << "1.1 installed, the failure flag gone";
+}
+
+// The programs the project ships start on the libcurl of each system without a
+// word from the loader: Debian's (symbol version CURL_OPENSSL_4), RedHat 9's
+// (no symbol versions) and a GnuTLS build's (CURL_GNUTLS_3), each put in turn
+// in place of the root's libcurl.so.4 (stand-ins of cmake/Libcurl.cmake). The
+// error-report tool, given no arguments, ends with 2. First, with the root's
+// own libcurl answering as RedHat 9's 7.76.1 does, the program downloads.
+TEST(RealDnfProgram, TheProgramsStartSilentlyOnTheLibcurlOfEverySystem)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    const TempDir tmp;
+    namespace fs = boost::filesystem;
+    fs::copy_file(testpaths::errorReportTool(), tmp.path() + "/send-error-report");
+    fs::copy_file(testpaths::libcurlAsOlder(), tmp.path() + "/libcurl-as-older.so");
+    Session session("--el9 --tmp " + tmp.path());
+    // A sanitizer build's runtime then comes second, after the preloaded library.
+    session.add("list-on-7.76.1", "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 "
+                                  "LD_PRELOAD=/tmp/libcurl-as-older.so KW_TEST_LIBCURL=7.76.1 "
+                                  "kitwright list --source \"$SOURCE\"");
+    const char* const systems[] = {"openssl", "unversioned", "gnutls"};
+    for (const char* system : systems) {
+        const std::string standIn = std::string("libkw_libcurl_") + system + ".so";
+        fs::copy_file(testpaths::libcurlStandIns() + "/" + standIn, tmp.path() + "/" + standIn);
+        session.add(system, "cp /tmp/" + standIn +
+                                " /usr/lib/x86_64-linux-gnu/libcurl.so.4 && kitwright --version >/dev/null && "
+                                "{ /tmp/send-error-report </dev/null; echo \"tool $?\"; }");
+    }
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+    EXPECT_EQ(steps["list-on-7.76.1"].exitCode, 0) << steps["list-on-7.76.1"].out << steps["list-on-7.76.1"].err;
+    EXPECT_THAT(steps["list-on-7.76.1"].out, HasSubstr("zarni"));
+    for (const char* system : systems) {
+        SCOPED_TRACE(system);
+        EXPECT_EQ(steps[system].exitCode, 0);
+        EXPECT_EQ(steps[system].out, "tool 2\n");
+        EXPECT_EQ(steps[system].err, "");
+    }
 }
