@@ -229,6 +229,7 @@ constexpr MessagePair kTable[] = {
     {"err_deb_inst_exec", "Příkaz apt-get, který instaluje balíčky, se nepodařilo spustit"},
     {"err_dpkg_interrupted", "Program dpkg byl při dřívějším spuštění přerušen a nemohl dokončit změny těchto balíčků: %s. Spusťte 'dpkg --configure -a', potom 'apt-get install --reinstall %s' a znovu spusťte instalaci nebo upgrade."},
     {"err_rpm_duplicates", "Dřívější běh byl přerušen nebo selhal uprostřed transakce balíčků: rpm stále uchovává tyto starší verze vedle novějších: %s. Spusťte '%s' (pokud přitom selže skript %%preun některého balíčku, spusťte místo toho 'rpm -e --nopreun %s') a znovu spusťte instalaci nebo upgrade. Dočasný soubor úložiště instalačního programu, který přerušený běh zanechá v /etc/yum.repos.d, se odstraní při každém spuštění a ukončení instalačního programu, takže tyto příkazy používají pouze vlastní úložiště systému."},
+    {"err_rpm_duplicates_held", "rpm uchovává tyto starší verze vedle novějších: %s. Spusťte '%s' (pokud přitom selže skript %%preun některého balíčku, spusťte místo toho 'rpm -e --nopreun %s') a znovu spusťte instalaci nebo upgrade."},
     {"err_deb_initobj", "Vnitřní chyba: instalační program balíčků Debian nemůže pracovat bez konfigurace apt systému."},
     {"err_prep_group", "Požadované balíčky nelze nainstalovat kvůli problémům se závislostmi balíčků."},
     {"err_prep_actions_failed", "Akce PREP součástí před instalací balíčků se nepodařilo provést."},

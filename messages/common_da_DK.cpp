@@ -173,6 +173,7 @@ constexpr MessagePair kTable[] = {
     {"err_deb_inst_exec", "Den apt-get-kommando, der installerer pakkerne, kunne ikke udføres"},
     {"err_dpkg_interrupted", "dpkg blev afbrudt under en tidligere kørsel og kunne ikke fuldføre sine ændringer af disse pakker: %s. Kør 'dpkg --configure -a' og derefter 'apt-get install --reinstall %s', og start installationen eller opgraderingen igen."},
     {"err_rpm_duplicates", "En tidligere kørsel blev afbrudt eller mislykkedes midt i en pakketransaktion: rpm har stadig disse ældre versioner ved siden af de nyere: %s. Kør '%s' (hvis en pakkes %%preun-script mislykkes der, så kør i stedet 'rpm -e --nopreun %s'), og start installationen eller opgraderingen igen. Installationsprogrammets midlertidige lagerfil, som en afbrudt kørsel efterlader i /etc/yum.repos.d, fjernes hver gang installationsprogrammet starter eller slutter, så disse kommandoer kun bruger systemets egne lagre."},
+    {"err_rpm_duplicates_held", "rpm har disse ældre versioner ved siden af de nyere: %s. Kør '%s' (hvis en pakkes %%preun-script mislykkes der, så kør i stedet 'rpm -e --nopreun %s'), og start installationen eller opgraderingen igen."},
     {"err_deb_initobj", "Intern fejl: installationsprogrammet til Debian-pakker kan ikke fungere uden systemets apt-konfiguration."},
     {"err_prep_group", "De ønskede pakker kan ikke installeres, fordi der er problemer med pakkeafhængigheder."},
     {"err_prep_actions_failed", "Komponenternes PREP-handlinger før installationen af pakker kunne ikke udføres."},

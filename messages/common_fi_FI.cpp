@@ -173,6 +173,7 @@ constexpr MessagePair kTable[] = {
     {"err_deb_inst_exec", "Paketit asentavan apt-get-komennon suoritus epäonnistui"},
     {"err_dpkg_interrupted", "dpkg keskeytyi aiemmalla suorituskerralla eikä voinut viedä loppuun näiden pakettien muutoksia: %s. Suorita 'dpkg --configure -a' ja sitten 'apt-get install --reinstall %s' ja käynnistä asennus tai päivitys uudelleen."},
     {"err_rpm_duplicates", "Aiempi ajo keskeytyi tai epäonnistui kesken pakettitransaktion: rpm säilyttää yhä nämä vanhemmat versiot uudempien rinnalla: %s. Suorita '%s' (jos paketin %%preun-komentosarja epäonnistuu siinä, suorita sen sijaan 'rpm -e --nopreun %s') ja käynnistä asennus tai päivitys uudelleen. Asennusohjelman väliaikainen pakettivarastotiedosto, jonka keskeytynyt ajo jättää hakemistoon /etc/yum.repos.d, poistetaan aina asennusohjelman käynnistyessä tai päättyessä, joten nämä komennot käyttävät vain järjestelmän omia pakettivarastoja."},
+    {"err_rpm_duplicates_held", "rpm säilyttää nämä vanhemmat versiot uudempien rinnalla: %s. Suorita '%s' (jos paketin %%preun-komentosarja epäonnistuu siinä, suorita sen sijaan 'rpm -e --nopreun %s') ja käynnistä asennus tai päivitys uudelleen."},
     {"err_deb_initobj", "Sisäinen virhe: Debian-pakettien asennusohjelma ei voi toimia ilman järjestelmän apt-määrityksiä."},
     {"err_prep_group", "Pyydettyjä paketteja ei voi asentaa pakettiriippuvuuksien ongelmien vuoksi."},
     {"err_prep_actions_failed", "Komponenttien PREP-toimintojen suoritus ennen pakettien asennusta epäonnistui."},

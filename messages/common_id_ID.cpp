@@ -174,6 +174,7 @@ constexpr MessagePair kTable[] = {
     {"err_deb_inst_exec", "Gagal menjalankan perintah apt-get yang memasang paket"},
     {"err_dpkg_interrupted", "dpkg terputus pada proses sebelumnya dan tidak dapat menyelesaikan perubahan pada paket berikut: %s. Jalankan 'dpkg --configure -a', lalu 'apt-get install --reinstall %s', kemudian mulai lagi pemasangan atau upgrade."},
     {"err_rpm_duplicates", "Proses sebelumnya terputus atau gagal di tengah transaksi paket: rpm masih menyimpan versi lama berikut di samping versi yang lebih baru: %s. Jalankan '%s' (jika skrip %%preun sebuah paket gagal di sana, jalankan 'rpm -e --nopreun %s' sebagai gantinya), lalu mulai lagi instalasi atau peningkatan. File repositori sementara milik penginstal, yang ditinggalkan proses yang terputus di /etc/yum.repos.d, dihapus setiap kali penginstal dimulai atau berakhir, sehingga perintah ini hanya menggunakan repositori milik sistem sendiri."},
+    {"err_rpm_duplicates_held", "rpm menyimpan versi lama berikut di samping versi yang lebih baru: %s. Jalankan '%s' (jika skrip %%preun sebuah paket gagal di sana, jalankan 'rpm -e --nopreun %s' sebagai gantinya), lalu mulai lagi instalasi atau peningkatan."},
     {"err_deb_initobj", "Kesalahan internal: pemasang paket Debian tidak dapat bekerja tanpa konfigurasi apt sistem."},
     {"err_prep_group", "Tidak dapat memasang paket yang diminta karena ada masalah dependensi paket."},
     {"err_prep_actions_failed", "Gagal menjalankan tindakan PREP komponen sebelum pemasangan paket."},

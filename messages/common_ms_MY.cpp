@@ -174,6 +174,7 @@ constexpr MessagePair kTable[] = {
     {"err_deb_inst_exec", "Gagal melaksanakan perintah apt-get yang memasang pakej"},
     {"err_dpkg_interrupted", "dpkg telah terganggu dalam larian sebelumnya dan tidak dapat menyelesaikan perubahannya pada pakej berikut: %s. Jalankan 'dpkg --configure -a', kemudian 'apt-get install --reinstall %s', dan mulakan pemasangan atau naik taraf sekali lagi."},
     {"err_rpm_duplicates", "Larian terdahulu telah terputus atau gagal di tengah-tengah transaksi pakej: rpm masih menyimpan versi lama ini di sebelah versi yang lebih baharu: %s. Jalankan '%s' (jika skrip %%preun sesuatu pakej gagal di situ, jalankan 'rpm -e --nopreun %s' sebagai gantinya), dan mulakan semula pemasangan atau naik taraf. Fail repositori sementara pemasang, yang ditinggalkan oleh larian yang terputus dalam /etc/yum.repos.d, dialih keluar setiap kali pemasang bermula atau tamat, supaya arahan ini hanya menggunakan repositori sistem itu sendiri."},
+    {"err_rpm_duplicates_held", "rpm menyimpan versi lama ini di sebelah versi yang lebih baharu: %s. Jalankan '%s' (jika skrip %%preun sesuatu pakej gagal di situ, jalankan 'rpm -e --nopreun %s' sebagai gantinya), dan mulakan semula pemasangan atau naik taraf."},
     {"err_deb_initobj", "Ralat dalaman: pemasang pakej Debian tidak boleh berfungsi tanpa konfigurasi apt sistem."},
     {"err_prep_group", "Tidak dapat memasang pakej yang diminta kerana terdapat masalah kebergantungan pakej."},
     {"err_prep_actions_failed", "Gagal melaksanakan tindakan PREP komponen sebelum pemasangan pakej."},

@@ -174,6 +174,7 @@ constexpr MessagePair kTable[] = {
     {"err_deb_inst_exec", "Kunne ikke kjøre apt-get-kommandoen som installerer pakkene"},
     {"err_dpkg_interrupted", "dpkg ble avbrutt under en tidligere kjøring og kunne ikke fullføre endringene i disse pakkene: %s. Kjør 'dpkg --configure -a' og deretter 'apt-get install --reinstall %s', og start installasjonen eller oppgraderingen på nytt."},
     {"err_rpm_duplicates", "En tidligere kjøring ble avbrutt eller mislyktes midt i en pakketransaksjon: rpm har fortsatt disse eldre versjonene ved siden av de nyere: %s. Kjør '%s' (hvis en pakkes %%preun-skript mislykkes der, kjør i stedet 'rpm -e --nopreun %s'), og start installasjonen eller oppgraderingen på nytt. Installasjonsprogrammets midlertidige depotfil, som en avbrutt kjøring etterlater i /etc/yum.repos.d, fjernes hver gang installasjonsprogrammet starter eller avsluttes, slik at disse kommandoene bare bruker systemets egne depoter."},
+    {"err_rpm_duplicates_held", "rpm har disse eldre versjonene ved siden av de nyere: %s. Kjør '%s' (hvis en pakkes %%preun-skript mislykkes der, kjør i stedet 'rpm -e --nopreun %s'), og start installasjonen eller oppgraderingen på nytt."},
     {"err_deb_initobj", "Intern feil: installasjonsprogrammet for Debian-pakker kan ikke fungere uten apt-konfigurasjonen til systemet."},
     {"err_prep_group", "Kan ikke installere de forespurte pakkene fordi det er problemer med pakkeavhengigheter."},
     {"err_prep_actions_failed", "Kunne ikke utføre PREP-handlingene for komponentene før installasjonen av pakker."},

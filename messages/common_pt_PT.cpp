@@ -173,6 +173,7 @@ constexpr MessagePair kTable[] = {
     {"err_deb_inst_exec", "Falha ao executar o comando apt-get que instala os pacotes"},
     {"err_dpkg_interrupted", "O dpkg foi interrompido numa execução anterior e não conseguiu concluir as alterações a estes pacotes: %s. Execute 'dpkg --configure -a', depois 'apt-get install --reinstall %s', e inicie novamente a instalação ou a atualização."},
     {"err_rpm_duplicates", "Uma execução anterior foi interrompida ou falhou a meio de uma transação de pacotes: o rpm ainda mantém estas versões antigas ao lado das mais recentes: %s. Execute '%s' (se o script %%preun de um pacote falhar aí, execute antes 'rpm -e --nopreun %s') e inicie novamente a instalação ou a atualização. O ficheiro de repositório temporário do instalador, que uma execução interrompida deixa em /etc/yum.repos.d, é removido sempre que o instalador inicia ou termina, pelo que estes comandos usam apenas os repositórios do próprio sistema."},
+    {"err_rpm_duplicates_held", "O rpm mantém estas versões antigas ao lado das mais recentes: %s. Execute '%s' (se o script %%preun de um pacote falhar aí, execute antes 'rpm -e --nopreun %s') e inicie novamente a instalação ou a atualização."},
     {"err_deb_initobj", "Erro interno: o instalador de pacotes Debian não funciona sem a configuração apt do sistema."},
     {"err_prep_group", "Não é possível instalar os pacotes pedidos porque existem problemas de dependências de pacotes."},
     {"err_prep_actions_failed", "Falha ao executar as ações PREP dos componentes antes da instalação dos pacotes."},

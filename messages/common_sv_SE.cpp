@@ -173,6 +173,7 @@ constexpr MessagePair kTable[] = {
     {"err_deb_inst_exec", "Det gick inte att köra kommandot apt-get som installerar paketen"},
     {"err_dpkg_interrupted", "dpkg avbröts vid en tidigare körning och kunde inte slutföra sina ändringar av de här paketen: %s. Kör 'dpkg --configure -a' och sedan 'apt-get install --reinstall %s', och starta installationen eller uppgraderingen igen."},
     {"err_rpm_duplicates", "En tidigare körning avbröts eller misslyckades mitt i en pakettransaktion: rpm har fortfarande kvar dessa äldre versioner bredvid de nyare: %s. Kör '%s' (om ett pakets %%preun-skript misslyckas där, kör i stället 'rpm -e --nopreun %s') och starta installationen eller uppgraderingen igen. Installationsprogrammets tillfälliga förrådsfil, som en avbruten körning lämnar i /etc/yum.repos.d, tas bort varje gång installationsprogrammet startar eller avslutas, så att dessa kommandon bara använder systemets egna förråd."},
+    {"err_rpm_duplicates_held", "rpm har kvar dessa äldre versioner bredvid de nyare: %s. Kör '%s' (om ett pakets %%preun-skript misslyckas där, kör i stället 'rpm -e --nopreun %s') och starta installationen eller uppgraderingen igen."},
     {"err_deb_initobj", "Internt fel: Debian-paketinstallationen kan inte fungera utan systemets apt-konfiguration."},
     {"err_prep_group", "Det går inte att installera de begärda paketen eftersom det finns problem med paketberoenden."},
     {"err_prep_actions_failed", "Det gick inte att utföra komponenternas PREP-åtgärder före installationen av paketen."},

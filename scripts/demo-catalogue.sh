@@ -12,7 +12,9 @@
 # EXTRA, a directory in the catalogue's shape, adds to the copy: its files
 # replace or join the catalogue's, the lines of its packages.list join the
 # package list (with "-" for no dependencies and a fifth field, a directory of
-# EXTRA whose files become the package's maintainer scripts or rpm scriptlets), and each of its
+# EXTRA whose files become the package's maintainer scripts or rpm scriptlets,
+# "-" for none; a sixth field gives an rpm's architecture, noarch when none is
+# given, and the rest of the line the paths an rpm owns), and each of its
 # "*.build.inf3.add" files is put into the build information file of that name
 # before its closing tag (components of the trouble packages).
 #
@@ -82,16 +84,18 @@ for repository in $repositories; do
         cp -a "$main/.gnupg" "$directory/.gnupg"
     fi
 done
-printf '%s\n' "$packages" | while read -r repository name version depends scripts; do
+printf '%s\n' "$packages" | while read -r repository name version depends scripts arch files; do
     [ -n "$repository" ] || continue
     [ "${depends:-}" != - ] || depends=
+    [ "${scripts:-}" != - ] || scripts=
     [ -z "${scripts:-}" ] || scripts="$extra/$scripts"
     directory=$(repositoryDirectory "$repository")
     case $repository in
     debian-* | ubuntu-*)
         "$here/tests/bin/apt-repository" package "$directory" "$name" "$version" "${depends:-}" "${scripts:-}" amd64
         ;;
-    *) "$here/tests/bin/rpm-repository" package "$directory" "$name" "$version" "${depends:-}" "" "" "${scripts:-}" ;;
+    *) "$here/tests/bin/rpm-repository" package "$directory" "$name" "$version" "${depends:-}" "" "${files:-}" \
+        "${scripts:-}" "${arch:-}" ;;
     esac
 done
 for repository in $repositories; do

@@ -10,6 +10,8 @@
 #include "common/error.h"
 #include "common/packages/Version.h"
 
+#include <sys/utsname.h>
+
 #include <algorithm>
 #include <iterator>
 #include <map>
@@ -21,29 +23,40 @@ const char* const RpmRecovery::queryFormat = "%{NAME}.%{ARCH}\\t%{EPOCHNUM}:%{VE
 namespace {
 
 struct Installed {
+    std::string arch;
     std::string evr;
     std::string nevra;
     std::size_t line;
 };
 
-bool installedSideBySide(const std::string& nameArch, const std::string& provides)
+bool installedSideBySide(const std::string& name, const std::string& provides,
+                         const std::vector<std::string>& installOnly)
 {
-    if (nameArch.compare(0, 11, "gpg-pubkey.") == 0) return true;
+    if (name == "gpg-pubkey") return true;
     std::istringstream words(provides);
     return std::any_of(std::istream_iterator<std::string>(words), std::istream_iterator<std::string>(),
-                       [](const std::string& provided) {
-                           return std::find_if(std::begin(SystemPackageTools::rpmInstallOnlyProvides),
-                                               std::end(SystemPackageTools::rpmInstallOnlyProvides),
-                                               [&](const char* kind) { return provided == kind; }) !=
-                                  std::end(SystemPackageTools::rpmInstallOnlyProvides);
+                       [&](const std::string& provided) {
+                           return std::find(installOnly.begin(), installOnly.end(), provided) != installOnly.end();
                        });
+}
+
+bool older(const Installed& a, const Installed& b) { return Version(a.evr).compare(Version(b.evr)) < 0; }
+
+// The machine's own architecture, as rpm names it: not one an operator set
+// for choosing the catalogue's builds.
+std::string machineArchitecture()
+{
+    struct utsname system;
+    return ::uname(&system) == 0 ? std::string(system.machine) : std::string();
 }
 
 }  // namespace
 
-std::vector<std::string> RpmRecovery::olderDuplicates(const std::vector<std::string>& queryLines)
+RpmRecovery::Duplicates RpmRecovery::olderDuplicates(const std::vector<std::string>& queryLines,
+                                                     const std::string& machineArch,
+                                                     const std::vector<std::string>& installOnly)
 {
-    std::map<std::string, std::vector<Installed>> byNameArch;
+    std::map<std::string, std::vector<Installed>> byGroup;
     for (std::size_t index = 0; index < queryLines.size(); ++index) {
         std::istringstream fields(queryLines[index]);
         std::string nameArch, evr, nevra, provides;
@@ -51,33 +64,44 @@ std::vector<std::string> RpmRecovery::olderDuplicates(const std::vector<std::str
             !std::getline(fields, nevra, '\t'))
             continue;
         std::getline(fields, provides);
-        if (nameArch.empty() || evr.empty() || installedSideBySide(nameArch, provides)) continue;
-        byNameArch[nameArch].push_back(Installed{evr, nevra, index});
+        const std::string::size_type dot = nameArch.rfind('.');
+        if (dot == std::string::npos || dot == 0 || evr.empty()) continue;
+        const std::string name = nameArch.substr(0, dot), arch = nameArch.substr(dot + 1);
+        if (installedSideBySide(name, provides, installOnly)) continue;
+        const std::string group = name + "." + (arch == "noarch" ? machineArch : arch);
+        byGroup[group].push_back(Installed{arch, evr, nevra, index});
     }
-    std::vector<Installed> older;
-    for (const auto& entry : byNameArch) {
+    std::vector<std::pair<Installed, bool>> found;
+    for (const auto& entry : byGroup) {
         const std::vector<Installed>& versions = entry.second;
         if (versions.size() < 2) continue;
-        const auto newest = std::max_element(versions.begin(), versions.end(), [](const Installed& a,
-                                                                                 const Installed& b) {
-            return Version(a.evr).compare(Version(b.evr)) < 0;
-        });
-        for (auto it = versions.begin(); it != versions.end(); ++it)
-            if (it != newest) older.push_back(*it);
+        const auto newest = std::max_element(versions.begin(), versions.end(), older);
+        for (auto it = versions.begin(); it != versions.end(); ++it) {
+            if (it == newest) continue;
+            // dnf's removal of duplicates takes a version out only for a newer
+            // one of the same architecture.
+            const bool pairedByTool = std::any_of(versions.begin(), versions.end(), [&](const Installed& other) {
+                return other.arch == it->arch && older(*it, other);
+            });
+            found.emplace_back(*it, !pairedByTool);
+        }
     }
-    std::sort(older.begin(), older.end(), [](const Installed& a, const Installed& b) { return a.line < b.line; });
-    std::vector<std::string> names;
-    for (const Installed& package : older) names.push_back(package.nevra);
-    return names;
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first.line < b.first.line; });
+    Duplicates held;
+    for (const auto& package : found) {
+        held.older.push_back(package.first.nevra);
+        if (package.second) held.beyondTool.push_back(package.first.nevra);
+    }
+    return held;
 }
 
-std::vector<std::string> RpmRecovery::installedOlderDuplicates()
+RpmRecovery::Duplicates RpmRecovery::installedOlderDuplicates(const std::vector<std::string>& installOnly)
 {
     // rpm itself is never signalled: a termination request waits for it.
     const std::vector<std::string> lines = getStoppableCommandOutput(
         std::string(SystemPackageTools::rpm) + " -qa --qf " + shellQuote(queryFormat), true);
     Progress::checkTermination();
-    return olderDuplicates(lines);
+    return olderDuplicates(lines, machineArchitecture(), installOnly);
 }
 
 namespace {
@@ -91,25 +115,33 @@ std::string joined(const std::vector<std::string>& names)
 
 }  // namespace
 
-std::string RpmRecovery::removeDuplicatesCommand(const std::string& tool, const std::vector<std::string>& older)
+std::string RpmRecovery::removeDuplicatesCommand(const std::string& tool, const Duplicates& held)
 {
-    if (tool == "dnf") return SystemPackageTools::dnfRemoveDuplicates;
-    return std::string(SystemPackageTools::rpm) + " -e " + joined(older);
+    if (tool != "dnf") return std::string(SystemPackageTools::rpm) + " -e " + joined(held.older);
+    std::string command;
+    if (held.older.size() > held.beyondTool.size()) command = SystemPackageTools::dnfRemoveDuplicates;
+    if (!held.beyondTool.empty())
+        command += (command.empty() ? "" : " && ") + std::string(SystemPackageTools::dnfRemove) + " " +
+                   joined(held.beyondTool);
+    return command;
 }
 
-error RpmRecovery::duplicates(const std::vector<std::string>& older, const std::string& tool)
+error RpmRecovery::duplicates(const Duplicates& held, const std::string& tool, bool earlierRun)
 {
-    const std::string names = joined(older);
+    const std::string names = joined(held.older);
     error failure(4, 1, 3, 2);
-    failure << (Messages::format("err_rpm_duplicates") % names % removeDuplicatesCommand(tool, older) % names);
+    failure << (Messages::format(earlierRun ? "err_rpm_duplicates" : "err_rpm_duplicates_held") % names %
+                removeDuplicatesCommand(tool, held) % names);
     return failure;
 }
 
-void RpmRecovery::refuseDuplicates(const std::string& situation, const std::string& tool)
+void RpmRecovery::refuseDuplicates(const std::string& situation, const std::string& tool,
+                                   const std::vector<std::string>& installOnly, bool earlierRun)
 {
-    const std::vector<std::string> older = installedOlderDuplicates();
-    if (older.empty()) return;
+    Log(3, true) << "DEBUG: install-only kinds of the package tool: " << joined(installOnly);
+    const Duplicates held = installedOlderDuplicates(installOnly);
+    if (held.older.empty()) return;
     Log(1, true) << "Error: " << situation << ", but rpm holds an older version beside a newer one of these packages: "
-                 << joined(older);
-    throw duplicates(older, tool);
+                 << joined(held.older) << (earlierRun ? " (an earlier run did not finish)" : "");
+    throw duplicates(held, tool, earlierRun);
 }

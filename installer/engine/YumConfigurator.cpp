@@ -2,6 +2,7 @@
 
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/engine/InstallYum.h"
+#include "installer/engine/Installer.h"
 #include "installer/engine/RpmRecovery.h"
 #include "installer/sources/SystemPackageTools.h"
 #include "installer/sources/YumGpgKeyManager.h"
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 #include <sstream>
 
 // The helper scripts as the program carries them (resources/package-helpers).
@@ -194,7 +196,29 @@ std::unique_ptr<Installer> YumConfigurator::createInstaller(ComponentManager* co
 
 void YumConfigurator::checkUnfinishedChanges()
 {
-    RpmRecovery::refuseDuplicates("the installed state is read from packages rpm holds twice", tool_.name);
+    RpmRecovery::refuseDuplicates("the installed state is read from packages rpm holds twice", tool_.name,
+                                  installOnlyProvides(), Installer::previousInstallationUnfinished());
+}
+
+std::vector<std::string> YumConfigurator::installOnlyProvides() const
+{
+    const std::string command = helperCommand(" --install-only");
+    std::ostringstream output;
+    std::ostringstream errors;
+    const int status = runHelperCommand(command, false, true, output, errors);
+    const std::string statusLine = statusText("installOnlyProvides", command, errors.str(), status);
+    if (statusLine.empty()) {
+        std::vector<std::string> names;
+        std::istringstream lines(output.str());
+        for (std::string line; std::getline(lines, line);)
+            if (!line.empty()) names.push_back(line);
+        return names;
+    }
+    // The default set is the tool's own set or a part of it: with it, more
+    // versions count as duplicates, never fewer.
+    Log(1, true) << "Warning: " << statusLine << "\nthe package tool's default install-only packages are taken";
+    return std::vector<std::string>(std::begin(SystemPackageTools::rpmInstallOnlyProvides),
+                                    std::end(SystemPackageTools::rpmInstallOnlyProvides));
 }
 
 void YumConfigurator::removeLeftTemporaryRepository()

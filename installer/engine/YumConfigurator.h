@@ -59,8 +59,13 @@ public:
     void prepareAvailablePackagesList(const std::vector<std::string>& names) override;
     std::unique_ptr<Installer> createInstaller(ComponentManager* components) override;
     // Two versions of a package that rpm holds at once (a transaction cut off
-    // or failed half-way) raise "err_rpm_duplicates" with the repair.
+    // or failed half-way) raise "err_rpm_duplicates" with the repair
+    // ("err_rpm_duplicates_held" when no run of the installer failed).
     void checkUnfinishedChanges() override;
+    // What the package tool installs side by side (provide names): its own
+    // set as the helper reads it from the tool's configuration; the default
+    // set when the helper cannot tell.
+    std::vector<std::string> installOnlyProvides() const;
 
     void importKeys();
     void writeRepoFiles();

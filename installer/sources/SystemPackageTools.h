@@ -19,13 +19,17 @@ inline constexpr const char* gpgCandidates[] = {"gpg", "gpg2", "gpg1"};
 
 // The installed signing keys are the packages matching this name (rpm).
 inline constexpr char rpmKeyPackages[] = "gpg-pubkey*";
-// What dnf and yum install side by side by default ("installonlypkgs"): a
-// package providing one of these is not a duplicate of another version of it.
+// What dnf installs side by side by default ("installonlypkgs"): a package
+// providing one of these is not a duplicate of another version of it. The
+// package tool's own set, which its configuration may extend, comes from its
+// helper; this one stands where the helper cannot tell.
 inline constexpr const char* rpmInstallOnlyProvides[] = {"kernel", "kernel-PAE", "installonlypkg(kernel)",
                                                          "installonlypkg(kernel-module)", "installonlypkg(vm)",
                                                          "multiversion(kernel)"};
-// dnf's own removal of the older of two installed versions.
+// dnf's own removal of the older of two installed versions of one architecture.
 inline constexpr char dnfRemoveDuplicates[] = "dnf remove --duplicates";
+// dnf's removal of the installed packages named after it (NEVRAs).
+inline constexpr char dnfRemove[] = "dnf remove";
 // The lines of apt-get's dry run that name what it would do to a package.
 inline constexpr const char* aptDryRunActions[] = {"Inst", "Conf", "Remv", "Purg"};
 // apt-get's complaint while another process holds the package lock.

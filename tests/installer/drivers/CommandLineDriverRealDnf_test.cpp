@@ -184,3 +184,70 @@ TEST(RealDnfProgram, TheProgramsStartSilentlyOnTheLibcurlOfEverySystem)
         EXPECT_EQ(steps[system].err, "");
     }
 }
+
+// A package that changes its architecture between releases (zarni-arch, noarch
+// in 1.0, x86_64 in 1.1) beside one the operator declared install-only in dnf's
+// configuration and holds in two versions (zkmod), as an operator lives it.
+// The install of the installed release answers "already installed": zkmod's
+// versions are no duplicates. A power cut in the %post of zarni-arch 1.1 during
+// the upgrade leaves zarni-arch 1.0 beside it, which dnf's removal of
+// duplicates does not pair: the same command is refused, blaming the cut run
+// and naming the removal that takes zarni-arch 1.0 out; run word for word
+// (answering dnf's questions), it leaves 1.1 and both zkmod versions, and the
+// same command then completes with rpm consistent by dnf's own check.
+TEST(RealDnfProgram, AnArchitectureChangeCutAndTheOperatorsInstallOnlyPackages)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session(std::string("--el9 --extra ") + testpaths::testDataDirectory() + "/drivers/demo-arch");
+    const std::string source = " --source \"$SOURCE\"";
+    const std::string upgrade = "kitwright upgrade zarni-1.1" + source;
+    const std::string state = "rpm -qa 'zarni*' 'zkmod*' | sort";
+    const std::string zkmod = "$CATALOGUE/zarni/1.0/redhat-9/1.0/zkmod-";
+    session.add("install", "kitwright install zarni 1.0.0 --preset Typical" + source +
+                               " && kitwright add --components arch" + source);
+    session.add("operator", "printf '[main]\\ninstallonlypkgs=zkmod\\n' >/etc/dnf/dnf.conf && dnf install -y " +
+                                zkmod + "1.0-1.noarch.rpm && dnf install -y " + zkmod + "1.1-1.noarch.rpm");
+    session.add("installed", state);
+    session.add("install-again", "kitwright install zarni 1.0.0 --preset Typical" + source);
+    session.add("killed", "touch /etc/zarni-cut && " + upgrade);
+    session.add("killed-state", "rm /etc/zarni-cut; " + state);
+    session.add("again", upgrade + " >/root/again 2>&1; code=$?; cat /root/again; exit $code");
+    session.add("repair", "repair=$(sed -n \"s/.* Run '\\([^']*\\)' (where .*/\\1/p\" /root/again); "
+                          "echo \"$repair\"; yes | sh -c \"$repair\" >/root/repair 2>&1; echo \"exit $?\"");
+    session.add("repair-output", "cat /root/repair");
+    session.add("repaired", state);
+    session.add("completed", upgrade);
+    session.add("completed-state", state + "; dnf check && echo 'dnf check: clean'; ls /var/kestavine");
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    ASSERT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
+    ASSERT_EQ(steps["operator"].exitCode, 0) << steps["operator"].out << steps["operator"].err;
+    const std::string products = "zarni-base-1.0.0-1.noarch\nzarni-web-1.0.0-1.noarch\n";
+    const std::string kept = "zkmod-1.0-1.noarch\nzkmod-1.1-1.noarch\n";
+    EXPECT_EQ(steps["installed"].out, "zarni-arch-1.0-1.noarch\n" + products + kept);
+    EXPECT_EQ(steps["install-again"].exitCode, 1);
+    EXPECT_THAT(steps["install-again"].out + steps["install-again"].err,
+                HasSubstr(message("err_prod_ver_already_installed", {"1.0.0", "zarni"})));
+
+    EXPECT_EQ(steps["killed"].exitCode, 137) << steps["killed"].out << steps["killed"].err;
+    EXPECT_EQ(steps["killed-state"].out,
+              "zarni-arch-1.0-1.noarch\nzarni-arch-1.1-1.x86_64\nzarni-base-1.0.0-1.noarch\nzarni-base-1.1.0-1.noarch\n"
+              "zarni-bootstrap-1.1.0-1.noarch\nzarni-web-1.0.0-1.noarch\nzarni-web-1.1.0-1.noarch\n" +
+                  kept);
+    const std::string older = "zarni-base-1.0.0-1.noarch zarni-web-1.0.0-1.noarch zarni-arch-1.0-1.noarch";
+    const std::string repair = "dnf remove --duplicates && dnf remove zarni-arch-1.0-1.noarch";
+    EXPECT_EQ(steps["again"].exitCode, 1) << steps["again"].out;
+    EXPECT_THAT(steps["again"].out, HasSubstr(message("err_rpm_duplicates", {older, repair, older})));
+    EXPECT_EQ(steps["repair"].out, repair + "\nexit 0\n");
+    EXPECT_THAT(steps["repair-output"].out, HasSubstr("Removing:\n zarni-arch "));
+    const std::string upgraded = "zarni-arch-1.1-1.x86_64\nzarni-base-1.1.0-1.noarch\nzarni-bootstrap-1.1.0-1.noarch\n"
+                                 "zarni-web-1.1.0-1.noarch\n" +
+                                 kept;
+    EXPECT_EQ(steps["repaired"].out, upgraded);
+    EXPECT_EQ(steps["completed"].exitCode, 0) << steps["completed"].out << steps["completed"].err;
+    EXPECT_THAT(steps["completed"].out + steps["completed"].err, HasSubstr(message("install_ok")));
+    EXPECT_EQ(steps["completed-state"].out, upgraded + "dnf check: clean\n")
+        << "1.1 installed, both zkmod versions kept, the failure flag gone";
+}

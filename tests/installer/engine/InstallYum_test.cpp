@@ -332,7 +332,8 @@ std::string runYumHelper(const std::string& state, const std::string& arguments,
 // The yum helper in each mode: what it prints, its exit code, and what the
 // transaction did (the signatures checked, then each package) to a system
 // with zarni-web 1.0 and zarni-old installed, and zarni-base 2.0 (which needs
-// libzarni), zarni-web 2.0 and libzarni offered.
+// libzarni), zarni-web 2.0 and libzarni offered, whose yum configuration
+// names kernel and zkmod install-only.
 TEST(YumHelperUnderPython27, SolveAndPerformInstallUpgradeRemove)
 {
     const std::string state =
@@ -341,7 +342,8 @@ TEST(YumHelperUnderPython27, SolveAndPerformInstallUpgradeRemove)
         "                [\"zarni-web\", \"noarch\", \"0\", \"1.0\", \"1\"]],"
         " \"available\": [[\"zarni-test\", \"zarni-base\", \"noarch\", \"0\", \"2.0\", \"1\", [\"libzarni\"]],"
         "                [\"base\", \"libzarni\", \"x86_64\", \"1\", \"1.5\", \"1.el9\", []],"
-        "                [\"zarni-test\", \"zarni-web\", \"noarch\", \"0\", \"2.0\", \"1\", []]]}";
+        "                [\"zarni-test\", \"zarni-web\", \"noarch\", \"0\", \"2.0\", \"1\", []]],"
+        " \"installonlypkgs\": [\"kernel\", \"zkmod\"]}";
     const struct Case {
         const char* name;
         std::string arguments;
@@ -362,6 +364,7 @@ TEST(YumHelperUnderPython27, SolveAndPerformInstallUpgradeRemove)
         {"perform a removal", "-p -r zarni-old:noarch", "Erasing: zarni-old-0.9-1.noarch [1/1]\nexit 0\n",
          "Erasing zarni-old-0.9-1.noarch\n"},
         {"perform what is installed already", "-p -i zarni-old", "exit 0\n", ""},
+        {"the install-only kinds of yum's configuration", "--install-only", "kernel\nzkmod\nexit 0\n", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

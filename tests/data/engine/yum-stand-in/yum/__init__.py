@@ -217,6 +217,11 @@ class YumBase(object):
         state = _load()
         self.preconf = _Settings()
         self.conf = _Settings()
+        # yum's default when its configuration names none.
+        self.conf.installonlypkgs = list(state.get("installonlypkgs", [
+            "kernel", "kernel-bigmem", "installonlypkg(kernel-module)", "installonlypkg(vm)", "kernel-enterprise",
+            "kernel-smp", "kernel-debug", "kernel-unsupported", "kernel-source", "kernel-devel", "kernel-PAE",
+            "kernel-PAE-debug"]))
         self._state = state
         self._installed = [_Package(*(fields[:5] + ["installed", []] + fields[5:6])) for fields in state["installed"]]
         self._available = [_Package(*(fields[1:6] + [fields[0]] + fields[6:8])) for fields in state["available"]]
