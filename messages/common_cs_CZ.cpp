@@ -228,6 +228,7 @@ constexpr MessagePair kTable[] = {
     {"err_debinstall", "Balíčky se nepodařilo nainstalovat pomocí apt-get."},
     {"err_deb_inst_exec", "Příkaz apt-get, který instaluje balíčky, se nepodařilo spustit"},
     {"err_dpkg_interrupted", "Program dpkg byl při dřívějším spuštění přerušen a nemohl dokončit změny těchto balíčků: %s. Spusťte 'dpkg --configure -a', potom 'apt-get install --reinstall %s' a znovu spusťte instalaci nebo upgrade."},
+    {"err_dpkg_configure_failed", "Program dpkg byl při dřívějším spuštění přerušen a 'dpkg --configure -a' nemohl dokončit konfiguraci těchto balíčků: %s. Skript správce balíčku %s selhal; jeho vlastní zprávy jsou uvedeny výše. Odstraňte příčinu, kterou uvádějí. Spusťte 'dpkg --configure -a' a znovu spusťte instalaci nebo upgrade."},
     {"err_rpm_duplicates", "Dřívější běh byl přerušen nebo selhal uprostřed transakce balíčků: rpm stále uchovává tyto starší verze vedle novějších: %s. Spusťte '%s' (pokud přitom selže skript %%preun některého balíčku, spusťte místo toho 'rpm -e --nopreun %s') a znovu spusťte instalaci nebo upgrade. Dočasný soubor úložiště instalačního programu, který přerušený běh zanechá v /etc/yum.repos.d, se odstraní při každém spuštění a ukončení instalačního programu, takže tyto příkazy používají pouze vlastní úložiště systému."},
     {"err_deb_initobj", "Vnitřní chyba: instalační program balíčků Debian nemůže pracovat bez konfigurace apt systému."},
     {"err_prep_group", "Požadované balíčky nelze nainstalovat kvůli problémům se závislostmi balíčků."},

@@ -173,6 +173,7 @@ constexpr MessagePair kTable[] = {
     {"err_debinstall", "Failed to install the packages with apt-get."},
     {"err_deb_inst_exec", "Failed to execute the apt-get command that installs the packages"},
     {"err_dpkg_interrupted", "dpkg was interrupted in an earlier run and could not finish its changes to these packages: %s. Run 'dpkg --configure -a', then 'apt-get install --reinstall %s', and start the installation or upgrade again."},
+    {"err_dpkg_configure_failed", "dpkg was interrupted in an earlier run, and 'dpkg --configure -a' could not finish configuring these packages: %s. The maintainer script of %s failed; its own messages are shown above. Remove the cause they report. Run 'dpkg --configure -a', and start the installation or upgrade again."},
     {"err_rpm_duplicates", "An earlier run was cut off or failed in the middle of a package transaction: rpm still holds these older versions beside the newer ones: %s. Run '%s' (where a package's %%preun scriptlet fails there, run 'rpm -e --nopreun %s' instead), and start the installation or upgrade again. The installer's temporary repository file, which a cut run leaves in /etc/yum.repos.d, is removed whenever the installer starts or ends, so these commands use the system's own repositories only."},
     {"err_deb_initobj", "Internal error: the Debian package installer cannot work without the apt configuration of the system."},
     {"err_prep_group", "Unable to install the requested packages because there are package dependency problems."},

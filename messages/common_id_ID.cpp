@@ -173,6 +173,7 @@ constexpr MessagePair kTable[] = {
     {"err_debinstall", "Gagal memasang paket dengan apt-get."},
     {"err_deb_inst_exec", "Gagal menjalankan perintah apt-get yang memasang paket"},
     {"err_dpkg_interrupted", "dpkg terputus pada proses sebelumnya dan tidak dapat menyelesaikan perubahan pada paket berikut: %s. Jalankan 'dpkg --configure -a', lalu 'apt-get install --reinstall %s', kemudian mulai lagi pemasangan atau upgrade."},
+    {"err_dpkg_configure_failed", "dpkg terputus pada proses sebelumnya, dan 'dpkg --configure -a' tidak dapat menyelesaikan konfigurasi paket berikut: %s. Skrip pemelihara %s gagal; pesannya sendiri ditampilkan di atas. Hilangkan penyebab yang disebutkannya. Jalankan 'dpkg --configure -a', kemudian mulai lagi pemasangan atau upgrade."},
     {"err_rpm_duplicates", "Proses sebelumnya terputus atau gagal di tengah transaksi paket: rpm masih menyimpan versi lama berikut di samping versi yang lebih baru: %s. Jalankan '%s' (jika skrip %%preun sebuah paket gagal di sana, jalankan 'rpm -e --nopreun %s' sebagai gantinya), lalu mulai lagi instalasi atau peningkatan. File repositori sementara milik penginstal, yang ditinggalkan proses yang terputus di /etc/yum.repos.d, dihapus setiap kali penginstal dimulai atau berakhir, sehingga perintah ini hanya menggunakan repositori milik sistem sendiri."},
     {"err_deb_initobj", "Kesalahan internal: pemasang paket Debian tidak dapat bekerja tanpa konfigurasi apt sistem."},
     {"err_prep_group", "Tidak dapat memasang paket yang diminta karena ada masalah dependensi paket."},

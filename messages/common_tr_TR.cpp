@@ -172,6 +172,7 @@ constexpr MessagePair kTable[] = {
     {"err_debinstall", "Paketler apt-get ile kurulamadı."},
     {"err_deb_inst_exec", "Paketleri kuran apt-get komutu çalıştırılamadı"},
     {"err_dpkg_interrupted", "dpkg önceki bir çalışmada kesildi ve şu paketlerdeki değişikliklerini tamamlayamadı: %s. 'dpkg --configure -a' ve ardından 'apt-get install --reinstall %s' komutunu çalıştırın, sonra kurulumu ya da yükseltmeyi yeniden başlatın."},
+    {"err_dpkg_configure_failed", "dpkg önceki bir çalışmada kesildi ve 'dpkg --configure -a' şu paketlerin yapılandırmasını tamamlayamadı: %s. %s paketinin bakımcı betiği başarısız oldu; kendi iletileri yukarıda gösteriliyor. Bildirdikleri nedeni giderin. 'dpkg --configure -a' komutunu çalıştırın, sonra kurulumu ya da yükseltmeyi yeniden başlatın."},
     {"err_rpm_duplicates", "Önceki bir çalıştırma, bir paket işleminin ortasında kesildi veya başarısız oldu: rpm hâlâ bu eski sürümleri yenilerinin yanında tutuyor: %s. '%s' komutunu çalıştırın (bu sırada bir paketin %%preun betiği başarısız olursa bunun yerine 'rpm -e --nopreun %s' komutunu çalıştırın) ve kurulumu veya yükseltmeyi yeniden başlatın. Kesilen bir çalıştırmanın /etc/yum.repos.d içinde bıraktığı yükleyicinin geçici depo dosyası, yükleyici her başladığında veya sona erdiğinde kaldırılır; böylece bu komutlar yalnızca sistemin kendi depolarını kullanır."},
     {"err_deb_initobj", "Dahili hata: Debian paket kurucusu, sistemin apt yapılandırması olmadan çalışamaz."},
     {"err_prep_group", "Paket bağımlılığı sorunları olduğu için istenen paketler kurulamıyor."},

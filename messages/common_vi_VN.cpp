@@ -172,6 +172,7 @@ constexpr MessagePair kTable[] = {
     {"err_debinstall", "Không thể cài đặt các gói bằng apt-get."},
     {"err_deb_inst_exec", "Không thể thực thi lệnh apt-get cài đặt các gói"},
     {"err_dpkg_interrupted", "dpkg đã bị gián đoạn trong một lần chạy trước và chưa hoàn tất các thay đổi đối với các gói này: %s. Hãy chạy 'dpkg --configure -a', sau đó 'apt-get install --reinstall %s', rồi khởi động lại quá trình cài đặt hoặc nâng cấp."},
+    {"err_dpkg_configure_failed", "dpkg đã bị gián đoạn trong một lần chạy trước, và 'dpkg --configure -a' không thể hoàn tất việc cấu hình các gói này: %s. Tập lệnh của người bảo trì gói %s đã thất bại; các thông báo của nó được hiển thị ở trên. Hãy loại bỏ nguyên nhân mà chúng nêu. Hãy chạy 'dpkg --configure -a', rồi khởi động lại quá trình cài đặt hoặc nâng cấp."},
     {"err_rpm_duplicates", "Một lần chạy trước đã bị ngắt hoặc thất bại giữa chừng một giao dịch gói: rpm vẫn còn giữ các phiên bản cũ này bên cạnh các phiên bản mới hơn: %s. Hãy chạy '%s' (nếu khi đó tập lệnh %%preun của một gói bị lỗi, hãy chạy 'rpm -e --nopreun %s' thay thế), rồi bắt đầu lại quá trình cài đặt hoặc nâng cấp. Tệp kho lưu trữ tạm thời của trình cài đặt, mà một lần chạy bị ngắt để lại trong /etc/yum.repos.d, sẽ bị xóa mỗi khi trình cài đặt khởi động hoặc kết thúc, vì vậy các lệnh này chỉ dùng các kho lưu trữ riêng của hệ thống."},
     {"err_deb_initobj", "Lỗi nội bộ: bộ cài gói Debian không thể hoạt động nếu thiếu cấu hình apt của hệ thống."},
     {"err_prep_group", "Không thể cài đặt các gói được yêu cầu vì có sự cố về phụ thuộc gói."},
