@@ -59,6 +59,21 @@ std::vector<std::string> DpkgRecovery::packagesOf(const std::string& audit)
     return names;
 }
 
+DpkgRecovery::Unfinished DpkgRecovery::classify(const std::vector<std::string>& packages, const std::string& states)
+{
+    Unfinished held;
+    std::istringstream lines(states);
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string name, want, flag, status;
+        if (!(words >> name >> want >> flag >> status)) continue;
+        if (std::find(packages.begin(), packages.end(), name) == packages.end()) continue;
+        if (flag == "reinstreq" || status == "half-installed") held.toReinstall.push_back(name);
+        else if (status == "half-configured") held.halfConfigured.push_back(name);
+    }
+    return held;
+}
+
 std::string DpkgRecovery::hint()
 {
     return "dpkg was interrupted in an earlier run; the installation runs 'dpkg --configure -a' before it changes "
@@ -81,7 +96,7 @@ void DpkgRecovery::recoverOnce()
         return;
     }
     Log(1, true) << "Error: dpkg is still not clean after 'dpkg --configure -a':\n" << after;
-    throw unfinished(after);
+    throw unfinished(after, true);
 }
 
 void DpkgRecovery::refuseUnfinished(const std::string& situation)
@@ -93,12 +108,27 @@ void DpkgRecovery::refuseUnfinished(const std::string& situation)
     throw unfinished(unfinishedChanges);
 }
 
-error DpkgRecovery::unfinished(const std::string& audit)
+error DpkgRecovery::unfinished(const std::string& audit, bool configureFailed)
 {
-    std::string names;
-    for (const std::string& name : packagesOf(audit)) names += (names.empty() ? "" : " ") + name;
-    if (names.empty()) names = "<the packages dpkg --audit names>";
+    const std::vector<std::string> packages = packagesOf(audit);
+    std::string query = std::string(SystemPackageTools::dpkgQuery) + " -W -f='${binary:Package} ${Status}\\n'";
+    for (const std::string& name : packages) query += " " + shellQuote(name);
+    std::ostringstream states;
+    if (!packages.empty()) executeCommandToEnd(query, false, &states, nullptr, std::string());
+    const Unfinished held = classify(packages, states.str());
+    Log(3, true) << "DEBUG: dpkg's states of the unfinished packages:\n" << states.str();
+
+    const auto joined = [](const std::vector<std::string>& names) {
+        std::string text;
+        for (const std::string& name : names) text += (text.empty() ? "" : " ") + name;
+        return text.empty() ? std::string("<the packages dpkg --audit names>") : text;
+    };
     error failure(4, 1, 3, 2);
-    failure << (Messages::format("err_dpkg_interrupted") % names % names);
+    if (configureFailed && !packages.empty() && held.toReinstall.empty())
+        failure << (Messages::format("err_dpkg_configure_failed") % joined(packages) %
+                    joined(held.halfConfigured.empty() ? packages : held.halfConfigured));
+    else
+        failure << (Messages::format("err_dpkg_interrupted") % joined(packages) %
+                    joined(held.toReinstall.empty() ? packages : held.toReinstall));
     return failure;
 }

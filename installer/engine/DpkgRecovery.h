@@ -22,17 +22,32 @@ public:
     // The package names an audit text lists (its lines that start with a
     // blank), each once, in order.
     static std::vector<std::string> packagesOf(const std::string& audit);
+
+    // How dpkg holds the packages an audit names, read from its status.
+    struct Unfinished {
+        // Those only a reinstall mends: half installed, or flagged for one.
+        std::vector<std::string> toReinstall;
+        // Those whose configuration (their maintainer script) did not end.
+        std::vector<std::string> halfConfigured;
+    };
+    // `packages` with the states of dpkg-query's "${binary:Package} ${Status}"
+    // lines ("zarni-base install ok half-configured").
+    static Unfinished classify(const std::vector<std::string>& packages, const std::string& states);
     // The sentence for an error whose cause may be the unfinished change.
     static std::string hint();
 
     // When dpkg is not clean: logs the audit, runs "dpkg --configure -a" once
     // to its end (a termination request waits for it) and audits again. Still
-    // not clean raises error (4,1,3,2) "err_dpkg_interrupted" naming the
-    // packages and both recovery commands.
+    // not clean raises `unfinished` after that run.
     static void recoverOnce();
-    // The error (4,1,3,2) "err_dpkg_interrupted" for what `audit` names: both
-    // recovery commands, with the packages.
-    static error unfinished(const std::string& audit);
+    // The error (4,1,3,2) for what `audit` names. Where none of its packages
+    // needs a reinstall and "dpkg --configure -a" has just failed
+    // (`configureFailed`), "err_dpkg_configure_failed": the packages whose
+    // maintainer script failed, and that command alone, as a package unpacked
+    // at a new version cannot be reinstalled from the lists a refused run puts
+    // back. Otherwise "err_dpkg_interrupted": that command, then the reinstall
+    // of the packages that need one (of all it names when none is known to).
+    static error unfinished(const std::string& audit, bool configureFailed = false);
     // When dpkg is not clean: logs `situation` with the audit and raises
     // `unfinished`, changing nothing. For the runs that would end without a
     // change of their own, which must not end as if dpkg were whole.

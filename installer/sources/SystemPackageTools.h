@@ -9,6 +9,7 @@ namespace SystemPackageTools {
 inline constexpr char rpm[] = "rpm";
 inline constexpr char aptKey[] = "apt-key";
 inline constexpr char dpkg[] = "dpkg";
+inline constexpr char dpkgQuery[] = "dpkg-query";
 inline constexpr char aptGet[] = "apt-get";
 inline constexpr char aptCache[] = "apt-cache";
 inline constexpr char yum[] = "yum";

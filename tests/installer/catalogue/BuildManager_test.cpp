@@ -754,13 +754,20 @@ private:
 
 }  // namespace
 
-// A stop request is acted on inside the reading, at the next product, release
-// or build, however many follow: what comes after is never read.
-TEST_F(WrittenCatalogue, AStopRequestEndsTheReadingAtTheNextProductReleaseOrBuild)
+// A stop request is acted on inside the reading, at the next product, release,
+// build or add-on, however many follow: what comes after is never read.
+TEST_F(WrittenCatalogue, AStopRequestEndsTheReadingAtTheNextProductReleaseBuildOrAddon)
 {
     write("products.inf3", rootFile("<product id=\"p1\" name=\"P1\" reference=\"p1.inf3\"/>"
                                     "<product id=\"p2\" name=\"P2\" reference=\"p2.inf3\"/>"
-                                    "<product id=\"p3\" name=\"P3\" reference=\"p3.inf3\"/>"));
+                                    "<product id=\"p3\" name=\"P3\" reference=\"p3.inf3\"/>"
+                                    "<addon id=\"a1\" reference=\"a1.inf3\"/>"
+                                    "<addon id=\"a2\" reference=\"a2.inf3\"/>"));
+    for (const char* addon : {"a1", "a2"})
+        write(std::string(addon) + ".inf3", "<addon><release id=\"" + std::string(addon) +
+                                                "\" version=\"1.0\"><compatibility_info><compatible product_id=\"p1\" "
+                                                "from_version=\"1.0\" to_version=\"2.0\"/></compatibility_info>"
+                                                "</release></addon>");
     // Two builds each; the hide policy of p1-b is logged before its builds are read.
     const std::string builds = "<build os_name=\"Linux\" os_vendor=\"Debian\" os_version=\"12\" os_arch=\"x86_64\" "
                                "config=\"b.build.inf3\"/><build os_name=\"Linux\" os_vendor=\"Ubuntu\" "
@@ -787,6 +794,10 @@ TEST_F(WrittenCatalogue, AStopRequestEndsTheReadingAtTheNextProductReleaseOrBuil
          "Added control word 'web'",
          {releaseDone("p1-a")},
          {releaseDone("p1-b"), "Try to read and parse " + path("p2.inf3")}},
+        {"while an add-on file is read: before the next add-on",
+         "BuildManager::parseAddon: " + path("a1.inf3"),
+         {releaseDone("p3-b"), "addon entry a1"},
+         {"addon entry a2", "BuildManager::parseAddon: " + path("a2.inf3")}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -677,8 +677,12 @@ INSTANTIATE_TEST_SUITE_P(RealAptProgram, RealAptProgramKill,
 // reinstall mends: the run refuses and names the commands, which the operator
 // runs word for word, each ending 0, and the same upgrade then completes. Cut
 // while dpkg configures it, "dpkg --configure -a" alone mends it: the same
-// upgrade runs that itself and completes, naming no command. Either way 1.1
-// ends installed, dpkg clean and the failure flag gone.
+// upgrade runs that itself and completes, naming no command. Cut there with
+// the postinst failing again in that run, the refusal names the package whose
+// script failed and "dpkg --configure -a" alone: the packages are unpacked at
+// 1.1, which the lists the refusal puts back (1.0's) cannot reinstall; once
+// the operator has removed the cause the script gave, the command works word
+// for word. Every way 1.1 ends installed, dpkg clean and the failure flag gone.
 struct UpgradeKillPoint {
     const char* name;
     // The state dpkg's status line reports for zarni-base at the cut, and
@@ -689,15 +693,21 @@ struct UpgradeKillPoint {
     int occurrence;
     // How dpkg lists zarni-base after the cut (a regular expression).
     const char* left;
-    // The first run after the cut refuses and names commands.
-    bool refused;
+    // The runs after the cut, with the commands they named run by the
+    // operator (a regular expression).
+    const char* runs;
     // What the cut waits for to be journaled (a shell condition), if anything.
     const char* journaled;
+    // A file that makes zarni-base's postinst fail (made before the cut, and
+    // removed by the operator after the refusal), if any.
+    const char* cause;
 };
 
 void PrintTo(const UpgradeKillPoint& point, std::ostream* out) { *out << point.name; }
 
 class RealAptProgramUpgradeKill : public ::testing::TestWithParam<UpgradeKillPoint> {};
+
+const char kHalfConfiguredJournaled[] = "dpkg-query -W -f='${db:Status-Abbrev}' zarni-base | grep -q '^iF'";
 
 TEST_P(RealAptProgramUpgradeKill, TheSameUpgradeOrTheCommandsItNamesMendIt)
 {
@@ -706,22 +716,26 @@ TEST_P(RealAptProgramUpgradeKill, TheSameUpgradeOrTheCommandsItNamesMendIt)
     Session session(std::string("--extra ") + testpaths::testDataDirectory() + "/drivers/demo-held-configure");
     const std::string source = " --source \"$SOURCE\"";
     const std::string upgrade = "kitwright upgrade zarni-1.1" + source;
+    const std::string cause = *point.cause ? std::string("rm ") + point.cause + "; " : std::string();
     session.add("before", "kitwright install zarni 1.0.0 --preset Typical" + source);
+    if (*point.cause) session.add("cause", std::string("touch ") + point.cause);
     session.add("killed", "mkfifo /run/zarni-held; " +
                               killPointLogger(std::string("*'status: zarni-base'*': ") + point.state + "'",
                                               point.occurrence, point.journaled) +
                               upgrade);
     session.add("killed-state", "rm /run/zarni-held; " + std::string(kKillPointRemoved) + kDpkgState);
-    // The same upgrade; after a refusal, each command its answer names in
-    // quotes, word for word and with no input, then the same upgrade again.
+    // The same upgrade; after a refusal (kept), the cause removed where the
+    // fixture has one, each command its answer names in quotes, word for word
+    // and with no input, then the same upgrade again.
     session.add("runs", "command='" + upgrade +
                             "'; for run in 2 3; do sh -c \"$command\" >/root/run 2>&1; code=$?; "
-                            "echo \"run $run exit $code\"; [ $code != 0 ] || break; "
+                            "echo \"run $run exit $code\"; [ $code != 0 ] || break; cp /root/run /root/refused; "
                             "grep -o \"Run '.*\" /root/run | grep -o \"'[^']*'\" | tr -d \"'\" >/root/named; "
-                            "[ -s /root/named ] || { cat /root/run; break; }; "
+                            "[ -s /root/named ] || { cat /root/run; break; }; " + cause +
                             "while read -r named; do echo \"operator: $named\"; "
                             "sh -c \"$named\" </dev/null >/root/operator 2>&1; echo \"exit $?\"; "
                             "done </root/named; done; cat /root/run");
+    session.add("refused", "cat /root/refused 2>/dev/null; true");
     session.add("final-state", kDpkgState);
     std::string skip;
     std::map<std::string, Step> steps = session.run(&skip);
@@ -739,16 +753,13 @@ TEST_P(RealAptProgramUpgradeKill, TheSameUpgradeOrTheCommandsItNamesMendIt)
     EXPECT_NE(auditOf(steps["killed-state"].out), "") << "dpkg left unfinished";
     const std::string& runs = steps["runs"].out;
     SCOPED_TRACE("the runs after the cut:\n" + runs);
-    if (point.refused) {
-        // "dpkg --configure -a" finishes what it can; it reports an error for
-        // a package unpacked but to be reinstalled, which the reinstall mends.
-        EXPECT_THAT(runs, testing::MatchesRegex("run 2 exit 1\n"
-                                                "operator: dpkg --configure -a\nexit [01]\n"
-                                                "operator: apt-get install --reinstall zarni-base\nexit 0\n"
-                                                "run 3 exit 0\n(.|\n)*"));
-    } else {
-        EXPECT_THAT(runs, testing::StartsWith("run 2 exit 0\n"));
-        EXPECT_THAT(runs, Not(HasSubstr("operator: ")));
+    EXPECT_THAT(runs, testing::MatchesRegex(point.runs));
+    if (*point.cause) {
+        const std::string& refused = steps["refused"].out;
+        EXPECT_THAT(refused, HasSubstr("zarni-base: cannot configure while")) << "the script's own words";
+        EXPECT_THAT(refused, HasSubstr(message("err_dpkg_configure_failed", {"zarni-web zarni-base", "zarni-base"})))
+            << refused;
+        EXPECT_THAT(refused, Not(HasSubstr("--reinstall"))) << "no command the put-back lists cannot run";
     }
     EXPECT_THAT(runs, HasSubstr(message("install_ok")));
     EXPECT_THAT(steps["final-state"].out,
@@ -762,12 +773,23 @@ INSTANTIATE_TEST_SUITE_P(RealAptProgram, RealAptProgramUpgradeKill,
                              // dpkg tells its logger of the state around the moment
                              // it journals it: the old version is found half-installed
                              // or already unpacked, and to be reinstalled either way.
-                             UpgradeKillPoint{"Unpack", "half-installed", 1, "\nzarni-base i[HU]R1\\.0\\.0-1\n", true,
-                                              ""},
+                             // "dpkg --configure -a" finishes what it can; it
+                             // reports an error for a package unpacked but to be
+                             // reinstalled, which the reinstall mends.
+                             UpgradeKillPoint{"Unpack", "half-installed", 1, "\nzarni-base i[HU]R1\\.0\\.0-1\n",
+                                              "run 2 exit 1\noperator: dpkg --configure -a\nexit [01]\n"
+                                              "operator: apt-get install --reinstall zarni-base\nexit 0\n"
+                                              "run 3 exit 0\n(.|\n)*",
+                                              "", ""},
                              // The held postinst keeps it half-configured once
                              // journaled: the cut waits for that.
-                             UpgradeKillPoint{"Configure", "half-configured", 2, "\nzarni-base iF 1\\.1\\.0-1\n", false,
-                                              "dpkg-query -W -f='${db:Status-Abbrev}' zarni-base | grep -q '^iF'"}),
+                             UpgradeKillPoint{"Configure", "half-configured", 2, "\nzarni-base iF 1\\.1\\.0-1\n",
+                                              "run 2 exit 0\n(.|\n)*", kHalfConfiguredJournaled, ""},
+                             UpgradeKillPoint{"ConfigureFailing", "half-configured", 2,
+                                              "\nzarni-base iF 1\\.1\\.0-1\n",
+                                              "run 2 exit 1\noperator: dpkg --configure -a\nexit 0\n"
+                                              "run 3 exit 0\n(.|\n)*",
+                                              kHalfConfiguredJournaled, "/etc/zarni-base-fails"}),
                          [](const ::testing::TestParamInfo<UpgradeKillPoint>& info) {
                              return std::string(info.param.name);
                          });

@@ -76,10 +76,10 @@ const Package* listed(Repository& repository, const char* name, const char* vers
 }
 
 // One product with a base component selected for installation, stand-ins for
-// apt-get, apt-cache and dpkg.
+// apt-get, apt-cache, dpkg and dpkg-query.
 class InstallDebTest : public ::testing::Test {
 protected:
-    InstallDebTest() : tools_({"apt-get", "apt-cache", "dpkg"})
+    InstallDebTest() : tools_({"apt-get", "apt-cache", "dpkg", "dpkg-query"})
     {
         tools_.passThrough("env", "/usr/bin/env");
         tools_.passThrough("cat", "/bin/cat");
@@ -313,6 +313,89 @@ TEST_F(InstallDebTest, AnInterruptedDpkgIsNamedWhenTheDryRunFails)
                 ElementsAre("zarni-old", "libx"));
 }
 
+namespace {
+
+// What the real dpkg 1.21 prints: "dpkg --audit" over a package left half
+// configured and one left unpacked, and "dpkg --configure -a" when the
+// postinst of the first fails again and the second depends on it.
+const char kAuditHalfConfigured[] =
+    "The following packages are only half configured, probably due to problems\n"
+    "configuring them the first time.  The configuration should be retried using\n"
+    "dpkg --configure <package> or the configure menu option in dselect:\n"
+    " zarni-base           Zarni base\n\n"
+    "The following packages have been unpacked but not yet configured.\n"
+    "They must be configured using dpkg --configure or the configure\n"
+    "menu option in dselect for them to work:\n"
+    " zarni-web            Zarni web\n";
+const char kConfigureFails[] =
+    "Setting up zarni-base (1.1.0-1) ...\n"
+    "zarni-base: cannot take over the web root\n"
+    "dpkg: error processing package zarni-base (--configure):\n"
+    " installed zarni-base package post-installation script subprocess returned error exit status 1\n"
+    "dpkg: dependency problems prevent configuration of zarni-web:\n"
+    " zarni-web depends on zarni-base (= 1.1.0-1); however:\n"
+    "  Package zarni-base is not configured yet.\n\n"
+    "dpkg: error processing package zarni-web (--configure):\n"
+    " dependency problems - leaving unconfigured\n"
+    "Errors were encountered while processing:\n zarni-base\n zarni-web\n";
+
+}  // namespace
+
+// The install step finishes dpkg's unfinished change before its own: the
+// audit, "dpkg --configure -a", the audit again, and only then apt-get.
+TEST_F(InstallDebTest, TheInstallStepFinishesAnUnfinishedDpkgFirst)
+{
+    const Package* foo = listed(repository, "foo", "1.0-1", 'b', "amd64");
+    tools().answer("dpkg", kAuditHalfConfigured, 1);
+    tools().answer("dpkg", "Setting up zarni-base (1.1.0-1) ...\nSetting up zarni-web (1.1.0-1) ...\n", 2);
+    tools().answer("dpkg", "", 3);
+    InstallDeb installer(&repository, &components, &configurator);
+    CapturedLog log(0);
+    installer.doInstall({foo});
+    EXPECT_THAT(tools().calls(), ElementsAre("dpkg --audit", "dpkg --force-confdef --force-confold --configure -a",
+                                             "dpkg --audit", kPrefix + " install foo:amd64=1.0-1"));
+    EXPECT_THAT(log.text(), HasSubstr("dpkg has finished the interrupted changes."));
+}
+
+// "dpkg --configure -a" of the install step fails again: the refusal names
+// the package whose maintainer script failed, and only commands that can run
+// as the refused run leaves the system. A package unpacked at its new version
+// needs its configuration only: a reinstall would fetch that version from
+// lists the refusal has put back to the old release, and cannot.
+TEST_F(InstallDebTest, AConfigurationFailingAgainNamesTheScriptAndWhatCanFinishIt)
+{
+    const Package* foo = listed(repository, "foo", "1.0-1", 'b', "amd64");
+    struct Case {
+        const char* name;
+        // dpkg-query's "${Package} ${Status}" lines after the failed run.
+        std::string states;
+        std::string refusal;
+    };
+    const Case cases[] = {
+        {"unpacked at the new version, a postinst failing",
+         "zarni-base install ok half-configured\nzarni-web install ok unpacked\n",
+         (Messages::format("err_dpkg_configure_failed") % "zarni-base zarni-web" % "zarni-base").str()},
+        {"one of them half installed: only that one is reinstalled",
+         "zarni-base install reinstreq half-installed\nzarni-web install ok unpacked\n",
+         (Messages::format("err_dpkg_interrupted") % "zarni-base zarni-web" % "zarni-base").str()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordedTools tools({"apt-get", "dpkg", "dpkg-query"});
+        tools.passThrough("env", "/usr/bin/env");
+        tools.answer("dpkg", kAuditHalfConfigured, 1);
+        tools.answer("dpkg", kConfigureFails, 2, 1);
+        tools.answer("dpkg", kAuditHalfConfigured, 3);
+        tools.answer("dpkg-query", c.states);
+        InstallDeb installer(&repository, &components, &configurator);
+        CapturedLog log(0);
+        expectError([&] { installer.doInstall({foo}); }, {4, 1, 3, 2}, HasSubstr(c.refusal));
+        EXPECT_THAT(tools.callsOf("apt-get"), ::testing::IsEmpty()) << "nothing installed over it";
+        EXPECT_THAT(log.text(), HasSubstr("post-installation script subprocess returned error exit status 1"))
+            << "dpkg's and the script's own words are shown";
+    }
+}
+
 // While another process holds the lock: a wait before each further run.
 TEST_F(InstallDebTest, LockBusyTwiceThenInstalled)
 {
@@ -503,8 +586,10 @@ TEST_F(RealApt, AnInterruptedDpkgIsRecoveredOnce)
     EXPECT_THAT(report, HasSubstr("dpkg has finished the interrupted changes."));
 }
 
-// A package dpkg cannot finish: the specific error names it and both
-// commands; once the operator has run them, the installation goes through.
+// A package whose postinst fails again in the recovery: the error names it
+// and "dpkg --configure -a" alone (the package is unpacked whole, and only its
+// configuration is left); once the operator has removed the cause and run it,
+// the installation goes through.
 TEST_F(RealApt, AHalfInstalledPackageNeedsTheOperator)
 {
     publish({{"zarni-stuck", "1.0-1", "",
@@ -533,18 +618,15 @@ TEST_F(RealApt, AHalfInstalledPackageNeedsTheOperator)
         }
         // What the operator does, as the error says.
         std::ofstream("/etc/zarni-fixed") << "fixed\n";
-        const int configured = std::system("dpkg --configure -a >/dev/null 2>&1");
-        const int reinstalled =
-            std::system("DEBIAN_FRONTEND=noninteractive apt-get install -y --reinstall zarni-stuck >/dev/null 2>&1");
-        text += "operator: " + std::to_string(configured) + " " + std::to_string(reinstalled) + "\n";
+        text += "operator: " + std::to_string(std::system("dpkg --configure -a </dev/null >/dev/null 2>&1")) + "\n";
         InstallDeb(&repository, &run.components, &run.configurator)
             .doInstall({catalogue(repository, "zarni-tools", "1.0-1")});
         return text + installed("zarni-stuck zarni-tools");
     });
     if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
     EXPECT_EQ(report, "second run: 4132 " +
-                          (Messages::format("err_dpkg_interrupted") % "zarni-stuck" % "zarni-stuck").str() +
-                          "\noperator: 0 0\nzarni-stuck ii 1.0-1\nzarni-tools ii 1.0-1\n");
+                          (Messages::format("err_dpkg_configure_failed") % "zarni-stuck" % "zarni-stuck").str() +
+                          "\noperator: 0\nzarni-stuck ii 1.0-1\nzarni-tools ii 1.0-1\n");
 }
 
 // SIGTERM while a postinst runs: apt-get and dpkg finish (the package ends
