@@ -74,7 +74,7 @@ struct Set {
 const Set kEnglishSets[] = {
     {"installer", loadInstallerMessages_en_US, 258},
     {"web", loadWebMessages_en_US, 130},
-    {"common", loadCommonMessages_en_US, 231},
+    {"common", loadCommonMessages_en_US, 232},
 };
 
 TEST(MessageTables, EnglishSetsHaveTheirKeysOnce)
