@@ -114,8 +114,9 @@ error DpkgRecovery::unfinished(const std::string& audit, bool configureFailed)
     std::string query = std::string(SystemPackageTools::dpkgQuery) + " -W -f='${binary:Package} ${Status}\\n'";
     for (const std::string& name : packages) query += " " + shellQuote(name);
     std::ostringstream states;
-    if (!packages.empty()) executeCommandToEnd(query, false, &states, nullptr, std::string());
-    const Unfinished held = classify(packages, states.str());
+    // Only a state dpkg-query told for every package may narrow the repair.
+    const bool told = !packages.empty() && executeCommandToEnd(query, false, &states, nullptr, std::string()) == 0;
+    const Unfinished held = classify(packages, told ? states.str() : std::string());
     Log(3, true) << "DEBUG: dpkg's states of the unfinished packages:\n" << states.str();
 
     const auto joined = [](const std::vector<std::string>& names) {
@@ -124,7 +125,7 @@ error DpkgRecovery::unfinished(const std::string& audit, bool configureFailed)
         return text.empty() ? std::string("<the packages dpkg --audit names>") : text;
     };
     error failure(4, 1, 3, 2);
-    if (configureFailed && !packages.empty() && held.toReinstall.empty())
+    if (configureFailed && told && held.toReinstall.empty())
         failure << (Messages::format("err_dpkg_configure_failed") % joined(packages) %
                     joined(held.halfConfigured.empty() ? packages : held.halfConfigured));
     else

@@ -370,6 +370,7 @@ TEST_F(InstallDebTest, AConfigurationFailingAgainNamesTheScriptAndWhatCanFinishI
         // dpkg-query's "${Package} ${Status}" lines after the failed run.
         std::string states;
         std::string refusal;
+        int queryExit = 0;
     };
     const Case cases[] = {
         {"unpacked at the new version, a postinst failing",
@@ -378,6 +379,10 @@ TEST_F(InstallDebTest, AConfigurationFailingAgainNamesTheScriptAndWhatCanFinishI
         {"one of them half installed: only that one is reinstalled",
          "zarni-base install reinstreq half-installed\nzarni-web install ok unpacked\n",
          (Messages::format("err_dpkg_interrupted") % "zarni-base zarni-web" % "zarni-base").str()},
+        {"the states unknown: every package is named for the reinstall",
+         "zarni-base install ok half-configured\ndpkg-query: error: failed to open package info file "
+         "'/var/lib/dpkg/status' for reading: No such file or directory\n",
+         (Messages::format("err_dpkg_interrupted") % "zarni-base zarni-web" % "zarni-base zarni-web").str(), 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -386,7 +391,7 @@ TEST_F(InstallDebTest, AConfigurationFailingAgainNamesTheScriptAndWhatCanFinishI
         tools.answer("dpkg", kAuditHalfConfigured, 1);
         tools.answer("dpkg", kConfigureFails, 2, 1);
         tools.answer("dpkg", kAuditHalfConfigured, 3);
-        tools.answer("dpkg-query", c.states);
+        tools.answer("dpkg-query", c.states, 0, c.queryExit);
         InstallDeb installer(&repository, &components, &configurator);
         CapturedLog log(0);
         expectError([&] { installer.doInstall({foo}); }, {4, 1, 3, 2}, HasSubstr(c.refusal));
