@@ -388,6 +388,9 @@ TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
     // The body with 0 KiB is the furthest behind: neither the oldest nor the newest.
     const std::vector<Occupant> bodies = {{Hold::Body, 2}, {Hold::Body, 0}, {Hold::Body, 1}, {Hold::Upload}};
     const std::vector<Occupant> reader = {{Hold::MidReply}, {Hold::Upload}, {Hold::Reader}, {Hold::MidReply}};
+    // Taken in by turns, the first worker holds the busy replies and the second
+    // the heads: the first, with fewer or as few connections, has none to close.
+    const std::vector<Occupant> headsOnOneWorker = {{Hold::MidReply}, {Hold::Head}, {Hold::MidReply}, {Hold::Head}};
     const struct {
         const char* name;
         const char* threads;
@@ -395,6 +398,7 @@ TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
         std::size_t closed;
     } cases[] = {
         {"slow heads", "1", heads, 0},  {"slow heads", "3", heads, 0},
+        {"slow heads on another worker", "2", headsOnOneWorker, 1},
         {"slow bodies", "1", bodies, 1}, {"slow bodies", "2", bodies, 1},
         {"slow reader", "1", reader, 2}, {"slow reader", "2", reader, 2},
     };
