@@ -124,9 +124,28 @@ void hand_over(kwhttpd_ctx* ctx, int sock, bool tls)
     }
 }
 
+// At the cap, while no connection may give up its place yet but one will (a
+// body or a reply that has begun to fall behind the least rate), new clients
+// wait in the listening queue until then, instead of being turned away at
+// once; the listeners are looked at again at the latest after a pause, for a
+// place that a closing frees. When no connection will ever give up its place,
+// new clients are turned away as before.
+bool hold_new_clients(kwhttpd_ctx* ctx)
+{
+    if (!cap_reached(ctx)) return false;
+    std::int64_t earliest = kNeverMs;
+    for (const auto& w : ctx->workers)
+        earliest = std::min(earliest, w->evictable_from_ms.load(std::memory_order_relaxed));
+    const std::int64_t now = monotonic_ms();
+    if (earliest == kNeverMs || earliest <= now) return false;
+    ctx->accept_paused_until_ms = std::min(earliest + 1, now + kAcceptPauseMs);
+    return true;
+}
+
 void accept_clients(kwhttpd_ctx* ctx, const kwhttpd_listener& listener, kwhttpd_worker* inline_worker)
 {
     for (;;) {
+        if (hold_new_clients(ctx)) return;
         sockaddr_storage peer{};
         socklen_t peer_len = sizeof peer;
         const int sock = accept4(listener.sock, reinterpret_cast<sockaddr*>(&peer), &peer_len,

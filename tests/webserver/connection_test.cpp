@@ -358,18 +358,26 @@ std::unique_ptr<Client> occupy(const TestHost& host, const Occupant& o)
     return client;
 }
 
-// Asks for /echo on new connections until one is answered: past a full cap a
-// client is turned away until a connection there may give up its place.
-// `between` runs after each refusal. Empty when none is answered within
-// `attempts`.
+// Asks for /echo until it is answered: past a full cap a client waits while a
+// connection there will soon give up its place, and is turned away when none
+// will, and then asks again on a new connection. `between` runs every 100 ms
+// of waiting and after each refusal. Empty when none is answered within
+// `attempts` such steps.
 std::string answeredPastTheCap(const TestHost& host, const std::function<void()>& between, int attempts = 150)
 {
+    std::unique_ptr<Client> client;
     for (int i = 0; i < attempts; ++i) {
-        Client client(host.port());
-        client.send("GET /echo HTTP/1.1\r\nConnection: close\r\n\r\n");
-        const std::string reply = client.readReply();
-        if (!reply.empty()) return reply;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!client) {
+            client = std::make_unique<Client>(host.port());
+            client->send("GET /echo HTTP/1.1\r\nConnection: close\r\n\r\n");
+        }
+        pollfd ready{client->fd(), POLLIN, 0};
+        if (poll(&ready, 1, 100) > 0) {
+            const std::string reply = client->readReply();
+            if (!reply.empty()) return reply;
+            client.reset();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
         between();
     }
     return "";
@@ -441,6 +449,25 @@ TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
                 EXPECT_TRUE(client.heldOpen());
             }
         }
+    }
+    // Readers that have only just filled the cap may not give up their place
+    // yet, but will: a new client then waits for it, and its first request is
+    // answered, rather than being turned away.
+    for (const char* threads : {"1", "2"}) {
+        SCOPED_TRACE(std::string("readers just in, threads ") + threads);
+        TestHost host({"-ports", "0", "-threads", threads, "-max_connections", "2"});
+        ASSERT_GT(host.port(), 0) << host.errors();
+        const int listening = host.openSockets();
+        std::vector<std::unique_ptr<Client>> readers;
+        for (int i = 0; i < 2; ++i) {
+            readers.push_back(occupy(host, {Hold::Reader}));
+            ASSERT_TRUE(host.waitForOpenSockets(listening + i + 1));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500)); // their socket buffers fill
+        Client waiting(host.port());
+        waiting.send("GET /echo HTTP/1.1\r\nConnection: close\r\n\r\n");
+        EXPECT_EQ("HTTP/1.1 200 OK", statusLine(waiting.readReply())) << host.errors();
+        EXPECT_TRUE(readers[0]->endsAfterDraining()) << host.errors();
     }
     for (const char* threads : {"1", "2"}) {
         SCOPED_TRACE(std::string("busy, threads ") + threads);
