@@ -45,6 +45,7 @@ import asyncio
 import os
 import random
 import resource
+import select
 import shutil
 import signal
 import socket
@@ -218,8 +219,18 @@ class SlowClient:
             return time.monotonic() >= self.stop_at
         if take == 1 and data:
             await asyncio.sleep(min(seconds, max(0.0, self.stop_at - time.monotonic())))
-            return time.monotonic() >= self.stop_at
+            return time.monotonic() >= self.stop_at or self.let_go()
         return True
+
+    def let_go(self):
+        """True when the server has closed or reset the connection. A reader
+        takes its byte from what the stream has buffered, which stops reading
+        the socket once it holds enough, so it would never see the server let
+        go: the socket itself tells."""
+        watch = select.poll()
+        watch.register(self.sock.fileno(), select.POLLRDHUP)
+        return any(events & (select.POLLRDHUP | select.POLLHUP | select.POLLERR)
+                   for _, events in watch.poll(0))
 
     def close(self):
         """Ends the connection and opens no other."""
