@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -468,6 +469,70 @@ TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
         waiting.send("GET /echo HTTP/1.1\r\nConnection: close\r\n\r\n");
         EXPECT_EQ("HTTP/1.1 200 OK", statusLine(waiting.readReply())) << host.errors();
         EXPECT_TRUE(readers[0]->endsAfterDraining()) << host.errors();
+    }
+    // Clients that waited for a place are taken in one at a time: the first,
+    // whose head and body are on their way, keeps the place it was given when
+    // clients that waited behind it are taken in; they take the next place,
+    // or are turned away.
+    for (const char* threads : {"1", "2"}) {
+        SCOPED_TRACE(std::string("an upload waiting first, threads ") + threads);
+        TestHost host({"-ports", "0", "-threads", threads, "-max_connections", "2"});
+        ASSERT_GT(host.port(), 0) << host.errors();
+        const int listening = host.openSockets();
+        std::vector<std::unique_ptr<Client>> readers;
+        for (int i = 0; i < 2; ++i) {
+            readers.push_back(occupy(host, {Hold::Reader}));
+            ASSERT_TRUE(host.waitForOpenSockets(listening + i + 1));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500)); // their socket buffers fill
+        std::unique_ptr<Client> upload = occupy(host, {Hold::Upload});
+        std::vector<std::unique_ptr<Client>> behind;
+        for (int i = 0; i < 3; ++i) behind.push_back(std::make_unique<Client>(host.port()));
+        std::size_t uploaded = kUploadStep;
+        for (int step = 0; step < 80; ++step, uploaded += kUploadStep) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            upload->send(std::string(kUploadStep, 'u'));
+        }
+        upload->send(std::string(kUploadSize - uploaded, 'u'));
+        const std::string echoed = upload->readReply();
+        EXPECT_EQ("HTTP/1.1 200 OK", statusLine(echoed)) << host.errors();
+        EXPECT_EQ(kUploadSize, std::count(echoed.begin(), echoed.end(), 'u'));
+    }
+    // Clients that keep pace never give up their place: a new client past
+    // them waits a few seconds at most, and is then turned away, while they
+    // go on undisturbed.
+    {
+        SCOPED_TRACE("uploads keeping pace");
+        TestHost host({"-ports", "0", "-threads", "1", "-max_connections", "2"});
+        ASSERT_GT(host.port(), 0) << host.errors();
+        const int listening = host.openSockets();
+        std::vector<std::unique_ptr<Client>> uploads;
+        for (int i = 0; i < 2; ++i) {
+            uploads.push_back(occupy(host, {Hold::Upload}));
+            ASSERT_TRUE(host.waitForOpenSockets(listening + i + 1));
+        }
+        std::size_t uploaded = kUploadStep;
+        std::atomic<bool> asking{true};
+        std::thread feed([&] {
+            while (asking && uploaded + kUploadStep < kUploadSize) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                for (auto& u : uploads) u->send(std::string(kUploadStep, 'u'));
+                uploaded += kUploadStep;
+            }
+        });
+        Client turnedAway(host.port());
+        turnedAway.send("GET /echo HTTP/1.1\r\nConnection: close\r\n\r\n");
+        const std::string reply = turnedAway.readReply();
+        asking = false;
+        feed.join();
+        EXPECT_EQ("", reply);
+        EXPECT_LT(uploaded + kUploadStep, kUploadSize) << "turned away only when the uploads ended";
+        for (auto& u : uploads) {
+            u->send(std::string(kUploadSize - uploaded, 'u'));
+            const std::string echoed = u->readReply();
+            EXPECT_EQ("HTTP/1.1 200 OK", statusLine(echoed)) << host.errors();
+            EXPECT_EQ(kUploadSize, std::count(echoed.begin(), echoed.end(), 'u'));
+        }
     }
     for (const char* threads : {"1", "2"}) {
         SCOPED_TRACE(std::string("busy, threads ") + threads);
