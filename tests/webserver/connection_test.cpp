@@ -384,6 +384,20 @@ std::string answeredPastTheCap(const TestHost& host, const std::function<void()>
     return "";
 }
 
+// `count` readers taken in one after another, whose replies have just filled
+// their sockets' buffers: they fall behind from now on.
+std::vector<std::unique_ptr<Client>> readersJustIn(const TestHost& host, int count)
+{
+    const int listening = host.openSockets();
+    std::vector<std::unique_ptr<Client>> readers;
+    for (int i = 0; i < count; ++i) {
+        readers.push_back(occupy(host, {Hold::Reader}));
+        EXPECT_TRUE(host.waitForOpenSockets(listening + i + 1));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    return readers;
+}
+
 } // namespace
 
 // Slow clients fill the cap: a new client takes the place of the slowest, and
@@ -458,13 +472,7 @@ TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
         SCOPED_TRACE(std::string("readers just in, threads ") + threads);
         TestHost host({"-ports", "0", "-threads", threads, "-max_connections", "2"});
         ASSERT_GT(host.port(), 0) << host.errors();
-        const int listening = host.openSockets();
-        std::vector<std::unique_ptr<Client>> readers;
-        for (int i = 0; i < 2; ++i) {
-            readers.push_back(occupy(host, {Hold::Reader}));
-            ASSERT_TRUE(host.waitForOpenSockets(listening + i + 1));
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(500)); // their socket buffers fill
+        const std::vector<std::unique_ptr<Client>> readers = readersJustIn(host, 2);
         Client waiting(host.port());
         waiting.send("GET /echo HTTP/1.1\r\nConnection: close\r\n\r\n");
         EXPECT_EQ("HTTP/1.1 200 OK", statusLine(waiting.readReply())) << host.errors();
@@ -478,13 +486,7 @@ TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
         SCOPED_TRACE(std::string("an upload waiting first, threads ") + threads);
         TestHost host({"-ports", "0", "-threads", threads, "-max_connections", "2"});
         ASSERT_GT(host.port(), 0) << host.errors();
-        const int listening = host.openSockets();
-        std::vector<std::unique_ptr<Client>> readers;
-        for (int i = 0; i < 2; ++i) {
-            readers.push_back(occupy(host, {Hold::Reader}));
-            ASSERT_TRUE(host.waitForOpenSockets(listening + i + 1));
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(500)); // their socket buffers fill
+        const std::vector<std::unique_ptr<Client>> readers = readersJustIn(host, 2);
         std::unique_ptr<Client> upload = occupy(host, {Hold::Upload});
         std::vector<std::unique_ptr<Client>> behind;
         for (int i = 0; i < 3; ++i) behind.push_back(std::make_unique<Client>(host.port()));
