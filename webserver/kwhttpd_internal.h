@@ -51,12 +51,6 @@ constexpr int kReplyIdleSeconds = 3600;
 constexpr int kLingerMs = 2000;     // drain pause that ends a closing connection
 constexpr int kLingerCapMs = 10000;
 constexpr int kAcceptPauseMs = 100;
-// How long clients past the cap wait in the listening queue, at the most, for
-// a place that a connection falling behind will give up; and how soon the
-// listeners look again while a worker has yet to take in a client it was
-// handed to make room for.
-constexpr std::int64_t kPlaceWaitMs = kPaceCreditMs + kEvictionGraceMs + 1000;
-constexpr int kHandOverPauseMs = 5;
 
 // Option slots; 24 and 25 have no option. The slots from 27 on hold the
 // limits that protect the connection cap from idle and slow clients.
@@ -242,17 +236,13 @@ enum : std::uint32_t { CTL_HAND_OVER = 0, CTL_WAKE_UP = 1 };
 
 // No time: a connection that cannot be closed for a new client.
 constexpr std::int64_t kNeverMs = std::numeric_limits<std::int64_t>::max();
-// Not known: a worker handed a client to make room for, until it has taken
-// it in and looked at its connections again.
-constexpr std::int64_t kAwaitedMs = kNeverMs - 1;
 
 struct kwhttpd_worker {
     std::atomic<int> num_conns{0};
     // From when the first of its connections may be closed for a new client
-    // (kNeverMs: none; kAwaitedMs: not known yet), as the worker saw them
-    // before it last waited; the thread that accepts hands a client past the
-    // cap to the worker with the earliest, so that the cap holds across
-    // workers.
+    // (kNeverMs: none), as the worker saw them before it last waited; the
+    // thread that accepts hands a client past the cap to the worker with the
+    // earliest, so that the cap holds across workers.
     std::atomic<std::int64_t> evictable_from_ms{kNeverMs};
     std::atomic<bool> exit_flag{false};
     int ctl[2] = {-1, -1};
@@ -342,12 +332,9 @@ struct kwhttpd_ctx {
     // next cycle.
     std::atomic<long> wanted_threads{1};
     kwhttpd_mark_calls upload_mark;
-    // Out of descriptors, or clients past the cap waiting for a place: the
-    // listeners rest until then, so that a readable listener that cannot
-    // accept does not spin the poll loop.
+    // Out of descriptors: the listeners rest until then, so that a readable
+    // listener that cannot accept does not spin the poll loop.
     std::int64_t accept_paused_until_ms = 0;
-    // Since when clients past the cap have waited for a place (0: they do not).
-    std::int64_t place_wait_since_ms = 0;
 };
 
 // What a client does with an entry: reads it (GET, HEAD, POST, a program,

@@ -117,9 +117,6 @@ void hand_over(kwhttpd_ctx* ctx, int sock, bool tls)
         return;
     }
     ++ctx->total_conns;
-    // Until the worker has taken the client in, no other may be handed to it
-    // to make room: the place it makes would be this client's.
-    if (make_room) worker->evictable_from_ms.store(kAwaitedMs, std::memory_order_relaxed);
     const std::int32_t payload[2] = {sock, (tls ? kTls : 0) | (make_room ? kMakeRoom : 0)};
     if (!send_control(worker, CTL_HAND_OVER, payload)) {
         --ctx->total_conns;
@@ -127,50 +124,9 @@ void hand_over(kwhttpd_ctx* ctx, int sock, bool tls)
     }
 }
 
-// At the cap, while no connection may give up its place yet but one will (a
-// body or a reply that has begun to fall behind the least rate), new clients
-// wait in the listening queue until then, instead of being turned away at
-// once: the listeners rest, and look again at the latest after a pause, for
-// a place that a closing frees. They wait a few seconds at most, as long as a
-// client just falling behind needs to fall far enough behind: clients that
-// keep pace never give up their place. When none will, or the wait is over,
-// new clients are turned away as before. While a worker has yet to take in a
-// client handed to it to make room, the listeners rest only briefly.
-bool hold_new_clients(kwhttpd_ctx* ctx)
-{
-    if (!cap_reached(ctx)) {
-        ctx->place_wait_since_ms = 0;
-        return false;
-    }
-    const std::int64_t now = monotonic_ms();
-    std::int64_t earliest = kNeverMs;
-    bool awaited = false;
-    for (const auto& w : ctx->workers) {
-        const std::int64_t from = w->evictable_from_ms.load(std::memory_order_relaxed);
-        if (from == kAwaitedMs) awaited = true;
-        else earliest = std::min(earliest, from);
-    }
-    if (earliest <= now) {
-        ctx->place_wait_since_ms = 0;
-        return false;
-    }
-    if (awaited) {
-        ctx->accept_paused_until_ms = now + kHandOverPauseMs;
-        return true;
-    }
-    if (ctx->place_wait_since_ms == 0) ctx->place_wait_since_ms = now;
-    if (earliest == kNeverMs || now - ctx->place_wait_since_ms >= kPlaceWaitMs) return false;
-    ctx->accept_paused_until_ms = std::min(earliest + 1, now + kAcceptPauseMs);
-    return true;
-}
-
 void accept_clients(kwhttpd_ctx* ctx, const kwhttpd_listener& listener, kwhttpd_worker* inline_worker)
 {
     for (;;) {
-        if (hold_new_clients(ctx)) return;
-        // Past the cap, one client a cycle: its connection reads what it sent
-        // before the next may close a place, which would otherwise be its own.
-        const bool past_cap = cap_reached(ctx);
         sockaddr_storage peer{};
         socklen_t peer_len = sizeof peer;
         const int sock = accept4(listener.sock, reinterpret_cast<sockaddr*>(&peer), &peer_len,
@@ -196,7 +152,6 @@ void accept_clients(kwhttpd_ctx* ctx, const kwhttpd_listener& listener, kwhttpd_
         } else {
             hand_over(ctx, sock, listener.tls);
         }
-        if (past_cap) return;
     }
 }
 

@@ -14,7 +14,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -359,43 +358,21 @@ std::unique_ptr<Client> occupy(const TestHost& host, const Occupant& o)
     return client;
 }
 
-// Asks for /echo until it is answered: past a full cap a client waits while a
-// connection there will soon give up its place, and is turned away when none
-// will, and then asks again on a new connection. `between` runs every 100 ms
-// of waiting and after each refusal. Empty when none is answered within
-// `attempts` such steps.
+// Asks for /echo on new connections until one is answered: past a full cap a
+// client is turned away until a connection there may give up its place.
+// `between` runs after each refusal. Empty when none is answered within
+// `attempts`.
 std::string answeredPastTheCap(const TestHost& host, const std::function<void()>& between, int attempts = 150)
 {
-    std::unique_ptr<Client> client;
     for (int i = 0; i < attempts; ++i) {
-        if (!client) {
-            client = std::make_unique<Client>(host.port());
-            client->send("GET /echo HTTP/1.1\r\nConnection: close\r\n\r\n");
-        }
-        pollfd ready{client->fd(), POLLIN, 0};
-        if (poll(&ready, 1, 100) > 0) {
-            const std::string reply = client->readReply();
-            if (!reply.empty()) return reply;
-            client.reset();
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
+        Client client(host.port());
+        client.send("GET /echo HTTP/1.1\r\nConnection: close\r\n\r\n");
+        const std::string reply = client.readReply();
+        if (!reply.empty()) return reply;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         between();
     }
     return "";
-}
-
-// `count` readers taken in one after another, whose replies have just filled
-// their sockets' buffers: they fall behind from now on.
-std::vector<std::unique_ptr<Client>> readersJustIn(const TestHost& host, int count)
-{
-    const int listening = host.openSockets();
-    std::vector<std::unique_ptr<Client>> readers;
-    for (int i = 0; i < count; ++i) {
-        readers.push_back(occupy(host, {Hold::Reader}));
-        EXPECT_TRUE(host.waitForOpenSockets(listening + i + 1));
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    return readers;
 }
 
 } // namespace
@@ -463,77 +440,6 @@ TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
             } else {
                 EXPECT_TRUE(client.heldOpen());
             }
-        }
-    }
-    // Readers that have only just filled the cap may not give up their place
-    // yet, but will: a new client then waits for it, and its first request is
-    // answered, rather than being turned away.
-    for (const char* threads : {"1", "2"}) {
-        SCOPED_TRACE(std::string("readers just in, threads ") + threads);
-        TestHost host({"-ports", "0", "-threads", threads, "-max_connections", "2"});
-        ASSERT_GT(host.port(), 0) << host.errors();
-        const std::vector<std::unique_ptr<Client>> readers = readersJustIn(host, 2);
-        Client waiting(host.port());
-        waiting.send("GET /echo HTTP/1.1\r\nConnection: close\r\n\r\n");
-        EXPECT_EQ("HTTP/1.1 200 OK", statusLine(waiting.readReply())) << host.errors();
-        EXPECT_TRUE(readers[0]->endsAfterDraining()) << host.errors();
-    }
-    // Clients that waited for a place are taken in one at a time: the first,
-    // whose head and body are on their way, keeps the place it was given when
-    // clients that waited behind it are taken in; they take the next place,
-    // or are turned away.
-    for (const char* threads : {"1", "2"}) {
-        SCOPED_TRACE(std::string("an upload waiting first, threads ") + threads);
-        TestHost host({"-ports", "0", "-threads", threads, "-max_connections", "2"});
-        ASSERT_GT(host.port(), 0) << host.errors();
-        const std::vector<std::unique_ptr<Client>> readers = readersJustIn(host, 2);
-        std::unique_ptr<Client> upload = occupy(host, {Hold::Upload});
-        std::vector<std::unique_ptr<Client>> behind;
-        for (int i = 0; i < 3; ++i) behind.push_back(std::make_unique<Client>(host.port()));
-        std::size_t uploaded = kUploadStep;
-        for (int step = 0; step < 80; ++step, uploaded += kUploadStep) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            upload->send(std::string(kUploadStep, 'u'));
-        }
-        upload->send(std::string(kUploadSize - uploaded, 'u'));
-        const std::string echoed = upload->readReply();
-        EXPECT_EQ("HTTP/1.1 200 OK", statusLine(echoed)) << host.errors();
-        EXPECT_EQ(kUploadSize, std::count(echoed.begin(), echoed.end(), 'u'));
-    }
-    // Clients that keep pace never give up their place: a new client past
-    // them waits a few seconds at most, and is then turned away, while they
-    // go on undisturbed.
-    {
-        SCOPED_TRACE("uploads keeping pace");
-        TestHost host({"-ports", "0", "-threads", "1", "-max_connections", "2"});
-        ASSERT_GT(host.port(), 0) << host.errors();
-        const int listening = host.openSockets();
-        std::vector<std::unique_ptr<Client>> uploads;
-        for (int i = 0; i < 2; ++i) {
-            uploads.push_back(occupy(host, {Hold::Upload}));
-            ASSERT_TRUE(host.waitForOpenSockets(listening + i + 1));
-        }
-        std::size_t uploaded = kUploadStep;
-        std::atomic<bool> asking{true};
-        std::thread feed([&] {
-            while (asking && uploaded + kUploadStep < kUploadSize) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-                for (auto& u : uploads) u->send(std::string(kUploadStep, 'u'));
-                uploaded += kUploadStep;
-            }
-        });
-        Client turnedAway(host.port());
-        turnedAway.send("GET /echo HTTP/1.1\r\nConnection: close\r\n\r\n");
-        const std::string reply = turnedAway.readReply();
-        asking = false;
-        feed.join();
-        EXPECT_EQ("", reply);
-        EXPECT_LT(uploaded + kUploadStep, kUploadSize) << "turned away only when the uploads ended";
-        for (auto& u : uploads) {
-            u->send(std::string(kUploadSize - uploaded, 'u'));
-            const std::string echoed = u->readReply();
-            EXPECT_EQ("HTTP/1.1 200 OK", statusLine(echoed)) << host.errors();
-            EXPECT_EQ(kUploadSize, std::count(echoed.begin(), echoed.end(), 'u'));
         }
     }
     for (const char* threads : {"1", "2"}) {
