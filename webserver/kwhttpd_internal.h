@@ -518,6 +518,9 @@ std::time_t parse_http_date(const char* text, std::size_t len);
 // link); `has_entry` tells whether it could be read.
 bool is_forbidden_path(const std::string& path, struct stat* entry = nullptr, bool* has_entry = nullptr);
 void serve_static_path(kwhttpd_conn* conn);
+// Whether the server runs the regular file `path` (its real path) as a
+// program instead of sending it; such a file is never sent, whatever asks.
+bool runs_as_program(const kwhttpd_ctx* ctx, const std::string& path);
 // The type for a name (a URI or an index file name); "text/plain" when
 // neither "mime_types" nor the built-in table knows it.
 std::string lookup_mime_type(const kwhttpd_ctx* ctx, const char* name, std::size_t length);

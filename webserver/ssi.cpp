@@ -23,11 +23,39 @@ constexpr std::size_t kCommandSize = 512;
 
 enum class ReadState { Pass, Tag, Exec, Call };
 
+// Why a file of the page runs no command, includes no program and names
+// nothing outside the root: anyone with upload credentials wrote it, or it is
+// included, at any depth, by a file held to that. Whatever a file holds
+// counts as written by the least trusted page that brought it in.
+enum class Restriction { None, Uploaded, MarkUnreadable, IncludedByRestricted };
+
+Restriction restriction_of(UploadMark mark, Restriction includer)
+{
+    if (mark == UploadMark::present) return Restriction::Uploaded;
+    if (mark == UploadMark::unreadable) return Restriction::MarkUnreadable;
+    return includer == Restriction::None ? Restriction::None : Restriction::IncludedByRestricted;
+}
+
+const char* restriction_text(Restriction why)
+{
+    switch (why) {
+    case Restriction::Uploaded:
+        return "the page was written through PUT";
+    case Restriction::MarkUnreadable:
+        return "the page's upload mark cannot be read";
+    case Restriction::IncludedByRestricted:
+        return "a page that runs no command includes it";
+    case Restriction::None:
+        break;
+    }
+    return "";
+}
+
 struct SsiLevel {
     ReadState state = ReadState::Pass;
     bool output = true;           // the condition of this file
     std::FILE* file = nullptr;
-    UploadMark mark = UploadMark::absent; // not absent: it runs no command
+    Restriction restriction = Restriction::None;
     char tag[kTagSize];
     int nbuf = 0;
     std::string argument;         // of the function being called
@@ -162,13 +190,14 @@ void do_include(kwhttpd_conn* conn, SsiState* ssi, const SsiLevel& level, const 
     ++ssi->includes;
     const kwhttpd_ctx* ctx = conn->ctx;
     const std::string root = ctx->options[OPT_ROOT] ? ctx->options[OPT_ROOT] : ".";
+    const bool restricted = level.restriction != Restriction::None;
     std::string base;   // the name must stay below it; empty: the operator's own name
     std::string prefix; // put before the name
     std::size_t quote = 0;
     if (argument.compare(0, 1, "\"") == 0) {
         quote = 1;
-        // Whoever may upload writes what a page written through PUT names.
-        if (level.mark != UploadMark::absent) base = root;
+        // Whoever may upload writes what a restricted file names.
+        if (restricted) base = root;
     } else if (argument.compare(0, 6, "file=\"") == 0) {
         quote = 6;
         base = conn->path_base;
@@ -178,6 +207,9 @@ void do_include(kwhttpd_conn* conn, SsiState* ssi, const SsiLevel& level, const 
         base = root;
         prefix = root + "/";
     }
+    // An empty root is the file system's: a restricted file's names are
+    // still resolved, so that what they reach is judged by its real path.
+    if (restricted && base.empty()) base = "/";
     const std::size_t end = quote ? argument.find('"', quote) : std::string::npos;
     if (end == std::string::npos) {
         cry(conn, "ssi: bad #include: [%.*s]", level.nbuf, level.tag);
@@ -202,13 +234,20 @@ void do_include(kwhttpd_conn* conn, SsiState* ssi, const SsiLevel& level, const 
         cry(conn, "ssi: fopen(%s): %s", path.c_str(), std::strerror(EACCES));
         return;
     }
+    // A request for a program's name runs it and never shows its file; a
+    // restricted file shows no more. Its real path decides, as for a request.
+    if (restricted && runs_as_program(ctx, opened)) {
+        cry(conn, "ssi: #include of %s refused: it is run as a program, and %s", opened.c_str(),
+            restriction_text(level.restriction));
+        return;
+    }
     UploadMark mark = UploadMark::absent;
     std::FILE* file = open_include(conn, opened, &mark);
     if (file == nullptr) return;
     SsiLevel& next = ssi->levels[++ssi->level];
     next = SsiLevel{};
     next.file = file;
-    next.mark = mark;
+    next.restriction = restriction_of(mark, level.restriction);
 }
 
 void stop_command(SsiLevel* level, bool cut)
@@ -256,11 +295,8 @@ void do_exec(kwhttpd_stream* stream, SsiLevel* level, const std::string& argumen
         cry(conn, "ssi: cannot url_decode: exec(%s)", argument.c_str());
         return;
     }
-    // Anyone with upload credentials could write such a page.
-    if (level->mark != UploadMark::absent) {
-        cry(conn, "ssi: exec(%s) refused: %s", command,
-            level->mark == UploadMark::present ? "the page was written through PUT"
-                                               : "the page's upload mark cannot be read");
+    if (level->restriction != Restriction::None) {
+        cry(conn, "ssi: exec(%s) refused: %s", command, restriction_text(level->restriction));
         return;
     }
     int pipe_fds[2] = {-1, -1};
@@ -462,7 +498,7 @@ void start_ssi_reply(kwhttpd_conn* conn, const std::string& path)
         send_server_error(conn, 500, "SSI open error");
         return;
     }
-    const UploadMark mark = read_upload_mark(conn->ctx, fd);
+    const Restriction restriction = restriction_of(read_upload_mark(conn->ctx, fd), Restriction::None);
     auto* ssi = new (std::nothrow) SsiState;
     if (ssi == nullptr) {
         std::fclose(page);
@@ -470,7 +506,7 @@ void start_ssi_reply(kwhttpd_conn* conn, const std::string& path)
         return;
     }
     ssi->levels[0].file = page;
-    ssi->levels[0].mark = mark;
+    ssi->levels[0].restriction = restriction;
     kwhttpd_stream& loc = conn->loc;
     const std::size_t head = format_bounded(
         loc.io.space(), loc.io.spaceLen(),

@@ -170,7 +170,7 @@ void serve_regular_file(kwhttpd_conn* conn, const std::string& path)
 {
     const kwhttpd_ctx* ctx = conn->ctx;
     const kwhttpd_features& features = kwhttpd_feature_table;
-    if (match_extension_list(path.c_str(), ctx->options[OPT_CGI_EXT])) {
+    if (runs_as_program(ctx, path)) {
         if (features.start_cgi)
             features.start_cgi(conn, path);
         else
@@ -433,6 +433,11 @@ void start_file_reply(kwhttpd_conn* conn, const struct stat& st)
     conn->status = status;
     loc.flags |= FLAG_R | FLAG_NO_WAIT;
     if (conn->method == METHOD_HEAD) finish_stream(&loc); // the head alone
+}
+
+bool runs_as_program(const kwhttpd_ctx* ctx, const std::string& path)
+{
+    return match_extension_list(path.c_str(), ctx->options[OPT_CGI_EXT]);
 }
 
 bool is_forbidden_path(const std::string& path, struct stat* entry, bool* has_entry)

@@ -294,36 +294,60 @@ TEST_F(DigestAuth, IncludesAndUploadsReachOnlyWhatTheClientMay)
     writeFileWithDirectories(root + "/own.shtml", "[<!--#include \"" + secret + "\" -->|"
                                                   "<!--#include virtual=\"/p/page.txt\" -->|"
                                                   "<!--#include file=\"open.txt\" -->]");
-    TestHost host({"-ports", "0", "-root", root, "-auth_realm", "R", "-auth_PUT", put_file});
+    // The operator's programs, under every name the server runs: a request
+    // for one runs it and never shows its source.
+    const std::string program =
+        "#!/bin/sh\n# DB_PASSWORD=s3cret\nprintf 'Content-Type: text/plain\\r\\n\\r\\nran\\n'\n";
+    for (const char* name : {"app.cgi", "Upper.CGI", "run.sh"}) {
+        writeFileWithDirectories(root + "/" + name, program);
+        chmod((root + "/" + name).c_str(), 0755);
+    }
+    ASSERT_EQ(0, symlink("app.cgi", (root + "/src.html").c_str()));
+    // The operator's files that an include page may bring in: a command and
+    // a name outside the root, a file that includes those, and a program.
+    writeFileWithDirectories(root + "/notes.html",
+                             "notes[<!--#exec \"echo notes-ran\" -->|<!--#include \"" + secret + "\" -->]");
+    writeFileWithDirectories(root + "/mid.html", "mid(<!--#include virtual=\"/notes.html\" -->)");
+    writeFileWithDirectories(root + "/progs.html", "progs(<!--#include virtual=\"/app.cgi\" -->)");
+    writeFileWithDirectories(root + "/own-notes.shtml", "[<!--#include virtual=\"/notes.html\" -->]");
+    writeFileWithDirectories(root + "/own-progs.shtml", "[<!--#include virtual=\"/app.cgi\" -->]");
+    // The operator's page that includes a page written through PUT, then
+    // runs a command and includes the operator's notes itself.
+    writeFileWithDirectories(root + "/own-up.shtml", "{<!--#include virtual=\"/up/notes.shtml\" -->|"
+                                                     "<!--#exec \"echo own\" -->|"
+                                                     "<!--#include virtual=\"/notes.html\" -->}");
+    TestHost host({"-ports", "0", "-root", root, "-auth_realm", "R", "-auth_PUT", put_file, "-cgi_ext",
+                   "cgi,pl,php,sh"});
     ASSERT_GT(host.port(), 0) << host.errors();
     const std::string nonce = freshNonce(host);
     ASSERT_FALSE(nonce.empty());
     const DigestCredentials* const none = nullptr;
     const std::string virtual_includes =
         "[<!--#include virtual=\"/p/page.txt\" -->|<!--#include virtual=\"/open.txt\" -->]";
+    const std::string notes_shown = "notes[notes-ran\n|outside secret]";
     const struct {
         const char* method;
         const char* uri;
         const DigestCredentials* who;
         std::string body;
         const char* status;
-        const char* served;  // the reply's body; null: not checked
+        std::string served;  // the reply's body; "-": not checked
         const char* present; // exists below the root afterwards; empty: none
         const char* absent;  // does not exist below the root afterwards
     } cases[] = {
         // Pages written through PUT include only what the client may read, and only below the root.
-        {"PUT", "/up/shadow.shtml", &uploader, "[<!--#include \"" + secret + "\" -->]", "201 Created", nullptr,
+        {"PUT", "/up/shadow.shtml", &uploader, "[<!--#include \"" + secret + "\" -->]", "201 Created", "-",
          "up/shadow.shtml", ""},
         {"GET", "/up/shadow.shtml", none, "", "200 OK", "[]", "", ""},
         {"GET", "/up/shadow.shtml", &user, "", "200 OK", "[]", "", ""},
-        {"PUT", "/up/virtual.shtml", &uploader, virtual_includes, "201 Created", nullptr, "up/virtual.shtml", ""},
+        {"PUT", "/up/virtual.shtml", &uploader, virtual_includes, "201 Created", "-", "up/virtual.shtml", ""},
         {"GET", "/up/virtual.shtml", none, "", "200 OK", "[|open page]", "", ""},
         {"GET", "/up/virtual.shtml", &uploader, "", "200 OK", "[|open page]", "", ""},
         {"GET", "/up/virtual.shtml", &user, "", "200 OK", "[protected page|open page]", "", ""},
-        {"PUT", "/file.shtml", &uploader, "[<!--#include file=\"p/page.txt\" -->]", "201 Created", nullptr,
+        {"PUT", "/file.shtml", &uploader, "[<!--#include file=\"p/page.txt\" -->]", "201 Created", "-",
          "file.shtml", ""},
         {"GET", "/file.shtml", none, "", "200 OK", "[]", "", ""},
-        {"PUT", "/bare.shtml", &uploader, "[<!--#include \"" + root + "/p/page.txt\" -->]", "201 Created", nullptr,
+        {"PUT", "/bare.shtml", &uploader, "[<!--#include \"" + root + "/p/page.txt\" -->]", "201 Created", "-",
          "bare.shtml", ""},
         {"GET", "/bare.shtml", none, "", "200 OK", "[]", "", ""},
         {"GET", "/bare.shtml", &user, "", "200 OK", "[protected page]", "", ""},
@@ -331,23 +355,69 @@ TEST_F(DigestAuth, IncludesAndUploadsReachOnlyWhatTheClientMay)
         // The operator's own page, with and without the credentials of "p".
         {"GET", "/own.shtml", none, "", "200 OK", "[outside secret||open page]", "", ""},
         {"GET", "/own.shtml", &user, "", "200 OK", "[outside secret|protected page|open page]", "", ""},
+        // A page written through PUT includes nothing that a request for the
+        // same name runs as a program, by any name that reaches one.
+        {"GET", "/app.cgi", none, "", "200 OK", "ran\n", "", ""},
+        {"GET", "/src.html", none, "", "200 OK", "ran\n", "", ""},
+        {"GET", "/Upper.CGI", none, "", "200 OK", "ran\n", "", ""},
+        {"GET", "/run.sh", none, "", "200 OK", "ran\n", "", ""},
+        {"PUT", "/up/cgi-virtual.shtml", &uploader, "[<!--#include virtual=\"/app.cgi\" -->]", "201 Created", "-",
+         "", ""},
+        {"GET", "/up/cgi-virtual.shtml", none, "", "200 OK", "[]", "", ""},
+        {"PUT", "/up/cgi-file.shtml", &uploader, "[<!--#include file=\"../app.cgi\" -->]", "201 Created", "-", "",
+         ""},
+        {"GET", "/up/cgi-file.shtml", none, "", "200 OK", "[]", "", ""},
+        {"PUT", "/up/cgi-bare.shtml", &uploader, "[<!--#include \"" + root + "/app.cgi\" -->]", "201 Created", "-",
+         "", ""},
+        {"GET", "/up/cgi-bare.shtml", none, "", "200 OK", "[]", "", ""},
+        {"PUT", "/up/cgi-encoded.shtml", &uploader, "[<!--#include virtual=\"/app%2Ecgi\" -->]", "201 Created",
+         "-", "", ""},
+        {"GET", "/up/cgi-encoded.shtml", none, "", "200 OK", "[]", "", ""},
+        {"PUT", "/up/cgi-cut.shtml", &uploader, "[<!--#include virtual=\"/app.cgi%00.txt\" -->]", "201 Created",
+         "-", "", ""},
+        {"GET", "/up/cgi-cut.shtml", none, "", "200 OK", "[]", "", ""},
+        {"PUT", "/up/cgi-case.shtml", &uploader, "[<!--#include virtual=\"/Upper.CGI\" -->]", "201 Created", "-",
+         "", ""},
+        {"GET", "/up/cgi-case.shtml", none, "", "200 OK", "[]", "", ""},
+        {"PUT", "/up/cgi-configured.shtml", &uploader, "[<!--#include virtual=\"/run.sh\" -->]", "201 Created",
+         "-", "", ""},
+        {"GET", "/up/cgi-configured.shtml", none, "", "200 OK", "[]", "", ""},
+        {"PUT", "/up/cgi-link.shtml", &uploader, "[<!--#include virtual=\"/src.html\" -->]", "201 Created", "-",
+         "", ""},
+        {"GET", "/up/cgi-link.shtml", none, "", "200 OK", "[]", "", ""},
+        // What a page written through PUT includes is held to the same,
+        // however deep and whoever wrote it.
+        {"GET", "/notes.html", none, "", "200 OK", readFile(root + "/notes.html"), "", ""},
+        {"PUT", "/up/notes.shtml", &uploader, "[<!--#include virtual=\"/notes.html\" -->]", "201 Created", "-", "",
+         ""},
+        {"GET", "/up/notes.shtml", none, "", "200 OK", "[notes[|]]", "", ""},
+        {"PUT", "/up/mid.shtml", &uploader, "[<!--#include virtual=\"/mid.html\" -->]", "201 Created", "-", "", ""},
+        {"GET", "/up/mid.shtml", none, "", "200 OK", "[mid(notes[|])]", "", ""},
+        {"PUT", "/up/progs.shtml", &uploader, "[<!--#include virtual=\"/progs.html\" -->]", "201 Created", "-", "",
+         ""},
+        {"GET", "/up/progs.shtml", none, "", "200 OK", "[progs()]", "", ""},
+        // The operator's pages keep their commands and includes, also in the
+        // files they include, and around a page written through PUT.
+        {"GET", "/own-notes.shtml", none, "", "200 OK", "[" + notes_shown + "]", "", ""},
+        {"GET", "/own-progs.shtml", none, "", "200 OK", "[" + program + "]", "", ""},
+        {"GET", "/own-up.shtml", none, "", "200 OK", "{[notes[|]]|own\n|" + notes_shown + "}", "", ""},
         // Every directory an upload makes, writes into or removes from.
-        {"PUT", "/p/newdir/f.txt", &uploader, "x", "401 Unauthorized", nullptr, "", "p/newdir"},
-        {"PUT", "/p/newdir2/sub/f.txt", &uploader, "x", "401 Unauthorized", nullptr, "", "p/newdir2"},
-        {"PUT", "/p/direct.txt", &uploader, "x", "401 Unauthorized", nullptr, "", "p/direct.txt"},
-        {"PUT", "/p/newdir3/", &uploader, "", "401 Unauthorized", nullptr, "", "p/newdir3"},
-        {"DELETE", "/p/page.txt", &uploader, "", "401 Unauthorized", nullptr, "p/page.txt", ""},
-        {"PUT", "/open/new/f.txt", &uploader, "x", "201 Created", nullptr, "open/new/f.txt", ""},
-        {"PUT", "/p/newdir/f.txt", &user, "x", "201 Created", nullptr, "p/newdir/f.txt", ""},
-        {"PUT", "/p/newdir4/", &user, "", "200 OK", nullptr, "p/newdir4", ""},
-        {"DELETE", "/p/newdir4/", &uploader, "", "401 Unauthorized", nullptr, "p/newdir4", ""},
-        {"DELETE", "/p/newdir4/", &user, "", "200 OK", nullptr, "", "p/newdir4"},
+        {"PUT", "/p/newdir/f.txt", &uploader, "x", "401 Unauthorized", "-", "", "p/newdir"},
+        {"PUT", "/p/newdir2/sub/f.txt", &uploader, "x", "401 Unauthorized", "-", "", "p/newdir2"},
+        {"PUT", "/p/direct.txt", &uploader, "x", "401 Unauthorized", "-", "", "p/direct.txt"},
+        {"PUT", "/p/newdir3/", &uploader, "", "401 Unauthorized", "-", "", "p/newdir3"},
+        {"DELETE", "/p/page.txt", &uploader, "", "401 Unauthorized", "-", "p/page.txt", ""},
+        {"PUT", "/open/new/f.txt", &uploader, "x", "201 Created", "-", "open/new/f.txt", ""},
+        {"PUT", "/p/newdir/f.txt", &user, "x", "201 Created", "-", "p/newdir/f.txt", ""},
+        {"PUT", "/p/newdir4/", &user, "", "200 OK", "-", "p/newdir4", ""},
+        {"DELETE", "/p/newdir4/", &uploader, "", "401 Unauthorized", "-", "p/newdir4", ""},
+        {"DELETE", "/p/newdir4/", &user, "", "200 OK", "-", "", "p/newdir4"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.method) + " " + c.uri + (c.who ? " as " + c.who->user : ""));
         const std::string reply = ask(host, nonce, c.method, c.uri, c.who, c.body);
         EXPECT_EQ(std::string("HTTP/1.1 ") + c.status, statusLine(reply)) << reply;
-        if (c.served) {
+        if (c.served != "-") {
             EXPECT_EQ(c.served, body(reply));
         }
         struct stat st {};
@@ -357,6 +427,13 @@ TEST_F(DigestAuth, IncludesAndUploadsReachOnlyWhatTheClientMay)
         if (*c.absent) {
             EXPECT_NE(0, lstat((root + "/" + c.absent).c_str(), &st)) << c.absent;
         }
+    }
+    // The operator reads why each was left out.
+    const std::string errors = host.errors();
+    for (const char* line : {"/app.cgi refused: it is run as a program, and the page was written through PUT",
+                             "/app.cgi refused: it is run as a program, and a page that runs no command includes it",
+                             "ssi: exec(echo notes-ran) refused: a page that runs no command includes it"}) {
+        EXPECT_NE(std::string::npos, errors.find(line)) << line << "\n" << errors;
     }
 }
 
