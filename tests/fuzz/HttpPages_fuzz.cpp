@@ -1,13 +1,16 @@
 // What a CGI program writes and what an include page holds, through the
 // embedded server's socket-free entry. The program is "/bin/cat" over a file
 // holding the input, so no input is ever run; the page is marked as written
-// through PUT, so its commands are refused.
+// through PUT, so its commands are refused, and so are those of every file it
+// includes: nothing of a program's file, of a command's output or of a file
+// outside the root reaches its reply.
 #include "tests/fuzz/FuzzTargets.h"
 
 #include "webserver/kwhttpd.h"
 
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -55,6 +58,30 @@ void echoInput(kwhttpd_arg* arg)
     arg->flags |= KWHTTPD_OUTPUT_DONE;
 }
 
+// Bytes that only a program's file, a command's output or a file outside the
+// root holds: one in a reply to a page without it was brought in from there.
+const struct {
+    char byte;
+    const char* what;
+} kForeignBytes[] = {
+    {'\xf1', "an uploaded page shows no program's file"},
+    {'\xf2', "an uploaded page and what it includes run no command"},
+    {'\xf3', "an uploaded page and what it includes read nothing outside the root"},
+};
+
+// The operator's files beside the uploaded page: a program (also by a link
+// of another name) and notes that run a command and name a file outside the
+// root, which an operator's page may include.
+void operatorFiles(const std::string& root)
+{
+    const std::string outside = root + "-outside.txt";
+    std::ofstream(outside) << "outside\xf3";
+    std::ofstream(root + "/prog.cgi") << "#!/bin/sh\n# \xf1\n";
+    fuzz::require(symlink("prog.cgi", (root + "/link.html").c_str()) == 0, "the link to the program can be made");
+    std::ofstream(root + "/notes.html") << "notes<!--#exec \"printf '\\362'\" -->"
+                                        << "<!--#include \"" << outside << "\" -->";
+}
+
 }  // namespace
 
 namespace fuzz {
@@ -94,6 +121,7 @@ int ssiPage(const std::uint8_t* data, std::size_t size)
         kwhttpd_register_ssi_func(made, "f", condition, nullptr);
         kwhttpd_register_ssi_func(made, "echo", echoInput, nullptr);
         std::ofstream(root + "/inc.html") << "included";
+        operatorFiles(root);
         return made;
     }();
     const std::string input = text(data, size);
@@ -106,6 +134,9 @@ int ssiPage(const std::uint8_t* data, std::size_t size)
     if (input.find('<') == std::string::npos)
         require(bodyOf(reply) == input, "a page without tags is itself", reply);
     require(bodyOf(kwhttpd_serve_bytes(ctx, request, 0)) == bodyOf(reply), "a page reads the same twice", input);
+    for (const auto& foreign : kForeignBytes)
+        if (input.find(foreign.byte) == std::string::npos)
+            require(bodyOf(reply).find(foreign.byte) == std::string::npos, foreign.what, input);
     return 0;
 }
 
