@@ -43,6 +43,16 @@ void credit_pace(kwhttpd_pace& pace, big_int_t bytes)
     pace.bytes = std::min(pace.bytes + bytes, most);
 }
 
+// A local side that ends before the length its reply gave (a file that
+// shrank) leaves the reply short: the connection ends after what was sent,
+// so that the client sees the reply cut instead of waiting for the rest or
+// taking the next reply for it.
+void finish_short_source(kwhttpd_stream* stream)
+{
+    if (stream->content_len != 0 && stream->io.total < stream->content_len) stream->conn->must_close = true;
+    finish_stream(stream);
+}
+
 void read_stream(kwhttpd_stream* stream)
 {
     kwhttpd_conn* conn = stream->conn;
@@ -65,7 +75,10 @@ void read_stream(kwhttpd_stream* stream)
             conn->local_bytes += static_cast<big_int_t>(n);
         }
     } else if (!would_block(n) && !(stream->flags & FLAG_KEEP_OPEN)) {
-        finish_stream(stream);
+        if (stream == &conn->loc)
+            finish_short_source(stream);
+        else
+            finish_stream(stream);
     }
     if (stream == &conn->loc && stream->content_len != 0 && stream->io.total >= stream->content_len)
         finish_stream(stream);

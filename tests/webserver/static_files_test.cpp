@@ -3,6 +3,7 @@
 
 #include "tests/common/CommandOutput.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/TestCertificates.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/Unavailable.h"
 #include "tests/webserver/TestHost.h"
@@ -10,8 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -522,4 +525,99 @@ TEST_F(StaticFiles, ServingLooksAtNothingAboveTheRoot)
     ASSERT_FALSE(lines.empty()) << readFile(trace);
     for (const std::string& line : lines)
         for (const std::string& name : above) EXPECT_EQ(std::string::npos, line.find(name)) << line;
+}
+
+namespace {
+
+// Bytes that differ from their neighbours' at every offset, so that a piece
+// sent twice, left out or sent from the wrong place shows.
+std::string largeData(std::size_t size)
+{
+    std::string data(size, '\0');
+    std::uint32_t x = 2463534242u;
+    for (char& c : data) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        c = static_cast<char>(x >> 24);
+    }
+    return data;
+}
+
+void writeData(const std::string& path, const std::string& data)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << data;
+}
+
+// The host as a large file may meet it: over a plain socket, where the
+// system may refuse to send the file itself (from the start, or after its
+// first call: the tracer answers for the system), and over TLS.
+struct LargeFileHost {
+    const char* name;
+    bool tls;
+    const char* refusal; // what the tracer makes of sendfile, or null
+};
+const LargeFileHost kLargeFileHosts[] = {
+    {"http", false, nullptr},
+    {"http, sendfile refused", false, "sendfile:error=ENOSYS"},
+    {"http, sendfile refused after its first call", false, "sendfile:error=EINVAL:when=2+"},
+    {"https", true, nullptr},
+};
+
+} // namespace
+
+// A file that shrinks while it is sent ends the connection after what it
+// still held: its reply is cut, never kept open as if the rest would come,
+// nor followed by another reply that the client would take for the rest. One
+// that grows is sent at the length its reply gave, and the connection serves
+// the next request.
+TEST_F(StaticFiles, LargeFileThatChangesWhileSent)
+{
+    KW_SKIP_WITHOUT_TOOL("strace");
+    const TestCertificates certs;
+    // Larger than every buffer between the host and the client together.
+    const std::size_t size = 32u << 20;
+    const std::size_t shrunk = 1u << 20;
+    const std::string data = largeData(size);
+    const std::string small = readFile(root + "/file1000");
+    for (const LargeFileHost& h : kLargeFileHosts) {
+        SCOPED_TRACE(h.name);
+        std::vector<std::string> args{"-ports", h.tls ? "0s" : "0", "-root", root};
+        if (h.tls) args.insert(args.end(), {"-ssl_cert", certs.keyAndCertificateFile()});
+        std::vector<std::string> wrapper;
+        if (h.refusal)
+            wrapper = {toolOnPath("strace"), "-f", "-qq", "-e", "trace=sendfile", "-e",
+                       std::string("inject=") + h.refusal, "-o", "/dev/null"};
+        TestHost host(args, "", "", -1, wrapper);
+        ASSERT_GT(host.port(), 0) << host.errors();
+        const Client::Transport transport = h.tls ? Client::Transport::Tls : Client::Transport::Plain;
+        {
+            SCOPED_TRACE("shrinks");
+            writeData(root + "/large.bin", data);
+            // A client that waits for the rest of a reply kept open fails in 5 s.
+            Client client(host.port(), 5, transport);
+            client.send("GET /large.bin HTTP/1.1\r\n\r\n");
+            ASSERT_TRUE(client.receive(65536));
+            ASSERT_EQ(0, truncate((root + "/large.bin").c_str(), static_cast<off_t>(shrunk)));
+            const std::string reply = client.readReply();
+            EXPECT_TRUE(client.ended()) << "the connection stays open after a cut reply";
+            EXPECT_EQ(std::to_string(size), header(reply, "Content-Length"));
+            const std::string got = body(reply);
+            EXPECT_LT(got.size(), size);
+            ASSERT_GE(got.size(), shrunk);
+            EXPECT_TRUE(got.compare(0, shrunk, data, 0, shrunk) == 0);
+        }
+        {
+            SCOPED_TRACE("grows");
+            const std::string before = data.substr(0, 4u << 20);
+            writeData(root + "/large.bin", before);
+            Client client(host.port(), 20, transport);
+            client.send("GET /large.bin HTTP/1.1\r\n\r\n");
+            ASSERT_TRUE(client.receive(65536));
+            std::ofstream(root + "/large.bin", std::ios::binary | std::ios::app) << data.substr(0, 1u << 20);
+            EXPECT_TRUE(body(client.readReply()) == before);
+            client.send("GET /file1000 HTTP/1.1\r\n\r\n");
+            EXPECT_EQ(small, body(client.readReply()));
+        }
+    }
 }
