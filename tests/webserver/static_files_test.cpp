@@ -15,6 +15,7 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -549,6 +550,15 @@ void writeData(const std::string& path, const std::string& data)
     std::ofstream(path, std::ios::binary | std::ios::trunc) << data;
 }
 
+std::string http_date_of(std::time_t when)
+{
+    std::tm utc{};
+    gmtime_r(&when, &utc);
+    char text[64];
+    std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &utc);
+    return text;
+}
+
 // The host as a large file may meet it: over a plain socket, where the
 // system may refuse to send the file itself (from the start, or after its
 // first call: the tracer answers for the system), and over TLS.
@@ -564,7 +574,97 @@ const LargeFileHost kLargeFileHosts[] = {
     {"https", true, nullptr},
 };
 
+// The sum of the results of the named calls in an "strace" output, and how
+// many calls returned more than nothing.
+std::pair<unsigned long long, int> traced(const std::vector<std::string>& lines, const std::string& call)
+{
+    unsigned long long sum = 0;
+    int calls = 0;
+    const std::regex returned("^(?:\\d+ +)?" + call + "\\(.* = (\\d+)$");
+    std::smatch m;
+    for (const std::string& line : lines)
+        if (std::regex_search(line, m, returned) && std::stoull(m[1]) > 0) {
+            sum += std::stoull(m[1]);
+            ++calls;
+        }
+    return {sum, calls};
+}
+
 } // namespace
+
+// A file of many pieces reaches the client byte for byte, whole and in ranges
+// across the pieces, on a kept-alive connection that serves the next request
+// after it; a file that shrinks while it is sent ends the connection after
+// what it still had, and one that grows is sent as it was when asked for.
+TEST_F(StaticFiles, LargeFilesAreSentAsTheyAre)
+{
+    KW_SKIP_WITHOUT_TOOL("strace");
+    const TestCertificates certs;
+    const std::size_t size = (3u << 20) + 12345;
+    const std::string data = largeData(size);
+    writeData(root + "/large.bin", data);
+    const std::string small = readFile(root + "/file1000");
+    struct stat st {};
+    ASSERT_EQ(0, stat((root + "/large.bin").c_str(), &st));
+    const std::string modified = http_date_of(st.st_mtime);
+    const struct {
+        const char* method;
+        const char* headers;
+        const char* status;
+        std::string body; // of a reply that has one
+        std::string content_range;
+    } requests[] = {
+        {"GET", "", "HTTP/1.1 200 OK", data, ""},
+        {"GET", "Range: bytes=65530-300000\r\n", "HTTP/1.1 206 Partial Content", data.substr(65530, 234471),
+         "bytes 65530-300000/" + std::to_string(size)},
+        {"GET", "Range: bytes=1048575-2097152\r\n", "HTTP/1.1 206 Partial Content", data.substr(1048575, 1048578),
+         "bytes 1048575-2097152/" + std::to_string(size)},
+        {"GET", "Range: bytes=-1000001\r\n", "HTTP/1.1 206 Partial Content", data.substr(size - 1000001),
+         "bytes " + std::to_string(size - 1000001) + "-" + std::to_string(size - 1) + "/" + std::to_string(size)},
+        {"HEAD", "", "HTTP/1.1 200 OK", "", ""},
+        {"GET", "If-Modified-Since: %s\r\n", "HTTP/1.1 304 Not Modified", "", ""},
+        {"GET", "Range: bytes=70000-\r\n", "HTTP/1.1 206 Partial Content", data.substr(70000),
+         "bytes 70000-" + std::to_string(size - 1) + "/" + std::to_string(size)},
+    };
+    const Client::Transport plain = Client::Transport::Plain;
+    for (const LargeFileHost& h : kLargeFileHosts) {
+        SCOPED_TRACE(h.name);
+        std::vector<std::string> args{"-ports", h.tls ? "0s" : "0", "-root", root};
+        if (h.tls) args.insert(args.end(), {"-ssl_cert", certs.keyAndCertificateFile()});
+        const std::string trace = dir.path() + "/trace";
+        std::vector<std::string> wrapper;
+        if (h.refusal)
+            wrapper = {toolOnPath("strace"), "-f", "-qq", "-e", "trace=sendfile", "-e",
+                       std::string("inject=") + h.refusal, "-o", trace};
+        TestHost host(args, "", "", -1, wrapper);
+        ASSERT_GT(host.port(), 0) << host.errors();
+        const Client::Transport transport = h.tls ? Client::Transport::Tls : plain;
+
+        // One connection for all, each reply framed right for the next.
+        Client client(host.port(), 20, transport);
+        ASSERT_TRUE(client.connected());
+        for (const auto& r : requests) {
+            SCOPED_TRACE(std::string(r.method) + " " + r.headers);
+            char headers[256];
+            std::snprintf(headers, sizeof headers, r.headers, modified.c_str());
+            client.send(std::string(r.method) + " /large.bin HTTP/1.1\r\n" + headers + "\r\n");
+            const bool bodyless = std::string(r.method) == "HEAD" || std::string(r.status).find("304") != std::string::npos;
+            const std::string reply = bodyless ? client.readHead() : client.readReply();
+            EXPECT_EQ(r.status, statusLine(reply));
+            EXPECT_EQ(r.content_range, header(reply, "Content-Range"));
+            if (!bodyless) {
+                EXPECT_EQ(std::to_string(r.body.size()), header(reply, "Content-Length"));
+                EXPECT_TRUE(body(reply) == r.body) << body(reply).size() << " bytes";
+            }
+        }
+        client.send("GET /file1000 HTTP/1.1\r\n\r\n");
+        EXPECT_EQ(small, body(client.readReply()));
+        if (h.refusal) {
+            host.stop();
+            EXPECT_NE(std::string::npos, readFile(trace).find("(INJECTED)")) << readFile(trace);
+        }
+    }
+}
 
 // A file that shrinks while it is sent ends the connection after what it
 // still held: its reply is cut, never kept open as if the rest would come,
@@ -618,6 +718,48 @@ TEST_F(StaticFiles, LargeFileThatChangesWhileSent)
             EXPECT_TRUE(body(client.readReply()) == before);
             client.send("GET /file1000 HTTP/1.1\r\n\r\n");
             EXPECT_EQ(small, body(client.readReply()));
+        }
+    }
+}
+
+// A large file goes to a plain client by the system's copy from the file to
+// the socket, whole, however often the socket takes only part; over TLS it
+// is read in large pieces, not a few pages at a time.
+TEST_F(StaticFiles, LargeFilesMoveInLargePieces)
+{
+    KW_SKIP_WITHOUT_TOOL("strace");
+    const TestCertificates certs;
+    const std::size_t size = (2u << 20) + 777;
+    const std::string data = largeData(size);
+    writeData(root + "/large.bin", data);
+    for (const bool tls : {false, true}) {
+        SCOPED_TRACE(tls ? "https" : "http");
+        const std::string trace = dir.path() + "/trace";
+        std::vector<std::string> args{"-ports", tls ? "0s" : "0", "-root", root};
+        if (tls) args.insert(args.end(), {"-ssl_cert", certs.keyAndCertificateFile()});
+        TestHost host(args, "", "", -1,
+                      {toolOnPath("strace"), "-f", "-qq", "-e", "trace=%file,read,sendfile", "-o", trace});
+        if (host.port() <= 0) KW_SKIP_UNAVAILABLE("the host does not run under strace here: " << host.errors());
+        const Client::Transport transport = tls ? Client::Transport::Tls : Client::Transport::Plain;
+        auto fetch = [&](const std::string& uri) {
+            Client client(host.port(), 20, transport);
+            client.send("GET " + uri + " HTTP/1.1\r\nConnection: close\r\n\r\n");
+            return client.readReply();
+        };
+        fetch("/kw-trace-start");
+        EXPECT_TRUE(body(fetch("/large.bin")) == data);
+        fetch("/kw-trace-end");
+        host.stop();
+        const std::vector<std::string> lines = traceBetween(readFile(trace), "/kw-trace-start", "/kw-trace-end");
+        const auto [sent, sendfiles] = traced(lines, "sendfile");
+        const auto [read, reads] = traced(lines, "read");
+        if (!tls) {
+            EXPECT_EQ(size, sent);
+            EXPECT_EQ(0, reads) << "no byte of the body passes the host's memory";
+        } else {
+            EXPECT_EQ(0, sendfiles);
+            EXPECT_EQ(size, read);
+            EXPECT_LE(reads, 2 * static_cast<int>(size / (128 * 1024)) + 2) << readFile(trace);
         }
     }
 }
