@@ -217,9 +217,12 @@ class Client {
 public:
     enum class Transport { Plain, Tls };
 
-    explicit Client(int port, int timeout_seconds = 20, Transport transport = Transport::Plain)
+    // `receive_buffer`, when set, fixes the socket's receive buffer (the
+    // system doubles it), so that it cannot grow to hold more of a reply.
+    explicit Client(int port, int timeout_seconds = 20, Transport transport = Transport::Plain, int receive_buffer = 0)
     {
         fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        if (receive_buffer > 0) setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receive_buffer, sizeof receive_buffer);
         timeval tv{timeout_seconds, 0};
         setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
         setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);

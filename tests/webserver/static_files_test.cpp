@@ -675,8 +675,10 @@ TEST_F(StaticFiles, LargeFileThatChangesWhileSent)
 {
     KW_SKIP_WITHOUT_TOOL("strace");
     const TestCertificates certs;
-    // Larger than every buffer between the host and the client together.
-    const std::size_t size = 32u << 20;
+    // Larger than every buffer between the host and the client together: the
+    // host's send buffer (4 MiB at most by default), the client's receive
+    // buffer, fixed below, and a piece of the host's own.
+    const std::size_t size = 16u << 20;
     const std::size_t shrunk = 1u << 20;
     const std::string data = largeData(size);
     const std::string small = readFile(root + "/file1000");
@@ -695,7 +697,7 @@ TEST_F(StaticFiles, LargeFileThatChangesWhileSent)
             SCOPED_TRACE("shrinks");
             writeData(root + "/large.bin", data);
             // A client that waits for the rest of a reply kept open fails in 5 s.
-            Client client(host.port(), 5, transport);
+            Client client(host.port(), 5, transport, 256 * 1024);
             client.send("GET /large.bin HTTP/1.1\r\n\r\n");
             ASSERT_TRUE(client.receive(65536));
             ASSERT_EQ(0, truncate((root + "/large.bin").c_str(), static_cast<off_t>(shrunk)));
@@ -709,7 +711,7 @@ TEST_F(StaticFiles, LargeFileThatChangesWhileSent)
         }
         {
             SCOPED_TRACE("grows");
-            const std::string before = data.substr(0, 4u << 20);
+            const std::string before = data.substr(0, 2u << 20);
             writeData(root + "/large.bin", before);
             Client client(host.port(), 20, transport);
             client.send("GET /large.bin HTTP/1.1\r\n\r\n");
