@@ -5,6 +5,12 @@
 # server once, the order rotating from round to round, so that a machine
 # whose load changes during the run disturbs all sides alike.
 #
+# LARGE=1 measures a 10 MB file instead, to 50 clients at once (wrk -c50),
+# for 1 and 8 server threads over HTTP and TLS: MiB/s and each server's CPU
+# time per MiB. The peer runs twice then: as configured by default (the body
+# passes through its own buffers) and with the system's file-to-socket copy
+# ("sendfile on"); every host figure is given as a share of both.
+#
 # For 1 and 8 server threads, over HTTP and over TLS (one RSA 2048
 # certificate for all, as the web UI makes): keep-alive requests/s (wrk,
 # 3 s a run, median of the rounds) and each server's CPU time per request.
@@ -17,10 +23,11 @@
 # host is also given as a share of the peer's: the median of its shares in
 # the single rounds, with the lowest and highest share beside it.
 #
-# Prerequisites: the Debian packages nginx-light, wrk and openssl, and python3.
+# Prerequisites: the Debian packages nginx-light, wrk, openssl and curl, and python3.
 #
 # Usage: bench/webserver_peer_bench.sh [path/to/kwhttpd_test_host ...]
 #   ROUNDS (default 5) sets the rounds, SECONDS_PER_RUN (default 3) a run's length.
+#   LARGE=1: the 10 MB file only (no latency rounds).
 #   IDLE_CONNECTIONS (default 0) holds that many connections that send
 #   nothing open on every server while the idle latency is measured.
 #   CPUS (for example "2,3") runs the servers, wrk and the latency client on
@@ -43,9 +50,9 @@ server_pin=$pin
 client_pin=$pin
 peer_bin=$(command -v nginx || true)
 [ -n "$peer_bin" ] || [ ! -x /usr/sbin/nginx ] || peer_bin=/usr/sbin/nginx
-for tool in "$peer_bin" "$(command -v wrk || true)" "$(command -v python3 || true)" "$(command -v openssl || true)"; do
+for tool in "$peer_bin" "$(command -v wrk || true)" "$(command -v python3 || true)" "$(command -v openssl || true)" "$(command -v curl || true)"; do
     if [ -z "$tool" ]; then
-        echo "skipped: the peer server, wrk, openssl or python3 is not installed"
+        echo "skipped: the peer server, wrk, openssl, curl or python3 is not installed"
         exit 0
     fi
 done
@@ -57,6 +64,9 @@ for host_bin in "$@"; do
 done
 
 work=$(mktemp -d /tmp/kw-ws-bench-run-XXXXXX)
+# The peer's workers run as another user when the bench runs as root: they
+# must reach the files they serve, or every request of theirs is refused.
+chmod 755 "$work"
 pids=""
 stop_servers() {
     for p in $pids; do kill "$p" 2>/dev/null || true; done
@@ -157,25 +167,31 @@ PY
 
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 head -c 1024 /dev/zero | tr '\0' 'x' > "$work/file.bin"
+large=${LARGE:-0}
+large_size=10485760
+[ "$large" = 0 ] || head -c "$large_size" /dev/urandom > "$work/large.bin"
+chmod 644 "$work"/*.bin
+# Peers: the default configuration, and in the large-file mode the same with
+# the file-to-socket copy.
+peers=1
+[ "$large" = 0 ] || peers=2
 openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 \
     -keyout "$work/tls.key" -out "$work/tls.crt" 2>/dev/null
 cat "$work/tls.key" "$work/tls.crt" > "$work/tls.pem"
 mkdir -p "$work/logs" "$work/tmp"
 
-# The servers of one thread count: side 0 is the peer, side i the i-th host.
-# Each side's ports and process go to $work/side<i>.
-start_servers() {
-    threads=$1
-    shift
-    port=$(free_port)
-    tls_port=$(free_port)
-    cat > "$work/peer.conf" <<CONF
+# The peer of side $side on $port and $tls_port (sendfile on for side 1).
+run_peer() {
+    sendfile=off
+    [ "$side" -eq 0 ] || sendfile=on
+    cat > "$work/peer$side.conf" <<CONF
 worker_processes $threads;
-pid $work/peer.pid;
-error_log $work/logs/error.log;
+pid $work/peer$side.pid;
+error_log $work/logs/error$side.log;
 events { worker_connections 1024; }
 http {
     access_log off;
+    sendfile $sendfile;
     client_body_temp_path $work/tmp;
     server {
         listen 127.0.0.1:$port;
@@ -187,28 +203,72 @@ http {
     }
 }
 CONF
-    $server_pin "$peer_bin" -p "$work" -c "$work/peer.conf" -g 'daemon off;' &
-    echo "$port $tls_port $!" > "$work/side0"
-    pids="$pids $!"
-    wait_for_port "$port"
-    side=1
-    for host_bin in "$@"; do
+    exec $server_pin "$peer_bin" -p "$work" -c "$work/peer$side.conf" -g 'daemon off;'
+}
+
+# The host $host_bin on $port and $tls_port: it serves the files from the
+# same directory, polling every 1000 ms as the web UI does.
+run_host() {
+    exec $server_pin "$host_bin" -ports "$port,${tls_port}s" -ssl_cert "$work/tls.pem" -root "$work" \
+        -threads "$threads" > "$work/host$side.out"
+}
+
+# Starts side $side with the command given on two free ports. Another
+# program may take a port between its choice and the bind: a server that
+# does not come up on both is started again on others.
+launch_side() {
+    for attempt in 1 2 3 4 5; do
         port=$(free_port)
         tls_port=$(free_port)
-        # The host serves the file from the same directory, polling every
-        # 1000 ms as the web UI does.
-        $server_pin "$host_bin" -ports "$port,${tls_port}s" -ssl_cert "$work/tls.pem" -root "$work" -threads "$threads" \
-            > "$work/host$side.out" &
-        echo "$port $tls_port $!" > "$work/side$side"
-        pids="$pids $!"
-        wait_for_port "$port"
+        "$@" &
+        pid=$!
+        if wait_for_port "$port" && wait_for_port "$tls_port" && sleep 0.2 && kill -0 "$pid" 2>/dev/null; then
+            echo "$port $tls_port $pid" > "$work/side$side"
+            pids="$pids $pid"
+            return 0
+        fi
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    echo "side $side did not start" >&2
+    exit 1
+}
+
+# The servers of one thread count: sides 0 .. peers-1 are the peer, the
+# next ones the hosts in order. Each side's ports and process go to
+# $work/side<i>.
+start_servers() {
+    threads=$1
+    shift
+    side=0
+    while [ "$side" -lt "$peers" ]; do
+        launch_side run_peer
+        side=$((side + 1))
+    done
+    for host_bin in "$@"; do
+        launch_side run_host
+        side=$((side + 1))
+    done
+    # A side that does not serve the file whole would be measured for its
+    # refusals.
+    side=0
+    while [ "$side" -lt "$sides" ]; do
+        read -r port tls_port pid < "$work/side$side"
+        for name in file.bin ${large_file:-}; do
+            got=$(curl -s -k -o /dev/null -w '%{http_code} %{size_download}' "http://127.0.0.1:$port/$name") || true
+            if [ "$got" != "200 $(wc -c < "$work/$name")" ]; then
+                echo "side $side does not serve $name whole: $got" >&2
+                exit 1
+            fi
+        done
         side=$((side + 1))
     done
 }
 
-sides=$(($# + 1))
-# Requests/s and CPU ms per request of every side, in rotating turns.
-# Arguments: scheme, wrk threads, wrk connections. A host's share of the
+sides=$(($# + peers))
+# Requests/s and CPU ms per request of every side, in rotating turns (with
+# LARGE=1: MiB/s and CPU ms per MiB).
+# Arguments: scheme, wrk threads, wrk connections. A host's share of a
 # peer's figure is the median of the shares of the single rounds, each taken
 # while the machine's load was the same for both.
 measure_rates() {
@@ -222,36 +282,74 @@ measure_rates() {
             read -r port tls_port pid < "$work/side$side"
             [ "$scheme" = http ] || port=$tls_port
             before=$(server_ticks "$pid")
-            out=$($pin wrk -t"$2" -c"$3" -d"${seconds}s" "$scheme://127.0.0.1:$port/file.bin")
+            out=$($pin wrk -t"$2" -c"$3" -d"${seconds}s" "$scheme://127.0.0.1:$port/$file")
             after=$(server_ticks "$pid")
+            # Requests/s and CPU ms a request; MiB/s and CPU ms a MiB, from
+            # all bytes read (a 10 MB reply may not end within a run).
             echo "$out" | awk -v round="$round" -v side="$side" -v ticks=$((after - before)) -v hz="$(getconf CLK_TCK)" '
-                / requests in / { n = $1 }
-                /^Non-2xx/ { bad = $NF }
+                / requests in / {
+                    n = $1; secs = $4 + 0; amount = $5
+                    scale = amount ~ /TB/ ? 1048576 : amount ~ /GB/ ? 1024 : amount ~ /MB/ ? 1 : amount ~ /KB/ ? 1 / 1024 : 1 / 1048576
+                    mib = (amount + 0) * scale
+                }
+                /Non-2xx/ { bad = $NF }
                 /^Requests\/sec:/ { rps = $2 }
-                END { if (bad) rps = 0; printf "%d %d %s %.4f\n", round, side, rps, n ? ticks * 1000 / hz / n : 0 }' \
+                END {
+                    if (bad) rps = mib = 0
+                    printf "%d %d %s %.4f %.2f %.4f\n", round, side, rps, n ? ticks * 1000 / hz / n : 0,
+                        secs ? mib / secs : 0, mib ? ticks * 1000 / hz / mib : 0
+                }' \
                 >> "$work/rates"
             turn=$((turn + 1))
         done
         round=$((round + 1))
     done
-    python3 - "$work/rates" "$sides" <<'PY'
+    python3 - "$work/rates" "$sides" "$peers" "$large" <<'PY'
 import statistics, sys
 rows = [line.split() for line in open(sys.argv[1])]
-sides = int(sys.argv[2])
-rate = {(int(r), int(s)): float(q) for r, s, q, _ in rows}
-cpu = {(int(r), int(s)): float(c) for r, s, _, c in rows}
+sides, peers, large = int(sys.argv[2]), int(sys.argv[3]), sys.argv[4] != "0"
+# The large file: MiB/s and CPU per MiB; the small one: requests.
+rate = {(int(r[0]), int(r[1])): float(r[4] if large else r[2]) for r in rows}
+cpu = {(int(r[0]), int(r[1])): float(r[5] if large else r[3]) for r in rows}
+unit, per = ("MiB/s", "MiB") if large else ("req/s", "request")
 rounds = sorted({r for r, _ in rate})
+names = ["peer server", "peer, sendfile"][:peers]
 for side in range(sides):
-    name = "peer server" if side == 0 else "test host %d" % side
-    line = "    %-12s %10.0f req/s  %.4f ms CPU/request" % (
-        name, statistics.median(rate[r, side] for r in rounds), statistics.median(cpu[r, side] for r in rounds))
-    if side:
-        line += "   %.2fx of the peer's rate, %.2fx of its CPU" % (
-            statistics.median(rate[r, side] / rate[r, 0] for r in rounds),
-            statistics.median(cpu[r, side] / cpu[r, 0] for r in rounds))
+    name = names[side] if side < peers else "test host %d" % (side - peers + 1)
+    line = "    %-14s %10.0f %s  %.4f ms CPU/%s" % (
+        name, statistics.median(rate[r, side] for r in rounds), unit,
+        statistics.median(cpu[r, side] for r in rounds), per)
+    if side >= peers:
+        for peer in range(peers):
+            line += "   %.2fx of %s's rate, %.2fx its CPU" % (
+                statistics.median(rate[r, side] / rate[r, peer] for r in rounds),
+                "the peer" if peer == 0 else "the sendfile peer",
+                statistics.median(cpu[r, side] / cpu[r, peer] for r in rounds))
     print(line)
 PY
 }
+
+if [ "$large" != 0 ]; then
+    file=large.bin
+    large_file=large.bin
+    echo "10 MB static file, 50 clients, keep-alive, wrk ${seconds} s a run, median of $rounds rounds in rotating turns:"
+    for threads in 1 8; do
+        start_servers "$threads" "$@"
+        for scheme in http https; do
+            echo "  $threads server thread(s), $scheme, wrk -t2 -c50:"
+            measure_rates "$scheme" 2 50
+        done
+        stop_servers
+    done
+    echo "load average before and after: $load_before / $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores${CPUS:+, run on cores $CPUS}"
+    side=1
+    for host_bin in "$@"; do
+        echo "test host $side: $host_bin"
+        side=$((side + 1))
+    done
+    exit 0
+fi
+file=file.bin
 
 echo "1 KB static file, keep-alive, wrk ${seconds} s a run, median of $rounds rounds in rotating turns:"
 for threads in 1 8; do

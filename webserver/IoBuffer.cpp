@@ -69,6 +69,19 @@ void IoBuffer::reserveAll()
     tail_ = 0;
 }
 
+void IoBuffer::reserve(std::size_t n)
+{
+    n = std::min(limit_, std::max(kFirstSize, n));
+    if (n <= size_) return;
+    const std::size_t len = head_ - tail_;
+    std::unique_ptr<char[]> bigger(new char[n]);
+    if (len > 0) std::memcpy(bigger.get(), buf_.get() + tail_, len);
+    buf_ = std::move(bigger);
+    size_ = n;
+    head_ = len;
+    tail_ = 0;
+}
+
 void IoBuffer::incHead(std::size_t n)
 {
     check(n <= size_ - head_, "append beyond the space");

@@ -28,6 +28,9 @@ public:
     void clear();
     // Grows the memory to the whole limit, for a writer that needs all space at once.
     void reserveAll();
+    // Grows the memory to at least `n` bytes (at most the limit), so that a
+    // reader may take a large piece in one call.
+    void reserve(std::size_t n);
     // Drops the memory of an empty buffer.
     void release();
     // Drops it only when it has grown beyond the first block: a connection

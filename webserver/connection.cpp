@@ -43,6 +43,23 @@ void credit_pace(kwhttpd_pace& pace, big_int_t bytes)
     pace.bytes = std::min(pace.bytes + bytes, most);
 }
 
+// Reply bytes the client has yet to take: in the buffer, or still in the
+// file that the local side sends straight to the client's socket.
+bool reply_pending(const kwhttpd_conn* conn)
+{
+    return conn->loc.io.dataLen() > 0 || (conn->loc.flags & FLAG_DIRECT);
+}
+
+// A local side that ends before the length its reply gave (a file that
+// shrank) leaves the reply short: the connection ends after what was sent,
+// so that the client sees the reply cut instead of waiting for the rest or
+// taking the next reply for it.
+void finish_short_source(kwhttpd_stream* stream)
+{
+    if (stream->content_len != 0 && stream->io.total < stream->content_len) stream->conn->must_close = true;
+    finish_stream(stream);
+}
+
 void read_stream(kwhttpd_stream* stream)
 {
     kwhttpd_conn* conn = stream->conn;
@@ -65,20 +82,48 @@ void read_stream(kwhttpd_stream* stream)
             conn->local_bytes += static_cast<big_int_t>(n);
         }
     } else if (!would_block(n) && !(stream->flags & FLAG_KEEP_OPEN)) {
-        finish_stream(stream);
+        if (stream == &conn->loc)
+            finish_short_source(stream);
+        else
+            finish_stream(stream);
     }
     if (stream == &conn->loc && stream->content_len != 0 && stream->io.total >= stream->content_len)
         finish_stream(stream);
+}
+
+// The local side's next bytes go to the client's socket by its class: they
+// count as read from it and written to the client at once.
+int send_direct(kwhttpd_stream* from, kwhttpd_stream* to)
+{
+    kwhttpd_conn* conn = from->conn;
+    // The socket took all it could at the last call: until the poll call
+    // says it takes more, another would only be refused.
+    if (!(conn->revents & (POLLOUT | POLLERR | POLLHUP))) {
+        errno = EAGAIN;
+        return -1;
+    }
+    const int n = from->io_class->send(from, to, from->content_len - from->io.total);
+    if (n > 0) {
+        from->io.total += static_cast<big_int_t>(n);
+        conn->local_bytes += static_cast<big_int_t>(n);
+        if (from->io.total >= from->content_len) finish_stream(from);
+    } else if (n == 0) {
+        finish_short_source(from);
+        errno = EAGAIN; // nothing went, and the client is not at fault
+        return -1;
+    }
+    return n;
 }
 
 void write_stream(kwhttpd_stream* from, kwhttpd_stream* to)
 {
     kwhttpd_conn* conn = from->conn;
     const bool to_body_sink = to == &conn->loc;
+    const bool direct = !to_body_sink && from->io.dataLen() == 0 && (from->flags & FLAG_DIRECT);
     const std::size_t len = to_body_sink ? body_available(conn) : from->io.dataLen();
-    const int n = to->io_class->write(to, from->io.data(), len);
+    const int n = direct ? send_direct(from, to) : to->io_class->write(to, from->io.data(), len);
     if (n > 0) {
-        from->io.incTail(static_cast<std::size_t>(n));
+        if (!direct) from->io.incTail(static_cast<std::size_t>(n));
         if (to_body_sink) {
             conn->body_consumed += static_cast<big_int_t>(n);
         } else {
@@ -93,7 +138,7 @@ void write_stream(kwhttpd_stream* from, kwhttpd_stream* to)
     // The client's pace counts from the first write its socket would not take
     // whole: until then its buffers took the reply, not the client.
     kwhttpd_pace& pace = conn->reply_pace;
-    if (from->io.dataLen() == 0)
+    if (!reply_pending(conn))
         pace = kwhttpd_pace{};
     else if (pace.since_ms == 0)
         pace.since_ms = monotonic_ms();
@@ -233,7 +278,7 @@ bool body_waits_on_client(const kwhttpd_conn* conn)
 
 bool reply_waits_on_client(const kwhttpd_conn* conn)
 {
-    return conn->reply_pace.since_ms && conn->loc.io.dataLen() > 0 && !(conn->loc.flags & FLAG_HELD) &&
+    return conn->reply_pace.since_ms && reply_pending(conn) && !(conn->loc.flags & FLAG_HELD) &&
            conn->rem.io_class;
 }
 
@@ -434,7 +479,7 @@ void finish_stream(kwhttpd_stream* stream)
 {
     if (stream->io_class && stream->io_class->close) stream->io_class->close(stream);
     stream->io_class = nullptr;
-    stream->flags &= ~(FLAG_R | FLAG_W | FLAG_NO_WAIT | FLAG_IDLE);
+    stream->flags &= ~(FLAG_R | FLAG_W | FLAG_NO_WAIT | FLAG_IDLE | FLAG_DIRECT);
     stream->flags |= FLAG_FINISHED;
 }
 
@@ -474,7 +519,7 @@ bool connection_step(kwhttpd_conn* conn, bool remote_ready, bool local_ready)
         if (body_available(conn) > 0 && (loc.flags & FLAG_W) && !(loc.flags & FLAG_IDLE) && loc.io_class &&
             loc.io_class->write)
             write_stream(&rem, &loc);
-        if (loc.io.dataLen() > 0 && rem.io_class && !(loc.flags & FLAG_HELD)) write_stream(&loc, &rem);
+        if (reply_pending(conn) && rem.io_class && !(loc.flags & FLAG_HELD)) write_stream(&loc, &rem);
 
         if (monotonic_ms() >= connection_deadline(conn) && !handle_timeout(conn)) return false;
         const bool request_over = (rem.flags & FLAG_FINISHED) || ((loc.flags & FLAG_FINISHED) && loc.io.dataLen() == 0);
@@ -512,7 +557,7 @@ int connection_wait_fd(const kwhttpd_conn* conn, short* events)
     *events = 0;
     if (!remote_is_socket(conn)) return -1;
     if (conn->linger_until_ms || conn->rem.io.hasSpace()) *events |= POLLIN;
-    if (!conn->linger_until_ms && conn->loc.io.dataLen() > 0 && !(conn->loc.flags & FLAG_HELD)) *events |= POLLOUT;
+    if (!conn->linger_until_ms && reply_pending(conn) && !(conn->loc.flags & FLAG_HELD)) *events |= POLLOUT;
     return conn->rem.chan.sock;
 }
 

@@ -107,14 +107,26 @@ int read_ssl(kwhttpd_stream* stream, char* buf, std::size_t len)
     return static_cast<int>(total);
 }
 
+// A write returns after one record (partial writes are on): records are
+// written while the socket takes them, so that a large piece leaves in one
+// call.
 int write_ssl(kwhttpd_stream* stream, const char* data, std::size_t len)
 {
     SSL* tls = tls_of(stream);
-    ERR_clear_error();
-    const int n = SSL_write(tls, data, static_cast<int>(std::min<std::size_t>(len, INT32_MAX)));
-    if (n > 0) return n;
-    errno = wants_more_io(tls, n) ? EAGAIN : EPIPE;
-    return -1;
+    len = std::min<std::size_t>(len, INT32_MAX);
+    std::size_t total = 0;
+    while (total < len) {
+        ERR_clear_error();
+        const int n = SSL_write(tls, data + total, static_cast<int>(len - total));
+        if (n > 0) {
+            total += static_cast<std::size_t>(n);
+            continue;
+        }
+        if (total > 0) break;
+        errno = wants_more_io(tls, n) ? EAGAIN : EPIPE;
+        return -1;
+    }
+    return static_cast<int>(total);
 }
 
 void close_ssl(kwhttpd_stream* stream)

@@ -104,6 +104,10 @@ enum : unsigned {
     // new request data, freed reply space or a wake-up, so that the poll call
     // can wait instead of spinning.
     FLAG_IDLE = 0x100,
+    // The reply's body goes from the local side's descriptor straight to the
+    // client's socket, by the class's `send` (a file by sendfile), once the
+    // head in the buffer has gone; nothing of the body passes the buffer.
+    FLAG_DIRECT = 0x200,
 };
 
 // An I/O class: a data source or sink behind a stream.
@@ -115,6 +119,11 @@ struct kwhttpd_io_class {
     // Bytes the class holds decoded but not yet read, which no poll call
     // announces; null when it holds none.
     std::size_t (*pending)(const kwhttpd_stream*);
+    // Sends up to `len` of the source's next bytes to the plain socket of the
+    // client stream `to` itself, as a write does (-1 with EAGAIN: none
+    // taken); null when the class cannot. A source that cannot any more
+    // (the system refuses it) clears FLAG_DIRECT and is read as usual.
+    int (*send)(kwhttpd_stream* from, kwhttpd_stream* to, std::size_t len) = nullptr;
 };
 
 extern const kwhttpd_io_class io_socket;

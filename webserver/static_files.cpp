@@ -6,12 +6,15 @@
 #include "webserver/kwhttpd_internal.h"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -44,9 +47,64 @@ bool has_extension(const char* name, std::size_t length, const char* extension, 
            compare_nocase(name + length - ext_length, extension, ext_length) == 0;
 }
 
+// A body of this size or more goes from the file to a plain client socket
+// without passing the reply buffer; a smaller one goes with the head in one
+// write.
+constexpr big_int_t kDirectFrom = 65536;
+// The piece of a body that does pass the buffer (over TLS, or where the
+// system refuses the direct way): one read and as many writes as the
+// client's socket takes.
+constexpr std::size_t kFilePiece = 131072;
+
 int read_file(kwhttpd_stream* stream, char* buf, std::size_t len)
 {
+    // The next piece is read once the last has gone: topping up a buffer that
+    // still holds unsent bytes would move them first. Until the client's
+    // socket has taken some, the source waits.
+    if (stream->io.dataLen() > 0 && stream->io.total > static_cast<big_int_t>(stream->headers_len)) {
+        stream->flags |= FLAG_IDLE;
+        errno = EAGAIN;
+        return -1;
+    }
     return static_cast<int>(read(stream->chan.sock, buf, len));
+}
+
+// sendfile has no MSG_NOSIGNAL: to a client that has gone it raises SIGPIPE,
+// which ends a process that does not ignore it. The signal is held back for
+// this thread during the call, and one that the call raised is taken back.
+ssize_t sendfile_without_sigpipe(int sock, int fd, std::size_t count)
+{
+    sigset_t pipe_signal, previous, pending;
+    sigemptyset(&pipe_signal);
+    sigaddset(&pipe_signal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe_signal, &previous);
+    // One that was already held back for the caller stays the caller's.
+    const bool blocked_before = sigismember(&previous, SIGPIPE) == 1;
+    const bool pending_before = blocked_before && sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+    const ssize_t n = sendfile(sock, fd, nullptr, count);
+    const int error = errno;
+    if (n < 0 && error == EPIPE && !pending_before) {
+        const timespec no_wait{0, 0};
+        while (sigtimedwait(&pipe_signal, nullptr, &no_wait) == SIGPIPE) {
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    errno = error;
+    return n;
+}
+
+int send_file(kwhttpd_stream* from, kwhttpd_stream* to, std::size_t len)
+{
+    const ssize_t n = sendfile_without_sigpipe(to->chan.sock, from->chan.sock, std::min<std::size_t>(len, 1U << 30));
+    if (n < 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // Not for this file or on this system: the rest is read and written
+        // from where the file's offset stands.
+        from->flags = (from->flags & ~FLAG_DIRECT) | FLAG_R | FLAG_NO_WAIT;
+        from->io.reserve(kFilePiece);
+        errno = EAGAIN;
+        return -1;
+    }
+    return static_cast<int>(n);
 }
 
 void close_file(kwhttpd_stream* stream)
@@ -55,7 +113,7 @@ void close_file(kwhttpd_stream* stream)
     stream->chan.sock = -1;
 }
 
-const kwhttpd_io_class io_file = {"file", read_file, nullptr, close_file, nullptr};
+const kwhttpd_io_class io_file = {"file", read_file, nullptr, close_file, nullptr, send_file};
 
 // The byte range the Range header asks for. Only one "bytes=" range is
 // honoured; a list or a header that is not a byte range gets the whole file.
@@ -431,8 +489,17 @@ void start_file_reply(kwhttpd_conn* conn, const struct stat& st)
     // and exactly `length` body bytes.
     loc.content_len = head + length;
     conn->status = status;
-    loc.flags |= FLAG_R | FLAG_NO_WAIT;
-    if (conn->method == METHOD_HEAD) finish_stream(&loc); // the head alone
+    if (conn->method == METHOD_HEAD) {
+        finish_stream(&loc); // the head alone
+        return;
+    }
+    // A body over TLS passes the buffer to be encrypted.
+    if (length >= kDirectFrom && conn->rem.io_class == &io_socket) {
+        loc.flags |= FLAG_DIRECT;
+    } else {
+        loc.io.reserve(head + static_cast<std::size_t>(std::min<big_int_t>(length, kFilePiece)));
+        loc.flags |= FLAG_R | FLAG_NO_WAIT;
+    }
 }
 
 bool runs_as_program(const kwhttpd_ctx* ctx, const std::string& path)

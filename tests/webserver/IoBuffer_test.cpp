@@ -48,6 +48,30 @@ TEST(IoBuffer, ReserveAllKeepsTheData)
     EXPECT_EQ("yz", std::string(io.data(), io.dataLen()));
 }
 
+TEST(IoBuffer, ReserveGrowsWithinTheLimitAndKeepsTheData)
+{
+    const struct {
+        std::size_t reserve;
+        std::size_t capacity; // afterwards
+    } cases[] = {
+        {131072, 131072},
+        {1, 4096},        // never below the first block
+        {1 << 21, 1 << 20}, // never beyond the limit
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reserve);
+        IoBuffer io(1 << 20);
+        std::memcpy(io.space(), "abcd", 4);
+        io.incHead(4);
+        io.incTail(1);
+        io.reserve(c.reserve);
+        EXPECT_EQ(c.capacity, io.capacity());
+        EXPECT_EQ("bcd", std::string(io.data(), io.dataLen()));
+        EXPECT_GE(io.spaceLen(), c.capacity - 4);
+        EXPECT_EQ(4u, io.total);
+    }
+}
+
 TEST(IoBuffer, TrimKeepsOnlyTheFirstBlock)
 {
     IoBuffer small(1 << 20);

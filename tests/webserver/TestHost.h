@@ -8,6 +8,9 @@
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestPaths.h"
 
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+
 #include <arpa/inet.h>
 #include <dirent.h>
 #include <fcntl.h>
@@ -207,12 +210,19 @@ private:
     std::string err_path_;
 };
 
-// A client connection with a receive time-out, so that no test hangs.
+// A client connection with a receive time-out, so that no test hangs; over
+// TLS when asked (the host's certificate is not checked: the tests that
+// check it use the real tools).
 class Client {
 public:
-    explicit Client(int port, int timeout_seconds = 20)
+    enum class Transport { Plain, Tls };
+
+    // `receive_buffer`, when set, fixes the socket's receive buffer (the
+    // system doubles it), so that it cannot grow to hold more of a reply.
+    explicit Client(int port, int timeout_seconds = 20, Transport transport = Transport::Plain, int receive_buffer = 0)
     {
         fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        if (receive_buffer > 0) setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receive_buffer, sizeof receive_buffer);
         timeval tv{timeout_seconds, 0};
         setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
         setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
@@ -221,8 +231,18 @@ public:
         a.sin_port = htons(static_cast<uint16_t>(port));
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         connected_ = connect(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+        if (connected_ && transport == Transport::Tls) {
+            tls_context_ = SSL_CTX_new(TLS_client_method());
+            tls_ = tls_context_ ? SSL_new(tls_context_) : nullptr;
+            connected_ = tls_ && SSL_set_fd(tls_, fd_) == 1 && SSL_connect(tls_) == 1;
+        }
     }
-    ~Client() { close(fd_); }
+    ~Client()
+    {
+        SSL_free(tls_);
+        SSL_CTX_free(tls_context_);
+        close(fd_);
+    }
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
 
@@ -234,9 +254,24 @@ public:
     void send(const std::string& data, std::size_t piece = 0)
     {
         const std::size_t step = piece == 0 ? data.size() : piece;
-        for (std::size_t at = 0; at < data.size(); at += step)
-            if (::send(fd_, data.data() + at, std::min(step, data.size() - at), MSG_NOSIGNAL) < 0) return;
+        for (std::size_t at = 0; at < data.size(); at += step) {
+            const std::size_t n = std::min(step, data.size() - at);
+            if (tls_ ? SSL_write(tls_, data.data() + at, static_cast<int>(n)) <= 0
+                     : ::send(fd_, data.data() + at, n, MSG_NOSIGNAL) < 0)
+                return;
+        }
     }
+    // Reads until at least `bytes` have come since the last reply taken
+    // (kept for the next readReply); false when the stream ends first.
+    bool receive(std::size_t bytes)
+    {
+        while (buffer_.size() < bytes)
+            if (!fill()) return false;
+        return true;
+    }
+    // The last read found the end of the stream (a close or a reset by the
+    // server), not a time-out.
+    bool ended() const { return ended_; }
     // One reply: the head, then Content-Length bytes of body, or everything
     // up to the end of the stream when there is no length.
     std::string readReply()
@@ -256,6 +291,15 @@ public:
         while (buffer_.size() < head_end + length)
             if (!fill()) break;
         return take(std::min(buffer_.size(), head_end + length));
+    }
+    // The head of a reply that has no body whatever it says (a HEAD, a 304);
+    // empty when the stream ends first.
+    std::string readHead()
+    {
+        std::size_t head_end = std::string::npos;
+        while ((head_end = buffer_.find("\r\n\r\n")) == std::string::npos)
+            if (!fill()) return "";
+        return take(head_end + 4);
     }
     // True when the server closed the connection (and sent nothing more); a
     // read that times out is no close.
@@ -291,8 +335,17 @@ private:
     bool fill()
     {
         char chunk[65536];
-        const ssize_t n = recv(fd_, chunk, sizeof chunk, 0);
-        if (n <= 0) return false;
+        errno = 0;
+        const ssize_t n = tls_ ? SSL_read(tls_, chunk, sizeof chunk) : recv(fd_, chunk, sizeof chunk, 0);
+        if (n <= 0) {
+            // A TLS stream ends with the close notification, or without it
+            // when the server cuts the connection.
+            const int tls_error = tls_ ? SSL_get_error(tls_, static_cast<int>(n)) : SSL_ERROR_NONE;
+            ended_ = n == 0 || errno == ECONNRESET || tls_error == SSL_ERROR_ZERO_RETURN ||
+                     (tls_error == SSL_ERROR_SSL && errno == 0) || (tls_error == SSL_ERROR_SYSCALL && errno == 0);
+            ERR_clear_error();
+            return false;
+        }
         buffer_.append(chunk, static_cast<std::size_t>(n));
         return true;
     }
@@ -305,6 +358,9 @@ private:
 
     int fd_ = -1;
     bool connected_ = false;
+    bool ended_ = false;
+    SSL_CTX* tls_context_ = nullptr;
+    SSL* tls_ = nullptr;
     std::string buffer_;
 };
 

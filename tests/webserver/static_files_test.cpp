@@ -3,6 +3,7 @@
 
 #include "tests/common/CommandOutput.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/TestCertificates.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/Unavailable.h"
 #include "tests/webserver/TestHost.h"
@@ -10,8 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -522,4 +526,242 @@ TEST_F(StaticFiles, ServingLooksAtNothingAboveTheRoot)
     ASSERT_FALSE(lines.empty()) << readFile(trace);
     for (const std::string& line : lines)
         for (const std::string& name : above) EXPECT_EQ(std::string::npos, line.find(name)) << line;
+}
+
+namespace {
+
+// Bytes that differ from their neighbours' at every offset, so that a piece
+// sent twice, left out or sent from the wrong place shows.
+std::string largeData(std::size_t size)
+{
+    std::string data(size, '\0');
+    std::uint32_t x = 2463534242u;
+    for (char& c : data) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        c = static_cast<char>(x >> 24);
+    }
+    return data;
+}
+
+void writeData(const std::string& path, const std::string& data)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << data;
+}
+
+std::string http_date_of(std::time_t when)
+{
+    std::tm utc{};
+    gmtime_r(&when, &utc);
+    char text[64];
+    std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &utc);
+    return text;
+}
+
+// The host as a large file may meet it: over a plain socket, where the
+// system may refuse to send the file itself (from the start, or after its
+// first call: the tracer answers for the system), and over TLS.
+struct LargeFileHost {
+    const char* name;
+    bool tls;
+    const char* refusal; // what the tracer makes of sendfile, or null
+};
+const LargeFileHost kLargeFileHosts[] = {
+    {"http", false, nullptr},
+    {"http, sendfile refused", false, "sendfile:error=ENOSYS"},
+    {"http, sendfile refused after its first call", false, "sendfile:error=EINVAL:when=2+"},
+    {"https", true, nullptr},
+};
+
+// The sum of the results of the named calls in an "strace" output, and how
+// many calls returned more than nothing.
+std::pair<unsigned long long, int> traced(const std::vector<std::string>& lines, const std::string& call)
+{
+    unsigned long long sum = 0;
+    int calls = 0;
+    const std::regex returned("^(?:\\d+ +)?" + call + "\\(.* = (\\d+)$");
+    std::smatch m;
+    for (const std::string& line : lines)
+        if (std::regex_search(line, m, returned) && std::stoull(m[1]) > 0) {
+            sum += std::stoull(m[1]);
+            ++calls;
+        }
+    return {sum, calls};
+}
+
+} // namespace
+
+// A file of many pieces reaches the client byte for byte, whole and in ranges
+// across the pieces, on a kept-alive connection that serves the next request
+// after it; a file that shrinks while it is sent ends the connection after
+// what it still had, and one that grows is sent as it was when asked for.
+TEST_F(StaticFiles, LargeFilesAreSentAsTheyAre)
+{
+    KW_SKIP_WITHOUT_TOOL("strace");
+    const TestCertificates certs;
+    const std::size_t size = (3u << 20) + 12345;
+    const std::string data = largeData(size);
+    writeData(root + "/large.bin", data);
+    const std::string small = readFile(root + "/file1000");
+    struct stat st {};
+    ASSERT_EQ(0, stat((root + "/large.bin").c_str(), &st));
+    const std::string modified = http_date_of(st.st_mtime);
+    const struct {
+        const char* method;
+        const char* headers;
+        const char* status;
+        std::string body; // of a reply that has one
+        std::string content_range;
+    } requests[] = {
+        {"GET", "", "HTTP/1.1 200 OK", data, ""},
+        {"GET", "Range: bytes=65530-300000\r\n", "HTTP/1.1 206 Partial Content", data.substr(65530, 234471),
+         "bytes 65530-300000/" + std::to_string(size)},
+        {"GET", "Range: bytes=1048575-2097152\r\n", "HTTP/1.1 206 Partial Content", data.substr(1048575, 1048578),
+         "bytes 1048575-2097152/" + std::to_string(size)},
+        {"GET", "Range: bytes=-1000001\r\n", "HTTP/1.1 206 Partial Content", data.substr(size - 1000001),
+         "bytes " + std::to_string(size - 1000001) + "-" + std::to_string(size - 1) + "/" + std::to_string(size)},
+        {"HEAD", "", "HTTP/1.1 200 OK", "", ""},
+        {"GET", "If-Modified-Since: %s\r\n", "HTTP/1.1 304 Not Modified", "", ""},
+        {"GET", "Range: bytes=70000-\r\n", "HTTP/1.1 206 Partial Content", data.substr(70000),
+         "bytes 70000-" + std::to_string(size - 1) + "/" + std::to_string(size)},
+    };
+    const Client::Transport plain = Client::Transport::Plain;
+    for (const LargeFileHost& h : kLargeFileHosts) {
+        SCOPED_TRACE(h.name);
+        std::vector<std::string> args{"-ports", h.tls ? "0s" : "0", "-root", root};
+        if (h.tls) args.insert(args.end(), {"-ssl_cert", certs.keyAndCertificateFile()});
+        const std::string trace = dir.path() + "/trace";
+        std::vector<std::string> wrapper;
+        if (h.refusal)
+            wrapper = {toolOnPath("strace"), "-f", "-qq", "-e", "trace=sendfile", "-e",
+                       std::string("inject=") + h.refusal, "-o", trace};
+        TestHost host(args, "", "", -1, wrapper);
+        ASSERT_GT(host.port(), 0) << host.errors();
+        const Client::Transport transport = h.tls ? Client::Transport::Tls : plain;
+
+        // One connection for all, each reply framed right for the next.
+        Client client(host.port(), 20, transport);
+        ASSERT_TRUE(client.connected());
+        for (const auto& r : requests) {
+            SCOPED_TRACE(std::string(r.method) + " " + r.headers);
+            char headers[256];
+            std::snprintf(headers, sizeof headers, r.headers, modified.c_str());
+            client.send(std::string(r.method) + " /large.bin HTTP/1.1\r\n" + headers + "\r\n");
+            const bool bodyless = std::string(r.method) == "HEAD" || std::string(r.status).find("304") != std::string::npos;
+            const std::string reply = bodyless ? client.readHead() : client.readReply();
+            EXPECT_EQ(r.status, statusLine(reply));
+            EXPECT_EQ(r.content_range, header(reply, "Content-Range"));
+            if (!bodyless) {
+                EXPECT_EQ(std::to_string(r.body.size()), header(reply, "Content-Length"));
+                EXPECT_TRUE(body(reply) == r.body) << body(reply).size() << " bytes";
+            }
+        }
+        client.send("GET /file1000 HTTP/1.1\r\n\r\n");
+        EXPECT_EQ(small, body(client.readReply()));
+        if (h.refusal) {
+            host.stop();
+            EXPECT_NE(std::string::npos, readFile(trace).find("(INJECTED)")) << readFile(trace);
+        }
+    }
+}
+
+// A file that shrinks while it is sent ends the connection after what it
+// still held: its reply is cut, never kept open as if the rest would come,
+// nor followed by another reply that the client would take for the rest. One
+// that grows is sent at the length its reply gave, and the connection serves
+// the next request.
+TEST_F(StaticFiles, LargeFileThatChangesWhileSent)
+{
+    KW_SKIP_WITHOUT_TOOL("strace");
+    const TestCertificates certs;
+    // Larger than every buffer between the host and the client together: the
+    // host's send buffer (4 MiB at most by default), the client's receive
+    // buffer, fixed below, and a piece of the host's own.
+    const std::size_t size = 16u << 20;
+    const std::size_t shrunk = 1u << 20;
+    const std::string data = largeData(size);
+    const std::string small = readFile(root + "/file1000");
+    for (const LargeFileHost& h : kLargeFileHosts) {
+        SCOPED_TRACE(h.name);
+        std::vector<std::string> args{"-ports", h.tls ? "0s" : "0", "-root", root};
+        if (h.tls) args.insert(args.end(), {"-ssl_cert", certs.keyAndCertificateFile()});
+        std::vector<std::string> wrapper;
+        if (h.refusal)
+            wrapper = {toolOnPath("strace"), "-f", "-qq", "-e", "trace=sendfile", "-e",
+                       std::string("inject=") + h.refusal, "-o", "/dev/null"};
+        TestHost host(args, "", "", -1, wrapper);
+        ASSERT_GT(host.port(), 0) << host.errors();
+        const Client::Transport transport = h.tls ? Client::Transport::Tls : Client::Transport::Plain;
+        {
+            SCOPED_TRACE("shrinks");
+            writeData(root + "/large.bin", data);
+            // A client that waits for the rest of a reply kept open fails in 5 s.
+            Client client(host.port(), 5, transport, 256 * 1024);
+            client.send("GET /large.bin HTTP/1.1\r\n\r\n");
+            ASSERT_TRUE(client.receive(65536));
+            ASSERT_EQ(0, truncate((root + "/large.bin").c_str(), static_cast<off_t>(shrunk)));
+            const std::string reply = client.readReply();
+            EXPECT_TRUE(client.ended()) << "the connection stays open after a cut reply";
+            EXPECT_EQ(std::to_string(size), header(reply, "Content-Length"));
+            const std::string got = body(reply);
+            EXPECT_LT(got.size(), size);
+            ASSERT_GE(got.size(), shrunk);
+            EXPECT_TRUE(got.compare(0, shrunk, data, 0, shrunk) == 0);
+        }
+        {
+            SCOPED_TRACE("grows");
+            const std::string before = data.substr(0, 2u << 20);
+            writeData(root + "/large.bin", before);
+            Client client(host.port(), 20, transport);
+            client.send("GET /large.bin HTTP/1.1\r\n\r\n");
+            ASSERT_TRUE(client.receive(65536));
+            std::ofstream(root + "/large.bin", std::ios::binary | std::ios::app) << data.substr(0, 1u << 20);
+            EXPECT_TRUE(body(client.readReply()) == before);
+            client.send("GET /file1000 HTTP/1.1\r\n\r\n");
+            EXPECT_EQ(small, body(client.readReply()));
+        }
+    }
+}
+
+// A large file goes to a plain client by the system's copy from the file to
+// the socket, whole, however often the socket takes only part; over TLS it
+// is read in large pieces, not a few pages at a time.
+TEST_F(StaticFiles, LargeFilesMoveInLargePieces)
+{
+    KW_SKIP_WITHOUT_TOOL("strace");
+    const TestCertificates certs;
+    const std::size_t size = (2u << 20) + 777;
+    const std::string data = largeData(size);
+    writeData(root + "/large.bin", data);
+    for (const bool tls : {false, true}) {
+        SCOPED_TRACE(tls ? "https" : "http");
+        const std::string trace = dir.path() + "/trace";
+        std::vector<std::string> args{"-ports", tls ? "0s" : "0", "-root", root};
+        if (tls) args.insert(args.end(), {"-ssl_cert", certs.keyAndCertificateFile()});
+        TestHost host(args, "", "", -1,
+                      {toolOnPath("strace"), "-f", "-qq", "-e", "trace=%file,read,sendfile", "-o", trace});
+        if (host.port() <= 0) KW_SKIP_UNAVAILABLE("the host does not run under strace here: " << host.errors());
+        const Client::Transport transport = tls ? Client::Transport::Tls : Client::Transport::Plain;
+        auto fetch = [&](const std::string& uri) {
+            Client client(host.port(), 20, transport);
+            client.send("GET " + uri + " HTTP/1.1\r\nConnection: close\r\n\r\n");
+            return client.readReply();
+        };
+        fetch("/kw-trace-start");
+        EXPECT_TRUE(body(fetch("/large.bin")) == data);
+        fetch("/kw-trace-end");
+        host.stop();
+        const std::vector<std::string> lines = traceBetween(readFile(trace), "/kw-trace-start", "/kw-trace-end");
+        const auto [sent, sendfiles] = traced(lines, "sendfile");
+        const auto [read, reads] = traced(lines, "read");
+        if (!tls) {
+            EXPECT_EQ(size, sent);
+            EXPECT_EQ(0, reads) << "no byte of the body passes the host's memory";
+        } else {
+            EXPECT_EQ(0, sendfiles);
+            EXPECT_EQ(size, read);
+            EXPECT_LE(reads, 2 * static_cast<int>(size / (128 * 1024)) + 2) << readFile(trace);
+        }
+    }
 }
