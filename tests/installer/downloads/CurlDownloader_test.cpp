@@ -15,6 +15,8 @@
 #include <curl/curl.h>
 #include <dlfcn.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <sstream>
 #include <streambuf>
 
@@ -442,4 +444,48 @@ TEST_F(CurlDownloaderTest, DownloadUrlFetchesIntoMemory)
         expectError([&] { downloadUrl("file://" + root.path() + "/dir/file.bin"); }, {4, 1, 1, 2},
                     HasSubstr("Failed to download the file file://"));
     }
+}
+
+// A download with a size cap ends its transfer once the file passes the cap,
+// whether the server announced the size or sends chunks of no announced size,
+// on both libcurl releases: at once, without retries, no more than the cap
+// written, the cap named. A file of the cap's size passes.
+TEST_F(CurlDownloaderTest, TransferEndsOnceTheFilePassesTheSizeCap)
+{
+    ASSERT_EQ(standInUnanswered(), "");
+    const std::uint64_t cap = 1024 * 1024;
+    struct Case {
+        const char* name;
+        const char* behaviour;  // the test server's
+        std::uint64_t size;
+    };
+    const Case cases[] = {
+        {"announced, past the cap", "generate", 8 * cap},
+        {"in chunks, past the cap", "generate-chunked", 8 * cap},
+        {"announced, the cap's size", "generate", cap},
+        {"in chunks, the cap's size", "generate-chunked", cap},
+    };
+    for (const LibcurlRelease& release : libcurlReleases) {
+        SCOPED_TRACE(release.name);
+        const auto libcurl = answeringAs(release);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            HttpTestServer server(root.path(), {{"/dir/big.inf3", c.behaviour, std::to_string(c.size)}});
+            auto downloader = downloaderFor("big.inf3", {server.baseUrl() + "dir/"});
+            downloader->setMaxSize(cap);
+            std::ostringstream out;
+            if (c.size > cap) {
+                expectError([&] { downloader->download(out); }, {4, 1, 1, 2},
+                            "Failed to download the file " + server.baseUrl() +
+                                "dir/big.inf3 (127.0.0.1):\nThe file is larger than 1048576 bytes\n");
+                EXPECT_LE(out.str().size(), cap);
+                EXPECT_EQ(downloader->attempts()->value(), 0u);
+            } else {
+                EXPECT_EQ(textOrError([&] { return fetch(*downloader); }).size(), cap);
+            }
+            const std::vector<std::string> requests = server.requests();
+            EXPECT_EQ(std::count(requests.begin(), requests.end(), "GET /dir/big.inf3"), 1);
+        }
+    }
+    EXPECT_TRUE(quick.waits().empty());
 }
