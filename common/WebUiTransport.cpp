@@ -111,9 +111,11 @@ void maskSecrets(TiXmlElement* element)
         maskSecrets(child);
 }
 
-std::string shownRoot(const TiXmlDocument& reply)
+}  // namespace
+
+std::string WebUiTransport::shown(const TiXmlDocument& document)
 {
-    const TiXmlElement* root = reply.RootElement();
+    const TiXmlElement* root = document.RootElement();
     if (!root) return std::string();
     std::unique_ptr<TiXmlNode> copy(root->Clone());
     maskSecrets(copy->ToElement());
@@ -122,15 +124,9 @@ std::string shownRoot(const TiXmlDocument& reply)
     return text.str();
 }
 
-}  // namespace
-
-std::string WebUiTransport::shown(const std::string& text)
+std::string WebUiTransport::shownUnreadable(const std::string& text)
 {
-    TiXmlDocument document;
-    document.Parse(text.c_str());
-    if (document.Error() || !document.RootElement())
-        return "(" + std::to_string(text.size()) + " bytes, not readable as XML)";
-    return shownRoot(document);
+    return "(" + std::to_string(text.size()) + " bytes, not readable as XML)";
 }
 
 const char* const WebUiTransport::defaultSocketPath = "/tmp/kitwright_webui_socket";
@@ -556,7 +552,7 @@ void WebUiTransport::send_answer(const TiXmlDocument& reply)
     rep& transport = object();
     std::ostringstream printed;
     printed << reply;
-    const std::string shown = shownRoot(reply);
+    const std::string shown = WebUiTransport::shown(reply);
     Log(3, true) << "answer sent: " << shown;
     transport.send_answer(printed.str(), shown);
 }

@@ -60,10 +60,15 @@ public:
     // a line feed after the digits.
     static FrameCheck checkFrame(const std::string& collected);
     static std::string frame(const std::string& body);
-    // A request or reply text as the log may show it: its root with every
-    // password, session id and setting value masked; a text that is not XML
-    // shows as its size alone (it may hold anything).
-    static std::string shown(const std::string& text);
+    // A request or reply as the log may show it: the document's root with every
+    // password, session id and setting value masked; empty without a root. The
+    // document is one already read under xmlbind's limits (a second, unguarded
+    // read of a request just for the log would be the deepest recursion and
+    // the slowest parse of the back end).
+    static std::string shown(const TiXmlDocument& document);
+    // What the log shows of a text that could not be read as XML: its size
+    // alone (it may hold anything).
+    static std::string shownUnreadable(const std::string& text);
 
     // The path and the wait limit are for tests; a handle made while an object
     // exists shares that object and ignores its arguments. Server mode removes a

@@ -2,6 +2,7 @@
 
 #include "common/error.h"
 #include "common/fileops.h"
+#include "common/largerThanText.h"
 
 #include <boost/filesystem.hpp>
 
@@ -288,7 +289,7 @@ void Document::load(const std::string& path)
     }
     ::close(descriptor);
     if (content.size() > maxDocumentSize)
-        throw parse_err(TIXML_ERROR, "The file is larger than " + std::to_string(maxDocumentSize) + " bytes", 0, 0);
+        throw parse_err(TIXML_ERROR, largerThanText("file", maxDocumentSize), 0, 0);
     parseContent(content, path);
 }
 
@@ -297,8 +298,7 @@ void Document::parse(const std::string& text)
     Clear();
     ClearError();
     if (text.size() > maxDocumentSize)
-        throw parse_err(TIXML_ERROR, "The document is larger than " + std::to_string(maxDocumentSize) + " bytes", 0,
-                        0);
+        throw parse_err(TIXML_ERROR, largerThanText("document", maxDocumentSize), 0, 0);
     std::string content = text;
     try {
         parseContent(content, std::string());

@@ -174,6 +174,7 @@ constexpr MessagePair kTable[] = {
     {"err_deb_inst_exec", "패키지를 설치하는 apt-get 명령을 실행하지 못했습니다"},
     {"err_dpkg_interrupted", "이전 실행에서 dpkg가 중단되어 다음 패키지에 대한 변경을 완료하지 못했습니다: %s. 'dpkg --configure -a'를 실행한 다음 'apt-get install --reinstall %s'을(를) 실행하고 설치 또는 업그레이드를 다시 시작하십시오."},
     {"err_dpkg_configure_failed", "이전 실행에서 dpkg가 중단되었고 'dpkg --configure -a'가 다음 패키지의 구성을 완료하지 못했습니다: %s. %s의 관리자 스크립트가 실패했습니다. 해당 메시지는 위에 표시되어 있습니다. 메시지가 알려 주는 원인을 제거하십시오. 'dpkg --configure -a'를 실행하고 설치 또는 업그레이드를 다시 시작하십시오."},
+    {"err_dpkg_unconfigured", "이전 실행에서 dpkg가 중단되어 다음 패키지의 구성을 완료하지 않았습니다: %s. 'dpkg --configure -a'를 실행하고 설치 또는 업그레이드를 다시 시작하십시오."},
     {"err_rpm_duplicates", "이전 실행이 패키지 트랜잭션 도중에 중단되었거나 실패했습니다. rpm에 최신 버전과 함께 다음 이전 버전이 아직 남아 있습니다: %s. '%s' 명령을 실행하고 (이때 패키지의 %%preun 스크립트가 실패하면 대신 'rpm -e --nopreun %s' 명령을 실행하고) 설치 또는 업그레이드를 다시 시작하십시오. 중단된 실행이 /etc/yum.repos.d 에 남기는 설치 프로그램의 임시 저장소 파일은 설치 프로그램이 시작하거나 끝날 때마다 제거되므로 이 명령은 시스템 자체의 저장소만 사용합니다."},
     {"err_rpm_duplicates_held", "rpm에 최신 버전과 함께 다음 이전 버전이 남아 있습니다: %s. '%s' 명령을 실행하고 (이때 패키지의 %%preun 스크립트가 실패하면 대신 'rpm -e --nopreun %s' 명령을 실행하고) 설치 또는 업그레이드를 다시 시작하십시오."},
     {"err_deb_initobj", "내부 오류: Debian 패키지 설치 관리자는 시스템의 apt 구성 없이 작동할 수 없습니다."},

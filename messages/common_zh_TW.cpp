@@ -173,6 +173,7 @@ constexpr MessagePair kTable[] = {
     {"err_deb_inst_exec", "執行安裝套件的 apt-get 命令失敗"},
     {"err_dpkg_interrupted", "dpkg 在先前的執行中被中斷，未能完成對下列套件的變更：%s。請執行 'dpkg --configure -a'，然後執行 'apt-get install --reinstall %s'，再重新開始安裝或升級。"},
     {"err_dpkg_configure_failed", "dpkg 在先前的執行中被中斷，'dpkg --configure -a' 未能完成下列套件的設定：%s。%s 的維護者指令碼失敗；其本身的訊息顯示在上方。請排除訊息所述的原因。請執行 'dpkg --configure -a'，再重新開始安裝或升級。"},
+    {"err_dpkg_unconfigured", "dpkg 在先前的執行中被中斷，尚未完成下列套件的設定：%s。請執行 'dpkg --configure -a'，再重新開始安裝或升級。"},
     {"err_rpm_duplicates", "先前的一次執行在套件交易途中被中斷或失敗:rpm 仍在較新版本旁保留著這些舊版本:%s。請執行 '%s' (如果此時某個套件的 %%preun 指令碼失敗,請改為執行 'rpm -e --nopreun %s' ),然後重新開始安裝或升級。被中斷的執行留在 /etc/yum.repos.d 中的安裝程式暫存套件庫檔案,會在安裝程式每次啟動或結束時刪除,因此這些命令只使用系統本身的套件庫。"},
     {"err_rpm_duplicates_held", "rpm 在較新版本旁保留著這些舊版本:%s。請執行 '%s' (如果此時某個套件的 %%preun 指令碼失敗,請改為執行 'rpm -e --nopreun %s' ),然後重新開始安裝或升級。"},
     {"err_deb_initobj", "內部錯誤：沒有系統的 apt 設定，Debian 套件安裝程式無法運作。"},

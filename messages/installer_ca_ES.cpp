@@ -115,6 +115,7 @@ constexpr MessagePair kTable[] = {
     {"err_read_prodsinfo", "No ha estat possible llegir la informació del producte del fitxer "},
     {"warn_deprecated_option", "Atenció! L'opció de línia d'ordres '%s' està obsoleta i s'ignorarà."},
     {"warn_settings_not_used", "Atenció! Cap component seleccionat no admet la configuració %s; els valors indicats a la línia d'ordres no s'utilitzen."},
+    {"warn_dpkg_unfinished", "dpkg es va interrompre en una execució anterior; la instal·lació executa 'dpkg --configure -a' abans de canviar res."},
     {"err_chk_md5", "No ha estat possible calcular la suma de verificació del fitxer "},
     {"new_build_avail", "Atenció! Hi ha una nova build del producte disponible al servidor."},
     {"added_comps_by_deps", "S'instal·laran els components següents perquè els requereixen els components que ha seleccionat:"},

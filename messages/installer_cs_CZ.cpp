@@ -114,6 +114,7 @@ constexpr MessagePair kTable[] = {
     {"err_read_prodsinfo", "Nepodařilo se přečíst informace o produktu ze souboru "},
     {"warn_deprecated_option", "VAROVÁNÍ: Volba příkazového řádku '%s' je zastaralá a bude ignorována."},
     {"warn_settings_not_used", "Varování: Žádná vybraná součást nepoužívá nastavení %s; hodnoty zadané na příkazovém řádku se nepoužijí."},
+    {"warn_dpkg_unfinished", "Program dpkg byl při dřívějším spuštění přerušen; instalace spustí 'dpkg --configure -a' dříve, než cokoli změní."},
     {"err_chk_md5", "Nepodařilo se vypočítat kontrolní součet souboru "},
     {"new_build_avail", "Varování: Na serveru je k\u00A0dispozici nové sestavení produktu."},
     {"added_comps_by_deps", "Následující součásti budou nainstalovány, protože je vyžadují vybrané součásti:"},

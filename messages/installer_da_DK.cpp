@@ -53,6 +53,7 @@ constexpr MessagePair kTable[] = {
     {"err_read_prodsinfo", "Produktoplysningerne kunne ikke læses fra filen "},
     {"warn_deprecated_option", "ADVARSEL: Kommandolinjevalgmuligheden '%s' er forældet og ignoreres."},
     {"warn_settings_not_used", "Advarsel: Ingen valgt komponent bruger indstillingen/indstillingerne %s; de værdier, der er angivet på kommandolinjen, bruges ikke."},
+    {"warn_dpkg_unfinished", "dpkg blev afbrudt under en tidligere kørsel; installationen kører 'dpkg --configure -a', før den ændrer noget."},
     {"err_chk_md5", "Der kunne ikke beregnes en kontrolsum for filen "},
     {"new_build_avail", "Advarsel: Der er et nyt produktbuild tilgængeligt på serveren."},
     {"added_comps_by_deps", "Følgende komponenter installeres, fordi de komponenter, du har valgt, kræver dem:"},

@@ -53,6 +53,7 @@ constexpr MessagePair kTable[] = {
     {"err_read_prodsinfo", "Die Produktinformationen konnten nicht gelesen werden aus der Datei "},
     {"warn_deprecated_option", "WARNUNG: Die Befehlszeilenoption '%s' ist veraltet und wird ignoriert."},
     {"warn_settings_not_used", "Warnung: Keine ausgewählte Komponente verwendet die Einstellung(en) %s; die in der Befehlszeile angegebenen Werte werden nicht verwendet."},
+    {"warn_dpkg_unfinished", "dpkg wurde bei einem früheren Lauf unterbrochen; die Installation führt 'dpkg --configure -a' aus, bevor sie etwas ändert."},
     {"err_chk_md5", "Die Prüfsumme konnte nicht berechnet werden für die Datei "},
     {"new_build_avail", "Warnung: Auf dem Server ist ein neuer Build des Produkts verfügbar."},
     {"added_comps_by_deps", "Folgende Komponenten werden installiert, weil die von Ihnen ausgewählten Komponenten sie benötigen:"},

@@ -54,6 +54,7 @@ constexpr MessagePair kTable[] = {
     {"err_read_prodsinfo", "Failed to read product information from the file "},
     {"warn_deprecated_option", "WARNING: Command line option '%s' is deprecated and will be ignored."},
     {"warn_settings_not_used", "Warning: No selected component takes the setting(s) %s; the value(s) given on the command line are not used."},
+    {"warn_dpkg_unfinished", "dpkg was interrupted in an earlier run; the installation runs 'dpkg --configure -a' before it changes anything."},
     {"err_chk_md5", "Failed to calculate a checksum for the file "},
     {"new_build_avail", "Warning: A new product build is available at the server."},
     {"added_comps_by_deps", "The following components will be installed because they are required by the components you selected:"},

@@ -53,6 +53,7 @@ constexpr MessagePair kTable[] = {
     {"err_read_prodsinfo", "No se ha podido leer la información del producto del archivo "},
     {"warn_deprecated_option", "ADVERTENCIA: la opción de línea de comandos '%s' está obsoleta y se ignorará."},
     {"warn_settings_not_used", "Advertencia: ningún componente seleccionado usa la configuración %s; los valores indicados en la línea de comandos no se utilizan."},
+    {"warn_dpkg_unfinished", "dpkg se interrumpió en una ejecución anterior; la instalación ejecuta 'dpkg --configure -a' antes de cambiar nada."},
     {"err_chk_md5", "No se ha podido calcular la suma de comprobación del archivo "},
     {"new_build_avail", "Advertencia: hay una nueva build del producto disponible en el servidor."},
     {"added_comps_by_deps", "Se instalarán los siguientes componentes porque los requieren los componentes seleccionados:"},

@@ -53,6 +53,7 @@ constexpr MessagePair kTable[] = {
     {"err_read_prodsinfo", "Tuotetietojen lukeminen epäonnistui tiedostosta "},
     {"warn_deprecated_option", "VAROITUS: Komentorivin valinta '%s' on vanhentunut, ja se ohitetaan."},
     {"warn_settings_not_used", "Varoitus: Mikään valittu komponentti ei käytä asetuksia %s; komentorivillä annettuja arvoja ei käytetä."},
+    {"warn_dpkg_unfinished", "dpkg keskeytyi aiemmalla suorituskerralla; asennus suorittaa 'dpkg --configure -a' ennen kuin se muuttaa mitään."},
     {"err_chk_md5", "Tarkistussumman laskeminen epäonnistui tiedostolle "},
     {"new_build_avail", "Varoitus: Palvelimella on saatavilla tuotteen uusi koontiversio."},
     {"added_comps_by_deps", "Seuraavat komponentit asennetaan, koska valitsemasi komponentit tarvitsevat niitä:"},

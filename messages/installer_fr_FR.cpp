@@ -53,6 +53,7 @@ constexpr MessagePair kTable[] = {
     {"err_read_prodsinfo", "Échec de la lecture des informations sur le produit dans le fichier "},
     {"warn_deprecated_option", "AVERTISSEMENT\u00a0: l'option de ligne de commande '%s' est obsolète et sera ignorée."},
     {"warn_settings_not_used", "Avertissement\u00a0: aucun composant sélectionné n'utilise le ou les paramètres %s\u00a0; les valeurs indiquées sur la ligne de commande ne sont pas utilisées."},
+    {"warn_dpkg_unfinished", "dpkg a été interrompu lors d'une exécution précédente ; l'installation exécute 'dpkg --configure -a' avant de modifier quoi que ce soit."},
     {"err_chk_md5", "Échec du calcul de la somme de contrôle du fichier "},
     {"new_build_avail", "Avertissement\u00a0: un nouveau build du produit est disponible sur le serveur."},
     {"added_comps_by_deps", "Les composants suivants seront installés car ils sont requis par les composants que vous avez sélectionnés :"},

@@ -53,6 +53,7 @@ constexpr MessagePair kTable[] = {
     {"err_read_prodsinfo", "Nem sikerült beolvasni a termékadatokat a következő fájlból: "},
     {"warn_deprecated_option", "FIGYELMEZTETÉS: a(z) '%s' parancssori kapcsoló elavult, és figyelmen kívül marad."},
     {"warn_settings_not_used", "Figyelmeztetés: egyik kiválasztott összetevő sem használja a(z) %s beállítás(oka)t; a parancssorban megadott értékek nincsenek felhasználva."},
+    {"warn_dpkg_unfinished", "A dpkg egy korábbi futás során megszakadt; a telepítés lefuttatja a 'dpkg --configure -a' parancsot, mielőtt bármit módosítana."},
     {"err_chk_md5", "Nem sikerült a fájl ellenőrzőösszeg kiszámítása."},
     {"new_build_avail", "Figyelmeztetés: új termék-build érhető el a kiszolgálón."},
     {"added_comps_by_deps", "A következő összetevők települnek, mert a kiválasztott összetevők igénylik őket:"},

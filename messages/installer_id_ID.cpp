@@ -112,6 +112,7 @@ constexpr MessagePair kTable[] = {
     {"err_read_prodsinfo", "Gagal membaca informasi produk dari file "},
     {"warn_deprecated_option", "PERINGATAN: Opsi baris perintah '%s' tidak lagi digunakan dan akan diabaikan."},
     {"warn_settings_not_used", "Peringatan: Tidak ada komponen terpilih yang menggunakan pengaturan %s; nilai yang diberikan pada baris perintah tidak digunakan."},
+    {"warn_dpkg_unfinished", "dpkg terputus pada proses sebelumnya; pemasangan menjalankan 'dpkg --configure -a' sebelum mengubah apa pun."},
     {"err_chk_md5", "Gagal menghitung checksum untuk file "},
     {"new_build_avail", "Peringatan: Build produk yang baru tersedia di server."},
     {"added_comps_by_deps", "Komponen berikut akan dipasang karena diperlukan oleh komponen yang Anda pilih:"},

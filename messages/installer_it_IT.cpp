@@ -112,6 +112,7 @@ constexpr MessagePair kTable[] = {
     {"err_read_prodsinfo", "Impossibile leggere le informazioni sul prodotto dal file "},
     {"warn_deprecated_option", "AVVISO: l'opzione della riga di comando '%s' è deprecata e verrà ignorata."},
     {"warn_settings_not_used", "Avviso: nessun componente selezionato utilizza le impostazioni %s; i valori indicati nella riga di comando non vengono utilizzati."},
+    {"warn_dpkg_unfinished", "dpkg è stato interrotto durante un'esecuzione precedente; l'installazione esegue 'dpkg --configure -a' prima di modificare qualsiasi cosa."},
     {"err_chk_md5", "Impossibile calcolare il checksum del file "},
     {"new_build_avail", "Avviso: sul server è disponibile una nuova build del prodotto."},
     {"added_comps_by_deps", "I seguenti componenti verranno installati perché sono richiesti dai componenti selezionati:"},

@@ -112,6 +112,7 @@ constexpr MessagePair kTable[] = {
     {"err_read_prodsinfo", "製品情報の読み取りに失敗したファイル： "},
     {"warn_deprecated_option", "警告：コマンドラインオプション '%s' は廃止予定のため、無視されます。"},
     {"warn_settings_not_used", "警告：選択されたコンポーネントのいずれも設定 %s を使用しません。コマンドラインで指定された値は使用されません。"},
+    {"warn_dpkg_unfinished", "dpkg は以前の実行で中断されました。インストールは何かを変更する前に 'dpkg --configure -a' を実行します。"},
     {"err_chk_md5", "ファイルの checksum の計算に失敗しました　"},
     {"new_build_avail", "警告：サーバで新しい製品ビルドが利用可能です。"},
     {"added_comps_by_deps", "選択したコンポーネントに必要なため、次のコンポーネントがインストールされます："},

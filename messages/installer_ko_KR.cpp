@@ -111,6 +111,7 @@ constexpr MessagePair kTable[] = {
     {"err_read_prodsinfo", "다음 파일에서 제품 정보를 읽지 못했습니다: "},
     {"warn_deprecated_option", "경고: 명령줄 옵션 '%s'은(는) 사용 중단되었으므로 무시됩니다."},
     {"warn_settings_not_used", "경고: 선택한 구성 요소 중 설정 %s을(를) 사용하는 구성 요소가 없으므로 명령줄에 지정한 값이 사용되지 않습니다."},
+    {"warn_dpkg_unfinished", "이전 실행에서 dpkg가 중단되었습니다. 설치는 무엇이든 변경하기 전에 'dpkg --configure -a'를 실행합니다."},
     {"err_chk_md5", "다음 파일의 체크섬을 계산하지 못했습니다: "},
     {"new_build_avail", "경고: 서버에 새 제품 빌드가 있습니다."},
     {"added_comps_by_deps", "선택한 구성 요소에 필요하므로 다음 구성 요소가 설치됩니다:"},

@@ -112,6 +112,7 @@ constexpr MessagePair kTable[] = {
     {"err_read_prodsinfo", "Gagal membaca maklumat produk daripada fail "},
     {"warn_deprecated_option", "AMARAN: Pilihan baris perintah '%s' tidak digunakan lagi dan akan diabaikan."},
     {"warn_settings_not_used", "Amaran: Tiada komponen terpilih yang menggunakan tetapan %s; nilai yang diberikan pada baris perintah tidak digunakan."},
+    {"warn_dpkg_unfinished", "dpkg telah terganggu dalam larian sebelumnya; pemasangan menjalankan 'dpkg --configure -a' sebelum mengubah apa-apa."},
     {"err_chk_md5", "Gagal mengira checksum untuk fail "},
     {"new_build_avail", "Amaran: Binaan produk baharu tersedia pada pelayan."},
     {"added_comps_by_deps", "Komponen berikut akan dipasang kerana diperlukan oleh komponen yang anda pilih:"},

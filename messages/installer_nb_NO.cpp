@@ -112,6 +112,7 @@ constexpr MessagePair kTable[] = {
     {"err_read_prodsinfo", "Kunne ikke lese produktinformasjon fra filen "},
     {"warn_deprecated_option", "ADVARSEL: Kommandolinjealternativet '%s' er utfaset og blir ignorert."},
     {"warn_settings_not_used", "Advarsel: Ingen valgte komponenter bruker innstillingen(e) %s; verdiene som er angitt på kommandolinjen, blir ikke brukt."},
+    {"warn_dpkg_unfinished", "dpkg ble avbrutt under en tidligere kjøring; installasjonen kjører 'dpkg --configure -a' før den endrer noe."},
     {"err_chk_md5", "Kunne ikke beregne en kontrollsum for filen "},
     {"new_build_avail", "Advarsel: Et nytt produktbygg er tilgjengelig på serveren."},
     {"added_comps_by_deps", "Følgende komponenter blir installert fordi komponentene du valgte, krever dem:"},

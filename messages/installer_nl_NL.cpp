@@ -114,6 +114,7 @@ constexpr MessagePair kTable[] = {
     {"err_read_prodsinfo", "Kan de productinformatie niet lezen uit het bestand "},
     {"warn_deprecated_option", "WAARSCHUWING: de opdrachtregeloptie '%s' is vervallen en wordt genegeerd."},
     {"warn_settings_not_used", "Waarschuwing: geen van de geselecteerde componenten gebruikt de instelling(en) %s; de op de opdrachtregel opgegeven waarde(n) worden niet gebruikt."},
+    {"warn_dpkg_unfinished", "dpkg is tijdens een eerdere uitvoering onderbroken; de installatie voert 'dpkg --configure -a' uit voordat ze iets wijzigt."},
     {"err_chk_md5", "Kan geen controlesom berekenen voor het bestand "},
     {"new_build_avail", "Waarschuwing: er is een nieuwe productbuild beschikbaar op de server."},
     {"added_comps_by_deps", "De volgende componenten worden geïnstalleerd omdat de geselecteerde componenten ze nodig hebben:"},

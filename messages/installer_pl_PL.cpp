@@ -55,6 +55,7 @@ constexpr MessagePair kTable[] = {
     {"err_read_prodsinfo", "Nie udało się odczytać informacji o produkcie z pliku "},
     {"warn_deprecated_option", "OSTRZEŻENIE: opcja wiersza poleceń '%s' jest przestarzała i zostanie zignorowana."},
     {"warn_settings_not_used", "Ostrzeżenie: żaden wybrany komponent nie korzysta z ustawień %s; wartości podane w wierszu poleceń nie są używane."},
+    {"warn_dpkg_unfinished", "Program dpkg został przerwany we wcześniejszym uruchomieniu; instalacja uruchamia 'dpkg --configure -a', zanim cokolwiek zmieni."},
     {"err_chk_md5", "Nie udało się obliczyć sumy kontrolnej pliku "},
     {"new_build_avail", "Ostrzeżenie: na serwerze jest dostępna nowa kompilacja produktu."},
     {"added_comps_by_deps", "Następujące komponenty zostaną zainstalowane, ponieważ wymagają ich wybrane komponenty:"},

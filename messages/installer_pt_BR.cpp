@@ -101,6 +101,7 @@ constexpr MessagePair kTable[] = {
     {"err_read_prodsinfo", "Falha ao ler as informações do produto do arquivo "},
     {"warn_deprecated_option", "AVISO: a opção de linha de comando '%s' está obsoleta e será ignorada."},
     {"warn_settings_not_used", "Aviso: nenhum componente selecionado usa as configurações %s; os valores informados na linha de comando não são usados."},
+    {"warn_dpkg_unfinished", "O dpkg foi interrompido em uma execução anterior; a instalação executa 'dpkg --configure -a' antes de alterar qualquer coisa."},
     {"err_chk_md5", "Falha ao calcular o checksum do arquivo "},
     {"new_build_avail", "Aviso: um novo build do produto está disponível no servidor."},
     {"added_comps_by_deps", "Os seguintes componentes serão instalados porque são exigidos pelos componentes que você selecionou:"},

@@ -102,6 +102,7 @@ constexpr MessagePair kTable[] = {
     {"err_read_prodsinfo", "Falha ao ler as informações do produto a partir do ficheiro "},
     {"warn_deprecated_option", "AVISO: a opção de linha de comandos '%s' foi descontinuada e será ignorada."},
     {"warn_settings_not_used", "Aviso: nenhum componente selecionado utiliza as definições %s; os valores indicados na linha de comandos não são utilizados."},
+    {"warn_dpkg_unfinished", "O dpkg foi interrompido numa execução anterior; a instalação executa 'dpkg --configure -a' antes de alterar o que quer que seja."},
     {"err_chk_md5", "Falha ao calcular uma soma de verificação para o ficheiro "},
     {"new_build_avail", "Aviso: está disponível no servidor uma nova compilação do produto."},
     {"added_comps_by_deps", "Os seguintes componentes serão instalados porque são necessários aos componentes selecionados:"},

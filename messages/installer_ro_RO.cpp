@@ -101,6 +101,7 @@ constexpr MessagePair kTable[] = {
     {"err_read_prodsinfo", "Citirea informațiilor despre produs a eșuat din fișierul "},
     {"warn_deprecated_option", "AVERTISMENT: opțiunea de linie de comandă „%s” este perimată și va fi ignorată."},
     {"warn_settings_not_used", "Avertisment: nicio componentă selectată nu folosește setările %s; valorile date în linia de comandă nu sunt folosite."},
+    {"warn_dpkg_unfinished", "dpkg a fost întrerupt la o rulare anterioară; instalarea execută „dpkg --configure -a” înainte de a schimba ceva."},
     {"err_chk_md5", "Calcularea sumei de control a eșuat pentru fișierul "},
     {"new_build_avail", "Avertisment: pe server este disponibil un nou build al produsului."},
     {"added_comps_by_deps", "Următoarele componente vor fi instalate deoarece sunt necesare pentru componentele selectate:"},

@@ -101,6 +101,7 @@ constexpr MessagePair kTable[] = {
     {"err_read_prodsinfo", "Det gick inte att läsa produktinformation från filen "},
     {"warn_deprecated_option", "VARNING: kommandoradens tillval %s ogillas och kommer att ignoreras."},
     {"warn_settings_not_used", "Varning: Ingen vald komponent använder inställningen/inställningarna %s; värdena som angavs på kommandoraden används inte."},
+    {"warn_dpkg_unfinished", "dpkg avbröts vid en tidigare körning; installationen kör 'dpkg --configure -a' innan den ändrar något."},
     {"err_chk_md5", "Det gick inte att beräkna en kontrollsumma för filen "},
     {"new_build_avail", "Varning: Ett nytt bygge av produkten finns på servern."},
     {"added_comps_by_deps", "Följande komponenter kommer att installeras eftersom de krävs av komponenterna som du valde:"},

@@ -103,6 +103,7 @@ constexpr MessagePair kTable[] = {
     {"err_read_prodsinfo", "Hindi mabasa ang impormasyon ng produkto mula sa file na "},
     {"warn_deprecated_option", "BABALA: Deprecated na ang command line option na '%s' at babalewalain ito."},
     {"warn_settings_not_used", "Babala: Walang napiling component na gumagamit ng (mga) setting na %s; hindi ginagamit ang (mga) value na ibinigay sa command line."},
+    {"warn_dpkg_unfinished", "Naantala ang dpkg sa isang naunang pagtakbo; pinapatakbo ng installation ang 'dpkg --configure -a' bago ito magbago ng anuman."},
     {"err_chk_md5", "Hindi makalkula ang checksum para sa file na "},
     {"new_build_avail", "Babala: May bagong build ng produkto na available sa server."},
     {"added_comps_by_deps", "Ii-install ang mga sumusunod na component dahil kailangan ang mga ito ng mga component na pinili mo:"},

@@ -116,6 +116,7 @@ constexpr MessagePair kTable[] = {
     {"err_read_prodsinfo", " dosyasından ürün bilgisi okunamadı"},
     {"warn_deprecated_option", "UYARI: '%s' komut satırı seçeneği kullanımdan kaldırıldı ve yok sayılacak."},
     {"warn_settings_not_used", "Uyarı: Seçili bileşenlerin hiçbiri %s ayarlarını kullanmıyor; komut satırında verilen değerler kullanılmıyor."},
+    {"warn_dpkg_unfinished", "dpkg önceki bir çalışmada kesildi; kurulum herhangi bir şeyi değiştirmeden önce 'dpkg --configure -a' komutunu çalıştırır."},
     {"err_chk_md5", " dosyası için bir kontrol toplamı hesaplanamadı"},
     {"new_build_avail", "Uyarı: Sunucuda yeni bir ürün derlemesi var."},
     {"added_comps_by_deps", "Seçtiğiniz bileşenler tarafından gerektirildikleri için şu bileşenler kurulacak:"},

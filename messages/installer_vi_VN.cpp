@@ -102,6 +102,7 @@ constexpr MessagePair kTable[] = {
     {"err_read_prodsinfo", "Không thể đọc thông tin sản phẩm từ tập tin "},
     {"warn_deprecated_option", "CẢNH BÁO: Tùy chọn dòng lệnh '%s' đã bị loại bỏ và sẽ bị bỏ qua."},
     {"warn_settings_not_used", "Cảnh báo: Không có thành phần nào được chọn sử dụng (các) thiết lập %s; (các) giá trị được cung cấp trên dòng lệnh không được sử dụng."},
+    {"warn_dpkg_unfinished", "dpkg đã bị gián đoạn trong một lần chạy trước; quá trình cài đặt sẽ chạy 'dpkg --configure -a' trước khi thay đổi bất cứ điều gì."},
     {"err_chk_md5", "Không thể tính tổng kiểm cho tập tin "},
     {"new_build_avail", "Cảnh báo: Có bản dựng sản phẩm mới trên máy chủ."},
     {"added_comps_by_deps", "Các thành phần sau sẽ được cài đặt vì các thành phần bạn đã chọn cần chúng:"},

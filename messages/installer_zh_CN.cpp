@@ -54,6 +54,7 @@ constexpr MessagePair kTable[] = {
     {"err_read_prodsinfo", "从以下文件读取产品信息失败："},
     {"warn_deprecated_option", "警告：命令行选项 '%s' 已弃用，将被忽略。"},
     {"warn_settings_not_used", "警告：所选组件均不使用设置 %s；命令行中给出的值未被使用。"},
+    {"warn_dpkg_unfinished", "dpkg 在之前的运行中被中断；安装在进行任何更改之前会先运行 'dpkg --configure -a'。"},
     {"err_chk_md5", "计算以下文件的校验和失败："},
     {"new_build_avail", "警告：服务器上有新的产品内部版本可用。"},
     {"added_comps_by_deps", "以下组件将被安装，因为您所选的组件需要它们："},

@@ -54,6 +54,7 @@ constexpr MessagePair kTable[] = {
     {"err_read_prodsinfo", "從下列檔案讀取產品資訊失敗："},
     {"warn_deprecated_option", "警告：命令列選項 '%s' 已淘汰，將被忽略。"},
     {"warn_settings_not_used", "警告：所選組件皆不使用設定 %s；命令列中指定的值未被使用。"},
+    {"warn_dpkg_unfinished", "dpkg 在先前的執行中被中斷；安裝在進行任何變更之前會先執行 'dpkg --configure -a'。"},
     {"err_chk_md5", "計算下列檔案的總和檢查碼失敗："},
     {"new_build_avail", "警告：伺服器上有新的產品組建可用。"},
     {"added_comps_by_deps", "下列組件將被安裝，因為您所選的組件需要它們："},

@@ -119,7 +119,7 @@ BuildManager::BuildManager(FileFetcher& fetcher, const std::string& catalogueFil
     std::string report;
     for (const std::string& candidate : candidates) {
         try {
-            rootPath = fetcher.getFile(candidate);
+            rootPath = fetcher.getDocument(candidate);
             break;
         } catch (const error& failure) {
             report += "Can't process " + candidate + ": " + failure.text() + "\n";
@@ -160,13 +160,13 @@ BuildManager::BuildManager(FileFetcher& fetcher, const std::string& catalogueFil
             Progress::checkTermination();
             Log(3, true) << "DEBUG: product entry " << entry;
             // A root that is a product file is read again as one.
-            const std::string path = rootName == "product" ? rootPath : fetcher.getFile(entry.reference);
+            const std::string path = rootName == "product" ? rootPath : fetcher.getDocument(entry.reference);
             parseProductFile(entry, path, settings);
         }
         for (const CatalogueEntry& entry : addons) {
             Progress::checkTermination();
             Log(3, true) << "DEBUG: addon entry " << entry;
-            parseAddon(entry, fetcher.getFile(entry.reference));
+            parseAddon(entry, fetcher.getDocument(entry.reference));
         }
     } catch (const xmlbind::err& failure) {
         throw error(1, 1, 1, 2) << "Can't parse " << currentFile_ << ": " << failure.message;

@@ -21,7 +21,7 @@ std::atomic<bool> newBuildAvailable{false};
 ProductInf3FileGuard::ProductInf3FileGuard(const FileFetcher& fetcher, const std::string& path)
     : fetcher_(fetcher), path_(path)
 {
-    localPath_ = fetcher_.getFile(path_);
+    localPath_ = fetcher_.getDocument(path_);
     digest_ = getFileMd5(localPath_);
     if (digest_.empty()) throw error(4, 1, 1, 2) << (Messages::format("err_md5_pre") % localPath_);
 }
@@ -47,7 +47,7 @@ void ProductInf3FileGuard::recheck()
     const Progress::CancelUnsafeSection section;
     // The operator asked for nothing here: the download is logged, not shown.
     fetcher_.getRenderer()->setQuiet(true);
-    const std::string newPath = fetcher_.getFile(path_);
+    const std::string newPath = fetcher_.getDocument(path_);
     const std::string newDigest = getFileMd5(newPath);
     if (newDigest.empty()) {
         Log(0, true) << Messages::get("err_chk_md5") << newPath;

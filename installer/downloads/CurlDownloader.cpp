@@ -6,6 +6,7 @@
 #include "common/Redact.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
+#include "common/largerThanText.h"
 #include "installer/downloads/DownloadSeam.h"
 #include "installer/downloads/http_error.h"
 #include "resources/libcurl/ProtocolLimits.h"
@@ -131,6 +132,9 @@ struct CurlDownloader::Impl {
     std::ostream* out = nullptr;
     std::uint64_t written = 0;
     bool outputFailed = false;
+    // The download's size cap (0: none), and whether this attempt passed it.
+    std::uint64_t maxSize = 0;
+    bool tooLarge = false;
     std::string peerAddress = unknownPeer;
     std::shared_ptr<Downloader::Value> bytes;
     // A failure inside a callback, raised again once libcurl has returned.
@@ -144,6 +148,12 @@ size_t CurlDownloader::Impl::writeCallback(char* data, size_t size, size_t count
 {
     Impl& impl = *static_cast<Impl*>(self);
     const size_t length = size * count;
+    // Past the cap the transfer ends here, however much the server still has
+    // to send: a short count makes libcurl stop.
+    if (impl.maxSize != 0 && impl.written + length > impl.maxSize) {
+        impl.tooLarge = true;
+        return 0;
+    }
     try {
         impl.out->write(data, static_cast<std::streamsize>(length));
         if (!*impl.out) {
@@ -218,6 +228,11 @@ void CurlDownloader::download(std::ostream& out)
     const std::ostream::pos_type start = out.tellp();
     impl_->out = &out;
     applyCredentials();
+    // A size announced beforehand ends the transfer before its body (an option
+    // libcurl has long had); one that is not is ended by the write callback.
+    impl_->maxSize = maxSize_;
+    passedMaxSize_ = false;
+    setOption(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxSize_));
 
     std::uint64_t largest = 0;
     std::optional<long> lastStatus;
@@ -234,6 +249,7 @@ void CurlDownloader::download(std::ostream& out)
         impl_->errorBuffer[0] = '\0';
         impl_->written = 0;
         impl_->outputFailed = false;
+        impl_->tooLarge = false;
         impl_->callbackFailure = nullptr;
         bytes_->set(0, 0);
         const CURLcode code = curl_easy_perform(handle);
@@ -244,6 +260,14 @@ void CurlDownloader::download(std::ostream& out)
         if (impl_->callbackFailure) std::rethrow_exception(impl_->callbackFailure);
         Progress::checkTermination();
 
+        // No other attempt can make the file smaller.
+        if (impl_->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+            passedMaxSize_ = true;
+            const std::string refusal = largerThanText("file", maxSize_);
+            Log(1, true) << "Error: the download of " << redact::url(url) << " was ended after "
+                         << impl_->written << " bytes: " << refusal;
+            fail(url, refusal, std::nullopt);
+        }
         if (code == CURLE_WRITE_ERROR && impl_->outputFailed) {
             Log(1, true) << "Error: the download of " << redact::url(url) << " could not be stored";
             throw error(4, 1, 1, 2) << Messages::get("err_no_space2");

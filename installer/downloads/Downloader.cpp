@@ -101,7 +101,13 @@ void Downloader::downloadToFile(const std::string& path)
     // The buffer owns the descriptor from here on and closes it on every path.
     __gnu_cxx::stdio_filebuf<char> buffer(descriptor, std::ios::out | std::ios::binary, 65536);
     std::ostream out(&buffer);
-    download(out);
+    try {
+        download(out);
+    } catch (const error&) {
+        // A file refused for its size is refused whole: nothing of it stays.
+        if (passedMaxSize_) ::unlink(path.c_str());
+        throw;
+    }
 
     // A retry that rewound the file may have left the tail of a longer failed
     // attempt behind the complete one.

@@ -40,11 +40,17 @@ public:
     // Appends the URL, with "/" added unless it ends with one.
     void addBaseUrl(const std::string& url);
     void setAuth(const std::string& user, const std::string& password);
+    // Refuses a file larger than `bytes` (0, the default: no cap): the transfer
+    // ends as soon as the file passes the cap, its size announced or not, and
+    // the download fails at once, without retries ("The file is larger than N
+    // bytes"); downloadToFile then removes what it had written.
+    void setMaxSize(std::uint64_t bytes) { maxSize_ = bytes; }
 
     // Fetches the file into `path`: missing parent directories are created and the
     // file is made afresh (an old file or a link at the path is removed first, the
     // new one created exclusively, without following links, with mode 0600). A
-    // failed download leaves what was written so far.
+    // failed download leaves what was written so far, unless the file passed the
+    // size cap: then nothing of it stays.
     void downloadToFile(const std::string& path);
     // Fetches the file into `out`, from its current position; returns only on
     // success. A retry rewinds `out` to where it started.
@@ -74,6 +80,9 @@ protected:
     std::string password_;
     std::shared_ptr<Value> attempts_;
     std::shared_ptr<Value> bytes_;
+    std::uint64_t maxSize_ = 0;
+    // Set by download() when the file passed maxSize_.
+    bool passedMaxSize_ = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const Downloader::Proxy& proxy);

@@ -6,6 +6,7 @@
 #include "common/error.h"
 #include "common/fileops.h"
 #include "common/md5.h"
+#include "common/xmlbind.h"
 #include "installer/downloads/DownloadProgressScope.h"
 #include "installer/downloads/Downloader.h"
 
@@ -82,6 +83,17 @@ void FileFetcher::setSubdirsOffset(const std::string& offset)
 std::string FileFetcher::getFile(const std::string& relativePath, const std::string& expectedMd5,
                                  const std::string& localName)
 {
+    return fetch(relativePath, expectedMd5, localName, 0);
+}
+
+std::string FileFetcher::getDocument(const std::string& relativePath)
+{
+    return fetch(relativePath, std::string(), std::string(), xmlbind::maxDocumentSize);
+}
+
+std::string FileFetcher::fetch(const std::string& relativePath, const std::string& expectedMd5,
+                               const std::string& localName, std::uint64_t maxSize)
+{
     Log(2, true) << "FileFetcher: get file (" << offset_ << ")/" << relativePath;
     const std::string sourcePath = offset_ + requireConfinedPath(relativePath);
     const std::string confinedName = localName.empty() ? sourcePath : requireConfinedPath(localName);
@@ -92,7 +104,7 @@ std::string FileFetcher::getFile(const std::string& relativePath, const std::str
         resultPath = baseUrls_.front() + sourcePath;
         fileToCheck = resultPath;
     } else {
-        fileToCheck = fetchRemote(sourcePath, expectedMd5, resultPath);
+        fileToCheck = fetchRemote(sourcePath, expectedMd5, resultPath, maxSize);
         if (fileToCheck == resultPath) return resultPath;
     }
 
@@ -118,7 +130,7 @@ std::string FileFetcher::getFile(const std::string& relativePath, const std::str
 }
 
 std::string FileFetcher::fetchRemote(const std::string& sourcePath, const std::string& expectedMd5,
-                                     const std::string& resultPath)
+                                     const std::string& resultPath, std::uint64_t maxSize)
 {
     DownloadProgressScope scope(renderer_, sourcePath);
     if (!expectedMd5.empty()) {
@@ -133,6 +145,7 @@ std::string FileFetcher::fetchRemote(const std::string& sourcePath, const std::s
     std::unique_ptr<Downloader> downloader = Downloader::create(sourcePath, downloadRetries_);
     renderer_->observe(downloader->bytes(), downloader->attempts());
     for (const std::string& baseUrl : baseUrls_) downloader->addBaseUrl(baseUrl);
+    downloader->setMaxSize(maxSize);
     if (!user_.empty()) {
         Log(3, true) << "FileFetcher: set auth for downloader: user=" << user_;
         downloader->setAuth(user_, password_);

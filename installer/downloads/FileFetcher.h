@@ -3,6 +3,7 @@
 #include "installer/downloads/DownloadProgressRenderer.h"
 #include "common/SourceUrl.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,12 @@ public:
     // old file, so there is never a moment without a whole file at that name.
     std::string getFile(const std::string& relativePath, const std::string& expectedMd5 = std::string(),
                         const std::string& localName = std::string());
+    // getFile for an XML document of the catalogue, which no reader takes past
+    // xmlbind::maxDocumentSize: the download of a larger one ends as it passes
+    // that cap and fails ("The file is larger than ... bytes"), and nothing of
+    // it stays in the target directory. A local one is left to its reader,
+    // which reads no more than the cap (nothing is copied).
+    std::string getDocument(const std::string& relativePath);
 
     const SourceUrl& getSource() const { return source_; }
     const std::string& getTargetDirectory() const { return targetDirectory_; }
@@ -54,10 +61,13 @@ public:
     const std::shared_ptr<DownloadProgressRenderer>& getRenderer() const { return renderer_; }
 
 private:
+    // getFile, a download refused past `maxSize` bytes (0: no cap).
+    std::string fetch(const std::string& relativePath, const std::string& expectedMd5, const std::string& localName,
+                      std::uint64_t maxSize);
     // Downloads `sourcePath` to `resultPath` + ".tmp", unless `resultPath` already
     // holds a file with the expected digest; returns the file to check.
     std::string fetchRemote(const std::string& sourcePath, const std::string& expectedMd5,
-                            const std::string& resultPath);
+                            const std::string& resultPath, std::uint64_t maxSize);
 
     std::vector<std::string> baseUrls_;
     SourceUrl source_;

@@ -12,6 +12,8 @@
 #include <dirent.h>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 #include <sstream>
 
 namespace {
@@ -61,24 +63,26 @@ std::vector<std::string> DpkgRecovery::packagesOf(const std::string& audit)
 
 DpkgRecovery::Unfinished DpkgRecovery::classify(const std::vector<std::string>& packages, const std::string& states)
 {
-    Unfinished held;
+    std::map<std::string, std::pair<std::string, std::string>> told;
     std::istringstream lines(states);
     for (std::string line; std::getline(lines, line);) {
         std::istringstream words(line);
         std::string name, want, flag, status;
-        if (!(words >> name >> want >> flag >> status)) continue;
-        if (std::find(packages.begin(), packages.end(), name) == packages.end()) continue;
-        if (flag == "reinstreq" || status == "half-installed") held.toReinstall.push_back(name);
-        else if (status == "half-configured") held.halfConfigured.push_back(name);
+        if (words >> name >> want >> flag >> status) told[name] = {flag, status};
+    }
+    Unfinished held;
+    for (const std::string& name : packages) {
+        const auto state = told.find(name);
+        if (state == told.end() || state->second.first == "reinstreq" || state->second.second == "half-installed" ||
+            state->second.second == "installed")
+            held.toReinstall.push_back(name);
+        else if (state->second.second == "half-configured")
+            held.halfConfigured.push_back(name);
     }
     return held;
 }
 
-std::string DpkgRecovery::hint()
-{
-    return "dpkg was interrupted in an earlier run; the installation runs 'dpkg --configure -a' before it changes "
-           "anything.";
-}
+std::string DpkgRecovery::hint() { return Messages::get("warn_dpkg_unfinished"); }
 
 void DpkgRecovery::recoverOnce()
 {
@@ -114,9 +118,10 @@ error DpkgRecovery::unfinished(const std::string& audit, bool configureFailed)
     std::string query = std::string(SystemPackageTools::dpkgQuery) + " -W -f='${binary:Package} ${Status}\\n'";
     for (const std::string& name : packages) query += " " + shellQuote(name);
     std::ostringstream states;
-    // Only a state dpkg-query told for every package may narrow the repair.
-    const bool told = !packages.empty() && executeCommandToEnd(query, false, &states, nullptr, std::string()) == 0;
-    const Unfinished held = classify(packages, told ? states.str() : std::string());
+    // A package dpkg-query tells no state of counts as one to reinstall.
+    if (!packages.empty() && executeCommandToEnd(query, false, &states, nullptr, std::string()) != 0)
+        states.str(std::string());
+    const Unfinished held = classify(packages, states.str());
     Log(3, true) << "DEBUG: dpkg's states of the unfinished packages:\n" << states.str();
 
     const auto joined = [](const std::vector<std::string>& names) {
@@ -125,11 +130,12 @@ error DpkgRecovery::unfinished(const std::string& audit, bool configureFailed)
         return text.empty() ? std::string("<the packages dpkg --audit names>") : text;
     };
     error failure(4, 1, 3, 2);
-    if (configureFailed && told && held.toReinstall.empty())
+    if (!held.toReinstall.empty())
+        failure << (Messages::format("err_dpkg_interrupted") % joined(packages) % joined(held.toReinstall));
+    else if (configureFailed)
         failure << (Messages::format("err_dpkg_configure_failed") % joined(packages) %
                     joined(held.halfConfigured.empty() ? packages : held.halfConfigured));
     else
-        failure << (Messages::format("err_dpkg_interrupted") % joined(packages) %
-                    joined(held.toReinstall.empty() ? packages : held.toReinstall));
+        failure << (Messages::format("err_dpkg_unconfigured") % joined(packages));
     return failure;
 }

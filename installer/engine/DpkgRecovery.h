@@ -25,13 +25,18 @@ public:
 
     // How dpkg holds the packages an audit names, read from its status.
     struct Unfinished {
-        // Those only a reinstall mends: half installed, or flagged for one.
+        // Those only a reinstall mends: half installed, flagged for one, or
+        // installed (the audit names an installed package for its missing
+        // database files), and those whose state dpkg-query did not tell.
         std::vector<std::string> toReinstall;
         // Those whose configuration (their maintainer script) did not end.
         std::vector<std::string> halfConfigured;
     };
     // `packages` with the states of dpkg-query's "${binary:Package} ${Status}"
-    // lines ("zarni-base install ok half-configured").
+    // lines ("zarni-base install ok half-configured"). A package unpacked or
+    // half configured, or awaiting triggers, needs "dpkg --configure -a" alone:
+    // a reinstall would fetch its version again, which the lists of the moment
+    // may not offer, and would not finish it any better.
     static Unfinished classify(const std::vector<std::string>& packages, const std::string& states);
     // The sentence for an error whose cause may be the unfinished change.
     static std::string hint();
@@ -40,13 +45,13 @@ public:
     // to its end (a termination request waits for it) and audits again. Still
     // not clean raises `unfinished` after that run.
     static void recoverOnce();
-    // The error (4,1,3,2) for what `audit` names. Where none of its packages
-    // needs a reinstall and "dpkg --configure -a" has just failed
-    // (`configureFailed`), "err_dpkg_configure_failed": the packages whose
-    // maintainer script failed, and that command alone, as a package unpacked
-    // at a new version cannot be reinstalled from the lists a refused run puts
-    // back. Otherwise "err_dpkg_interrupted": that command, then the reinstall
-    // of the packages that need one (of all it names when none is known to).
+    // The error (4,1,3,2) for what `audit` names, with the commands that
+    // finish it as the states of its packages ask (`classify`): where none
+    // needs a reinstall, "dpkg --configure -a" alone, "err_dpkg_configure_failed"
+    // naming the packages whose maintainer script failed when that command has
+    // just failed (`configureFailed`), else "err_dpkg_unconfigured". Otherwise
+    // "err_dpkg_interrupted": that command, then the reinstall of those that
+    // need one.
     static error unfinished(const std::string& audit, bool configureFailed = false);
     // When dpkg is not clean: logs `situation` with the audit and raises
     // `unfinished`, changing nothing. For the runs that would end without a

@@ -136,8 +136,10 @@ const Installer::PackageList& InstallDeb::resolve()
         if (!previousInstallationUnfinished()) DpkgRecovery::refuseUnfinished("nothing to install");
         return resolved;
     }
+    // Said to the operator too: a dry run's plan would otherwise read as if
+    // dpkg were whole.
     const bool interrupted = !DpkgRecovery::audit().empty();
-    if (interrupted) Log(1, true) << "Warning: " << DpkgRecovery::hint();
+    if (interrupted) Log(0, true) << "Warning: " << DpkgRecovery::hint();
 
     Progress::stepAndLog("checking_deps", Messages::get("checking_deps"));
     std::string command;

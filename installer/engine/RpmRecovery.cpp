@@ -10,8 +10,6 @@
 #include "common/error.h"
 #include "common/packages/Version.h"
 
-#include <sys/utsname.h>
-
 #include <algorithm>
 #include <iterator>
 #include <map>
@@ -42,21 +40,18 @@ bool installedSideBySide(const std::string& name, const std::string& provides,
 
 bool older(const Installed& a, const Installed& b) { return Version(a.evr).compare(Version(b.evr)) < 0; }
 
-// The machine's own architecture, as rpm names it: not one an operator set
-// for choosing the catalogue's builds.
-std::string machineArchitecture()
+// As dnf upgrades them: to and from noarch, or within one architecture.
+bool onePackage(const Installed& a, const Installed& b)
 {
-    struct utsname system;
-    return ::uname(&system) == 0 ? std::string(system.machine) : std::string();
+    return a.arch == b.arch || a.arch == "noarch" || b.arch == "noarch";
 }
 
 }  // namespace
 
 RpmRecovery::Duplicates RpmRecovery::olderDuplicates(const std::vector<std::string>& queryLines,
-                                                     const std::string& machineArch,
                                                      const std::vector<std::string>& installOnly)
 {
-    std::map<std::string, std::vector<Installed>> byGroup;
+    std::map<std::string, std::vector<Installed>> byName;
     for (std::size_t index = 0; index < queryLines.size(); ++index) {
         std::istringstream fields(queryLines[index]);
         std::string nameArch, evr, nevra, provides;
@@ -68,30 +63,24 @@ RpmRecovery::Duplicates RpmRecovery::olderDuplicates(const std::vector<std::stri
         if (dot == std::string::npos || dot == 0 || evr.empty()) continue;
         const std::string name = nameArch.substr(0, dot), arch = nameArch.substr(dot + 1);
         if (installedSideBySide(name, provides, installOnly)) continue;
-        const std::string group = name + "." + (arch == "noarch" ? machineArch : arch);
-        byGroup[group].push_back(Installed{arch, evr, nevra, index});
+        byName[name].push_back(Installed{arch, evr, nevra, index});
     }
-    std::vector<std::pair<Installed, bool>> found;
-    for (const auto& entry : byGroup) {
+    Duplicates held;
+    std::vector<Installed> found;
+    for (const auto& entry : byName) {
         const std::vector<Installed>& versions = entry.second;
-        if (versions.size() < 2) continue;
-        const auto newest = std::max_element(versions.begin(), versions.end(), older);
-        for (auto it = versions.begin(); it != versions.end(); ++it) {
-            if (it == newest) continue;
-            // dnf's removal of duplicates takes a version out only for a newer
-            // one of the same architecture.
-            const bool pairedByTool = std::any_of(versions.begin(), versions.end(), [&](const Installed& other) {
-                return other.arch == it->arch && older(*it, other);
-            });
-            found.emplace_back(*it, !pairedByTool);
+        for (const Installed& version : versions) {
+            bool replaced = false;
+            for (const Installed& newer : versions) {
+                if (!onePackage(version, newer) || !older(version, newer)) continue;
+                replaced = true;
+                if (newer.arch != version.arch) held.acrossArchitectures = true;
+            }
+            if (replaced) found.push_back(version);
         }
     }
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first.line < b.first.line; });
-    Duplicates held;
-    for (const auto& package : found) {
-        held.older.push_back(package.first.nevra);
-        if (package.second) held.beyondTool.push_back(package.first.nevra);
-    }
+    std::sort(found.begin(), found.end(), [](const Installed& a, const Installed& b) { return a.line < b.line; });
+    for (const Installed& package : found) held.older.push_back(package.nevra);
     return held;
 }
 
@@ -101,7 +90,7 @@ RpmRecovery::Duplicates RpmRecovery::installedOlderDuplicates(const std::vector<
     const std::vector<std::string> lines = getStoppableCommandOutput(
         std::string(SystemPackageTools::rpm) + " -qa --qf " + shellQuote(queryFormat), true);
     Progress::checkTermination();
-    return olderDuplicates(lines, machineArchitecture(), installOnly);
+    return olderDuplicates(lines, installOnly);
 }
 
 namespace {
@@ -118,12 +107,8 @@ std::string joined(const std::vector<std::string>& names)
 std::string RpmRecovery::removeDuplicatesCommand(const std::string& tool, const Duplicates& held)
 {
     if (tool != "dnf") return std::string(SystemPackageTools::rpm) + " -e " + joined(held.older);
-    std::string command;
-    if (held.older.size() > held.beyondTool.size()) command = SystemPackageTools::dnfRemoveDuplicates;
-    if (!held.beyondTool.empty())
-        command += (command.empty() ? "" : " && ") + std::string(SystemPackageTools::dnfRemove) + " " +
-                   joined(held.beyondTool);
-    return command;
+    if (!held.acrossArchitectures) return SystemPackageTools::dnfRemoveDuplicates;
+    return std::string(SystemPackageTools::dnfRemove) + " " + joined(held.older);
 }
 
 error RpmRecovery::duplicates(const Duplicates& held, const std::string& tool, bool earlierRun)

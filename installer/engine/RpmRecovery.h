@@ -14,9 +14,10 @@
 // an old version runs its scriptlets, which may be what failed, so the repair
 // stays the operator's, named in the error.
 //
-// Versions of one name count together when their architectures are the same,
-// or one is "noarch" and the other the machine's: rpm upgrades one into the
-// other. Other architectures (multilib i686 beside x86_64) stand apart.
+// Two versions of one name are one package when their architectures are the
+// same or one of them is "noarch", whichever is newer: dnf upgrades any
+// architecture to noarch and noarch to any, and rpm then erases the older.
+// Other architectures (multilib i686 beside x86_64) stand apart.
 // Packages that are meant to be installed side by side (what provides a kind
 // of the package tool's install-only set: kernels by default, and what the
 // operator declared) and rpm's key records are not duplicates.
@@ -26,25 +27,28 @@ public:
     // the NEVRA and the provides of each installed package.
     static const char* const queryFormat;
 
-    // The versions below the newest of each name that rpm holds more than
-    // once (NEVRAs, in the order of the lines), and those of them that dnf's
-    // own removal of duplicates leaves, which pairs versions of one
-    // architecture only: no newer version of their architecture is installed.
+    // The versions that rpm holds beside a newer version of their package
+    // (NEVRAs, in the order of the lines), and whether one of them is of
+    // another architecture than that newer version.
     struct Duplicates {
         std::vector<std::string> older;
-        std::vector<std::string> beyondTool;
+        bool acrossArchitectures = false;
     };
 
-    // Duplicates in the query's lines, on a machine of architecture
-    // `machineArch`, with the package tool's install-only kinds (provide names).
-    static Duplicates olderDuplicates(const std::vector<std::string>& queryLines, const std::string& machineArch,
+    // Duplicates in the query's lines, with the package tool's install-only
+    // kinds (provide names).
+    static Duplicates olderDuplicates(const std::vector<std::string>& queryLines,
                                       const std::vector<std::string>& installOnly);
-    // olderDuplicates of the installed packages, read from rpm, on this machine.
+    // olderDuplicates of the installed packages, read from rpm.
     static Duplicates installedOlderDuplicates(const std::vector<std::string>& installOnly);
 
-    // The repair of the package tool ("dnf" or "yum"): dnf's own removal of
-    // the older versions, and its removal by name of those that leaves; yum
-    // has none of its own, and rpm removes them.
+    // The repair of the package tool ("dnf" or "yum"). dnf's own removal of
+    // duplicates pairs versions of one architecture only, and where it can
+    // reinstall the newest version of one it also replaces, or refuses to
+    // downgrade, those of another: what it leaves would depend on the
+    // repositories. So it is named only where no older version has a newer one
+    // of another architecture; otherwise dnf removes every older version by
+    // name. yum has no removal of its own, and rpm removes them.
     static std::string removeDuplicatesCommand(const std::string& tool, const Duplicates& held);
     // The error (4,1,3,2) for the older versions: the package tool's repair,
     // and for the case where a failing %preun makes that fail, the rpm command

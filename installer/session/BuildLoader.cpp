@@ -210,7 +210,7 @@ void BuildLoader::loadComponents(const BuildPtr& build, Mode mode, SourceConfig*
     for (const BuildInfFile::component_ptr& record : file.components) {
         if (record->name == BuildInfFile::includeName) {
             // The included file is fetched (and so checked) before it is refused.
-            fetcher_->getFile(record->description);
+            fetcher_->getDocument(record->description);
             throw error(1, 1, 1, 3) << "Invalid catalogue data in the element 'include' of the file " << build->config()
                                     << ": the included file " << quoteString(record->description)
                                     << " cannot be read: included components inside .build.inf3 temporary not "

@@ -1,6 +1,7 @@
 #include "installer/webui/BackendProtocol.h"
 
 #include "common/UpdateServer.h"
+#include "common/WebUiTransport.h"
 
 #include "common/Log.h"
 #include "common/Redact.h"
@@ -102,16 +103,18 @@ std::ostream& operator<<(std::ostream& out, const BackendProtocol::Preferences& 
                << preferences.proxyHost << ":" << preferences.proxyPort;
 }
 
-BackendProtocol::Request::Request(const std::string& text)
+BackendProtocol::Request::Request(const std::string& text, const Arrival& arrived)
 {
     try {
         document_.parse(text);
     } catch (const xmlbind::parse_err& failure) {
+        if (arrived) arrived(WebUiTransport::shownUnreadable(text));
         if (failure.code != TiXmlBase::TIXML_ERROR_DOCUMENT_EMPTY) throw;
         error noRoot = requestError();
         noRoot << "no XML root node in request package";
         throw noRoot;
     }
+    if (arrived) arrived(WebUiTransport::shown(document_));
     const TiXmlElement* root = document_.RootElement();
     if (root->ValueStr() != "request") {
         error wrongRoot = requestError();

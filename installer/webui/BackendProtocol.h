@@ -8,6 +8,7 @@
 #include "common/xmlbind.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -77,7 +78,13 @@ public:
     // xmlbind::notfound, an unreadable document xmlbind::parse_err.
     class Request {
     public:
-        explicit Request(const std::string& text);
+        // Called once, as soon as the text is read and before any check can
+        // refuse it, with the request as the log may show it: the document just
+        // read with its secrets masked, or the size of a text that could not be
+        // read (WebUiTransport::shown, WebUiTransport::shownUnreadable).
+        using Arrival = std::function<void(const std::string& shown)>;
+
+        explicit Request(const std::string& text, const Arrival& arrived = nullptr);
         Request(const Request&) = delete;
         Request& operator=(const Request&) = delete;
 

@@ -117,14 +117,16 @@ bool WebBackend::jobTakesTermination() const
 void WebBackend::handleCommand()
 {
     const std::string text = transport_->get_command();
-    // Requests carry the browser's session id, proxy passwords and settings.
-    const std::string shown = WebUiTransport::shown(text);
-    Log(3, true) << "DEBUG: web_ui: command arrives:\n" << shown;
-    Log(3, true) << "  =======";
+    // Requests carry the browser's session id, proxy passwords and settings:
+    // the log gets the masked copy of the one guarded read of the request.
+    const auto arrived = [](const std::string& shown) {
+        Log(3, true) << "DEBUG: web_ui: command arrives:\n" << shown;
+        Log(3, true) << "  =======";
+    };
     bool updateRequested = false;
     bool exitCommand = false;
     try {
-        BackendProtocol::Request request(text);
+        BackendProtocol::Request request(text, arrived);
         updateRequested = request.commandName() == "get_components_for_update";
         exitCommand = request.commandName() == "exit";
         dispatch(request);

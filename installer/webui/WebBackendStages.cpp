@@ -22,6 +22,7 @@
 #include "installer/drivers/ReleaseSelection.h"
 #include "installer/engine/ComponentsExamine.h"
 #include "installer/engine/Installer.h"
+#include "installer/engine/SystemSpecificConfigurator.h"
 #include "installer/options/Options.h"
 #include "installer/params/ParamManager.h"
 #include "installer/downloads/SelfUpgrade.h"
@@ -392,9 +393,14 @@ void WebBackend::selectionCheck()
     if (recovery_.pending() || !session_.components() || stage_ != Stage::checkDue) return;
     try {
         // Nothing to change still installs after an installation that did not
-        // end: the install step completes it.
-        if (!session_.components()->isAnySelected() && !Installer::previousInstallationUnfinished())
+        // end: the install step completes it. Otherwise "nothing to change" is
+        // read from the installed state, which counts packages the package
+        // manager left unfinished: its own refusal, naming the way out, comes
+        // first, as on the command line.
+        if (!session_.components()->isAnySelected() && !Installer::previousInstallationUnfinished()) {
+            session_.configurator()->checkUnfinishedChanges();
             throw nothingToChange();
+        }
         advance(Stage::examinationDue, "something to change");
     } catch (const error& failure) {
         recordFailure(failure);

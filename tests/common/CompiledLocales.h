@@ -28,13 +28,17 @@ inline const std::string& compiledLocales()
         const char* given = std::getenv("KW_TEST_LOCALES");
         if (given && complete(given)) return std::string(given);
         own = std::make_unique<TempDir>();
+        if (own->path().empty()) return std::string();
         // Runs as the tests' second user load them too; locale data holds no secret.
-        if (!own->path().empty()) ::chmod(own->path().c_str(), 0755);
+        ::chmod(own->path().c_str(), 0755);
+        // A directory inside: the lock that compile-locales keeps beside it
+        // goes with the temporary directory.
+        const std::string made = own->path() + "/locales";
         const std::string command =
-            testpaths::sourceDirectory() + "/tests/bin/compile-locales '" + own->path() + "' >/dev/null 2>&1";
-        if (own->path().empty() || std::system(command.c_str()) != 0 || !complete(own->path())) return std::string();
-        ::setenv("KW_TEST_LOCALES", own->path().c_str(), 1);
-        return own->path();
+            testpaths::sourceDirectory() + "/tests/bin/compile-locales '" + made + "' >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0 || !complete(made)) return std::string();
+        ::setenv("KW_TEST_LOCALES", made.c_str(), 1);
+        return made;
     }();
     return directory;
 }

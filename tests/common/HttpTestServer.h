@@ -80,6 +80,22 @@ public:
         return lines;
     }
 
+    // The first line of requests() that begins with `prefix`, once it is there
+    // (empty when it is not within `limit`): the end of a generated reply is
+    // logged when the server is done sending it or the client has gone.
+    std::string awaitRequestLine(const std::string& prefix,
+                                 std::chrono::milliseconds limit = std::chrono::seconds(60)) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        for (;;) {
+            for (const std::string& line : requests()) {
+                if (line.compare(0, prefix.size(), prefix) == 0) return line;
+            }
+            if (std::chrono::steady_clock::now() >= deadline) return std::string();
+            ::poll(nullptr, 0, 10);
+        }
+    }
+
 private:
     void start(const std::vector<std::string>& arguments)
     {

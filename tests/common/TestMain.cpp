@@ -31,6 +31,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,8 @@ const std::vector<StartVariable> startLocaleVariables = [] {
 // takes or tests the lock (a stop acted on, a failure's status record), and the
 // machine's lock file is never theirs. Set by main, in a directory it removes.
 std::string lockFileOfTheProgram;
+// The lock file's directory, as the program tells the death tests it runs afresh.
+const char* const lockDirectoryVariable = "KW_TEST_LOCK_DIRECTORY";
 
 // The common layer's process-wide state: every test program links it.
 void resetCommonState()
@@ -187,9 +190,20 @@ private:
 int main(int argc, char** argv)
 {
     const PrivateIpc ipc;
-    const TempDir lockDirectory;
-    lockFileOfTheProgram = lockDirectory.path() + "/kvo-installer.lock";
     testing::InitGoogleTest(&argc, argv);
+    // A death test run afresh (its own start of this program) ends by exit or a
+    // signal, past every destructor: it takes the lock directory of the program
+    // that started it, which goes when that one ends, instead of leaving one
+    // of its own behind.
+    std::unique_ptr<TempDir> lockDirectory;
+    const char* const started = std::getenv(lockDirectoryVariable);
+    if (!GTEST_FLAG_GET(internal_run_death_test).empty() && started && *started) {
+        lockFileOfTheProgram = std::string(started) + "/kvo-installer.lock";
+    } else {
+        lockDirectory = std::make_unique<TempDir>();
+        ::setenv(lockDirectoryVariable, lockDirectory->path().c_str(), 1);
+        lockFileOfTheProgram = lockDirectory->path() + "/kvo-installer.lock";
+    }
     testing::UnitTest& tests = *testing::UnitTest::GetInstance();
     tests.listeners().Append(new FreshProcess(ipc));
     tests.listeners().Append(new SkipRecorder);

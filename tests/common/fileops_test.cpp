@@ -261,12 +261,12 @@ TEST(Fileops, CopyFailuresInTheOperatorsWords)
 }
 
 // A write that the system refuses half-way (here the file size limit) fails the
-// copy with the operator's text and leaves the old target whole.
-void copyPastTheSizeLimit(bool synced)
+// copy with the operator's text and leaves the old target whole. Run in a child
+// that ends by _Exit, past every destructor: `directory` is the test's own.
+void copyPastTheSizeLimit(const std::string& directory, bool synced)
 {
-    TempDir dir;
-    const std::string from = dir.path() + "/from";
-    const std::string to = dir.path() + "/to";
+    const std::string from = directory + "/from";
+    const std::string to = directory + "/to";
     writeFile(from, std::string(100000, 'n'));
     writeFile(to, "old");
     ::signal(SIGXFSZ, SIG_IGN);
@@ -283,14 +283,16 @@ void copyPastTheSizeLimit(bool synced)
         if (e.retry() != 2 || e.errorClass() != 4) std::_Exit(13);
     }
     if (readFile(to) != "old") std::_Exit(14);
-    if (commandOutput("ls -A '" + dir.path() + "'") != "from\nto\n") std::_Exit(15);
+    if (commandOutput("ls -A '" + directory + "'") != "from\nto\n") std::_Exit(15);
     std::_Exit(0);
 }
 
 TEST(FileopsDeathTest, FailedWritesLeaveTheOldTarget)
 {
-    EXPECT_EXIT(copyPastTheSizeLimit(false), ::testing::ExitedWithCode(0), "");
-    EXPECT_EXIT(copyPastTheSizeLimit(true), ::testing::ExitedWithCode(0), "");
+    for (const bool synced : {false, true}) {
+        const TempDir dir;
+        EXPECT_EXIT(copyPastTheSizeLimit(dir.path(), synced), ::testing::ExitedWithCode(0), "");
+    }
 }
 
 TEST(Fileops, CreateDirectoryMakesEveryMissingParent)

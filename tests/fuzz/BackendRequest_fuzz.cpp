@@ -1,7 +1,8 @@
 // What reaches the web back end over its socket: the frame reader gives the
 // same verdict whatever the chunks the bytes arrive in, and a framed request
-// goes through every request parser, which fail only with error or xmlbind's
-// exceptions and leave a reply that reads back as XML.
+// is logged once, from its one guarded read, and goes through every request
+// parser, which fail only with error or xmlbind's exceptions and leave a
+// reply that reads back as XML.
 #include "tests/fuzz/FuzzTargets.h"
 
 #include "installer/webui/BackendProtocol.h"
@@ -45,13 +46,19 @@ void tolerated(Call call)
 void parseEveryWay(const std::string& body)
 {
     std::unique_ptr<BackendProtocol::Request> request;
+    // The back end logs every request it reads, refused or not, from that one read.
+    int logged = 0;
+    const auto arrived = [&logged](const std::string& shown) {
+        ++logged;
+        fuzz::require(!shown.empty(), "the log shows something of every request");
+    };
     try {
-        request = std::make_unique<BackendProtocol::Request>(body);
+        request = std::make_unique<BackendProtocol::Request>(body, arrived);
     } catch (const error&) {
-        return;
     } catch (const xmlbind::err&) {
-        return;
     }
+    fuzz::require(logged == 1, "the request reaches the log once", std::to_string(logged));
+    if (!request) return;
     tolerated([&] { BackendProtocol::commandByName(request->commandName()); });
     xmlbind::ElementHandle root = request->root();
     // The consent would be stored in the machine's feedback files.

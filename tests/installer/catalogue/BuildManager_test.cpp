@@ -11,12 +11,15 @@
 #include "common/packages/Repository.h"
 #include "common/packages/Source.h"
 #include "tests/common/CapturedLog.h"
+#include "tests/common/CommandOutput.h"
 #include "tests/common/ErrorExpectations.h"
+#include "tests/common/HttpTestServer.h"
 #include "tests/common/PrivateProgress.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
 #include "tests/installer/catalogue/CatalogueFiles.h"
 #include "tests/installer/catalogue/CatalogueModel.h"
+#include "tests/installer/downloads/DownloadTestSupport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -26,6 +29,8 @@
 #include <boost/make_shared.hpp>
 
 #include <csignal>
+#include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <sstream>
 #include <streambuf>
@@ -190,6 +195,58 @@ TEST(BuildManager, NoRootCandidateNamesEveryAttempt)
     expectError([&] { catalogue.read("zarni.inf3"); }, {1, 1, 1, 2},
                 "Failed to read product information from the file : Can't process zarni.inf3: The file " +
                     directory + "/zarni.inf3 was not found.\n\n\n");
+}
+
+// A catalogue file far past the size cap, from a server at fault or from anyone
+// on the path of a plain-HTTP one, ends its transfer soon after the cap, its
+// size announced or not, and leaves nothing of it in the download directory;
+// the failure says why in the XML layer's words.
+TEST(BuildManager, ACatalogueFilePastTheCapEndsItsTransferAndLeavesNothing)
+{
+    const std::uint64_t cap = xmlbind::maxDocumentSize;
+    const std::uint64_t served = 32 * cap;
+    struct Case {
+        const char* name;
+        std::string path;       // the file past the cap
+        const char* behaviour;  // the test server's
+        ErrorCodes codes;
+        std::string text;  // {url}: the file's address
+    };
+    const std::string tooLarge = " (127.0.0.1):\nThe file is larger than 16777216 bytes\n";
+    const Case cases[] = {
+        {"root file, its size announced", "/products.inf3", "generate", {1, 1, 1, 2},
+         "Can't process products.inf3: Failed to download the file {url}" + tooLarge},
+        {"root file in chunks, its size not announced", "/products.inf3", "generate-chunked", {1, 1, 1, 2},
+         "Can't process products.inf3: Failed to download the file {url}" + tooLarge},
+        {"product file in chunks", "/zarni/product.inf3", "generate-chunked", {4, 1, 1, 2},
+         "Failed to download the file {url}" + tooLarge},
+    };
+    TempDir source;
+    writeFileWithDirectories(source.path() + "/products.inf3",
+                             "<vendors><vendor><products><product id=\"zarni\" name=\"Zarni\" "
+                             "reference=\"zarni/product.inf3\"/></products></vendor></vendors>");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HttpTestServer server(source.path(), {{c.path, c.behaviour, std::to_string(served)}});
+        const QuickDownloads quick;
+        TempDir target;
+        std::string text = c.text;
+        boost::replace_all(text, "{url}", server.baseUrl() + c.path.substr(1));
+        FileFetcher fetcher(SourceUrl(server.baseUrl()), target.path(), ModelSettings::downloadRetries);
+        expectError([&] { BuildManager(fetcher, "", ModelSettings::catalogue()); }, c.codes, HasSubstr(text));
+
+        // Neither the file nor its temporary copy (what else the reading
+        // fetched may stay).
+        EXPECT_EQ(commandOutput("cd '" + target.path() + "' && find . -path './" + c.path.substr(1) + "*'"), "");
+        const std::string end = server.awaitRequestLine("END " + c.path + " ");
+        ASSERT_NE(end, "") << "the server never ended the reply";
+        unsigned long long sent = 0;
+        ASSERT_EQ(std::sscanf(end.c_str() + 5 + c.path.size(), "%llu bytes", &sent), 1) << end;
+        // What the server got to send before the client went: the cap and what
+        // the two ends' socket buffers took (up to 36 MiB here), well below all.
+        EXPECT_LT(sent, 4 * cap);
+        EXPECT_THAT(server.requests(), ::testing::Contains("GET " + c.path));
+    }
 }
 
 // A catalogue demanding another installer ends the reading with the request

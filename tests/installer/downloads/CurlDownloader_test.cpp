@@ -12,6 +12,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <curl/curl.h>
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <sstream>
 #include <streambuf>
 
@@ -31,6 +36,26 @@ struct LibcurlRelease {
     const char* as;  // empty: the installed one
 };
 const LibcurlRelease libcurlReleases[] = {{"the installed libcurl", ""}, {"libcurl 7.76.1", "7.76.1"}};
+
+// Empty when the curl_easy_setopt that the program's calls reach answers as
+// the stand-in does for KW_TEST_LIBCURL=7.76.1 (it refuses the protocols
+// given by name, which that release does not know); else what it answered. A
+// build whose linker dropped the stand-in would run every row on the installed
+// libcurl alone, and pass them without testing a thing.
+std::string standInUnanswered()
+{
+    const ScopedEnvironment older("KW_TEST_LIBCURL", "7.76.1");
+    // Looked up as the program's own calls are bound, by the loader's order.
+    using Setopt = CURLcode (*)(CURL*, CURLoption, ...);
+    const auto setopt = reinterpret_cast<Setopt>(::dlsym(RTLD_DEFAULT, "curl_easy_setopt"));
+    if (!setopt) return "no curl_easy_setopt is loaded";
+    const std::unique_ptr<CURL, void (*)(CURL*)> handle(curl_easy_init(), curl_easy_cleanup);
+    if (!handle) return "libcurl gives no handle";
+    const CURLcode code = setopt(handle.get(), CURLOPT_PROTOCOLS_STR, "http");
+    if (code == CURLE_UNKNOWN_OPTION) return std::string();
+    return std::string("the protocols by name were answered \"") + curl_easy_strerror(code) +
+           "\": the tests do not reach libcurl through the stand-in (linked after libcurl, or not at all)";
+}
 
 std::unique_ptr<ScopedEnvironment> answeringAs(const LibcurlRelease& release)
 {
@@ -253,6 +278,7 @@ TEST_F(CurlDownloaderTest, RedirectToLocalFileIsRefusedAtOnce)
 // or read from its target.
 TEST_F(CurlDownloaderTest, RedirectNeverLeavesHttpsNorLeadsToFtp)
 {
+    ASSERT_EQ(standInUnanswered(), "");
     const TestCertificates certificates;
     QuickDownloads trusting(certificates.caFile());
     const std::string moved = "the file that moved";
@@ -313,6 +339,7 @@ TEST_F(CurlDownloaderTest, RedirectNeverLeavesHttpsNorLeadsToFtp)
 // transfer may use is never used for a transfer.
 TEST_F(CurlDownloaderTest, NoTransferWithoutTheProtocolsSet)
 {
+    ASSERT_EQ(standInUnanswered(), "");
     HttpTestServer server(root.path());
     const ScopedEnvironment libcurl("KW_TEST_LIBCURL", "no-protocols");
     const std::string setupFailure = "Failed to set up the 'curl' library for the download.\n";
@@ -391,6 +418,7 @@ TEST_F(CurlDownloaderTest, NoBaseUrlIsAnError)
 
 TEST_F(CurlDownloaderTest, DownloadUrlFetchesIntoMemory)
 {
+    ASSERT_EQ(standInUnanswered(), "");
     writeTestFile(root.path() + "/large.bin", std::string(maxUrlBodySize + 1, 'x'));
     writeTestFile(root.path() + "/limit.bin", std::string(maxUrlBodySize, 'x'));
     HttpTestServer server(root.path());
@@ -416,4 +444,48 @@ TEST_F(CurlDownloaderTest, DownloadUrlFetchesIntoMemory)
         expectError([&] { downloadUrl("file://" + root.path() + "/dir/file.bin"); }, {4, 1, 1, 2},
                     HasSubstr("Failed to download the file file://"));
     }
+}
+
+// A download with a size cap ends its transfer once the file passes the cap,
+// whether the server announced the size or sends chunks of no announced size,
+// on both libcurl releases: at once, without retries, no more than the cap
+// written, the cap named. A file of the cap's size passes.
+TEST_F(CurlDownloaderTest, TransferEndsOnceTheFilePassesTheSizeCap)
+{
+    ASSERT_EQ(standInUnanswered(), "");
+    const std::uint64_t cap = 1024 * 1024;
+    struct Case {
+        const char* name;
+        const char* behaviour;  // the test server's
+        std::uint64_t size;
+    };
+    const Case cases[] = {
+        {"announced, past the cap", "generate", 8 * cap},
+        {"in chunks, past the cap", "generate-chunked", 8 * cap},
+        {"announced, the cap's size", "generate", cap},
+        {"in chunks, the cap's size", "generate-chunked", cap},
+    };
+    for (const LibcurlRelease& release : libcurlReleases) {
+        SCOPED_TRACE(release.name);
+        const auto libcurl = answeringAs(release);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            HttpTestServer server(root.path(), {{"/dir/big.inf3", c.behaviour, std::to_string(c.size)}});
+            auto downloader = downloaderFor("big.inf3", {server.baseUrl() + "dir/"});
+            downloader->setMaxSize(cap);
+            std::ostringstream out;
+            if (c.size > cap) {
+                expectError([&] { downloader->download(out); }, {4, 1, 1, 2},
+                            "Failed to download the file " + server.baseUrl() +
+                                "dir/big.inf3 (127.0.0.1):\nThe file is larger than 1048576 bytes\n");
+                EXPECT_LE(out.str().size(), cap);
+                EXPECT_EQ(downloader->attempts()->value(), 0u);
+            } else {
+                EXPECT_EQ(textOrError([&] { return fetch(*downloader); }).size(), cap);
+            }
+            const std::vector<std::string> requests = server.requests();
+            EXPECT_EQ(std::count(requests.begin(), requests.end(), "GET /dir/big.inf3"), 1);
+        }
+    }
+    EXPECT_TRUE(quick.waits().empty());
 }

@@ -1,8 +1,10 @@
 #include "installer/downloads/FileFetcher.h"
 
 #include "common/md5.h"
+#include "common/xmlbind.h"
 #include "installer/downloads/http_error.h"
 #include "tests/common/CapturedLog.h"
+#include "tests/common/CommandOutput.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/HttpTestServer.h"
 #include "tests/common/TempDir.h"
@@ -270,4 +272,28 @@ TEST(FileFetcher, DotAndEmptyComponentsStayInTheSource)
         EXPECT_EQ(copy.getSubdirsOffset(), c.shownOffset);
         EXPECT_EQ(copy.getFile(c.path), root + "zarni/RPMS/a.rpm");
     }
+}
+
+// A catalogue document past the size cap, a megabyte past it here, is refused
+// as its download passes the cap, its size announced or not: nothing of it
+// stays in the target directory, and a file fetched before keeps its place.
+TEST_F(RemoteFetcherTest, DocumentPastTheSizeCapLeavesNothing)
+{
+    const std::string size = std::to_string(xmlbind::maxDocumentSize + 1024 * 1024);
+    HttpTestServer server(source.path(), {{"/release/announced.inf3", "generate", size},
+                                          {"/release/chunked.inf3", "generate-chunked", size}});
+    FileFetcher fetcher(SourceUrl(server.baseUrl()), target.path(), ModelSettings::downloadRetries);
+    fetcher.setSubdirsOffset("release");
+    writeFile(target.path() + "/release/chunked.inf3", "fetched before");
+    for (const std::string name : {"announced.inf3", "chunked.inf3"}) {
+        SCOPED_TRACE(name);
+        expectError([&] { fetcher.getDocument(name); }, {4, 1, 1, 2},
+                    "Failed to download the file " + server.baseUrl() + "release/" + name +
+                        " (127.0.0.1):\nThe file is larger than 16777216 bytes\n");
+    }
+    EXPECT_EQ(commandOutput("cd '" + target.path() + "' && find . -type f"), "./release/chunked.inf3\n");
+    EXPECT_EQ(readFile(target.path() + "/release/chunked.inf3"), "fetched before");
+    // A document within the cap arrives as any file does.
+    EXPECT_EQ(fetcher.getDocument("products.inf3"), target.path() + "/release/products.inf3");
+    EXPECT_EQ(readFile(target.path() + "/release/products.inf3"), content);
 }

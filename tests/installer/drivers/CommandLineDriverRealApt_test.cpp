@@ -25,6 +25,11 @@
 using ::testing::HasSubstr;
 using ::testing::Not;
 using demo::expectDocument;
+using demo::auditOf;
+using demo::kDpkgState;
+using demo::kHalfConfiguredJournaled;
+using demo::killPointLogger;
+using demo::kKillPointRemoved;
 using demo::message;
 using demo::Session;
 using demo::Step;
@@ -238,50 +243,7 @@ TEST(RealAptProgram, InstallUpgradeFailRecoverAndRemove)
 
 namespace {
 
-// What a session reads after a run: the packages dpkg knows, what "dpkg
-// --audit" says and whether dpkg's journal holds a change, and whether the
-// failure flag is set.
-const char kDpkgState[] =
-    "dpkg-query -W -f='${Package} ${db:Status-Abbrev}${Version}\\n' 'zarni-*' 'libzarni-*' 2>/dev/null; "
-    "echo audit; dpkg --audit; ! ls /var/lib/dpkg/updates | grep -q . || echo 'journal not empty'; "
-    "echo flag; ls /var/kestavine/kitwright-installation-failure.flag 2>/dev/null; true";
 const char kLog[] = "/var/log/zarni/install/kitwright3.log";
-
-// The dpkg part of a kDpkgState answer.
-std::string auditOf(const std::string& state)
-{
-    const std::string::size_type from = state.find("audit\n") + 6;
-    return state.substr(from, state.find("flag\n") - from);
-}
-
-// The shell text that makes dpkg's status logger a kill point: it counts the
-// status lines over dpkg's runs ("status: PACKAGE: STATE", dpkg's
-// --status-fd form) and, at the `occurrence`th whose "N LINE" matches the
-// shell "case" pattern, writes the line to /root/killed-at and ends every
-// process in the root but its init. kKillPointRemoved takes it away again.
-// dpkg tells its logger of a state just before it journals it, so the cut
-// races the journal; a `journaled` shell condition, when given, is waited for
-// (at most 10 s) before the cut, to place it after the journal write.
-std::string killPointLogger(const std::string& pattern, int occurrence = 1, const std::string& journaled = "")
-{
-    const std::string settle =
-        journaled.empty() ? std::string()
-                          : "i=0; until " + journaled + " || [ $i -ge 100 ]; do sleep 0.1; i=$((i + 1)); done; ";
-    return "printf 'status-logger=/usr/local/bin/kill-point\\n' >/etc/dpkg/dpkg.cfg.d/kill-point; "
-           "cat >/usr/local/bin/kill-point <<'EOF'\n"
-           "#!/bin/sh\n"
-           "n=0; [ ! -r /root/lines ] || read -r n </root/lines\n"
-           "m=0; [ ! -r /root/matches ] || read -r m </root/matches\n"
-           "while read -r line; do\n"
-           "    n=$((n + 1)); echo $n >/root/lines\n"
-           "    case \"$n $line\" in " + pattern + ") m=$((m + 1)); echo $m >/root/matches ;; *) continue ;; esac\n"
-           "    [ $m -lt " + std::to_string(occurrence) + " ] || { " + settle +
-           "echo \"$line\" >/root/killed-at; kill -9 -1; exit 0; }\n"
-           "done\n"
-           "EOF\n"
-           "chmod 0755 /usr/local/bin/kill-point; ";
-}
-const char kKillPointRemoved[] = "rm /etc/dpkg/dpkg.cfg.d/kill-point; cat /root/killed-at; ";
 
 }  // namespace
 
@@ -676,13 +638,19 @@ INSTANTIATE_TEST_SUITE_P(RealAptProgram, RealAptProgramKill,
 // Cut while dpkg unpacks it, zarni-base is left half-installed, which only a
 // reinstall mends: the run refuses and names the commands, which the operator
 // runs word for word, each ending 0, and the same upgrade then completes. Cut
-// while dpkg configures it, "dpkg --configure -a" alone mends it: the same
-// upgrade runs that itself and completes, naming no command. Cut there with
+// while dpkg configures it, "dpkg --configure -a" alone mends it: the dry
+// run's refusal names it alone, the operator runs it, and the same upgrade
+// then completes, naming no command. Cut there with
 // the postinst failing again in that run, the refusal names the package whose
 // script failed and "dpkg --configure -a" alone: the packages are unpacked at
 // 1.1, which the lists the refusal puts back (1.0's) cannot reinstall; once
 // the operator has removed the cause the script gave, the command works word
 // for word. Every way 1.1 ends installed, dpkg clean and the failure flag gone.
+// Before those runs, dry runs change nothing: the install of 1.1 is refused
+// with the commands that finish dpkg's change, a reinstall only for a package
+// half installed, and the plan of an "add" says first that dpkg is
+// unfinished. Cut in configure, the operator runs what the dry run's refusal
+// named, word for word, and the same dry run then meets a clean dpkg.
 struct UpgradeKillPoint {
     const char* name;
     // The state dpkg's status line reports for zarni-base at the cut, and
@@ -701,13 +669,13 @@ struct UpgradeKillPoint {
     // A file that makes zarni-base's postinst fail (made before the cut, and
     // removed by the operator after the refusal), if any.
     const char* cause;
+    // Whether the operator runs the commands the dry run's refusal named.
+    bool followsDryRun;
 };
 
 void PrintTo(const UpgradeKillPoint& point, std::ostream* out) { *out << point.name; }
 
 class RealAptProgramUpgradeKill : public ::testing::TestWithParam<UpgradeKillPoint> {};
-
-const char kHalfConfiguredJournaled[] = "dpkg-query -W -f='${db:Status-Abbrev}' zarni-base | grep -q '^iF'";
 
 TEST_P(RealAptProgramUpgradeKill, TheSameUpgradeOrTheCommandsItNamesMendIt)
 {
@@ -724,6 +692,15 @@ TEST_P(RealAptProgramUpgradeKill, TheSameUpgradeOrTheCommandsItNamesMendIt)
                                               point.occurrence, point.journaled) +
                               upgrade);
     session.add("killed-state", "rm /run/zarni-held; " + std::string(kKillPointRemoved) + kDpkgState);
+    const std::string dryInstall = "kitwright install zarni 1.1.0 --preset Typical --dry-run" + source;
+    session.add("dry-install", dryInstall + " >/root/dry 2>&1; code=$?; cat /root/dry; exit $code");
+    session.add("dry-add", "kitwright add --components dns --dry-run" + source);
+    session.add("after-dry-runs", kDpkgState);
+    if (point.followsDryRun)
+        session.add("told", "grep -o \"Run '.*\" /root/dry | grep -o \"'[^']*'\" | tr -d \"'\" >/root/named; "
+                            "while read -r named; do echo \"operator: $named\"; "
+                            "sh -c \"$named\" </dev/null >/root/operator 2>&1; echo \"exit $?\"; done </root/named; " +
+                                dryInstall + " >/root/dry 2>&1; echo \"again exit $?\"; cat /root/dry");
     // The same upgrade; after a refusal (kept), the cause removed where the
     // fixture has one, each command its answer names in quotes, word for word
     // and with no input, then the same upgrade again.
@@ -751,6 +728,27 @@ TEST_P(RealAptProgramUpgradeKill, TheSameUpgradeOrTheCommandsItNamesMendIt)
     EXPECT_THAT(killed, testing::ContainsRegex(point.left));
     EXPECT_THAT(killed, HasSubstr("/var/kestavine/kitwright-installation-failure.flag"));
     EXPECT_NE(auditOf(steps["killed-state"].out), "") << "dpkg left unfinished";
+
+    const Step& dryRun = steps["dry-install"];
+    EXPECT_EQ(dryRun.exitCode, 1) << dryRun.out << dryRun.err;
+    const Step& dryAdd = steps["dry-add"];
+    if (std::string(point.state) == "half-installed") {
+        // 1.0 is the installed release there, which has no "dns" to add.
+        EXPECT_THAT(dryRun.out, HasSubstr("then 'apt-get install --reinstall zarni-base'")) << dryRun.out;
+    } else {
+        EXPECT_THAT(dryRun.out, HasSubstr(message("err_dpkg_unconfigured", {"zarni-web zarni-base"})))
+            << dryRun.out;
+        EXPECT_THAT(dryRun.out, Not(HasSubstr("--reinstall"))) << "a reinstall mends no unpacked package";
+        EXPECT_EQ(dryAdd.exitCode, 0) << dryAdd.out << dryAdd.err;
+        EXPECT_THAT(dryAdd.err, HasSubstr("Warning: " + message("warn_dpkg_unfinished"))) << dryAdd.err;
+        EXPECT_THAT(dryAdd.out, HasSubstr("zarni-dns")) << "the plan";
+    }
+    EXPECT_EQ(steps["after-dry-runs"].out, killed.substr(killed.find('\n') + 1)) << "the dry runs changed nothing";
+    if (point.followsDryRun) {
+        EXPECT_THAT(steps["told"].out, testing::StartsWith("operator: dpkg --configure -a\nexit 0\nagain exit 1\n"));
+        EXPECT_THAT(steps["told"].out, HasSubstr(message("err_prod_ver_already_installed", {"1.1.0", "zarni"})))
+            << "the same dry run over a clean dpkg";
+    }
     const std::string& runs = steps["runs"].out;
     SCOPED_TRACE("the runs after the cut:\n" + runs);
     EXPECT_THAT(runs, testing::MatchesRegex(point.runs));
@@ -780,16 +778,16 @@ INSTANTIATE_TEST_SUITE_P(RealAptProgram, RealAptProgramUpgradeKill,
                                               "run 2 exit 1\noperator: dpkg --configure -a\nexit [01]\n"
                                               "operator: apt-get install --reinstall zarni-base\nexit 0\n"
                                               "run 3 exit 0\n(.|\n)*",
-                                              "", ""},
+                                              "", "", false},
                              // The held postinst keeps it half-configured once
                              // journaled: the cut waits for that.
                              UpgradeKillPoint{"Configure", "half-configured", 2, "\nzarni-base iF 1\\.1\\.0-1\n",
-                                              "run 2 exit 0\n(.|\n)*", kHalfConfiguredJournaled, ""},
+                                              "run 2 exit 0\n(.|\n)*", kHalfConfiguredJournaled, "", true},
                              UpgradeKillPoint{"ConfigureFailing", "half-configured", 2,
                                               "\nzarni-base iF 1\\.1\\.0-1\n",
                                               "run 2 exit 1\noperator: dpkg --configure -a\nexit 0\n"
                                               "run 3 exit 0\n(.|\n)*",
-                                              kHalfConfiguredJournaled, "/etc/zarni-base-fails"}),
+                                              kHalfConfiguredJournaled, "/etc/zarni-base-fails", false}),
                          [](const ::testing::TestParamInfo<UpgradeKillPoint>& info) {
                              return std::string(info.param.name);
                          });

@@ -185,32 +185,38 @@ TEST(RealDnfProgram, TheProgramsStartSilentlyOnTheLibcurlOfEverySystem)
     }
 }
 
-// A package that changes its architecture between releases (zarni-arch, noarch
-// in 1.0, x86_64 in 1.1) beside one the operator declared install-only in dnf's
-// configuration and holds in two versions (zkmod), as an operator lives it.
-// The install of the installed release answers "already installed": zkmod's
-// versions are no duplicates. A power cut in the %post of zarni-arch 1.1 during
-// the upgrade leaves zarni-arch 1.0 beside it, which dnf's removal of
-// duplicates does not pair: the same command is refused, blaming the cut run
-// and naming the removal that takes zarni-arch 1.0 out; run word for word
-// (answering dnf's questions), it leaves 1.1 and both zkmod versions, and the
-// same command then completes with rpm consistent by dnf's own check.
+// Packages that change their architecture between releases (zarni-arch,
+// noarch in 1.0 and x86_64 in 1.1; zarni-arch32, i686 in 1.0 and noarch in
+// 1.1) beside one the operator declared install-only in dnf's configuration
+// and holds in two versions (zkmod), as an operator lives it. The install of
+// the installed release answers "already installed": zkmod's versions are no
+// duplicates. A power cut in the %post of zarni-arch 1.1 during the upgrade
+// leaves the 1.0 of both beside their 1.1, and the operator's own zsys is held
+// in three versions (an i686 and two noarch, one of them the newest). dnf's
+// removal of duplicates pairs one architecture only: the same command is
+// refused, blaming the cut run and naming the removal of every older version;
+// run word for word (answering dnf's questions), it leaves the newest of each
+// and both zkmod versions, and the same command then completes with rpm
+// consistent by dnf's own check.
 TEST(RealDnfProgram, AnArchitectureChangeCutAndTheOperatorsInstallOnlyPackages)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
     Session session(std::string("--el9 --extra ") + testpaths::testDataDirectory() + "/drivers/demo-arch");
     const std::string source = " --source \"$SOURCE\"";
     const std::string upgrade = "kitwright upgrade zarni-1.1" + source;
-    const std::string state = "rpm -qa 'zarni*' 'zkmod*' | sort";
-    const std::string zkmod = "$CATALOGUE/zarni/1.0/redhat-9/1.0/zkmod-";
+    const std::string state = "rpm -qa 'zarni*' 'zkmod*' 'zsys*' | sort";
+    const std::string operatorPackages = "$CATALOGUE/zarni/1.0/redhat-9/1.0/";
     session.add("install", "kitwright install zarni 1.0.0 --preset Typical" + source +
-                               " && kitwright add --components arch" + source);
+                               " && kitwright add --components arch,arch32" + source);
     session.add("operator", "printf '[main]\\ninstallonlypkgs=zkmod\\n' >/etc/dnf/dnf.conf && dnf install -y " +
-                                zkmod + "1.0-1.noarch.rpm && dnf install -y " + zkmod + "1.1-1.noarch.rpm");
+                                operatorPackages + "zkmod-1.0-1.noarch.rpm && dnf install -y " + operatorPackages +
+                                "zkmod-1.1-1.noarch.rpm");
     session.add("installed", state);
     session.add("install-again", "kitwright install zarni 1.0.0 --preset Typical" + source);
     session.add("killed", "touch /etc/zarni-cut && " + upgrade);
-    session.add("killed-state", "rm /etc/zarni-cut; " + state);
+    session.add("killed-state", "rm /etc/zarni-cut; cd " + operatorPackages +
+                                    " && rpm -i zsys-0.9-1.i686.rpm zsys-1.0-1.noarch.rpm zsys-1.1-1.noarch.rpm && " +
+                                    state);
     session.add("again", upgrade + " >/root/again 2>&1; code=$?; cat /root/again; exit $code");
     session.add("repair", "repair=$(sed -n \"s/.* Run '\\([^']*\\)' (where .*/\\1/p\" /root/again); "
                           "echo \"$repair\"; yes | sh -c \"$repair\" >/root/repair 2>&1; echo \"exit $?\"");
@@ -226,26 +232,30 @@ TEST(RealDnfProgram, AnArchitectureChangeCutAndTheOperatorsInstallOnlyPackages)
     ASSERT_EQ(steps["operator"].exitCode, 0) << steps["operator"].out << steps["operator"].err;
     const std::string products = "zarni-base-1.0.0-1.noarch\nzarni-web-1.0.0-1.noarch\n";
     const std::string kept = "zkmod-1.0-1.noarch\nzkmod-1.1-1.noarch\n";
-    EXPECT_EQ(steps["installed"].out, "zarni-arch-1.0-1.noarch\n" + products + kept);
+    EXPECT_EQ(steps["installed"].out, "zarni-arch-1.0-1.noarch\nzarni-arch32-1.0-1.i686\n" + products + kept);
     EXPECT_EQ(steps["install-again"].exitCode, 1);
     EXPECT_THAT(steps["install-again"].out + steps["install-again"].err,
                 HasSubstr(message("err_prod_ver_already_installed", {"1.0.0", "zarni"})));
 
     EXPECT_EQ(steps["killed"].exitCode, 137) << steps["killed"].out << steps["killed"].err;
     EXPECT_EQ(steps["killed-state"].out,
-              "zarni-arch-1.0-1.noarch\nzarni-arch-1.1-1.x86_64\nzarni-base-1.0.0-1.noarch\nzarni-base-1.1.0-1.noarch\n"
-              "zarni-bootstrap-1.1.0-1.noarch\nzarni-web-1.0.0-1.noarch\nzarni-web-1.1.0-1.noarch\n" +
-                  kept);
-    const std::string older = "zarni-base-1.0.0-1.noarch zarni-web-1.0.0-1.noarch zarni-arch-1.0-1.noarch";
-    const std::string repair = "dnf remove --duplicates && dnf remove zarni-arch-1.0-1.noarch";
+              "zarni-arch-1.0-1.noarch\nzarni-arch-1.1-1.x86_64\nzarni-arch32-1.0-1.i686\nzarni-arch32-1.1-1.noarch\n"
+              "zarni-base-1.0.0-1.noarch\nzarni-base-1.1.0-1.noarch\nzarni-bootstrap-1.1.0-1.noarch\n"
+              "zarni-web-1.0.0-1.noarch\n" +
+                  kept + "zsys-0.9-1.i686\nzsys-1.0-1.noarch\nzsys-1.1-1.noarch\n");
+    const std::string older = "zarni-base-1.0.0-1.noarch zarni-arch32-1.0-1.i686 zarni-arch-1.0-1.noarch "
+                              "zsys-1.0-1.noarch zsys-0.9-1.i686";
+    const std::string repair = "dnf remove " + older;
     EXPECT_EQ(steps["again"].exitCode, 1) << steps["again"].out;
     EXPECT_THAT(steps["again"].out, HasSubstr(message("err_rpm_duplicates", {older, repair, older})));
     EXPECT_EQ(steps["repair"].out, repair + "\nexit 0\n");
     EXPECT_THAT(steps["repair-output"].out, HasSubstr("Removing:\n zarni-arch "));
-    const std::string upgraded = "zarni-arch-1.1-1.x86_64\nzarni-base-1.1.0-1.noarch\nzarni-bootstrap-1.1.0-1.noarch\n"
-                                 "zarni-web-1.1.0-1.noarch\n" +
-                                 kept;
-    EXPECT_EQ(steps["repaired"].out, upgraded);
+    EXPECT_THAT(steps["repair-output"].out, HasSubstr("Remove  5 Packages"));
+    const std::string newest = "zarni-arch-1.1-1.x86_64\nzarni-arch32-1.1-1.noarch\nzarni-base-1.1.0-1.noarch\n"
+                               "zarni-bootstrap-1.1.0-1.noarch\n";
+    EXPECT_EQ(steps["repaired"].out, newest + "zarni-web-1.0.0-1.noarch\n" + kept + "zsys-1.1-1.noarch\n")
+        << "the cut came before zarni-web 1.1, which the completion installs";
+    const std::string upgraded = newest + "zarni-web-1.1.0-1.noarch\n" + kept + "zsys-1.1-1.noarch\n";
     EXPECT_EQ(steps["completed"].exitCode, 0) << steps["completed"].out << steps["completed"].err;
     EXPECT_THAT(steps["completed"].out + steps["completed"].err, HasSubstr(message("install_ok")));
     EXPECT_EQ(steps["completed-state"].out, upgraded + "dnf check: clean\n")

@@ -174,26 +174,40 @@ TEST_F(CommandLineDriver, RequestsThatCannotBeDone)
 
 // A key package dpkg unpacked but did not configure before a run was killed
 // reads as installed; the refusal of an installed version then names dpkg's
-// unfinished change and the commands that finish it instead of "already
-// installed", which would send the operator to "update" or "add".
+// unfinished change and the command that finishes it instead of "already
+// installed", which would send the operator to "update" or "add". The package
+// is whole at its version: "dpkg --configure -a" alone finishes it, and no
+// reinstall, which the lists of the moment may not serve, is named. A dry run
+// that goes on to its plan says first that dpkg is unfinished.
 TEST_F(CommandLineDriver, AnUnfinishedKeyPackageIsNotRefusedAsInstalled)
 {
     installed("zarni-base 1.1.0-1");
+    holdAs("zarni-base", "install ok unpacked");
+    offerDemoPackages("zarni-dns");
     host_.tools().answer("dpkg", "The following packages have been unpacked but not yet configured.\n"
+                                 "They must be configured using dpkg --configure or the configure\n"
+                                 "menu option in dselect for them to work:\n"
                                  " zarni-base           Zarni core\n");
     const struct {
         const char* name;
         std::vector<std::string> arguments;
-    } cases[] = {{"install", {"install", "zarni"}}, {"upgrade to the installed version", {"upgrade", "zarni-1.1"}}};
+    } cases[] = {{"install", {"install", "zarni"}},
+                 {"a dry run of the install", {"install", "zarni", "1.1.0", "--preset", "Typical", "--dry-run"}},
+                 {"upgrade to the installed version", {"upgrade", "zarni-1.1"}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const PrivateHostResult result = kitwright(c.arguments);
         KW_SKIP_WITHOUT_PRIVATE_HOST(result);
         EXPECT_EQ(result.exitCode, 1);
-        EXPECT_THAT(result.out, HasSubstr(message("err_dpkg_interrupted", {"zarni-base", "zarni-base"})));
+        EXPECT_THAT(result.out, HasSubstr(message("err_dpkg_unconfigured", {"zarni-base"})));
+        EXPECT_THAT(result.out, Not(HasSubstr("--reinstall")));
         EXPECT_THAT(result.out, Not(HasSubstr(message("err_prod_ver_already_installed", {"1.1.0", "zarni"}))));
         EXPECT_EQ(below(result.listing, "/etc/apt"), "");
     }
+    const PrivateHostResult plan = kitwright({"add", "--components", "dns", "--dry-run"});
+    EXPECT_EQ(plan.exitCode, 0) << plan.out << plan.err;
+    EXPECT_THAT(plan.out, HasSubstr("zarni-dns"));
+    EXPECT_THAT(plan.err, HasSubstr("Warning: " + message("warn_dpkg_unfinished")));
 }
 
 // The installing commands choose from what the wizards offer: a product hidden

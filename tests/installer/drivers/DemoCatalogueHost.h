@@ -74,6 +74,23 @@ public:
                    << "Architecture: amd64\nVersion: " << version << "\nDescription: " << name << "\n\n";
     }
 
+    // dpkg holds the package, as `installed` wrote it, in `status` ("install ok
+    // half-configured"): where a run cut in the middle of a change leaves it.
+    void holdAs(const std::string& name, const std::string& status)
+    {
+        const std::string path = dpkgDirectory() + "/status";
+        std::string text = privatehost::readWhole(path);
+        const std::string entry = "Package: " + name + "\nStatus: ";
+        const std::string::size_type at = text.find(entry);
+        if (at == std::string::npos) {
+            ADD_FAILURE() << name << " is not in the status file";
+            return;
+        }
+        const std::string::size_type from = at + entry.size();
+        text.replace(from, text.find('\n', from) - from, status);
+        privatehost::writeWhole(path, text);
+    }
+
     // The runs from now on read a copy of the demo catalogue, which the test may
     // change (inside the host as well: the directory is visible there); its path.
     std::string copyDemoCatalogue()

@@ -146,6 +146,53 @@ inline std::string message(const char* key, const std::vector<std::string>& argu
     return text.str();
 }
 
+// What a session reads after a run: the packages dpkg knows, what "dpkg
+// --audit" says and whether dpkg's journal holds a change, and whether the
+// failure flag is set.
+inline const char kDpkgState[] =
+    "dpkg-query -W -f='${Package} ${db:Status-Abbrev}${Version}\\n' 'zarni-*' 'libzarni-*' 2>/dev/null; "
+    "echo audit; dpkg --audit; ! ls /var/lib/dpkg/updates | grep -q . || echo 'journal not empty'; "
+    "echo flag; ls /var/kestavine/kitwright-installation-failure.flag 2>/dev/null; true";
+
+// The dpkg part of a kDpkgState answer.
+inline std::string auditOf(const std::string& state)
+{
+    const std::string::size_type from = state.find("audit\n") + 6;
+    return state.substr(from, state.find("flag\n") - from);
+}
+
+// The shell text that makes dpkg's status logger a kill point: it counts the
+// status lines over dpkg's runs ("status: PACKAGE: STATE", dpkg's
+// --status-fd form) and, at the `occurrence`th whose "N LINE" matches the
+// shell "case" pattern, writes the line to /root/killed-at and ends every
+// process in the root but its init. kKillPointRemoved takes it away again.
+// dpkg tells its logger of a state just before it journals it, so the cut
+// races the journal; a `journaled` shell condition, when given, is waited for
+// (at most 10 s) before the cut, to place it after the journal write.
+inline std::string killPointLogger(const std::string& pattern, int occurrence = 1, const std::string& journaled = "")
+{
+    const std::string settle =
+        journaled.empty() ? std::string()
+                          : "i=0; until " + journaled + " || [ $i -ge 100 ]; do sleep 0.1; i=$((i + 1)); done; ";
+    return "printf 'status-logger=/usr/local/bin/kill-point\\n' >/etc/dpkg/dpkg.cfg.d/kill-point; "
+           "cat >/usr/local/bin/kill-point <<'EOF'\n"
+           "#!/bin/sh\n"
+           "n=0; [ ! -r /root/lines ] || read -r n </root/lines\n"
+           "m=0; [ ! -r /root/matches ] || read -r m </root/matches\n"
+           "while read -r line; do\n"
+           "    n=$((n + 1)); echo $n >/root/lines\n"
+           "    case \"$n $line\" in " + pattern + ") m=$((m + 1)); echo $m >/root/matches ;; *) continue ;; esac\n"
+           "    [ $m -lt " + std::to_string(occurrence) + " ] || { " + settle +
+           "echo \"$line\" >/root/killed-at; kill -9 -1; exit 0; }\n"
+           "done\n"
+           "EOF\n"
+           "chmod 0755 /usr/local/bin/kill-point; ";
+}
+inline const char kKillPointRemoved[] = "rm /etc/dpkg/dpkg.cfg.d/kill-point; cat /root/killed-at; ";
+
+// The shell condition that dpkg has journaled zarni-base half configured.
+inline const char kHalfConfiguredJournaled[] = "dpkg-query -W -f='${db:Status-Abbrev}' zarni-base | grep -q '^iF'";
+
 // Checks an XML answer with xmllint: well-formed, with the status it should have.
 inline void expectDocument(const Step& step, const std::string& status)
 {

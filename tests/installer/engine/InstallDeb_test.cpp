@@ -18,6 +18,7 @@
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/RecordedTools.h"
+#include "tests/common/ScopedLocale.h"
 #include "tests/installer/components/ComponentTree.h"
 #include "tests/installer/engine/PackageRecords.h"
 #include "tests/installer/engine/RealAptRoot.h"
@@ -253,66 +254,6 @@ TEST_F(InstallDebTest, AnEmptySelectionRunsNothing)
     EXPECT_THAT(tools().calls(), ElementsAre("dpkg --audit")) << "only dpkg's audit, which finds it clean";
 }
 
-// Nothing to install while dpkg has not finished an earlier change: no step
-// would recover it, so the run is refused with both commands instead of
-// ending "already installed" over packages dpkg only half installed.
-TEST_F(InstallDebTest, NothingToInstallOverAnUnfinishedDpkgIsRefused)
-{
-    base()->setSelection(KwComponent::SEL_NONE);
-    tools().answer("dpkg", "The following packages are in a mess due to serious problems during\n"
-                           "installation.  They must be reinstalled for them (and any packages\n"
-                           "that depend on them) to function properly:\n"
-                           " zarni-web            (no description available)\n");
-    InstallDeb installer(&repository, &components, &configurator);
-    CapturedLog log(1);
-    expectError([&] { installer.resolve(); }, {4, 1, 3, 2},
-                HasSubstr((Messages::format("err_dpkg_interrupted") % "zarni-web" % "zarni-web").str()));
-    EXPECT_TRUE(aptCalls().empty());
-    EXPECT_THAT(log.text(), HasSubstr("Error: nothing to install, but dpkg was interrupted in an earlier run"));
-}
-
-TEST_F(InstallDebTest, AFailedDryRunIsReported)
-{
-    base()->packages.push_back(listed(repository, "zarni-base", "2.0-1", 'b', "amd64"));
-    tools().answer("apt-get", "E: Unable to locate package zarni-base\n", 0, 100);
-    tools().answer("dpkg", "ii  zarni-old 1.0 all test\n", 2);
-    InstallDeb installer(&repository, &components, &configurator);
-    CapturedLog log(0);
-    if (const auto e = expectError([&] { installer.resolve(); })) {
-        expectCodes(*e, {5, 1, 1, 3});
-        EXPECT_EQ(e->text(), Messages::get("err_installation_stopped_apt_error") + "\n");
-    }
-    const std::string report = ReportError::collectedMessage();
-    EXPECT_THAT(report, StartsWith("Apt failed to resolve packages:\nError: " +
-                                   Messages::get("err_installation_stopped_apt_error") + "\n\nCommand line: "
-                                   "DEBIAN_FRONTEND=noninteractive LANG=C apt-get"));
-    EXPECT_THAT(report, HasSubstr("--just-print install  'zarni-base:amd64=2.0-1'\nReturn code: 100\n"
-                                  "Output:E: Unable to locate package zarni-base\n\nSources list:\n"));
-    EXPECT_THAT(report, HasSubstr("Installed in system packages:\nii  zarni-old 1.0 all test\n\n"));
-    EXPECT_THAT(log.text(), HasSubstr("E: Unable to locate package zarni-base"));
-    EXPECT_THAT(log.text(), HasSubstr(Messages::get("err_installation_stopped")));
-}
-
-// An unfinished dpkg does not stop the dry run; when the dry run fails, its
-// error names the recovery the install step will make.
-TEST_F(InstallDebTest, AnInterruptedDpkgIsNamedWhenTheDryRunFails)
-{
-    base()->packages.push_back(listed(repository, "zarni-base", "2.0-1", 'b', "amd64"));
-    tools().answer("dpkg", "The following packages are only half configured:\n zarni-old   test package\n", 1);
-    tools().answer("apt-get", "E: Broken packages\n", 0, 100);
-    InstallDeb installer(&repository, &components, &configurator);
-    CapturedLog log(1);
-    if (const auto e = expectError([&] { installer.resolve(); })) {
-        EXPECT_EQ(e->text(), Messages::get("err_installation_stopped_apt_error") +
-                                 " dpkg was interrupted in an earlier run; the installation runs "
-                                 "'dpkg --configure -a' before it changes anything.\n");
-    }
-    EXPECT_THAT(log.text(), HasSubstr("Warning: dpkg was interrupted in an earlier run;"));
-    EXPECT_THAT(DpkgRecovery::packagesOf("The following packages are only half configured:\n zarni-old   test\n"
-                                         " libx  x\n zarni-old again\n"),
-                ElementsAre("zarni-old", "libx"));
-}
-
 namespace {
 
 // What the real dpkg 1.21 prints: "dpkg --audit" over a package left half
@@ -340,6 +281,128 @@ const char kConfigureFails[] =
     "Errors were encountered while processing:\n zarni-base\n zarni-web\n";
 
 }  // namespace
+
+// Nothing to install while dpkg has not finished an earlier change: no step
+// would recover it, so the run is refused, before it runs anything, with the
+// commands that finish it instead of ending "already installed" over packages
+// dpkg never finished. A reinstall is named only for the packages it mends:
+// one unpacked or half configured at a version the lists of the moment may
+// no longer offer needs "dpkg --configure -a" alone.
+TEST_F(InstallDebTest, NothingToInstallOverAnUnfinishedDpkgIsRefused)
+{
+    base()->setSelection(KwComponent::SEL_NONE);
+    struct Case {
+        const char* name;
+        // What the real dpkg 1.21 prints for "dpkg --audit", and dpkg-query's
+        // "${binary:Package} ${Status}" lines (with its exit code).
+        std::string audit;
+        std::string states;
+        int queryExit;
+        std::string refusal;
+    };
+    const std::string mess = "The following packages are in a mess due to serious problems during\n"
+                             "installation.  They must be reinstalled for them (and any packages\n"
+                             "that depend on them) to function properly:\n"
+                             " zarni-web            (no description available)\n";
+    const std::string listMissing = "The following packages are missing the list control file in the\n"
+                                    "database, they need to be reinstalled:\n"
+                                    " zarni-web            Zarni web\n";
+    const Case cases[] = {
+        {"half installed", mess, "zarni-web install reinstreq half-installed\n", 0,
+         (Messages::format("err_dpkg_interrupted") % "zarni-web" % "zarni-web").str()},
+        {"half configured and unpacked: no reinstall", kAuditHalfConfigured,
+         "zarni-base install ok half-configured\nzarni-web install ok unpacked\n", 0,
+         (Messages::format("err_dpkg_unconfigured") % "zarni-base zarni-web").str()},
+        {"installed, its database files missing", listMissing, "zarni-web install ok installed\n", 0,
+         (Messages::format("err_dpkg_interrupted") % "zarni-web" % "zarni-web").str()},
+        {"one half installed, one unpacked: only the first is reinstalled",
+         std::string(kAuditHalfConfigured) + "\n" + mess,
+         "zarni-base install ok half-configured\nzarni-web install reinstreq half-installed\n", 0,
+         (Messages::format("err_dpkg_interrupted") % "zarni-base zarni-web" % "zarni-web").str()},
+        {"the states unknown", kAuditHalfConfigured,
+         "dpkg-query: error: failed to open package info file '/var/lib/dpkg/status' for reading: No such file or "
+         "directory\n",
+         2, (Messages::format("err_dpkg_interrupted") % "zarni-base zarni-web" % "zarni-base zarni-web").str()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordedTools tools({"apt-get", "dpkg", "dpkg-query"});
+        tools.answer("dpkg", c.audit);
+        tools.answer("dpkg-query", c.states, 0, c.queryExit);
+        InstallDeb installer(&repository, &components, &configurator);
+        CapturedLog log(1);
+        expectError([&] { installer.resolve(); }, {4, 1, 3, 2}, ::testing::Eq(c.refusal + "\n"));
+        EXPECT_THAT(tools.callsOf("apt-get"), ::testing::IsEmpty());
+        EXPECT_THAT(tools.callsOf("dpkg"), ElementsAre("dpkg --audit")) << "nothing run but the audit";
+        EXPECT_THAT(log.text(), HasSubstr("Error: nothing to install, but dpkg was interrupted in an earlier run"));
+    }
+}
+
+TEST_F(InstallDebTest, AFailedDryRunIsReported)
+{
+    base()->packages.push_back(listed(repository, "zarni-base", "2.0-1", 'b', "amd64"));
+    tools().answer("apt-get", "E: Unable to locate package zarni-base\n", 0, 100);
+    tools().answer("dpkg", "ii  zarni-old 1.0 all test\n", 2);
+    InstallDeb installer(&repository, &components, &configurator);
+    CapturedLog log(0);
+    if (const auto e = expectError([&] { installer.resolve(); })) {
+        expectCodes(*e, {5, 1, 1, 3});
+        EXPECT_EQ(e->text(), Messages::get("err_installation_stopped_apt_error") + "\n");
+    }
+    const std::string report = ReportError::collectedMessage();
+    EXPECT_THAT(report, StartsWith("Apt failed to resolve packages:\nError: " +
+                                   Messages::get("err_installation_stopped_apt_error") + "\n\nCommand line: "
+                                   "DEBIAN_FRONTEND=noninteractive LANG=C apt-get"));
+    EXPECT_THAT(report, HasSubstr("--just-print install  'zarni-base:amd64=2.0-1'\nReturn code: 100\n"
+                                  "Output:E: Unable to locate package zarni-base\n\nSources list:\n"));
+    EXPECT_THAT(report, HasSubstr("Installed in system packages:\nii  zarni-old 1.0 all test\n\n"));
+    EXPECT_THAT(log.text(), HasSubstr("E: Unable to locate package zarni-base"));
+    EXPECT_THAT(log.text(), HasSubstr(Messages::get("err_installation_stopped")));
+}
+
+// An unfinished dpkg does not stop the dry run, which plans against it; the
+// operator is told before the plan that the installation finishes it first,
+// in the catalogue's words, and a dry run that fails names it in its error.
+TEST_F(InstallDebTest, AnUnfinishedDpkgIsToldBeforeThePlan)
+{
+    base()->packages.push_back(listed(repository, "zarni-base", "2.0-1", 'b', "amd64"));
+    tools().answer("dpkg", kAuditHalfConfigured);
+    tools().answer("apt-get", "Inst zarni-base (2.0-1 Zarni:bookworm [amd64])\n");
+    const struct {
+        const char* language;
+        const char* told;
+    } cases[] = {
+        {"en_US.UTF-8", "Warning: dpkg was interrupted in an earlier run; the installation runs 'dpkg --configure -a' "
+                        "before it changes anything.\n"},
+        {"de_DE.UTF-8", "Warning: dpkg wurde bei einem früheren Lauf unterbrochen; die Installation führt "
+                        "'dpkg --configure -a' aus, bevor sie etwas ändert.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        const ScopedLocale locale(c.language);
+        InstallDeb installer(&repository, &components, &configurator);
+        CapturedLog console(0);
+        EXPECT_EQ(installer.resolve().size(), 1u);
+        EXPECT_THAT(console.text(), HasSubstr(c.told));
+    }
+}
+
+TEST_F(InstallDebTest, AnInterruptedDpkgIsNamedWhenTheDryRunFails)
+{
+    base()->packages.push_back(listed(repository, "zarni-base", "2.0-1", 'b', "amd64"));
+    tools().answer("dpkg", "The following packages are only half configured:\n zarni-old   test package\n", 1);
+    tools().answer("apt-get", "E: Broken packages\n", 0, 100);
+    InstallDeb installer(&repository, &components, &configurator);
+    CapturedLog log(0);
+    if (const auto e = expectError([&] { installer.resolve(); })) {
+        EXPECT_EQ(e->text(), Messages::get("err_installation_stopped_apt_error") +
+                                 " dpkg was interrupted in an earlier run; the installation runs "
+                                 "'dpkg --configure -a' before it changes anything.\n");
+    }
+    EXPECT_THAT(DpkgRecovery::packagesOf("The following packages are only half configured:\n zarni-old   test\n"
+                                         " libx  x\n zarni-old again\n"),
+                ElementsAre("zarni-old", "libx"));
+}
 
 // The install step finishes dpkg's unfinished change before its own: the
 // audit, "dpkg --configure -a", the audit again, and only then apt-get.

@@ -30,22 +30,28 @@ const std::vector<std::string> defaultInstallOnly(std::begin(SystemPackageTools:
 
 // The older of two installed versions of a name, in the order rpm listed
 // them; rpm's order decides (epoch first, then version and release segment by
-// segment), not the order of the lines. noarch and the machine's architecture
-// are one package to rpm, which upgrades one into the other; other
-// architectures (multilib) stand apart. Versions meant to stand side by side
-// (what provides a kind of the package tool's install-only set, rpm's key
-// records) are no duplicates. `beyondTool` holds the older versions that dnf's
-// own removal of duplicates leaves: no newer version of their architecture.
+// segment), not the order of the lines. Two versions of a name are one package
+// to rpm and dnf when their architectures are the same or one is noarch,
+// whichever is newer: dnf upgrades any architecture to noarch and noarch to
+// any, and rpm then erases the older. Other architectures (multilib i686 beside
+// x86_64) stand apart. Versions meant to stand side by side (what provides a
+// kind of the package tool's install-only set, rpm's key records) are no
+// duplicates. The told dnf command is dnf's own removal of duplicates where
+// every older version has a newer one of its own architecture; it pairs one
+// architecture only, and where it can reinstall the newest version it also
+// replaces, or refuses to downgrade, the versions of another architecture, so
+// otherwise every older version is removed by name.
 TEST(RpmRecovery, OlderDuplicates)
 {
+    const std::string byName = "dnf remove ";
     const struct {
         const char* name;
         std::vector<std::string> lines;
         std::vector<std::string> installOnly;
         std::vector<std::string> older;
-        std::vector<std::string> beyondTool;
+        std::string command;
     } cases[] = {
-        {"none", {line("zarni-base", "noarch", "0:1.0.0-1", "zarni-base-1.0.0-1.noarch")}, defaultInstallOnly, {}, {}},
+        {"none", {line("zarni-base", "noarch", "0:1.0.0-1", "zarni-base-1.0.0-1.noarch")}, defaultInstallOnly, {}, ""},
         {"an upgrade cut off",
          {line("zarni-base", "noarch", "0:1.1.0-1", "zarni-base-1.1.0-1.noarch"),
           line("libzarni-common", "noarch", "0:1.0.0-1", "libzarni-common-1.0.0-1.noarch"),
@@ -54,48 +60,84 @@ TEST(RpmRecovery, OlderDuplicates)
           line("zarni-web", "noarch", "0:1.1.0-1", "zarni-web-1.1.0-1.noarch")},
          defaultInstallOnly,
          {"zarni-web-1.0.0-1.noarch", "zarni-base-1.0.0-1.noarch"},
-         {}},
+         "dnf remove --duplicates"},
         {"three versions",
          {line("zarni-base", "noarch", "0:1.10-1", "zarni-base-1.10-1.noarch"),
           line("zarni-base", "noarch", "0:1.9-1", "zarni-base-1.9-1.noarch"),
           line("zarni-base", "noarch", "0:1.10-1.el9", "zarni-base-1.10-1.el9.noarch")},
          defaultInstallOnly,
          {"zarni-base-1.10-1.noarch", "zarni-base-1.9-1.noarch"},
-         {}},
+         "dnf remove --duplicates"},
         {"the epoch first",
          {line("zarni-base", "noarch", "1:1.0-1", "zarni-base-1:1.0-1.noarch"),
           line("zarni-base", "noarch", "0:2.0-1", "zarni-base-2.0-1.noarch")},
          defaultInstallOnly,
          {"zarni-base-2.0-1.noarch"},
-         {}},
+         "dnf remove --duplicates"},
         {"multilib",
          {line("libzarni", "x86_64", "0:1.0-1", "libzarni-1.0-1.x86_64"),
           line("libzarni", "i686", "0:1.1-1", "libzarni-1.1-1.i686")},
          defaultInstallOnly,
          {},
-         {}},
-        {"noarch upgraded to the machine's architecture",
+         ""},
+        {"multilib versions of an upgrade cut off",
+         {line("libzarni", "x86_64", "0:1.0-1", "libzarni-1.0-1.x86_64"),
+          line("libzarni", "i686", "0:1.0-1", "libzarni-1.0-1.i686"),
+          line("libzarni", "x86_64", "0:1.1-1", "libzarni-1.1-1.x86_64"),
+          line("libzarni", "i686", "0:1.1-1", "libzarni-1.1-1.i686")},
+         defaultInstallOnly,
+         {"libzarni-1.0-1.x86_64", "libzarni-1.0-1.i686"},
+         "dnf remove --duplicates"},
+        {"noarch upgraded to x86_64",
          {line("zarni-arch", "noarch", "0:1.0-1", "zarni-arch-1.0-1.noarch"),
           line("zarni-arch", "x86_64", "0:1.1-1", "zarni-arch-1.1-1.x86_64"),
           line("zarni-base", "noarch", "0:1.1.0-1", "zarni-base-1.1.0-1.noarch"),
           line("zarni-base", "noarch", "0:1.0.0-1", "zarni-base-1.0.0-1.noarch")},
          defaultInstallOnly,
          {"zarni-arch-1.0-1.noarch", "zarni-base-1.0.0-1.noarch"},
-         {"zarni-arch-1.0-1.noarch"}},
-        {"the machine's architecture made noarch, with a multilib version apart",
+         byName + "zarni-arch-1.0-1.noarch zarni-base-1.0.0-1.noarch"},
+        {"noarch upgraded to i686",
+         {line("zarni-arch", "noarch", "0:1.0-1", "zarni-arch-1.0-1.noarch"),
+          line("zarni-arch", "i686", "0:1.1-1", "zarni-arch-1.1-1.i686")},
+         defaultInstallOnly,
+         {"zarni-arch-1.0-1.noarch"},
+         byName + "zarni-arch-1.0-1.noarch"},
+        {"i686 made noarch",
+         {line("zarni-arch", "i686", "0:1.0-1", "zarni-arch-1.0-1.i686"),
+          line("zarni-base", "noarch", "0:1.1.0-1", "zarni-base-1.1.0-1.noarch"),
+          line("zarni-arch", "noarch", "0:1.1-1", "zarni-arch-1.1-1.noarch"),
+          line("zarni-base", "noarch", "0:1.0.0-1", "zarni-base-1.0.0-1.noarch")},
+         defaultInstallOnly,
+         {"zarni-arch-1.0-1.i686", "zarni-base-1.0.0-1.noarch"},
+         byName + "zarni-arch-1.0-1.i686 zarni-base-1.0.0-1.noarch"},
+        {"i686 and x86_64 of one version made noarch",
          {line("zarni-arch", "x86_64", "0:1.0-1", "zarni-arch-1.0-1.x86_64"),
           line("zarni-arch", "i686", "0:1.0-1", "zarni-arch-1.0-1.i686"),
           line("zarni-arch", "noarch", "0:1.1-1", "zarni-arch-1.1-1.noarch")},
          defaultInstallOnly,
-         {"zarni-arch-1.0-1.x86_64"},
-         {"zarni-arch-1.0-1.x86_64"}},
-        {"an older noarch version beside a newer one and the machine's",
+         {"zarni-arch-1.0-1.x86_64", "zarni-arch-1.0-1.i686"},
+         byName + "zarni-arch-1.0-1.x86_64 zarni-arch-1.0-1.i686"},
+        {"an i686 and an older noarch version beside the newest noarch",
+         {line("zarni-arch", "i686", "0:0.9-1", "zarni-arch-0.9-1.i686"),
+          line("zarni-arch", "noarch", "0:1.0-1", "zarni-arch-1.0-1.noarch"),
+          line("zarni-arch", "noarch", "0:1.1-1", "zarni-arch-1.1-1.noarch")},
+         defaultInstallOnly,
+         {"zarni-arch-0.9-1.i686", "zarni-arch-1.0-1.noarch"},
+         byName + "zarni-arch-0.9-1.i686 zarni-arch-1.0-1.noarch"},
+        {"an older noarch version beside a newer one and x86_64",
          {line("zarni-arch", "noarch", "0:1.0-1", "zarni-arch-1.0-1.noarch"),
           line("zarni-arch", "noarch", "0:1.1-1", "zarni-arch-1.1-1.noarch"),
           line("zarni-arch", "x86_64", "0:1.2-1", "zarni-arch-1.2-1.x86_64")},
          defaultInstallOnly,
          {"zarni-arch-1.0-1.noarch", "zarni-arch-1.1-1.noarch"},
-         {"zarni-arch-1.1-1.noarch"}},
+         byName + "zarni-arch-1.0-1.noarch zarni-arch-1.1-1.noarch"},
+        {"an older noarch version beside multilib versions apart",
+         {line("libzarni", "noarch", "0:0.9-1", "libzarni-0.9-1.noarch"),
+          line("libzarni", "i686", "0:1.0-1", "libzarni-1.0-1.i686"),
+          line("libzarni", "x86_64", "0:1.1-1", "libzarni-1.1-1.x86_64")},
+         defaultInstallOnly,
+         {"libzarni-0.9-1.noarch"},
+         byName + "libzarni-0.9-1.noarch"},
         {"side by side",
          {line("kernel", "x86_64", "0:5.14.0-70.el9", "kernel-5.14.0-70.el9.x86_64"),
           line("kernel", "x86_64", "0:5.14.0-162.el9", "kernel-5.14.0-162.el9.x86_64"),
@@ -107,7 +149,7 @@ TEST(RpmRecovery, OlderDuplicates)
           line("gpg-pubkey", "(none)", "0:fd431d51-4ae0493b", "gpg-pubkey-fd431d51-4ae0493b")},
          defaultInstallOnly,
          {},
-         {}},
+         ""},
         {"install-only by the operator's configuration",
          {line("zkmod", "noarch", "0:1.0-1", "zkmod-1.0-1.noarch"),
           line("zkmod", "noarch", "0:1.1-1", "zkmod-1.1-1.noarch"),
@@ -115,26 +157,29 @@ TEST(RpmRecovery, OlderDuplicates)
           line("zarni-base", "noarch", "0:1.0.0-1", "zarni-base-1.0.0-1.noarch")},
          {"kernel", "installonlypkg(kernel)", "zkmod"},
          {"zarni-base-1.0.0-1.noarch"},
-         {}},
-        {"lines that are not the query's", {"", "garbage", "a\tb"}, defaultInstallOnly, {}, {}},
+         "dnf remove --duplicates"},
+        {"lines that are not the query's", {"", "garbage", "a\tb"}, defaultInstallOnly, {}, ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const RpmRecovery::Duplicates held = RpmRecovery::olderDuplicates(c.lines, "x86_64", c.installOnly);
+        const RpmRecovery::Duplicates held = RpmRecovery::olderDuplicates(c.lines, c.installOnly);
         EXPECT_THAT(held.older, ElementsAreArray(c.older));
-        EXPECT_THAT(held.beyondTool, ElementsAreArray(c.beyondTool));
+        if (!c.older.empty()) {
+            EXPECT_EQ(RpmRecovery::removeDuplicatesCommand("dnf", held), c.command);
+        }
     }
 }
 
 // The refusal names the package tool's repair (dnf's own removal of
-// duplicates, and a removal by name of what that leaves; yum has none, and rpm
-// removes the older versions) and the rpm command that removes them without
+// duplicates, or its removal by name of every older version where one of them
+// is of another architecture than a newer one; yum has none, and rpm removes
+// the older versions) and the rpm command that removes them without
 // their %preun. It blames an earlier run only when the failure flag says one
 // did not finish; otherwise it says what rpm holds.
 TEST(RpmRecovery, TheErrorNamesTheRepairsAndBlamesAnEarlierRunOnlyWhenOneFailed)
 {
     const std::string base = "zarni-base-1.0.0-1.noarch", web = "zarni-web-1.0.0-1.noarch",
-                      arch = "zarni-arch-1.0-1.noarch";
+                      arch = "zarni-arch-1.0-1.i686";
     const struct {
         const char* name;
         RpmRecovery::Duplicates held;
@@ -144,15 +189,16 @@ TEST(RpmRecovery, TheErrorNamesTheRepairsAndBlamesAnEarlierRunOnlyWhenOneFailed)
         std::string command;
         std::string names;
     } cases[] = {
-        {"dnf after a cut run", {{base, web}, {}}, "dnf", true, "err_rpm_duplicates", "dnf remove --duplicates",
+        {"dnf after a cut run", {{base, web}, false}, "dnf", true, "err_rpm_duplicates", "dnf remove --duplicates",
          base + " " + web},
-        {"yum after a cut run", {{base, web}, {}}, "yum", true, "err_rpm_duplicates", "rpm -e " + base + " " + web,
+        {"yum after a cut run", {{base, web}, false}, "yum", true, "err_rpm_duplicates", "rpm -e " + base + " " + web,
          base + " " + web},
-        {"an architecture change beside others", {{arch, base}, {arch}}, "dnf", true, "err_rpm_duplicates",
-         "dnf remove --duplicates && dnf remove " + arch, arch + " " + base},
-        {"an architecture change alone", {{arch}, {arch}}, "dnf", true, "err_rpm_duplicates", "dnf remove " + arch,
-         arch},
-        {"no run of the installer failed", {{base}, {}}, "dnf", false, "err_rpm_duplicates_held",
+        {"an architecture change beside others", {{arch, base}, true}, "dnf", true, "err_rpm_duplicates",
+         "dnf remove " + arch + " " + base, arch + " " + base},
+        {"an architecture change alone", {{arch}, true}, "dnf", true, "err_rpm_duplicates", "dnf remove " + arch, arch},
+        {"yum after an architecture change", {{arch, base}, true}, "yum", true, "err_rpm_duplicates",
+         "rpm -e " + arch + " " + base, arch + " " + base},
+        {"no run of the installer failed", {{base}, false}, "dnf", false, "err_rpm_duplicates_held",
          "dnf remove --duplicates", base},
     };
     for (const auto& c : cases) {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -115,6 +116,69 @@ TEST_F(BackendProtocolTest, ErrorClassesOfTheRequestFailures)
         if (c.message) {
             EXPECT_STREQ(root->Attribute("error_message"), c.message);
         }
+    }
+}
+
+// What the back end logs of each request, from the one read of it that the
+// limits guard: the secrets the front end sends are masked, everything else
+// stays readable, and a text that is not read shows as its size alone, also
+// when a check refuses the request after it was read.
+TEST(BackendProtocolRequest, TheLoggedCopyMasksTheSecretsAndComesFromTheGuardedRead)
+{
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string shown;
+    };
+    // Past the limits, with a session id inside: no part of it reaches the log.
+    std::string deep = "<request><command value=\"get_releases_list\" session_id=\"deepsecret\"/>";
+    for (int level = 0; level < xmlbind::maxElementDepth; ++level) deep += "<a>";
+    for (int level = 0; level < xmlbind::maxElementDepth; ++level) deep += "</a>";
+    deep += "</request>";
+    std::string attributes = "<request><command value=\"get_releases_list\" session_id=\"manysecret\"";
+    for (int i = 0; i < xmlbind::maxAttributes; ++i) attributes += " a" + std::to_string(i) + "=\"v\"";
+    attributes += "/></request>";
+    const Case cases[] = {
+        {"the browser's session id",
+         "<request><command value=\"get_releases_list\" session_id=\"abcdefghijklmnopqrstuvwx\"/></request>",
+         "<request><command value=\"get_releases_list\" session_id=\"***\" /></request>"},
+        {"a proxy password",
+         "<request><command value=\"set_preferences\"/><preferences><proxy use=\"true\" host=\"p\" port=\"3128\">"
+         "<auth use=\"true\" user=\"u\" password=\"proxysecret\"/></proxy></preferences></request>",
+         "<request><command value=\"set_preferences\" /><preferences><proxy use=\"true\" host=\"p\" port=\"3128\">"
+         "<auth use=\"true\" user=\"u\" password=\"***\" /></proxy></preferences></request>"},
+        {"a request's setting values, which carry no type",
+         "<request><command value=\"set_component_params\"/><products><product id=\"zarni\"><settings>"
+         "<setting id=\"admin_password\" value=\"settingsecret\"/><setting id=\"kept\"/></settings></product>"
+         "</products></request>",
+         "<request><command value=\"set_component_params\" /><products><product id=\"zarni\"><settings>"
+         "<setting id=\"admin_password\" value=\"***\" /><setting id=\"kept\" /></settings></product>"
+         "</products></request>"},
+        {"another root, refused after it was read: masked all the same",
+         "<kitwright status=\"ok\"><setting id=\"port\" type=\"password\" value=\"rootsecret\"/>"
+         "<setting id=\"name\" type=\"string\" value=\"8443\"/></kitwright>",
+         "<kitwright status=\"ok\"><setting id=\"port\" type=\"password\" value=\"***\" />"
+         "<setting id=\"name\" type=\"string\" value=\"8443\" /></kitwright>"},
+        {"no command, refused after it was read", "<request session_id=\"s\"/>", "<request session_id=\"***\" />"},
+        {"nothing secret", "<request><command value=\"ping\"/></request>",
+         "<request><command value=\"ping\" /></request>"},
+        {"nested one level past the limit", deep, "(" + std::to_string(deep.size()) + " bytes, not readable as XML)"},
+        {"one attribute past the limit", attributes,
+         "(" + std::to_string(attributes.size()) + " bytes, not readable as XML)"},
+        {"not XML: its size alone", "session_id=\"abc\" <", "(18 bytes, not readable as XML)"},
+        {"empty", "", "(0 bytes, not readable as XML)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> logged;
+        try {
+            BackendProtocol::Request request(c.text, [&logged](const std::string& shown) { logged.push_back(shown); });
+        } catch (const error&) {
+        } catch (const xmlbind::err&) {
+        }
+        ASSERT_EQ(logged.size(), 1u) << "once for every request, read or refused";
+        EXPECT_EQ(logged[0], c.shown);
+        EXPECT_EQ(logged[0].find("secret"), std::string::npos);
     }
 }
 

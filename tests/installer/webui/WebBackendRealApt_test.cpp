@@ -9,6 +9,7 @@
 #include "common/Messages.h"
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/TestPaths.h"
 #include "tests/installer/drivers/DemoSession.h"
 #include "tests/installer/webui/BackendSocketClient.h"
 
@@ -25,6 +26,13 @@
 using ::testing::HasSubstr;
 using ::testing::Not;
 
+// After the walk, the operator's own reinstall of the product's packages is
+// cut while dpkg configures them (zarni-base half configured, zarni-web
+// unpacked; no failure flag: the run was not the installer's). The installed
+// release chosen again in a new wizard has nothing to change, and the back end
+// answers with dpkg's unfinished change and the command that finishes it, not
+// "already installed". That command, run word for word, ends 0 with dpkg
+// clean, and the same choice in the next wizard is then "already installed".
 TEST(RealAptWebBackend, WalksThePagesToAnInstallationInTheBackground)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
@@ -35,19 +43,59 @@ TEST(RealAptWebBackend, WalksThePagesToAnInstallationInTheBackground)
     TempDir shared;
     ASSERT_EQ(::chmod(shared.path().c_str(), 01777), 0);
 
-    demo::Session session("--tmp " + shared.path());
+    // zarni-base 1.1's postinst holds while /run/zarni-held exists.
+    demo::Session session("--tmp " + shared.path() + " --extra " + testpaths::testDataDirectory() +
+                          "/drivers/demo-held-configure");
     session.usePrivateNetwork();
-    // Ended by the exit command; the limit only bounds a walk gone wrong.
-    session.add("web", "timeout -k 10 600 kitwright --web-interface --without-ssl --disable-browser "
-                       "--disable-self-upgrade --source \"$SOURCE\"");
+    // Ended by the exit command; the limit only bounds a walk gone wrong. Each
+    // later wizard starts once the test may tell it from the one before.
+    const std::string wizard = "timeout -k 10 600 kitwright --web-interface --without-ssl --disable-browser "
+                               "--disable-self-upgrade --source \"$SOURCE\"";
+    const std::string next = "rm -f /tmp/kitwright_webui_socket; touch /tmp/wizard-";
+    session.add("web", wizard);
     session.add("installed", "dpkg-query -W -f='${Package} ${Version}\\n' 'zarni-*' | sort");
     session.add("lists", "ls /etc/apt/sources.list.d");
+    session.add("cut", "mkfifo /run/zarni-held; " +
+                           demo::killPointLogger("*'status: zarni-base'*': half-configured'", 2,
+                                                 demo::kHalfConfiguredJournaled) +
+                           "DEBIAN_FRONTEND=noninteractive apt-get install --reinstall -y zarni-base zarni-web");
+    session.add("cut-state", "rm /run/zarni-held; " + std::string(demo::kKillPointRemoved) + demo::kDpkgState);
+    session.add("web-unfinished", next + "2; " + wizard);
+    session.add("told", std::string("grep -o \"Run '.*\" /tmp/refusal | grep -o \"'[^']*'\" | tr -d \"'\" >/root/named; "
+                        "while read -r named; do echo \"operator: $named\"; "
+                        "sh -c \"$named\" </dev/null >/root/operator 2>&1; echo \"exit $?\"; done </root/named; ") +
+                            demo::kDpkgState);
+    session.add("web-after", next + "3; " + wizard);
 
     std::map<std::string, std::string> replies;
     BackendSocketClient::Installation installation;
     std::string skip;
+    const std::string socket = shared.path() + "/kitwright_webui_socket";
+    // The installed release chosen in the wizard that starts after `marker`.
+    const auto chooseInstalled = [&](const std::string& marker, const std::string& name) {
+        if (!BackendSocketClient::waitForPath(shared.path() + "/" + marker, std::chrono::seconds(300))) {
+            replies[name] = "the wizard never started";
+            return;
+        }
+        BackendSocketClient client(socket);
+        if (!client.waitForBackend(std::chrono::seconds(300))) {
+            replies[name] = "the back end never answered";
+            return;
+        }
+        client.command("get_releases_list", " session_id=\"s1\"");
+        replies[name] = client.command(
+            "product_selection", "", "<products><product id=\"zarni\" release_id=\"zarni-1.1\"/></products>");
+        replies[name + " page"] = BackendSocketClient::brief(client.command("get_current_page"));
+        replies[name + " job"] = BackendSocketClient::brief(client.command("get_progress"));
+        privatehost::writeWhole(shared.path() + "/refusal",
+                                BackendSocketClient::rootAttribute(replies[name], "error_message"));
+        try {
+            client.command("exit");
+        } catch (const error&) {
+        }
+    };
     std::map<std::string, demo::Step> steps = session.run(&skip, [&] {
-        BackendSocketClient client(shared.path() + "/kitwright_webui_socket");
+        BackendSocketClient client(socket);
         if (!client.waitForBackend(std::chrono::seconds(300))) {
             replies["start"] = "the back end never answered";
             return;
@@ -67,6 +115,8 @@ TEST(RealAptWebBackend, WalksThePagesToAnInstallationInTheBackground)
         } catch (const error&) {
             replies["exit"] = "no reply";
         }
+        chooseInstalled("wizard-2", "unfinished");
+        chooseInstalled("wizard-3", "finished");
     });
     if (!skip.empty()) FAIL() << skip;
 
@@ -90,4 +140,23 @@ TEST(RealAptWebBackend, WalksThePagesToAnInstallationInTheBackground)
               "zarni-base 1.1.0-1\nzarni-bootstrap 1.1.0-1\nzarni-mail-postfix 1.1.0-1\nzarni-web 1.1.0-1\n")
         << "the Typical type and the build's bootstrap package, as dpkg has them";
     EXPECT_THAT(steps["lists"].out, Not(HasSubstr("tmp"))) << "the temporary list is gone";
+
+    const std::string& cut = steps["cut-state"].out;
+    EXPECT_EQ(steps["cut"].exitCode, 137) << steps["cut"].out << steps["cut"].err;
+    EXPECT_THAT(cut, testing::ContainsRegex("\nzarni-base iF 1\\.1\\.0-1\n")) << cut;
+    EXPECT_THAT(cut, testing::ContainsRegex("\nzarni-web iU 1\\.1\\.0-1\n")) << cut;
+    EXPECT_THAT(cut, testing::EndsWith("flag\n")) << "no failure flag: the cut run was not the installer's";
+
+    const std::string dpkgsAnswer = demo::message("err_dpkg_unconfigured", {"zarni-web zarni-base"}) + "\n";
+    EXPECT_EQ(BackendSocketClient::status(replies["unfinished"]), "error") << replies["unfinished"];
+    EXPECT_EQ(BackendSocketClient::rootAttribute(replies["unfinished"], "error_message"), dpkgsAnswer)
+        << replies["unfinished"];
+    EXPECT_EQ(replies["unfinished job"], "bad_page components") << "no job";
+    EXPECT_EQ(steps["web-unfinished"].exitCode, 0) << steps["web-unfinished"].out << steps["web-unfinished"].err;
+    EXPECT_THAT(steps["told"].out, testing::StartsWith("operator: dpkg --configure -a\nexit 0\n"));
+    EXPECT_THAT(steps["told"].out, testing::EndsWith("audit\nflag\n")) << "dpkg clean";
+    EXPECT_EQ(BackendSocketClient::rootAttribute(replies["finished"], "error_message"),
+              Messages::get("components_allready_installed") + "\n")
+        << replies["finished"];
+    EXPECT_EQ(steps["web-after"].exitCode, 0) << steps["web-after"].out << steps["web-after"].err;
 }

@@ -261,6 +261,39 @@ TEST_F(WebBackendProgram, AnswersTheFixedCommandsAndEndsOnExit)
     EXPECT_EQ(below(result.listing, "/tmp"), "f600 /tmp/kvo-installer.lock\n") << "the socket is gone";
 }
 
+// Requests the front end never sends but the socket takes: nested far past
+// the reading limit, and one tag with far more attributes than it allows.
+// Each is refused with the reader's error, and the back end goes on serving.
+TEST_F(WebBackendProgram, ARequestPastTheReadingLimitsIsRefusedAndTheBackEndGoesOn)
+{
+    std::string deep = "<request><command value=\"ping\"/>";
+    for (int level = 0; level < 60000; ++level) deep += "<a>";
+    deep += "</request>";
+    std::string attributes = "<request><command value=\"ping\"";
+    for (int i = 0; i < 90000; ++i) attributes += " a" + std::to_string(i) + "=\"v\"";
+    attributes += "/></request>";
+    const PrivateHostResult result = serve([&](BackendSocketClient& client, Transcript& transcript, pid_t) {
+        for (const std::string* request : {&deep, &attributes}) {
+            const std::string reply = client.request(*request);
+            transcript.add(BackendSocketClient::status(reply) + " " +
+                           BackendSocketClient::rootAttribute(reply, "error_class") + ": " +
+                           BackendSocketClient::rootAttribute(reply, "error_message"));
+            transcript.add(BackendSocketClient::brief(client.command("ping")));
+        }
+        transcript.add(exit(client));
+    });
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    const std::vector<std::string> t = Transcript::entries(result.during);
+    ASSERT_EQ(t.size(), 5u) << result.during << "\nexit code " << result.exitCode << ", signal " << result.signal
+                            << "\n" << result.err;
+    EXPECT_THAT(t[0], StartsWith("error user: Elements are nested deeper than 256 levels"));
+    EXPECT_EQ(t[1], "ok") << "served after the deep request";
+    EXPECT_THAT(t[2], StartsWith("error user: An element has more than 256 attributes"));
+    EXPECT_EQ(t[3], "ok") << "served after the many attributes";
+    EXPECT_EQ(t[4], "exit: no reply");
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+}
+
 namespace {
 
 // The transcript gets the installation's outcome and the console lines of all

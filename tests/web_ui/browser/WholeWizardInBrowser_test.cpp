@@ -18,12 +18,14 @@
 #include "tests/common/TestPaths.h"
 #include "tests/common/XmlLint.h"
 #include "tests/installer/drivers/DemoCatalogueHost.h"
+#include "tests/installer/webui/BackendSocketClient.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 #include <dirent.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
@@ -42,6 +44,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 using ::testing::HasSubstr;
@@ -160,14 +163,16 @@ protected:
 
     // Launches the wizard on the catalogue with the walk's additions, runs
     // the browser scenario `scenario` of wizard.js with `arguments` after the
-    // address and the secret, and stops the program. The result's `inspected`
+    // address and the secret (with `beside`, which runs meanwhile), and stops
+    // the program. The result's `inspected`
     // is what `inspect` read in the host at the end (the settings the
     // operator gave, as the program keeps them, when none is given). With
     // `served`, the catalogue is the source as the test server offers it
     // inside the host, at kServedCatalogue (the test server also answers as
     // a proxy would); else it is the directory.
     PrivateHostResult walk(const std::string& scenario, const std::vector<std::string>& arguments, Walk& walked,
-                           std::function<std::string()> inspect = nullptr, bool served = false)
+                           std::function<std::string()> inspect = nullptr, bool served = false,
+                           std::function<void()> beside = nullptr)
     {
         const std::string catalogue =
             copyDemoCatalogueWith(testpaths::testDataDirectory() + "/web/wizard-walk");
@@ -194,7 +199,7 @@ protected:
             return fields;
         };
         run.privateNetwork = true;
-        run.during = [scenario, arguments](pid_t launcher) {
+        run.during = [scenario, arguments, beside](pid_t launcher) {
             std::string fields;
             // The launcher ends once the wizard runs in the background; it is
             // left to the host to reap.
@@ -211,8 +216,17 @@ protected:
             if (up) {
                 std::vector<std::string> scenarioArguments = {kWizard, secret};
                 scenarioArguments.insert(scenarioArguments.end(), arguments.begin(), arguments.end());
-                browser = runBrowserScenario(testpaths::sourceDirectory() + "/tests/web_ui/browser/wizard.js", scenario,
-                                             scenarioArguments);
+                const auto browse = [&] {
+                    browser = runBrowserScenario(testpaths::sourceDirectory() + "/tests/web_ui/browser/wizard.js",
+                                                 scenario, scenarioArguments);
+                };
+                if (beside) {
+                    std::thread browsing(browse);
+                    beside();
+                    browsing.join();
+                } else {
+                    browse();
+                }
             }
             privatehost::putField(fields, std::to_string(browser.status));
             privatehost::putField(fields, browser.output);
@@ -357,6 +371,41 @@ TEST_F(WholeWizardInBrowser, ShowsAFailedInstallation)
     expectStopped(walked);
     const std::vector<std::vector<std::string>> typical = {{"zarni-base:amd64=1.0.0-1", "zarni-web:amd64=1.0.0-1"}};
     EXPECT_EQ(installs(), typical) << "the typical components, tried once: " << ::testing::PrintToString(host_.calls());
+}
+
+// The program ends while the progress page polls: the page says so
+// ("Server stop responding."), where it used to wait for ever. The
+// installation holds in apt-get until the test lets it go; once the page
+// polls, the program is killed. Its front end goes with the back end, but
+// may answer a request on its way out with the empty update (the back end
+// gone), which ends the page otherwise: it is killed first, so that every
+// request the page still makes gets no answer at all.
+TEST_F(WholeWizardInBrowser, TellsThatTheProgramEndedUnderTheProgressPage)
+{
+    offerWalkPackages("zarni-base zarni-web");
+    const std::string held = "/tmp/kw-install-held";
+    const std::string polls = "/tmp/kw-progress-page-polls";
+    host_.tools().behave("apt-get", "case \" $* \" in *' --just-print '*) ;; *' install '*)\n"
+                                    "    mkfifo " + held + " && cat " + held + " >/dev/null;;\nesac\n");
+    const auto endTheProgram = [&] {
+        // A page that never polls fails its scenario; the program ends all the same.
+        if (BackendSocketClient::waitForPath(held, std::chrono::seconds(240)))
+            BackendSocketClient::waitForPath(polls, std::chrono::seconds(240));
+        std::vector<pid_t> program = programProcesses();
+        std::stable_partition(program.begin(), program.end(), [&program](pid_t pid) {
+            return std::find(program.begin(), program.end(), parentOf(pid)) != program.end();
+        });
+        for (const pid_t pid : program) ::kill(pid, SIGKILL);
+        struct stat fifo;
+        if (::stat(held.c_str(), &fifo) == 0) ::close(::open(held.c_str(), O_WRONLY | O_CLOEXEC));
+    };
+    Walk walked;
+    const PrivateHostResult result = walk("ended-under-the-page", {polls}, walked, nullptr, false, endTheProgram);
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    if (walked.browser.status == kBrowserMissing) KW_SKIP_UNAVAILABLE(walked.browser.output);
+    EXPECT_EQ(walked.browser.status, 0) << walked.browser.output;
+    EXPECT_EQ(walked.lastAnswer, "000") << "nothing listens after the kill";
+    EXPECT_EQ(walked.processesLeft, "") << "no process of the program is left";
 }
 
 // The proxy with authentication saved on the preferences page, the page

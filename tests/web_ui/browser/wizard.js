@@ -1,9 +1,11 @@
 // Browser scenarios of the whole web wizard against the running program:
 // node wizard.js SCENARIO BASE_URL SECRET [LOG_TEXT [PROXY]]
 // (for proxy-save, LOG_TEXT is the second save's mode and PROXY the proxy's
-// host:port)
+// host:port; for ended-under-the-page, LOG_TEXT is the file the scenario
+// makes once the progress page polls)
 'use strict';
 
+const fs = require('fs');
 const { loginBySecret, pathOf, runScenario, shot, check, checkEqual } = require('../../common/browser/harness.js');
 
 const [scenarioName, base, secret, logText, proxy] = process.argv.slice(2);
@@ -40,6 +42,11 @@ async function chooseInstallationType(page, type) {
 
 // The confirmation dialogs the operator accepts, with their texts.
 const confirmed = [];
+// The alerts the page showed, accepted as the operator does, and a promise
+// kept at the first.
+const alerts = [];
+let alerted;
+const firstAlert = new Promise((resolve) => { alerted = resolve; });
 
 const scenarios = {
   // The address the demo printed (BASE_URL: the whole address with the
@@ -122,6 +129,37 @@ const scenarios = {
       checkEqual('log.html', await page.getAttribute('#error_note a', 'href'), 'the error note offers the log');
       const log = await page.request.get(base + '/log.html');
       check((await log.text()).includes(logText), 'the log holds the package tool\'s complaint');
+    }
+  },
+
+  // The program ended while the progress page polls: once the page polls,
+  // the scenario makes the file LOG_TEXT, the test ends the program, and the
+  // page must say that the server no longer answers.
+  'ended-under-the-page': {
+    expectDialogs: async (dialog) => {
+      if (dialog.type() !== 'alert') return false;
+      alerts.push(dialog.message());
+      await dialog.accept();
+      alerted();
+      return true;
+    },
+    run: async ({ page }) => {
+      checkEqual('/examine.html', await chooseInstallationType(page, 'Typical'), 'the typical type leads to');
+      await page.check('#strong_yes');
+      const polled = page.waitForResponse((response) => pathOf(response) === '/percentage.html', { timeout: 60000 });
+      checkEqual('/install_progress.html', await follow(page, 'button[type=submit]'),
+                 'the typical components without settings lead to');
+      await polled;
+      check(!(await page.isVisible('#inactivity_note')), 'the installation runs: the page polls on');
+      fs.writeFileSync(logText, '');
+      let limit;
+      await Promise.race([firstAlert, new Promise((resolve) => { limit = setTimeout(resolve, 60000); })]);
+      clearTimeout(limit);
+      checkEqual(['Server stop responding.\nTry reload page to restore connection.'], alerts,
+                 'the alerts once the program has ended');
+      checkEqual('/install_progress.html', pathOf(page), 'the page stays');
+      check(!(await page.isVisible('#success_box')) && !(await page.isVisible('#inactivity_note')),
+            'and tells of no end of the installation');
     }
   },
 
