@@ -385,8 +385,10 @@ std::string answeredPastTheCap(const TestHost& host, const std::function<void()>
 TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
 {
     const std::vector<Occupant> heads = {{Hold::Silent}, {Hold::Head}, {Hold::Head}, {Hold::Head}};
-    // The body with 0 KiB is the furthest behind: neither the oldest nor the newest.
-    const std::vector<Occupant> bodies = {{Hold::Body, 2}, {Hold::Body, 0}, {Hold::Body, 1}, {Hold::Upload}};
+    // The body with 0 KiB is the furthest behind: neither the oldest nor the
+    // newest. A KiB puts a body a quarter of a second ahead, more than the
+    // time between two bodies' arrival even on a busy machine.
+    const std::vector<Occupant> bodies = {{Hold::Body, 4}, {Hold::Body, 0}, {Hold::Body, 2}, {Hold::Upload}};
     const std::vector<Occupant> reader = {{Hold::MidReply}, {Hold::Upload}, {Hold::Reader}, {Hold::MidReply}};
     // Taken in by turns, the first worker holds the busy replies and the second
     // the heads: the first, with fewer or as few connections, has none to close.
@@ -407,11 +409,14 @@ TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
         TestHost host({"-ports", "0", "-threads", c.threads, "-max_connections", "4"});
         ASSERT_GT(host.port(), 0) << host.errors();
         const int listening = host.openSockets();
-        // Each is taken in before the next connects, so that they are taken in this order.
+        // Each is taken in, and what it sent read, before the next connects:
+        // they are taken in this order, and none is a head still unread
+        // when the new client comes.
         std::vector<std::unique_ptr<Client>> held;
         for (const Occupant& o : c.occupants) {
             held.push_back(occupy(host, o));
             ASSERT_TRUE(host.waitForOpenSockets(listening + static_cast<int>(held.size())));
+            ASSERT_TRUE(host.waitForBytesTaken(held.back()->localPort())) << "client " << held.size() - 1;
         }
         std::size_t uploaded = kUploadStep;
         const std::string reply = answeredPastTheCap(host, [&] {
@@ -514,7 +519,10 @@ TEST(Connection, ClosingsForNewClientsAreLoggedOnceASecondWithTheirCount)
     ASSERT_EQ(2u, written.size()) << host.errors();
     const std::string count = "closings since the last such line: ";
     EXPECT_NE(std::string::npos, written[0].find(count + "1")) << written[0];
-    EXPECT_EQ(std::to_string(clients.size() - 2 - 1), written[1].substr(written[1].find(count) + count.size()));
+    const std::string second = written[1].substr(written[1].find(count) + count.size());
+    EXPECT_EQ(std::to_string(clients.size() - 2 - 1), second);
+    // A client comes every 20 ms or so: a second holds many closings.
+    EXPECT_GT(std::stoul(second), 1u) << "the second line came with the next closing";
 }
 
 TEST(Connection, WorkerThreadsServeConcurrentClients)
