@@ -294,18 +294,11 @@ std::string eviction_reason(const kwhttpd_conn* conn, std::int64_t now)
     return text;
 }
 
-// One error-log line a second at most: a flood of slow clients would write
-// megabytes a minute otherwise. The line counts the closings since the last.
 void log_eviction(kwhttpd_conn* conn, const std::string& reason)
 {
-    kwhttpd_eviction_log& log = conn->ctx->eviction_log;
-    const std::lock_guard<std::mutex> hold(log.lock);
-    ++log.unlogged;
-    const std::int64_t now = monotonic_ms();
-    if (log.last_line_ms != 0 && now - log.last_line_ms < kEvictionLogEveryMs) return;
-    cry(conn, "closed for a new client: %s; closings since the last such line: %lu", reason.c_str(), log.unlogged);
-    log.last_line_ms = now;
-    log.unlogged = 0;
+    unsigned long count = 0;
+    if (conn->ctx->eviction_line.due(&count))
+        cry(conn, "closed for a new client: %s; closings since the last such line: %lu", reason.c_str(), count);
 }
 
 // A deadline passed: the head or the body came too slowly, a kept-alive

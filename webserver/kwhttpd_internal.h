@@ -46,7 +46,7 @@ constexpr long kDefaultMaxConnections = 1000;
 constexpr big_int_t kLeastClientRate = 4096;
 constexpr std::int64_t kPaceCreditMs = 2000;
 constexpr std::int64_t kEvictionGraceMs = 2000;
-constexpr std::int64_t kEvictionLogEveryMs = 1000;
+constexpr std::int64_t kCountedLineEveryMs = 1000;
 constexpr int kReplyIdleSeconds = 3600;
 constexpr int kLingerMs = 2000;     // drain pause that ends a closing connection
 constexpr int kLingerCapMs = 10000;
@@ -306,12 +306,19 @@ struct kwhttpd_settings {
 };
 void read_settings(kwhttpd_ctx* ctx);
 
-// Closings of connections for new clients not yet written to the error log:
-// under a flood of slow clients one line a second tells how many there were.
-struct kwhttpd_eviction_log {
-    std::mutex lock;
-    std::int64_t last_line_ms = 0;
-    unsigned long unlogged = 0;
+// An error-log line that a flood of clients would repeat thousands of times
+// a second (megabytes a minute): it is written at most once a second, and
+// tells how many times it happened since the last.
+class kwhttpd_counted_line {
+public:
+    // Counts one more; true when the line is due, with `*count` the number
+    // since the last line, this one included.
+    bool due(unsigned long* count);
+
+private:
+    std::mutex lock_;
+    std::int64_t last_line_ms_ = 0;
+    unsigned long uncounted_ = 0;
 };
 
 struct kwhttpd_ctx {
@@ -326,7 +333,8 @@ struct kwhttpd_ctx {
     std::FILE* error_log = nullptr;
     char* options[OPT_SLOT_COUNT] = {};
     kwhttpd_settings settings;
-    kwhttpd_eviction_log eviction_log;
+    kwhttpd_counted_line eviction_line;  // a connection closed for a new client
+    kwhttpd_counted_line turned_away_line; // a new client turned away
     std::atomic<int> total_conns{0};
     // The "threads" count that kwhttpd_poll brings the workers to before its
     // next cycle.

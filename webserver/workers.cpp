@@ -22,7 +22,10 @@ constexpr std::int32_t kMakeRoom = 2;
 
 void discard_socket(kwhttpd_ctx* ctx, int sock)
 {
-    cry(nullptr, "ctx %p: discarding socket %d, too busy", static_cast<void*>(ctx), sock);
+    unsigned long count = 0;
+    if (ctx->turned_away_line.due(&count))
+        cry(nullptr, "ctx %p: discarding socket %d, too busy; clients turned away since the last such line: %lu",
+            static_cast<void*>(ctx), sock, count);
     close(sock);
 }
 

@@ -492,37 +492,75 @@ TEST(Connection, SlowBodyAndSlowReaderEndAlthoughTheyMoveBytes)
     }
 }
 
-// Under a flood of new clients past the cap, the closings are logged one line
-// a second at most, each with the count since the line before.
+// Under a flood of new clients past the cap, the closings for them, and the
+// clients turned away, are logged one line a second at most, each with the
+// count since the line before.
 TEST(Connection, ClosingsForNewClientsAreLoggedOnceASecondWithTheirCount)
 {
-    TestHost host({"-ports", "0", "-max_connections", "2"});
-    ASSERT_GT(host.port(), 0) << host.errors();
-    const std::string mark = "closed for a new client: ";
-    auto lines = [&] {
-        std::vector<std::string> found;
-        std::istringstream err(host.errors());
-        for (std::string line; std::getline(err, line);)
-            if (line.find(mark) != std::string::npos) found.push_back(line);
-        return found;
+    const struct {
+        const char* name;
+        Hold fill;         // the two clients that fill the cap
+        std::size_t batch; // new clients a round
+        const char* mark;
+        const char* count;
+    } cases[] = {
+        // Each new client closes the oldest head.
+        {"closed for new clients", Hold::Head, 1, "closed for a new client: ", "closings since the last such line: "},
+        // Replies the server holds are never closed: the new clients are turned away.
+        {"turned away", Hold::MidReply, 3, "too busy", "clients turned away since the last such line: "},
     };
-    std::vector<std::unique_ptr<Client>> clients;
-    // Each new client closes the oldest; new ones come until a second line is written.
-    for (std::size_t i = 0; i < 400 && lines().size() < 2; ++i) {
-        clients.push_back(occupy(host, {Hold::Head}));
-        if (i >= 2) {
-            ASSERT_TRUE(clients[i - 2]->closedByServer()) << "client " << i - 2;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestHost host({"-ports", "0", "-max_connections", "2"});
+        ASSERT_GT(host.port(), 0) << host.errors();
+        auto lines = [&] {
+            std::vector<std::string> found;
+            std::istringstream err(host.errors());
+            for (std::string line; std::getline(err, line);)
+                if (line.find(c.mark) != std::string::npos) found.push_back(line);
+            return found;
+        };
+        const int listening = host.openSockets();
+        std::vector<std::unique_ptr<Client>> fill;
+        for (int i = 0; i < 2; ++i) {
+            fill.push_back(occupy(host, {c.fill}));
+            ASSERT_TRUE(host.waitForOpenSockets(listening + i + 1));
+            ASSERT_TRUE(host.waitForBytesTaken(fill.back()->localPort()));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const bool closings = c.fill == Hold::Head;
+        // The clients closed or turned away so far.
+        std::size_t events = 0;
+        std::vector<std::unique_ptr<Client>> clients;
+        for (std::size_t round = 0; round < 400 && lines().size() < 2; ++round) {
+            for (std::size_t i = 0; i < c.batch; ++i) {
+                clients.push_back(occupy(host, {Hold::Head}));
+                if (closings) {
+                    Client& oldest = clients.size() > 2 ? *clients[clients.size() - 3] : *fill[clients.size() - 1];
+                    ASSERT_TRUE(oldest.closedByServer()) << "client " << events;
+                    ++events;
+                }
+            }
+            if (!closings) {
+                for (std::size_t i = clients.size() - c.batch; i < clients.size(); ++i) {
+                    ASSERT_TRUE(clients[i]->closedByServer()) << "client " << i;
+                    ++events;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the pace of the flood
+        }
+        const std::vector<std::string> written = lines();
+        ASSERT_EQ(2u, written.size()) << host.errors();
+        const std::string count = c.count;
+        EXPECT_NE(std::string::npos, written[0].find(count + "1")) << written[0];
+        ASSERT_NE(std::string::npos, written[1].find(count)) << written[1];
+        // The second line came with one of the last round: it counts all
+        // before, but the first.
+        const unsigned long second = std::stoul(written[1].substr(written[1].find(count) + count.size()));
+        EXPECT_LE(events - c.batch, second);
+        EXPECT_LE(second, events - 1);
+        // A client comes every 20 ms or so: a second holds many.
+        EXPECT_GT(second, 1u) << "the second line came with the next one";
     }
-    const std::vector<std::string> written = lines();
-    ASSERT_EQ(2u, written.size()) << host.errors();
-    const std::string count = "closings since the last such line: ";
-    EXPECT_NE(std::string::npos, written[0].find(count + "1")) << written[0];
-    const std::string second = written[1].substr(written[1].find(count) + count.size());
-    EXPECT_EQ(std::to_string(clients.size() - 2 - 1), second);
-    // A client comes every 20 ms or so: a second holds many closings.
-    EXPECT_GT(std::stoul(second), 1u) << "the second line came with the next closing";
 }
 
 TEST(Connection, WorkerThreadsServeConcurrentClients)
