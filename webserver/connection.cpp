@@ -275,8 +275,9 @@ void drop_untaken_reply(kwhttpd_conn* conn)
     setsockopt(conn->rem.chan.sock, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
 }
 
-// Why a connection is closed for a new client, for the error log.
-std::string eviction_reason(const kwhttpd_conn* conn, std::int64_t now)
+} // namespace
+
+std::string connection_eviction_reason(const kwhttpd_conn* conn, std::int64_t now)
 {
     char text[160];
     if (connection_waits_for_head(conn)) {
@@ -294,12 +295,7 @@ std::string eviction_reason(const kwhttpd_conn* conn, std::int64_t now)
     return text;
 }
 
-void log_eviction(kwhttpd_conn* conn, const std::string& reason)
-{
-    unsigned long count = 0;
-    if (conn->ctx->eviction_line.due(&count))
-        cry(conn, "closed for a new client: %s; closings since the last such line: %lu", reason.c_str(), count);
-}
+namespace {
 
 // A deadline passed: the head or the body came too slowly, a kept-alive
 // connection stayed idle, or a reply made no progress.
@@ -363,7 +359,7 @@ kwhttpd_conn* add_connection(kwhttpd_worker* worker, const kwhttpd_io_class* rem
     kwhttpd_conn* raw = conn.get();
     worker->conns.push_back(std::move(conn));
     ++worker->num_conns;
-    ++ctx->total_conns;
+    ctx->admission.place_taken();
     return raw;
 }
 
@@ -547,23 +543,18 @@ std::int64_t connection_evictable_from(const kwhttpd_conn* conn)
     return from;
 }
 
-bool close_slowest_client(kwhttpd_worker* worker)
+bool connection_has_unread_bytes(const kwhttpd_conn* conn)
 {
-    const std::int64_t now = monotonic_ms();
-    kwhttpd_conn* slowest = nullptr;
-    std::int64_t slowest_from = now + 1;
-    for (const auto& conn : worker->conns) {
-        const std::int64_t from = connection_evictable_from(conn.get());
-        if (from < slowest_from) {
-            slowest = conn.get();
-            slowest_from = from;
-        }
-    }
-    if (slowest == nullptr) return false;
-    log_eviction(slowest, eviction_reason(slowest, now));
-    drop_untaken_reply(slowest);
-    connection_close(slowest);
-    return true;
+    if (conn->revents & POLLIN) return true; // seen by this cycle's poll, not read yet
+    if (remote_pending(conn)) return true;
+    int unread = 0;
+    return remote_is_socket(conn) && ioctl(conn->rem.chan.sock, FIONREAD, &unread) == 0 && unread > 0;
+}
+
+void connection_close_for_new_client(kwhttpd_conn* conn)
+{
+    drop_untaken_reply(conn);
+    connection_close(conn);
 }
 
 void connection_wake(kwhttpd_conn* conn)
@@ -578,7 +569,7 @@ void connection_close(kwhttpd_conn* conn)
     conn->rem.io_class = nullptr;
     kwhttpd_worker* worker = conn->worker;
     --worker->num_conns;
-    --conn->ctx->total_conns;
+    conn->ctx->admission.place_freed();
     for (auto it = worker->conns.begin(); it != worker->conns.end(); ++it) {
         if (it->get() == conn) {
             worker->conns.erase(it);

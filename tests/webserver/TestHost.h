@@ -243,15 +243,22 @@ private:
     std::string err_path_;
 };
 
-// A client connection with a receive time-out, so that no test hangs.
+// A client connection with a receive time-out, so that no test hangs; from
+// `source` (a 127.x.y.z address) when given.
 class Client {
 public:
-    explicit Client(int port, int timeout_seconds = 20)
+    explicit Client(int port, int timeout_seconds = 20, const char* source = nullptr)
     {
         fd_ = socket(AF_INET, SOCK_STREAM, 0);
         timeval tv{timeout_seconds, 0};
         setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
         setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+        if (source) {
+            sockaddr_in from{};
+            from.sin_family = AF_INET;
+            inet_pton(AF_INET, source, &from.sin_addr);
+            if (bind(fd_, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0) return;
+        }
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_port = htons(static_cast<uint16_t>(port));

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -358,18 +359,26 @@ std::unique_ptr<Client> occupy(const TestHost& host, const Occupant& o)
     return client;
 }
 
-// Asks for /echo on new connections until one is answered: past a full cap a
-// client is turned away until a connection there may give up its place.
-// `between` runs after each refusal. Empty when none is answered within
-// `attempts`.
+// Asks for /echo until it is answered: past a full cap a client waits until
+// a connection there may give up its place, and is turned away when it has
+// waited too long; it then asks again on a new connection. `between` runs
+// every 100 ms of waiting and after each refusal. Empty when none is
+// answered within `attempts` such steps.
 std::string answeredPastTheCap(const TestHost& host, const std::function<void()>& between, int attempts = 150)
 {
+    std::unique_ptr<Client> client;
     for (int i = 0; i < attempts; ++i) {
-        Client client(host.port());
-        client.send("GET /echo HTTP/1.1\r\nConnection: close\r\n\r\n");
-        const std::string reply = client.readReply();
-        if (!reply.empty()) return reply;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!client) {
+            client = std::make_unique<Client>(host.port());
+            client->send("GET /echo HTTP/1.1\r\nConnection: close\r\n\r\n");
+        }
+        pollfd ready{client->fd(), POLLIN, 0};
+        if (poll(&ready, 1, 100) > 0) {
+            const std::string reply = client->readReply();
+            if (!reply.empty()) return reply;
+            client.reset();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the pace of a client asking again
+        }
         between();
     }
     return "";
@@ -457,6 +466,100 @@ TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
         refused.send("GET /echo HTTP/1.1\r\n\r\n");
         EXPECT_EQ("", refused.readReply());
         EXPECT_NE(std::string::npos, host.errors().find("too busy")) << host.errors();
+    }
+}
+
+namespace {
+
+// Slow bodies that fill the cap and more, each opened again the moment the
+// server closes it, from 127.0.0.1 or from addresses spread over 127.0.0.2
+// to 127.0.0.254, until stopped (or for a minute at most).
+class ReconnectingFlood {
+public:
+    ReconnectingFlood(const TestHost& host, std::size_t clients, bool spread)
+        : host_(host), spread_(spread), clients_(clients)
+    {
+        for (auto& c : clients_) c = open();
+        thread_ = std::thread([this] { run(); });
+    }
+    ~ReconnectingFlood()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+    std::size_t reopened() const { return reopened_; }
+
+private:
+    std::unique_ptr<Client> open()
+    {
+        std::string source = "127.0.0." + std::to_string(2 + next_++ % 253);
+        auto client = std::make_unique<Client>(host_.port(), 20, spread_ ? source.c_str() : nullptr);
+        client->send("POST /post HTTP/1.1\r\nContent-Length: 65536\r\n\r\n");
+        return client;
+    }
+    void run()
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!stop_ && std::chrono::steady_clock::now() < limit) {
+            std::vector<pollfd> fds;
+            for (const auto& c : clients_) fds.push_back({c->fd(), POLLIN, 0});
+            if (poll(fds.data(), fds.size(), 50) <= 0) continue;
+            for (std::size_t i = 0; i < fds.size(); ++i) {
+                if (!fds[i].revents) continue;
+                clients_[i] = open(); // a 408 or a close: at once again
+                ++reopened_;
+            }
+        }
+    }
+
+    const TestHost& host_;
+    const bool spread_;
+    std::vector<std::unique_ptr<Client>> clients_;
+    unsigned next_ = 0;
+    std::atomic<std::size_t> reopened_{0};
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+} // namespace
+
+// Past a full cap a new client waits for a place rather than being turned
+// away, and places go in the order clients came: readers that have just
+// filled the cap cannot give up their place yet, but will; slow clients
+// that reconnect the moment they are closed go behind those already
+// waiting, from one address or from many.
+TEST(Connection, NewClientPastTheCapWaitsForItsTurn)
+{
+    for (const char* threads : {"1", "2"}) {
+        SCOPED_TRACE(std::string("readers just in, threads ") + threads);
+        TestHost host({"-ports", "0", "-threads", threads, "-max_connections", "2"});
+        ASSERT_GT(host.port(), 0) << host.errors();
+        const int listening = host.openSockets();
+        std::vector<std::unique_ptr<Client>> readers;
+        for (int i = 0; i < 2; ++i) {
+            readers.push_back(occupy(host, {Hold::Reader}));
+            ASSERT_TRUE(host.waitForOpenSockets(listening + i + 1));
+            ASSERT_TRUE(host.waitForBytesTaken(readers.back()->localPort()));
+        }
+        Client waiting(host.port());
+        waiting.send("GET /echo HTTP/1.1\r\nConnection: close\r\n\r\n");
+        EXPECT_EQ("HTTP/1.1 200 OK", statusLine(waiting.readReply())) << host.errors();
+        EXPECT_TRUE(readers[0]->endsAfterDraining()) << host.errors();
+    }
+    for (const char* threads : {"1", "2"}) {
+        for (const bool spread : {false, true}) {
+            SCOPED_TRACE(std::string("a reconnecting flood, threads ") + threads + (spread ? ", spread" : ""));
+            TestHost host({"-ports", "0", "-threads", threads, "-max_connections", "4"});
+            ASSERT_GT(host.port(), 0) << host.errors();
+            const int listening = host.openSockets();
+            ReconnectingFlood flood(host, 6, spread);
+            ASSERT_TRUE(host.waitForOpenSockets(listening + 4));
+            Client newcomer(host.port());
+            newcomer.send("GET /echo HTTP/1.1\r\nConnection: close\r\n\r\n");
+            const std::string reply = newcomer.readReply();
+            EXPECT_EQ("HTTP/1.1 200 OK", statusLine(reply)) << host.errors();
+            EXPECT_NE(std::string::npos, reply.find("addr=127.0.0.1\n")) << reply;
+        }
     }
 }
 
