@@ -124,13 +124,12 @@ void Admission::wake()
     }
 }
 
-bool Admission::make_room(kwhttpd_worker* worker)
+kwhttpd_conn* Admission::slowest_client(kwhttpd_worker* worker, std::int64_t before)
 {
-    const std::int64_t now = monotonic_ms();
     std::vector<const kwhttpd_conn*> passed_over;
     for (int pass = 0; pass <= kMostPassedOver; ++pass) {
         kwhttpd_conn* slowest = nullptr;
-        std::int64_t slowest_from = now + 1;
+        std::int64_t slowest_from = before;
         for (const auto& conn : worker->conns) {
             const std::int64_t from = connection_evictable_from(conn.get());
             if (from < slowest_from &&
@@ -139,19 +138,26 @@ bool Admission::make_room(kwhttpd_worker* worker)
                 slowest_from = from;
             }
         }
-        if (slowest == nullptr) return false;
-        if (connection_has_unread_bytes(slowest)) {
-            passed_over.push_back(slowest);
-            continue;
-        }
-        unsigned long count = 0;
-        if (worker->ctx->eviction_line.due(&count))
-            cry(slowest, "closed for a new client: %s; closings since the last such line: %lu",
-                connection_eviction_reason(slowest, now).c_str(), count);
-        connection_close_for_new_client(slowest);
-        return true;
+        if (slowest == nullptr || !connection_has_unread_bytes(slowest)) return slowest;
+        passed_over.push_back(slowest);
     }
-    return false;
+    return nullptr;
+}
+
+void Admission::close_for_new_client(kwhttpd_conn* conn)
+{
+    unsigned long count = 0;
+    if (conn->ctx->eviction_line.due(&count))
+        cry(conn, "closed for a new client: %s; closings since the last such line: %lu",
+            connection_eviction_reason(conn, monotonic_ms()).c_str(), count);
+    connection_close_for_new_client(conn);
+}
+
+bool Admission::make_room(kwhttpd_worker* worker)
+{
+    kwhttpd_conn* slowest = slowest_client(worker, monotonic_ms() + 1);
+    if (slowest) close_for_new_client(slowest);
+    return slowest != nullptr;
 }
 
 void Admission::turn_away(kwhttpd_ctx* ctx, int sock)

@@ -11,9 +11,10 @@
 //   server has not looked at what it sent.
 // - When none may be closed yet, new clients wait in the kernel's listening
 //   queue: the listeners accept nobody until a place frees or a connection
-//   may be closed, and then one client at a time, so places go in the order
-//   the clients came, and a client that reconnects at once the moment it is
-//   closed goes behind those already waiting.
+//   may be closed, and then take in as many as places can be made for, in
+//   the order the clients came: a client that reconnects the moment it is
+//   closed goes behind those already waiting. A client taken in is never
+//   closed for one taken in after it in the same turn.
 // - Nobody waits without end: clients that have waited kPlaceWaitMs for a
 //   place are turned away, one log line a second.
 //
@@ -27,6 +28,7 @@
 #include <cstdint>
 #include <limits>
 
+struct kwhttpd_conn;
 struct kwhttpd_ctx;
 struct kwhttpd_worker;
 struct kwhttpd_settings;
@@ -74,6 +76,10 @@ public:
     // A worker, for a client past the cap: closes its slowest client, if one
     // may be closed now; false when none may.
     bool make_room(kwhttpd_worker* worker);
+    // The slowest client of `worker` that may be closed for a new client
+    // from before `before`; null when none may.
+    kwhttpd_conn* slowest_client(kwhttpd_worker* worker, std::int64_t before);
+    void close_for_new_client(kwhttpd_conn* conn);
 
     // Places taken and freed: a connection, or a client handed to a worker.
     void place_taken() { ++taken_; }

@@ -545,6 +545,9 @@ std::int64_t connection_evictable_from(const kwhttpd_conn* conn)
 
 bool connection_has_unread_bytes(const kwhttpd_conn* conn)
 {
+    // Bytes the server has no room to read wait on the server, not on the
+    // client: they tell nothing new of it.
+    if (!conn->rem.io.hasSpace()) return false;
     if (conn->revents & POLLIN) return true; // seen by this cycle's poll, not read yet
     if (remote_pending(conn)) return true;
     int unread = 0;

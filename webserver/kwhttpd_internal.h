@@ -485,7 +485,8 @@ bool connection_waits_for_head(const kwhttpd_conn* conn);
 // data that the client moves below the least rate, once it has fallen a
 // grace behind. The earliest is the slowest client.
 std::int64_t connection_evictable_from(const kwhttpd_conn* conn);
-// Bytes the client sent wait unread: in its socket, or decoded by TLS.
+// Bytes the client sent wait unread, in its socket or decoded by TLS, and
+// the server has room to read them.
 bool connection_has_unread_bytes(const kwhttpd_conn* conn);
 // Why the connection may be closed for a new client, for the error log.
 std::string connection_eviction_reason(const kwhttpd_conn* conn, std::int64_t now);

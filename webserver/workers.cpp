@@ -78,16 +78,22 @@ void hand_over(kwhttpd_ctx* ctx, Admission::Turn turn, int sock, bool tls)
 }
 
 // Takes in the clients waiting in the listener's queue, as the admission
-// says: all of them below the cap, one past it (its connection reads what it
-// sent before the next may take a place), or turns away all that waited too
-// long.
+// says: all of them below the cap; past it, as many as places can be made
+// for here (a place is made only of a connection older than this turn, so
+// that none taken in now is closed for the next), or one a worker thread
+// makes room for; or turns away all that waited too long.
 void accept_clients(kwhttpd_ctx* ctx, const kwhttpd_listener& listener, kwhttpd_worker* inline_worker)
 {
     Admission& admission = ctx->admission;
+    const std::int64_t turn_start = monotonic_ms();
     for (;;) {
         std::int64_t wake_at = 0;
         const Admission::Turn turn = admission.next_turn(ctx, monotonic_ms(), &wake_at);
         if (turn == Admission::Turn::Wait) return;
+        kwhttpd_conn* place = nullptr;
+        if (inline_worker && turn == Admission::Turn::MakeRoom &&
+            (place = admission.slowest_client(inline_worker, turn_start)) == nullptr)
+            return;
         sockaddr_storage peer{};
         socklen_t peer_len = sizeof peer;
         const int sock = accept4(listener.sock, reinterpret_cast<sockaddr*>(&peer), &peer_len,
@@ -104,10 +110,10 @@ void accept_clients(kwhttpd_ctx* ctx, const kwhttpd_listener& listener, kwhttpd_
         if (!ctx->acl.empty() && !acl_allows(ctx, peer)) {
             cry(nullptr, "%s is not allowed to connect", address_text(peer).c_str());
             close(sock);
-        } else if (turn == Admission::Turn::TurnAway ||
-                   (inline_worker && turn == Admission::Turn::MakeRoom && !admission.make_room(inline_worker))) {
+        } else if (turn == Admission::Turn::TurnAway) {
             admission.turn_away(ctx, sock);
         } else if (inline_worker) {
+            if (place) admission.close_for_new_client(place);
             kwhttpd_accepted accepted;
             accepted.peer = &peer;
             accepted.peer_len = peer_len;
@@ -116,7 +122,7 @@ void accept_clients(kwhttpd_ctx* ctx, const kwhttpd_listener& listener, kwhttpd_
         } else {
             hand_over(ctx, turn, sock, listener.tls);
         }
-        if (turn == Admission::Turn::MakeRoom) return;
+        if (turn == Admission::Turn::MakeRoom && !inline_worker) return;
     }
 }
 
