@@ -395,9 +395,10 @@ TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
 {
     const std::vector<Occupant> heads = {{Hold::Silent}, {Hold::Head}, {Hold::Head}, {Hold::Head}};
     // The body with 0 KiB is the furthest behind: neither the oldest nor the
-    // newest. A KiB puts a body a quarter of a second ahead, more than the
-    // time between two bodies' arrival even on a busy machine.
-    const std::vector<Occupant> bodies = {{Hold::Body, 4}, {Hold::Body, 0}, {Hold::Body, 2}, {Hold::Upload}};
+    // newest. A KiB puts a body a quarter of a second ahead (8 KiB, the most
+    // that counts, 2 s), more than the time between two bodies' arrival even
+    // on a busy machine.
+    const std::vector<Occupant> bodies = {{Hold::Body, 8}, {Hold::Body, 0}, {Hold::Body, 4}, {Hold::Upload}};
     const std::vector<Occupant> reader = {{Hold::MidReply}, {Hold::Upload}, {Hold::Reader}, {Hold::MidReply}};
     // Taken in by turns, the first worker holds the busy replies and the second
     // the heads: the first, with fewer or as few connections, has none to close.
