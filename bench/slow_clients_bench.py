@@ -19,6 +19,14 @@ body is also posted (the test host's /post, the front end's /) at 64 KiB/s once 
 clients are in, and its outcome printed. THREADS sets the test host's
 "threads".
 
+FLOOD=1 makes the slow clients an attacker's flood instead: each opens,
+sends its opening at once and then nothing (a body: the head and 8 KiB;
+a hello: the first 11 bytes of a client hello; a reader: its request, and
+it reads a byte every 10 s), and opens again the moment the server closes
+it. SOURCES=spread opens the slow clients from addresses spread over
+127.0.0.2-127.0.0.254 instead of all from 127.0.0.1 (the legitimate
+clients stay on 127.0.0.1).
+
 Waves: opens 1,000 slow TLS clients against the test host (both kinds),
 waits until the host holds them, closes them all, waits until the host let
 them go, and prints the host's resident memory after every wave (ten
@@ -67,6 +75,8 @@ SLOW_HEAD = b"GET /slow HTTP/1.1\r\nHost: 127.0.0.1\r\nUser-Agent: " + b"s" * 40
 BODY_PATH = {"test host": b"/post", "front end": b"/"}
 SLOW_BODY_HEAD = b"POST %s HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1000000\r\n\r\n"
 SLOW_READER_HEAD = b"GET /big?n=67108864 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"
+FLOOD_BODY = 8 * 1024
+FLOOD_HELLO = 11
 UPLOAD_SIZE = 1 << 20
 UPLOAD_RATE = 64 * 1024
 
@@ -162,18 +172,54 @@ class SlowClient:
         self.opened = 0
 
     async def run(self):
+        flood = os.environ.get("FLOOD") == "1"
         while not self.stopped and time.monotonic() < self.stop_at:
             try:
-                await self.connection()
+                await (self.flood_connection() if flood else self.connection())
             except (OSError, ssl.SSLError, asyncio.IncompleteReadError, asyncio.TimeoutError):
                 pass
-            await asyncio.sleep(REOPEN_PAUSE)
+            await asyncio.sleep(0 if flood else REOPEN_PAUSE)
+
+    def new_socket(self):
+        sock = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+        sock.setblocking(False)
+        if os.environ.get("SOURCES") == "spread":
+            sock.bind(("127.0.0.%d" % random.randint(2, 254), 0))
+        return sock
+
+    async def flood_connection(self):
+        """Opens, sends the opening at once, and waits for the server to let go."""
+        self.sock = sock = self.new_socket()
+        writer = None
+        try:
+            await asyncio.wait_for(asyncio.get_running_loop().sock_connect(sock, (HOST, self.port)),
+                                   timeout=SLOW_OPEN_TIMEOUT)
+            tls = client_context() if self.kind.endswith("-tls") else None
+            reader, writer = await asyncio.wait_for(
+                asyncio.open_connection(sock=sock, ssl=tls, server_hostname=HOST if tls else None),
+                timeout=SLOW_OPEN_TIMEOUT)
+            self.opened += 1
+            self.connected.set()
+            if self.kind == "hello":
+                writer.write(self.hello[:FLOOD_HELLO])
+            elif self.kind.startswith("body"):
+                writer.write(SLOW_BODY_HEAD % self.body_path + b"b" * FLOOD_BODY)
+            elif self.kind.startswith("reader"):
+                writer.write(SLOW_READER_HEAD)
+            await writer.drain()
+            take = 1 if self.kind.startswith("reader") else 65536
+            while not await self.closed_within(reader, DRIP_SECONDS, take):
+                pass
+        finally:
+            if writer is not None:
+                writer.transport.abort()
+            else:
+                sock.close()
 
     async def connection(self):
         # The socket is this client's own, so that close() can end it at
         # once whatever stage the connection is at.
-        self.sock = sock = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
-        sock.setblocking(False)
+        self.sock = sock = self.new_socket()
         writer = None
         try:
             await asyncio.wait_for(asyncio.get_running_loop().sock_connect(sock, (HOST, self.port)),
@@ -339,8 +385,10 @@ def share(program, sides):
             finally:
                 server.stop()
             answered = [t for t in times if t is not None]
-            line = "%s %s, %s, threads %s: %d of %d answered (%.0f %%)" % (
-                os.path.basename(program), side, os.environ.get("SLOW_KIND", "head"), os.environ.get("THREADS", "1"),
+            line = "%s %s, %s%s%s, threads %s: %d of %d answered (%.0f %%)" % (
+                os.path.basename(program), side, os.environ.get("SLOW_KIND", "head"),
+                " flood" if os.environ.get("FLOOD") == "1" else "",
+                " spread" if os.environ.get("SOURCES") == "spread" else "", os.environ.get("THREADS", "1"),
                 len(answered), len(times), 100.0 * len(answered) / len(times))
             if answered:
                 line += ", median %.3f s, slowest %.3f s" % (statistics.median(answered), max(answered))

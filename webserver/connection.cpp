@@ -320,8 +320,9 @@ void drop_untaken_reply(kwhttpd_conn* conn)
     setsockopt(conn->rem.chan.sock, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
 }
 
-// Why a connection is closed for a new client, for the error log.
-std::string eviction_reason(const kwhttpd_conn* conn, std::int64_t now)
+} // namespace
+
+std::string connection_eviction_reason(const kwhttpd_conn* conn, std::int64_t now)
 {
     char text[160];
     if (connection_waits_for_head(conn)) {
@@ -339,19 +340,7 @@ std::string eviction_reason(const kwhttpd_conn* conn, std::int64_t now)
     return text;
 }
 
-// One error-log line a second at most: a flood of slow clients would write
-// megabytes a minute otherwise. The line counts the closings since the last.
-void log_eviction(kwhttpd_conn* conn, const std::string& reason)
-{
-    kwhttpd_eviction_log& log = conn->ctx->eviction_log;
-    const std::lock_guard<std::mutex> hold(log.lock);
-    ++log.unlogged;
-    const std::int64_t now = monotonic_ms();
-    if (log.last_line_ms != 0 && now - log.last_line_ms < kEvictionLogEveryMs) return;
-    cry(conn, "closed for a new client: %s; closings since the last such line: %lu", reason.c_str(), log.unlogged);
-    log.last_line_ms = now;
-    log.unlogged = 0;
-}
+namespace {
 
 // A deadline passed: the head or the body came too slowly, a kept-alive
 // connection stayed idle, or a reply made no progress.
@@ -415,7 +404,7 @@ kwhttpd_conn* add_connection(kwhttpd_worker* worker, const kwhttpd_io_class* rem
     kwhttpd_conn* raw = conn.get();
     worker->conns.push_back(std::move(conn));
     ++worker->num_conns;
-    ++ctx->total_conns;
+    ctx->admission.place_taken();
     return raw;
 }
 
@@ -599,23 +588,21 @@ std::int64_t connection_evictable_from(const kwhttpd_conn* conn)
     return from;
 }
 
-bool close_slowest_client(kwhttpd_worker* worker)
+bool connection_has_unread_bytes(const kwhttpd_conn* conn)
 {
-    const std::int64_t now = monotonic_ms();
-    kwhttpd_conn* slowest = nullptr;
-    std::int64_t slowest_from = now + 1;
-    for (const auto& conn : worker->conns) {
-        const std::int64_t from = connection_evictable_from(conn.get());
-        if (from < slowest_from) {
-            slowest = conn.get();
-            slowest_from = from;
-        }
-    }
-    if (slowest == nullptr) return false;
-    log_eviction(slowest, eviction_reason(slowest, now));
-    drop_untaken_reply(slowest);
-    connection_close(slowest);
-    return true;
+    // Bytes the server has no room to read wait on the server, not on the
+    // client: they tell nothing new of it.
+    if (!conn->rem.io.hasSpace()) return false;
+    if (conn->revents & POLLIN) return true; // seen by this cycle's poll, not read yet
+    if (remote_pending(conn)) return true;
+    int unread = 0;
+    return remote_is_socket(conn) && ioctl(conn->rem.chan.sock, FIONREAD, &unread) == 0 && unread > 0;
+}
+
+void connection_close_for_new_client(kwhttpd_conn* conn)
+{
+    drop_untaken_reply(conn);
+    connection_close(conn);
 }
 
 void connection_wake(kwhttpd_conn* conn)
@@ -630,7 +617,7 @@ void connection_close(kwhttpd_conn* conn)
     conn->rem.io_class = nullptr;
     kwhttpd_worker* worker = conn->worker;
     --worker->num_conns;
-    --conn->ctx->total_conns;
+    conn->ctx->admission.place_freed();
     for (auto it = worker->conns.begin(); it != worker->conns.end(); ++it) {
         if (it->get() == conn) {
             worker->conns.erase(it);

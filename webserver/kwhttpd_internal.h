@@ -3,6 +3,7 @@
 // The server's records, shared by its modules; nothing outside webserver/
 // includes this header.
 
+#include "webserver/Admission.h"
 #include "webserver/IoBuffer.h"
 #include "webserver/kwhttpd.h"
 
@@ -46,11 +47,16 @@ constexpr long kDefaultMaxConnections = 1000;
 constexpr big_int_t kLeastClientRate = 4096;
 constexpr std::int64_t kPaceCreditMs = 2000;
 constexpr std::int64_t kEvictionGraceMs = 2000;
-constexpr std::int64_t kEvictionLogEveryMs = 1000;
+constexpr std::int64_t kCountedLineEveryMs = 1000;
 constexpr int kReplyIdleSeconds = 3600;
 constexpr int kLingerMs = 2000;     // drain pause that ends a closing connection
 constexpr int kLingerCapMs = 10000;
 constexpr int kAcceptPauseMs = 100;
+// How long clients past the cap wait in the listening queue for a place at
+// the most. A reader's first megabytes fill the kernel's buffers for a few
+// seconds before it begins to fall behind; it then takes the credit and the
+// grace to fall far enough behind to give its place up. Twice that.
+constexpr std::int64_t kPlaceWaitMs = 2 * (kPaceCreditMs + kEvictionGraceMs) + 2000;
 
 // Option slots; 24 and 25 have no option. The slots from 27 on hold the
 // limits that protect the connection cap from idle and slow clients.
@@ -244,15 +250,11 @@ struct kwhttpd_resolved_base {
 enum : std::uint32_t { CTL_HAND_OVER = 0, CTL_WAKE_UP = 1 };
 
 // No time: a connection that cannot be closed for a new client.
-constexpr std::int64_t kNeverMs = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kNeverMs = Admission::kNever;
 
 struct kwhttpd_worker {
     std::atomic<int> num_conns{0};
-    // From when the first of its connections may be closed for a new client
-    // (kNeverMs: none), as the worker saw them before it last waited; the
-    // thread that accepts hands a client past the cap to the worker with the
-    // earliest, so that the cap holds across workers.
-    std::atomic<std::int64_t> evictable_from_ms{kNeverMs};
+    Admission::Offer offer; // to the thread that accepts, made before it waits
     std::atomic<bool> exit_flag{false};
     int ctl[2] = {-1, -1};
     kwhttpd_ctx* ctx = nullptr;
@@ -315,12 +317,19 @@ struct kwhttpd_settings {
 };
 void read_settings(kwhttpd_ctx* ctx);
 
-// Closings of connections for new clients not yet written to the error log:
-// under a flood of slow clients one line a second tells how many there were.
-struct kwhttpd_eviction_log {
-    std::mutex lock;
-    std::int64_t last_line_ms = 0;
-    unsigned long unlogged = 0;
+// An error-log line that a flood of clients would repeat thousands of times
+// a second (megabytes a minute): it is written at most once a second, and
+// tells how many times it happened since the last.
+class kwhttpd_counted_line {
+public:
+    // Counts one more; true when the line is due, with `*count` the number
+    // since the last line, this one included.
+    bool due(unsigned long* count);
+
+private:
+    std::mutex lock_;
+    std::int64_t last_line_ms_ = 0;
+    unsigned long uncounted_ = 0;
 };
 
 struct kwhttpd_ctx {
@@ -335,8 +344,9 @@ struct kwhttpd_ctx {
     std::FILE* error_log = nullptr;
     char* options[OPT_SLOT_COUNT] = {};
     kwhttpd_settings settings;
-    kwhttpd_eviction_log eviction_log;
-    std::atomic<int> total_conns{0};
+    kwhttpd_counted_line eviction_line;  // a connection closed for a new client
+    kwhttpd_counted_line turned_away_line; // a new client turned away
+    Admission admission{settings};
     // The "threads" count that kwhttpd_poll brings the workers to before its
     // next cycle.
     std::atomic<long> wanted_threads{1};
@@ -484,9 +494,13 @@ bool connection_waits_for_head(const kwhttpd_conn* conn);
 // data that the client moves below the least rate, once it has fallen a
 // grace behind. The earliest is the slowest client.
 std::int64_t connection_evictable_from(const kwhttpd_conn* conn);
-// Closes, without a reply, the connection of `worker` that may be closed for
-// a new client earliest, if its time has come; false when none may.
-bool close_slowest_client(kwhttpd_worker* worker);
+// Bytes the client sent wait unread, in its socket or decoded by TLS, and
+// the server has room to read them.
+bool connection_has_unread_bytes(const kwhttpd_conn* conn);
+// Why the connection may be closed for a new client, for the error log.
+std::string connection_eviction_reason(const kwhttpd_conn* conn, std::int64_t now);
+// Closes the connection, without a reply, for a new client.
+void connection_close_for_new_client(kwhttpd_conn* conn);
 // Bytes of this request's body in the client buffer and not yet consumed.
 std::size_t body_available(const kwhttpd_conn* conn);
 bool body_incomplete(const kwhttpd_conn* conn);

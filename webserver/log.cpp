@@ -62,6 +62,18 @@ void elog_fatal(kwhttpd_conn* conn, const char* format, ...)
     std::exit(1);
 }
 
+bool kwhttpd_counted_line::due(unsigned long* count)
+{
+    const std::lock_guard<std::mutex> hold(lock_);
+    ++uncounted_;
+    const std::int64_t now = monotonic_ms();
+    if (last_line_ms_ != 0 && now - last_line_ms_ < kCountedLineEveryMs) return false;
+    *count = uncounted_;
+    last_line_ms_ = now;
+    uncounted_ = 0;
+    return true;
+}
+
 std::string client_address_text(const kwhttpd_conn* conn)
 {
     return address_text(conn->peer);

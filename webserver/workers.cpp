@@ -20,28 +20,6 @@ constexpr std::size_t kControlSize = 12;
 constexpr std::int32_t kTls = 1;
 constexpr std::int32_t kMakeRoom = 2;
 
-void discard_socket(kwhttpd_ctx* ctx, int sock)
-{
-    cry(nullptr, "ctx %p: discarding socket %d, too busy", static_cast<void*>(ctx), sock);
-    close(sock);
-}
-
-bool cap_reached(const kwhttpd_ctx* ctx)
-{
-    return ctx->total_conns >= ctx->settings.max_connections.load(std::memory_order_relaxed);
-}
-
-// A new client past the cap takes the place of the slowest client: the one
-// that has waited longest for a request head it has not completed, or has
-// fallen furthest behind the least rate with its body or its reply, so that
-// clients that send or read slowly, or never, cannot keep everyone else out
-// for as long as their time-out. It is turned away only when every
-// connection is busy with a request that keeps pace.
-bool room_for_new_client(kwhttpd_worker* worker)
-{
-    return !cap_reached(worker->ctx) || close_slowest_client(worker);
-}
-
 void read_control(kwhttpd_worker* worker)
 {
     char chunk[kControlSize * 32];
@@ -61,13 +39,14 @@ void read_control(kwhttpd_worker* worker)
             std::memcpy(&marks, message + 8, 4);
             // From accept4 in the listening thread.
             const kwhttpd_accepted accepted;
-            if (!(marks & kMakeRoom) || close_slowest_client(worker))
+            Admission& admission = worker->ctx->admission;
+            if (!(marks & kMakeRoom) || admission.make_room(worker))
                 add_socket(worker, sock, (marks & kTls) != 0, &accepted);
             else
-                discard_socket(worker->ctx, sock);
+                admission.turn_away(worker->ctx, sock);
             // The listening thread counted the client in; now the connection
             // counts, if any.
-            --worker->ctx->total_conns;
+            admission.place_freed();
         } else if (command == CTL_WAKE_UP) {
             kwhttpd_conn* target = nullptr;
             std::memcpy(&target, message + 4, sizeof target);
@@ -81,52 +60,40 @@ void read_control(kwhttpd_worker* worker)
     worker->ctl_pending.erase(0, used);
 }
 
-kwhttpd_worker* least_busy_worker(kwhttpd_ctx* ctx)
+// Hands the client to the worker the admission names, which takes it in,
+// making room for it past the cap.
+void hand_over(kwhttpd_ctx* ctx, Admission::Turn turn, int sock, bool tls)
 {
-    kwhttpd_worker* best = nullptr;
-    for (const auto& w : ctx->workers)
-        if (best == nullptr || w->num_conns < best->num_conns) best = w.get();
-    return best;
-}
-
-// Past the cap a client goes to the worker that holds the connection to
-// close for it, which that worker closes when it takes the client in; null
-// when no worker has one whose time has come.
-kwhttpd_worker* worker_to_make_room(kwhttpd_ctx* ctx)
-{
-    kwhttpd_worker* best = nullptr;
-    std::int64_t best_from = monotonic_ms() + 1;
-    for (const auto& w : ctx->workers) {
-        const std::int64_t from = w->evictable_from_ms.load(std::memory_order_relaxed);
-        if (from < best_from) {
-            best = w.get();
-            best_from = from;
-        }
-    }
-    return best;
-}
-
-// The client counts against the cap from here on, so that clients handed
-// over at once cannot pass it before the workers take them in.
-void hand_over(kwhttpd_ctx* ctx, int sock, bool tls)
-{
-    const bool make_room = cap_reached(ctx);
-    kwhttpd_worker* worker = make_room ? worker_to_make_room(ctx) : least_busy_worker(ctx);
+    kwhttpd_worker* worker = ctx->admission.worker_for(ctx, turn);
     if (worker == nullptr) {
-        discard_socket(ctx, sock);
+        ctx->admission.turn_away(ctx, sock);
         return;
     }
-    ++ctx->total_conns;
+    const bool make_room = turn == Admission::Turn::MakeRoom;
     const std::int32_t payload[2] = {sock, (tls ? kTls : 0) | (make_room ? kMakeRoom : 0)};
     if (!send_control(worker, CTL_HAND_OVER, payload)) {
-        --ctx->total_conns;
-        discard_socket(ctx, sock);
+        ctx->admission.place_freed();
+        ctx->admission.turn_away(ctx, sock);
     }
 }
 
+// Takes in the clients waiting in the listener's queue, as the admission
+// says: all of them below the cap; past it, as many as places can be made
+// for here (a place is made only of a connection older than this turn, so
+// that none taken in now is closed for the next), or one a worker thread
+// makes room for; or turns away all that waited too long.
 void accept_clients(kwhttpd_ctx* ctx, const kwhttpd_listener& listener, kwhttpd_worker* inline_worker)
 {
+    Admission& admission = ctx->admission;
+    const std::int64_t turn_start = monotonic_ms();
     for (;;) {
+        std::int64_t wake_at = 0;
+        const Admission::Turn turn = admission.next_turn(ctx, monotonic_ms(), &wake_at);
+        if (turn == Admission::Turn::Wait) return;
+        kwhttpd_conn* place = nullptr;
+        if (inline_worker && turn == Admission::Turn::MakeRoom &&
+            (place = admission.slowest_client(inline_worker, turn_start)) == nullptr)
+            return;
         sockaddr_storage peer{};
         socklen_t peer_len = sizeof peer;
         const int sock = accept4(listener.sock, reinterpret_cast<sockaddr*>(&peer), &peer_len,
@@ -135,23 +102,27 @@ void accept_clients(kwhttpd_ctx* ctx, const kwhttpd_listener& listener, kwhttpd_
             if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
                 cry(nullptr, "ctx %p: cannot accept: %s", static_cast<void*>(ctx), last_error_text());
                 ctx->accept_paused_until_ms = monotonic_ms() + kAcceptPauseMs;
+            } else if (turn == Admission::Turn::TurnAway) {
+                admission.waited_turned_away(monotonic_ms());
             }
             return;
         }
         if (!ctx->acl.empty() && !acl_allows(ctx, peer)) {
             cry(nullptr, "%s is not allowed to connect", address_text(peer).c_str());
             close(sock);
-        } else if (inline_worker && !room_for_new_client(inline_worker)) {
-            discard_socket(ctx, sock);
+        } else if (turn == Admission::Turn::TurnAway) {
+            admission.turn_away(ctx, sock);
         } else if (inline_worker) {
+            if (place) admission.close_for_new_client(place);
             kwhttpd_accepted accepted;
             accepted.peer = &peer;
             accepted.peer_len = peer_len;
             accepted.local_port = listener.port;
             add_socket(inline_worker, sock, listener.tls, &accepted);
         } else {
-            hand_over(ctx, sock, listener.tls);
+            hand_over(ctx, turn, sock, listener.tls);
         }
+        if (turn == Admission::Turn::MakeRoom && !inline_worker) return;
     }
 }
 
@@ -160,18 +131,11 @@ void cycle(kwhttpd_ctx* ctx, kwhttpd_worker* worker, int milliseconds, bool with
 {
     const std::int64_t now = monotonic_ms();
     std::int64_t deadline = now + milliseconds;
-    if (with_listeners && now < ctx->accept_paused_until_ms) {
-        with_listeners = false;
-        deadline = std::min(deadline, ctx->accept_paused_until_ms);
-    }
-    // At most every listener, the control socket and two per connection.
-    const std::size_t most = ctx->listeners.size() + 1 + (worker ? 2 * worker->conns.size() : 0);
+    // At most the control socket, two per connection, and every listener or
+    // the admission's wake-up.
+    const std::size_t most = 1 + (worker ? 2 * worker->conns.size() : 0) + ctx->listeners.size() + 1;
     std::vector<pollfd> fds;
     fds.reserve(most);
-    if (with_listeners)
-        for (const kwhttpd_listener& l : ctx->listeners) fds.push_back({l.sock, POLLIN, 0});
-    const std::size_t ctl_index = fds.size();
-    const std::size_t first_conn = ctl_index + (worker ? 1 : 0);
     bool no_wait = false;
     // Each watched descriptor: its connection, and whether it is the local side's.
     std::vector<std::pair<kwhttpd_conn*, bool>> watched;
@@ -197,23 +161,42 @@ void cycle(kwhttpd_ctx* ctx, kwhttpd_worker* worker, int milliseconds, bool with
             evictable_from = std::min(evictable_from, connection_evictable_from(conn.get()));
         }
         // Nothing changes the connections while the worker waits, but time.
-        worker->evictable_from_ms.store(evictable_from, std::memory_order_relaxed);
+        ctx->admission.offer(worker, evictable_from);
+    }
+    const std::size_t first_conn = worker ? 1 : 0;
+    const std::size_t end_conn = fds.size();
+    // The listeners, when the admission would take a client in now; else
+    // its wake-up, for a place that frees or a connection that may be closed.
+    bool listening = false;
+    if (with_listeners && now < ctx->accept_paused_until_ms) {
+        deadline = std::min(deadline, ctx->accept_paused_until_ms);
+    } else if (with_listeners) {
+        std::int64_t wake_at = 0;
+        if (ctx->admission.next_turn(ctx, now, &wake_at) == Admission::Turn::Wait) {
+            fds.push_back({ctx->admission.wake_fd(), POLLIN, 0});
+            deadline = std::min(deadline, wake_at);
+        } else {
+            listening = true;
+            for (const kwhttpd_listener& l : ctx->listeners) fds.push_back({l.sock, POLLIN, 0});
+        }
     }
     const int timeout = no_wait ? 0 : static_cast<int>(std::max<std::int64_t>(0, deadline - now));
     if (poll(fds.data(), fds.size(), timeout) < 0) return;
     set_server_clock();
 
-    for (std::size_t i = first_conn; i < fds.size(); ++i) {
+    for (std::size_t i = first_conn; i < end_conn; ++i) {
         const auto& [conn, local] = watched[i - first_conn];
         (local ? conn->local_revents : conn->revents) = fds[i].revents;
     }
-    if (with_listeners) {
-        std::size_t i = 0;
+    if (listening) {
+        std::size_t i = end_conn;
         for (const kwhttpd_listener& l : ctx->listeners)
             if (fds[i++].revents & POLLIN) accept_clients(ctx, l, worker);
+    } else if (end_conn < fds.size() && (fds[end_conn].revents & POLLIN)) {
+        ctx->admission.clear_wake();
     }
     if (worker == nullptr) return;
-    if (fds[ctl_index].revents & POLLIN) read_control(worker);
+    if (fds[0].revents & POLLIN) read_control(worker);
     for (auto it = worker->conns.begin(); it != worker->conns.end();) {
         kwhttpd_conn* conn = it->get();
         ++it; // the step may release this connection

@@ -158,6 +158,19 @@ public:
     {
         return waitForSockets([&](int open) { return open >= 0 && open <= count; }, seconds);
     }
+    // Waits until the host has read every byte that `client_port`'s
+    // connection sent: none waits unread in the host's socket (the kernel's
+    // count, as /proc/net/tcp and tcp6 show it). False when the host's socket
+    // is not found, or still holds unread bytes after `seconds`.
+    bool waitForBytesTaken(int client_port, int seconds = 30) const
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (unreadBytes(client_port) != 0) {
+            if (std::chrono::steady_clock::now() >= limit) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return true;
+    }
     // How often the host's threads have gone to sleep so far (each wait that
     // blocked): its wake-ups, whatever the machine's load.
     long sleeps() const
@@ -202,6 +215,29 @@ private:
         return true;
     }
 
+    // The bytes waiting unread in the host's end of the connection from
+    // `client_port`; -1 when there is no such connection.
+    long unreadBytes(int client_port) const
+    {
+        for (const char* table : {"/proc/net/tcp6", "/proc/net/tcp"}) {
+            std::ifstream in(table);
+            std::string line;
+            std::getline(in, line); // the column names
+            while (std::getline(in, line)) {
+                // "sl local_address rem_address st tx_queue:rx_queue ...", ports in hex.
+                std::istringstream fields(line);
+                std::string slot, local, remote, state, queues;
+                if (!(fields >> slot >> local >> remote >> state >> queues)) continue;
+                const auto port_of = [](const std::string& address) {
+                    return std::stoi(address.substr(address.rfind(':') + 1), nullptr, 16);
+                };
+                if (port_of(local) == port_ && port_of(remote) == client_port)
+                    return std::stol(queues.substr(queues.find(':') + 1), nullptr, 16);
+            }
+        }
+        return -1;
+    }
+
     static constexpr int kStopSeconds = 30;
     bool wrapped_ = false;
     pid_t pid_ = -1;
@@ -212,20 +248,28 @@ private:
 
 // A client connection with a receive time-out, so that no test hangs; over
 // TLS when asked (the host's certificate is not checked: the tests that
-// check it use the real tools).
+// check it use the real tools); from `source` (a 127.x.y.z address) when
+// given.
 class Client {
 public:
     enum class Transport { Plain, Tls };
 
     // `receive_buffer`, when set, fixes the socket's receive buffer (the
     // system doubles it), so that it cannot grow to hold more of a reply.
-    explicit Client(int port, int timeout_seconds = 20, Transport transport = Transport::Plain, int receive_buffer = 0)
+    explicit Client(int port, int timeout_seconds = 20, Transport transport = Transport::Plain, int receive_buffer = 0,
+                    const char* source = nullptr)
     {
         fd_ = socket(AF_INET, SOCK_STREAM, 0);
         if (receive_buffer > 0) setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receive_buffer, sizeof receive_buffer);
         timeval tv{timeout_seconds, 0};
         setsockopt(fd_, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
         setsockopt(fd_, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+        if (source) {
+            sockaddr_in from{};
+            from.sin_family = AF_INET;
+            inet_pton(AF_INET, source, &from.sin_addr);
+            if (bind(fd_, reinterpret_cast<sockaddr*>(&from), sizeof from) != 0) return;
+        }
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_port = htons(static_cast<uint16_t>(port));
@@ -248,6 +292,13 @@ public:
 
     bool connected() const { return connected_; }
     int fd() const { return fd_; }
+    // The client's own port, by which the host's end of the connection is known.
+    int localPort() const
+    {
+        sockaddr_in self{};
+        socklen_t len = sizeof self;
+        return getsockname(fd_, reinterpret_cast<sockaddr*>(&self), &len) == 0 ? ntohs(self.sin_port) : -1;
+    }
 
     // Sends everything, `piece` bytes per write (0: in one write). Errors
     // are ignored: a server that has answered may stop reading.

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <functional>
@@ -358,18 +359,26 @@ std::unique_ptr<Client> occupy(const TestHost& host, const Occupant& o)
     return client;
 }
 
-// Asks for /echo on new connections until one is answered: past a full cap a
-// client is turned away until a connection there may give up its place.
-// `between` runs after each refusal. Empty when none is answered within
-// `attempts`.
+// Asks for /echo until it is answered: past a full cap a client waits until
+// a connection there may give up its place, and is turned away when it has
+// waited too long; it then asks again on a new connection. `between` runs
+// every 100 ms of waiting and after each refusal. Empty when none is
+// answered within `attempts` such steps.
 std::string answeredPastTheCap(const TestHost& host, const std::function<void()>& between, int attempts = 150)
 {
+    std::unique_ptr<Client> client;
     for (int i = 0; i < attempts; ++i) {
-        Client client(host.port());
-        client.send("GET /echo HTTP/1.1\r\nConnection: close\r\n\r\n");
-        const std::string reply = client.readReply();
-        if (!reply.empty()) return reply;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        if (!client) {
+            client = std::make_unique<Client>(host.port());
+            client->send("GET /echo HTTP/1.1\r\nConnection: close\r\n\r\n");
+        }
+        pollfd ready{client->fd(), POLLIN, 0};
+        if (poll(&ready, 1, 100) > 0) {
+            const std::string reply = client->readReply();
+            if (!reply.empty()) return reply;
+            client.reset();
+            std::this_thread::sleep_for(std::chrono::milliseconds(100)); // the pace of a client asking again
+        }
         between();
     }
     return "";
@@ -385,8 +394,11 @@ std::string answeredPastTheCap(const TestHost& host, const std::function<void()>
 TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
 {
     const std::vector<Occupant> heads = {{Hold::Silent}, {Hold::Head}, {Hold::Head}, {Hold::Head}};
-    // The body with 0 KiB is the furthest behind: neither the oldest nor the newest.
-    const std::vector<Occupant> bodies = {{Hold::Body, 2}, {Hold::Body, 0}, {Hold::Body, 1}, {Hold::Upload}};
+    // The body with 0 KiB is the furthest behind: neither the oldest nor the
+    // newest. A KiB puts a body a quarter of a second ahead (8 KiB, the most
+    // that counts, 2 s), more than the time between two bodies' arrival even
+    // on a busy machine.
+    const std::vector<Occupant> bodies = {{Hold::Body, 8}, {Hold::Body, 0}, {Hold::Body, 4}, {Hold::Upload}};
     const std::vector<Occupant> reader = {{Hold::MidReply}, {Hold::Upload}, {Hold::Reader}, {Hold::MidReply}};
     // Taken in by turns, the first worker holds the busy replies and the second
     // the heads: the first, with fewer or as few connections, has none to close.
@@ -407,11 +419,14 @@ TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
         TestHost host({"-ports", "0", "-threads", c.threads, "-max_connections", "4"});
         ASSERT_GT(host.port(), 0) << host.errors();
         const int listening = host.openSockets();
-        // Each is taken in before the next connects, so that they are taken in this order.
+        // Each is taken in, and what it sent read, before the next connects:
+        // they are taken in this order, and none is a head still unread
+        // when the new client comes.
         std::vector<std::unique_ptr<Client>> held;
         for (const Occupant& o : c.occupants) {
             held.push_back(occupy(host, o));
             ASSERT_TRUE(host.waitForOpenSockets(listening + static_cast<int>(held.size())));
+            ASSERT_TRUE(host.waitForBytesTaken(held.back()->localPort())) << "client " << held.size() - 1;
         }
         std::size_t uploaded = kUploadStep;
         const std::string reply = answeredPastTheCap(host, [&] {
@@ -455,6 +470,101 @@ TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
     }
 }
 
+namespace {
+
+// Slow bodies that fill the cap and more, each opened again the moment the
+// server closes it, from 127.0.0.1 or from addresses spread over 127.0.0.2
+// to 127.0.0.254, until stopped (or for a minute at most).
+class ReconnectingFlood {
+public:
+    ReconnectingFlood(const TestHost& host, std::size_t clients, bool spread)
+        : host_(host), spread_(spread), clients_(clients)
+    {
+        for (auto& c : clients_) c = open();
+        thread_ = std::thread([this] { run(); });
+    }
+    ~ReconnectingFlood()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+    std::size_t reopened() const { return reopened_; }
+
+private:
+    std::unique_ptr<Client> open()
+    {
+        std::string source = "127.0.0." + std::to_string(2 + next_++ % 253);
+        auto client =
+            std::make_unique<Client>(host_.port(), 20, Client::Transport::Plain, 0, spread_ ? source.c_str() : nullptr);
+        client->send("POST /post HTTP/1.1\r\nContent-Length: 65536\r\n\r\n");
+        return client;
+    }
+    void run()
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!stop_ && std::chrono::steady_clock::now() < limit) {
+            std::vector<pollfd> fds;
+            for (const auto& c : clients_) fds.push_back({c->fd(), POLLIN, 0});
+            if (poll(fds.data(), fds.size(), 50) <= 0) continue;
+            for (std::size_t i = 0; i < fds.size(); ++i) {
+                if (!fds[i].revents) continue;
+                clients_[i] = open(); // a 408 or a close: at once again
+                ++reopened_;
+            }
+        }
+    }
+
+    const TestHost& host_;
+    const bool spread_;
+    std::vector<std::unique_ptr<Client>> clients_;
+    unsigned next_ = 0;
+    std::atomic<std::size_t> reopened_{0};
+    std::atomic<bool> stop_{false};
+    std::thread thread_;
+};
+
+} // namespace
+
+// Past a full cap a new client waits for a place rather than being turned
+// away, and places go in the order clients came: readers that have just
+// filled the cap cannot give up their place yet, but will; slow clients
+// that reconnect the moment they are closed go behind those already
+// waiting, from one address or from many.
+TEST(Connection, NewClientPastTheCapWaitsForItsTurn)
+{
+    for (const char* threads : {"1", "2"}) {
+        SCOPED_TRACE(std::string("readers just in, threads ") + threads);
+        TestHost host({"-ports", "0", "-threads", threads, "-max_connections", "2"});
+        ASSERT_GT(host.port(), 0) << host.errors();
+        const int listening = host.openSockets();
+        std::vector<std::unique_ptr<Client>> readers;
+        for (int i = 0; i < 2; ++i) {
+            readers.push_back(occupy(host, {Hold::Reader}));
+            ASSERT_TRUE(host.waitForOpenSockets(listening + i + 1));
+            ASSERT_TRUE(host.waitForBytesTaken(readers.back()->localPort()));
+        }
+        Client waiting(host.port());
+        waiting.send("GET /echo HTTP/1.1\r\nConnection: close\r\n\r\n");
+        EXPECT_EQ("HTTP/1.1 200 OK", statusLine(waiting.readReply())) << host.errors();
+        EXPECT_TRUE(readers[0]->endsAfterDraining()) << host.errors();
+    }
+    for (const char* threads : {"1", "2"}) {
+        for (const bool spread : {false, true}) {
+            SCOPED_TRACE(std::string("a reconnecting flood, threads ") + threads + (spread ? ", spread" : ""));
+            TestHost host({"-ports", "0", "-threads", threads, "-max_connections", "4"});
+            ASSERT_GT(host.port(), 0) << host.errors();
+            const int listening = host.openSockets();
+            ReconnectingFlood flood(host, 6, spread);
+            ASSERT_TRUE(host.waitForOpenSockets(listening + 4));
+            Client newcomer(host.port());
+            newcomer.send("GET /echo HTTP/1.1\r\nConnection: close\r\n\r\n");
+            const std::string reply = newcomer.readReply();
+            EXPECT_EQ("HTTP/1.1 200 OK", statusLine(reply)) << host.errors();
+            EXPECT_NE(std::string::npos, reply.find("addr=127.0.0.1\n")) << reply;
+        }
+    }
+}
+
 // A body that drips, or a reply that is not read, renews no deadline: each
 // ends once it has fallen a request timeout behind the least rate.
 TEST(Connection, SlowBodyAndSlowReaderEndAlthoughTheyMoveBytes)
@@ -487,34 +597,75 @@ TEST(Connection, SlowBodyAndSlowReaderEndAlthoughTheyMoveBytes)
     }
 }
 
-// Under a flood of new clients past the cap, the closings are logged one line
-// a second at most, each with the count since the line before.
+// Under a flood of new clients past the cap, the closings for them, and the
+// clients turned away, are logged one line a second at most, each with the
+// count since the line before.
 TEST(Connection, ClosingsForNewClientsAreLoggedOnceASecondWithTheirCount)
 {
-    TestHost host({"-ports", "0", "-max_connections", "2"});
-    ASSERT_GT(host.port(), 0) << host.errors();
-    const std::string mark = "closed for a new client: ";
-    auto lines = [&] {
-        std::vector<std::string> found;
-        std::istringstream err(host.errors());
-        for (std::string line; std::getline(err, line);)
-            if (line.find(mark) != std::string::npos) found.push_back(line);
-        return found;
+    const struct {
+        const char* name;
+        Hold fill;         // the two clients that fill the cap
+        std::size_t batch; // new clients a round
+        const char* mark;
+        const char* count;
+    } cases[] = {
+        // Each new client closes the oldest head.
+        {"closed for new clients", Hold::Head, 1, "closed for a new client: ", "closings since the last such line: "},
+        // Replies the server holds are never closed: the new clients are turned away.
+        {"turned away", Hold::MidReply, 3, "too busy", "clients turned away since the last such line: "},
     };
-    std::vector<std::unique_ptr<Client>> clients;
-    // Each new client closes the oldest; new ones come until a second line is written.
-    for (std::size_t i = 0; i < 400 && lines().size() < 2; ++i) {
-        clients.push_back(occupy(host, {Hold::Head}));
-        if (i >= 2) {
-            ASSERT_TRUE(clients[i - 2]->closedByServer()) << "client " << i - 2;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestHost host({"-ports", "0", "-max_connections", "2"});
+        ASSERT_GT(host.port(), 0) << host.errors();
+        auto lines = [&] {
+            std::vector<std::string> found;
+            std::istringstream err(host.errors());
+            for (std::string line; std::getline(err, line);)
+                if (line.find(c.mark) != std::string::npos) found.push_back(line);
+            return found;
+        };
+        const int listening = host.openSockets();
+        std::vector<std::unique_ptr<Client>> fill;
+        for (int i = 0; i < 2; ++i) {
+            fill.push_back(occupy(host, {c.fill}));
+            ASSERT_TRUE(host.waitForOpenSockets(listening + i + 1));
+            ASSERT_TRUE(host.waitForBytesTaken(fill.back()->localPort()));
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const bool closings = c.fill == Hold::Head;
+        // The clients closed or turned away so far.
+        std::size_t events = 0;
+        std::vector<std::unique_ptr<Client>> clients;
+        for (std::size_t round = 0; round < 400 && lines().size() < 2; ++round) {
+            for (std::size_t i = 0; i < c.batch; ++i) {
+                clients.push_back(occupy(host, {Hold::Head}));
+                if (closings) {
+                    Client& oldest = clients.size() > 2 ? *clients[clients.size() - 3] : *fill[clients.size() - 1];
+                    ASSERT_TRUE(oldest.closedByServer()) << "client " << events;
+                    ++events;
+                }
+            }
+            if (!closings) {
+                for (std::size_t i = clients.size() - c.batch; i < clients.size(); ++i) {
+                    ASSERT_TRUE(clients[i]->closedByServer()) << "client " << i;
+                    ++events;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the pace of the flood
+        }
+        const std::vector<std::string> written = lines();
+        ASSERT_EQ(2u, written.size()) << host.errors();
+        const std::string count = c.count;
+        EXPECT_NE(std::string::npos, written[0].find(count + "1")) << written[0];
+        ASSERT_NE(std::string::npos, written[1].find(count)) << written[1];
+        // The second line came with one of the last round: it counts all
+        // before, but the first.
+        const unsigned long second = std::stoul(written[1].substr(written[1].find(count) + count.size()));
+        EXPECT_LE(events - c.batch, second);
+        EXPECT_LE(second, events - 1);
+        // A client comes every 20 ms or so: a second holds many.
+        EXPECT_GT(second, 1u) << "the second line came with the next one";
     }
-    const std::vector<std::string> written = lines();
-    ASSERT_EQ(2u, written.size()) << host.errors();
-    const std::string count = "closings since the last such line: ";
-    EXPECT_NE(std::string::npos, written[0].find(count + "1")) << written[0];
-    EXPECT_EQ(std::to_string(clients.size() - 2 - 1), written[1].substr(written[1].find(count) + count.size()));
 }
 
 TEST(Connection, WorkerThreadsServeConcurrentClients)

@@ -201,7 +201,8 @@ TEST(TlsCap, NewClientPastTheCapTakesThePlaceOfTheLongestUnfinishedHandshakeOrHe
 }
 
 // A handshake that never completes ends with the request timeout, without a
-// reply, as a failed one does.
+// reply or a log line, as a failed one does: not later, as a reply the client
+// does not take.
 TEST(TlsCap, HandshakeThatNeverCompletesEndsAfterTheRequestTimeout)
 {
     TestCertificates certs;
@@ -212,6 +213,7 @@ TEST(TlsCap, HandshakeThatNeverCompletesEndsAfterTheRequestTimeout)
         Client client(host.port());
         if (hello) client.send(std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11));
         EXPECT_TRUE(client.closedByServer());
+        EXPECT_EQ("", host.errors());
     }
 }
 
