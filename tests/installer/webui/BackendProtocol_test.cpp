@@ -174,7 +174,9 @@ TEST(BackendProtocolRequest, TheLoggedCopyMasksTheSecretsAndComesFromTheGuardedR
         try {
             BackendProtocol::Request request(c.text, [&logged](const std::string& shown) { logged.push_back(shown); });
         } catch (const error&) {
+            // Refused requests are rows of the table: what they logged is checked below.
         } catch (const xmlbind::err&) {
+            // The same, refused by the reading limits.
         }
         ASSERT_EQ(logged.size(), 1u) << "once for every request, read or refused";
         EXPECT_EQ(logged[0], c.shown);

@@ -92,6 +92,8 @@ TEST(RealAptWebBackend, WalksThePagesToAnInstallationInTheBackground)
         try {
             client.command("exit");
         } catch (const error&) {
+            // The back end may end before its reply to "exit": what the test
+            // checks was recorded above.
         }
     };
     std::map<std::string, demo::Step> steps = session.run(&skip, [&] {
