@@ -295,6 +295,7 @@ InteractiveDriver::StepEnd InteractiveDriver::componentsAndChecks()
     if (furthest_ <= 4) {
         componentsPage_ = dialogs_.createComponents(*session_.components(), *session_.builds());
         componentsPage_->setCompletingInstallation(Installer::previousInstallationUnfinished());
+        componentsPage_->setUnfinishedChangesCheck([this] { session_.configurator()->checkUnfinishedChanges(); });
     }
     if (!productsToOffer_.empty()) {
         componentsPage_->setProducts(productsToOffer_);

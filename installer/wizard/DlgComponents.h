@@ -3,8 +3,10 @@
 #include "installer/components/KwCompNode.h"
 #include "installer/wizard/Dialog.h"
 
+#include <functional>
 #include <set>
 #include <string>
+#include <utility>
 
 class ComponentManager;
 class DlgMaker;
@@ -25,14 +27,25 @@ public:
     // driver.
     void setCompletingInstallation(bool completing) { completing_ = completing; }
     bool completingInstallation() const { return completing_; }
+    // Throws the package manager's refusal of changes it left unfinished; set
+    // by the driver. The page reads the installed state from the package
+    // manager, which counts a package it only unpacked as installed: before
+    // the page answers that there is nothing to change, that refusal, naming
+    // the way out, comes first.
+    void setUnfinishedChangesCheck(std::function<void()> check) { unfinishedChangesCheck_ = std::move(check); }
 
 protected:
     ComponentManager& componentManager() const { return componentManager_; }
     // One step of the component's mark cycle, asking through `dialogs`.
     void toggleComponent(const KwComponentPtr& component, DlgMaker& dialogs);
+    void refuseUnfinishedChanges() const
+    {
+        if (unfinishedChangesCheck_) unfinishedChangesCheck_();
+    }
 
 private:
     ComponentManager& componentManager_;
     std::set<std::string> products_;
     bool completing_ = false;
+    std::function<void()> unfinishedChangesCheck_;
 };

@@ -194,6 +194,7 @@ bool TextDlgComponents::selectItem(int n)
 bool TextDlgComponents::canContinue()
 {
     if (componentManager().isAnySelected() || completingInstallation()) return true;
+    refuseUnfinishedChanges();
     showMessage(Messages::get("components_atleast_one"));
     return false;
 }
@@ -215,6 +216,7 @@ int TextDlgComponents::run()
     groups_.clear();
     if (!products().empty()) currentProduct_ = *products().begin();
     if (componentManager().isAllInstalled() && !removalSupported_ && !completingInstallation()) {
+        refuseUnfinishedChanges();
         out() << "\n" << Messages::get("components_allready_installed") << "\n";
         return DLG_QUIT;
     }

@@ -29,7 +29,8 @@ public:
     // What number `n` stands for on the page last shown; false when no line has it.
     bool selectItem(int n);
     // Something is selected, or an unfinished installation is completed;
-    // otherwise says so and waits for Enter.
+    // otherwise says so and waits for Enter, once the package manager has
+    // no unfinished changes to refuse.
     bool canContinue();
     // Some node of `nodes` that belongs to the product is a sub group: the
     // page's hint offers groups only where the page lists one.

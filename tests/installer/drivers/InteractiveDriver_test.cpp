@@ -661,6 +661,56 @@ TEST_F(InteractiveDriver, AnUnfinishedInstallationIsCompleted)
     EXPECT_THAT(result.listing, Not(HasSubstr(Installer::failureFlagName))) << "the flag is gone";
 }
 
+// dpkg counts a package it unpacked but did not configure (a run killed in the
+// middle of a change) as installed. Where the components page would answer
+// that there is nothing to change, dpkg's refusal, naming the command that
+// finishes its change, comes first and the run fails: the page's "already
+// installed" end (every component installed, a build that offers no removal),
+// and F with nothing selected.
+TEST_F(InteractiveDriver, AnUnfinishedDpkgIsNotTakenForNothingToChange)
+{
+    offerDemoPackages("");
+    host_.tools().answer("dpkg", "The following packages have been unpacked but not yet configured.\n"
+                                 "They must be configured using dpkg --configure or the configure\n"
+                                 "menu option in dselect for them to work:\n"
+                                 " zarni-base           Zarni core\n");
+    const std::string typical =
+        "zarni-bootstrap 1.1.0-1 zarni-base 1.1.0-1 zarni-web 1.1.0-1 zarni-mail-postfix 1.1.0-1";
+    const struct {
+        const char* name;
+        std::string installed;
+        std::string source;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"every component installed, no removal offered",
+         typical + " zarni-mail-exim 1.1.0-1 zarni-dns 1.1.0-1 zarni-php82 8.2.26-1 zarni-php83 8.3.14-1",
+         editedDemoCatalogue(
+             {{"zarni/1.1/debian-12.build.inf3", "uninstall_support=\"yes\"", "uninstall_support=\"no\""}}),
+         {{actionPrompt(), "F"}, {"[Y/n]: ", "n"}}},
+        {"nothing selected",
+         typical,
+         demoCatalogueDirectory(),
+         {{actionPrompt(), "F"}, {"[Y/n]: ", "n"}, {actionOrNumberPrompt(), "F"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        installed(c.installed);
+        holdAs("zarni-base", "install ok unpacked");
+        auto terminal = wizard({"--source", c.source});
+        WALK(*terminal, c.steps);
+        const PrivateHostResult result = terminal->finish();
+        KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+        const std::string transcript = terminal->transcript();
+        EXPECT_EQ(result.exitCode, 1) << transcript;
+        EXPECT_THAT(transcript, HasSubstr((Messages::format("err_dpkg_unconfigured") % "zarni-base").str()));
+        EXPECT_THAT(transcript, Not(HasSubstr(Messages::get("components_allready_installed"))));
+        EXPECT_THAT(transcript, Not(HasSubstr(Messages::get("components_atleast_one"))));
+        EXPECT_THAT(result.listing, Not(HasSubstr(Installer::failureFlagName))) << "nothing was begun";
+        for (const std::string& call : callsOf("apt-get"))
+            EXPECT_THAT(call, Not(HasSubstr(" install "))) << "nothing was installed";
+    }
+}
+
 // The custom type on an edited demo catalogue whose DNS component asks for a
 // role (enum) and a transfer key (password): the components page walked into
 // nested groups with toggles, select-all and deselect-all, the settings page
