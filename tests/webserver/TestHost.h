@@ -60,16 +60,20 @@ public:
         std::vector<std::string> argv_text = wrapper;
         argv_text.push_back(argv0.empty() ? host : argv0);
         argv_text.insert(argv_text.end(), args.begin(), args.end());
+        // Made before the fork: tests start hosts from several threads at
+        // once, and a child that allocated could wait for ever on a lock
+        // that another thread held at the fork, its parent on its port.
+        std::vector<char*> argv;
+        for (std::string& a : argv_text) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const char* program = wrapper.empty() ? host.c_str() : wrapper.front().c_str();
         pid_ = fork();
         if (pid_ == 0) {
             if (stdin_fd >= 0) dup2(stdin_fd, 0);
             dup2(out[1], 1);
             dup2(err_fd, 2);
             if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(127);
-            std::vector<char*> argv;
-            for (std::string& a : argv_text) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(wrapper.empty() ? host.c_str() : wrapper.front().c_str(), argv.data());
+            execv(program, argv.data());
             _exit(127);
         }
         close(out[1]);
