@@ -250,17 +250,17 @@ private:
     std::string err_path_;
 };
 
-// A client connection with a receive time-out, so that no test hangs; over
-// TLS when asked (the host's certificate is not checked: the tests that
-// check it use the real tools); from `source` (a 127.x.y.z address) when
-// given.
+// A client connection with a receive time-out, so that no test hangs (longer
+// than a client past the cap waits to be turned away, 21 s); over TLS when
+// asked (the host's certificate is not checked: the tests that check it use
+// the real tools); from `source` (a 127.x.y.z address) when given.
 class Client {
 public:
     enum class Transport { Plain, Tls };
 
     // `receive_buffer`, when set, fixes the socket's receive buffer (the
     // system doubles it), so that it cannot grow to hold more of a reply.
-    explicit Client(int port, int timeout_seconds = 20, Transport transport = Transport::Plain, int receive_buffer = 0,
+    explicit Client(int port, int timeout_seconds = 30, Transport transport = Transport::Plain, int receive_buffer = 0,
                     const char* source = nullptr)
     {
         fd_ = socket(AF_INET, SOCK_STREAM, 0);
@@ -315,6 +315,18 @@ public:
                      : ::send(fd_, data.data() + at, n, MSG_NOSIGNAL) < 0)
                 return;
         }
+    }
+    // Reads at most `length` bytes straight into `buffer`, for a client that
+    // paces its own reads (nothing is kept for readReply); 0 when the stream
+    // ends, stalls or fails, with `why` saying which.
+    std::size_t readAtMost(char* buffer, std::size_t length, std::string* why)
+    {
+        const long n = tls_ ? SSL_read(tls_, buffer, static_cast<int>(length)) : ::recv(fd_, buffer, length, 0);
+        if (n > 0) return static_cast<std::size_t>(n);
+        *why = errno == EAGAIN || errno == EWOULDBLOCK ? "nothing came in time"
+               : n == 0 || errno == ECONNRESET || (tls_ && errno == 0) ? "closed by the server"
+                                                                      : std::strerror(errno);
+        return 0;
     }
     // Reads until at least `bytes` have come since the last reply taken
     // (kept for the next readReply); false when the stream ends first.
