@@ -34,11 +34,11 @@ bool would_block(int result)
 }
 
 // The bytes a client moves count as time at the least rate, but never more
-// than a few seconds ahead of now: a fast start (or the kernel's buffers
-// filling) banks no licence to stop later.
-void credit_pace(kwhttpd_pace& pace, big_int_t bytes)
+// than `credit_ms` (a few seconds) ahead of now: a fast start (or the kernel's
+// buffers filling) banks no licence to stop later.
+void credit_pace(kwhttpd_pace& pace, big_int_t bytes, std::int64_t credit_ms = kPaceCreditMs)
 {
-    const std::int64_t ahead = monotonic_ms() + kPaceCreditMs - pace.since_ms;
+    const std::int64_t ahead = monotonic_ms() + credit_ms - pace.since_ms;
     const big_int_t most = ahead > 0 ? static_cast<big_int_t>(ahead) * kLeastClientRate / 1000 : 0;
     pace.bytes = std::min(pace.bytes + bytes, most);
 }
@@ -58,6 +58,47 @@ void finish_short_source(kwhttpd_stream* stream)
 {
     if (stream->content_len != 0 && stream->io.total < stream->content_len) stream->conn->must_close = true;
     finish_stream(stream);
+}
+
+// Starts the books of a reply that the client's socket would not take whole,
+// or counts what the client has taken since they were last counted: the bytes
+// its kernel acknowledged. The server's writes are no measure of it: the
+// kernel lets the server write again only once much of the send buffer has
+// drained, seconds apart for a client that reads steadily at a few times the
+// least rate. A client without such a count (no TCP socket) is credited what
+// was `written` to it.
+//
+// The client's kernel, too, acknowledges a steady reader in lumps: once its
+// buffer is full it opens the window again only after the reader has freed
+// a good part of it (at least a segment, 64 KiB over loopback), 4 to 8 s
+// apart at four times the least rate, and never more than its buffer holds.
+// So a client may bank a quarter of what the bytes it has taken of this
+// reply are worth, its buffers' first filling included: enough to reach its
+// first lump at four times the least rate. It may also bank four times as
+// long as it has kept its books, as its kernel's lumps grow with its buffer.
+// Never less than the few seconds any client may. Whoever keeps its place
+// has taken its reply at the least rate on average. The books are counted
+// again once the buffers have had time to fill, so that what a client that
+// reads nothing has taken is counted before its books have run long: it then
+// takes nothing more, and falls behind after a quarter of what they hold.
+void count_reply_taken(kwhttpd_conn* conn, big_int_t written)
+{
+    kwhttpd_pace& pace = conn->reply_pace;
+    big_int_t acked = 0;
+    const bool told = remote_is_socket(conn) && socket_bytes_acknowledged(conn->rem.chan.sock, &acked);
+    big_int_t taken = told ? acked - std::min(acked, conn->reply_acked) : written;
+    if (told) conn->reply_acked = std::max(conn->reply_acked, acked);
+    const std::int64_t now = monotonic_ms();
+    if (pace.since_ms == 0) {
+        // This reply's bytes only, not earlier replies' on the connection.
+        pace.since_ms = now;
+        taken = std::min(taken, conn->local_bytes);
+    }
+    pace.filled = pace.filled || now >= pace.since_ms + kReplyFillMs;
+    if (taken == 0) return;
+    pace.taken += taken;
+    const auto lumps_ms = static_cast<std::int64_t>(pace.taken * 1000 / kLeastClientRate / kReplyLumpShare);
+    credit_pace(pace, taken, std::max({kPaceCreditMs, kReplyCreditPerKeptMs * (now - pace.since_ms), lumps_ms}));
 }
 
 void read_stream(kwhttpd_stream* stream)
@@ -119,6 +160,12 @@ void write_stream(kwhttpd_stream* from, kwhttpd_stream* to)
 {
     kwhttpd_conn* conn = from->conn;
     const bool to_body_sink = to == &conn->loc;
+    // A reply's books end once the client has taken all its socket was
+    // handed: until then the server still waits on it, also while its own
+    // buffer is empty, and the client keeps what it has banked.
+    if (!to_body_sink && conn->reply_pace.since_ms && remote_is_socket(conn) &&
+        socket_bytes_held(conn->rem.chan.sock) == 0)
+        conn->reply_pace = kwhttpd_pace{};
     const bool direct = !to_body_sink && from->io.dataLen() == 0 && (from->flags & FLAG_DIRECT);
     const std::size_t len = to_body_sink ? body_available(conn) : from->io.dataLen();
     const int n = direct ? send_direct(from, to) : to->io_class->write(to, from->io.data(), len);
@@ -135,15 +182,12 @@ void write_stream(kwhttpd_stream* from, kwhttpd_stream* to)
         return;
     }
     if (to_body_sink) return;
-    // The client's pace counts from the first write its socket would not take
-    // whole: until then its buffers took the reply, not the client.
-    kwhttpd_pace& pace = conn->reply_pace;
-    if (!reply_pending(conn))
-        pace = kwhttpd_pace{};
-    else if (pace.since_ms == 0)
-        pace.since_ms = monotonic_ms();
-    else if (n > 0)
-        credit_pace(pace, static_cast<big_int_t>(n));
+    // The client's books start at the first write its socket would not take
+    // whole: until then the server did not wait on it.
+    if (reply_pending(conn))
+        count_reply_taken(conn, n > 0 ? static_cast<big_int_t>(n) : 0);
+    else if (!remote_is_socket(conn))
+        conn->reply_pace = kwhttpd_pace{};
 }
 
 void close_local_class(kwhttpd_conn* conn)
@@ -288,6 +332,25 @@ std::int64_t due_ms(const kwhttpd_pace& pace)
 {
     return pace.since_ms + static_cast<std::int64_t>(pace.bytes * 1000 / kLeastClientRate);
 }
+
+// When a reply's books need counting again: once the client's buffers have
+// had time to fill, and whenever they show it due.
+std::int64_t next_count_ms(const kwhttpd_pace& pace)
+{
+    return pace.filled ? due_ms(pace) : std::min(due_ms(pace), pace.since_ms + kReplyFillMs);
+}
+
+// The client keeps taking its reply between the server's writes: once its
+// books need it, they are counted again before it is judged, and before the
+// worker waits, so that what the worker publishes is what it would judge.
+void count_reply_when_due(kwhttpd_conn* conn)
+{
+    if (reply_waits_on_client(conn) && monotonic_ms() >= next_count_ms(conn->reply_pace)) count_reply_taken(conn, 0);
+}
+
+// The nearest deadline of the connection: the end of its time to send a head
+// or a body, of a kept-alive pause, of a drain, or of a reply.
+std::int64_t time_out_at(const kwhttpd_conn* conn);
 
 bool handshake_unfinished(const kwhttpd_conn* conn)
 {
@@ -510,7 +573,8 @@ bool connection_step(kwhttpd_conn* conn, bool remote_ready, bool local_ready)
             write_stream(&rem, &loc);
         if (reply_pending(conn) && rem.io_class && !(loc.flags & FLAG_HELD)) write_stream(&loc, &rem);
 
-        if (monotonic_ms() >= connection_deadline(conn) && !handle_timeout(conn)) return false;
+        count_reply_when_due(conn);
+        if (monotonic_ms() >= time_out_at(conn) && !handle_timeout(conn)) return false;
         const bool request_over = (rem.flags & FLAG_FINISHED) || ((loc.flags & FLAG_FINISHED) && loc.io.dataLen() == 0);
         if (!request_over) return true;
         if (!end_request(conn)) return false;
@@ -521,6 +585,17 @@ bool connection_step(kwhttpd_conn* conn, bool remote_ready, bool local_ready)
 }
 
 std::int64_t connection_deadline(const kwhttpd_conn* conn)
+{
+    const std::int64_t deadline = time_out_at(conn);
+    if (!reply_waits_on_client(conn)) return deadline;
+    // A client that keeps pace is seen to before its books show it due.
+    const std::int64_t count_at = next_count_ms(conn->reply_pace);
+    return count_at > monotonic_ms() ? std::min(deadline, count_at) : deadline;
+}
+
+namespace {
+
+std::int64_t time_out_at(const kwhttpd_conn* conn)
 {
     if (conn->linger_until_ms) return conn->linger_until_ms;
     const kwhttpd_settings& settings = conn->ctx->settings;
@@ -540,6 +615,8 @@ std::int64_t connection_deadline(const kwhttpd_conn* conn)
     const std::int64_t idle = conn->last_activity_ms + 1000LL * kReplyIdleSeconds;
     return reply_waits_on_client(conn) ? std::min(idle, due_ms(conn->reply_pace) + request_ms) : idle;
 }
+
+} // namespace
 
 int connection_wait_fd(const kwhttpd_conn* conn, short* events)
 {
@@ -578,9 +655,10 @@ bool connection_waits_for_head(const kwhttpd_conn* conn)
     return !(conn->rem.flags & FLAG_HEAD_PARSED) && conn->loc.io_class == nullptr && !(conn->loc.flags & FLAG_FINISHED);
 }
 
-std::int64_t connection_evictable_from(const kwhttpd_conn* conn)
+std::int64_t connection_evictable_from(kwhttpd_conn* conn)
 {
     if (conn->linger_until_ms) return kNeverMs;
+    count_reply_when_due(conn);
     if (connection_waits_for_head(conn)) return conn->request_start_ms;
     std::int64_t from = kNeverMs;
     if (body_waits_on_client(conn)) from = due_ms(conn->body_pace) + kEvictionGraceMs;

@@ -2,7 +2,14 @@
 
 #include "webserver/kwhttpd_internal.h"
 
+// The kernel's own record of the connection; the C library's copy of it
+// stops before the byte counts.
+#include <linux/sockios.h>
+#include <linux/tcp.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
+
+#include <cstddef>
 
 namespace {
 
@@ -26,3 +33,20 @@ void close_socket(kwhttpd_stream* stream)
 } // namespace
 
 const kwhttpd_io_class io_socket = {"socket", read_socket, write_socket, close_socket, nullptr};
+
+bool socket_bytes_acknowledged(int sock, big_int_t* acknowledged)
+{
+    tcp_info info{};
+    socklen_t len = sizeof info;
+    if (getsockopt(sock, IPPROTO_TCP, TCP_INFO, &info, &len) != 0 ||
+        len < offsetof(tcp_info, tcpi_bytes_acked) + sizeof info.tcpi_bytes_acked)
+        return false;
+    *acknowledged = info.tcpi_bytes_acked;
+    return true;
+}
+
+big_int_t socket_bytes_held(int sock)
+{
+    int held = 0;
+    return ioctl(sock, SIOCOUTQ, &held) == 0 && held > 0 ? static_cast<big_int_t>(held) : 0;
+}

@@ -46,6 +46,14 @@ constexpr long kDefaultMaxConnections = 1000;
 // (falling a request timeout behind ends it).
 constexpr big_int_t kLeastClientRate = 4096;
 constexpr std::int64_t kPaceCreditMs = 2000;
+// A reader's kernel acknowledges what it reads in lumps, seconds apart: how
+// long after a reply's books start the client's kernel may still be filling
+// its buffers (its acknowledgements may wait 200 ms); the share of what a
+// reader has taken that it may bank; and how many times as long as it has
+// kept its books it may bank.
+constexpr std::int64_t kReplyFillMs = 500;
+constexpr big_int_t kReplyLumpShare = 4;
+constexpr std::int64_t kReplyCreditPerKeptMs = 4;
 constexpr std::int64_t kEvictionGraceMs = 2000;
 constexpr std::int64_t kCountedLineEveryMs = 1000;
 constexpr int kReplyIdleSeconds = 3600;
@@ -53,10 +61,13 @@ constexpr int kLingerMs = 2000;     // drain pause that ends a closing connectio
 constexpr int kLingerCapMs = 10000;
 constexpr int kAcceptPauseMs = 100;
 // How long clients past the cap wait in the listening queue for a place at
-// the most. A reader's first megabytes fill the kernel's buffers for a few
-// seconds before it begins to fall behind; it then takes the credit and the
-// grace to fall far enough behind to give its place up. Twice that.
-constexpr std::int64_t kPlaceWaitMs = 2 * (kPaceCreditMs + kEvictionGraceMs) + 2000;
+// the most. A reader that reads nothing banks a quarter of what its kernel's
+// buffers took is worth (8 s for the 128 KiB of a connection over loopback),
+// and then takes the grace to fall far enough behind to give its place up.
+// Twice that.
+constexpr std::int64_t kPlaceWaitMs =
+    2 * (static_cast<std::int64_t>(128 * 1024 * 1000 / kLeastClientRate / kReplyLumpShare) + kReplyFillMs +
+         kEvictionGraceMs);
 
 // Option slots; 24 and 25 have no option. The slots from 27 on hold the
 // limits that protect the connection cap from idle and slow clients.
@@ -185,6 +196,8 @@ struct kwhttpd_worker;
 struct kwhttpd_pace {
     std::int64_t since_ms = 0;
     big_int_t bytes = 0;
+    big_int_t taken = 0;  // of a reply: every byte the client took since, however far ahead
+    bool filled = false;  // of a reply: counted once the client's buffers had time to fill
 };
 
 struct kwhttpd_conn {
@@ -232,6 +245,7 @@ struct kwhttpd_conn {
     big_int_t local_bytes = 0;          // bytes the local side produced (access log)
     kwhttpd_pace body_pace;             // the rest of the request body
     kwhttpd_pace reply_pace;            // reply data the client's socket would not take
+    big_int_t reply_acked = 0;          // the client's acknowledged bytes when `reply_pace` was last counted
     kwhttpd_stream rem, loc;
 };
 
@@ -448,6 +462,15 @@ void ssl_release(void* tls);
 void ssl_handshake_step(kwhttpd_stream* stream);
 void ssl_send_close_notify(kwhttpd_stream* stream);
 
+// The bytes the peer of a TCP socket has acknowledged since the connection
+// began, as they went on the wire (TLS records whole): what it has taken of
+// everything the socket was handed, less what the socket still holds. False
+// when the kernel does not tell.
+bool socket_bytes_acknowledged(int sock, big_int_t* acknowledged);
+// The bytes a socket holds that its peer has not acknowledged yet, sent or
+// not; 0 when the kernel does not tell.
+big_int_t socket_bytes_held(int sock);
+
 // Workers.
 kwhttpd_worker* add_worker(kwhttpd_ctx* ctx, bool with_thread);
 // Brings the workers to the "threads" count last set, on the thread that
@@ -477,7 +500,8 @@ void connection_close(kwhttpd_conn* conn);
 // included), whatever its state: the end of the server or of a socket-free run.
 void connection_end_now(kwhttpd_conn* conn);
 void finish_stream(kwhttpd_stream* stream);
-// The nearest deadline of the connection (monotonic ms).
+// When the connection next needs a step without an event (monotonic ms): its
+// nearest deadline, or the time its client's books need counting again.
 std::int64_t connection_deadline(const kwhttpd_conn* conn);
 // The remote side waits in poll: its socket, or -1.
 int connection_wait_fd(const kwhttpd_conn* conn, short* events);
@@ -492,8 +516,9 @@ bool connection_waits_for_head(const kwhttpd_conn* conn);
 // From when the connection may be closed for a new client (kNeverMs: it may
 // not): at once for an unfinished head, by its start; for a body or reply
 // data that the client moves below the least rate, once it has fallen a
-// grace behind. The earliest is the slowest client.
-std::int64_t connection_evictable_from(const kwhttpd_conn* conn);
+// grace behind. The earliest is the slowest client. A reply's books are
+// counted again first when they show the client due.
+std::int64_t connection_evictable_from(kwhttpd_conn* conn);
 // Bytes the client sent wait unread, in its socket or decoded by TLS, and
 // the server has room to read them.
 bool connection_has_unread_bytes(const kwhttpd_conn* conn);

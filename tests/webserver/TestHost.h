@@ -60,16 +60,20 @@ public:
         std::vector<std::string> argv_text = wrapper;
         argv_text.push_back(argv0.empty() ? host : argv0);
         argv_text.insert(argv_text.end(), args.begin(), args.end());
+        // Made before the fork: tests start hosts from several threads at
+        // once, and a child that allocated could wait for ever on a lock
+        // that another thread held at the fork, its parent on its port.
+        std::vector<char*> argv;
+        for (std::string& a : argv_text) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const char* program = wrapper.empty() ? host.c_str() : wrapper.front().c_str();
         pid_ = fork();
         if (pid_ == 0) {
             if (stdin_fd >= 0) dup2(stdin_fd, 0);
             dup2(out[1], 1);
             dup2(err_fd, 2);
             if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(127);
-            std::vector<char*> argv;
-            for (std::string& a : argv_text) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execv(wrapper.empty() ? host.c_str() : wrapper.front().c_str(), argv.data());
+            execv(program, argv.data());
             _exit(127);
         }
         close(out[1]);
@@ -246,17 +250,17 @@ private:
     std::string err_path_;
 };
 
-// A client connection with a receive time-out, so that no test hangs; over
-// TLS when asked (the host's certificate is not checked: the tests that
-// check it use the real tools); from `source` (a 127.x.y.z address) when
-// given.
+// A client connection with a receive time-out, so that no test hangs (longer
+// than a client past the cap waits to be turned away, 21 s); over TLS when
+// asked (the host's certificate is not checked: the tests that check it use
+// the real tools); from `source` (a 127.x.y.z address) when given.
 class Client {
 public:
     enum class Transport { Plain, Tls };
 
     // `receive_buffer`, when set, fixes the socket's receive buffer (the
     // system doubles it), so that it cannot grow to hold more of a reply.
-    explicit Client(int port, int timeout_seconds = 20, Transport transport = Transport::Plain, int receive_buffer = 0,
+    explicit Client(int port, int timeout_seconds = 30, Transport transport = Transport::Plain, int receive_buffer = 0,
                     const char* source = nullptr)
     {
         fd_ = socket(AF_INET, SOCK_STREAM, 0);
@@ -311,6 +315,18 @@ public:
                      : ::send(fd_, data.data() + at, n, MSG_NOSIGNAL) < 0)
                 return;
         }
+    }
+    // Reads at most `length` bytes straight into `buffer`, for a client that
+    // paces its own reads (nothing is kept for readReply); 0 when the stream
+    // ends, stalls or fails, with `why` saying which.
+    std::size_t readAtMost(char* buffer, std::size_t length, std::string* why)
+    {
+        const long n = tls_ ? SSL_read(tls_, buffer, static_cast<int>(length)) : ::recv(fd_, buffer, length, 0);
+        if (n > 0) return static_cast<std::size_t>(n);
+        *why = errno == EAGAIN || errno == EWOULDBLOCK ? "nothing came in time"
+               : n == 0 || errno == ECONNRESET || (tls_ && errno == 0) ? "closed by the server"
+                                                                      : std::strerror(errno);
+        return 0;
     }
     // Reads until at least `bytes` have come since the last reply taken
     // (kept for the next readReply); false when the stream ends first.

@@ -2,6 +2,7 @@
 // table, keep-alive and pipelining, lost callbacks, idle cost and the cap.
 
 #include "tests/common/TempDir.h"
+#include "tests/common/TestCertificates.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/Unavailable.h"
 #include "tests/webserver/HostileRequests.h"
@@ -10,12 +11,15 @@
 #include <gtest/gtest.h>
 
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -594,6 +598,154 @@ TEST(Connection, SlowBodyAndSlowReaderEndAlthoughTheyMoveBytes)
         EXPECT_TRUE(host.waitForOpenSocketsAtMost(listening)) << "still open";
         EXPECT_NE(std::string::npos, host.errors().find("connection closed: taking its reply was "))
             << host.errors();
+    }
+}
+
+namespace {
+
+// What judges a reader: its request time-out (3 s), or new clients past a cap
+// of 3 (a new unfinished head, or handshake, each second).
+enum class Judge { TimeOut, NewClients };
+
+// How a client takes a 64 MiB file: `piece` bytes every `every_ms`, through a
+// receive buffer of `window` bytes (0: the system's, which the kernel grows).
+struct Reading {
+    const char* name;
+    std::size_t piece;
+    int every_ms;
+    int window;
+    bool keeps_pace; // four times the least rate or more
+};
+
+struct ReadingOutcome {
+    std::string ended; // how the connection ended, empty when it lasted
+    long after_ms = 0;
+    std::size_t taken = 0;
+    std::string errors; // the host's
+};
+
+// Takes the reply at the reading's pace for `seconds`, judged as `judge` says.
+// It runs on its own thread: the TLS library writes with write(), and a
+// SIGPIPE it raises after a reset must not end the test program.
+ReadingOutcome takeReply(const Reading& r, Judge judge, bool tls, const std::string& certificate, int seconds)
+{
+    sigset_t pipe_signal;
+    sigemptyset(&pipe_signal);
+    sigaddset(&pipe_signal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
+    // A file goes out in pieces through the server's buffer over TLS, which
+    // empties each time the socket takes a piece whole; over HTTP it goes
+    // straight from the file.
+    TempDir root;
+    const std::string file = root.path() + "/big.bin";
+    writeFileWithDirectories(file, "");
+    ReadingOutcome out;
+    if (truncate(file.c_str(), 64 << 20) != 0) {
+        out.ended = "the file was not made";
+        return out;
+    }
+    std::vector<std::string> options = {"-ports", tls ? "0s" : "0", "-root", root.path()};
+    if (tls) options.insert(options.end(), {"-ssl_cert", certificate});
+    if (judge == Judge::TimeOut) options.insert(options.end(), {"-request_timeout", "3"});
+    if (judge == Judge::NewClients) options.insert(options.end(), {"-max_connections", "3"});
+    TestHost host(options);
+    if (host.port() <= 0) {
+        out.ended = "the host did not start";
+        out.errors = host.errors();
+        return out;
+    }
+    Client client(host.port(), 20, tls ? Client::Transport::Tls : Client::Transport::Plain, r.window);
+    client.send("GET /big.bin HTTP/1.1\r\n\r\n");
+    const auto start = std::chrono::steady_clock::now();
+    const auto end = start + std::chrono::seconds(seconds);
+    std::atomic<bool> over{false};
+    std::thread newClients([&] {
+        if (judge != Judge::NewClients) return;
+        const std::string half = tls ? std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11)
+                                     : std::string("GET /echo HTTP/1.1\r\nUser-Ag");
+        std::vector<std::unique_ptr<Client>> held;
+        for (int second = 1; !over; ++second) {
+            std::this_thread::sleep_until(start + std::chrono::seconds(second));
+            held.push_back(std::make_unique<Client>(host.port()));
+            held.back()->send(half);
+        }
+    });
+    std::vector<char> buffer(r.piece);
+    if (!client.connected()) out.ended = tls ? "no TLS session" : "not connected";
+    for (int tick = 1; out.ended.empty(); ++tick) {
+        for (std::size_t got = 0; got < r.piece && out.ended.empty();) {
+            const std::size_t n = client.readAtMost(buffer.data() + got, r.piece - got, &out.ended);
+            got += n;
+            out.taken += n;
+        }
+        // The server's end shows at once, before the bytes still buffered
+        // for the client are read.
+        pollfd ended{client.fd(), POLLRDHUP, 0};
+        if (out.ended.empty() && poll(&ended, 1, 0) == 1) out.ended = "closed by the server";
+        const auto next = start + std::chrono::milliseconds(tick * r.every_ms);
+        if (!out.ended.empty() || next >= end) break;
+        std::this_thread::sleep_until(next);
+    }
+    out.after_ms = static_cast<long>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+    over = true;
+    newClients.join();
+    out.errors = host.errors();
+    return out;
+}
+
+} // namespace
+
+// The books credit a reader with what it has taken, not with the server's
+// writes, which the kernel allows only once much of the send buffer has
+// drained: a reader well above the least rate is never cut, whether the kernel
+// paces the server to a small window or not, over plain HTTP and TLS, neither
+// by its time-out nor for a new client past the cap. A reader below it still
+// falls behind and ends.
+TEST(Connection, ReaderAboveTheLeastRateIsNeverCutAndOneBelowItEnds)
+{
+    constexpr int kSeconds = 30;
+    const Reading readings[] = {
+        {"16 KiB/s in 4 KiB reads", 4096, 250, 0, true},
+        {"64 KiB/s, 128 KiB every 2 s", 128 * 1024, 2000, 0, true},
+        {"16 KiB/s through a 4 KiB window", 4096, 250, 4096, true},
+        {"64 KiB/s through a 4 KiB window", 16384, 250, 4096, true},
+        {"512 bytes/s through a 4 KiB window", 512, 1000, 4096, false},
+    };
+    const TestCertificates certs;
+    struct Row {
+        const Reading* reading;
+        Judge judge;
+        bool tls;
+        ReadingOutcome outcome;
+    };
+    std::vector<Row> rows;
+    for (const Reading& r : readings)
+        for (const Judge judge : {Judge::TimeOut, Judge::NewClients})
+            for (const bool tls : {false, true}) rows.push_back({&r, judge, tls, {}});
+    // The rows run side by side: each is as long as the pace of its readers needs.
+    std::vector<std::thread> running;
+    for (Row& row : rows)
+        running.emplace_back([&row, &certs] {
+            row.outcome = takeReply(*row.reading, row.judge, row.tls, certs.keyAndCertificateFile(), kSeconds);
+        });
+    for (std::thread& t : running) t.join();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.reading->name) + (row.judge == Judge::TimeOut ? ", request time-out" : ", new clients") +
+                     (row.tls ? ", TLS" : ", plain"));
+        const ReadingOutcome& o = row.outcome;
+        if (row.reading->keeps_pace) {
+            EXPECT_EQ("", o.ended) << "after " << o.after_ms << " ms and " << o.taken << " bytes\n" << o.errors;
+            if (row.judge == Judge::NewClients) {
+                EXPECT_NE(std::string::npos, o.errors.find("closed for a new client: its ")) << o.errors;
+            }
+        } else {
+            EXPECT_EQ("closed by the server", o.ended) << "after " << o.after_ms << " ms and " << o.taken << " bytes\n"
+                                                       << o.errors;
+            if (row.judge == Judge::TimeOut) {
+                EXPECT_NE(std::string::npos, o.errors.find("connection closed: taking its reply was ")) << o.errors;
+            }
+        }
     }
 }
 
