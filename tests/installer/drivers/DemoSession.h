@@ -193,6 +193,18 @@ inline const char kKillPointRemoved[] = "rm /etc/dpkg/dpkg.cfg.d/kill-point; cat
 // The shell condition that dpkg has journaled zarni-base half configured.
 inline const char kHalfConfiguredJournaled[] = "dpkg-query -W -f='${db:Status-Abbrev}' zarni-base | grep -q '^iF'";
 
+// Adds the steps "cut", a reinstall of zarni-base and zarni-web cut once
+// dpkg has journaled zarni-base half configured (its postinst waits while
+// /run/zarni-held exists: test data "demo-held-configure"), and "cut-state",
+// what dpkg holds after it.
+inline void addCutReinstall(Session& session)
+{
+    session.add("cut", "mkfifo /run/zarni-held; " +
+                           killPointLogger("*'status: zarni-base'*': half-configured'", 2, kHalfConfiguredJournaled) +
+                           "DEBIAN_FRONTEND=noninteractive apt-get install --reinstall -y zarni-base zarni-web");
+    session.add("cut-state", "rm /run/zarni-held; " + std::string(kKillPointRemoved) + kDpkgState);
+}
+
 // Checks an XML answer with xmllint: well-formed, with the status it should have.
 inline void expectDocument(const Step& step, const std::string& status)
 {

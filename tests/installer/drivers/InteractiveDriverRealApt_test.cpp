@@ -40,11 +40,7 @@ TEST(RealAptInteractive, MainRoadInstallsTheFullType)
     session.add("installed", "dpkg-query -W -f='${Package} ${Version}\\n' 'zarni-*' | sort");
     session.add("lists", "ls /etc/apt/sources.list.d");
     session.add("feedback", "ls /var/kestavine");
-    session.add("cut", "mkfifo /run/zarni-held; " +
-                           demo::killPointLogger("*'status: zarni-base'*': half-configured'", 2,
-                                                 demo::kHalfConfiguredJournaled) +
-                           "DEBIAN_FRONTEND=noninteractive apt-get install --reinstall -y zarni-base zarni-web");
-    session.add("cut-state", "rm /run/zarni-held; " + std::string(demo::kKillPointRemoved) + demo::kDpkgState);
+    demo::addCutReinstall(session);
     // On the installed release: welcome F; the components page F; Enter after
     // what it answers; Q. What the wizard prints is kept for the next step.
     const std::string installedRelease =

@@ -55,11 +55,7 @@ TEST(RealAptWebBackend, WalksThePagesToAnInstallationInTheBackground)
     session.add("web", wizard);
     session.add("installed", "dpkg-query -W -f='${Package} ${Version}\\n' 'zarni-*' | sort");
     session.add("lists", "ls /etc/apt/sources.list.d");
-    session.add("cut", "mkfifo /run/zarni-held; " +
-                           demo::killPointLogger("*'status: zarni-base'*': half-configured'", 2,
-                                                 demo::kHalfConfiguredJournaled) +
-                           "DEBIAN_FRONTEND=noninteractive apt-get install --reinstall -y zarni-base zarni-web");
-    session.add("cut-state", "rm /run/zarni-held; " + std::string(demo::kKillPointRemoved) + demo::kDpkgState);
+    demo::addCutReinstall(session);
     session.add("web-unfinished", next + "2; " + wizard);
     session.add("told", std::string("grep -o \"Run '.*\" /tmp/refusal | grep -o \"'[^']*'\" | tr -d \"'\" >/root/named; "
                         "while read -r named; do echo \"operator: $named\"; "
