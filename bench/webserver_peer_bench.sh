@@ -166,6 +166,17 @@ PY
 }
 
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
+
+# What a reader of the figures needs to weigh them: the machine's load over
+# the run, and which host program each side was.
+print_run_conditions() {
+    echo "load average before and after: $load_before / $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores${CPUS:+, run on cores $CPUS}"
+    side=1
+    for host_bin in "$@"; do
+        echo "test host $side: $host_bin"
+        side=$((side + 1))
+    done
+}
 head -c 1024 /dev/zero | tr '\0' 'x' > "$work/file.bin"
 large=${LARGE:-0}
 large_size=10485760
@@ -341,12 +352,7 @@ if [ "$large" != 0 ]; then
         done
         stop_servers
     done
-    echo "load average before and after: $load_before / $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores${CPUS:+, run on cores $CPUS}"
-    side=1
-    for host_bin in "$@"; do
-        echo "test host $side: $host_bin"
-        side=$((side + 1))
-    done
+    print_run_conditions "$@"
     exit 0
 fi
 file=file.bin
@@ -416,9 +422,4 @@ for kind, title in (("new", "each on a new connection"), ("kept", "on a kept-ali
                 statistics.median(shares), min(shares), max(shares))
         print(line)
 PY
-echo "load average before and after: $load_before / $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores${CPUS:+, run on cores $CPUS}"
-side=1
-for host_bin in "$@"; do
-    echo "test host $side: $host_bin"
-    side=$((side + 1))
-done
+print_run_conditions "$@"
