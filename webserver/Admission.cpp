@@ -12,13 +12,16 @@
 namespace {
 
 // A worker handed a client to make room for, until it has taken it in and
-// offered again: it is handed no other meanwhile, for the place it makes is
-// that client's.
+// offered again, or one it holds: it is handed no other meanwhile, for the
+// place it makes is that client's.
 constexpr std::int64_t kAwaited = Admission::kNever - 1;
 
 // How many connections whose bytes wait unread one choice passes over
 // before it gives up: each costs a walk of the worker's connections.
 constexpr int kMostPassedOver = 8;
+
+// How often a worker that holds a client looks for a place freed elsewhere.
+constexpr std::int64_t kHeldRetryMs = 100;
 
 } // namespace
 
@@ -83,14 +86,18 @@ kwhttpd_worker* Admission::worker_for(const kwhttpd_ctx* ctx, Turn turn)
         for (const auto& w : ctx->workers)
             if (best == nullptr || w->num_conns < best->num_conns) best = w.get();
     } else if (turn == Turn::MakeRoom) {
-        std::int64_t best_from = monotonic_ms() + 1;
+        // The earliest offer, even if it moved past now since the turn was
+        // given, else any worker: it holds the client until it may make room
+        // or a place frees.
+        std::int64_t best_from = kNever;
         for (const auto& w : ctx->workers) {
             const std::int64_t from = w->offer.closable_from_ms.load();
-            if (from < best_from) {
+            if (from != kAwaited && (best == nullptr || from < best_from)) {
                 best = w.get();
                 best_from = from;
             }
         }
+        if (best == nullptr && !ctx->workers.empty()) best = ctx->workers.front().get();
         // Threaded: until it has taken the client in and offered again.
         if (best && best->thread.joinable()) best->offer.closable_from_ms = kAwaited;
     }
@@ -105,6 +112,7 @@ void Admission::waited_turned_away(std::int64_t now)
 
 void Admission::offer(kwhttpd_worker* worker, std::int64_t closable_from_ms)
 {
+    if (!worker->held_clients.empty()) closable_from_ms = kAwaited;
     worker->offer.closable_from_ms = closable_from_ms;
     if (waiting_ && closable_from_ms < wait_until_ms_) wake();
 }
@@ -153,11 +161,67 @@ void Admission::close_for_new_client(kwhttpd_conn* conn)
     connection_close_for_new_client(conn);
 }
 
-bool Admission::make_room(kwhttpd_worker* worker)
+void Admission::hold(kwhttpd_worker* worker, int sock, bool tls)
 {
-    kwhttpd_conn* slowest = slowest_client(worker, monotonic_ms() + 1);
-    if (slowest) close_for_new_client(slowest);
-    return slowest != nullptr;
+    ++held_;
+    worker->held_clients.push_back({sock, tls, monotonic_ms()});
+}
+
+bool Admission::claim_free_place()
+{
+    int held = held_.load();
+    const long cap = settings_.max_connections.load(std::memory_order_relaxed);
+    while (held > 0 && taken_.load() - held < cap)
+        if (held_.compare_exchange_weak(held, held - 1)) return true;
+    return false;
+}
+
+void Admission::take_in(kwhttpd_worker* worker, int sock, bool tls)
+{
+    // From accept4 in the listening thread.
+    const kwhttpd_accepted accepted;
+    add_socket(worker, sock, tls, &accepted);
+    // Counted in since it was handed over; now the connection counts, if any.
+    place_freed();
+}
+
+std::int64_t Admission::seat_held(kwhttpd_worker* worker, std::int64_t now)
+{
+    auto& held = worker->held_clients;
+    while (!held.empty()) {
+        const kwhttpd_held_client client = held.front();
+        if (!claim_free_place()) {
+            // Only of a connection older than this call: none taken in now is
+            // closed for the next.
+            kwhttpd_conn* slowest = slowest_client(worker, now);
+            if (slowest) {
+                // Given up before the place frees, so that no other holder
+                // takes the place made for this client.
+                --held_;
+                close_for_new_client(slowest);
+            } else if (now >= client.since_ms + kPlaceWaitMs) {
+                --held_;
+                turn_away(worker->ctx, client.sock);
+                place_freed();
+                held.pop_front();
+                continue;
+            } else {
+                return std::min(now + kHeldRetryMs, client.since_ms + kPlaceWaitMs);
+            }
+        }
+        held.pop_front();
+        take_in(worker, client.sock, client.tls);
+    }
+    return kNever;
+}
+
+void Admission::seat_all_held(kwhttpd_worker* worker)
+{
+    for (const kwhttpd_held_client& client : worker->held_clients) {
+        --held_;
+        take_in(worker, client.sock, client.tls);
+    }
+    worker->held_clients.clear();
 }
 
 void Admission::turn_away(kwhttpd_ctx* ctx, int sock)

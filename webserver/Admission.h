@@ -16,13 +16,18 @@
 //   closed goes behind those already waiting. A client taken in is never
 //   closed for one taken in after it in the same turn.
 // - Nobody waits without end: clients that have waited kPlaceWaitMs for a
-//   place are turned away, one log line a second.
+//   place are turned away, one log line a second (a client handed to a
+//   worker that holds it may wait as long again there).
 //
 // Each worker keeps its connections to itself, without locks: before it
 // waits, it offers the time from which the first of them may be closed, and
 // the accepting thread hands a client past the cap to the worker with the
-// earliest offer that has come, which then closes its slowest connection
-// and takes the client in.
+// earliest offer, which then closes its slowest connection and takes the
+// client in. The offer may be stale by the time the worker looks (its
+// slowest has sent bytes, or ended): the worker then holds the client, its
+// place counted, and takes it in when one of its connections may be closed
+// or a place frees anywhere, or turns it away once it has waited
+// kPlaceWaitMs. A worker that holds a client is handed no other.
 
 #include <atomic>
 #include <cstdint>
@@ -73,9 +78,20 @@ public:
 
     // A worker, before it waits.
     void offer(kwhttpd_worker* worker, std::int64_t closable_from_ms);
-    // A worker, for a client past the cap: closes its slowest client, if one
-    // may be closed now; false when none may.
-    bool make_room(kwhttpd_worker* worker);
+    // A worker, for a client handed to it below the cap, or one it held
+    // that has a place now.
+    void take_in(kwhttpd_worker* worker, int sock, bool tls);
+    // A worker, for a client handed to it past the cap: held until it is
+    // taken in.
+    void hold(kwhttpd_worker* worker, int sock, bool tls);
+    // A worker, before it offers: takes in the clients it holds, in the
+    // order they came, as far as places free or can be made now; turns away
+    // those that waited too long. The latest time to try again (kNever:
+    // none held).
+    std::int64_t seat_held(kwhttpd_worker* worker, std::int64_t now);
+    // A worker whose thread ends: takes in every client it holds, past the
+    // cap if need be, for they have waited their turn.
+    void seat_all_held(kwhttpd_worker* worker);
     // The slowest client of `worker` that may be closed for a new client
     // from before `before`; null when none may.
     kwhttpd_conn* slowest_client(kwhttpd_worker* worker, std::int64_t before);
@@ -90,9 +106,14 @@ public:
 private:
     bool cap_reached() const;
     void wake();
+    // A place under the cap for a held client, free now: claimed for it.
+    bool claim_free_place();
 
     const kwhttpd_settings& settings_;
     std::atomic<int> taken_{0};
+    // Of those, clients the workers hold: each has a place once fewer than
+    // the cap are taken by the others.
+    std::atomic<int> held_{0};
     int wake_fd_ = -1;
     // Set while the accepting thread waits for a place, with the time it
     // asks again at the latest.

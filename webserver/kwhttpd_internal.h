@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <deque>
 #include <limits>
 #include <list>
 #include <memory>
@@ -266,6 +267,13 @@ enum : std::uint32_t { CTL_HAND_OVER = 0, CTL_WAKE_UP = 1 };
 // No time: a connection that cannot be closed for a new client.
 constexpr std::int64_t kNeverMs = Admission::kNever;
 
+// A client handed to a worker past the cap, waiting for a place there.
+struct kwhttpd_held_client {
+    int sock;
+    bool tls;
+    std::int64_t since_ms;
+};
+
 struct kwhttpd_worker {
     std::atomic<int> num_conns{0};
     Admission::Offer offer; // to the thread that accepts, made before it waits
@@ -275,6 +283,7 @@ struct kwhttpd_worker {
     std::list<std::unique_ptr<kwhttpd_conn>> conns;
     std::thread thread; // not joinable for the worker served inside kwhttpd_poll
     std::string ctl_pending; // a control message not yet read whole
+    std::deque<kwhttpd_held_client> held_clients; // in the order they came
     // The bases this worker's requests were served from; only its own thread
     // touches them.
     std::vector<kwhttpd_resolved_base> resolved_bases;

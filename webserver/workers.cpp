@@ -16,7 +16,7 @@ namespace {
 constexpr int kWorkerWaitMs = 10000;
 constexpr std::size_t kControlSize = 12;
 // The marks of a hand-over: the listener's TLS, and a client past the cap,
-// for whom the worker closes its slowest client.
+// whom the worker holds until it has a place.
 constexpr std::int32_t kTls = 1;
 constexpr std::int32_t kMakeRoom = 2;
 
@@ -37,16 +37,14 @@ void read_control(kwhttpd_worker* worker)
             std::int32_t sock = 0, marks = 0;
             std::memcpy(&sock, message + 4, 4);
             std::memcpy(&marks, message + 8, 4);
-            // From accept4 in the listening thread.
-            const kwhttpd_accepted accepted;
+            // One past the cap is held, and seated from the start of the
+            // next cycle on, once this cycle's bytes are read: until then the
+            // connections that sent them are not judged.
             Admission& admission = worker->ctx->admission;
-            if (!(marks & kMakeRoom) || admission.make_room(worker))
-                add_socket(worker, sock, (marks & kTls) != 0, &accepted);
+            if (marks & kMakeRoom)
+                admission.hold(worker, sock, (marks & kTls) != 0);
             else
-                admission.turn_away(worker->ctx, sock);
-            // The listening thread counted the client in; now the connection
-            // counts, if any.
-            admission.place_freed();
+                admission.take_in(worker, sock, (marks & kTls) != 0);
         } else if (command == CTL_WAKE_UP) {
             kwhttpd_conn* target = nullptr;
             std::memcpy(&target, message + 4, sizeof target);
@@ -61,7 +59,7 @@ void read_control(kwhttpd_worker* worker)
 }
 
 // Hands the client to the worker the admission names, which takes it in,
-// making room for it past the cap.
+// or past the cap holds it until it has a place.
 void hand_over(kwhttpd_ctx* ctx, Admission::Turn turn, int sock, bool tls)
 {
     kwhttpd_worker* worker = ctx->admission.worker_for(ctx, turn);
@@ -142,9 +140,11 @@ void cycle(kwhttpd_ctx* ctx, kwhttpd_worker* worker, int milliseconds, bool with
     watched.reserve(most);
     if (worker) {
         fds.push_back({worker->ctl[0], POLLIN, 0});
+        // What the last poll saw has been read by now.
+        for (const auto& conn : worker->conns) conn->revents = conn->local_revents = 0;
+        deadline = std::min(deadline, ctx->admission.seat_held(worker, now));
         std::int64_t evictable_from = kNeverMs;
         for (const auto& conn : worker->conns) {
-            conn->revents = conn->local_revents = 0;
             short events = 0;
             const int fd = connection_wait_fd(conn.get(), &events);
             if (fd >= 0 && events) {
@@ -232,6 +232,7 @@ void join_worker(kwhttpd_worker* worker)
         worker->thread.join();
     }
     read_control(worker);
+    worker->ctx->admission.seat_all_held(worker);
     close(worker->ctl[0]);
     close(worker->ctl[1]);
     worker->ctl[0] = worker->ctl[1] = -1;

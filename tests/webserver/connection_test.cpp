@@ -552,6 +552,53 @@ TEST(Connection, NewClientPastTheCapWaitsForItsTurn)
         EXPECT_EQ("HTTP/1.1 200 OK", statusLine(waiting.readReply())) << host.errors();
         EXPECT_TRUE(readers[0]->endsAfterDraining()) << host.errors();
     }
+    // The worker whose connection may be closed is busy in a slow handler
+    // when the new client is handed to it; by the time it looks, that
+    // connection has sent the rest of its head, unread yet, and is no longer
+    // the one to close. The client waits for the next place: one freed on
+    // that worker, or on the other.
+    const struct {
+        const char* name;
+        const char* late_head; // the connection that sends the rest of its head late
+        bool other_frees;      // a place frees on the other worker
+    } busy_cases[] = {
+        {"the late head closes after its reply", "GET /echo HTTP/1.1\r\nConnection: close\r\nUser-Ag", false},
+        {"the late head is held, a place frees on the other worker", "GET /hold HTTP/1.1\r\nUser-Ag", true},
+    };
+    for (const auto& c : busy_cases) {
+        SCOPED_TRACE(std::string("a worker busy when the client is handed to it: ") + c.name);
+        TestHost host({"-ports", "0", "-threads", "2", "-max_connections", "3"});
+        ASSERT_GT(host.port(), 0) << host.errors();
+        TempDir dir;
+        const std::string release = dir.path() + "/release";
+        // Each goes to the worker with the fewest connections, ties to the
+        // first: the first holds the busy one and the late head, the second
+        // a held reply.
+        Client busy(host.port());
+        busy.send("GET /pause?until=" + release + " HTTP/1.1\r\n");
+        ASSERT_TRUE(host.waitForBytesTaken(busy.localPort()));
+        auto held_reply = occupy(host, {Hold::MidReply});
+        Client late(host.port());
+        late.send(c.late_head);
+        ASSERT_TRUE(host.waitForBytesTaken(late.localPort()));
+        busy.send("\r\n");
+        ASSERT_EQ("HTTP/1.1 200 OK", statusLine(busy.readHead())) << host.errors();
+        late.send("ent: t\r\n\r\n");
+        const int occupied = host.openSockets();
+        // Well within the worker's own wait of 10 s, when nothing else wakes it.
+        Client newcomer(host.port(), 5);
+        newcomer.send("GET /echo HTTP/1.1\r\nConnection: close\r\n\r\n");
+        // Handed over while the worker is busy: nobody else may close.
+        ASSERT_TRUE(host.waitForOpenSockets(occupied + 1)) << host.errors();
+        writeFileWithDirectories(release, "");
+        if (c.other_frees) {
+            // The worker has read the hand-over with the late head, and
+            // holds the client: its connections are busy and held.
+            ASSERT_TRUE(host.waitForBytesTaken(late.localPort()));
+            held_reply.reset();
+        }
+        EXPECT_EQ("HTTP/1.1 200 OK", statusLine(newcomer.readReply())) << host.errors();
+    }
     for (const char* threads : {"1", "2"}) {
         for (const bool spread : {false, true}) {
             SCOPED_TRACE(std::string("a reconnecting flood, threads ") + threads + (spread ? ", spread" : ""));

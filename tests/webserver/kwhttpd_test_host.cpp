@@ -1,6 +1,6 @@
 // The test host of the embedded server: the full library, configured by its
 // own argument vector, with a few callbacks that tests and benchmarks use
-// (/echo, /post, /hold, /wake, /stats, /big, and /p/echo below a directory
+// (/echo, /post, /hold, /wake, /stats, /big, /pause, and /p/echo below a directory
 // the tests may protect) and include-page functions ("f" is true for the
 // input "yes"; "hello" writes its input in two calls).
 // "-A file realm user password" updates a passwords file and exits.
@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -143,6 +144,28 @@ void big(kwhttpd_arg* arg)
     }
 }
 
+// Sends its head, then keeps its worker busy in its next call, as a slow
+// handler would, until the file "until" (query variable) exists (at most
+// 20 s); then says "paused" and holds the reply open like "/hold". The
+// client that has read the head knows the worker is busy, or about to be.
+void pause_worker(kwhttpd_arg* arg)
+{
+    static char head_sent, paused;
+    if (arg->flags & KWHTTPD_CONNECTION_LOST) return;
+    if (arg->state == nullptr) {
+        kwhttpd_printf(arg, "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\npausing\n");
+        arg->state = &head_sent;
+    } else if (arg->state == &head_sent) {
+        const char* query = kwhttpd_get_env(arg, "QUERY_STRING");
+        char until[4096] = "";
+        if (query) kwhttpd_get_var("until", query, std::strlen(query), until, sizeof until);
+        for (int waits = 0; waits < 2000 && access(until, F_OK) != 0; ++waits)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        kwhttpd_printf(arg, "paused\n");
+        arg->state = &paused;
+    }
+}
+
 // An include-page condition: true for the input "yes".
 void condition(kwhttpd_arg* arg)
 {
@@ -177,6 +200,7 @@ int main(int argc, char* argv[])
     kwhttpd_register_uri(ctx, "/stats", stats, nullptr);
     kwhttpd_register_uri(ctx, "/wake", wake, nullptr);
     kwhttpd_register_uri(ctx, "/big", big, nullptr);
+    kwhttpd_register_uri(ctx, "/pause", pause_worker, nullptr);
     kwhttpd_register_uri(ctx, "/p/echo", echo, nullptr);
     static bool hello_state = false;
     kwhttpd_register_ssi_func(ctx, "f", condition, nullptr);
