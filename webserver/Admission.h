@@ -27,7 +27,8 @@
 // slowest has sent bytes, or ended): the worker then holds the client, its
 // place counted, and takes it in when one of its connections may be closed
 // or a place frees anywhere, or turns it away once it has waited
-// kPlaceWaitMs. A worker that holds a client is handed no other.
+// kPlaceWaitMs. A worker that holds a client offers nothing meanwhile; a
+// later client handed to another worker may be seated there first.
 
 #include <atomic>
 #include <cstdint>
