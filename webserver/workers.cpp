@@ -140,11 +140,15 @@ void cycle(kwhttpd_ctx* ctx, kwhttpd_worker* worker, int milliseconds, bool with
     watched.reserve(most);
     if (worker) {
         fds.push_back({worker->ctl[0], POLLIN, 0});
-        // What the last poll saw has been read by now.
-        for (const auto& conn : worker->conns) conn->revents = conn->local_revents = 0;
-        deadline = std::min(deadline, ctx->admission.seat_held(worker, now));
+        if (!worker->held_clients.empty()) {
+            // What the last poll saw has been read by now: it tells nothing
+            // of which connection may be closed for a held client.
+            for (const auto& conn : worker->conns) conn->revents = conn->local_revents = 0;
+            deadline = std::min(deadline, ctx->admission.seat_held(worker, now));
+        }
         std::int64_t evictable_from = kNeverMs;
         for (const auto& conn : worker->conns) {
+            conn->revents = conn->local_revents = 0;
             short events = 0;
             const int fd = connection_wait_fd(conn.get(), &events);
             if (fd >= 0 && events) {
