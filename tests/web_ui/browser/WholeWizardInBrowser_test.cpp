@@ -265,13 +265,15 @@ protected:
     // What apt-cache offers and what apt-get's dry run plans: every package of
     // the demo catalogue and the walk's own. apt-get's installs
     // ("name:amd64=version" arguments) go into the dpkg status file the runs
-    // read, so that the product shows as installed afterwards.
-    void offerWalkPackages(const std::string& planned)
+    // read, so that the product shows as installed afterwards; with `held`,
+    // each install first waits until a writer opens that pipe.
+    void offerWalkPackages(const std::string& planned, const std::string& held = "")
     {
-        const char* const recordInstalls = R"(case " $* " in
+        const std::string hold = held.empty() ? "" : "    mkfifo " + held + " && cat " + held + " >/dev/null\n";
+        const std::string recordInstalls = R"(case " $* " in
 *' --just-print '*) ;;
 *' install '*)
-    for package in "$@"; do
+)" + hold + R"(    for package in "$@"; do
         case $package in
         [a-z]*:amd64=*)
             printf 'Package: %s\nStatus: install ok installed\n' "${package%%:*}"
@@ -373,40 +375,72 @@ TEST_F(WholeWizardInBrowser, ShowsAFailedInstallation)
     EXPECT_EQ(installs(), typical) << "the typical components, tried once: " << ::testing::PrintToString(host_.calls());
 }
 
-// The program ends while the progress page polls: the page says so
-// ("Server stop responding."), where it used to wait for ever. The
-// installation holds in apt-get until the test lets it go; once the page
-// polls, the program is killed. Its front end goes with the back end, but
+namespace {
+
+struct ProgressOutage {
+    const char* scenario;  // of wizard.js
+    bool programEnds;      // else the installation goes on
+};
+
+void PrintTo(const ProgressOutage& outage, std::ostream* out)
+{
+    *out << outage.scenario;
+}
+
+class ProgressPageInBrowser : public WholeWizardInBrowser, public ::testing::WithParamInterface<ProgressOutage> {
+};
+
+} // namespace
+
+// The progress page under outages of its polls' answers while the
+// installation holds in apt-get: a moment without answers passes, and the
+// page reaches the end once the test lets the installation go on; only
+// where no answer comes for a while does the page say so ("Server stop
+// responding."), once, and it goes on with the answers that come again. The
+// program's end (killed once the page polls) brings the same alert, where
+// the page used to wait for ever. Its front end goes with the back end, but
 // may answer a request on its way out with the empty update (the back end
 // gone), which ends the page otherwise: it is killed first, so that every
 // request the page still makes gets no answer at all.
-TEST_F(WholeWizardInBrowser, TellsThatTheProgramEndedUnderTheProgressPage)
+TEST_P(ProgressPageInBrowser, RidesOverOutagesAndTellsOfTheProgramsEnd)
 {
-    offerWalkPackages("zarni-base zarni-web");
+    const ProgressOutage& outage = GetParam();
     const std::string held = "/tmp/kw-install-held";
-    const std::string polls = "/tmp/kw-progress-page-polls";
-    host_.tools().behave("apt-get", "case \" $* \" in *' --just-print '*) ;; *' install '*)\n"
-                                    "    mkfifo " + held + " && cat " + held + " >/dev/null;;\nesac\n");
-    const auto endTheProgram = [&] {
-        // A page that never polls fails its scenario; the program ends all the same.
+    const std::string polled = "/tmp/kw-progress-page-polled";
+    offerWalkPackages("zarni-base zarni-web", held);
+    const auto beside = [&] {
+        // A page that never polls fails its scenario; the program goes on all the same.
         if (BackendSocketClient::waitForPath(held, std::chrono::seconds(240)))
-            BackendSocketClient::waitForPath(polls, std::chrono::seconds(240));
-        std::vector<pid_t> program = programProcesses();
-        std::stable_partition(program.begin(), program.end(), [&program](pid_t pid) {
-            return std::find(program.begin(), program.end(), parentOf(pid)) != program.end();
-        });
-        for (const pid_t pid : program) ::kill(pid, SIGKILL);
+            BackendSocketClient::waitForPath(polled, std::chrono::seconds(240));
+        if (outage.programEnds) {
+            std::vector<pid_t> program = programProcesses();
+            std::stable_partition(program.begin(), program.end(), [&program](pid_t pid) {
+                return std::find(program.begin(), program.end(), parentOf(pid)) != program.end();
+            });
+            for (const pid_t pid : program) ::kill(pid, SIGKILL);
+        }
         struct stat fifo;
         if (::stat(held.c_str(), &fifo) == 0) ::close(::open(held.c_str(), O_WRONLY | O_CLOEXEC));
     };
     Walk walked;
-    const PrivateHostResult result = walk("ended-under-the-page", {polls}, walked, nullptr, false, endTheProgram);
+    const PrivateHostResult result = walk(outage.scenario, {polled}, walked, nullptr, false, beside);
     KW_SKIP_WITHOUT_PRIVATE_HOST(result);
     if (walked.browser.status == kBrowserMissing) KW_SKIP_UNAVAILABLE(walked.browser.output);
     EXPECT_EQ(walked.browser.status, 0) << walked.browser.output;
-    EXPECT_EQ(walked.lastAnswer, "000") << "nothing listens after the kill";
-    EXPECT_EQ(walked.processesLeft, "") << "no process of the program is left";
+    if (outage.programEnds) {
+        EXPECT_EQ(walked.lastAnswer, "000") << "nothing listens after the kill";
+        EXPECT_EQ(walked.processesLeft, "") << "no process of the program is left";
+    } else {
+        expectStopped(walked);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Outages, ProgressPageInBrowser,
+                         ::testing::Values(ProgressOutage{"refused-under-the-page", false},
+                                           ProgressOutage{"turned-away-under-the-page", false},
+                                           ProgressOutage{"silent-under-the-page", false},
+                                           ProgressOutage{"ended-under-the-page", true}),
+                         BrowserScenarioName());
 
 // The proxy with authentication saved on the preferences page, the page
 // rendered again and its form posted as the browser shows it: the user and

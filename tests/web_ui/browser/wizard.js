@@ -1,8 +1,8 @@
 // Browser scenarios of the whole web wizard against the running program:
 // node wizard.js SCENARIO BASE_URL SECRET [LOG_TEXT [PROXY]]
 // (for proxy-save, LOG_TEXT is the second save's mode and PROXY the proxy's
-// host:port; for ended-under-the-page, LOG_TEXT is the file the scenario
-// makes once the progress page polls)
+// host:port; for the scenarios under the progress page, LOG_TEXT is the
+// file the scenario makes once the page has polled through its outage)
 'use strict';
 
 const fs = require('fs');
@@ -47,6 +47,71 @@ const confirmed = [];
 const alerts = [];
 let alerted;
 const firstAlert = new Promise((resolve) => { alerted = resolve; });
+const kServerStopped = 'Server stop responding.\nTry reload page to restore connection.';
+
+async function takeAlert(dialog) {
+  if (dialog.type() !== 'alert') return false;
+  alerts.push(dialog.message());
+  await dialog.accept();
+  alerted();
+  return true;
+}
+
+// The first alert, or a minute without one.
+async function alertOrLimit() {
+  let limit;
+  await Promise.race([firstAlert, new Promise((resolve) => { limit = setTimeout(resolve, 60000); })]);
+  clearTimeout(limit);
+}
+
+// Makes the page's polls fail, each as `fail(route, n)` does with the n-th
+// (from 1), until `end()` of what comes back; its `failed(n)` is kept once
+// n polls have failed.
+async function failPolls(page, fail) {
+  let count = 0;
+  const waiting = [];
+  await page.route('**/percentage.html', async (route) => {
+    await fail(route, ++count);
+    for (const w of waiting) if (count >= w.n) w.resolve();
+  });
+  return {
+    count: () => count,
+    failed: (n) => new Promise((resolve) => {
+      if (count >= n) resolve();
+      else waiting.push({ n, resolve });
+    }),
+    end: () => page.unroute('**/percentage.html')
+  };
+}
+const refuse = (route) => route.abort('connectionrefused');
+
+// The page shows the end of the installation, with its success box, and
+// no alert came before.
+async function reachesTheEndWithoutAlert(page) {
+  const end = waitForTheEnd(page);
+  end.catch(() => {});
+  await Promise.race([end, firstAlert]);
+  checkEqual([], alerts, 'the alerts');
+  check(await page.isVisible('#success_box'), 'the success box');
+}
+
+// From the secret to the progress page of the typical installation; once
+// the page has polled, `outage` runs, and then the file LOG_TEXT is made
+// (also when the outage fails, so that the test goes on at once).
+async function progressUnderOutage(page, outage) {
+  checkEqual('/examine.html', await chooseInstallationType(page, 'Typical'), 'the typical type leads to');
+  await page.check('#strong_yes');
+  const polled = page.waitForResponse((response) => pathOf(response) === '/percentage.html', { timeout: 60000 });
+  checkEqual('/install_progress.html', await follow(page, 'button[type=submit]'),
+             'the typical components without settings lead to');
+  await polled;
+  check(!(await page.isVisible('#inactivity_note')), 'the installation runs: the page polls on');
+  try {
+    await outage();
+  } finally {
+    fs.writeFileSync(logText, '');
+  }
+}
 
 const scenarios = {
   // The address the demo printed (BASE_URL: the whole address with the
@@ -132,31 +197,69 @@ const scenarios = {
     }
   },
 
-  // The program ended while the progress page polls: once the page polls,
-  // the scenario makes the file LOG_TEXT, the test ends the program, and the
-  // page must say that the server no longer answers.
-  'ended-under-the-page': {
-    expectDialogs: async (dialog) => {
-      if (dialog.type() !== 'alert') return false;
-      alerts.push(dialog.message());
-      await dialog.accept();
-      alerted();
-      return true;
-    },
+  // The progress page of an installation that the test holds in the package
+  // tool: the page polls through an outage of its polls' answers (none for
+  // the program's end), then the scenario makes the file LOG_TEXT, upon which
+  // the test lets the installation finish or ends the program.
+  //
+  // The port refused for 2 s: the page asks on and reaches the end, without
+  // an alert.
+  'refused-under-the-page': {
+    expectDialogs: takeAlert,
     run: async ({ page }) => {
-      checkEqual('/examine.html', await chooseInstallationType(page, 'Typical'), 'the typical type leads to');
-      await page.check('#strong_yes');
-      const polled = page.waitForResponse((response) => pathOf(response) === '/percentage.html', { timeout: 60000 });
-      checkEqual('/install_progress.html', await follow(page, 'button[type=submit]'),
-                 'the typical components without settings lead to');
-      await polled;
-      check(!(await page.isVisible('#inactivity_note')), 'the installation runs: the page polls on');
-      fs.writeFileSync(logText, '');
-      let limit;
-      await Promise.race([firstAlert, new Promise((resolve) => { limit = setTimeout(resolve, 60000); })]);
-      clearTimeout(limit);
-      checkEqual(['Server stop responding.\nTry reload page to restore connection.'], alerts,
-                 'the alerts once the program has ended');
+      await progressUnderOutage(page, async () => {
+        const polls = await failPolls(page, refuse);
+        await polls.failed(1);
+        await shot(page, 'refused-during-the-refusal');
+        await new Promise((resolve) => setTimeout(resolve, 2000));
+        await polls.end();
+        console.log('polls refused: ' + polls.count());
+      });
+      await reachesTheEndWithoutAlert(page);
+    }
+  },
+
+  // One poll turned away (its connection closed without a reply, as the
+  // server does to a client past its cap), and the next answered with a
+  // server error: the same.
+  'turned-away-under-the-page': {
+    expectDialogs: takeAlert,
+    run: async ({ page }) => {
+      await progressUnderOutage(page, async () => {
+        const polls = await failPolls(page, (route, n) => (n === 1 ? route.abort('connectionclosed')
+          : route.fulfill({ status: 500, contentType: 'text/plain', body: '' })));
+        await Promise.race([polls.failed(2), firstAlert]);
+        await polls.end();
+        checkEqual([], alerts, 'the alerts through the failed polls');
+      });
+      await reachesTheEndWithoutAlert(page);
+    }
+  },
+
+  // No answer until the page tells the operator: the alert, once; the
+  // answers that come again then take the page to the end.
+  'silent-under-the-page': {
+    expectDialogs: takeAlert,
+    run: async ({ page }) => {
+      await progressUnderOutage(page, async () => {
+        const polls = await failPolls(page, refuse);
+        await alertOrLimit();
+        await polls.end();
+        check(polls.count() >= 3, 'several polls refused before the alert, not ' + polls.count());
+      });
+      await waitForTheEnd(page);
+      checkEqual([kServerStopped], alerts, 'the alerts');
+      check(await page.isVisible('#success_box'), 'the success box');
+    }
+  },
+
+  // The program ends: the page says that the server no longer answers.
+  'ended-under-the-page': {
+    expectDialogs: takeAlert,
+    run: async ({ page }) => {
+      await progressUnderOutage(page, async () => {});
+      await alertOrLimit();
+      checkEqual([kServerStopped], alerts, 'the alerts once the program has ended');
       checkEqual('/install_progress.html', pathOf(page), 'the page stays');
       check(!(await page.isVisible('#success_box')) && !(await page.isVisible('#inactivity_note')),
             'and tells of no end of the installation');
