@@ -21,6 +21,7 @@ const char* const RpmRecovery::queryFormat = "%{NAME}.%{ARCH}\\t%{EPOCHNUM}:%{VE
 namespace {
 
 struct Installed {
+    std::string name;
     std::string arch;
     std::string evr;
     std::string nevra;
@@ -39,6 +40,19 @@ bool installedSideBySide(const std::string& name, const std::string& provides,
 }
 
 bool older(const Installed& a, const Installed& b) { return Version(a.evr).compare(Version(b.evr)) < 0; }
+
+std::string withoutEpoch(const std::string& evr) { return evr.substr(evr.find(':') + 1); }
+
+// rpm's NEVRA leaves out an absent epoch, and rpm and dnf then match that name
+// to every epoch of the version: where another version differs in its epoch
+// only, the name carries the epoch, which both take exactly.
+std::string removalName(const Installed& version, const std::vector<Installed>& versions)
+{
+    const bool another = std::any_of(versions.begin(), versions.end(), [&](const Installed& other) {
+        return &other != &version && other.arch == version.arch && withoutEpoch(other.evr) == withoutEpoch(version.evr);
+    });
+    return another ? version.name + "-" + version.evr + "." + version.arch : version.nevra;
+}
 
 // As dnf upgrades them: to and from noarch, or within one architecture.
 bool onePackage(const Installed& a, const Installed& b)
@@ -63,10 +77,10 @@ RpmRecovery::Duplicates RpmRecovery::olderDuplicates(const std::vector<std::stri
         if (dot == std::string::npos || dot == 0 || evr.empty()) continue;
         const std::string name = nameArch.substr(0, dot), arch = nameArch.substr(dot + 1);
         if (installedSideBySide(name, provides, installOnly)) continue;
-        byName[name].push_back(Installed{arch, evr, nevra, index});
+        byName[name].push_back(Installed{name, arch, evr, nevra, index});
     }
     Duplicates held;
-    std::vector<Installed> found;
+    std::vector<std::pair<std::size_t, std::string>> found;  // line, name
     for (const auto& entry : byName) {
         const std::vector<Installed>& versions = entry.second;
         for (const Installed& version : versions) {
@@ -76,11 +90,11 @@ RpmRecovery::Duplicates RpmRecovery::olderDuplicates(const std::vector<std::stri
                 replaced = true;
                 if (newer.arch != version.arch) held.acrossArchitectures = true;
             }
-            if (replaced) found.push_back(version);
+            if (replaced) found.emplace_back(version.line, removalName(version, versions));
         }
     }
-    std::sort(found.begin(), found.end(), [](const Installed& a, const Installed& b) { return a.line < b.line; });
-    for (const Installed& package : found) held.older.push_back(package.nevra);
+    std::sort(found.begin(), found.end());
+    for (const auto& package : found) held.older.push_back(package.second);
     return held;
 }
 

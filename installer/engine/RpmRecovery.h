@@ -28,7 +28,9 @@ public:
     static const char* const queryFormat;
 
     // The versions that rpm holds beside a newer version of their package
-    // (NEVRAs, in the order of the lines), and whether one of them is of
+    // (NEVRAs, in the order of the lines, each naming one installed package to
+    // rpm and dnf: with the epoch where the version without it names another
+    // too), and whether one of them is of
     // another architecture than that newer version.
     struct Duplicates {
         std::vector<std::string> older;
