@@ -11,6 +11,7 @@
 #include "common/packages/Version.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -98,13 +99,17 @@ RpmRecovery::Duplicates RpmRecovery::olderDuplicates(const std::vector<std::stri
     return held;
 }
 
-RpmRecovery::Duplicates RpmRecovery::installedOlderDuplicates(const std::vector<std::string>& installOnly)
+std::vector<std::string> RpmRecovery::dependentsIn(const std::vector<std::string>& rpmOutput)
 {
-    // rpm itself is never signalled: a termination request waits for it.
-    const std::vector<std::string> lines = getStoppableCommandOutput(
-        std::string(SystemPackageTools::rpm) + " -qa --qf " + shellQuote(queryFormat), true);
-    Progress::checkTermination();
-    return olderDuplicates(lines, installOnly);
+    std::vector<std::string> dependents;
+    for (const std::string& line : rpmOutput) {
+        const std::string::size_type at = line.find(SystemPackageTools::rpmNeededBy);
+        if (at == std::string::npos) continue;
+        const std::string nevra = trim(line.substr(at + std::strlen(SystemPackageTools::rpmNeededBy)));
+        if (!nevra.empty() && std::find(dependents.begin(), dependents.end(), nevra) == dependents.end())
+            dependents.push_back(nevra);
+    }
+    return dependents;
 }
 
 namespace {
@@ -116,10 +121,48 @@ std::string joined(const std::vector<std::string>& names)
     return text;
 }
 
+// The name in an installed package's NEVRA ("name-[epoch:]version-release.arch").
+std::string nameOf(const std::string& nevra)
+{
+    std::string rest = nevra.substr(0, nevra.rfind('.'));
+    for (int dash = 0; dash < 2 && rest.rfind('-') != std::string::npos; ++dash) rest.erase(rest.rfind('-'));
+    return rest;
+}
+
 }  // namespace
+
+RpmRecovery::Duplicates RpmRecovery::installedOlderDuplicates(const std::vector<std::string>& installOnly)
+{
+    // rpm itself is never signalled: a termination request waits for it.
+    const std::vector<std::string> lines = getStoppableCommandOutput(
+        std::string(SystemPackageTools::rpm) + " -qa --qf " + shellQuote(queryFormat), true);
+    Progress::checkTermination();
+    Duplicates held = olderDuplicates(lines, installOnly);
+    if (held.older.empty()) return held;
+    // rpm's own test of the removal names what requires an older version
+    // (rpm ends with the number of problems; it changes nothing).
+    const std::string test = std::string(SystemPackageTools::rpm) + " -e --test " + joined(held.older);
+    std::ostringstream output, errors;
+    const int status = executeCommandToEnd(test, false, &output, &errors, std::string());
+    Progress::checkTermination();
+    std::vector<std::string> said;
+    std::istringstream text(output.str() + errors.str());
+    for (std::string line; std::getline(text, line);) said.push_back(line);
+    held.dependents = dependentsIn(said);
+    Log(3, true) << "DEBUG: '" << test << "' ended with " << status << ": " << errors.str();
+    return held;
+}
 
 std::string RpmRecovery::removeDuplicatesCommand(const std::string& tool, const Duplicates& held)
 {
+    if (!held.dependents.empty()) {
+        std::vector<std::string> names;
+        for (const std::string& dependent : held.dependents)
+            if (std::find(names.begin(), names.end(), nameOf(dependent)) == names.end())
+                names.push_back(nameOf(dependent));
+        return tool + " upgrade " + joined(names) + " && " + SystemPackageTools::rpm + " -e --nodeps " +
+               joined(held.older);
+    }
     if (tool != "dnf") return std::string(SystemPackageTools::rpm) + " -e " + joined(held.older);
     if (!held.acrossArchitectures) return SystemPackageTools::dnfRemoveDuplicates;
     return std::string(SystemPackageTools::dnfRemove) + " " + joined(held.older);
@@ -128,9 +171,13 @@ std::string RpmRecovery::removeDuplicatesCommand(const std::string& tool, const 
 error RpmRecovery::duplicates(const Duplicates& held, const std::string& tool, bool earlierRun)
 {
     const std::string names = joined(held.older);
+    std::string text = (Messages::format(earlierRun ? "err_rpm_duplicates" : "err_rpm_duplicates_held") % names %
+                        removeDuplicatesCommand(tool, held) % ((held.dependents.empty() ? "" : "--nodeps ") + names))
+                           .str();
+    if (!held.dependents.empty())
+        text += " " + (Messages::format("err_rpm_duplicates_dependents") % joined(held.dependents)).str();
     error failure(4, 1, 3, 2);
-    failure << (Messages::format(earlierRun ? "err_rpm_duplicates" : "err_rpm_duplicates_held") % names %
-                removeDuplicatesCommand(tool, held) % names);
+    failure << text;
     return failure;
 }
 
