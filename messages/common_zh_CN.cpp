@@ -176,6 +176,7 @@ constexpr MessagePair kTable[] = {
     {"err_dpkg_unconfigured", "dpkg 在之前的运行中被中断，尚未完成以下软件包的配置：%s。请运行 'dpkg --configure -a'，再重新开始安装或升级。"},
     {"err_rpm_duplicates", "之前的一次运行在软件包事务中途被中断或失败:rpm 仍在较新版本旁保留着这些旧版本:%s。请运行 '%s' (如果此时某个软件包的 %%preun 脚本失败,请改为运行 'rpm -e --nopreun %s' ),然后重新开始安装或升级。被中断的运行留在 /etc/yum.repos.d 中的安装程序临时仓库文件,会在安装程序每次启动或结束时删除,因此这些命令只使用系统自己的仓库。"},
     {"err_rpm_duplicates_held", "rpm 在较新版本旁保留着这些旧版本:%s。请运行 '%s' (如果此时某个软件包的 %%preun 脚本失败,请改为运行 'rpm -e --nopreun %s' ),然后重新开始安装或升级。"},
+    {"err_rpm_duplicates_dependents", "这些已安装的软件包需要一个旧版本:%s。该命令会先升级它们,然后删除旧版本并保留这些软件包;没有任何仓库提供更新版本的软件包会在缺少其所需版本的情况下保持安装,直到安装了它的更新版本。"},
     {"err_deb_initobj", "内部错误：没有系统的 apt 配置，Debian 软件包安装程序无法工作。"},
     {"err_prep_group", "由于存在软件包依赖关系问题，无法安装所请求的软件包。"},
     {"err_prep_actions_failed", "在安装软件包之前执行组件的 PREP 操作失败。"},

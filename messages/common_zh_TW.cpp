@@ -176,6 +176,7 @@ constexpr MessagePair kTable[] = {
     {"err_dpkg_unconfigured", "dpkg 在先前的執行中被中斷，尚未完成下列套件的設定：%s。請執行 'dpkg --configure -a'，再重新開始安裝或升級。"},
     {"err_rpm_duplicates", "先前的一次執行在套件交易途中被中斷或失敗:rpm 仍在較新版本旁保留著這些舊版本:%s。請執行 '%s' (如果此時某個套件的 %%preun 指令碼失敗,請改為執行 'rpm -e --nopreun %s' ),然後重新開始安裝或升級。被中斷的執行留在 /etc/yum.repos.d 中的安裝程式暫存套件庫檔案,會在安裝程式每次啟動或結束時刪除,因此這些命令只使用系統本身的套件庫。"},
     {"err_rpm_duplicates_held", "rpm 在較新版本旁保留著這些舊版本:%s。請執行 '%s' (如果此時某個套件的 %%preun 指令碼失敗,請改為執行 'rpm -e --nopreun %s' ),然後重新開始安裝或升級。"},
+    {"err_rpm_duplicates_dependents", "這些已安裝的套件需要一個舊版本:%s。此命令會先升級它們,然後移除舊版本並保留這些套件;沒有任何軟體庫提供較新版本的套件會在缺少其所需版本的情況下保持安裝,直到安裝了它的較新版本。"},
     {"err_deb_initobj", "內部錯誤：沒有系統的 apt 設定，Debian 套件安裝程式無法運作。"},
     {"err_prep_group", "由於有套件相依性問題，無法安裝所要求的套件。"},
     {"err_prep_actions_failed", "在安裝套件之前執行組件的 PREP 動作失敗。"},

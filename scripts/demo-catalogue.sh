@@ -14,7 +14,8 @@
 # package list (with "-" for no dependencies and a fifth field, a directory of
 # EXTRA whose files become the package's maintainer scripts or rpm scriptlets,
 # "-" for none; a sixth field gives an rpm's architecture, noarch when none is
-# given, and the rest of the line the paths an rpm owns), and each of its
+# given, and the rest of the line the paths an rpm owns; an rpm's
+# dependency NAME=EVR requires exactly that version), and each of its
 # "*.build.inf3.add" files is put into the build information file of that name
 # before its closing tag (components of the trouble packages).
 #
@@ -94,7 +95,8 @@ printf '%s\n' "$packages" | while read -r repository name version depends script
     debian-* | ubuntu-*)
         "$here/tests/bin/apt-repository" package "$directory" "$name" "$version" "${depends:-}" "${scripts:-}" amd64
         ;;
-    *) "$here/tests/bin/rpm-repository" package "$directory" "$name" "$version" "${depends:-}" "" "${files:-}" \
+    *) requires=$(printf '%s' "${depends:-}" | sed 's/=/ = /')
+        "$here/tests/bin/rpm-repository" package "$directory" "$name" "$version" "$requires" "" "${files:-}" \
         "${scripts:-}" "${arch:-}" ;;
     esac
 done

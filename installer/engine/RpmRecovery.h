@@ -28,18 +28,27 @@ public:
     static const char* const queryFormat;
 
     // The versions that rpm holds beside a newer version of their package
-    // (NEVRAs, in the order of the lines), and whether one of them is of
-    // another architecture than that newer version.
+    // (NEVRAs, in the order of the lines, each naming one installed package to
+    // rpm and dnf: with the epoch where the version without it names another
+    // too), and whether one of them is of
+    // another architecture than that newer version; and the installed
+    // packages that require one of them (NEVRAs, as rpm names them), which a
+    // removal by the package tool would take with them.
     struct Duplicates {
         std::vector<std::string> older;
         bool acrossArchitectures = false;
+        std::vector<std::string> dependents;
     };
 
     // Duplicates in the query's lines, with the package tool's install-only
     // kinds (provide names).
     static Duplicates olderDuplicates(const std::vector<std::string>& queryLines,
                                       const std::vector<std::string>& installOnly);
-    // olderDuplicates of the installed packages, read from rpm.
+    // The installed packages that rpm's test of a removal (`rpm -e --test`)
+    // names in these lines of its output, each once, in rpm's order.
+    static std::vector<std::string> dependentsIn(const std::vector<std::string>& rpmOutput);
+    // olderDuplicates of the installed packages, read from rpm, with their
+    // dependents.
     static Duplicates installedOlderDuplicates(const std::vector<std::string>& installOnly);
 
     // The repair of the package tool ("dnf" or "yum"). dnf's own removal of
@@ -48,12 +57,18 @@ public:
     // downgrade, those of another: what it leaves would depend on the
     // repositories. So it is named only where no older version has a newer one
     // of another architecture; otherwise dnf removes every older version by
-    // name. yum has no removal of its own, and rpm removes them.
+    // name. yum has no removal of its own, and rpm removes them. Where
+    // installed packages depend on an older version, the package tool first
+    // upgrades them, completing what the cut transaction left, and rpm then
+    // removes the older versions without taking them: one that no repository
+    // offers a newer version of stays, for the installation or the operator to
+    // upgrade.
     static std::string removeDuplicatesCommand(const std::string& tool, const Duplicates& held);
     // The error (4,1,3,2) for the older versions: the package tool's repair,
     // and for the case where a failing %preun makes that fail, the rpm command
     // that removes them without it. "err_rpm_duplicates" when an earlier run of
-    // the installer did not finish (`earlierRun`), else "err_rpm_duplicates_held".
+    // the installer did not finish (`earlierRun`), else "err_rpm_duplicates_held";
+    // "err_rpm_duplicates_dependents" names the dependents.
     static error duplicates(const Duplicates& held, const std::string& tool, bool earlierRun);
     // When rpm holds duplicates: logs `situation` with them and raises
     // `duplicates`, changing nothing.

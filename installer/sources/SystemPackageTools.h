@@ -31,6 +31,9 @@ inline constexpr const char* rpmInstallOnlyProvides[] = {"kernel", "kernel-PAE",
 inline constexpr char dnfRemoveDuplicates[] = "dnf remove --duplicates";
 // dnf's removal of the installed packages named after it (NEVRAs).
 inline constexpr char dnfRemove[] = "dnf remove";
+// What rpm's test of a removal prints, after a requirement, for each installed
+// package that the removal would leave without it (its NEVRA follows).
+inline constexpr char rpmNeededBy[] = " is needed by (installed) ";
 // The lines of apt-get's dry run that name what it would do to a package.
 inline constexpr const char* aptDryRunActions[] = {"Inst", "Conf", "Remv", "Purg"};
 // apt-get's complaint while another process holds the package lock.

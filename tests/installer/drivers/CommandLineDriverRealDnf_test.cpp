@@ -192,20 +192,31 @@ TEST(RealDnfProgram, TheProgramsStartSilentlyOnTheLibcurlOfEverySystem)
 // the installed release answers "already installed": zkmod's versions are no
 // duplicates. A power cut in the %post of zarni-arch 1.1 during the upgrade
 // leaves the 1.0 of both beside their 1.1, and the operator's own zsys is held
-// in three versions (an i686 and two noarch, one of them the newest). dnf's
-// removal of duplicates pairs one architecture only: the same command is
-// refused, blaming the cut run and naming the removal of every older version;
-// run word for word (answering dnf's questions), it leaves the newest of each
-// and both zkmod versions, and the same command then completes with rpm
-// consistent by dnf's own check.
+// in three versions (an i686 and two noarch, one of them the newest), its zq
+// 1.0 without an Epoch beside the same version with Epoch 1, and its xlib 1.0
+// (i686) beside 1.1 (noarch) with xuser 1.0, which requires xlib 1.0 exactly
+// and whose 1.1 the system's repository offers. dnf's removal of duplicates
+// pairs one architecture only, and a removal by the package tool would take
+// xuser: the same command is refused, blaming the cut run, naming xuser and
+// the upgrade of xuser before rpm's removal of every older version, zq's
+// with its epoch; run word for word (answering dnf's questions), it leaves
+// the newest of each, zq with Epoch 1, both zkmod versions and xuser, now
+// 1.1, with rpm consistent by dnf's own check, and the same command then
+// completes.
 TEST(RealDnfProgram, AnArchitectureChangeCutAndTheOperatorsInstallOnlyPackages)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
     Session session(std::string("--el9 --extra ") + testpaths::testDataDirectory() + "/drivers/demo-arch");
     const std::string source = " --source \"$SOURCE\"";
     const std::string upgrade = "kitwright upgrade zarni-1.1" + source;
-    const std::string state = "rpm -qa 'zarni*' 'zkmod*' 'zsys*' | sort";
+    const std::string state = "rpm -qa 'zarni*' 'zkmod*' 'zsys*' 'zq*' 'xlib*' 'xuser*' | sort";
+    const std::string checked = "; dnf check && echo 'dnf check: clean'";
     const std::string operatorPackages = "$CATALOGUE/zarni/1.0/redhat-9/1.0/";
+    const std::string operatorPackages11 = "$CATALOGUE/zarni/1.1/redhat-9/1.1/";
+    // Before dnf first reads the system's repository, which then offers xuser 1.1.
+    session.add("system-repository", "cp " + operatorPackages11 +
+                                         "xuser-1.1-1.x86_64.rpm /srv/el9 && rm -r /srv/el9/repodata && "
+                                         "createrepo_c -q /srv/el9");
     session.add("install", "kitwright install zarni 1.0.0 --preset Typical" + source +
                                " && kitwright add --components arch,arch32" + source);
     session.add("operator", "printf '[main]\\ninstallonlypkgs=zkmod\\n' >/etc/dnf/dnf.conf && dnf install -y " +
@@ -214,20 +225,23 @@ TEST(RealDnfProgram, AnArchitectureChangeCutAndTheOperatorsInstallOnlyPackages)
     session.add("installed", state);
     session.add("install-again", "kitwright install zarni 1.0.0 --preset Typical" + source);
     session.add("killed", "touch /etc/zarni-cut && " + upgrade);
-    session.add("killed-state", "rm /etc/zarni-cut; cd " + operatorPackages +
-                                    " && rpm -i zsys-0.9-1.i686.rpm zsys-1.0-1.noarch.rpm zsys-1.1-1.noarch.rpm && " +
-                                    state);
+    session.add("killed-state",
+                "rm /etc/zarni-cut; cd " + operatorPackages +
+                    " && rpm -i zsys-0.9-1.i686.rpm zsys-1.0-1.noarch.rpm zsys-1.1-1.noarch.rpm && rpm -i "
+                    "zq-1.0-1.x86_64.rpm xlib-1.0-1.i686.rpm xuser-1.0-1.x86_64.rpm && rpm -i xlib-1.1-1.noarch.rpm " +
+                    operatorPackages11 + "zq-1.0-1.x86_64.rpm && " + state);
     session.add("again", upgrade + " >/root/again 2>&1; code=$?; cat /root/again; exit $code");
     session.add("repair", "repair=$(sed -n \"s/.* Run '\\([^']*\\)' (where .*/\\1/p\" /root/again); "
                           "echo \"$repair\"; yes | sh -c \"$repair\" >/root/repair 2>&1; echo \"exit $?\"");
     session.add("repair-output", "cat /root/repair");
-    session.add("repaired", state);
+    session.add("repaired", state + "; rpm -q --qf '%{NAME} epoch %{EPOCHNUM}\\n' zq" + checked);
     session.add("completed", upgrade);
-    session.add("completed-state", state + "; dnf check && echo 'dnf check: clean'; ls /var/kestavine");
+    session.add("completed-state", state + checked + "; ls /var/kestavine");
     std::string skip;
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
 
+    ASSERT_EQ(steps["system-repository"].exitCode, 0) << steps["system-repository"].err;
     ASSERT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
     ASSERT_EQ(steps["operator"].exitCode, 0) << steps["operator"].out << steps["operator"].err;
     const std::string products = "zarni-base-1.0.0-1.noarch\nzarni-web-1.0.0-1.noarch\n";
@@ -238,24 +252,31 @@ TEST(RealDnfProgram, AnArchitectureChangeCutAndTheOperatorsInstallOnlyPackages)
                 HasSubstr(message("err_prod_ver_already_installed", {"1.0.0", "zarni"})));
 
     EXPECT_EQ(steps["killed"].exitCode, 137) << steps["killed"].out << steps["killed"].err;
+    const std::string operators = "xlib-1.0-1.i686\nxlib-1.1-1.noarch\nxuser-1.0-1.x86_64\n";
     EXPECT_EQ(steps["killed-state"].out,
-              "zarni-arch-1.0-1.noarch\nzarni-arch-1.1-1.x86_64\nzarni-arch32-1.0-1.i686\nzarni-arch32-1.1-1.noarch\n"
-              "zarni-base-1.0.0-1.noarch\nzarni-base-1.1.0-1.noarch\nzarni-bootstrap-1.1.0-1.noarch\n"
-              "zarni-web-1.0.0-1.noarch\n" +
-                  kept + "zsys-0.9-1.i686\nzsys-1.0-1.noarch\nzsys-1.1-1.noarch\n");
+              operators +
+                  "zarni-arch-1.0-1.noarch\nzarni-arch-1.1-1.x86_64\nzarni-arch32-1.0-1.i686\nzarni-arch32-1.1-1.noarch\n"
+                  "zarni-base-1.0.0-1.noarch\nzarni-base-1.1.0-1.noarch\nzarni-bootstrap-1.1.0-1.noarch\n"
+                  "zarni-web-1.0.0-1.noarch\n" +
+                  kept + "zq-1.0-1.x86_64\nzq-1.0-1.x86_64\nzsys-0.9-1.i686\nzsys-1.0-1.noarch\nzsys-1.1-1.noarch\n");
     const std::string older = "zarni-base-1.0.0-1.noarch zarni-arch32-1.0-1.i686 zarni-arch-1.0-1.noarch "
-                              "zsys-1.0-1.noarch zsys-0.9-1.i686";
-    const std::string repair = "dnf remove " + older;
+                              "zsys-1.0-1.noarch zsys-0.9-1.i686 xlib-1.0-1.i686 zq-0:1.0-1.x86_64";
+    const std::string repair = "dnf upgrade xuser && rpm -e --nodeps " + older;
     EXPECT_EQ(steps["again"].exitCode, 1) << steps["again"].out;
-    EXPECT_THAT(steps["again"].out, HasSubstr(message("err_rpm_duplicates", {older, repair, older})));
+    EXPECT_THAT(steps["again"].out, HasSubstr(message("err_rpm_duplicates", {older, repair, "--nodeps " + older}) +
+                                              " " + message("err_rpm_duplicates_dependents", {"xuser-1.0-1.x86_64"})));
     EXPECT_EQ(steps["repair"].out, repair + "\nexit 0\n");
-    EXPECT_THAT(steps["repair-output"].out, HasSubstr("Removing:\n zarni-arch "));
-    EXPECT_THAT(steps["repair-output"].out, HasSubstr("Remove  5 Packages"));
+    EXPECT_THAT(steps["repair-output"].out, HasSubstr("Upgrading:\n xuser "));
+    EXPECT_THAT(steps["repair-output"].out, Not(HasSubstr("Removing dependent packages")));
     const std::string newest = "zarni-arch-1.1-1.x86_64\nzarni-arch32-1.1-1.noarch\nzarni-base-1.1.0-1.noarch\n"
                                "zarni-bootstrap-1.1.0-1.noarch\n";
-    EXPECT_EQ(steps["repaired"].out, newest + "zarni-web-1.0.0-1.noarch\n" + kept + "zsys-1.1-1.noarch\n")
+    const std::string operatorsKept = "xlib-1.1-1.noarch\nxuser-1.1-1.x86_64\n";
+    const std::string operatorsNewest = "zq-1.0-1.x86_64\nzsys-1.1-1.noarch\n";
+    EXPECT_EQ(steps["repaired"].out, operatorsKept + newest + "zarni-web-1.0.0-1.noarch\n" + kept + operatorsNewest +
+                                         "zq epoch 1\ndnf check: clean\n")
         << "the cut came before zarni-web 1.1, which the completion installs";
-    const std::string upgraded = newest + "zarni-web-1.1.0-1.noarch\n" + kept + "zsys-1.1-1.noarch\n";
+    const std::string upgraded =
+        operatorsKept + newest + "zarni-web-1.1.0-1.noarch\n" + kept + operatorsNewest;
     EXPECT_EQ(steps["completed"].exitCode, 0) << steps["completed"].out << steps["completed"].err;
     EXPECT_THAT(steps["completed"].out + steps["completed"].err, HasSubstr(message("install_ok")));
     EXPECT_EQ(steps["completed-state"].out, upgraded + "dnf check: clean\n")

@@ -158,6 +158,22 @@ TEST(RpmRecovery, OlderDuplicates)
          {"kernel", "installonlypkg(kernel)", "zkmod"},
          {"zarni-base-1.0.0-1.noarch"},
          "dnf remove --duplicates"},
+        {"an epoch-less version beside the same one with an epoch",
+         {line("zq", "x86_64", "0:1.0-1", "zq-1.0-1.x86_64"), line("zq", "x86_64", "1:1.0-1", "zq-1:1.0-1.x86_64"),
+          line("zqa", "noarch", "0:1.0-1", "zqa-1.0-1.noarch"), line("zqa", "x86_64", "0:1.1-1", "zqa-1.1-1.x86_64")},
+         defaultInstallOnly,
+         {"zq-0:1.0-1.x86_64", "zqa-1.0-1.noarch"},
+         byName + "zq-0:1.0-1.x86_64 zqa-1.0-1.noarch"},
+        {"an epoch-less version beside the same one of another architecture with an epoch",
+         {line("zq", "noarch", "0:1.0-1", "zq-1.0-1.noarch"), line("zq", "x86_64", "1:1.0-1", "zq-1:1.0-1.x86_64")},
+         defaultInstallOnly,
+         {"zq-1.0-1.noarch"},
+         byName + "zq-1.0-1.noarch"},
+        {"an epoch-less version beside the same one with an epoch alone",
+         {line("zq", "x86_64", "1:1.0-1", "zq-1:1.0-1.x86_64"), line("zq", "x86_64", "0:1.0-1", "zq-1.0-1.x86_64")},
+         defaultInstallOnly,
+         {"zq-0:1.0-1.x86_64"},
+         "dnf remove --duplicates"},
         {"lines that are not the query's", {"", "garbage", "a\tb"}, defaultInstallOnly, {}, ""},
     };
     for (const auto& c : cases) {
@@ -170,16 +186,34 @@ TEST(RpmRecovery, OlderDuplicates)
     }
 }
 
+// The installed packages that rpm says require an older version, from what
+// `rpm -e --test` of the older versions prints (each package once, in rpm's
+// order; other lines are not rpm's failed dependencies).
+TEST(RpmRecovery, DependentsOfTheOlderVersionsAsRpmNamesThem)
+{
+    EXPECT_THAT(RpmRecovery::dependentsIn({"error: Failed dependencies:",
+                                           "\txlib = 1.0-1 is needed by (installed) xuser-1.0-1.x86_64",
+                                           "\txlib(abi) = 1 is needed by (installed) xuser-1.0-1.x86_64",
+                                           "\t/usr/lib/zq/1 is needed by (installed) zq-tools-1:2.0-3.el9.noarch",
+                                           "garbage is needed by", ""}),
+                ElementsAreArray({"xuser-1.0-1.x86_64", "zq-tools-1:2.0-3.el9.noarch"}));
+    EXPECT_THAT(RpmRecovery::dependentsIn({}), ElementsAreArray(std::vector<std::string>()));
+}
+
 // The refusal names the package tool's repair (dnf's own removal of
 // duplicates, or its removal by name of every older version where one of them
 // is of another architecture than a newer one; yum has none, and rpm removes
 // the older versions) and the rpm command that removes them without
-// their %preun. It blames an earlier run only when the failure flag says one
+// their %preun. Where installed packages require an older version, the repair
+// upgrades them first and rpm removes the older versions without taking them
+// (a removal by the package tool would take them with it), and the refusal
+// names them. It blames an earlier run only when the failure flag says one
 // did not finish; otherwise it says what rpm holds.
 TEST(RpmRecovery, TheErrorNamesTheRepairsAndBlamesAnEarlierRunOnlyWhenOneFailed)
 {
     const std::string base = "zarni-base-1.0.0-1.noarch", web = "zarni-web-1.0.0-1.noarch",
                       arch = "zarni-arch-1.0-1.i686";
+    const std::vector<std::string> xuser = {"xuser-1.0-1.x86_64", "xtools-1:2.0-1.el9.noarch"};
     const struct {
         const char* name;
         RpmRecovery::Duplicates held;
@@ -188,27 +222,41 @@ TEST(RpmRecovery, TheErrorNamesTheRepairsAndBlamesAnEarlierRunOnlyWhenOneFailed)
         const char* key;
         std::string command;
         std::string names;
+        std::string nopreun;  // what follows "rpm -e --nopreun "
+        std::string dependents;
     } cases[] = {
-        {"dnf after a cut run", {{base, web}, false}, "dnf", true, "err_rpm_duplicates", "dnf remove --duplicates",
-         base + " " + web},
-        {"yum after a cut run", {{base, web}, false}, "yum", true, "err_rpm_duplicates", "rpm -e " + base + " " + web,
-         base + " " + web},
-        {"an architecture change beside others", {{arch, base}, true}, "dnf", true, "err_rpm_duplicates",
-         "dnf remove " + arch + " " + base, arch + " " + base},
-        {"an architecture change alone", {{arch}, true}, "dnf", true, "err_rpm_duplicates", "dnf remove " + arch, arch},
-        {"yum after an architecture change", {{arch, base}, true}, "yum", true, "err_rpm_duplicates",
-         "rpm -e " + arch + " " + base, arch + " " + base},
-        {"no run of the installer failed", {{base}, false}, "dnf", false, "err_rpm_duplicates_held",
-         "dnf remove --duplicates", base},
+        {"dnf after a cut run", {{base, web}, false, {}}, "dnf", true, "err_rpm_duplicates", "dnf remove --duplicates",
+         base + " " + web, base + " " + web, ""},
+        {"yum after a cut run", {{base, web}, false, {}}, "yum", true, "err_rpm_duplicates", "rpm -e " + base + " " + web,
+         base + " " + web, base + " " + web, ""},
+        {"an architecture change beside others", {{arch, base}, true, {}}, "dnf", true, "err_rpm_duplicates",
+         "dnf remove " + arch + " " + base, arch + " " + base, arch + " " + base, ""},
+        {"an architecture change alone", {{arch}, true, {}}, "dnf", true, "err_rpm_duplicates", "dnf remove " + arch, arch,
+         arch, ""},
+        {"yum after an architecture change", {{arch, base}, true, {}}, "yum", true, "err_rpm_duplicates",
+         "rpm -e " + arch + " " + base, arch + " " + base, arch + " " + base, ""},
+        {"no run of the installer failed", {{base}, false, {}}, "dnf", false, "err_rpm_duplicates_held",
+         "dnf remove --duplicates", base, base, ""},
+        {"dependents of an architecture change", {{arch, base}, true, xuser}, "dnf", true, "err_rpm_duplicates",
+         "dnf upgrade xuser xtools && rpm -e --nodeps " + arch + " " + base, arch + " " + base,
+         "--nodeps " + arch + " " + base, "xuser-1.0-1.x86_64 xtools-1:2.0-1.el9.noarch"},
+        {"dependents within one architecture", {{base}, false, xuser}, "dnf", false, "err_rpm_duplicates_held",
+         "dnf upgrade xuser xtools && rpm -e --nodeps " + base, base, "--nodeps " + base,
+         "xuser-1.0-1.x86_64 xtools-1:2.0-1.el9.noarch"},
+        {"dependents on yum", {{base}, false, {"xuser-1.0-1.x86_64"}}, "yum", true, "err_rpm_duplicates",
+         "yum upgrade xuser && rpm -e --nodeps " + base, base, "--nodeps " + base, "xuser-1.0-1.x86_64"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(RpmRecovery::removeDuplicatesCommand(c.tool, c.held), c.command);
         const error failure = RpmRecovery::duplicates(c.held, c.tool, c.earlierRun);
-        EXPECT_EQ(failure.text(), (Messages::format(c.key) % c.names % c.command % c.names).str() + "\n");
+        std::string expected = (Messages::format(c.key) % c.names % c.command % c.nopreun).str();
+        if (!c.dependents.empty())
+            expected += " " + (Messages::format("err_rpm_duplicates_dependents") % c.dependents).str();
+        EXPECT_EQ(failure.text(), expected + "\n");
         EXPECT_THAT(failure.text(), ::testing::HasSubstr("Run '" + c.command + "' (where a package's %preun "
                                                          "scriptlet fails there, run 'rpm -e --nopreun " +
-                                                         c.names + "' instead)"));
+                                                         c.nopreun + "' instead)"));
         EXPECT_EQ(failure.text().rfind("An earlier run was cut off or failed", 0) == 0, c.earlierRun);
     }
 }
