@@ -56,6 +56,12 @@ constexpr std::int64_t kReplyFillMs = 500;
 constexpr big_int_t kReplyLumpShare = 4;
 constexpr std::int64_t kReplyCreditPerKeptMs = 4;
 constexpr std::int64_t kEvictionGraceMs = 2000;
+// Whatever a reader has taken, once it stops reading it may be closed for a
+// new client within a minute: its buffers take its last bytes within the
+// fill time, what it banks reaches at most this far past that, and it then
+// falls the grace behind, with seconds to spare for a busy server.
+constexpr std::int64_t kMostReplyBankMs = 55000;
+static_assert(kReplyFillMs + kMostReplyBankMs + kEvictionGraceMs < 60000);
 constexpr std::int64_t kCountedLineEveryMs = 1000;
 constexpr int kReplyIdleSeconds = 3600;
 constexpr int kLingerMs = 2000;     // drain pause that ends a closing connection
@@ -198,6 +204,7 @@ struct kwhttpd_pace {
     std::int64_t since_ms = 0;
     big_int_t bytes = 0;
     big_int_t taken = 0;  // of a reply: every byte the client took since, however far ahead
+    std::int64_t counted_ms = 0; // of a reply: when its books were last counted
     bool filled = false;  // of a reply: counted once the client's buffers had time to fill
 };
 
@@ -531,6 +538,10 @@ std::int64_t connection_evictable_from(kwhttpd_conn* conn);
 // Bytes the client sent wait unread, in its socket or decoded by TLS, and
 // the server has room to read them.
 bool connection_has_unread_bytes(const kwhttpd_conn* conn);
+// How far ahead a reader may bank at the least rate, having taken `taken`
+// bytes of a reply whose books have run `kept_ms` (see count_reply_taken);
+// never more than kMostReplyBankMs.
+std::int64_t reply_bank_ms(big_int_t taken, std::int64_t kept_ms);
 // Why the connection may be closed for a new client, for the error log.
 std::string connection_eviction_reason(const kwhttpd_conn* conn, std::int64_t now);
 // Closes the connection, without a reply, for a new client.

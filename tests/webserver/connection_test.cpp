@@ -7,6 +7,7 @@
 #include "tests/common/Unavailable.h"
 #include "tests/webserver/HostileRequests.h"
 #include "tests/webserver/TestHost.h"
+#include "webserver/kwhttpd_internal.h"
 
 #include <gtest/gtest.h>
 
@@ -793,6 +794,33 @@ TEST(Connection, ReaderAboveTheLeastRateIsNeverCutAndOneBelowItEnds)
                 EXPECT_NE(std::string::npos, o.errors.find("connection closed: taking its reply was ")) << o.errors;
             }
         }
+    }
+}
+
+// A reader banks time at the least rate for what it has taken, enough to
+// reach its kernel's next lump of acknowledgements when it reads steadily;
+// but whatever it took, one that stops reading may be closed for a new
+// client within a minute: its last bytes are counted once its buffers have
+// filled, and it then falls the grace behind.
+TEST(Connection, ReaderBanksAtMostAMinuteWhateverItTook)
+{
+    const struct {
+        const char* name;
+        big_int_t taken;
+        std::int64_t kept_ms;
+        std::int64_t bank_ms;
+    } cases[] = {
+        {"a first few KiB", 8192, 100, kPaceCreditMs},
+        {"a first filling of 128 KiB", 128 * 1024, kReplyFillMs, 8000},
+        {"16 KiB/s for 10 s", 16 * 1024 * 10, 10000, 40000},
+        {"1 MB at 50 KiB/s", 1000000, 20000, 55000},
+        {"20 MB at 1 MB/s", 20000000, 20000, 55000},
+        {"32 MiB in 1.2 s", 32 << 20, 1200, 55000},
+        {"an hour at 16 KiB/s", 16 * 1024 * 3600, 3600 * 1000, 55000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.bank_ms, reply_bank_ms(c.taken, c.kept_ms));
     }
 }
 
