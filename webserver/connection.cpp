@@ -672,7 +672,7 @@ std::int64_t connection_evictable_from(kwhttpd_conn* conn)
 {
     if (conn->linger_until_ms) return kNeverMs;
     count_reply_when_due(conn);
-    if (connection_waits_for_head(conn)) return conn->request_start_ms;
+    if (connection_waits_for_head(conn)) return conn->request_start_ms + kEvictionGraceMs;
     std::int64_t from = kNeverMs;
     if (body_waits_on_client(conn)) from = due_ms(conn->body_pace) + kEvictionGraceMs;
     if (reply_waits_on_client(conn)) from = std::min(from, due_ms(conn->reply_pace) + kEvictionGraceMs);

@@ -42,9 +42,8 @@ constexpr long kDefaultKeepAliveTimeout = 75;
 constexpr long kDefaultMaxConnections = 1000;
 // The least average rate (bytes a second) at which a client that the server
 // waits on must send its body or take its reply, a sixteenth of a slow
-// 64 KB/s link; how far ahead of it the bytes it moved can put it; and how
-// far behind it may fall before a new client past the cap may take its place
-// (falling a request timeout behind ends it).
+// 64 KB/s link (falling a request timeout behind ends it); and how far ahead
+// of it the bytes it moved can put it.
 constexpr big_int_t kLeastClientRate = 4096;
 constexpr std::int64_t kPaceCreditMs = 2000;
 // A reader's kernel acknowledges what it reads in lumps, seconds apart: how
@@ -55,6 +54,10 @@ constexpr std::int64_t kPaceCreditMs = 2000;
 constexpr std::int64_t kReplyFillMs = 500;
 constexpr big_int_t kReplyLumpShare = 4;
 constexpr std::int64_t kReplyCreditPerKeptMs = 4;
+// How far behind the least rate a client may fall before a new client past
+// the cap may take its place; and how long it may leave its request head
+// unfinished (a TLS handshake included) from its connect, or from the head's
+// first bytes, before that: the few round trips of a slow link.
 constexpr std::int64_t kEvictionGraceMs = 2000;
 // Whatever a reader has taken, once it stops reading it may be closed for a
 // new client within a minute: its buffers take its last bytes within the
@@ -530,10 +533,12 @@ void connection_wake(kwhttpd_conn* conn);
 // request ended (a TLS handshake under way included), and nothing serves it.
 bool connection_waits_for_head(const kwhttpd_conn* conn);
 // From when the connection may be closed for a new client (kNeverMs: it may
-// not): at once for an unfinished head, by its start; for a body or reply
-// data that the client moves below the least rate, once it has fallen a
-// grace behind. The earliest is the slowest client. A reply's books are
-// counted again first when they show the client due.
+// not): for an unfinished head, once the client has had the grace to speak
+// since its start; for a body or reply data that the client moves below the
+// least rate, once it has fallen the grace behind. The earliest is the
+// slowest client: of those that may be closed, the one furthest past its
+// time. A reply's books are counted again first when they show the client
+// due.
 std::int64_t connection_evictable_from(kwhttpd_conn* conn);
 // Bytes the client sent wait unread, in its socket or decoded by TLS, and
 // the server has room to read them.
