@@ -6,9 +6,10 @@
 // - Below the cap a new client is taken in at once, by the least busy worker.
 // - At the cap a new client takes the place of the slowest client, when one
 //   may be closed now (connection_evictable_from: an unfinished head or
-//   handshake by its start, a body or reply once it has fallen behind the
-//   least rate). A connection whose bytes wait unread is not judged: the
-//   server has not looked at what it sent.
+//   handshake once it has had the grace to speak, a body or reply once it
+//   has fallen the grace behind the least rate; the slowest is the one
+//   furthest past that time). A connection whose bytes wait unread is not
+//   judged: the server has not looked at what it sent.
 // - When none may be closed yet, new clients wait in the kernel's listening
 //   queue: the listeners accept nobody until a place frees or a connection
 //   may be closed, and then take in as many as places can be made for, in

@@ -34,11 +34,13 @@ bool would_block(int result)
 }
 
 // The bytes a client moves count as time at the least rate, but never more
-// than `credit_ms` (a few seconds) ahead of now: a fast start (or the kernel's
-// buffers filling) banks no licence to stop later.
-void credit_pace(kwhttpd_pace& pace, big_int_t bytes, std::int64_t credit_ms = kPaceCreditMs)
+// than `credit_ms` (a few seconds) ahead of when it moved them, `moved_ms`
+// (0: now): a fast start (or the kernel's buffers filling) banks no licence
+// to stop later.
+void credit_pace(kwhttpd_pace& pace, big_int_t bytes, std::int64_t credit_ms = kPaceCreditMs,
+                 std::int64_t moved_ms = 0)
 {
-    const std::int64_t ahead = monotonic_ms() + credit_ms - pace.since_ms;
+    const std::int64_t ahead = (moved_ms ? moved_ms : monotonic_ms()) + credit_ms - pace.since_ms;
     const big_int_t most = ahead > 0 ? static_cast<big_int_t>(ahead) * kLeastClientRate / 1000 : 0;
     pace.bytes = std::min(pace.bytes + bytes, most);
 }
@@ -76,11 +78,15 @@ void finish_short_source(kwhttpd_stream* stream)
 // reply are worth, its buffers' first filling included: enough to reach its
 // first lump at four times the least rate. It may also bank four times as
 // long as it has kept its books, as its kernel's lumps grow with its buffer.
-// Never less than the few seconds any client may. Whoever keeps its place
-// has taken its reply at the least rate on average. The books are counted
-// again once the buffers have had time to fill, so that what a client that
-// reads nothing has taken is counted before its books have run long: it then
-// takes nothing more, and falls behind after a quarter of what they hold.
+// Never less than the few seconds any client may, nor more than a ceiling
+// (reply_bank_ms), counted from the books' last count: the bytes may have
+// been taken any time since, as a reader's kernel takes its last ones when
+// it stops, which the books may count only once they show it due. Whoever
+// keeps its place has taken its reply at the least rate on average. The
+// books are counted again once the buffers have had time to fill, so that
+// what a client that reads nothing has taken is counted before its books
+// have run long: it then takes nothing more, and falls behind after a
+// quarter of what they hold, or the ceiling.
 void count_reply_taken(kwhttpd_conn* conn, big_int_t written)
 {
     kwhttpd_pace& pace = conn->reply_pace;
@@ -95,10 +101,11 @@ void count_reply_taken(kwhttpd_conn* conn, big_int_t written)
         taken = std::min(taken, conn->local_bytes);
     }
     pace.filled = pace.filled || now >= pace.since_ms + kReplyFillMs;
+    const std::int64_t last_counted = pace.counted_ms ? pace.counted_ms : now;
+    pace.counted_ms = now;
     if (taken == 0) return;
     pace.taken += taken;
-    const auto lumps_ms = static_cast<std::int64_t>(pace.taken * 1000 / kLeastClientRate / kReplyLumpShare);
-    credit_pace(pace, taken, std::max({kPaceCreditMs, kReplyCreditPerKeptMs * (now - pace.since_ms), lumps_ms}));
+    credit_pace(pace, taken, reply_bank_ms(pace.taken, now - pace.since_ms), last_counted);
 }
 
 void read_stream(kwhttpd_stream* stream)
@@ -385,6 +392,12 @@ void drop_untaken_reply(kwhttpd_conn* conn)
 
 } // namespace
 
+std::int64_t reply_bank_ms(big_int_t taken, std::int64_t kept_ms)
+{
+    const auto lumps_ms = static_cast<std::int64_t>(taken * 1000 / kLeastClientRate / kReplyLumpShare);
+    return std::min(kMostReplyBankMs, std::max({kPaceCreditMs, kReplyCreditPerKeptMs * kept_ms, lumps_ms}));
+}
+
 std::string connection_eviction_reason(const kwhttpd_conn* conn, std::int64_t now)
 {
     char text[160];
@@ -659,7 +672,7 @@ std::int64_t connection_evictable_from(kwhttpd_conn* conn)
 {
     if (conn->linger_until_ms) return kNeverMs;
     count_reply_when_due(conn);
-    if (connection_waits_for_head(conn)) return conn->request_start_ms;
+    if (connection_waits_for_head(conn)) return conn->request_start_ms + kEvictionGraceMs;
     std::int64_t from = kNeverMs;
     if (body_waits_on_client(conn)) from = due_ms(conn->body_pace) + kEvictionGraceMs;
     if (reply_waits_on_client(conn)) from = std::min(from, due_ms(conn->reply_pace) + kEvictionGraceMs);

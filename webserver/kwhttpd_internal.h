@@ -42,9 +42,8 @@ constexpr long kDefaultKeepAliveTimeout = 75;
 constexpr long kDefaultMaxConnections = 1000;
 // The least average rate (bytes a second) at which a client that the server
 // waits on must send its body or take its reply, a sixteenth of a slow
-// 64 KB/s link; how far ahead of it the bytes it moved can put it; and how
-// far behind it may fall before a new client past the cap may take its place
-// (falling a request timeout behind ends it).
+// 64 KB/s link (falling a request timeout behind ends it); and how far ahead
+// of it the bytes it moved can put it.
 constexpr big_int_t kLeastClientRate = 4096;
 constexpr std::int64_t kPaceCreditMs = 2000;
 // A reader's kernel acknowledges what it reads in lumps, seconds apart: how
@@ -55,7 +54,17 @@ constexpr std::int64_t kPaceCreditMs = 2000;
 constexpr std::int64_t kReplyFillMs = 500;
 constexpr big_int_t kReplyLumpShare = 4;
 constexpr std::int64_t kReplyCreditPerKeptMs = 4;
+// How far behind the least rate a client may fall before a new client past
+// the cap may take its place; and how long it may leave its request head
+// unfinished (a TLS handshake included) from its connect, or from the head's
+// first bytes, before that: the few round trips of a slow link.
 constexpr std::int64_t kEvictionGraceMs = 2000;
+// Whatever a reader has taken, once it stops reading it may be closed for a
+// new client within a minute: its buffers take its last bytes within the
+// fill time, what it banks reaches at most this far past that, and it then
+// falls the grace behind, with seconds to spare for a busy server.
+constexpr std::int64_t kMostReplyBankMs = 55000;
+static_assert(kReplyFillMs + kMostReplyBankMs + kEvictionGraceMs < 60000);
 constexpr std::int64_t kCountedLineEveryMs = 1000;
 constexpr int kReplyIdleSeconds = 3600;
 constexpr int kLingerMs = 2000;     // drain pause that ends a closing connection
@@ -198,6 +207,7 @@ struct kwhttpd_pace {
     std::int64_t since_ms = 0;
     big_int_t bytes = 0;
     big_int_t taken = 0;  // of a reply: every byte the client took since, however far ahead
+    std::int64_t counted_ms = 0; // of a reply: when its books were last counted
     bool filled = false;  // of a reply: counted once the client's buffers had time to fill
 };
 
@@ -523,14 +533,20 @@ void connection_wake(kwhttpd_conn* conn);
 // request ended (a TLS handshake under way included), and nothing serves it.
 bool connection_waits_for_head(const kwhttpd_conn* conn);
 // From when the connection may be closed for a new client (kNeverMs: it may
-// not): at once for an unfinished head, by its start; for a body or reply
-// data that the client moves below the least rate, once it has fallen a
-// grace behind. The earliest is the slowest client. A reply's books are
-// counted again first when they show the client due.
+// not): for an unfinished head, once the client has had the grace to speak
+// since its start; for a body or reply data that the client moves below the
+// least rate, once it has fallen the grace behind. The earliest is the
+// slowest client: of those that may be closed, the one furthest past its
+// time. A reply's books are counted again first when they show the client
+// due.
 std::int64_t connection_evictable_from(kwhttpd_conn* conn);
 // Bytes the client sent wait unread, in its socket or decoded by TLS, and
 // the server has room to read them.
 bool connection_has_unread_bytes(const kwhttpd_conn* conn);
+// How far ahead a reader may bank at the least rate, having taken `taken`
+// bytes of a reply whose books have run `kept_ms` (see count_reply_taken);
+// never more than kMostReplyBankMs.
+std::int64_t reply_bank_ms(big_int_t taken, std::int64_t kept_ms);
 // Why the connection may be closed for a new client, for the error log.
 std::string connection_eviction_reason(const kwhttpd_conn* conn, std::int64_t now);
 // Closes the connection, without a reply, for a new client.

@@ -7,6 +7,7 @@
 #include "tests/common/Unavailable.h"
 #include "tests/webserver/HostileRequests.h"
 #include "tests/webserver/TestHost.h"
+#include "webserver/kwhttpd_internal.h"
 
 #include <gtest/gtest.h>
 
@@ -614,6 +615,50 @@ TEST(Connection, NewClientPastTheCapWaitsForItsTurn)
             EXPECT_NE(std::string::npos, reply.find("addr=127.0.0.1\n")) << reply;
         }
     }
+    // The cap is full: an attacker's unfinished head (or TLS hello), a body
+    // about to fall behind, and a client that speaks some time after its
+    // connect or its handshake, as a browser on a slow link does; flood
+    // clients come meanwhile. The client is given its time to speak: the
+    // flood takes the attacker's place, the one furthest behind, not its.
+    const TestCertificates certs;
+    const struct {
+        const char* threads;
+        bool tls;
+        int speaks_after_ms;
+    } late_speakers[] = {
+        {"1", false, 100}, {"2", false, 300}, {"1", false, 1000}, {"1", true, 300}, {"2", true, 100},
+    };
+    for (const auto& c : late_speakers) {
+        SCOPED_TRACE(std::string("a client that speaks ") + std::to_string(c.speaks_after_ms) + " ms after its " +
+                     (c.tls ? "handshake" : "connect") + ", threads " + c.threads);
+        std::vector<std::string> options = {"-ports", c.tls ? "0s" : "0", "-threads", c.threads, "-max_connections", "3"};
+        if (c.tls) options.insert(options.end(), {"-ssl_cert", certs.keyAndCertificateFile()});
+        TestHost host(options);
+        ASSERT_GT(host.port(), 0) << host.errors();
+        const Client::Transport transport = c.tls ? Client::Transport::Tls : Client::Transport::Plain;
+        const std::string half = c.tls ? std::string("\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03", 11)
+                                       : std::string("GET /echo HTTP/1.1\r\nUser-Ag");
+        const int listening = host.openSockets();
+        Client attacker(host.port());
+        attacker.send(half);
+        ASSERT_TRUE(host.waitForOpenSockets(listening + 1));
+        ASSERT_TRUE(host.waitForBytesTaken(attacker.localPort()));
+        Client body(host.port(), 30, transport);
+        body.send("POST /post HTTP/1.1\r\nContent-Length: 65536\r\n\r\n");
+        ASSERT_TRUE(host.waitForBytesTaken(body.localPort()));
+        Client late(host.port(), 30, transport);
+        ASSERT_TRUE(late.connected());
+        ASSERT_TRUE(host.waitForOpenSockets(listening + 3));
+        std::vector<std::unique_ptr<Client>> flood;
+        for (int i = 0; i < 2; ++i) {
+            flood.push_back(std::make_unique<Client>(host.port()));
+            flood.back()->send(half);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(c.speaks_after_ms)); // the client's own pace
+        late.send("GET /echo HTTP/1.1\r\nConnection: close\r\n\r\n");
+        EXPECT_EQ("HTTP/1.1 200 OK", statusLine(late.readReply())) << host.errors();
+        EXPECT_TRUE(attacker.closedByServer()) << host.errors();
+    }
 }
 
 // A body that drips, or a reply that is not read, renews no deadline: each
@@ -793,6 +838,33 @@ TEST(Connection, ReaderAboveTheLeastRateIsNeverCutAndOneBelowItEnds)
                 EXPECT_NE(std::string::npos, o.errors.find("connection closed: taking its reply was ")) << o.errors;
             }
         }
+    }
+}
+
+// A reader banks time at the least rate for what it has taken, enough to
+// reach its kernel's next lump of acknowledgements when it reads steadily;
+// but whatever it took, one that stops reading may be closed for a new
+// client within a minute: its last bytes are counted once its buffers have
+// filled, and it then falls the grace behind.
+TEST(Connection, ReaderBanksAtMostAMinuteWhateverItTook)
+{
+    const struct {
+        const char* name;
+        big_int_t taken;
+        std::int64_t kept_ms;
+        std::int64_t bank_ms;
+    } cases[] = {
+        {"a first few KiB", 8192, 100, kPaceCreditMs},
+        {"a first filling of 128 KiB", 128 * 1024, kReplyFillMs, 8000},
+        {"16 KiB/s for 10 s", 16 * 1024 * 10, 10000, 40000},
+        {"1 MB at 50 KiB/s", 1000000, 20000, 55000},
+        {"20 MB at 1 MB/s", 20000000, 20000, 55000},
+        {"32 MiB in 1.2 s", 32 << 20, 1200, 55000},
+        {"an hour at 16 KiB/s", 16 * 1024 * 3600, 3600 * 1000, 55000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.bank_ms, reply_bank_ms(c.taken, c.kept_ms));
     }
 }
 
