@@ -16,7 +16,9 @@ all in, a legitimate client makes a request on a new connection every 2 s
 for 150 s, each with 10 s to be answered, and the share of them answered
 200 is printed, with their median and slowest time. PROBE_DELAY (seconds,
 default 0) makes each legitimate client speak that long after its connect
-(over TLS after its handshake), as a browser on a slow link does. One not
+(over TLS after its handshake), as a browser on a slow link does, and
+watches the connection meanwhile, so that a close or reset is timed when it
+comes. One not
 answered in its 10 s waits on, up to 30 s, to see whether and when the
 server lets it go: for each lost one the time it came and the time it was
 lost (both from the start of the probing), how ("reset", "closed", "no
@@ -405,10 +407,23 @@ async def probe(server, began, delay):
             asyncio.open_connection(HOST, server.port, ssl=client_context() if server.tls else None),
             timeout=PROBE_WAIT)
         try:
-            await asyncio.sleep(delay)
-            writer.write(request)
-            await writer.drain()
-            line = await asyncio.wait_for(reader.readline(), timeout=max(0.1, deadline - time.monotonic()))
+            # Watches the connection while it keeps silent: a server that lets
+            # it go then is seen at once.
+            spoke_first = None
+            if delay > 0:
+                try:
+                    spoke_first = await asyncio.wait_for(reader.read(1), timeout=delay)
+                except asyncio.TimeoutError:
+                    pass
+            if spoke_first is None:
+                writer.write(request)
+                await writer.drain()
+                line = await asyncio.wait_for(reader.readline(), timeout=max(0.1, deadline - time.monotonic()))
+            elif spoke_first:
+                line = spoke_first + await asyncio.wait_for(reader.readline(),
+                                                            timeout=max(0.1, deadline - time.monotonic()))
+            else:
+                line = b""
         finally:
             writer.close()
         result.outcome = line.split()[1].decode(errors="replace") if len(line.split()) > 1 else "closed"
