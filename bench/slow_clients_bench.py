@@ -14,7 +14,18 @@ with a Content-Length of 1,000,000 and then drips the body a byte every
 byte of it every 10 s; "hello" only drips a TLS client hello. Once they are
 all in, a legitimate client makes a request on a new connection every 2 s
 for 150 s, each with 10 s to be answered, and the share of them answered
-200 is printed, with their median and slowest time. With UPLOAD=1 a 1 MiB
+200 is printed, with their median and slowest time. PROBE_DELAY (seconds,
+default 0) makes each legitimate client speak that long after its connect
+(over TLS after its handshake), as a browser on a slow link does, and
+watches the connection meanwhile, so that a close or reset is timed when it
+comes. One not
+answered in its 10 s waits on, up to 30 s, to see whether and when the
+server lets it go: for each lost one the time it came and the time it was
+lost (both from the start of the probing), how ("reset", "closed", "no
+answer", a late status), and whether the server let it go before it had
+waited 21 s, the full wait of a client past the cap; then how many were.
+The slow clients run in a process of their own, so that their work does not
+delay the legitimate clients' steps. With UPLOAD=1 a 1 MiB
 body is also posted (the test host's /post, the front end's /) at 64 KiB/s once the slow
 clients are in, and its outcome printed. THREADS sets the test host's
 "threads".
@@ -22,8 +33,18 @@ clients are in, and its outcome printed. THREADS sets the test host's
 FLOOD=1 makes the slow clients an attacker's flood instead: each opens,
 sends its opening at once and then nothing (a body: the head and 8 KiB;
 a hello: the first 11 bytes of a client hello; a reader: its request, and
-it reads a byte every 10 s), and opens again the moment the server closes
-it. SOURCES=spread opens the slow clients from addresses spread over
+it reads a byte every 10 s; a head: the first 400 bytes of one), and opens
+again the moment the server closes it. SLOW_KIND=mixed (with FLOOD=1 only)
+gives the slots in turn: a body, an "idle-reader" (asks for a large reply
+and never reads), a head, a half hello (over HTTP, which refuses those bytes
+at once, a "silent" one that opens and says nothing), a "late-body" (the
+head, then the body's first byte 1.5-1.9 s later), a "late-head" (the
+head's first byte 1.5-1.9 s after the connect or handshake), a "trickle"
+head (a byte every 1-1.9 s) and a "fast-reader" (asks for a reply larger
+than it will take, reads as fast as it can for 20-30 s, then reads nothing
+more); each of these names is also a SLOW_KIND of its own with FLOOD=1. On
+the front end, which has no large reply, the readers ask for its style
+sheet. SOURCES=spread opens the slow clients from addresses spread over
 127.0.0.2-127.0.0.254 instead of all from 127.0.0.1 (the legitimate
 clients stay on 127.0.0.1).
 
@@ -33,7 +54,7 @@ them go, and prints the host's resident memory after every wave (ten
 waves). With HOST_ERRORS naming a file, the host's standard error goes
 there (a leak checker's report, for a host built with -DKW_SANITIZE=ON).
 
-Traffic goes only to 127.0.0.1; every loop is bounded in count and time,
+Traffic goes only to 127.0.0.0/8; every loop is bounded in count and time,
 the servers are stopped at the end (also on Ctrl-C) and end by themselves
 after ten minutes, which all the waves must fit in. Needs python3 and
 openssl. Not part of the test run: it measures.
@@ -42,14 +63,19 @@ Usage:
   bench/slow_clients_bench.py share HOST_PROGRAM SIDE...
   bench/slow_clients_bench.py waves KWHTTPD_TEST_HOST [WAVES]
 HOST_PROGRAM is tests/kwhttpd_test_host or tests/web_ui_test_host of a
-build (a name holding "web_ui" is run as the front end); SIDE is "http" or "tls". SLOW (default 1000), RUN_SECONDS (default 150)
-and PROBE_EVERY (default 2) change the run. Build the hosts in Release
-first, outside the clone, e.g.:
+build (a name holding "web_ui" is run as the front end); SIDE is "http" or
+"tls". SLOW (default 1000), RUN_SECONDS (default 150), PROBE_EVERY (default
+2) and PROBE_DELAY (default 0) change the run; e.g. the mixed flood at 4
+threads, spread, with probes that speak after 100 ms:
+  SLOW=1100 FLOOD=1 SLOW_KIND=mixed THREADS=4 SOURCES=spread PROBE_DELAY=0.1 \
+    UPLOAD=1 bench/slow_clients_bench.py share /tmp/kw-slow/tests/kwhttpd_test_host http
+Build the hosts in Release first, outside the clone, e.g.:
   cmake -S . -B /tmp/kw-slow -DCMAKE_BUILD_TYPE=Release -DKW_BUILD_BENCH=OFF
   cmake --build /tmp/kw-slow -j3 --target kwhttpd_test_host web_ui_test_host
 """
 
 import asyncio
+import multiprocessing
 import os
 import random
 import resource
@@ -68,6 +94,10 @@ HOST = "127.0.0.1"
 DRIP_SECONDS = 10
 REOPEN_PAUSE = 0.1
 PROBE_TIMEOUT = 10
+# A probe not answered in PROBE_TIMEOUT waits on to see whether and when the
+# server lets it go: a client past the cap may wait 21 s for a place.
+PROBE_WAIT = 30
+FULL_WAIT = 21
 SLOW_OPEN_TIMEOUT = 30
 # Long enough that no run of this script ends it at a byte every 10 s.
 SLOW_HEAD = b"GET /slow HTTP/1.1\r\nHost: 127.0.0.1\r\nUser-Agent: " + b"s" * 400
@@ -75,8 +105,20 @@ SLOW_HEAD = b"GET /slow HTTP/1.1\r\nHost: 127.0.0.1\r\nUser-Agent: " + b"s" * 40
 BODY_PATH = {"test host": b"/post", "front end": b"/"}
 SLOW_BODY_HEAD = b"POST %s HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1000000\r\n\r\n"
 SLOW_READER_HEAD = b"GET /big?n=67108864 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"
+# A reply a fast reader does not finish in its 30 s (the test host makes it as it goes).
+FAST_READER_HEAD = b"GET /big?n=1099511627776 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"
+# The front end has no large reply: its readers ask for its style sheet.
+FRONT_END_READER_HEAD = b"GET /css/style.css HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"
 FLOOD_BODY = 8 * 1024
 FLOOD_HELLO = 11
+LATE = (1.5, 1.9)          # seconds before a late body's or a late head's first byte
+TRICKLE = (1.0, 1.9)       # seconds between the bytes of a trickling head
+FAST_READING = (20, 30)    # seconds a fast reader reads before it stops
+# The flood's kinds that SLOW_KIND=mixed gives its slots in turn. Over HTTP,
+# which refuses a hello's bytes at once, the half hello's slot opens and says
+# nothing ("silent").
+MIXED_KINDS = ["body", "idle-reader", "head", "hello", "late-body", "late-head", "trickle", "fast-reader"]
+FLOOD_ONLY_KINDS = {"mixed", "idle-reader", "late-body", "late-head", "trickle", "fast-reader", "silent"}
 UPLOAD_SIZE = 1 << 20
 UPLOAD_RATE = 64 * 1024
 
@@ -108,11 +150,13 @@ class Server:
             argv = [program, "0"] + ([certificate] if tls else [])
             self.path = "/css/style.css"
             self.body_path = BODY_PATH["front end"]
+            self.reader_heads = (FRONT_END_READER_HEAD, FRONT_END_READER_HEAD)
         else:
             argv = [program, "-ports", "0s" if tls else "0"] + (["-ssl_cert", certificate] if tls else [])
             argv += ["-threads", os.environ.get("THREADS", "1")]
             self.path = "/echo"
             self.body_path = BODY_PATH["test host"]
+            self.reader_heads = (SLOW_READER_HEAD, FAST_READER_HEAD)
         errors_path = os.environ.get("HOST_ERRORS")
         errors = open(errors_path, "w") if errors_path else subprocess.DEVNULL
         self.process = subprocess.Popen(argv, stdout=subprocess.PIPE, stderr=errors,
@@ -163,9 +207,11 @@ def raise_descriptor_limit():
 class SlowClient:
     """One slow connection, opened again whenever the server closes it."""
 
-    def __init__(self, port, kind, hello, stop_at, body_path=BODY_PATH["test host"]):
+    def __init__(self, port, kind, hello, stop_at, body_path=BODY_PATH["test host"],
+                 reader_heads=(SLOW_READER_HEAD, FAST_READER_HEAD)):
         self.port, self.kind, self.hello, self.stop_at = port, kind, hello, stop_at
         self.body_path = body_path
+        self.reader_head, self.fast_reader_head = reader_heads
         self.connected = asyncio.Event()
         self.sock = None
         self.stopped = False
@@ -188,9 +234,10 @@ class SlowClient:
         return sock
 
     async def flood_connection(self):
-        """Opens, sends the opening at once, and waits for the server to let go."""
+        """Opens, sends the opening of its kind, and waits for the server to let go."""
         self.sock = sock = self.new_socket()
         writer = None
+        kind = self.kind[:-len("-tls")] if self.kind.endswith("-tls") else self.kind
         try:
             await asyncio.wait_for(asyncio.get_running_loop().sock_connect(sock, (HOST, self.port)),
                                    timeout=SLOW_OPEN_TIMEOUT)
@@ -200,14 +247,37 @@ class SlowClient:
                 timeout=SLOW_OPEN_TIMEOUT)
             self.opened += 1
             self.connected.set()
-            if self.kind == "hello":
+            if kind == "hello":
                 writer.write(self.hello[:FLOOD_HELLO])
-            elif self.kind.startswith("body"):
+            elif kind == "body":
                 writer.write(SLOW_BODY_HEAD % self.body_path + b"b" * FLOOD_BODY)
-            elif self.kind.startswith("reader"):
-                writer.write(SLOW_READER_HEAD)
+            elif kind == "late-body":
+                writer.write(SLOW_BODY_HEAD % self.body_path)
+                await writer.drain()
+                await asyncio.sleep(random.uniform(*LATE))
+                writer.write(b"b")
+            elif kind == "head":
+                writer.write(SLOW_HEAD)
+            elif kind == "late-head":
+                await asyncio.sleep(random.uniform(*LATE))
+                writer.write(SLOW_HEAD)
+            elif kind == "trickle":
+                for byte in range(len(SLOW_HEAD)):
+                    writer.write(SLOW_HEAD[byte:byte + 1])
+                    await writer.drain()
+                    if await self.closed_within(reader, random.uniform(*TRICKLE)):
+                        return
+            elif kind == "fast-reader":
+                writer.write(self.fast_reader_head)
+            elif kind.endswith("reader"):
+                writer.write(self.reader_head)
             await writer.drain()
-            take = 1 if self.kind.startswith("reader") else 65536
+            if kind == "fast-reader":
+                await self.read_fast(reader, random.uniform(*FAST_READING))
+            if kind in ("idle-reader", "fast-reader"):
+                await self.stop_reading(writer)
+                return
+            take = 1 if kind == "reader" else 65536
             while not await self.closed_within(reader, DRIP_SECONDS, take):
                 pass
         finally:
@@ -215,6 +285,24 @@ class SlowClient:
                 writer.transport.abort()
             else:
                 sock.close()
+
+    async def read_fast(self, reader, seconds):
+        """Reads all it is sent for `seconds` or until the reply ends."""
+        until = min(time.monotonic() + seconds, self.stop_at)
+        while time.monotonic() < until:
+            try:
+                data = await asyncio.wait_for(reader.read(1 << 20), timeout=until - time.monotonic())
+            except asyncio.TimeoutError:
+                return
+            if not data:
+                return
+
+    async def stop_reading(self, writer):
+        """Reads nothing more, and waits until the server resets or closes the
+        connection (its socket tells; the stream would not)."""
+        writer.transport.pause_reading()
+        while time.monotonic() < self.stop_at and not self.let_go():
+            await asyncio.sleep(min(1.0, max(0.0, self.stop_at - time.monotonic())))
 
     async def connection(self):
         # The socket is this client's own, so that close() can end it at
@@ -288,28 +376,74 @@ class SlowClient:
                 pass
 
 
-async def probe(server):
-    """One legitimate request on a new connection: seconds taken, or None."""
-    start = time.monotonic()
+class Probe:
+    """What became of one legitimate request: when it came (seconds after the
+    probing began), when it ended, and how."""
+
+    def __init__(self, came):
+        self.came, self.ended, self.outcome = came, None, None
+
+    def answered(self):
+        return self.outcome == "200" and self.ended - self.came <= PROBE_TIMEOUT
+
+    def let_go_early(self):
+        """Reset or closed by the server before it had waited its full time."""
+        return self.outcome in ("reset", "closed") and self.ended - self.came < FULL_WAIT
+
+    def lost_line(self):
+        return "came at %.1f s, %s at %.1f s after %.1f s%s" % (
+            self.came, self.outcome, self.ended, self.ended - self.came,
+            ", before its full wait" if self.let_go_early() else "")
+
+
+async def probe(server, began, delay):
+    """One legitimate request on a new connection that speaks `delay` seconds
+    after its connect (after its handshake over TLS)."""
+    result = Probe(time.monotonic() - began)
     request = ("GET %s HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n" % server.path).encode()
+    deadline = began + result.came + PROBE_WAIT
     try:
         reader, writer = await asyncio.wait_for(
             asyncio.open_connection(HOST, server.port, ssl=client_context() if server.tls else None),
-            timeout=PROBE_TIMEOUT)
+            timeout=PROBE_WAIT)
         try:
-            writer.write(request)
-            await writer.drain()
-            left = PROBE_TIMEOUT - (time.monotonic() - start)
-            line = await asyncio.wait_for(reader.readline(), timeout=max(0.1, left))
+            # Watches the connection while it keeps silent: a server that lets
+            # it go then is seen at once.
+            spoke_first = None
+            if delay > 0:
+                try:
+                    spoke_first = await asyncio.wait_for(reader.read(1), timeout=delay)
+                except asyncio.TimeoutError:
+                    pass
+            if spoke_first is None:
+                writer.write(request)
+                await writer.drain()
+                line = await asyncio.wait_for(reader.readline(), timeout=max(0.1, deadline - time.monotonic()))
+            elif spoke_first:
+                line = spoke_first + await asyncio.wait_for(reader.readline(),
+                                                            timeout=max(0.1, deadline - time.monotonic()))
+            else:
+                line = b""
         finally:
             writer.close()
-    except (OSError, ssl.SSLError, asyncio.TimeoutError, asyncio.IncompleteReadError):
-        return None
-    return time.monotonic() - start if line.startswith(b"HTTP/1.1 200") else None
+        result.outcome = line.split()[1].decode(errors="replace") if len(line.split()) > 1 else "closed"
+    except asyncio.TimeoutError:
+        result.outcome = "no answer"
+    except (ConnectionResetError, BrokenPipeError, asyncio.IncompleteReadError):
+        result.outcome = "reset"
+    except (ssl.SSLEOFError, ssl.SSLZeroReturnError):
+        result.outcome = "closed"
+    except (OSError, ssl.SSLError) as e:
+        result.outcome = type(e).__name__
+    result.ended = time.monotonic() - began
+    return result
 
 
 def slow_kinds(tls, count):
     kind = os.environ.get("SLOW_KIND", "head")
+    if kind == "mixed":
+        kinds = (MIXED_KINDS[i % len(MIXED_KINDS)] for i in range(count))
+        return [("hello" if tls else "silent") if k == "hello" else k + ("-tls" if tls else "") for k in kinds]
     if kind == "hello":
         return ["hello"] * count
     if kind != "head":
@@ -332,7 +466,7 @@ async def upload(server):
             chunk = UPLOAD_RATE // 10
             for sent in range(0, UPLOAD_SIZE, chunk):
                 writer.write(b"u" * min(chunk, UPLOAD_SIZE - sent))
-                await writer.drain()
+                await asyncio.wait_for(writer.drain(), timeout=PROBE_WAIT)
                 await asyncio.sleep(max(0.0, start + (sent + chunk) / UPLOAD_RATE - time.monotonic()))
             line = await asyncio.wait_for(reader.readline(), timeout=PROBE_TIMEOUT)
         finally:
@@ -342,10 +476,12 @@ async def upload(server):
     return "%s after %.1f s" % (line.decode(errors="replace").strip() or "closed", time.monotonic() - start)
 
 
-async def share_run(server, slow, seconds, every):
+async def flood_run(server, slow, stop_at, control):
+    """The slow clients, until the parent says stop (or `stop_at`): tells it
+    how many got in, and at the end how many connections were opened again."""
     hello = client_hello()
-    stop_at = time.monotonic() + seconds + 60
-    clients = [SlowClient(server.port, kind, hello, stop_at, server.body_path) for kind in slow_kinds(server.tls, slow)]
+    clients = [SlowClient(server.port, kind, hello, stop_at, server.body_path, server.reader_heads)
+               for kind in slow_kinds(server.tls, slow)]
     tasks = []
     for i, client in enumerate(clients):
         tasks.append(asyncio.ensure_future(client.run()))
@@ -353,46 +489,87 @@ async def share_run(server, slow, seconds, every):
             await asyncio.sleep(0.05)
     await asyncio.wait([asyncio.ensure_future(c.connected.wait()) for c in clients], timeout=60)
     held = sum(1 for c in clients if c.connected.is_set())
-    start = time.monotonic()
-    probes = []
-    uploaded = asyncio.ensure_future(upload(server)) if os.environ.get("UPLOAD") == "1" else None
-    for n in range(int(seconds / every)):
-        probes.append(asyncio.ensure_future(probe(server)))
-        await asyncio.sleep(max(0.0, start + (n + 1) * every - time.monotonic()))
-    times = await asyncio.gather(*probes)
-    if uploaded is not None:
-        print("1 MiB upload at 64 KiB/s: " + await uploaded, flush=True)
+    control.send(held)
+    while not control.poll() and time.monotonic() < stop_at:
+        await asyncio.sleep(0.2)
     reopened = sum(c.opened for c in clients) - held
     for client in clients:
         client.close()
     for task in tasks:
         task.cancel()
     await asyncio.gather(*tasks, return_exceptions=True)
-    return held, reopened, times
+    control.send(reopened)
+
+
+def flood_process(server, slow, stop_at, control):
+    asyncio.run(flood_run(server, slow, stop_at, control))
+
+
+async def probe_run(server, seconds, every, delay):
+    began = time.monotonic()
+    probes = []
+    uploaded = asyncio.ensure_future(upload(server)) if os.environ.get("UPLOAD") == "1" else None
+    for n in range(int(seconds / every)):
+        probes.append(asyncio.ensure_future(probe(server, began, delay)))
+        await asyncio.sleep(max(0.0, began + (n + 1) * every - time.monotonic()))
+    results = await asyncio.gather(*probes)
+    if uploaded is not None:
+        print("1 MiB upload at 64 KiB/s: " + await uploaded, flush=True)
+    return results
+
+
+def share_run(server, slow, seconds, every, delay):
+    """The slow clients in a process of their own, so that their work does not
+    delay the probes' own steps; the probes and the upload here."""
+    stop_at = time.monotonic() + seconds + PROBE_WAIT + 60
+    processes = multiprocessing.get_context("fork")
+    control, child_end = processes.Pipe()
+    flood = processes.Process(target=flood_process, args=(server, slow, stop_at, child_end), daemon=True)
+    flood.start()
+    try:
+        held = control.recv() if control.poll(90) else 0
+        results = asyncio.run(probe_run(server, seconds, every, delay))
+        control.send("stop")
+        reopened = control.recv() if control.poll(60) else -1
+    finally:
+        flood.join(10)
+        if flood.is_alive():
+            flood.terminate()
+            flood.join()
+    return held, reopened, results
 
 
 def share(program, sides):
     slow = int(os.environ.get("SLOW", "1000"))
     seconds = float(os.environ.get("RUN_SECONDS", "150"))
     every = float(os.environ.get("PROBE_EVERY", "2"))
+    delay = float(os.environ.get("PROBE_DELAY", "0"))
+    kind = os.environ.get("SLOW_KIND", "head")
+    if kind in FLOOD_ONLY_KINDS and os.environ.get("FLOOD") != "1":
+        sys.exit("SLOW_KIND=%s needs FLOOD=1" % kind)
     raise_descriptor_limit()
     with tempfile.TemporaryDirectory(prefix="kw-slow-") as work:
         certificate = make_certificate(work)
         for side in sides:
             server = Server(program, side == "tls", certificate)
             try:
-                held, reopened, times = asyncio.run(share_run(server, slow, seconds, every))
+                held, reopened, results = share_run(server, slow, seconds, every, delay)
             finally:
                 server.stop()
-            answered = [t for t in times if t is not None]
-            line = "%s %s, %s%s%s, threads %s: %d of %d answered (%.0f %%)" % (
-                os.path.basename(program), side, os.environ.get("SLOW_KIND", "head"),
-                " flood" if os.environ.get("FLOOD") == "1" else "",
+            answered = [r.ended - r.came for r in results if r.answered()]
+            line = "%s %s, %s%s%s, threads %s, probes speak after %g s: %d of %d answered (%.0f %%)" % (
+                os.path.basename(program), side, kind, " flood" if os.environ.get("FLOOD") == "1" else "",
                 " spread" if os.environ.get("SOURCES") == "spread" else "", os.environ.get("THREADS", "1"),
-                len(answered), len(times), 100.0 * len(answered) / len(times))
+                delay, len(answered), len(results), 100.0 * len(answered) / len(results))
             if answered:
                 line += ", median %.3f s, slowest %.3f s" % (statistics.median(answered), max(answered))
             print(line + "; %d slow clients held, %d reopened" % (held, reopened), flush=True)
+            lost = [r for r in results if not r.answered()]
+            for r in lost:
+                print("  lost probe: " + r.lost_line(), flush=True)
+            early = sum(1 for r in lost if r.let_go_early())
+            print("  %d of %d lost probes let go before they had waited %d s" % (early, len(lost), FULL_WAIT),
+                  flush=True)
 
 
 async def wave(server, count, hello):

@@ -292,12 +292,32 @@ void do_cgi(kwhttpd_conn* conn, int sock, pid_t pid)
         shutdown(sock, SHUT_WR);
 }
 
+// Why the file at `path` is not run; null when it may be. Whoever may
+// upload writes a file marked so: its content is theirs under any name, mode
+// or interpreter, and the mark stays with the file when it is renamed or
+// written into. Where the mark cannot be read (nor the file opened to read
+// it), an upload cannot be told from the operator's own program.
+const char* refusal_to_run(const kwhttpd_conn* conn, const std::string& path)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const UploadMark mark = fd >= 0 ? read_upload_mark(conn->ctx, fd) : UploadMark::unreadable;
+    if (fd >= 0) close(fd);
+    if (mark == UploadMark::present) return "it was written through PUT";
+    if (mark == UploadMark::unreadable) return "its upload mark cannot be read";
+    return nullptr;
+}
+
 } // namespace
 
 void start_cgi(kwhttpd_conn* conn, const std::string& path)
 {
     if (conn->method != METHOD_GET && conn->method != METHOD_POST) {
         send_server_error(conn, 501, "Bad method ");
+        return;
+    }
+    if (const char* why = refusal_to_run(conn, path)) {
+        cry(conn, "%s: not run: %s", path.c_str(), why);
+        send_server_error(conn, 403, "Forbidden");
         return;
     }
     auto env = std::make_unique<CgiEnvironment>();

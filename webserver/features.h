@@ -30,10 +30,11 @@ std::string digest_nonce(std::time_t issued);
 
 // uploads.cpp: "PUT" and "DELETE".
 void serve_upload(kwhttpd_conn* conn);
-// The mark of a file written through "PUT", which keeps an include page, and
-// every file it includes, from running commands, from including programs and
-// from naming files outside the root. Where the file system keeps no marks it
-// cannot be read, and such a page is held to the same.
+// The mark of a file written through "PUT", which keeps the file from
+// running as a program, and an include page, and every file it includes,
+// from running commands, from including programs and from naming files
+// outside the root. Where the file system keeps no marks it cannot be read,
+// and such a file is held to the same.
 enum class UploadMark { absent, present, unreadable };
 UploadMark read_upload_mark(const kwhttpd_ctx* ctx, int fd);
 

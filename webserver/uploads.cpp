@@ -189,10 +189,11 @@ void serve_put(kwhttpd_conn* conn)
         send_server_error(conn, 500, "PUT Error");
         return;
     }
-    // The mark keeps an uploaded page from running commands (include pages).
-    // A file system that keeps no marks gets the upload all the same: no
-    // mark can be read there, which refuses the commands too. Where an
-    // unmarked page would look like the operator's own, the upload fails.
+    // The mark keeps an uploaded file from running as a program and an
+    // uploaded page from running commands (include pages). A file system
+    // that keeps no marks gets the upload all the same: no mark can be read
+    // there, which refuses both too. Where an unmarked file would look like
+    // the operator's own, the upload fails.
     if (conn->ctx->upload_mark.set(upload->fd, kUploadMark, "PUT", 3, 0) != 0) {
         const int set_error = errno;
         if (read_upload_mark(conn->ctx, upload->fd) == UploadMark::absent) {
@@ -200,7 +201,8 @@ void serve_put(kwhttpd_conn* conn)
             send_server_error(conn, 500, "PUT Error");
             return;
         }
-        cry(conn, "PUT %s: the upload is not marked (%s): include pages whose mark cannot be read run no command",
+        cry(conn, "PUT %s: the upload is not marked (%s): files whose mark cannot be read run as no program and no "
+            "include page's command",
             conn->path.c_str(), std::strerror(set_error));
     }
     loc.flags |= FLAG_W | FLAG_NO_WAIT;

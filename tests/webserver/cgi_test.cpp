@@ -14,6 +14,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -44,6 +45,10 @@ protected:
         script("post.cgi", "printf 'Content-Type: text/plain\\r\\n\\r\\n'; cat");
         script("length.cgi", "printf 'Content-Length: 5\\r\\n\\r\\nhello and more'");
         script("never.cgi", "echo $$ > never.pid; exec sleep 1000");
+        // Carries the mark of a file written through PUT.
+        script("marked.cgi", "touch marked-ran; printf 'Status: 404\\r\\n\\r\\n'");
+        ASSERT_EQ(0, setxattr((root + "/cgi/marked.cgi").c_str(), "user.kwhttpd.upload", "PUT", 3, 0))
+            << std::strerror(errno);
     }
     void script(const std::string& name, const std::string& body_text)
     {
@@ -83,6 +88,7 @@ TEST_F(Cgi, ProgramHeadsSetTheStatus)
         {"GET", "/cgi/badhead.cgi", "HTTP/1.1 500 Bad headers sent", "Error: 500\r\n"},
         {"HEAD", "/cgi/env.cgi", "HTTP/1.1 501 Bad method ", "Error: 501\r\n"},
         {"PUT", "/cgi/env.cgi", "HTTP/1.1 401 Unauthorized", "Error: 401\r\n"},
+        {"GET", "/cgi/marked.cgi", "HTTP/1.1 403 Forbidden", "Error: 403\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.method) + " " + c.uri);
@@ -92,6 +98,9 @@ TEST_F(Cgi, ProgramHeadsSetTheStatus)
         EXPECT_NE(std::string::npos, reply.find(c.in_reply)) << reply;
     }
     EXPECT_NE(std::string::npos, host.errors().find("CGI script sent invalid headers: [Bad")) << host.errors();
+    EXPECT_NE(std::string::npos, host.errors().find("/cgi/marked.cgi: not run: it was written through PUT"))
+        << host.errors();
+    EXPECT_NE(0, access((root + "/cgi/marked-ran").c_str(), F_OK));
     // A program's Content-Length ends the reply, and the connection may stay.
     Client client(host.port());
     client.send("GET /cgi/length.cgi HTTP/1.1\r\n\r\nGET /cgi/length.cgi HTTP/1.1\r\nConnection: close\r\n\r\n");

@@ -255,21 +255,27 @@ TEST_F(Uploads, OverTls)
 }
 
 // A file system that keeps no marks (vfat, NFS without them): the upload is
-// kept, and no include page of that root runs a command, the operator's own
-// included. Where only setting the mark fails, an unmarked upload would look
-// like the operator's own page: that upload still fails.
+// kept, and no include page of that root runs a command and no program runs,
+// the operator's own included. Where only setting the mark fails, an
+// unmarked upload would look like the operator's own page: that upload
+// still fails.
 TEST_F(Uploads, FileSystemWithoutMarks)
 {
     const std::string uploaded = "x<!--#exec \"echo ran\" -->y";
     writeFileWithDirectories(root + "/own.shtml", "<!--#exec \"echo own\" -->|");
+    writeFileWithDirectories(root + "/own.cgi", "#!/bin/sh\nprintf 'Content-Type: text/plain\\r\\n\\r\\nown\\n'\n");
+    chmod((root + "/own.cgi").c_str(), 0755);
     const struct {
         const char* name;
         kwhttpd_mark_calls calls;
         const char* status;
-        const char* own_page; // the operator's page after the upload
+        const char* own_page;    // the operator's page after the upload
+        const char* own_program; // the status of the operator's program
     } cases[] = {
-        {"no marks at all", {markNotSupported, readNotSupported}, "HTTP/1.1 201 Created", "|"},
-        {"marks that cannot be set", {markDenied, readNoMark}, "HTTP/1.1 500 PUT Error", "own\n|"},
+        {"no marks at all", {markNotSupported, readNotSupported}, "HTTP/1.1 201 Created", "|",
+         "HTTP/1.1 403 Forbidden"},
+        {"marks that cannot be set", {markDenied, readNoMark}, "HTTP/1.1 500 PUT Error", "own\n|",
+         "HTTP/1.1 200 OK"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -288,7 +294,81 @@ TEST_F(Uploads, FileSystemWithoutMarks)
             EXPECT_EQ("xy", body(server.serve("GET /up.shtml HTTP/1.1\r\n\r\n")));
         }
         EXPECT_EQ(c.own_page, body(server.serve("GET /own.shtml HTTP/1.1\r\n\r\n")));
-        EXPECT_EQ("lnk\nold.txt\nout\nown.shtml\n" + std::string(kept ? "up.shtml\n" : ""),
+        EXPECT_EQ(c.own_program, statusLine(server.serve("GET /own.cgi HTTP/1.1\r\n\r\n")));
+        EXPECT_EQ("lnk\nold.txt\nout\nown.cgi\nown.shtml\n" + std::string(kept ? "up.shtml\n" : ""),
                   commandOutput("ls -A " + root));
+    }
+}
+
+// A file written through PUT never runs as a program, whatever runs it,
+// under any name it comes to have and with any mode: its content is the
+// uploader's. Only a file the operator makes anew runs; one the operator
+// writes into keeps the mark, as the file's other attributes stay.
+TEST_F(Uploads, UploadedProgramNeverRuns)
+{
+    const std::string evil = "#!/bin/sh\ntouch ran-here\nprintf 'Content-Type: text/plain\\r\\n\\r\\nEVIL-RAN-0\\n'\n";
+    const std::string own = "#!/bin/sh\nprintf 'Content-Type: text/plain\\r\\n\\r\\nown\\n'\n";
+    const struct {
+        const char* name;
+        std::vector<std::string> options;
+        mode_t mode; // the operator's mode on every program file
+    } hosts[] = {
+        {"run by an interpreter", {"-cgi_interp", "/bin/sh"}, 0644},
+        {"run by another interpreter", {"-cgi_interp", "/bin/bash"}, 0644},
+        {"run by its own first line", {}, 0755},
+    };
+    for (const auto& h : hosts) {
+        SCOPED_TRACE(h.name);
+        std::vector<std::string> options = {"-ports", "0", "-root", root, "-auth_realm", "R", "-auth_PUT", passwords};
+        options.insert(options.end(), h.options.begin(), h.options.end());
+        const std::string up = root + "/up";
+        TestHost host(options);
+        ASSERT_GT(host.port(), 0) << host.errors();
+        for (const char* name : {"evil.cgi", "evil.txt", "replaced.cgi", "written-into.cgi"}) {
+            unlink((up + "/" + name).c_str());
+            EXPECT_EQ("HTTP/1.1 201 Created", statusLine(put(host, std::string("/up/") + name, evil))) << name;
+        }
+        // What the operator does with the uploads: renames one to a program's
+        // name, replaces one with a new file, writes into another.
+        ASSERT_EQ(0, rename((up + "/evil.txt").c_str(), (up + "/renamed.cgi").c_str()));
+        writeFileWithDirectories(up + "/new.tmp", own);
+        ASSERT_EQ(0, rename((up + "/new.tmp").c_str(), (up + "/replaced.cgi").c_str()));
+        std::ofstream(up + "/written-into.cgi", std::ios::trunc) << own;
+        writeFileWithDirectories(root + "/own.cgi", own);
+        for (const char* name : {"up/evil.cgi", "up/renamed.cgi", "up/replaced.cgi", "up/written-into.cgi", "own.cgi"})
+            chmod((root + "/" + name).c_str(), h.mode);
+        const struct {
+            const char* method;
+            const char* uri;
+            const char* status;
+            const char* served;
+        } cases[] = {
+            {"GET", "/up/evil.cgi", "HTTP/1.1 403 Forbidden", "Error: 403\r\n"},
+            {"POST", "/up/evil.cgi", "HTTP/1.1 403 Forbidden", "Error: 403\r\n"},
+            {"GET", "/up/evil.cgi/info?q=1", "HTTP/1.1 403 Forbidden", "Error: 403\r\n"},
+            {"GET", "/up/renamed.cgi", "HTTP/1.1 403 Forbidden", "Error: 403\r\n"},
+            {"GET", "/up/written-into.cgi", "HTTP/1.1 403 Forbidden", "Error: 403\r\n"},
+            {"GET", "/up/replaced.cgi", "HTTP/1.1 200 OK", "own\n"},
+            {"GET", "/own.cgi", "HTTP/1.1 200 OK", "own\n"},
+        };
+        int refused = 0;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.method) + " " + c.uri);
+            const bool post = c.method == std::string("POST");
+            const std::string reply =
+                send(host, c.method, c.uri, post ? "Content-Length: 4\r\n" : "", post ? "data" : "", nullptr);
+            EXPECT_EQ(c.status, statusLine(reply)) << reply;
+            EXPECT_EQ(c.served, body(reply));
+            refused += std::string(c.status) == "HTTP/1.1 403 Forbidden";
+        }
+        EXPECT_FALSE(exists(up + "/ran-here"));
+        // One line for each refusal, which says why.
+        const std::string errors = host.errors();
+        std::size_t lines = 0;
+        for (std::size_t at = errors.find("not run: it was written through PUT"); at != std::string::npos;
+             at = errors.find("not run: it was written through PUT", at + 1))
+            ++lines;
+        EXPECT_EQ(static_cast<std::size_t>(refused), lines) << errors;
+        EXPECT_NE(std::string::npos, errors.find(up + "/renamed.cgi: not run: it was written through PUT")) << errors;
     }
 }
