@@ -256,7 +256,7 @@ TEST_F(Uploads, OverTls)
 
 // A file system that keeps no marks (vfat, NFS without them): the upload is
 // kept, and no include page of that root runs a command and no program runs,
-// the operator's own included. Where only setting the mark fails, an
+// the operator's own included, while the server takes uploads. Where only setting the mark fails, an
 // unmarked upload would look like the operator's own page: that upload
 // still fails.
 TEST_F(Uploads, FileSystemWithoutMarks)
@@ -298,6 +298,11 @@ TEST_F(Uploads, FileSystemWithoutMarks)
         EXPECT_EQ("lnk\nold.txt\nout\nown.cgi\nown.shtml\n" + std::string(kept ? "up.shtml\n" : ""),
                   commandOutput("ls -A " + root));
     }
+    // A server that takes no uploads wrote none of the files: the operator's
+    // program runs where no mark can be read.
+    ServerContext server({"-root", root});
+    server.get()->upload_mark = {markNotSupported, readNotSupported};
+    EXPECT_EQ("HTTP/1.1 200 OK", statusLine(server.serve("GET /own.cgi HTTP/1.1\r\n\r\n")));
 }
 
 // A file written through PUT never runs as a program, whatever runs it,
