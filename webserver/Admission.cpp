@@ -2,7 +2,10 @@
 
 #include "webserver/kwhttpd_internal.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/eventfd.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,17 +14,42 @@
 
 namespace {
 
-// A worker handed a client to make room for, until it has taken it in and
-// offered again, or one it holds: it is handed no other meanwhile, for the
-// place it makes is that client's.
-constexpr std::int64_t kAwaited = Admission::kNever - 1;
-
 // How many connections whose bytes wait unread one choice passes over
 // before it gives up: each costs a walk of the worker's connections.
 constexpr int kMostPassedOver = 8;
 
-// How often a worker that holds a client looks for a place freed elsewhere.
-constexpr std::int64_t kHeldRetryMs = 100;
+// How long a worker asked to make room has to answer before the accepting
+// thread asks the next offer as well: a worker answers within its cycle,
+// unless a handler keeps it busy.
+constexpr std::int64_t kAnswerMs = 100;
+
+// How often the accepting thread reads the listening queues while clients
+// wait in them: the most by which it may take a client to have come later
+// than it did.
+constexpr std::int64_t kQueueLookMs = 250;
+
+// The clients in the listening queue of `sock`: accepted by the kernel, not
+// yet by the server. The kernel tells it, for a listening socket, in the
+// field that otherwise counts unacknowledged segments. 1 when it does not
+// tell, so that the queue is looked at again.
+std::int64_t queue_length(int sock)
+{
+    tcp_info info{};
+    socklen_t len = sizeof info;
+    if (getsockopt(sock, IPPROTO_TCP, TCP_INFO, &info, &len) != 0) return 1;
+    return info.tcpi_unacked;
+}
+
+// Reads the listening queue: the clients that came since it was last read
+// had come by `now`. The count of those waiting in it.
+std::int64_t look(Admission::Queue& queue, int sock, std::int64_t now)
+{
+    const std::int64_t waiting = queue_length(sock);
+    while (!queue.came.empty() && queue.came.front().count <= queue.taken) queue.came.pop_front();
+    const std::int64_t known = queue.came.empty() ? queue.taken : queue.came.back().count;
+    if (queue.taken + waiting > known) queue.came.push_back({now, queue.taken + waiting});
+    return waiting;
+}
 
 } // namespace
 
@@ -41,34 +69,61 @@ bool Admission::cap_reached() const
     return taken_ >= settings_.max_connections.load(std::memory_order_relaxed);
 }
 
-Admission::Turn Admission::next_turn(const kwhttpd_ctx* ctx, std::int64_t now, std::int64_t* wake_at_ms)
+Admission::Turn Admission::next_turn(kwhttpd_ctx* ctx, std::int64_t now, std::int64_t* wake_at_ms,
+                                     kwhttpd_listener** first)
 {
-    if (!cap_reached()) {
-        waiting_since_ms_ = 0;
-        return Turn::TakeIn;
-    }
+    *first = nullptr;
+    if (!cap_reached()) return Turn::TakeIn;
     // Said before the offers are read, so that an offer or a free place that
     // comes meanwhile wakes this thread (see wake).
-    wait_until_ms_ = kNever;
+    wake_for_offers_before_ms_ = kNever;
     waiting_ = true;
+    // The earliest offer of a worker not asked to make room, and the asks
+    // still awaited: a worker busy past kAnswerMs is passed over, its offer
+    // left unread until it has answered.
     std::int64_t earliest = kNever;
+    std::int64_t next_overdue = kNever;
+    std::int64_t awaited = 0;
     for (const auto& w : ctx->workers) {
-        const std::int64_t from = w->offer.closable_from_ms.load();
-        if (from != kAwaited) earliest = std::min(earliest, from);
+        const std::int64_t asked_at = w->offer.asked_at_ms.load();
+        if (asked_at == 0) {
+            earliest = std::min(earliest, w->offer.closable_from_ms.load());
+        } else if (now < asked_at + kAnswerMs) {
+            ++awaited;
+            next_overdue = std::min(next_overdue, asked_at + kAnswerMs);
+        }
     }
-    if (earliest <= now || !cap_reached()) {
+    if (!cap_reached()) {
         waiting_ = false;
-        waiting_since_ms_ = 0;
-        return cap_reached() ? Turn::MakeRoom : Turn::TakeIn;
+        return Turn::TakeIn;
     }
-    if (waiting_since_ms_ == 0) waiting_since_ms_ = now;
-    const std::int64_t waited_enough = waiting_since_ms_ + kPlaceWaitMs;
+    std::int64_t waiting = 0;
+    for (kwhttpd_listener& l : ctx->listeners) {
+        const std::int64_t in_queue = look(l.queue, l.sock, now);
+        waiting += in_queue;
+        if (in_queue > 0 && (*first == nullptr || l.queue.came.front().by_ms < (*first)->queue.came.front().by_ms))
+            *first = &l;
+    }
+    if (*first == nullptr) {
+        waiting_ = false;
+        return Turn::Watch;
+    }
+    // No more places are asked for than clients wait.
+    const bool offers_help = awaited < waiting;
+    if (offers_help && earliest <= now) {
+        waiting_ = false;
+        return Turn::MakeRoom;
+    }
+    const std::int64_t waited_enough = (*first)->queue.came.front().by_ms + kPlaceWaitMs;
     if (now >= waited_enough) {
         waiting_ = false;
         return Turn::TurnAway;
     }
-    *wake_at_ms = std::min(earliest, waited_enough);
-    wait_until_ms_ = *wake_at_ms;
+    // While the asks awaited match the clients, an offer helps once one of
+    // them is overdue.
+    const std::int64_t offer_helps_at = offers_help ? earliest : std::max(earliest, next_overdue);
+    *wake_at_ms = std::min({waited_enough, now + kQueueLookMs, offer_helps_at});
+    wake_for_offers_before_ms_ = offers_help ? *wake_at_ms : std::numeric_limits<std::int64_t>::min();
     return Turn::Wait;
 }
 
@@ -79,42 +134,56 @@ void Admission::clear_wake()
     }
 }
 
-kwhttpd_worker* Admission::worker_for(const kwhttpd_ctx* ctx, Turn turn)
+kwhttpd_worker* Admission::worker_for(const kwhttpd_ctx* ctx)
 {
     kwhttpd_worker* best = nullptr;
-    if (turn == Turn::TakeIn) {
-        for (const auto& w : ctx->workers)
-            if (best == nullptr || w->num_conns < best->num_conns) best = w.get();
-    } else if (turn == Turn::MakeRoom) {
-        // The earliest offer, even if it moved past now since the turn was
-        // given, else any worker: it holds the client until it may make room
-        // or a place frees.
-        std::int64_t best_from = kNever;
-        for (const auto& w : ctx->workers) {
-            const std::int64_t from = w->offer.closable_from_ms.load();
-            if (from != kAwaited && (best == nullptr || from < best_from)) {
-                best = w.get();
-                best_from = from;
-            }
-        }
-        if (best == nullptr && !ctx->workers.empty()) best = ctx->workers.front().get();
-        // Threaded: until it has taken the client in and offered again.
-        if (best && best->thread.joinable()) best->offer.closable_from_ms = kAwaited;
-    }
+    for (const auto& w : ctx->workers)
+        if (best == nullptr || w->num_conns < best->num_conns) best = w.get();
     if (best) place_taken();
     return best;
 }
 
-void Admission::waited_turned_away(std::int64_t now)
+bool Admission::ask_for_room(const kwhttpd_ctx* ctx, std::int64_t turn_start)
 {
-    waiting_since_ms_ = now;
+    kwhttpd_worker* best = nullptr;
+    std::int64_t best_from = kNever;
+    for (const auto& w : ctx->workers) {
+        const std::int64_t from = w->offer.closable_from_ms.load();
+        if (w->offer.asked_at_ms.load() == 0 && (best == nullptr || from < best_from)) {
+            best = w.get();
+            best_from = from;
+        }
+    }
+    if (best == nullptr) return false;
+    best->offer.asked_at_ms = turn_start;
+    if (send_control(best, CTL_MAKE_ROOM, &turn_start)) return true;
+    best->offer.asked_at_ms = 0;
+    return false;
 }
 
 void Admission::offer(kwhttpd_worker* worker, std::int64_t closable_from_ms)
 {
-    if (!worker->held_clients.empty()) closable_from_ms = kAwaited;
     worker->offer.closable_from_ms = closable_from_ms;
-    if (waiting_ && closable_from_ms < wait_until_ms_) wake();
+    if (waiting_ && worker->offer.asked_at_ms.load() == 0 && closable_from_ms < wake_for_offers_before_ms_) wake();
+}
+
+void Admission::make_room(kwhttpd_worker* worker, std::int64_t asked_at)
+{
+    // Only of a connection closable by the time of the ask: none taken in
+    // since is closed for the next.
+    kwhttpd_conn* slowest = cap_reached() ? slowest_client(worker, asked_at + 1) : nullptr;
+    if (slowest == nullptr) {
+        // The offer was stale: none until the worker offers again, lest the
+        // accepting thread ask it at once once more.
+        worker->offer.closable_from_ms = kNever;
+        worker->offer.asked_at_ms = 0;
+        wake();
+        return;
+    }
+    // Answered before the place frees, so that the accepting thread, woken by
+    // it, may ask this worker again.
+    worker->offer.asked_at_ms = 0;
+    close_for_new_client(slowest);
 }
 
 void Admission::place_freed()
@@ -161,21 +230,6 @@ void Admission::close_for_new_client(kwhttpd_conn* conn)
     connection_close_for_new_client(conn);
 }
 
-void Admission::hold(kwhttpd_worker* worker, int sock, bool tls)
-{
-    ++held_;
-    worker->held_clients.push_back({sock, tls, monotonic_ms()});
-}
-
-bool Admission::claim_free_place()
-{
-    int held = held_.load();
-    const long cap = settings_.max_connections.load(std::memory_order_relaxed);
-    while (held > 0 && taken_.load() - held < cap)
-        if (held_.compare_exchange_weak(held, held - 1)) return true;
-    return false;
-}
-
 void Admission::take_in(kwhttpd_worker* worker, int sock, bool tls)
 {
     // From accept4 in the listening thread.
@@ -183,45 +237,6 @@ void Admission::take_in(kwhttpd_worker* worker, int sock, bool tls)
     add_socket(worker, sock, tls, &accepted);
     // Counted in since it was handed over; now the connection counts, if any.
     place_freed();
-}
-
-std::int64_t Admission::seat_held(kwhttpd_worker* worker, std::int64_t now)
-{
-    auto& held = worker->held_clients;
-    while (!held.empty()) {
-        const kwhttpd_held_client client = held.front();
-        if (!claim_free_place()) {
-            // Only of a connection older than this call: none taken in now is
-            // closed for the next.
-            kwhttpd_conn* slowest = slowest_client(worker, now);
-            if (slowest) {
-                // Given up before the place frees, so that no other holder
-                // takes the place made for this client.
-                --held_;
-                close_for_new_client(slowest);
-            } else if (now >= client.since_ms + kPlaceWaitMs) {
-                --held_;
-                turn_away(worker->ctx, client.sock);
-                place_freed();
-                held.pop_front();
-                continue;
-            } else {
-                return std::min(now + kHeldRetryMs, client.since_ms + kPlaceWaitMs);
-            }
-        }
-        held.pop_front();
-        take_in(worker, client.sock, client.tls);
-    }
-    return kNever;
-}
-
-void Admission::seat_all_held(kwhttpd_worker* worker)
-{
-    for (const kwhttpd_held_client& client : worker->held_clients) {
-        --held_;
-        take_in(worker, client.sock, client.tls);
-    }
-    worker->held_clients.clear();
 }
 
 void Admission::turn_away(kwhttpd_ctx* ctx, int sock)

@@ -12,31 +12,33 @@
 //   judged: the server has not looked at what it sent.
 // - When none may be closed yet, new clients wait in the kernel's listening
 //   queue: the listeners accept nobody until a place frees or a connection
-//   may be closed, and then take in as many as places can be made for, in
-//   the order the clients came: a client that reconnects the moment it is
+//   may be closed, and then take in as many as places are made for, in the
+//   order the clients came: a client that reconnects the moment it is
 //   closed goes behind those already waiting. A client taken in is never
 //   closed for one taken in after it in the same turn.
-// - Nobody waits without end: clients that have waited kPlaceWaitMs for a
-//   place are turned away, one log line a second (a client handed to a
-//   worker that holds it may wait as long again there).
+// - Nobody waits without end: a client that has waited kPlaceWaitMs for a
+//   place is turned away (one log line a second), each from when it came,
+//   as far as the server can tell: the length of the listening queue, read
+//   as it waits, says by when each of those in it had come.
 //
 // Each worker keeps its connections to itself, without locks: before it
-// waits, it offers the time from which the first of them may be closed, and
-// the accepting thread hands a client past the cap to the worker with the
-// earliest offer, which then closes its slowest connection and takes the
-// client in. The offer may be stale by the time the worker looks (its
-// slowest has sent bytes, or ended): the worker then holds the client, its
-// place counted, and takes it in when one of its connections may be closed
-// or a place frees anywhere, or turns it away once it has waited
-// kPlaceWaitMs. A worker that holds a client offers nothing meanwhile; a
-// later client handed to another worker may be seated there first.
+// waits, it offers the time from which the first of them may be closed. A
+// client past the cap stays in the listening queue until it has a place:
+// the accepting thread asks the worker with the earliest offer to close its
+// slowest connection, and takes the first client in once a place has freed,
+// wherever it freed. The offer may be stale by the time the worker looks
+// (its slowest has sent bytes, or ended); a worker that does not answer at
+// once (busy in a handler) is passed over for the next offer, so that the
+// first place that can be made on any worker is made.
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <limits>
 
 struct kwhttpd_conn;
 struct kwhttpd_ctx;
+struct kwhttpd_listener;
 struct kwhttpd_worker;
 struct kwhttpd_settings;
 
@@ -46,17 +48,32 @@ public:
     static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
 
     // A worker's offer to the accepting thread: from when the first of its
-    // connections may be closed for a new client.
+    // connections may be closed for a new client; and when it was asked to
+    // close its slowest (0: it was not, or it has answered).
     struct Offer {
         std::atomic<std::int64_t> closable_from_ms{kNever};
+        std::atomic<std::int64_t> asked_at_ms{0};
     };
 
-    // What the accepting thread does with the next client in the listening queue.
+    // The clients in a listener's queue, as far as the accepting thread can
+    // tell when each came: the first `count` clients ever queued there had
+    // come by `by_ms`.
+    struct Arrivals {
+        std::int64_t by_ms;
+        std::int64_t count;
+    };
+    struct Queue {
+        std::int64_t taken = 0;    // clients accepted from it so far
+        std::deque<Arrivals> came; // of those not taken yet, oldest first
+    };
+
+    // What the accepting thread does with the next client in a listening queue.
     enum class Turn {
         TakeIn,   // below the cap
         MakeRoom, // past the cap, in place of the slowest client
         TurnAway, // it has waited for a place too long
         Wait,     // leave it in the queue
+        Watch,    // past the cap, and nobody waits: look again when one comes
     };
 
     explicit Admission(const kwhttpd_settings& settings);
@@ -64,36 +81,34 @@ public:
     Admission(const Admission&) = delete;
     Admission& operator=(const Admission&) = delete;
 
-    // The accepting thread, before it polls the listeners: whether to accept
-    // now, and how. On Wait, `*wake_at_ms` is the latest time to ask again;
-    // wake_fd() becomes readable when a place frees or an offer comes before.
-    Turn next_turn(const kwhttpd_ctx* ctx, std::int64_t now, std::int64_t* wake_at_ms);
+    // The accepting thread, before it polls the listeners, and for each
+    // client it takes from them: whether to accept now, and how. Past the
+    // cap, `*first` is the listener whose first client came first of all
+    // that wait (TakeIn below the cap: any). On Wait, `*wake_at_ms` is the
+    // latest time to ask again; wake_fd() becomes readable when a place
+    // frees or an offer comes before.
+    Turn next_turn(kwhttpd_ctx* ctx, std::int64_t now, std::int64_t* wake_at_ms, kwhttpd_listener** first);
     // Readable while the accepting thread should ask again; cleared by it.
     int wake_fd() const { return wake_fd_; }
     void clear_wake();
-    // The worker to hand a client to for `turn` (TakeIn or MakeRoom), the
-    // client counted in; null when none may take it.
-    kwhttpd_worker* worker_for(const kwhttpd_ctx* ctx, Turn turn);
-    // The accepting thread has turned away every client that waited: the
-    // next ones wait again.
-    void waited_turned_away(std::int64_t now);
+    // The accepting thread has taken a client from `queue`.
+    static void accepted(Queue& queue) { ++queue.taken; }
+    // The least busy worker, to hand a client to, the client counted in;
+    // null when there is none.
+    kwhttpd_worker* worker_for(const kwhttpd_ctx* ctx);
+    // MakeRoom with worker threads: asks the worker with the earliest offer
+    // to close its slowest connection closable at `turn_start`, so that none
+    // taken in since is closed for the next. False when it cannot be asked.
+    bool ask_for_room(const kwhttpd_ctx* ctx, std::int64_t turn_start);
 
     // A worker, before it waits.
     void offer(kwhttpd_worker* worker, std::int64_t closable_from_ms);
-    // A worker, for a client handed to it below the cap, or one it held
-    // that has a place now.
+    // A worker, for a client handed to it.
     void take_in(kwhttpd_worker* worker, int sock, bool tls);
-    // A worker, for a client handed to it past the cap: held until it is
-    // taken in.
-    void hold(kwhttpd_worker* worker, int sock, bool tls);
-    // A worker, before it offers: takes in the clients it holds, in the
-    // order they came, as far as places free or can be made now; turns away
-    // those that waited too long. The latest time to try again (kNever:
-    // none held).
-    std::int64_t seat_held(kwhttpd_worker* worker, std::int64_t now);
-    // A worker whose thread ends: takes in every client it holds, past the
-    // cap if need be, for they have waited their turn.
-    void seat_all_held(kwhttpd_worker* worker);
+    // A worker asked at `asked_at` to make room, once this cycle's bytes are
+    // read: closes its slowest connection closable by then, while the cap is
+    // reached; else offers nothing until its next offer.
+    void make_room(kwhttpd_worker* worker, std::int64_t asked_at);
     // The slowest client of `worker` that may be closed for a new client
     // from before `before`; null when none may.
     kwhttpd_conn* slowest_client(kwhttpd_worker* worker, std::int64_t before);
@@ -108,20 +123,12 @@ public:
 private:
     bool cap_reached() const;
     void wake();
-    // A place under the cap for a held client, free now: claimed for it.
-    bool claim_free_place();
 
     const kwhttpd_settings& settings_;
     std::atomic<int> taken_{0};
-    // Of those, clients the workers hold: each has a place once fewer than
-    // the cap are taken by the others.
-    std::atomic<int> held_{0};
     int wake_fd_ = -1;
-    // Set while the accepting thread waits for a place, with the time it
-    // asks again at the latest.
+    // Set while the accepting thread waits for a place, with the offers that
+    // wake it: those before this time.
     std::atomic<bool> waiting_{false};
-    std::atomic<std::int64_t> wait_until_ms_{0};
-    // Since when clients past the cap have waited (0: they do not); the
-    // accepting thread's own.
-    std::int64_t waiting_since_ms_ = 0;
+    std::atomic<std::int64_t> wake_for_offers_before_ms_{0};
 };

@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
-#include <deque>
 #include <limits>
 #include <list>
 #include <memory>
@@ -272,17 +271,11 @@ struct kwhttpd_resolved_base {
 };
 
 // Control messages to a worker: 4-byte command, 8 bytes of payload.
-enum : std::uint32_t { CTL_HAND_OVER = 0, CTL_WAKE_UP = 1 };
+// Make-room: the time of the ask (8 bytes).
+enum : std::uint32_t { CTL_HAND_OVER = 0, CTL_WAKE_UP = 1, CTL_MAKE_ROOM = 2 };
 
 // No time: a connection that cannot be closed for a new client.
 constexpr std::int64_t kNeverMs = Admission::kNever;
-
-// A client handed to a worker past the cap, waiting for a place there.
-struct kwhttpd_held_client {
-    int sock;
-    bool tls;
-    std::int64_t since_ms;
-};
 
 struct kwhttpd_worker {
     std::atomic<int> num_conns{0};
@@ -293,7 +286,9 @@ struct kwhttpd_worker {
     std::list<std::unique_ptr<kwhttpd_conn>> conns;
     std::thread thread; // not joinable for the worker served inside kwhttpd_poll
     std::string ctl_pending; // a control message not yet read whole
-    std::deque<kwhttpd_held_client> held_clients; // in the order they came
+    // When the accepting thread asked it to make room, read but not
+    // answered yet (0: none).
+    std::int64_t room_asked_at_ms = 0;
     // The bases this worker's requests were served from; only its own thread
     // touches them.
     std::vector<kwhttpd_resolved_base> resolved_bases;
@@ -335,6 +330,7 @@ struct kwhttpd_listener {
     int sock;
     bool tls;
     int port; // the local port of every connection it accepts
+    Admission::Queue queue;
 };
 
 // The options that every cycle or connection consults, as numbers: read when

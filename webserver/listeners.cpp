@@ -85,7 +85,7 @@ void set_ports(kwhttpd_ctx* ctx, const char* ports)
         if (getsockname(sock, reinterpret_cast<sockaddr*>(&local), &local_len) == 0)
             local_port = ntohs(local.ss_family == AF_INET6 ? reinterpret_cast<sockaddr_in6*>(&local)->sin6_port
                                                            : reinterpret_cast<sockaddr_in*>(&local)->sin_port);
-        ctx->listeners.push_back({sock, tls, local_port});
+        ctx->listeners.push_back({sock, tls, local_port, {}});
     }
 }
 

@@ -15,10 +15,8 @@ namespace {
 
 constexpr int kWorkerWaitMs = 10000;
 constexpr std::size_t kControlSize = 12;
-// The marks of a hand-over: the listener's TLS, and a client past the cap,
-// whom the worker holds until it has a place.
+// The mark of a hand-over from a TLS listener.
 constexpr std::int32_t kTls = 1;
-constexpr std::int32_t kMakeRoom = 2;
 
 void read_control(kwhttpd_worker* worker)
 {
@@ -37,14 +35,12 @@ void read_control(kwhttpd_worker* worker)
             std::int32_t sock = 0, marks = 0;
             std::memcpy(&sock, message + 4, 4);
             std::memcpy(&marks, message + 8, 4);
-            // One past the cap is held, and seated from the start of the
-            // next cycle on, once this cycle's bytes are read: until then the
-            // connections that sent them are not judged.
-            Admission& admission = worker->ctx->admission;
-            if (marks & kMakeRoom)
-                admission.hold(worker, sock, (marks & kTls) != 0);
-            else
-                admission.take_in(worker, sock, (marks & kTls) != 0);
+            worker->ctx->admission.take_in(worker, sock, (marks & kTls) != 0);
+        } else if (command == CTL_MAKE_ROOM) {
+            // Answered from the start of the next cycle on, once this
+            // cycle's bytes are read: until then the connections that sent
+            // them are not judged.
+            std::memcpy(&worker->room_asked_at_ms, message + 4, 8);
         } else if (command == CTL_WAKE_UP) {
             kwhttpd_conn* target = nullptr;
             std::memcpy(&target, message + 4, sizeof target);
@@ -58,40 +54,28 @@ void read_control(kwhttpd_worker* worker)
     worker->ctl_pending.erase(0, used);
 }
 
-// Hands the client to the worker the admission names, which takes it in,
-// or past the cap holds it until it has a place.
-void hand_over(kwhttpd_ctx* ctx, Admission::Turn turn, int sock, bool tls)
+// Hands the client to the least busy worker, which takes it in.
+void hand_over(kwhttpd_ctx* ctx, int sock, bool tls)
 {
-    kwhttpd_worker* worker = ctx->admission.worker_for(ctx, turn);
+    kwhttpd_worker* worker = ctx->admission.worker_for(ctx);
     if (worker == nullptr) {
         ctx->admission.turn_away(ctx, sock);
         return;
     }
-    const bool make_room = turn == Admission::Turn::MakeRoom;
-    const std::int32_t payload[2] = {sock, (tls ? kTls : 0) | (make_room ? kMakeRoom : 0)};
+    const std::int32_t payload[2] = {sock, tls ? kTls : 0};
     if (!send_control(worker, CTL_HAND_OVER, payload)) {
         ctx->admission.place_freed();
         ctx->admission.turn_away(ctx, sock);
     }
 }
 
-// Takes in the clients waiting in the listener's queue, as the admission
-// says: all of them below the cap; past it, as many as places can be made
-// for here (a place is made only of a connection older than this turn, so
-// that none taken in now is closed for the next), or one a worker thread
-// makes room for; or turns away all that waited too long.
-void accept_clients(kwhttpd_ctx* ctx, const kwhttpd_listener& listener, kwhttpd_worker* inline_worker)
+// Accepts the client whose turn it is, from `first`, or below the cap from
+// any listener; false when none was there to accept.
+bool accept_client(kwhttpd_ctx* ctx, kwhttpd_listener* first, Admission::Turn turn, kwhttpd_conn* place,
+                   kwhttpd_worker* inline_worker)
 {
-    Admission& admission = ctx->admission;
-    const std::int64_t turn_start = monotonic_ms();
-    for (;;) {
-        std::int64_t wake_at = 0;
-        const Admission::Turn turn = admission.next_turn(ctx, monotonic_ms(), &wake_at);
-        if (turn == Admission::Turn::Wait) return;
-        kwhttpd_conn* place = nullptr;
-        if (inline_worker && turn == Admission::Turn::MakeRoom &&
-            (place = admission.slowest_client(inline_worker, turn_start)) == nullptr)
-            return;
+    for (kwhttpd_listener& listener : ctx->listeners) {
+        if (first && &listener != first) continue;
         sockaddr_storage peer{};
         socklen_t peer_len = sizeof peer;
         const int sock = accept4(listener.sock, reinterpret_cast<sockaddr*>(&peer), &peer_len,
@@ -100,27 +84,55 @@ void accept_clients(kwhttpd_ctx* ctx, const kwhttpd_listener& listener, kwhttpd_
             if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
                 cry(nullptr, "ctx %p: cannot accept: %s", static_cast<void*>(ctx), last_error_text());
                 ctx->accept_paused_until_ms = monotonic_ms() + kAcceptPauseMs;
-            } else if (turn == Admission::Turn::TurnAway) {
-                admission.waited_turned_away(monotonic_ms());
+                return false;
             }
-            return;
+            continue;
         }
+        Admission::accepted(listener.queue);
         if (!ctx->acl.empty() && !acl_allows(ctx, peer)) {
             cry(nullptr, "%s is not allowed to connect", address_text(peer).c_str());
             close(sock);
         } else if (turn == Admission::Turn::TurnAway) {
-            admission.turn_away(ctx, sock);
+            ctx->admission.turn_away(ctx, sock);
         } else if (inline_worker) {
-            if (place) admission.close_for_new_client(place);
+            if (place) ctx->admission.close_for_new_client(place);
             kwhttpd_accepted accepted;
             accepted.peer = &peer;
             accepted.peer_len = peer_len;
             accepted.local_port = listener.port;
             add_socket(inline_worker, sock, listener.tls, &accepted);
         } else {
-            hand_over(ctx, turn, sock, listener.tls);
+            hand_over(ctx, sock, listener.tls);
         }
-        if (turn == Admission::Turn::MakeRoom && !inline_worker) return;
+        return true;
+    }
+    return false;
+}
+
+// Takes in the clients waiting in the listeners' queues, as the admission
+// says: all of them below the cap; past it, as many as places are made for,
+// in the order they came: here, of connections older than this turn, so
+// that none taken in now is closed for the next; with worker threads, by
+// the workers asked to, the clients staying queued until their place is
+// made. Or turns away those that waited too long.
+void accept_clients(kwhttpd_ctx* ctx, kwhttpd_worker* inline_worker)
+{
+    Admission& admission = ctx->admission;
+    const std::int64_t turn_start = monotonic_ms();
+    for (;;) {
+        std::int64_t wake_at = 0;
+        kwhttpd_listener* first = nullptr;
+        const Admission::Turn turn = admission.next_turn(ctx, monotonic_ms(), &wake_at, &first);
+        if (turn == Admission::Turn::Wait || turn == Admission::Turn::Watch) return;
+        kwhttpd_conn* place = nullptr;
+        if (turn == Admission::Turn::MakeRoom && !inline_worker) {
+            if (!admission.ask_for_room(ctx, turn_start)) return;
+            continue;
+        }
+        if (turn == Admission::Turn::MakeRoom &&
+            (place = admission.slowest_client(inline_worker, turn_start)) == nullptr)
+            return;
+        if (!accept_client(ctx, first, turn, place, inline_worker)) return;
     }
 }
 
@@ -140,11 +152,12 @@ void cycle(kwhttpd_ctx* ctx, kwhttpd_worker* worker, int milliseconds, bool with
     watched.reserve(most);
     if (worker) {
         fds.push_back({worker->ctl[0], POLLIN, 0});
-        if (!worker->held_clients.empty()) {
+        if (worker->room_asked_at_ms) {
             // What the last poll saw has been read by now: it tells nothing
-            // of which connection may be closed for a held client.
+            // of which connection may be closed.
             for (const auto& conn : worker->conns) conn->revents = conn->local_revents = 0;
-            deadline = std::min(deadline, ctx->admission.seat_held(worker, now));
+            ctx->admission.make_room(worker, worker->room_asked_at_ms);
+            worker->room_asked_at_ms = 0;
         }
         std::int64_t evictable_from = kNeverMs;
         for (const auto& conn : worker->conns) {
@@ -176,7 +189,8 @@ void cycle(kwhttpd_ctx* ctx, kwhttpd_worker* worker, int milliseconds, bool with
         deadline = std::min(deadline, ctx->accept_paused_until_ms);
     } else if (with_listeners) {
         std::int64_t wake_at = 0;
-        if (ctx->admission.next_turn(ctx, now, &wake_at) == Admission::Turn::Wait) {
+        kwhttpd_listener* first = nullptr;
+        if (ctx->admission.next_turn(ctx, now, &wake_at, &first) == Admission::Turn::Wait) {
             fds.push_back({ctx->admission.wake_fd(), POLLIN, 0});
             deadline = std::min(deadline, wake_at);
         } else {
@@ -193,9 +207,9 @@ void cycle(kwhttpd_ctx* ctx, kwhttpd_worker* worker, int milliseconds, bool with
         (local ? conn->local_revents : conn->revents) = fds[i].revents;
     }
     if (listening) {
-        std::size_t i = end_conn;
-        for (const kwhttpd_listener& l : ctx->listeners)
-            if (fds[i++].revents & POLLIN) accept_clients(ctx, l, worker);
+        const bool readable = std::any_of(fds.begin() + static_cast<std::ptrdiff_t>(end_conn), fds.end(),
+                                          [](const pollfd& l) { return (l.revents & POLLIN) != 0; });
+        if (readable) accept_clients(ctx, worker);
     } else if (end_conn < fds.size() && (fds[end_conn].revents & POLLIN)) {
         ctx->admission.clear_wake();
     }
@@ -236,7 +250,6 @@ void join_worker(kwhttpd_worker* worker)
         worker->thread.join();
     }
     read_control(worker);
-    worker->ctx->admission.seat_all_held(worker);
     close(worker->ctl[0]);
     close(worker->ctl[1]);
     worker->ctl[0] = worker->ctl[1] = -1;

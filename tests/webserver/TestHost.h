@@ -169,7 +169,20 @@ public:
     bool waitForBytesTaken(int client_port, int seconds = 30) const
     {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (unreadBytes(client_port) != 0) {
+        while (socketQueue(client_port) != 0) {
+            if (std::chrono::steady_clock::now() >= limit) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return true;
+    }
+    // Waits until at least `count` clients wait in the host's listening
+    // queue, connected but not accepted yet (the kernel's count, as
+    // /proc/net/tcp and tcp6 show it for the listener); false when they do
+    // not within `seconds`.
+    bool waitForQueuedClients(long count, int seconds = 30) const
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (socketQueue(0) < count) {
             if (std::chrono::steady_clock::now() >= limit) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
@@ -219,9 +232,11 @@ private:
         return true;
     }
 
-    // The bytes waiting unread in the host's end of the connection from
-    // `client_port`; -1 when there is no such connection.
-    long unreadBytes(int client_port) const
+    // The receive queue of the host's socket on its port whose peer has the
+    // port `peer_port`: the bytes unread of a connection, or, for the
+    // listener (peer port 0), the clients not accepted yet; -1 when there is
+    // no such socket.
+    long socketQueue(int peer_port) const
     {
         for (const char* table : {"/proc/net/tcp6", "/proc/net/tcp"}) {
             std::ifstream in(table);
@@ -235,7 +250,7 @@ private:
                 const auto port_of = [](const std::string& address) {
                     return std::stoi(address.substr(address.rfind(':') + 1), nullptr, 16);
                 };
-                if (port_of(local) == port_ && port_of(remote) == client_port)
+                if (port_of(local) == port_ && port_of(remote) == peer_port)
                     return std::stol(queues.substr(queues.find(':') + 1), nullptr, 16);
             }
         }

@@ -554,27 +554,29 @@ TEST(Connection, NewClientPastTheCapWaitsForItsTurn)
         EXPECT_TRUE(readers[0]->endsAfterDraining()) << host.errors();
     }
     // The worker whose connection may be closed is busy in a slow handler
-    // when the new client is handed to it; by the time it looks, that
-    // connection has sent the rest of its head, unread yet, and is no longer
-    // the one to close. The client waits for the next place: one freed on
-    // that worker, or on the other.
+    // when it is asked to make room; by the time it looks, that connection
+    // has sent the rest of its head, unread yet, and is no longer the one to
+    // close. The client takes the first place made or freed on any worker:
+    // one the other worker can make at once, or one freed later on either.
     const struct {
         const char* name;
         const char* late_head; // the connection that sends the rest of its head late
+        bool other_head;       // the other worker holds an unfinished head, taken in after it
         bool other_frees;      // a place frees on the other worker
     } busy_cases[] = {
-        {"the late head closes after its reply", "GET /echo HTTP/1.1\r\nConnection: close\r\nUser-Ag", false},
-        {"the late head is held, a place frees on the other worker", "GET /hold HTTP/1.1\r\nUser-Ag", true},
+        {"the late head closes after its reply", "GET /echo HTTP/1.1\r\nConnection: close\r\nUser-Ag", false, false},
+        {"the late head is held, a place frees on the other worker", "GET /hold HTTP/1.1\r\nUser-Ag", false, true},
+        {"the late head is held, the other worker may close a head", "GET /hold HTTP/1.1\r\nUser-Ag", true, false},
     };
     for (const auto& c : busy_cases) {
-        SCOPED_TRACE(std::string("a worker busy when the client is handed to it: ") + c.name);
-        TestHost host({"-ports", "0", "-threads", "2", "-max_connections", "3"});
+        SCOPED_TRACE(std::string("a worker busy when it is asked to make room: ") + c.name);
+        TestHost host({"-ports", "0", "-threads", "2", "-max_connections", c.other_head ? "4" : "3"});
         ASSERT_GT(host.port(), 0) << host.errors();
         TempDir dir;
         const std::string release = dir.path() + "/release";
         // Each goes to the worker with the fewest connections, ties to the
         // first: the first holds the busy one and the late head, the second
-        // a held reply.
+        // a held reply and the other head.
         Client busy(host.port());
         busy.send("GET /pause?until=" + release + " HTTP/1.1\r\n");
         ASSERT_TRUE(host.waitForBytesTaken(busy.localPort()));
@@ -582,23 +584,64 @@ TEST(Connection, NewClientPastTheCapWaitsForItsTurn)
         Client late(host.port());
         late.send(c.late_head);
         ASSERT_TRUE(host.waitForBytesTaken(late.localPort()));
+        std::unique_ptr<Client> other_head;
+        if (c.other_head) {
+            other_head = occupy(host, {Hold::Head});
+            ASSERT_TRUE(host.waitForBytesTaken(other_head->localPort()));
+        }
         busy.send("\r\n");
         ASSERT_EQ("HTTP/1.1 200 OK", statusLine(busy.readHead())) << host.errors();
         late.send("ent: t\r\n\r\n");
-        const int occupied = host.openSockets();
         // Well within the worker's own wait of 10 s, when nothing else wakes it.
         Client newcomer(host.port(), 5);
         newcomer.send("GET /echo HTTP/1.1\r\nConnection: close\r\n\r\n");
-        // Handed over while the worker is busy: nobody else may close.
-        ASSERT_TRUE(host.waitForOpenSockets(occupied + 1)) << host.errors();
+        if (c.other_head) {
+            // While the first worker is still busy.
+            EXPECT_EQ("HTTP/1.1 200 OK", statusLine(newcomer.readReply())) << host.errors();
+            EXPECT_TRUE(other_head->closedByServer()) << host.errors();
+            writeFileWithDirectories(release, "");
+            continue;
+        }
+        // No place can be made while the first worker is busy.
+        ASSERT_TRUE(host.waitForQueuedClients(1)) << host.errors();
         writeFileWithDirectories(release, "");
         if (c.other_frees) {
-            // The worker has read the hand-over with the late head, and
-            // holds the client: its connections are busy and held.
+            // The first worker has read the late head: its connections are
+            // busy and held.
             ASSERT_TRUE(host.waitForBytesTaken(late.localPort()));
             held_reply.reset();
         }
         EXPECT_EQ("HTTP/1.1 200 OK", statusLine(newcomer.readReply())) << host.errors();
+    }
+    // A client that comes late in another's wait waits its own full time
+    // (21 s) from when it came, and keeps its place in the order: a client
+    // that comes after it never gets a place before it.
+    for (const char* threads : {"1", "2"}) {
+        SCOPED_TRACE(std::string("a client that comes late in the wait, threads ") + threads);
+        TestHost host({"-ports", "0", "-threads", threads, "-max_connections", "2"});
+        ASSERT_GT(host.port(), 0) << host.errors();
+        std::vector<std::unique_ptr<Client>> busy;
+        for (int i = 0; i < 2; ++i) busy.push_back(occupy(host, {Hold::MidReply}));
+        // Each holds the place it gets: the next does not get it after it.
+        const auto come = [&] {
+            auto client = std::make_unique<Client>(host.port(), 40);
+            client->send("GET /hold HTTP/1.1\r\n\r\n");
+            return client;
+        };
+        const auto first_came = std::chrono::steady_clock::now();
+        auto first = come();
+        // The late client's arrival, 5 s into the first one's wait, is what is tested.
+        std::this_thread::sleep_for(std::chrono::seconds(5));
+        auto late = come();
+        EXPECT_EQ("", first->readReply()) << host.errors();
+        EXPECT_TRUE(first->ended()) << "the first client was neither answered nor turned away";
+        EXPECT_GE(std::chrono::steady_clock::now() - first_came, std::chrono::seconds(21));
+        ASSERT_TRUE(late->heldOpen()) << "turned away with the first, before its own time";
+        auto after = come();
+        ASSERT_TRUE(host.waitForQueuedClients(2)) << host.errors();
+        busy[0].reset();
+        EXPECT_EQ("HTTP/1.1 200 OK", statusLine(late->readHead())) << host.errors();
+        EXPECT_TRUE(after->heldOpen()) << "a client that came later got the place first";
     }
     for (const char* threads : {"1", "2"}) {
         for (const bool spread : {false, true}) {
