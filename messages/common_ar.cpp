@@ -217,6 +217,7 @@ constexpr MessagePair kTable[] = {
     {"err_prod_ver_already_installed", "النسخة %s من المنتج '%s' مثبتة بالفعل. استخدم الأمر 'update' لتحديثها أو الأمر 'add' لتثبيت مكونات إضافية."},
     {"err_bad_component", "خطأ في Component.cpp، السطر 27: تم العثور على مكون بدون اسم في وصف المنتج."},
     {"err_self_upgrade_no_md5sum", "يتعذر قراءة المجموع الاختباري MD5 للنسخة الجديدة من Zarni Installer."},
+    {"err_self_upgrade_md5sum_too_large", "يتعذر قراءة المجموع الاختباري MD5 للنسخة الجديدة من Zarni Installer: حجم الملف %s أكبر من %s بايت."},
     {"err_self_upgrade_failed", "يتعذر الحصول على النسخة المطلوبة من Zarni Installer: "},
     {"err_deps_conflict", "تتعارض طلبات تثبيت المكونات التالية أو إزالتها مع بعضها: "},
     {"err_deps_deny_implicit_remove", "لإزالة بعض المكونات المطلوبة، يجب أيضًا إزالة المكونات التالية صراحةً: "},

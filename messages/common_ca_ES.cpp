@@ -217,6 +217,7 @@ constexpr MessagePair kTable[] = {
     {"err_prod_ver_already_installed", "La versió %s del producte '%s' ja està instal·lada. Si desitja actualitzar-la, utilitzi l'ordre 'update'. Si pel contrari desitja instal·lar algun component addicional, utilitzi l'ordre 'add'."},
     {"err_bad_component", "Error a Component.cpp, línia 27: s'ha trobat un component sense nom a la descripció del producte."},
     {"err_self_upgrade_no_md5sum", "No és possible llegir la suma de verificació MD5 de la nova versió de Zarni Installer."},
+    {"err_self_upgrade_md5sum_too_large", "No és possible llegir la suma de verificació MD5 de la nova versió de Zarni Installer: el fitxer %s ocupa més de %s bytes."},
     {"err_self_upgrade_failed", "No és possible obtenir la versió requerida de Zarni Installer: "},
     {"err_deps_conflict", "Les sol·licituds d'instal·lació o eliminació dels components següents entren en conflicte entre elles: "},
     {"err_deps_deny_implicit_remove", "Per a eliminar alguns dels components sol·licitats, també cal eliminar explícitament els components següents: "},

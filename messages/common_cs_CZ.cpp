@@ -217,6 +217,7 @@ constexpr MessagePair kTable[] = {
     {"err_prod_ver_already_installed", "Verze %s produktu '%s' je již nainstalována. Chcete-li provést aktualizaci, použijte příkaz 'update', chcete-li nainstalovat další součásti, použijte příkaz 'add'."},
     {"err_bad_component", "Chyba v\u00A0Component.cpp, řádek 27: v\u00A0popisu produktu byla nalezena součást bez názvu."},
     {"err_self_upgrade_no_md5sum", "Kontrolní součet MD5 nové verze programu Zarni Installer nelze přečíst."},
+    {"err_self_upgrade_md5sum_too_large", "Kontrolní součet MD5 nové verze programu Zarni Installer nelze přečíst: soubor %s je větší než %s bajtů."},
     {"err_self_upgrade_failed", "Požadovanou verzi programu Zarni Installer nelze získat: "},
     {"err_deps_conflict", "Požadavky na instalaci nebo odebrání těchto součástí jsou ve vzájemném konfliktu: "},
     {"err_deps_deny_implicit_remove", "Chcete-li odebrat některé z\u00A0požadovaných součástí, musíte výslovně odebrat také tyto součásti: "},

@@ -161,6 +161,7 @@ constexpr MessagePair kTable[] = {
     {"err_prod_ver_already_installed", "Version %s af produktet '%s' er allerede installeret. Brug kommandoen 'update' til at opdatere den eller kommandoen 'add' til at installere yderligere komponenter."},
     {"err_bad_component", "Fejl i Component.cpp, linje 27: der blev fundet en komponent uden navn i produktbeskrivelsen."},
     {"err_self_upgrade_no_md5sum", "MD5-kontrolsummen for den nye version af Zarni Installer kan ikke læses."},
+    {"err_self_upgrade_md5sum_too_large", "MD5-kontrolsummen for den nye version af Zarni Installer kan ikke læses: filen %s er større end %s byte."},
     {"err_self_upgrade_failed", "Den krævede version af Zarni Installer kan ikke hentes: "},
     {"err_deps_conflict", "Anmodningerne om installation eller fjernelse af følgende komponenter er i konflikt med hinanden: "},
     {"err_deps_deny_implicit_remove", "For at fjerne nogle af de ønskede komponenter skal du også udtrykkeligt fjerne følgende komponenter: "},

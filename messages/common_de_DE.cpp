@@ -161,6 +161,7 @@ constexpr MessagePair kTable[] = {
     {"err_prod_ver_already_installed", "Die Version %s des Produkts '%s' ist bereits installiert. Verwenden Sie den Befehl 'update', um das Produkt zu aktualisieren oder den Befehl 'add', um zusätzliche Komponenten zu installieren."},
     {"err_bad_component", "Fehler in Component.cpp, Zeile 27: In der Produktbeschreibung wurde eine Komponente ohne Namen gefunden."},
     {"err_self_upgrade_no_md5sum", "Die MD5-Prüfsumme der neuen Version des Zarni Installers kann nicht gelesen werden."},
+    {"err_self_upgrade_md5sum_too_large", "Die MD5-Prüfsumme der neuen Version des Zarni Installers kann nicht gelesen werden: Die Datei %s ist größer als %s Byte."},
     {"err_self_upgrade_failed", "Die benötigte Version des Zarni Installers kann nicht bezogen werden: "},
     {"err_deps_conflict", "Die Installations- oder Entfernungsanforderungen für folgende Komponenten stehen miteinander in Konflikt: "},
     {"err_deps_deny_implicit_remove", "Um einige der angeforderten Komponenten zu entfernen, müssen Sie auch folgende Komponenten ausdrücklich entfernen: "},

@@ -162,6 +162,7 @@ constexpr MessagePair kTable[] = {
     {"err_prod_ver_already_installed", "Version %s of the product '%s' is already installed. Use the 'update' command to update it or the 'add' command to install additional components."},
     {"err_bad_component", "Error in Component.cpp, line 27: a component without a name was found in the product description."},
     {"err_self_upgrade_no_md5sum", "Unable to read the MD5 checksum of the new version of Zarni Installer."},
+    {"err_self_upgrade_md5sum_too_large", "Unable to read the MD5 checksum of the new version of Zarni Installer: the file %s is larger than %s bytes."},
     {"err_self_upgrade_failed", "Unable to obtain the required version of Zarni Installer: "},
     {"err_deps_conflict", "Installation or removal requests for the following components conflict with each other: "},
     {"err_deps_deny_implicit_remove", "To remove some of the requested components, you also need to explicitly remove the following components: "},

@@ -161,6 +161,7 @@ constexpr MessagePair kTable[] = {
     {"err_prod_ver_already_installed", "La versión %s del producto '%s' ya está instalada. Utilice el comando 'update' para actualizarla o el comando 'add' para instalar componentes adicionales."},
     {"err_bad_component", "Error en Component.cpp, línea 27: se ha encontrado un componente sin nombre en la descripción del producto."},
     {"err_self_upgrade_no_md5sum", "No se puede leer la suma de comprobación MD5 de la nueva versión de Zarni Installer."},
+    {"err_self_upgrade_md5sum_too_large", "No se puede leer la suma de comprobación MD5 de la nueva versión de Zarni Installer: el archivo %s ocupa más de %s bytes."},
     {"err_self_upgrade_failed", "No se puede obtener la versión requerida de Zarni Installer: "},
     {"err_deps_conflict", "Las solicitudes de instalación o eliminación de los siguientes componentes entran en conflicto entre sí: "},
     {"err_deps_deny_implicit_remove", "Para eliminar algunos de los componentes solicitados, también debe eliminar explícitamente los siguientes componentes: "},

@@ -161,6 +161,7 @@ constexpr MessagePair kTable[] = {
     {"err_prod_ver_already_installed", "Versio %s tuotteesta '%s' on jo asennettu. Päivitä se 'update'-komennolla tai asenna lisäkomponentteja 'add'-komennolla."},
     {"err_bad_component", "Virhe tiedostossa Component.cpp, rivi 27: tuotteen kuvauksesta löytyi komponentti, jolla ei ole nimeä."},
     {"err_self_upgrade_no_md5sum", "Zarni Installer -ohjelman uuden version MD5-tarkistussummaa ei voi lukea."},
+    {"err_self_upgrade_md5sum_too_large", "Zarni Installer -ohjelman uuden version MD5-tarkistussummaa ei voi lukea: tiedosto %s on suurempi kuin %s tavua."},
     {"err_self_upgrade_failed", "Zarni Installer -ohjelman vaadittua versiota ei voi hankkia: "},
     {"err_deps_conflict", "Seuraavien komponenttien asennus- tai poistopyynnöt ovat ristiriidassa keskenään: "},
     {"err_deps_deny_implicit_remove", "Jotta voit poistaa osan pyydetyistä komponenteista, sinun on poistettava myös seuraavat komponentit erikseen: "},

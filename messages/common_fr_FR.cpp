@@ -161,6 +161,7 @@ constexpr MessagePair kTable[] = {
     {"err_prod_ver_already_installed", "La version %s du produit '%s' est déjà installée. Utilisez la commande 'update' pour la mettre à jour ou la commande 'add' pour installer des composants supplémentaires."},
     {"err_bad_component", "Erreur dans Component.cpp, ligne 27\u00a0: un composant sans nom a été trouvé dans la description du produit."},
     {"err_self_upgrade_no_md5sum", "Impossible de lire la somme de contrôle MD5 de la nouvelle version du Programme d'installation de Zarni."},
+    {"err_self_upgrade_md5sum_too_large", "Impossible de lire la somme de contrôle MD5 de la nouvelle version du Programme d'installation de Zarni : le fichier %s dépasse %s octets."},
     {"err_self_upgrade_failed", "Impossible d'obtenir la version requise du Programme d'installation de Zarni\u00a0: "},
     {"err_deps_conflict", "Les demandes d'installation ou de suppression des composants suivants sont en conflit\u00a0: "},
     {"err_deps_deny_implicit_remove", "Pour supprimer certains des composants demandés, vous devez également supprimer explicitement les composants suivants\u00a0: "},

@@ -162,6 +162,7 @@ constexpr MessagePair kTable[] = {
     {"err_prod_ver_already_installed", "הגרסה %s של המוצר '%s' כבר מותקנת. השתמש בפקודה 'update' כדי לעדכן אותה או בפקודה 'add' כדי להתקין רכיבים נוספים."},
     {"err_bad_component", "שגיאה ב-Component.cpp, שורה 27: בתיאור המוצר נמצא רכיב ללא שם."},
     {"err_self_upgrade_no_md5sum", "לא ניתן לקרוא את סכום הביקורת MD5 של הגרסה החדשה של Zarni Installer."},
+    {"err_self_upgrade_md5sum_too_large", "לא ניתן לקרוא את סכום הביקורת MD5 של הגרסה החדשה של Zarni Installer: הקובץ %s גדול מ-%s בתים."},
     {"err_self_upgrade_failed", "לא ניתן לקבל את הגרסה הנדרשת של Zarni Installer:\u200F "},
     {"err_deps_conflict", "בקשות ההתקנה או ההסרה של הרכיבים הבאים מתנגשות זו בזו: "},
     {"err_deps_deny_implicit_remove", "כדי להסיר חלק מהרכיבים המבוקשים, עליך להסיר במפורש גם את הרכיבים הבאים: "},

@@ -161,6 +161,7 @@ constexpr MessagePair kTable[] = {
     {"err_prod_ver_already_installed", "A(z) %s verzió a(z) '%s' termékből már telepítve van. Frissítéshez használja az „update” parancsot, további összetevők telepítéséhez az „add” parancsot."},
     {"err_bad_component", "Hiba a Component.cpp fájlban, 27. sor: név nélküli összetevő található a termék leírásában."},
     {"err_self_upgrade_no_md5sum", "Nem olvasható a Zarni Installer segédprogram új verziójának MD5 ellenőrzőösszege."},
+    {"err_self_upgrade_md5sum_too_large", "Nem olvasható a Zarni Installer segédprogram új verziójának MD5 ellenőrzőösszege: a(z) %s fájl nagyobb %s bájtnál."},
     {"err_self_upgrade_failed", "Nem szerezhető be a Zarni Installer segédprogram szükséges verziója: "},
     {"err_deps_conflict", "A következő összetevők telepítési vagy eltávolítási kérései ütköznek egymással: "},
     {"err_deps_deny_implicit_remove", "A kért összetevők egy részének eltávolításához a következő összetevőket is kifejezetten el kell távolítania: "},

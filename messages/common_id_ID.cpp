@@ -162,6 +162,7 @@ constexpr MessagePair kTable[] = {
     {"err_prod_ver_already_installed", "Versi %s produk '%s' sudah terpasang. Gunakan perintah 'update' untuk memperbaruinya atau perintah 'add' untuk memasang komponen tambahan."},
     {"err_bad_component", "Kesalahan di Component.cpp, baris 27: ditemukan komponen tanpa nama dalam deskripsi produk."},
     {"err_self_upgrade_no_md5sum", "Tidak dapat membaca checksum MD5 versi baru Pemasang Zarni."},
+    {"err_self_upgrade_md5sum_too_large", "Tidak dapat membaca checksum MD5 versi baru Pemasang Zarni: file %s lebih besar dari %s byte."},
     {"err_self_upgrade_failed", "Tidak dapat memperoleh versi Pemasang Zarni yang diperlukan: "},
     {"err_deps_conflict", "Permintaan pemasangan atau penghapusan untuk komponen berikut saling bertentangan: "},
     {"err_deps_deny_implicit_remove", "Untuk menghapus beberapa komponen yang diminta, Anda juga harus menghapus komponen berikut secara eksplisit: "},

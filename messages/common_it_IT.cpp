@@ -162,6 +162,7 @@ constexpr MessagePair kTable[] = {
     {"err_prod_ver_already_installed", "La versione %s del prodotto '%s' è già installata. Utilizzare il comando 'update' per aggiornarla o il comando 'add' per installare componenti aggiuntivi."},
     {"err_bad_component", "Errore in Component.cpp, riga 27: nella descrizione del prodotto è stato trovato un componente senza nome."},
     {"err_self_upgrade_no_md5sum", "Impossibile leggere il checksum MD5 della nuova versione di Zarni Installer."},
+    {"err_self_upgrade_md5sum_too_large", "Impossibile leggere il checksum MD5 della nuova versione di Zarni Installer: il file %s supera i %s byte."},
     {"err_self_upgrade_failed", "Impossibile ottenere la versione richiesta di Zarni Installer: "},
     {"err_deps_conflict", "Le richieste di installazione o rimozione dei seguenti componenti sono in conflitto tra loro: "},
     {"err_deps_deny_implicit_remove", "Per rimuovere alcuni dei componenti richiesti occorre rimuovere esplicitamente anche i seguenti componenti: "},

@@ -162,6 +162,7 @@ constexpr MessagePair kTable[] = {
     {"err_prod_ver_already_installed", "バージョン %s の製品 '%s' は既にインストールされています。更新するには 'update' コマンドを、追加のコンポーネントをインストールするには 'add' コマンドを使用してください。"},
     {"err_bad_component", "Component.cpp のエラー（行 27）：製品の説明に名前のないコンポーネントが見つかりました。"},
     {"err_self_upgrade_no_md5sum", "Zarni インストーラの新しいバージョンの MD5 チェックサムを読み取れません。"},
+    {"err_self_upgrade_md5sum_too_large", "Zarni インストーラの新しいバージョンの MD5 チェックサムを読み取れません：ファイル %s が %s バイトを超えています。"},
     {"err_self_upgrade_failed", "必要なバージョンの Zarni インストーラを取得できません："},
     {"err_deps_conflict", "次のコンポーネントのインストールまたは削除の要求が互いに競合しています："},
     {"err_deps_deny_implicit_remove", "要求したコンポーネントの一部を削除するには、次のコンポーネントも明示的に削除する必要があります："},

@@ -162,6 +162,7 @@ constexpr MessagePair kTable[] = {
     {"err_prod_ver_already_installed", "버전 %s의 '%s' 제품이 이미 설치되어 있습니다. 업데이트하려면 'update' 명령을, 추가 구성 요소를 설치하려면 'add' 명령을 사용하십시오."},
     {"err_bad_component", "Component.cpp 오류, 줄 27: 제품 설명에서 이름이 없는 구성 요소가 발견되었습니다."},
     {"err_self_upgrade_no_md5sum", "Zarni Installer 새 버전의 MD5 체크섬을 읽을 수 없습니다."},
+    {"err_self_upgrade_md5sum_too_large", "Zarni Installer 새 버전의 MD5 체크섬을 읽을 수 없습니다: %s 파일이 %s바이트보다 큽니다."},
     {"err_self_upgrade_failed", "필요한 버전의 Zarni Installer를 가져올 수 없습니다: "},
     {"err_deps_conflict", "다음 구성 요소에 대한 설치 또는 제거 요청이 서로 충돌합니다: "},
     {"err_deps_deny_implicit_remove", "요청한 구성 요소 중 일부를 제거하려면 다음 구성 요소도 명시적으로 제거해야 합니다: "},

@@ -162,6 +162,7 @@ constexpr MessagePair kTable[] = {
     {"err_prod_ver_already_installed", "Versi %s produk '%s' telah dipasang. Gunakan perintah 'update' untuk mengemas kininya atau perintah 'add' untuk memasang komponen tambahan."},
     {"err_bad_component", "Ralat dalam Component.cpp, baris 27: komponen tanpa nama ditemui dalam perihalan produk."},
     {"err_self_upgrade_no_md5sum", "Tidak dapat membaca checksum MD5 versi baharu Pemasang Zarni."},
+    {"err_self_upgrade_md5sum_too_large", "Tidak dapat membaca checksum MD5 versi baharu Pemasang Zarni: fail %s lebih besar daripada %s bait."},
     {"err_self_upgrade_failed", "Tidak dapat memperoleh versi Pemasang Zarni yang diperlukan: "},
     {"err_deps_conflict", "Permintaan pemasangan atau alih keluar untuk komponen berikut bercanggah antara satu sama lain: "},
     {"err_deps_deny_implicit_remove", "Untuk mengalih keluar beberapa komponen yang diminta, anda juga perlu mengalih keluar komponen berikut secara eksplisit: "},

@@ -162,6 +162,7 @@ constexpr MessagePair kTable[] = {
     {"err_prod_ver_already_installed", "Versjon %s av produktet '%s' er allerede installert. Bruk kommandoen 'update' for å oppdatere den, eller kommandoen 'add' for å installere flere komponenter."},
     {"err_bad_component", "Feil i Component.cpp, linje 27: det ble funnet en komponent uten navn i produktbeskrivelsen."},
     {"err_self_upgrade_no_md5sum", "Kan ikke lese MD5-kontrollsummen for den nye versjonen av Zarni Installer."},
+    {"err_self_upgrade_md5sum_too_large", "Kan ikke lese MD5-kontrollsummen for den nye versjonen av Zarni Installer: filen %s er større enn %s byte."},
     {"err_self_upgrade_failed", "Kan ikke hente den nødvendige versjonen av Zarni Installer: "},
     {"err_deps_conflict", "Forespørslene om installasjon eller fjerning av følgende komponenter er i konflikt med hverandre: "},
     {"err_deps_deny_implicit_remove", "For å fjerne noen av de forespurte komponentene må du også eksplisitt fjerne følgende komponenter: "},

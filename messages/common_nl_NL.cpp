@@ -162,6 +162,7 @@ constexpr MessagePair kTable[] = {
     {"err_prod_ver_already_installed", "Versie %s van product '%s' is al geïnstalleerd. Gebruik de opdracht 'update' voor het uitvoeren van een update of de opdracht 'add' voor het installeren van aanvullende componenten."},
     {"err_bad_component", "Fout in Component.cpp, regel 27: er is een component zonder naam gevonden in de productbeschrijving."},
     {"err_self_upgrade_no_md5sum", "Kan de MD5-controlesom van de nieuwe versie van Zarni Installer niet lezen."},
+    {"err_self_upgrade_md5sum_too_large", "Kan de MD5-controlesom van de nieuwe versie van Zarni Installer niet lezen: het bestand %s is groter dan %s bytes."},
     {"err_self_upgrade_failed", "Kan de vereiste versie van Zarni Installer niet verkrijgen: "},
     {"err_deps_conflict", "De verzoeken om de volgende componenten te installeren of te verwijderen, zijn met elkaar in strijd: "},
     {"err_deps_deny_implicit_remove", "Om een deel van de gevraagde componenten te verwijderen, moet u ook de volgende componenten expliciet verwijderen: "},

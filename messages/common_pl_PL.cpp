@@ -163,6 +163,7 @@ constexpr MessagePair kTable[] = {
     {"err_prod_ver_already_installed", "Wersja %s produktu '%s' jest już zainstalowana. Użyj polecenia 'update' by zaktualizować lub polecenia 'add' by zainstalować dodatkowe komponenty."},
     {"err_bad_component", "Błąd w Component.cpp, wiersz 27: w opisie produktu znaleziono komponent bez nazwy."},
     {"err_self_upgrade_no_md5sum", "Nie można odczytać sumy kontrolnej MD5 nowej wersji Instalatora Zarni."},
+    {"err_self_upgrade_md5sum_too_large", "Nie można odczytać sumy kontrolnej MD5 nowej wersji Instalatora Zarni: plik %s jest większy niż %s bajtów."},
     {"err_self_upgrade_failed", "Nie można uzyskać wymaganej wersji Instalatora Zarni: "},
     {"err_deps_conflict", "Żądania instalacji lub usunięcia następujących komponentów kolidują ze sobą: "},
     {"err_deps_deny_implicit_remove", "Aby usunąć niektóre z żądanych komponentów, trzeba również jawnie usunąć następujące komponenty: "},

@@ -161,6 +161,7 @@ constexpr MessagePair kTable[] = {
     {"err_prod_ver_already_installed", "A versão %s do produto '%s' já está instalada. Use o comando 'update' para atualizá-la ou o comando 'add' para instalar componentes adicionais."},
     {"err_bad_component", "Erro em Component.cpp, linha 27: um componente sem nome foi encontrado na descrição do produto."},
     {"err_self_upgrade_no_md5sum", "Não foi possível ler o checksum MD5 da nova versão do Instalador Zarni."},
+    {"err_self_upgrade_md5sum_too_large", "Não foi possível ler o checksum MD5 da nova versão do Instalador Zarni: o arquivo %s é maior que %s bytes."},
     {"err_self_upgrade_failed", "Não foi possível obter a versão necessária do Instalador Zarni: "},
     {"err_deps_conflict", "As solicitações de instalação ou remoção dos seguintes componentes entram em conflito entre si: "},
     {"err_deps_deny_implicit_remove", "Para remover alguns dos componentes solicitados, você também precisa remover explicitamente os seguintes componentes: "},

@@ -161,6 +161,7 @@ constexpr MessagePair kTable[] = {
     {"err_prod_ver_already_installed", "A versão %s do produto \"%s\" já está instalada. Utilize o comando \"update\" para a atualizar ou o comando \"add\" para instalar componentes adicionais."},
     {"err_bad_component", "Erro em Component.cpp, linha 27: foi encontrado um componente sem nome na descrição do produto."},
     {"err_self_upgrade_no_md5sum", "Não é possível ler a soma de verificação MD5 da nova versão do Zarni Installer."},
+    {"err_self_upgrade_md5sum_too_large", "Não é possível ler a soma de verificação MD5 da nova versão do Zarni Installer: o ficheiro %s tem mais de %s bytes."},
     {"err_self_upgrade_failed", "Não é possível obter a versão necessária do Zarni Installer: "},
     {"err_deps_conflict", "Os pedidos de instalação ou remoção dos seguintes componentes estão em conflito entre si: "},
     {"err_deps_deny_implicit_remove", "Para remover alguns dos componentes pedidos, também tem de remover explicitamente os seguintes componentes: "},

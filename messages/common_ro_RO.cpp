@@ -161,6 +161,7 @@ constexpr MessagePair kTable[] = {
     {"err_prod_ver_already_installed", "Versiunea %s a produsului „%s” este deja instalată. Utilizați comanda „update” pentru a o actualiza sau comanda „add” pentru a instala componente suplimentare."},
     {"err_bad_component", "Eroare în Component.cpp, linia 27: în descrierea produsului a fost găsită o componentă fără nume."},
     {"err_self_upgrade_no_md5sum", "Nu se poate citi suma de control MD5 a noii versiuni a Zarni Installer."},
+    {"err_self_upgrade_md5sum_too_large", "Nu se poate citi suma de control MD5 a noii versiuni a Zarni Installer: fișierul %s depășește %s octeți."},
     {"err_self_upgrade_failed", "Nu se poate obține versiunea necesară a Zarni Installer: "},
     {"err_deps_conflict", "Solicitările de instalare sau de eliminare pentru următoarele componente sunt în conflict: "},
     {"err_deps_deny_implicit_remove", "Pentru a elimina unele dintre componentele solicitate, trebuie să eliminați explicit și următoarele componente: "},

@@ -161,6 +161,7 @@ constexpr MessagePair kTable[] = {
     {"err_prod_ver_already_installed", "Versionen %s av produkten '%s' har redan installerats. Använd kommandot 'update' för att uppdatera den eller kommandot 'add' för att installera ytterligare komponenter."},
     {"err_bad_component", "Fel i Component.cpp, rad 27: en komponent utan namn hittades i produktbeskrivningen."},
     {"err_self_upgrade_no_md5sum", "Det går inte att läsa MD5-kontrollsumman för den nya versionen av Zarni Installer."},
+    {"err_self_upgrade_md5sum_too_large", "Det går inte att läsa MD5-kontrollsumman för den nya versionen av Zarni Installer: filen %s är större än %s byte."},
     {"err_self_upgrade_failed", "Det går inte att hämta den nödvändiga versionen av Zarni Installer: "},
     {"err_deps_conflict", "Begäranden om att installera eller ta bort följande komponenter står i konflikt med varandra: "},
     {"err_deps_deny_implicit_remove", "För att ta bort några av de begärda komponenterna måste du också uttryckligen ta bort följande komponenter: "},

@@ -161,6 +161,7 @@ constexpr MessagePair kTable[] = {
     {"err_prod_ver_already_installed", "ติดตั้งเวอร์ชั่น %s ของผลิตภัณฑ์ '%s' เรียบร้อยแล้ว ใช้คำสั่ง 'update' เพื่ออัพเดต หรือใช้คำสั่ง 'add' เพื่อติดตั้งคอมโพเนนต์เพิ่มเติม"},
     {"err_bad_component", "ข้อผิดพลาดใน Component.cpp บรรทัด 27: พบคอมโพเนนต์ที่ไม่มีชื่อในคำอธิบายผลิตภัณฑ์"},
     {"err_self_upgrade_no_md5sum", "ไม่สามารถอ่านค่าตรวจสอบ MD5 ของ Zarni Installer เวอร์ชั่นใหม่ได้"},
+    {"err_self_upgrade_md5sum_too_large", "ไม่สามารถอ่านค่าตรวจสอบ MD5 ของ Zarni Installer เวอร์ชั่นใหม่ได้: ไฟล์ %s มีขนาดใหญ่กว่า %s ไบต์"},
     {"err_self_upgrade_failed", "ไม่สามารถรับ Zarni Installer เวอร์ชั่นที่ต้องการได้: "},
     {"err_deps_conflict", "คำขอติดตั้งหรือลบคอมโพเนนต์ต่อไปนี้ขัดแย้งกัน: "},
     {"err_deps_deny_implicit_remove", "หากต้องการลบคอมโพเนนต์บางรายการที่ขอ คุณต้องลบคอมโพเนนต์ต่อไปนี้อย่างชัดเจนด้วย: "},

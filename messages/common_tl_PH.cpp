@@ -161,6 +161,7 @@ constexpr MessagePair kTable[] = {
     {"err_prod_ver_already_installed", "Naka-install na ang bersyon %s ng produktong '%s'. Gamitin ang command na 'update' para i-update ito o ang command na 'add' para mag-install ng mga karagdagang component."},
     {"err_bad_component", "Error sa Component.cpp, linya 27: may nahanap na component na walang pangalan sa paglalarawan ng produkto."},
     {"err_self_upgrade_no_md5sum", "Hindi mabasa ang MD5 checksum ng bagong bersyon ng Zarni Installer."},
+    {"err_self_upgrade_md5sum_too_large", "Hindi mabasa ang MD5 checksum ng bagong bersyon ng Zarni Installer: ang file na %s ay mas malaki sa %s byte."},
     {"err_self_upgrade_failed", "Hindi makuha ang kinakailangang bersyon ng Zarni Installer: "},
     {"err_deps_conflict", "Nagkakasalungat ang mga kahilingang mag-install o mag-alis ng mga sumusunod na component: "},
     {"err_deps_deny_implicit_remove", "Para maalis ang ilan sa mga hiniling na component, kailangan mo ring tahasang alisin ang mga sumusunod na component: "},

@@ -161,6 +161,7 @@ constexpr MessagePair kTable[] = {
     {"err_prod_ver_already_installed", "%s sürümü, '%s' ürünü için zaten kurulu. Güncellemek için 'update' komutunu, ek bileşenler kurmak için 'add' komutunu kullanın."},
     {"err_bad_component", "Component.cpp içinde, 27. satırda hata: ürün açıklamasında adı olmayan bir bileşen bulundu."},
     {"err_self_upgrade_no_md5sum", "Zarni Installer'ın yeni sürümünün MD5 sağlama toplamı okunamıyor."},
+    {"err_self_upgrade_md5sum_too_large", "Zarni Installer'ın yeni sürümünün MD5 sağlama toplamı okunamıyor: %s dosyası %s bayttan büyük."},
     {"err_self_upgrade_failed", "Zarni Installer'ın gereken sürümü alınamıyor: "},
     {"err_deps_conflict", "Şu bileşenlerin kurulum ya da kaldırma istekleri birbiriyle çakışıyor: "},
     {"err_deps_deny_implicit_remove", "İstenen bileşenlerin bazılarını kaldırmak için şu bileşenleri de açıkça kaldırmanız gerekir: "},

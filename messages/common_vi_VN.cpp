@@ -161,6 +161,7 @@ constexpr MessagePair kTable[] = {
     {"err_prod_ver_already_installed", "Phiên bản %s của sản phẩm '%s' đã được cài đặt. Dùng lệnh 'update' để cập nhật hoặc lệnh 'add' để cài đặt thêm các thành phần."},
     {"err_bad_component", "Lỗi trong Component.cpp, dòng 27: đã tìm thấy một thành phần không có tên trong mô tả sản phẩm."},
     {"err_self_upgrade_no_md5sum", "Không thể đọc tổng kiểm MD5 của phiên bản mới của Bộ cài Zarni."},
+    {"err_self_upgrade_md5sum_too_large", "Không thể đọc tổng kiểm MD5 của phiên bản mới của Bộ cài Zarni: tập tin %s lớn hơn %s byte."},
     {"err_self_upgrade_failed", "Không thể lấy phiên bản yêu cầu của Bộ cài Zarni: "},
     {"err_deps_conflict", "Các yêu cầu cài đặt hoặc gỡ bỏ đối với các thành phần sau xung đột với nhau: "},
     {"err_deps_deny_implicit_remove", "Để gỡ bỏ một số thành phần được yêu cầu, bạn cũng cần gỡ bỏ một cách tường minh các thành phần sau: "},

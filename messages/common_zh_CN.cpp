@@ -161,6 +161,7 @@ constexpr MessagePair kTable[] = {
     {"err_prod_ver_already_installed", "版本 %s 的产品 '%s' 已安装。使用 'update' 命令进行更新，或使用 'add' 命令安装其他组件。"},
     {"err_bad_component", "Component.cpp 中出错，行 27：在产品描述中发现了没有名称的组件。"},
     {"err_self_upgrade_no_md5sum", "无法读取新版本 Zarni Installer 的 MD5 校验和。"},
+    {"err_self_upgrade_md5sum_too_large", "无法读取新版本 Zarni Installer 的 MD5 校验和：文件 %s 大于 %s 字节。"},
     {"err_self_upgrade_failed", "无法获取所需版本的 Zarni Installer："},
     {"err_deps_conflict", "以下组件的安装或删除请求相互冲突："},
     {"err_deps_deny_implicit_remove", "要删除所请求的部分组件，您还需要明确删除以下组件："},

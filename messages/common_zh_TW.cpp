@@ -161,6 +161,7 @@ constexpr MessagePair kTable[] = {
     {"err_prod_ver_already_installed", "版本 %s 的產品 '%s' 已安裝。使用 'update' 命令進行更新，或使用 'add' 命令安裝其他組件。"},
     {"err_bad_component", "Component.cpp 中出錯，行 27：在產品描述中發現了沒有名稱的組件。"},
     {"err_self_upgrade_no_md5sum", "無法讀取新版 Zarni Installer 的 MD5 總和檢查碼。"},
+    {"err_self_upgrade_md5sum_too_large", "無法讀取新版 Zarni Installer 的 MD5 總和檢查碼：檔案 %s 大於 %s 位元組。"},
     {"err_self_upgrade_failed", "無法取得所需版本的 Zarni Installer："},
     {"err_deps_conflict", "下列組件的安裝或移除要求相互衝突："},
     {"err_deps_deny_implicit_remove", "若要移除所要求的部分組件，您還需要明確移除下列組件："},

@@ -126,10 +126,19 @@ public:
     // conflicting requests raise error (5,1,1,2) "err_deps_conflict" with the
     // names. Components the resolution adds or removes besides the named ones
     // are logged at level 0 ("added_comps_by_deps", "removed_comps_by_deps").
-    // On an error the selection stays as it was. `strict`: install names not
-    // found fail (MarkComponentsByName).
+    // On an error the selection stays as it was. Install names the product has
+    // no component or radio group of are taken as `unknown` says.
+    enum class UnknownNames {
+        // Any of them is refused (MarkComponentsByName's error).
+        refuse,
+        // Refused when none of the install names is known; beside a known one
+        // they are told on the console ("Warning: " and the refusal's text).
+        refuseWhenAlone,
+        // Told on the console: what is selected beside the lists installs.
+        warn,
+    };
     void applyComponentLists(const std::string& productId, const std::vector<std::string>& install,
-                             const std::vector<std::string>& remove, bool strict);
+                             const std::vector<std::string>& remove, UnknownNames unknown);
 
     // Selects the components of the product's installation type, and records
     // the type: "Full" every component of the product, "Custom" the product's

@@ -413,12 +413,21 @@ std::vector<comp_cptr_t> ComponentManager::needAlsoRemove(const std::vector<cons
 }
 
 void ComponentManager::applyComponentLists(const std::string& productId, const std::vector<std::string>& install,
-                                           const std::vector<std::string>& remove, bool strict)
+                                           const std::vector<std::string>& remove, UnknownNames unknown)
 {
+    const bool strict = unknown == UnknownNames::refuse;
     ComponentsChangeset changeset;
     ComponentsChangeset::MarkComponentsByName installs(&changeset, productId, install,
                                                        ComponentsChangeset::REQ_INSTALL, true, strict);
     visit(installs);
+    if (!installs.getPending().empty()) {
+        // A list that names nothing the product has would install nothing, and
+        // the run would end as if all were installed already.
+        const std::set<std::string> asked(install.begin(), install.end());
+        if (unknown == UnknownNames::refuseWhenAlone && installs.getPending().size() == asked.size())
+            throw installs.notFoundError();
+        Log(0, true) << "Warning: " << installs.notFoundText();
+    }
     ComponentsChangeset::MarkComponentsByName removals(&changeset, productId, remove, ComponentsChangeset::REQ_REMOVE,
                                                        true, strict);
     visit(removals);

@@ -300,27 +300,29 @@ void ComponentsChangeset::MarkComponentsByName::enterRadioGroup(boost::shared_pt
 void ComponentsChangeset::MarkComponentsByName::finish()
 {
     if (pending_.empty()) return;
-    std::string joined;
     {
         Log line(2, true);
         if (productFilter_.empty())
             line << "Warning: the following component(s) were not found: ";
         else
             line << "Warning: the following component(s) were not found in product " << productFilter_ << ": ";
-        for (const std::string& name : pending_) {
-            line << " '" << name << "'";
-            joined += (joined.empty() ? "" : ", ") + name;
-        }
+        for (const std::string& name : pending_) line << " '" << name << "'";
     }
-    if (request_ != REQ_INSTALL || !strict_) return;
+    if (request_ == REQ_INSTALL && strict_) throw notFoundError();
+}
+
+std::string ComponentsChangeset::MarkComponentsByName::notFoundText() const
+{
+    std::string joined;
+    for (const std::string& name : pending_) joined += (joined.empty() ? "" : ", ") + name;
+    const std::string useList = Messages::get("err_comps_not_found_use_list");
+    if (productFilter_.empty()) return (boost::format(Messages::get("err_comps_not_found") + useList) % joined).str();
+    return (boost::format(Messages::get("err_comps_not_found_in_prod") + useList) % productFilter_ % joined).str();
+}
+
+error ComponentsChangeset::MarkComponentsByName::notFoundError() const
+{
     error failure(2, 1, 1, 2);
-    if (productFilter_.empty()) {
-        failure << boost::format(Messages::get("err_comps_not_found") + Messages::get("err_comps_not_found_use_list")) %
-                       joined;
-    } else {
-        failure << boost::format(Messages::get("err_comps_not_found_in_prod") +
-                                 Messages::get("err_comps_not_found_use_list")) %
-                       productFilter_ % joined;
-    }
-    throw failure;
+    failure << notFoundText();
+    return failure;
 }

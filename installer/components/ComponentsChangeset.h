@@ -4,6 +4,7 @@
 #include "installer/components/KwCompNode.h"
 
 #include "common/checked_pointer.h"
+#include "common/error.h"
 
 #include <map>
 #include <ostream>
@@ -117,6 +118,11 @@ public:
 
     // The names still not found.
     const std::set<std::string>& getPending() const { return pending_; }
+    // The operator's text naming them ("err_comps_not_found_in_prod", or
+    // "err_comps_not_found" without a product filter, then
+    // "err_comps_not_found_use_list"), and the error (2,1,1,2) that refuses them.
+    std::string notFoundText() const;
+    error notFoundError() const;
 
 private:
     void setRequest(const comp_cptr_t& component);

@@ -231,7 +231,6 @@ void CurlDownloader::download(std::ostream& out)
     // A size announced beforehand ends the transfer before its body (an option
     // libcurl has long had); one that is not is ended by the write callback.
     impl_->maxSize = maxSize_;
-    passedMaxSize_ = false;
     setOption(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxSize_));
 
     std::uint64_t largest = 0;
@@ -262,7 +261,6 @@ void CurlDownloader::download(std::ostream& out)
 
         // No other attempt can make the file smaller.
         if (impl_->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
-            passedMaxSize_ = true;
             const std::string refusal = largerThanText("file", maxSize_);
             Log(1, true) << "Error: the download of " << redact::url(url) << " was ended after "
                          << impl_->written << " bytes: " << refusal;

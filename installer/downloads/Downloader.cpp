@@ -78,11 +78,35 @@ bool Downloader::refusesFile(long httpStatus)
     return httpStatus == 401 || httpStatus == 402 || httpStatus == 403 || httpStatus == 404 || httpStatus == 418;
 }
 
-void Downloader::downloadToFile(const std::string& path)
-{
-    const std::string directory = fileops::dirname(path);
-    if (!directory.empty()) {
+namespace {
+
+// Takes away, unless kept, a downloaded file and the directories made for it:
+// a download that fails, is refused or is stopped, however it ends, leaves
+// nothing that a later reader could take for a file.
+class UnlessKept {
+public:
+    UnlessKept() = default;
+    ~UnlessKept()
+    {
+        if (kept_) return;
+        if (!file_.empty()) ::unlink(file_.c_str());
+        // Deepest first; a directory that someone else filled meanwhile stays.
+        for (auto made = madeDirectories_.rbegin(); made != madeDirectories_.rend(); ++made)
+            if (::rmdir(made->c_str()) != 0) break;
+    }
+    UnlessKept(const UnlessKept&) = delete;
+    UnlessKept& operator=(const UnlessKept&) = delete;
+
+    // Makes the directory with its missing parents, remembering those it made.
+    void makeDirectories(const std::string& directory)
+    {
         boost::system::error_code code;
+        std::vector<std::string> missing;
+        for (boost::filesystem::path at(directory);
+             !at.empty() && boost::filesystem::status(at, code).type() == boost::filesystem::file_not_found;
+             at = at.parent_path())
+            missing.push_back(at.string());
+        madeDirectories_.assign(missing.rbegin(), missing.rend());
         boost::filesystem::create_directories(directory, code);
         if (code) {
             error failure(4, 1, 1, 2);
@@ -90,6 +114,23 @@ void Downloader::downloadToFile(const std::string& path)
             throw failure;
         }
     }
+    // The file this download made (and no other that lay at its name before).
+    void madeFile(const std::string& path) { file_ = path; }
+    void keep() { kept_ = true; }
+
+private:
+    std::string file_;
+    std::vector<std::string> madeDirectories_;  // outermost first
+    bool kept_ = false;
+};
+
+}  // namespace
+
+void Downloader::downloadToFile(const std::string& path)
+{
+    UnlessKept made;
+    const std::string directory = fileops::dirname(path);
+    if (!directory.empty()) made.makeDirectories(directory);
 
     // Made afresh: whatever lies at the path (an old partial file, or a link that
     // someone planted to make us write elsewhere) is removed, and the new file is
@@ -97,17 +138,12 @@ void Downloader::downloadToFile(const std::string& path)
     if (::unlink(path.c_str()) != 0 && errno != ENOENT) throw fileWriteError("err_filewrite1", path, errno);
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (descriptor < 0) throw fileWriteError("err_filewrite1", path, errno);
+    made.madeFile(path);
 
     // The buffer owns the descriptor from here on and closes it on every path.
     __gnu_cxx::stdio_filebuf<char> buffer(descriptor, std::ios::out | std::ios::binary, 65536);
     std::ostream out(&buffer);
-    try {
-        download(out);
-    } catch (const error&) {
-        // A file refused for its size is refused whole: nothing of it stays.
-        if (passedMaxSize_) ::unlink(path.c_str());
-        throw;
-    }
+    download(out);
 
     // A retry that rewound the file may have left the tail of a longer failed
     // attempt behind the complete one.
@@ -115,6 +151,7 @@ void Downloader::downloadToFile(const std::string& path)
     if (!out.flush() || size < 0) throw fileWriteError("err_filewrite2", path, errno);
     if (::ftruncate(descriptor, size) != 0) throw fileWriteError("err_filewrite2", path, errno);
     if (!buffer.close()) throw fileWriteError("err_filewrite2", path, errno);
+    made.keep();
 }
 
 std::ostream& operator<<(std::ostream& out, const Downloader::Proxy& proxy)

@@ -43,14 +43,14 @@ public:
     // Refuses a file larger than `bytes` (0, the default: no cap): the transfer
     // ends as soon as the file passes the cap, its size announced or not, and
     // the download fails at once, without retries ("The file is larger than N
-    // bytes"); downloadToFile then removes what it had written.
+    // bytes").
     void setMaxSize(std::uint64_t bytes) { maxSize_ = bytes; }
 
     // Fetches the file into `path`: missing parent directories are created and the
     // file is made afresh (an old file or a link at the path is removed first, the
     // new one created exclusively, without following links, with mode 0600). A
-    // failed download leaves what was written so far, unless the file passed the
-    // size cap: then nothing of it stays.
+    // download that does not end well (a failure, the size cap, a stop request)
+    // leaves nothing: neither the file nor the directories made for it.
     void downloadToFile(const std::string& path);
     // Fetches the file into `out`, from its current position; returns only on
     // success. A retry rewinds `out` to where it started.
@@ -81,8 +81,6 @@ protected:
     std::shared_ptr<Value> attempts_;
     std::shared_ptr<Value> bytes_;
     std::uint64_t maxSize_ = 0;
-    // Set by download() when the file passed maxSize_.
-    bool passedMaxSize_ = false;
 };
 
 std::ostream& operator<<(std::ostream& out, const Downloader::Proxy& proxy);

@@ -80,19 +80,13 @@ void FileFetcher::setSubdirsOffset(const std::string& offset)
     Log(3, true) << "FileFetcher: current subdirs offset is " << offset_;
 }
 
-std::string FileFetcher::getFile(const std::string& relativePath, const std::string& expectedMd5,
-                                 const std::string& localName)
-{
-    return fetch(relativePath, expectedMd5, localName, 0);
-}
-
 std::string FileFetcher::getDocument(const std::string& relativePath)
 {
-    return fetch(relativePath, std::string(), std::string(), xmlbind::maxDocumentSize);
+    return getFile(relativePath, std::string(), std::string(), xmlbind::maxDocumentSize);
 }
 
-std::string FileFetcher::fetch(const std::string& relativePath, const std::string& expectedMd5,
-                               const std::string& localName, std::uint64_t maxSize)
+std::string FileFetcher::getFile(const std::string& relativePath, const std::string& expectedMd5,
+                                 const std::string& localName, std::uint64_t maxSize)
 {
     Log(2, true) << "FileFetcher: get file (" << offset_ << ")/" << relativePath;
     const std::string sourcePath = offset_ + requireConfinedPath(relativePath);

@@ -44,13 +44,14 @@ public:
     // digest differs; a remote file reaches its final name only once complete and
     // checked: it is downloaded to "<name>.tmp", made afresh, and renamed over the
     // old file, so there is never a moment without a whole file at that name.
+    // A failed download leaves nothing of it. With `maxSize` (0: no cap), the
+    // download of a larger file ends as it passes that cap and fails ("The file
+    // is larger than ... bytes"); a local file is left to its reader, which
+    // must bound its reading itself (nothing is copied).
     std::string getFile(const std::string& relativePath, const std::string& expectedMd5 = std::string(),
-                        const std::string& localName = std::string());
+                        const std::string& localName = std::string(), std::uint64_t maxSize = 0);
     // getFile for an XML document of the catalogue, which no reader takes past
-    // xmlbind::maxDocumentSize: the download of a larger one ends as it passes
-    // that cap and fails ("The file is larger than ... bytes"), and nothing of
-    // it stays in the target directory. A local one is left to its reader,
-    // which reads no more than the cap (nothing is copied).
+    // xmlbind::maxDocumentSize.
     std::string getDocument(const std::string& relativePath);
 
     const SourceUrl& getSource() const { return source_; }
@@ -61,9 +62,6 @@ public:
     const std::shared_ptr<DownloadProgressRenderer>& getRenderer() const { return renderer_; }
 
 private:
-    // getFile, a download refused past `maxSize` bytes (0: no cap).
-    std::string fetch(const std::string& relativePath, const std::string& expectedMd5, const std::string& localName,
-                      std::uint64_t maxSize);
     // Downloads `sourcePath` to `resultPath` + ".tmp", unless `resultPath` already
     // holds a file with the expected digest; returns the file to check.
     std::string fetchRemote(const std::string& sourcePath, const std::string& expectedMd5,

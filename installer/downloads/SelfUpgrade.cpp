@@ -520,9 +520,15 @@ std::string SelfUpgrade::getBinaryVersion(const std::string& path)
 
 std::string SelfUpgrade::readMd5File(const std::string& path)
 {
-    std::ifstream file(path);
+    std::ifstream file(path, std::ios::binary);
+    std::string content(maxMd5FileSize + 1, '\0');
+    file.read(&content[0], static_cast<std::streamsize>(content.size()));
+    content.resize(static_cast<std::size_t>(file.gcount()));
+    if (content.size() > maxMd5FileSize)
+        throw error(1, 1, 1, 3) << (Messages::format("err_self_upgrade_md5sum_too_large") % path % maxMd5FileSize);
+    std::istringstream words(content);
     std::string word;
-    if (!file || !(file >> word) || word.empty())
+    if (file.bad() || !(words >> word) || word.empty())
         throw error(1, 1, 1, 3) << Messages::get("err_self_upgrade_no_md5sum");
     return word;
 }
@@ -552,7 +558,8 @@ void SelfUpgrade::getNewVersion(const SourceUrl& source, int downloadRetries)
                 ::unlink((cacheDirectory + digestName + ".tmp").c_str());
             };
             try {
-                md5 = readMd5File(fetcher.getFile(binaryName + ".md5sum", std::string(), digestName));
+                md5 = readMd5File(
+                    fetcher.getFile(binaryName + ".md5sum", std::string(), digestName, maxMd5FileSize));
             } catch (error&) {
                 dropDigest();
                 throw;

@@ -2,6 +2,7 @@
 
 #include "installer/downloads/Downloader.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -74,8 +75,14 @@ public:
     // The version the binary reports for "--print-version-of-this-binary" (run
     // without a shell, stdin closed, at most 30 s); empty when it cannot tell.
     static std::string getBinaryVersion(const std::string& path);
+    // A digest file is one line: 32 hex digits, two blanks and the binary's
+    // name. One larger than this is none, and is neither downloaded nor read
+    // past it.
+    static constexpr std::size_t maxMd5FileSize = 4096;
     // The first blank-separated word of the file; raises
-    // "err_self_upgrade_no_md5sum" when there is none or the file cannot be read.
+    // "err_self_upgrade_no_md5sum" when there is none or the file cannot be
+    // read, and "err_self_upgrade_md5sum_too_large" when the file is larger
+    // than maxMd5FileSize (having read no more than one byte past it).
     static std::string readMd5File(const std::string& path);
 
     // Makes the required binary present and verified in the cache, fetched below

@@ -168,13 +168,19 @@ void markRequestedComponents(ComponentManager& components, const BuildManager& b
             refuseRequest(error(2, 1, 1, 1), Messages::get("err_custom_installation_in_non_interactive_mode"));
         components.selectByInstallationType(request.installType, productId, options.strict);
         if (!request.install.empty() || !request.remove.empty())
-            components.applyComponentLists(productId, request.install, request.remove, options.strict);
+            components.applyComponentLists(productId, request.install, request.remove,
+                                           options.strict ? ComponentManager::UnknownNames::refuse
+                                                          : ComponentManager::UnknownNames::warn);
         break;
     }
     case Options::ComponentRequest::modeListed:
         Log(3, true) << "Components selected for installation: " << boost::algorithm::join(request.install, ", ");
         Log(3, true) << "Components selected for remove: " << boost::algorithm::join(request.remove, ", ");
-        components.applyComponentLists(productId, request.install, request.remove, options.strict);
+        // The option syntax lets a name pass that this release lacks (a script
+        // may list names of several releases), as long as one it has remains.
+        components.applyComponentLists(productId, request.install, request.remove,
+                                       options.strict ? ComponentManager::UnknownNames::refuse
+                                                      : ComponentManager::UnknownNames::refuseWhenAlone);
         break;
     default:
         refuseRequest(error(2, 1, 1, 2), Messages::get("err_no_command"));
@@ -338,6 +344,11 @@ void runCommandLineWork()
         answerAndExit(PackagesReporter(Reporter::statusOk, &packages, &repository, xmlOutput));
 
     if (!installer.hasWork()) {
+        // "Already installed" is said of installed products only: a request
+        // that changes nothing of a product that is not installed is refused.
+        for (const auto& selected : builds.selectedReleases())
+            if (builds.getInstalledVersion(selected.first).empty())
+                refuseRequest(error(2, 1, 1, 1), (Messages::format("err_prod_nocurrent") % selected.first).str());
         Log(0, true) << Messages::get("components_allready_installed");
     } else {
         installer.checkPackageSet();

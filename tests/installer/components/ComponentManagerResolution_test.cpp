@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 using ::testing::ElementsAre;
@@ -343,7 +344,7 @@ TEST_F(Resolution, ComponentListsApplyWithWhatTheyImply)
     manager.addRootNode(other);
 
     CapturedLog log(0);
-    manager.applyComponentLists("zarni", {"web"}, {"dns"}, false);
+    manager.applyComponentLists("zarni", {"web"}, {"dns"}, ComponentManager::UnknownNames::warn);
     EXPECT_EQ(log.text(), Messages::get("added_comps_by_deps") + " 'base' 'php'\n" +
                               Messages::get("removed_comps_by_deps") + " 'dns-ui'\n");
     EXPECT_EQ(web->getSelection(), KwComponent::SEL_INSTALL);
@@ -360,10 +361,51 @@ TEST_F(Resolution, ComponentListsWithNothingImpliedLogNothing)
     const KwComponentPtr a = add("a");
     const KwComponentPtr b = add("b", KwComponent::MODE_UP2DATE);
     CapturedLog log(0);
-    manager.applyComponentLists("zarni", {"a"}, {"b"}, false);
+    manager.applyComponentLists("zarni", {"a"}, {"b"}, ComponentManager::UnknownNames::warn);
     EXPECT_EQ(log.text(), "");
     EXPECT_EQ(a->getSelection(), KwComponent::SEL_INSTALL);
     EXPECT_EQ(b->getSelection(), KwComponent::SEL_REMOVE);
+}
+
+// Install names the product lacks: refused, refused only when no name is
+// known, or told on the console beside the known ones, which are selected.
+TEST_F(Resolution, ComponentListsTakeUnknownNamesAsAsked)
+{
+    using Unknown = ComponentManager::UnknownNames;
+    const std::string webbNotFound = (Messages::format("err_comps_not_found_in_prod") % "zarni" % "webb").str() +
+                                     Messages::get("err_comps_not_found_use_list");
+    const struct Case {
+        const char* name;
+        std::vector<std::string> install;
+        Unknown unknown;
+        bool refused;
+        std::string console;  // when not refused
+    } cases[] = {
+        {"unknown alone, refused", {"webb"}, Unknown::refuse, true, ""},
+        {"unknown beside a known one, refused", {"web", "webb"}, Unknown::refuse, true, ""},
+        {"unknown alone, refused when alone", {"webb", "webb"}, Unknown::refuseWhenAlone, true, ""},
+        {"unknown beside a known one, refused when alone", {"webb", "web"}, Unknown::refuseWhenAlone, false,
+         "Warning: " + webbNotFound + "\n"},
+        {"unknown alone, told", {"webb"}, Unknown::warn, false, "Warning: " + webbNotFound + "\n"},
+        {"all known", {"web"}, Unknown::refuseWhenAlone, false, ""},
+    };
+    const KwComponentPtr web = add("web");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        web->setSelection(KwComponent::SEL_NONE);
+        CapturedLog log(0);
+        if (c.refused) {
+            expectError([&] { manager.applyComponentLists("zarni", c.install, {}, c.unknown); }, {2, 1, 1, 2},
+                        webbNotFound + "\n");
+            EXPECT_EQ(web->getSelection(), KwComponent::SEL_NONE);
+        } else {
+            manager.applyComponentLists("zarni", c.install, {}, c.unknown);
+            EXPECT_EQ(web->getSelection(), std::count(c.install.begin(), c.install.end(), "web") != 0
+                                               ? KwComponent::SEL_INSTALL
+                                               : KwComponent::SEL_NONE);
+        }
+        EXPECT_EQ(log.text(), c.console);
+    }
 }
 
 // Components removed only when named refuse to go along with what they need;
@@ -381,7 +423,8 @@ TEST_F(Resolution, ComponentListsRefuseImplicitRemovalOfProtectedComponents)
     spam->requiredNames = {"mail"};
 
     CapturedLog log(0);
-    expectError([&] { manager.applyComponentLists("zarni", {}, {"mail"}, false); }, {5, 1, 1, 2},
+    expectError([&] { manager.applyComponentLists("zarni", {}, {"mail"}, ComponentManager::UnknownNames::warn); },
+                {5, 1, 1, 2},
                 Messages::get("err_deps_deny_implicit_remove") +
                     "lists description (lists), webmail description (webmail)\n");
     EXPECT_EQ(log.text(), "");
@@ -389,7 +432,7 @@ TEST_F(Resolution, ComponentListsRefuseImplicitRemovalOfProtectedComponents)
         EXPECT_EQ(component->getSelection(), KwComponent::SEL_NONE) << component->name;
 
     // Named, they go.
-    manager.applyComponentLists("zarni", {}, {"mail", "webmail", "lists"}, false);
+    manager.applyComponentLists("zarni", {}, {"mail", "webmail", "lists"}, ComponentManager::UnknownNames::warn);
     for (const KwComponentPtr& component : {mail, webmail, lists, spam})
         EXPECT_EQ(component->getSelection(), KwComponent::SEL_REMOVE) << component->name;
 }
@@ -415,8 +458,9 @@ TEST_F(Resolution, ComponentListsThatConflictAreRefused)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        expectError([&] { manager.applyComponentLists("zarni", c.install, c.remove, false); }, {5, 1, 1, 2},
-                    Messages::get("err_deps_conflict") + c.names + "\n");
+        expectError(
+            [&] { manager.applyComponentLists("zarni", c.install, c.remove, ComponentManager::UnknownNames::warn); },
+            {5, 1, 1, 2}, Messages::get("err_deps_conflict") + c.names + "\n");
         for (const KwComponentPtr& component : {postfix, exim, base, web})
             EXPECT_EQ(component->getSelection(), KwComponent::SEL_NONE) << component->name;
     }

@@ -1,5 +1,6 @@
 #include "installer/downloads/FileFetcher.h"
 
+#include "common/Progress.h"
 #include "common/md5.h"
 #include "common/xmlbind.h"
 #include "installer/downloads/http_error.h"
@@ -17,6 +18,7 @@
 
 #include <boost/filesystem.hpp>
 
+#include <signal.h>
 #include <sys/stat.h>
 
 using ::testing::ElementsAre;
@@ -161,6 +163,54 @@ TEST_F(RemoteFetcherTest, DownloadFailureLeavesTheResultPathAlone)
     }
     EXPECT_EQ(readFile(target.path() + "/missing.inf3"), "old");
     EXPECT_TRUE(quick.waits().empty());
+}
+
+// A download that fails, however it fails, leaves nothing in the target
+// directory: no ".tmp" file, empty or partial, and no directory made for it;
+// a file fetched before keeps its place.
+TEST_F(RemoteFetcherTest, FailedDownloadLeavesNothing)
+{
+    writeFile(source.path() + "/release/stalled.inf3", std::string(5000, 's'));
+    HttpTestServer server(source.path(), {{"/release/stalled.inf3", "slow", "100"}});
+    // A port that was free a moment ago: nothing listens there.
+    int closedPort = 0;
+    {
+        HttpTestServer gone(source.path());
+        closedPort = gone.port();
+    }
+    const std::string refusing = "http://127.0.0.1:" + std::to_string(closedPort) + "/";
+    writeFile(target.path() + "/before.inf3", "fetched before");
+    const struct Case {
+        const char* name;
+        std::string source;
+        const char* path;
+        bool stop;  // a stop request comes while the download waits to retry
+    } cases[] = {
+        {"connection refused", refusing, "products.inf3", false},
+        {"connection refused, below directories of its own", refusing, "release/deep/versions.inf3", false},
+        {"not on the server", server.baseUrl(), "release/missing.inf3", false},
+        {"stalled", server.baseUrl(), "release/stalled.inf3", false},
+        {"stopped", refusing, "release/products.inf3", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DownloadSeam seam = DownloadSeam::current();
+        if (c.stop) seam.sleep = [](std::chrono::seconds) { Progress::onSignal(SIGTERM); };
+        const DownloadSeam::Override stopping(seam);
+        FileFetcher fetcher(SourceUrl(c.source), target.path(), 1);
+        bool failedAsExpected = false;
+        try {
+            fetcher.getFile(c.path);
+        } catch (const error& failure) {
+            failedAsExpected = !c.stop;
+            EXPECT_THAT(failure.text(), HasSubstr("Failed to download the file " + c.source + c.path));
+        } catch (const Progress::Interrupted&) {
+            failedAsExpected = c.stop;
+        }
+        Progress::resetTermination();
+        EXPECT_TRUE(failedAsExpected);
+        EXPECT_EQ(commandOutput("cd '" + target.path() + "' && find . -mindepth 1"), "./before.inf3\n");
+    }
 }
 
 // A link planted at the ".tmp" name is replaced, not written through.

@@ -351,6 +351,19 @@ int withPrivateCache(const std::function<int()>& body)
     });
 }
 
+// The bytes this process has read from files so far.
+std::uint64_t bytesReadSoFar()
+{
+    std::ifstream io("/proc/self/io");
+    for (std::string name; io >> name;) {
+        std::uint64_t value = 0;
+        io >> value;
+        if (name == "rchar:") return value;
+    }
+    ADD_FAILURE() << "no rchar line in /proc/self/io";
+    return 0;
+}
+
 // An update server's directory with the required binary below "Zarni_Installer".
 class SelfUpgradeFetchTest : public ::testing::Test {
 protected:
@@ -416,6 +429,42 @@ bool killedWhileReplacing(const std::string& source, const std::string& step)
 }
 
 }  // namespace
+
+// A digest file is one line: 32 hex digits, two blanks and a name. One that
+// is longer than SelfUpgrade::maxMd5FileSize is no digest file; it is refused
+// without being read whole, however large it is.
+TEST(SelfUpgrade, ChecksumFileIsReadUpToItsBound)
+{
+    TempDir directory;
+    const std::string digest = md5String("binary");
+    const std::size_t bound = SelfUpgrade::maxMd5FileSize;
+    const std::string atTheBound = digest + "  " + std::string(bound - digest.size() - 3, 'n') + "\n";
+    const std::string refusal = "Unable to read the MD5 checksum of the new version of Zarni Installer: the file " +
+                                directory.path() + "/digest.md5sum is larger than " + std::to_string(bound) +
+                                " bytes.\n";
+    const struct Case {
+        const char* name;
+        std::string content;
+        std::string digest;  // empty: refused as too large
+    } cases[] = {
+        {"one line", digest + "  kitwright-bin\n", digest},
+        {"the digest alone", digest, digest},
+        {"the bound's size", atTheBound, digest},
+        {"a byte past the bound", atTheBound + "\n", ""},
+        {"ten megabytes of one word", std::string(10 * 1024 * 1024, 'f'), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeTestFile(directory.path() + "/digest.md5sum", c.content);
+        const std::uint64_t before = bytesReadSoFar();
+        if (c.digest.empty())
+            expectError([&] { SelfUpgrade::readMd5File(directory.path() + "/digest.md5sum"); }, {1, 1, 1, 3},
+                        refusal);
+        else
+            EXPECT_EQ(SelfUpgrade::readMd5File(directory.path() + "/digest.md5sum"), c.digest);
+        EXPECT_LT(bytesReadSoFar() - before, 64u * 1024u);
+    }
+}
 
 // The binary arrives checked, read-and-execute for root only, with its digest
 // beside it and nothing else left over; the digest may come from the catalogue
@@ -488,6 +537,21 @@ TEST_F(SelfUpgradeFetchTest, RefusedBinaryLeavesNothingInTheCache)
             return 0;
         }));
     }
+}
+
+// A digest file past its bound, from the server: the download ends as it
+// passes the bound, and nothing of it stays in the cache.
+TEST_F(SelfUpgradeFetchTest, ChecksumFilePastItsBoundIsNotDownloadedWhole)
+{
+    HttpTestServer http(server.path(), {{"/Zarni_Installer/kitwright-bin.md5sum", "generate", "10485760"}});
+    demand(std::string());
+    skipOrExpect(withPrivateCache([&] {
+        expectError([&] { SelfUpgrade::getNewVersion(SourceUrl(http.baseUrl()), kRetries); }, {4, 1, 1, 2},
+                    HasSubstr("kitwright-bin.md5sum (127.0.0.1):\nThe file is larger than " +
+                              std::to_string(SelfUpgrade::maxMd5FileSize) + " bytes\n"));
+        EXPECT_TRUE(cacheSnapshot().empty());
+        return 0;
+    }));
 }
 
 // A valid cached copy is used as it is: nothing is downloaded, its mode is set

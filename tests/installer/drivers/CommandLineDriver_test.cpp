@@ -172,6 +172,55 @@ TEST_F(CommandLineDriver, RequestsThatCannotBeDone)
         EXPECT_THAT(call, Not(HasSubstr(" install "))) << "nothing was installed: " << call;
 }
 
+// A component name that the option syntax does not know: beside a name it
+// knows, the run installs the rest and tells the unknown one on
+// the console; alone, it is refused as the command syntax refuses it, naming
+// it, and nothing is installed. A request that changes nothing is never
+// answered "already installed" for a product that is not installed.
+TEST_F(CommandLineDriver, UnknownComponentsOfTheOptionSyntax)
+{
+    offerDemoPackages("zarni-base zarni-web");
+    installIntoStatus();
+    const std::string useList = Messages::get("err_comps_not_found_use_list");
+    const std::string webbNotFound = message("err_comps_not_found_in_prod", {"zarni", "webb"}) + useList;
+    const auto zarni11 = [](std::vector<std::string> request) {
+        request.insert(request.begin(), {"--select-product-id", "zarni", "--select-release-id", "zarni-1.1"});
+        return request;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string refusal;   // on standard output; empty: none
+        std::string warning;   // on the console; empty: none
+        std::string packages;  // installed afterwards
+    } cases[] = {
+        {"an unknown name alone", zarni11({"--install-component", "webb"}), 1, webbNotFound, "", ""},
+        {"unknown names without a product",
+         {"--select-release-id", "zarni-1.1", "--install-component", "webb", "--install-component", "mailx"}, 1,
+         message("err_comps_not_found_in_prod", {"zarni", "mailx, webb"}) + useList, "", ""},
+        {"a known and an unknown name", zarni11({"--install-component", "web", "--install-component", "webb"}), 0, "",
+         "Warning: " + webbNotFound, "zarni-base 1.1.0-1\nzarni-bootstrap 1.1.0-1\nzarni-web 1.1.0-1\n"},
+        {"an upgrade of a product not installed", zarni11({"--upgrade-installed-components"}), 1,
+         message("err_prod_nocurrent", {"zarni"}), "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        installed("");
+        const PrivateHostResult result = kitwright(c.arguments);
+        KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+        EXPECT_EQ(result.exitCode, c.exitCode) << result.out << result.err;
+        if (!c.refusal.empty()) {
+            EXPECT_THAT(result.out, HasSubstr(c.refusal));
+        }
+        if (!c.warning.empty()) {
+            EXPECT_THAT(result.err, HasSubstr(c.warning + "\n"));
+        }
+        EXPECT_THAT(result.out + result.err, Not(HasSubstr(Messages::get("components_allready_installed"))));
+        EXPECT_EQ(installedPackages(), c.packages);
+    }
+}
+
 // A key package dpkg unpacked but did not configure before a run was killed
 // reads as installed; the refusal of an installed version then names dpkg's
 // unfinished change and the command that finishes it instead of "already
