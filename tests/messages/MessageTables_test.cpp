@@ -74,7 +74,7 @@ struct Set {
 const Set kEnglishSets[] = {
     {"installer", loadInstallerMessages_en_US, 259},
     {"web", loadWebMessages_en_US, 130},
-    {"common", loadCommonMessages_en_US, 234},
+    {"common", loadCommonMessages_en_US, 235},
 };
 
 TEST(MessageTables, EnglishSetsHaveTheirKeysOnce)
