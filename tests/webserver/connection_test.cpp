@@ -295,7 +295,11 @@ TEST(Connection, ConnectionCapHolds)
     limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, 4096);
     ASSERT_EQ(0, setrlimit(RLIMIT_NOFILE, &limit));
     {
-        TestHost host({"-ports", "0"});
+        // The clients are asked one after the other, each a round trip: on a
+        // busy machine that outlasts the request time-out of 60 s, and those
+        // asked last would be answered 408. The cap is under test, not the
+        // time-out: here it is as long as the host lives.
+        TestHost host({"-ports", "0", "-request_timeout", "600"});
         ASSERT_GT(host.port(), 0);
         std::vector<std::unique_ptr<Client>> clients;
         for (int i = 0; i < 1100; ++i) clients.push_back(std::make_unique<Client>(host.port(), 30));
