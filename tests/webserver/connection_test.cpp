@@ -20,9 +20,11 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -675,10 +677,32 @@ struct ReadingOutcome {
     std::string errors; // the host's
 };
 
-// Takes the reply at the reading's pace for `seconds`, judged as `judge` says.
+// Holds rows that run side by side until each has started its host. A host's
+// start costs more than all the rows' readers together: a handshake, or a
+// reader judged by a time-out of 3 s, must not be starved by the starts of the
+// others.
+class AllHostsStarted {
+public:
+    explicit AllHostsStarted(std::size_t rows) : starting_(rows) {}
+    void arriveAndWait()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (--starting_ == 0) started_.notify_all();
+        started_.wait(lock, [this] { return starting_ == 0; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable started_;
+    std::size_t starting_;
+};
+
+// Takes the reply at the reading's pace for `seconds`, judged as `judge` says,
+// once every row's host has started.
 // It runs on its own thread: the TLS library writes with write(), and a
 // SIGPIPE it raises after a reset must not end the test program.
-ReadingOutcome takeReply(const Reading& r, Judge judge, bool tls, const std::string& certificate, int seconds)
+ReadingOutcome takeReply(const Reading& r, Judge judge, bool tls, const std::string& certificate, int seconds,
+                         AllHostsStarted& all_started)
 {
     sigset_t pipe_signal;
     sigemptyset(&pipe_signal);
@@ -693,6 +717,7 @@ ReadingOutcome takeReply(const Reading& r, Judge judge, bool tls, const std::str
     ReadingOutcome out;
     if (truncate(file.c_str(), 64 << 20) != 0) {
         out.ended = "the file was not made";
+        all_started.arriveAndWait();
         return out;
     }
     std::vector<std::string> options = {"-ports", tls ? "0s" : "0", "-root", root.path()};
@@ -700,6 +725,7 @@ ReadingOutcome takeReply(const Reading& r, Judge judge, bool tls, const std::str
     if (judge == Judge::TimeOut) options.insert(options.end(), {"-request_timeout", "3"});
     if (judge == Judge::NewClients) options.insert(options.end(), {"-max_connections", "3"});
     TestHost host(options);
+    all_started.arriveAndWait();
     if (host.port() <= 0) {
         out.ended = "the host did not start";
         out.errors = host.errors();
@@ -776,9 +802,11 @@ TEST(Connection, ReaderAboveTheLeastRateIsNeverCutAndOneBelowItEnds)
             for (const bool tls : {false, true}) rows.push_back({&r, judge, tls, {}});
     // The rows run side by side: each is as long as the pace of its readers needs.
     std::vector<std::thread> running;
+    AllHostsStarted all_started(rows.size());
     for (Row& row : rows)
-        running.emplace_back([&row, &certs] {
-            row.outcome = takeReply(*row.reading, row.judge, row.tls, certs.keyAndCertificateFile(), kSeconds);
+        running.emplace_back([&row, &certs, &all_started] {
+            row.outcome =
+                takeReply(*row.reading, row.judge, row.tls, certs.keyAndCertificateFile(), kSeconds, all_started);
         });
     for (std::thread& t : running) t.join();
     for (const Row& row : rows) {
