@@ -409,7 +409,11 @@ TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
     // that counts, 2 s), more than the time between two bodies' arrival even
     // on a busy machine.
     const std::vector<Occupant> bodies = {{Hold::Body, 8}, {Hold::Body, 0}, {Hold::Body, 4}, {Hold::Upload}};
-    const std::vector<Occupant> reader = {{Hold::MidReply}, {Hold::Upload}, {Hold::Reader}, {Hold::MidReply}};
+    // The upload comes last: it sends the rest of its body only once the new
+    // client waits, and a busy machine's pause while the others are taken in
+    // would put it behind the least rate. Each worker still holds one of the
+    // reader and the upload.
+    const std::vector<Occupant> reader = {{Hold::MidReply}, {Hold::MidReply}, {Hold::Reader}, {Hold::Upload}};
     // Taken in by turns, the first worker holds the busy replies and the second
     // the heads: the first, with fewer or as few connections, has none to close.
     const std::vector<Occupant> headsOnOneWorker = {{Hold::MidReply}, {Hold::Head}, {Hold::MidReply}, {Hold::Head}};
@@ -459,7 +463,7 @@ TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
             } else if (hold == Hold::Upload) {
                 client.send(std::string(kUploadSize - uploaded, 'u'));
                 const std::string echoed = client.readReply();
-                EXPECT_EQ("HTTP/1.1 200 OK", statusLine(echoed));
+                EXPECT_EQ("HTTP/1.1 200 OK", statusLine(echoed)) << host.errors();
                 EXPECT_EQ("waited=", body(echoed).substr(0, 7));
                 EXPECT_EQ(kUploadSize, std::count(echoed.begin(), echoed.end(), 'u'));
             } else {
