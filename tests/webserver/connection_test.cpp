@@ -428,6 +428,30 @@ TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
         {"slow bodies", "1", bodies, 1}, {"slow bodies", "2", bodies, 1},
         {"slow reader", "1", reader, 2}, {"slow reader", "2", reader, 2},
     };
+    // Replies the server holds are never closed: the new client waits its full
+    // time for a place and is turned away. That wait is long and idle, so it
+    // runs beside the table (joined however the table ends).
+    std::vector<std::thread> busy;
+    const struct JoinBusy {
+        std::vector<std::thread>& threads;
+        ~JoinBusy()
+        {
+            for (std::thread& t : threads) t.join();
+        }
+    } join_busy{busy};
+    for (const char* threads : {"1", "2"}) {
+        busy.emplace_back([threads] {
+            SCOPED_TRACE(std::string("busy, threads ") + threads);
+            TestHost host({"-ports", "0", "-threads", threads, "-max_connections", "2"});
+            ASSERT_GT(host.port(), 0) << host.errors();
+            std::vector<std::unique_ptr<Client>> held;
+            for (int i = 0; i < 2; ++i) held.push_back(occupy(host, {Hold::MidReply}));
+            Client refused(host.port());
+            refused.send("GET /echo HTTP/1.1\r\n\r\n");
+            EXPECT_EQ("", refused.readReply());
+            EXPECT_NE(std::string::npos, host.errors().find("too busy")) << host.errors();
+        });
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + ", threads " + c.threads);
         TestHost host({"-ports", "0", "-threads", c.threads, "-max_connections", "4"});
@@ -470,17 +494,6 @@ TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
                 EXPECT_TRUE(client.heldOpen());
             }
         }
-    }
-    for (const char* threads : {"1", "2"}) {
-        SCOPED_TRACE(std::string("busy, threads ") + threads);
-        TestHost host({"-ports", "0", "-threads", threads, "-max_connections", "2"});
-        ASSERT_GT(host.port(), 0) << host.errors();
-        std::vector<std::unique_ptr<Client>> busy;
-        for (int i = 0; i < 2; ++i) busy.push_back(occupy(host, {Hold::MidReply}));
-        Client refused(host.port());
-        refused.send("GET /echo HTTP/1.1\r\n\r\n");
-        EXPECT_EQ("", refused.readReply());
-        EXPECT_NE(std::string::npos, host.errors().find("too busy")) << host.errors();
     }
 }
 
