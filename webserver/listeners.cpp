@@ -3,6 +3,7 @@
 #include "webserver/kwhttpd_internal.h"
 
 #include <arpa/inet.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +13,32 @@
 namespace {
 
 constexpr int kBacklog = 128;
+// How long the second end of a loopback pair may take to be taken in. Its
+// listener's port is any free one, and another process may connect to it
+// first; a connection that found the queue full is sent again a second later.
+constexpr std::int64_t kPairTakenInMs = 5000;
+
+// The connection from `own` on `listener`; connections of others that came
+// before it are reset. -1 when it does not come in time.
+int accept_own(int listener, const sockaddr_in& own)
+{
+    const std::int64_t until = monotonic_ms() + kPairTakenInMs;
+    for (std::int64_t now = monotonic_ms(); now < until; now = monotonic_ms()) {
+        pollfd ready{listener, POLLIN, 0};
+        if (poll(&ready, 1, static_cast<int>(until - now)) <= 0) continue;
+        sockaddr_in peer{};
+        socklen_t peer_len = sizeof peer;
+        const int sock = accept(listener, reinterpret_cast<sockaddr*>(&peer), &peer_len);
+        if (sock < 0) continue;
+        if (peer.sin_family == AF_INET && peer.sin_port == own.sin_port && peer.sin_addr.s_addr == own.sin_addr.s_addr)
+            return sock;
+        const linger reset{1, 0};
+        setsockopt(sock, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+        close(sock);
+    }
+    errno = ETIMEDOUT;
+    return -1;
+}
 
 // A dual-stack listener when the system has IPv6, else an IPv4 one; -1 with
 // errno set on failure.
@@ -105,7 +132,7 @@ int kwhttpd_listening_port(const kwhttpd_ctx* ctx, int index)
 int kwhttpd_socketpair(int pair[2])
 {
     pair[0] = pair[1] = -1;
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    const int listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
     if (listener < 0) return -1;
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -113,13 +140,22 @@ int kwhttpd_socketpair(int pair[2])
     socklen_t len = sizeof address;
     bool ok = bind(listener, reinterpret_cast<sockaddr*>(&address), len) == 0 && listen(listener, 1) == 0 &&
               getsockname(listener, reinterpret_cast<sockaddr*>(&address), &len) == 0;
+    sockaddr_in own{};
+    socklen_t own_len = sizeof own;
     if (ok) {
-        pair[1] = socket(AF_INET, SOCK_STREAM, 0);
-        ok = pair[1] >= 0 && connect(pair[1], reinterpret_cast<sockaddr*>(&address), len) == 0;
+        // Its connect is not waited on: with the queue full of others'
+        // connections it would wait for them, which only the accepting below
+        // takes out.
+        pair[1] = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+        ok = pair[1] >= 0 &&
+             (connect(pair[1], reinterpret_cast<sockaddr*>(&address), len) == 0 || errno == EINPROGRESS) &&
+             getsockname(pair[1], reinterpret_cast<sockaddr*>(&own), &own_len) == 0;
     }
     if (ok) {
-        pair[0] = accept(listener, nullptr, nullptr);
-        ok = pair[0] >= 0;
+        pair[0] = accept_own(listener, own);
+        int error = 0;
+        socklen_t error_len = sizeof error;
+        ok = pair[0] >= 0 && getsockopt(pair[1], SOL_SOCKET, SO_ERROR, &error, &error_len) == 0 && error == 0;
     }
     close(listener);
     if (!ok) {

@@ -21,9 +21,11 @@
 #include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -296,7 +298,11 @@ TEST(Connection, ConnectionCapHolds)
     limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, 4096);
     ASSERT_EQ(0, setrlimit(RLIMIT_NOFILE, &limit));
     {
-        TestHost host({"-ports", "0"});
+        // The clients are asked one after the other, each a round trip: on a
+        // busy machine that outlasts the request time-out of 60 s, and those
+        // asked last would be answered 408. The cap is under test, not the
+        // time-out: here it is as long as the host lives.
+        TestHost host({"-ports", "0", "-request_timeout", "600"});
         ASSERT_GT(host.port(), 0);
         std::vector<std::unique_ptr<Client>> clients;
         for (int i = 0; i < 1100; ++i) clients.push_back(std::make_unique<Client>(host.port(), 30));
@@ -404,7 +410,11 @@ TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
     // that counts, 2 s), more than the time between two bodies' arrival even
     // on a busy machine.
     const std::vector<Occupant> bodies = {{Hold::Body, 8}, {Hold::Body, 0}, {Hold::Body, 4}, {Hold::Upload}};
-    const std::vector<Occupant> reader = {{Hold::MidReply}, {Hold::Upload}, {Hold::Reader}, {Hold::MidReply}};
+    // The upload comes last: it sends the rest of its body only once the new
+    // client waits, and a busy machine's pause while the others are taken in
+    // would put it behind the least rate. Each worker still holds one of the
+    // reader and the upload.
+    const std::vector<Occupant> reader = {{Hold::MidReply}, {Hold::MidReply}, {Hold::Reader}, {Hold::Upload}};
     // Taken in by turns, the first worker holds the busy replies and the second
     // the heads: the first, with fewer or as few connections, has none to close.
     const std::vector<Occupant> headsOnOneWorker = {{Hold::MidReply}, {Hold::Head}, {Hold::MidReply}, {Hold::Head}};
@@ -419,6 +429,30 @@ TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
         {"slow bodies", "1", bodies, 1}, {"slow bodies", "2", bodies, 1},
         {"slow reader", "1", reader, 2}, {"slow reader", "2", reader, 2},
     };
+    // Replies the server holds are never closed: the new client waits its full
+    // time for a place and is turned away. That wait is long and idle, so it
+    // runs beside the table (joined however the table ends).
+    std::vector<std::thread> busy;
+    const struct JoinBusy {
+        std::vector<std::thread>& threads;
+        ~JoinBusy()
+        {
+            for (std::thread& t : threads) t.join();
+        }
+    } join_busy{busy};
+    for (const char* threads : {"1", "2"}) {
+        busy.emplace_back([threads] {
+            SCOPED_TRACE(std::string("busy, threads ") + threads);
+            TestHost host({"-ports", "0", "-threads", threads, "-max_connections", "2"});
+            ASSERT_GT(host.port(), 0) << host.errors();
+            std::vector<std::unique_ptr<Client>> held;
+            for (int i = 0; i < 2; ++i) held.push_back(occupy(host, {Hold::MidReply}));
+            Client refused(host.port());
+            refused.send("GET /echo HTTP/1.1\r\n\r\n");
+            EXPECT_EQ("", refused.readReply());
+            EXPECT_NE(std::string::npos, host.errors().find("too busy")) << host.errors();
+        });
+    }
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + ", threads " + c.threads);
         TestHost host({"-ports", "0", "-threads", c.threads, "-max_connections", "4"});
@@ -454,24 +488,13 @@ TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
             } else if (hold == Hold::Upload) {
                 client.send(std::string(kUploadSize - uploaded, 'u'));
                 const std::string echoed = client.readReply();
-                EXPECT_EQ("HTTP/1.1 200 OK", statusLine(echoed));
+                EXPECT_EQ("HTTP/1.1 200 OK", statusLine(echoed)) << host.errors();
                 EXPECT_EQ("waited=", body(echoed).substr(0, 7));
                 EXPECT_EQ(kUploadSize, std::count(echoed.begin(), echoed.end(), 'u'));
             } else {
                 EXPECT_TRUE(client.heldOpen());
             }
         }
-    }
-    for (const char* threads : {"1", "2"}) {
-        SCOPED_TRACE(std::string("busy, threads ") + threads);
-        TestHost host({"-ports", "0", "-threads", threads, "-max_connections", "2"});
-        ASSERT_GT(host.port(), 0) << host.errors();
-        std::vector<std::unique_ptr<Client>> busy;
-        for (int i = 0; i < 2; ++i) busy.push_back(occupy(host, {Hold::MidReply}));
-        Client refused(host.port());
-        refused.send("GET /echo HTTP/1.1\r\n\r\n");
-        EXPECT_EQ("", refused.readReply());
-        EXPECT_NE(std::string::npos, host.errors().find("too busy")) << host.errors();
     }
 }
 
@@ -759,10 +782,32 @@ struct ReadingOutcome {
     std::string errors; // the host's
 };
 
-// Takes the reply at the reading's pace for `seconds`, judged as `judge` says.
+// Holds rows that run side by side until each has started its host. A host's
+// start costs more than all the rows' readers together: a handshake, or a
+// reader judged by a time-out of 3 s, must not be starved by the starts of the
+// others.
+class AllHostsStarted {
+public:
+    explicit AllHostsStarted(std::size_t rows) : starting_(rows) {}
+    void arriveAndWait()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        if (--starting_ == 0) started_.notify_all();
+        started_.wait(lock, [this] { return starting_ == 0; });
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable started_;
+    std::size_t starting_;
+};
+
+// Takes the reply at the reading's pace for `seconds`, judged as `judge` says,
+// once every row's host has started.
 // It runs on its own thread: the TLS library writes with write(), and a
 // SIGPIPE it raises after a reset must not end the test program.
-ReadingOutcome takeReply(const Reading& r, Judge judge, bool tls, const std::string& certificate, int seconds)
+ReadingOutcome takeReply(const Reading& r, Judge judge, bool tls, const std::string& certificate, int seconds,
+                         AllHostsStarted& all_started)
 {
     sigset_t pipe_signal;
     sigemptyset(&pipe_signal);
@@ -777,6 +822,7 @@ ReadingOutcome takeReply(const Reading& r, Judge judge, bool tls, const std::str
     ReadingOutcome out;
     if (truncate(file.c_str(), 64 << 20) != 0) {
         out.ended = "the file was not made";
+        all_started.arriveAndWait();
         return out;
     }
     std::vector<std::string> options = {"-ports", tls ? "0s" : "0", "-root", root.path()};
@@ -784,6 +830,7 @@ ReadingOutcome takeReply(const Reading& r, Judge judge, bool tls, const std::str
     if (judge == Judge::TimeOut) options.insert(options.end(), {"-request_timeout", "3"});
     if (judge == Judge::NewClients) options.insert(options.end(), {"-max_connections", "3"});
     TestHost host(options);
+    all_started.arriveAndWait();
     if (host.port() <= 0) {
         out.ended = "the host did not start";
         out.errors = host.errors();
@@ -860,9 +907,11 @@ TEST(Connection, ReaderAboveTheLeastRateIsNeverCutAndOneBelowItEnds)
             for (const bool tls : {false, true}) rows.push_back({&r, judge, tls, {}});
     // The rows run side by side: each is as long as the pace of its readers needs.
     std::vector<std::thread> running;
+    AllHostsStarted all_started(rows.size());
     for (Row& row : rows)
-        running.emplace_back([&row, &certs] {
-            row.outcome = takeReply(*row.reading, row.judge, row.tls, certs.keyAndCertificateFile(), kSeconds);
+        running.emplace_back([&row, &certs, &all_started] {
+            row.outcome =
+                takeReply(*row.reading, row.judge, row.tls, certs.keyAndCertificateFile(), kSeconds, all_started);
         });
     for (std::thread& t : running) t.join();
     for (const Row& row : rows) {

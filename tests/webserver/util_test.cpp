@@ -1,16 +1,23 @@
 // The server's small helpers and its loopback socket pair.
 
+#include "tests/common/PrivateNamespace.h"
 #include "webserver/kwhttpd_internal.h"
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 TEST(Util, CopyBoundedAlwaysTerminates)
@@ -129,4 +136,85 @@ TEST(Util, SocketPairIsConnectedNonBlockingAndCloseOnExec)
     EXPECT_EQ("hello", std::string(buf, static_cast<std::size_t>(n)));
     close(pair[0]);
     close(pair[1]);
+}
+
+namespace {
+
+// The exit code of a run in which the stranger never reached a pair's listener.
+constexpr int kStrangerNeverCame = 100;
+
+// Closes with a reset: no end waits out its time, holding a port of the few
+// the test's network has.
+void closeAtOnce(int fd)
+{
+    const linger reset{1, 0};
+    setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    close(fd);
+}
+
+} // namespace
+
+// The pair's listener has a port any other process may connect to before the
+// pair's second end does (a program's output would go to the stranger, its
+// client waiting for nothing; or the second end would wait minutes behind the
+// stranger in a full queue). Here a stranger connects to each port the
+// listener can have without pause (a private network with two ports to hand
+// out); every pair made meanwhile still joins its own two ends, at once.
+TEST(Util, SocketPairIsNeverAStrangersConnection)
+{
+    const int result = runInPrivateMountNamespace([] {
+        std::string why;
+        if (!enterPrivateNetwork(&why)) {
+            std::fprintf(stderr, "%s\n", why.c_str());
+            return kNamespaceRefused;
+        }
+        std::ofstream("/proc/sys/net/ipv4/ip_local_port_range") << "40000 40001\n";
+        std::atomic<bool> done{false};
+        std::atomic<int> landed{0}; // the stranger's connections a listener took
+        std::thread stranger([&done, &landed] {
+            for (std::uint16_t port = 40000; !done; port = port == 40000 ? 40001 : 40000) {
+                const int sock = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+                // From another address, its port chosen at the connect: it
+                // takes none of the two from the pair.
+                const int late_port = 1;
+                setsockopt(sock, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &late_port, sizeof late_port);
+                sockaddr_in from{};
+                from.sin_family = AF_INET;
+                inet_pton(AF_INET, "127.0.0.2", &from.sin_addr);
+                bind(sock, reinterpret_cast<sockaddr*>(&from), sizeof from);
+                sockaddr_in to{};
+                to.sin_family = AF_INET;
+                to.sin_port = htons(port);
+                to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+                if (connect(sock, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) ++landed;
+                closeAtOnce(sock);
+            }
+        });
+        int failed = 0, strangers = 0;
+        for (int i = 0; i < 50000 && landed < 20 && failed + strangers < 20; ++i) {
+            int pair[2];
+            if (kwhttpd_socketpair(pair) != 0) {
+                std::fprintf(stderr, "pair %d: %s\n", i, std::strerror(errno));
+                ++failed;
+                continue;
+            }
+            sockaddr_in first_peer{}, second{};
+            socklen_t first_len = sizeof first_peer, second_len = sizeof second;
+            getpeername(pair[0], reinterpret_cast<sockaddr*>(&first_peer), &first_len);
+            getsockname(pair[1], reinterpret_cast<sockaddr*>(&second), &second_len);
+            if (first_peer.sin_addr.s_addr != second.sin_addr.s_addr || first_peer.sin_port != second.sin_port) {
+                std::fprintf(stderr, "pair %d: its first end is a stranger's connection\n", i);
+                ++strangers;
+            }
+            closeAtOnce(pair[0]);
+            closeAtOnce(pair[1]);
+        }
+        done = true;
+        stranger.join();
+        std::fprintf(stderr, "the stranger's connections taken: %d\n", landed.load());
+        return landed == 0 ? kStrangerNeverCame : failed + strangers;
+    });
+    if (result == kNamespaceRefused) KW_SKIP_UNAVAILABLE("a private network is not allowed here");
+    EXPECT_NE(kStrangerNeverCame, result) << "no listener of a pair took the stranger's connection: nothing was tried";
+    EXPECT_EQ(0, result);
 }
