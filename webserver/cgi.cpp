@@ -295,18 +295,17 @@ void do_cgi(kwhttpd_conn* conn, int sock, pid_t pid)
 // Why the file at `path` is not run; null when it may be. Whoever may
 // upload writes a file marked so: its content is theirs under any name, mode
 // or interpreter, and the mark stays with the file when it is renamed or
-// written into. Where the mark cannot be read (nor the file opened to read
-// it) and this server takes uploads, an upload cannot be told from the
-// operator's own program; a server that takes none writes no file, so the
-// operator's programs run on a file system that keeps no marks.
+// written into. Where the mark cannot be read, the rule of include pages
+// holds (read_upload_mark); a file this server cannot open to read it is
+// held to the same.
 const char* refusal_to_run(const kwhttpd_conn* conn, const std::string& path)
 {
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    const UploadMark mark = fd >= 0 ? read_upload_mark(conn->ctx, fd) : UploadMark::unreadable;
-    if (fd >= 0) close(fd);
+    if (fd < 0) return conn->ctx->options[OPT_AUTH_PUT] != nullptr ? "its upload mark cannot be read" : nullptr;
+    const UploadMark mark = read_upload_mark(conn->ctx, fd);
+    close(fd);
     if (mark == UploadMark::present) return "it was written through PUT";
-    if (mark == UploadMark::unreadable && conn->ctx->options[OPT_AUTH_PUT] != nullptr)
-        return "its upload mark cannot be read";
+    if (mark == UploadMark::unreadable) return "its upload mark cannot be read";
     return nullptr;
 }
 

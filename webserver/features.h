@@ -33,8 +33,10 @@ void serve_upload(kwhttpd_conn* conn);
 // The mark of a file written through "PUT", which keeps the file from
 // running as a program, and an include page, and every file it includes,
 // from running commands, from including programs and from naming files
-// outside the root. Where the file system keeps no marks it cannot be read,
-// and such a file is held to the same.
+// outside the root. Where the file system keeps no marks it cannot be read:
+// a server that takes uploads then holds the file to the same; one that
+// takes none wrote no file, and finds the mark `absent`. Programs and
+// include pages both ask here, so that they follow one rule.
 enum class UploadMark { absent, present, unreadable };
 UploadMark read_upload_mark(const kwhttpd_ctx* ctx, int fd);
 

@@ -17,6 +17,8 @@
 
 #include <cerrno>
 #include <fstream>
+#include <string>
+#include <vector>
 
 using namespace webserver_test;
 
@@ -91,6 +93,13 @@ protected:
                     const DigestCredentials* credentials = &user)
     {
         return send(host, "PUT", uri, "Content-Length: " + std::to_string(data.size()) + "\r\n", data, credentials);
+    }
+    // The same through a server without sockets.
+    std::string put(const ServerContext& server, const std::string& uri, const std::string& data)
+    {
+        const std::string nonce = challengeNonce(server.serve("PUT " + uri + " HTTP/1.1\r\nContent-Length: 0\r\n\r\n"));
+        return server.serve("PUT " + uri + " HTTP/1.1\r\n" + user.header("PUT", uri, nonce) +
+                            "Content-Length: " + std::to_string(data.size()) + "\r\n\r\n" + data);
     }
 
     static const DigestCredentials user;
@@ -255,37 +264,26 @@ TEST_F(Uploads, OverTls)
 }
 
 // A file system that keeps no marks (vfat, NFS without them): the upload is
-// kept, and no include page of that root runs a command and no program runs,
-// the operator's own included, while the server takes uploads. Where only setting the mark fails, an
+// kept, and it runs no command. Where only setting the mark fails, an
 // unmarked upload would look like the operator's own page: that upload
 // still fails.
 TEST_F(Uploads, FileSystemWithoutMarks)
 {
     const std::string uploaded = "x<!--#exec \"echo ran\" -->y";
-    writeFileWithDirectories(root + "/own.shtml", "<!--#exec \"echo own\" -->|");
-    writeFileWithDirectories(root + "/own.cgi", "#!/bin/sh\nprintf 'Content-Type: text/plain\\r\\n\\r\\nown\\n'\n");
-    chmod((root + "/own.cgi").c_str(), 0755);
     const struct {
         const char* name;
         kwhttpd_mark_calls calls;
         const char* status;
-        const char* own_page;    // the operator's page after the upload
-        const char* own_program; // the status of the operator's program
     } cases[] = {
-        {"no marks at all", {markNotSupported, readNotSupported}, "HTTP/1.1 201 Created", "|",
-         "HTTP/1.1 403 Forbidden"},
-        {"marks that cannot be set", {markDenied, readNoMark}, "HTTP/1.1 500 PUT Error", "own\n|",
-         "HTTP/1.1 200 OK"},
+        {"no marks at all", {markNotSupported, readNotSupported}, "HTTP/1.1 201 Created"},
+        {"marks that cannot be set", {markDenied, readNoMark}, "HTTP/1.1 500 PUT Error"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         unlink((root + "/up.shtml").c_str());
         ServerContext server({"-root", root, "-auth_realm", "R", "-auth_PUT", passwords});
         server.get()->upload_mark = c.calls;
-        const std::string nonce = challengeNonce(server.serve("PUT /up.shtml HTTP/1.1\r\nContent-Length: 0\r\n\r\n"));
-        const std::string reply =
-            server.serve("PUT /up.shtml HTTP/1.1\r\n" + user.header("PUT", "/up.shtml", nonce) +
-                         "Content-Length: " + std::to_string(uploaded.size()) + "\r\n\r\n" + uploaded);
+        const std::string reply = put(server, "/up.shtml", uploaded);
         EXPECT_EQ(c.status, statusLine(reply)) << reply;
         const bool kept = statusLine(reply) == "HTTP/1.1 201 Created";
         EXPECT_EQ(kept, exists(root + "/up.shtml"));
@@ -293,16 +291,55 @@ TEST_F(Uploads, FileSystemWithoutMarks)
             EXPECT_EQ(uploaded, readFile(root + "/up.shtml"));
             EXPECT_EQ("xy", body(server.serve("GET /up.shtml HTTP/1.1\r\n\r\n")));
         }
-        EXPECT_EQ(c.own_page, body(server.serve("GET /own.shtml HTTP/1.1\r\n\r\n")));
-        EXPECT_EQ(c.own_program, statusLine(server.serve("GET /own.cgi HTTP/1.1\r\n\r\n")));
-        EXPECT_EQ("lnk\nold.txt\nout\nown.cgi\nown.shtml\n" + std::string(kept ? "up.shtml\n" : ""),
-                  commandOutput("ls -A " + root));
+        EXPECT_EQ("lnk\nold.txt\nout\n" + std::string(kept ? "up.shtml\n" : ""), commandOutput("ls -A " + root));
     }
-    // A server that takes no uploads wrote none of the files: the operator's
-    // program runs where no mark can be read.
-    ServerContext server({"-root", root});
-    server.get()->upload_mark = {markNotSupported, readNotSupported};
-    EXPECT_EQ("HTTP/1.1 200 OK", statusLine(server.serve("GET /own.cgi HTTP/1.1\r\n\r\n")));
+}
+
+// Where no mark can be read, the operator's programs and include pages
+// follow one rule: a server that takes uploads cannot tell an upload from the
+// operator's file and runs neither, with one line each that says why; one
+// that takes none wrote none of the files, and runs both. Where the mark can
+// be read and is not there, both run either way.
+TEST_F(Uploads, UnreadableMarkIsOneRuleForProgramsAndPages)
+{
+    writeFileWithDirectories(root + "/own.shtml", "<!--#exec \"echo own\" -->|");
+    writeFileWithDirectories(root + "/own.cgi", "#!/bin/sh\nprintf 'Content-Type: text/plain\\r\\n\\r\\nown\\n'\n");
+    chmod((root + "/own.cgi").c_str(), 0755);
+    const kwhttpd_mark_calls noMarks{markNotSupported, readNotSupported};
+    const kwhttpd_mark_calls notMarked{fsetxattr, readNoMark};
+    const struct {
+        const char* name;
+        kwhttpd_mark_calls calls;
+        bool uploads;
+        const char* program; // the program's reply
+        const char* page;    // the include page's body
+    } cases[] = {
+        {"no marks, uploads taken", noMarks, true, "HTTP/1.1 403 Forbidden", "|"},
+        {"no marks, no uploads", noMarks, false, "HTTP/1.1 200 OK", "own\n|"},
+        {"not marked, uploads taken", notMarked, true, "HTTP/1.1 200 OK", "own\n|"},
+        {"not marked, no uploads", notMarked, false, "HTTP/1.1 200 OK", "own\n|"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string log = dir.path() + "/error.log";
+        unlink(log.c_str());
+        std::vector<std::string> options = {"-root", root, "-error_log", log};
+        if (c.uploads) options.insert(options.end(), {"-auth_realm", "R", "-auth_PUT", passwords});
+        ServerContext server(options);
+        server.get()->upload_mark = c.calls;
+        const std::string program = server.serve("GET /own.cgi HTTP/1.1\r\n\r\n");
+        EXPECT_EQ(c.program, statusLine(program)) << program;
+        const bool runs = statusLine(program) == "HTTP/1.1 200 OK";
+        EXPECT_EQ(runs ? "own\n" : "Error: 403\r\n", body(program));
+        EXPECT_EQ(c.page, body(server.serve("GET /own.shtml HTTP/1.1\r\n\r\n")));
+        const std::string errors = readFile(log);
+        const bool refused = std::string(c.page) == "|";
+        EXPECT_EQ(!runs, errors.find(root + "/own.cgi: not run: its upload mark cannot be read") != std::string::npos)
+            << errors;
+        EXPECT_EQ(refused, errors.find("ssi: exec(echo own) refused: the page's upload mark cannot be read") !=
+                               std::string::npos)
+            << errors;
+    }
 }
 
 // A file written through PUT never runs as a program, whatever runs it,
@@ -377,3 +414,4 @@ TEST_F(Uploads, UploadedProgramNeverRuns)
         EXPECT_NE(std::string::npos, errors.find(up + "/renamed.cgi: not run: it was written through PUT")) << errors;
     }
 }
+
