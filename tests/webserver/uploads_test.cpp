@@ -16,6 +16,7 @@
 #include <sys/xattr.h>
 
 #include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -44,6 +45,24 @@ ssize_t readNoMark(int, const char*, void*, std::size_t)
 {
     errno = ENODATA;
     return -1;
+}
+
+// A rename made right after the server reads a file's mark, by a stand-in
+// for that read: an upload put over the file between the server's check and
+// its run, as the rename that ends a "PUT" does.
+struct Swap {
+    std::string from, to;
+};
+Swap pendingSwap;
+ssize_t readThenSwap(int fd, const char* name, void* value, std::size_t size)
+{
+    const ssize_t n = fgetxattr(fd, name, value, size);
+    const int saved = errno;
+    if (!pendingSwap.from.empty() && rename(pendingSwap.from.c_str(), pendingSwap.to.c_str()) != 0)
+        ADD_FAILURE() << "rename " << pendingSwap.from << ": " << std::strerror(errno);
+    pendingSwap = {};
+    errno = saved;
+    return n;
 }
 
 bool exists(const std::string& path)
@@ -415,3 +434,59 @@ TEST_F(Uploads, UploadedProgramNeverRuns)
     }
 }
 
+// The file that runs is the file whose mark was read: an upload renamed over
+// the operator's program or include page right after the server read the
+// mark never runs, and the operator's file that was checked runs in its
+// place, under any interpreter; the next request finds the upload and
+// refuses it.
+TEST_F(Uploads, UploadSwappedInAfterTheCheckNeverRuns)
+{
+    const std::string ran = root + "/ran-here";
+    const std::string evilProgram =
+        "#!/bin/sh\ntouch " + ran + "\nprintf 'Content-Type: text/plain\\r\\n\\r\\nEVIL\\n'\n";
+    const std::string evilPage = "<!--#exec \"touch " + ran + "; echo EVIL\" -->";
+    const struct {
+        const char* name;
+        std::vector<std::string> options;
+        mode_t mode; // of every program file
+    } hosts[] = {
+        {"run by its own first line", {}, 0755},
+        {"run by an interpreter", {"-cgi_interp", "/bin/sh"}, 0644},
+    };
+    const struct {
+        const char* file;
+        const char* request;
+        const char* served;
+    } cases[] = {
+        {"own.cgi", "GET /own.cgi HTTP/1.1\r\n\r\n", "own\n"},
+        {"own.cgi", "POST /own.cgi/info HTTP/1.1\r\nContent-Length: 4\r\n\r\ndata", "own\n"},
+        {"own.shtml", "GET /own.shtml HTTP/1.1\r\n\r\n", "own\n|"},
+    };
+    for (const auto& h : hosts) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(h.name) + ": " + c.request);
+            const bool program = std::string(c.file) == "own.cgi";
+            std::vector<std::string> options = {"-root", root, "-auth_realm", "R", "-auth_PUT", passwords};
+            options.insert(options.end(), h.options.begin(), h.options.end());
+            ServerContext server(options);
+            // Files made anew: the upload a row before is here now, with its mark.
+            unlink((root + "/own.cgi").c_str());
+            unlink((root + "/own.shtml").c_str());
+            writeFileWithDirectories(root + "/own.cgi", "#!/bin/sh\nprintf 'Content-Type: text/plain\\r\\n\\r\\nown\\n'\n");
+            writeFileWithDirectories(root + "/own.shtml", "<!--#exec \"echo own\" -->|");
+            const std::string upload = std::string("/up/") + c.file;
+            ASSERT_EQ("HTTP/1.1 201 Created", statusLine(put(server, upload, program ? evilProgram : evilPage)));
+            for (const char* name : {"/own.cgi", "/up/own.cgi"}) chmod((root + name).c_str(), h.mode);
+            server.get()->upload_mark.get = readThenSwap;
+            pendingSwap = {root + upload, root + "/" + c.file};
+            const std::string reply = server.serve(c.request);
+            EXPECT_EQ("HTTP/1.1 200 OK", statusLine(reply)) << reply;
+            EXPECT_EQ(c.served, body(reply));
+            EXPECT_FALSE(exists(root + upload)) << "the upload was put over the operator's file";
+            const std::string next = server.serve(c.request);
+            EXPECT_EQ(program ? "HTTP/1.1 403 Forbidden" : "HTTP/1.1 200 OK", statusLine(next)) << next;
+            EXPECT_FALSE(exists(ran));
+            unlink(ran.c_str());
+        }
+    }
+}
