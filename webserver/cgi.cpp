@@ -7,6 +7,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -119,8 +120,11 @@ void prepare_environment(CgiEnvironment* env, const std::string& path)
     add_http_headers_to_env(env);
 }
 
-// Starts the program on the second end of the pair, from its directory.
-pid_t spawn_program(kwhttpd_conn* conn, const std::string& path, CgiEnvironment* env, int child_end)
+// Starts the program open as `program` on the second end of the pair, from
+// its directory: that file, whatever is renamed over its name meanwhile, runs
+// or is read by the interpreter. Its name is the program's first argument
+// as ever, but an interpreter gets the file's descriptor's name.
+pid_t spawn_program(kwhttpd_conn* conn, const std::string& path, int program, CgiEnvironment* env, int child_end)
 {
     const kwhttpd_ctx* ctx = conn->ctx;
     const std::size_t slash = path.rfind('/');
@@ -129,7 +133,7 @@ pid_t spawn_program(kwhttpd_conn* conn, const std::string& path, CgiEnvironment*
     const char* interp = ctx->options[OPT_CGI_INTERP];
     std::vector<char*> argv;
     if (interp) argv.push_back(const_cast<char*>(interp));
-    argv.push_back(const_cast<char*>(file.c_str()));
+    argv.push_back(const_cast<char*>(interp ? kChildFileName : file.c_str()));
     argv.push_back(nullptr);
     char failure[4096 + 64];
     if (interp)
@@ -142,6 +146,8 @@ pid_t spawn_program(kwhttpd_conn* conn, const std::string& path, CgiEnvironment*
     setup.argv = argv.data();
     setup.envp = env->vars;
     setup.in_fd = setup.out_fd = child_end;
+    setup.file_fd = program;
+    setup.run_file = interp == nullptr;
     setup.err_fd = ctx->error_log ? fileno(ctx->error_log) : STDERR_FILENO;
     setup.failure = failure;
     return start_child(setup);
@@ -292,22 +298,20 @@ void do_cgi(kwhttpd_conn* conn, int sock, pid_t pid)
         shutdown(sock, SHUT_WR);
 }
 
-// Why the file at `path` is not run; null when it may be. Whoever may
-// upload writes a file marked so: its content is theirs under any name, mode
-// or interpreter, and the mark stays with the file when it is renamed or
-// written into. Where the mark cannot be read (nor the file opened to read
-// it) and this server takes uploads, an upload cannot be told from the
-// operator's own program; a server that takes none writes no file, so the
-// operator's programs run on a file system that keeps no marks.
-const char* refusal_to_run(const kwhttpd_conn* conn, const std::string& path)
+// Why the program open as `program` (-1: it could not be opened) is not
+// run; empty when it may be. Whoever may upload writes a file marked so: its
+// content is theirs under any name, mode or interpreter, and the mark stays
+// with the file when it is renamed or written into. Where the mark cannot be
+// read, the rule of include pages holds (read_upload_mark).
+std::string refusal_to_run(const kwhttpd_conn* conn, int program)
 {
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    const UploadMark mark = fd >= 0 ? read_upload_mark(conn->ctx, fd) : UploadMark::unreadable;
-    if (fd >= 0) close(fd);
+    struct stat st {};
+    if (program < 0 || fstat(program, &st) != 0) return std::string("it cannot be opened: ") + last_error_text();
+    if (!S_ISREG(st.st_mode)) return "it is not a regular file";
+    const UploadMark mark = read_upload_mark(conn->ctx, program);
     if (mark == UploadMark::present) return "it was written through PUT";
-    if (mark == UploadMark::unreadable && conn->ctx->options[OPT_AUTH_PUT] != nullptr)
-        return "its upload mark cannot be read";
-    return nullptr;
+    if (mark == UploadMark::unreadable) return "its upload mark cannot be read";
+    return "";
 }
 
 } // namespace
@@ -318,8 +322,14 @@ void start_cgi(kwhttpd_conn* conn, const std::string& path)
         send_server_error(conn, 501, "Bad method ");
         return;
     }
-    if (const char* why = refusal_to_run(conn, path)) {
-        cry(conn, "%s: not run: %s", path.c_str(), why);
+    // The program is opened once: the mark read from this descriptor is that
+    // of the file that runs, though a "PUT" renames an upload over its name
+    // before the program starts (the loopback pair alone may take seconds).
+    const int program = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const std::string why = refusal_to_run(conn, program);
+    if (!why.empty()) {
+        if (program >= 0) close(program);
+        cry(conn, "%s: not run: %s", path.c_str(), why.c_str());
         send_server_error(conn, 403, "Forbidden");
         return;
     }
@@ -329,10 +339,12 @@ void start_cgi(kwhttpd_conn* conn, const std::string& path)
     int pair[2];
     if (kwhttpd_socketpair(pair) != 0) {
         cry(conn, "redirect: socketpair: %s", last_error_text());
+        close(program);
         send_server_error(conn, 500, "Cannot exec CGI");
         return;
     }
-    const pid_t pid = spawn_program(conn, path, env.get(), pair[1]);
+    const pid_t pid = spawn_program(conn, path, program, env.get(), pair[1]);
+    close(program);
     close(pair[1]);
     if (pid < 0) {
         cry(conn, "redirect: fork: %s", last_error_text());

@@ -45,6 +45,14 @@ bool make_blocking(int fd)
     return flags >= 0 && fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) == 0;
 }
 
+// `fd` as `target`, open across exec: a program started by its first line
+// is handed to its interpreter by this descriptor's name.
+bool keep_open_as(int fd, int target)
+{
+    if (fd != target) return dup2(fd, target) == target;
+    return fcntl(fd, F_SETFD, 0) == 0;
+}
+
 } // namespace
 
 pid_t start_child(const ChildSetup& setup)
@@ -63,13 +71,20 @@ pid_t start_child(const ChildSetup& setup)
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
     signal(SIGPIPE, SIG_DFL);
-    if ((setup.dir && chdir(setup.dir) != 0) || !make_blocking(setup.in_fd) || !make_blocking(setup.out_fd) ||
-        dup2(setup.in_fd, STDIN_FILENO) < 0 || dup2(setup.out_fd, STDOUT_FILENO) < 0 ||
-        (setup.err_fd != STDERR_FILENO && dup2(setup.err_fd, STDERR_FILENO) < 0)) {
+    // The file is moved out of the way of the standard descriptors first.
+    const int file = setup.file_fd >= 0 ? fcntl(setup.file_fd, F_DUPFD_CLOEXEC, kChildFileFd) : -1;
+    if ((setup.file_fd >= 0 && file < 0) || (setup.dir && chdir(setup.dir) != 0) || !make_blocking(setup.in_fd) ||
+        !make_blocking(setup.out_fd) || dup2(setup.in_fd, STDIN_FILENO) < 0 ||
+        dup2(setup.out_fd, STDOUT_FILENO) < 0 ||
+        (setup.err_fd != STDERR_FILENO && dup2(setup.err_fd, STDERR_FILENO) < 0) ||
+        (file >= 0 && !keep_open_as(file, kChildFileFd))) {
         _exit(1);
     }
-    close_range(3, ~0U, 0);
-    execve(setup.program, setup.argv, envp);
+    close_range(file >= 0 ? kChildFileFd + 1 : kChildFileFd, ~0U, 0);
+    if (setup.run_file)
+        fexecve(kChildFileFd, setup.argv, envp);
+    else
+        execve(setup.program, setup.argv, envp);
     const char* why = std::strerror(errno);
     if (write(STDERR_FILENO, setup.failure, std::strlen(setup.failure)) >= 0 &&
         write(STDERR_FILENO, why, std::strlen(why)) >= 0)

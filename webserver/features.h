@@ -33,8 +33,10 @@ void serve_upload(kwhttpd_conn* conn);
 // The mark of a file written through "PUT", which keeps the file from
 // running as a program, and an include page, and every file it includes,
 // from running commands, from including programs and from naming files
-// outside the root. Where the file system keeps no marks it cannot be read,
-// and such a file is held to the same.
+// outside the root. Where the file system keeps no marks it cannot be read:
+// a server that takes uploads then holds the file to the same; one that
+// takes none wrote no file, and finds the mark `absent`. Programs and
+// include pages both ask here, so that they follow one rule.
 enum class UploadMark { absent, present, unreadable };
 UploadMark read_upload_mark(const kwhttpd_ctx* ctx, int fd);
 
@@ -45,11 +47,18 @@ struct ChildSetup {
     char* const* argv = nullptr;
     char* const* envp = nullptr; // null: the server's environment
     int in_fd = -1, out_fd = -1, err_fd = 2;
+    // A file open for the child: it stays open there as descriptor 3, so
+    // that an interpreter reads that very file as "/dev/fd/3"; -1: none.
+    int file_fd = -1;
+    bool run_file = false;       // run `file_fd` itself, not `program` by its name
     const char* failure = "";    // written to standard error, with the reason, when the start fails
 };
+// Where the child has `ChildSetup::file_fd`: its number and its name.
+constexpr int kChildFileFd = 3;
+constexpr const char* kChildFileName = "/dev/fd/3";
 // Starts the child (fork and exec): its standard input and output are
 // `in_fd` and `out_fd` (made blocking), its standard error `err_fd`, and it
-// has no other descriptor of the server. Returns its pid, or -1.
+// has no other descriptor of the server but `file_fd`. Returns its pid, or -1.
 pid_t start_child(const ChildSetup& setup);
 // The end of a child's use: `cut` kills it and what it started; the child
 // is reaped unless the host reaps its children itself.

@@ -320,7 +320,7 @@ struct kwhttpd_ssi_func {
 
 // The calls that set and read the mark an upload leaves on its file (an
 // extended attribute): a seam, so that a test can stand in for a file
-// system that refuses them.
+// system that refuses them, or act right after the server read a mark.
 struct kwhttpd_mark_calls {
     int (*set)(int fd, const char* name, const void* value, std::size_t size, int flags) = fsetxattr;
     ssize_t (*get)(int fd, const char* name, void* value, std::size_t size) = fgetxattr;

@@ -263,7 +263,8 @@ std::vector<std::size_t> entries_written(const kwhttpd_conn* conn)
 UploadMark read_upload_mark(const kwhttpd_ctx* ctx, int fd)
 {
     if (ctx->upload_mark.get(fd, kUploadMark, nullptr, 0) >= 0) return UploadMark::present;
-    return errno == ENODATA ? UploadMark::absent : UploadMark::unreadable;
+    if (errno == ENODATA || ctx->options[OPT_AUTH_PUT] == nullptr) return UploadMark::absent;
+    return UploadMark::unreadable;
 }
 
 void serve_upload(kwhttpd_conn* conn)

@@ -61,6 +61,16 @@ protected:
     std::string root;
 };
 
+// The two ways a program runs: its first line names its interpreter, or the
+// server's does.
+const struct {
+    const char* name;
+    std::vector<std::string> options;
+} kRoads[] = {
+    {"run by its first line", {}},
+    {"run by an interpreter", {"-cgi_interp", "/bin/sh"}},
+};
+
 std::vector<std::string> lines(const std::string& text)
 {
     std::vector<std::string> out;
@@ -110,27 +120,55 @@ TEST_F(Cgi, ProgramHeadsSetTheStatus)
     EXPECT_EQ(std::string::npos, get(host, "/cgi/env.cgi").find("#!/bin/sh"));
 }
 
+// The program sees the same names whether it runs by its first line or
+// under an interpreter, which reads it from the descriptor it was checked on.
 TEST_F(Cgi, Environment)
 {
-    TestHost host({"-ports", "0", "-root", root, "-cgi_env", "EXTRA=1"});
-    ASSERT_GT(host.port(), 0) << host.errors();
-    const std::string reply = get(host, "/cgi/env.cgi/extra/info?q=1",
-                                  "User-Agent: kw-test\r\nProxy: http://evil.zarni.example/\r\nX-Dash-Name: v\r\n");
-    ASSERT_EQ("HTTP/1.1 200 OK", statusLine(reply));
-    const std::vector<std::string> env = lines(body(reply));
-    const std::vector<std::string> expected_variables = {
-        "GATEWAY_INTERFACE=CGI/1.1", "SERVER_PROTOCOL=HTTP/1.1", "REDIRECT_STATUS=200",
-        "SERVER_PORT=" + std::to_string(host.port()), "SERVER_ROOT=" + root, "DOCUMENT_ROOT=" + root,
-        "REQUEST_METHOD=GET", "REMOTE_ADDR=127.0.0.1", "REQUEST_URI=/cgi/env.cgi/extra/info",
-        "SCRIPT_NAME=/cgi/env.cgi", "SCRIPT_FILENAME=env.cgi", "QUERY_STRING=q=1", "PATH_INFO=/extra/info",
-        "HTTP_USER_AGENT=kw-test", "HTTP_X_DASH_NAME=v", "EXTRA=1"};
-    for (const std::string& expected : expected_variables) {
-        SCOPED_TRACE(expected);
-        EXPECT_NE(env.end(), std::find(env.begin(), env.end(), expected)) << body(reply);
+    for (const auto& road : kRoads) {
+        SCOPED_TRACE(road.name);
+        std::vector<std::string> options = {"-ports", "0", "-root", root, "-cgi_env", "EXTRA=1"};
+        options.insert(options.end(), road.options.begin(), road.options.end());
+        TestHost host(options);
+        ASSERT_GT(host.port(), 0) << host.errors();
+        const std::string reply = get(host, "/cgi/env.cgi/extra/info?q=1",
+                                      "User-Agent: kw-test\r\nProxy: http://evil.zarni.example/\r\nX-Dash-Name: v\r\n");
+        ASSERT_EQ("HTTP/1.1 200 OK", statusLine(reply));
+        const std::vector<std::string> env = lines(body(reply));
+        const std::vector<std::string> expected_variables = {
+            "GATEWAY_INTERFACE=CGI/1.1", "SERVER_PROTOCOL=HTTP/1.1", "REDIRECT_STATUS=200",
+            "SERVER_PORT=" + std::to_string(host.port()), "SERVER_ROOT=" + root, "DOCUMENT_ROOT=" + root,
+            "REQUEST_METHOD=GET", "REMOTE_ADDR=127.0.0.1", "REQUEST_URI=/cgi/env.cgi/extra/info",
+            "SCRIPT_NAME=/cgi/env.cgi", "SCRIPT_FILENAME=env.cgi", "PATH_TRANSLATED=" + root + "/cgi/env.cgi",
+            "QUERY_STRING=q=1", "PATH_INFO=/extra/info", "HTTP_USER_AGENT=kw-test", "HTTP_X_DASH_NAME=v", "EXTRA=1",
+            "PWD=" + root + "/cgi"};
+        for (const std::string& expected : expected_variables) {
+            SCOPED_TRACE(expected);
+            EXPECT_NE(env.end(), std::find(env.begin(), env.end(), expected)) << body(reply);
+        }
+        for (const std::string& line : env) {
+            EXPECT_NE(0u, line.find("HTTP_PROXY=")) << line;
+            EXPECT_NE(0u, line.find("REMOTE_USER=")) << line;
+        }
     }
-    for (const std::string& line : env) {
-        EXPECT_NE(0u, line.find("HTTP_PROXY=")) << line;
-        EXPECT_NE(0u, line.find("REMOTE_USER=")) << line;
+}
+
+// A program holds no descriptor of the server beyond its standard ones:
+// past them only its own file, which it was started from, is open.
+TEST_F(Cgi, ProgramHoldsNoDescriptorOfTheServer)
+{
+    script("fds.cgi", "printf 'Content-Type: text/plain\\r\\n\\r\\n'\n"
+                      "for fd in /proc/$$/fd/*; do [ \"${fd##*/}\" -gt 2 ] && readlink \"$fd\"; done");
+    for (const auto& road : kRoads) {
+        SCOPED_TRACE(road.name);
+        std::vector<std::string> options = {"-ports", "0", "-root", root};
+        options.insert(options.end(), road.options.begin(), road.options.end());
+        TestHost host(options);
+        ASSERT_GT(host.port(), 0) << host.errors();
+        const std::string reply = get(host, "/cgi/fds.cgi");
+        ASSERT_EQ("HTTP/1.1 200 OK", statusLine(reply));
+        const std::vector<std::string> open = lines(body(reply));
+        EXPECT_FALSE(open.empty());
+        for (const std::string& target : open) EXPECT_EQ(root + "/cgi/fds.cgi", target) << body(reply);
     }
 }
 

@@ -16,7 +16,10 @@
 #include <sys/xattr.h>
 
 #include <cerrno>
+#include <cstring>
 #include <fstream>
+#include <string>
+#include <vector>
 
 using namespace webserver_test;
 
@@ -42,6 +45,24 @@ ssize_t readNoMark(int, const char*, void*, std::size_t)
 {
     errno = ENODATA;
     return -1;
+}
+
+// A rename made right after the server reads a file's mark, by a stand-in
+// for that read: an upload put over the file between the server's check and
+// its run, as the rename that ends a "PUT" does.
+struct Swap {
+    std::string from, to;
+};
+Swap pendingSwap;
+ssize_t readThenSwap(int fd, const char* name, void* value, std::size_t size)
+{
+    const ssize_t n = fgetxattr(fd, name, value, size);
+    const int saved = errno;
+    if (!pendingSwap.from.empty() && rename(pendingSwap.from.c_str(), pendingSwap.to.c_str()) != 0)
+        ADD_FAILURE() << "rename " << pendingSwap.from << ": " << std::strerror(errno);
+    pendingSwap = {};
+    errno = saved;
+    return n;
 }
 
 bool exists(const std::string& path)
@@ -91,6 +112,13 @@ protected:
                     const DigestCredentials* credentials = &user)
     {
         return send(host, "PUT", uri, "Content-Length: " + std::to_string(data.size()) + "\r\n", data, credentials);
+    }
+    // The same through a server without sockets.
+    std::string put(const ServerContext& server, const std::string& uri, const std::string& data)
+    {
+        const std::string nonce = challengeNonce(server.serve("PUT " + uri + " HTTP/1.1\r\nContent-Length: 0\r\n\r\n"));
+        return server.serve("PUT " + uri + " HTTP/1.1\r\n" + user.header("PUT", uri, nonce) +
+                            "Content-Length: " + std::to_string(data.size()) + "\r\n\r\n" + data);
     }
 
     static const DigestCredentials user;
@@ -255,37 +283,26 @@ TEST_F(Uploads, OverTls)
 }
 
 // A file system that keeps no marks (vfat, NFS without them): the upload is
-// kept, and no include page of that root runs a command and no program runs,
-// the operator's own included, while the server takes uploads. Where only setting the mark fails, an
+// kept, and it runs no command. Where only setting the mark fails, an
 // unmarked upload would look like the operator's own page: that upload
 // still fails.
 TEST_F(Uploads, FileSystemWithoutMarks)
 {
     const std::string uploaded = "x<!--#exec \"echo ran\" -->y";
-    writeFileWithDirectories(root + "/own.shtml", "<!--#exec \"echo own\" -->|");
-    writeFileWithDirectories(root + "/own.cgi", "#!/bin/sh\nprintf 'Content-Type: text/plain\\r\\n\\r\\nown\\n'\n");
-    chmod((root + "/own.cgi").c_str(), 0755);
     const struct {
         const char* name;
         kwhttpd_mark_calls calls;
         const char* status;
-        const char* own_page;    // the operator's page after the upload
-        const char* own_program; // the status of the operator's program
     } cases[] = {
-        {"no marks at all", {markNotSupported, readNotSupported}, "HTTP/1.1 201 Created", "|",
-         "HTTP/1.1 403 Forbidden"},
-        {"marks that cannot be set", {markDenied, readNoMark}, "HTTP/1.1 500 PUT Error", "own\n|",
-         "HTTP/1.1 200 OK"},
+        {"no marks at all", {markNotSupported, readNotSupported}, "HTTP/1.1 201 Created"},
+        {"marks that cannot be set", {markDenied, readNoMark}, "HTTP/1.1 500 PUT Error"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         unlink((root + "/up.shtml").c_str());
         ServerContext server({"-root", root, "-auth_realm", "R", "-auth_PUT", passwords});
         server.get()->upload_mark = c.calls;
-        const std::string nonce = challengeNonce(server.serve("PUT /up.shtml HTTP/1.1\r\nContent-Length: 0\r\n\r\n"));
-        const std::string reply =
-            server.serve("PUT /up.shtml HTTP/1.1\r\n" + user.header("PUT", "/up.shtml", nonce) +
-                         "Content-Length: " + std::to_string(uploaded.size()) + "\r\n\r\n" + uploaded);
+        const std::string reply = put(server, "/up.shtml", uploaded);
         EXPECT_EQ(c.status, statusLine(reply)) << reply;
         const bool kept = statusLine(reply) == "HTTP/1.1 201 Created";
         EXPECT_EQ(kept, exists(root + "/up.shtml"));
@@ -293,16 +310,55 @@ TEST_F(Uploads, FileSystemWithoutMarks)
             EXPECT_EQ(uploaded, readFile(root + "/up.shtml"));
             EXPECT_EQ("xy", body(server.serve("GET /up.shtml HTTP/1.1\r\n\r\n")));
         }
-        EXPECT_EQ(c.own_page, body(server.serve("GET /own.shtml HTTP/1.1\r\n\r\n")));
-        EXPECT_EQ(c.own_program, statusLine(server.serve("GET /own.cgi HTTP/1.1\r\n\r\n")));
-        EXPECT_EQ("lnk\nold.txt\nout\nown.cgi\nown.shtml\n" + std::string(kept ? "up.shtml\n" : ""),
-                  commandOutput("ls -A " + root));
+        EXPECT_EQ("lnk\nold.txt\nout\n" + std::string(kept ? "up.shtml\n" : ""), commandOutput("ls -A " + root));
     }
-    // A server that takes no uploads wrote none of the files: the operator's
-    // program runs where no mark can be read.
-    ServerContext server({"-root", root});
-    server.get()->upload_mark = {markNotSupported, readNotSupported};
-    EXPECT_EQ("HTTP/1.1 200 OK", statusLine(server.serve("GET /own.cgi HTTP/1.1\r\n\r\n")));
+}
+
+// Where no mark can be read, the operator's programs and include pages
+// follow one rule: a server that takes uploads cannot tell an upload from the
+// operator's file and runs neither, with one line each that says why; one
+// that takes none wrote none of the files, and runs both. Where the mark can
+// be read and is not there, both run either way.
+TEST_F(Uploads, UnreadableMarkIsOneRuleForProgramsAndPages)
+{
+    writeFileWithDirectories(root + "/own.shtml", "<!--#exec \"echo own\" -->|");
+    writeFileWithDirectories(root + "/own.cgi", "#!/bin/sh\nprintf 'Content-Type: text/plain\\r\\n\\r\\nown\\n'\n");
+    chmod((root + "/own.cgi").c_str(), 0755);
+    const kwhttpd_mark_calls noMarks{markNotSupported, readNotSupported};
+    const kwhttpd_mark_calls notMarked{fsetxattr, readNoMark};
+    const struct {
+        const char* name;
+        kwhttpd_mark_calls calls;
+        bool uploads;
+        const char* program; // the program's reply
+        const char* page;    // the include page's body
+    } cases[] = {
+        {"no marks, uploads taken", noMarks, true, "HTTP/1.1 403 Forbidden", "|"},
+        {"no marks, no uploads", noMarks, false, "HTTP/1.1 200 OK", "own\n|"},
+        {"not marked, uploads taken", notMarked, true, "HTTP/1.1 200 OK", "own\n|"},
+        {"not marked, no uploads", notMarked, false, "HTTP/1.1 200 OK", "own\n|"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string log = dir.path() + "/error.log";
+        unlink(log.c_str());
+        std::vector<std::string> options = {"-root", root, "-error_log", log};
+        if (c.uploads) options.insert(options.end(), {"-auth_realm", "R", "-auth_PUT", passwords});
+        ServerContext server(options);
+        server.get()->upload_mark = c.calls;
+        const std::string program = server.serve("GET /own.cgi HTTP/1.1\r\n\r\n");
+        EXPECT_EQ(c.program, statusLine(program)) << program;
+        const bool runs = statusLine(program) == "HTTP/1.1 200 OK";
+        EXPECT_EQ(runs ? "own\n" : "Error: 403\r\n", body(program));
+        EXPECT_EQ(c.page, body(server.serve("GET /own.shtml HTTP/1.1\r\n\r\n")));
+        const std::string errors = readFile(log);
+        const bool refused = std::string(c.page) == "|";
+        EXPECT_EQ(!runs, errors.find(root + "/own.cgi: not run: its upload mark cannot be read") != std::string::npos)
+            << errors;
+        EXPECT_EQ(refused, errors.find("ssi: exec(echo own) refused: the page's upload mark cannot be read") !=
+                               std::string::npos)
+            << errors;
+    }
 }
 
 // A file written through PUT never runs as a program, whatever runs it,
@@ -375,5 +431,62 @@ TEST_F(Uploads, UploadedProgramNeverRuns)
             ++lines;
         EXPECT_EQ(static_cast<std::size_t>(refused), lines) << errors;
         EXPECT_NE(std::string::npos, errors.find(up + "/renamed.cgi: not run: it was written through PUT")) << errors;
+    }
+}
+
+// The file that runs is the file whose mark was read: an upload renamed over
+// the operator's program or include page right after the server read the
+// mark never runs, and the operator's file that was checked runs in its
+// place, under any interpreter; the next request finds the upload and
+// refuses it.
+TEST_F(Uploads, UploadSwappedInAfterTheCheckNeverRuns)
+{
+    const std::string ran = root + "/ran-here";
+    const std::string evilProgram =
+        "#!/bin/sh\ntouch " + ran + "\nprintf 'Content-Type: text/plain\\r\\n\\r\\nEVIL\\n'\n";
+    const std::string evilPage = "<!--#exec \"touch " + ran + "; echo EVIL\" -->";
+    const struct {
+        const char* name;
+        std::vector<std::string> options;
+        mode_t mode; // of every program file
+    } hosts[] = {
+        {"run by its own first line", {}, 0755},
+        {"run by an interpreter", {"-cgi_interp", "/bin/sh"}, 0644},
+    };
+    const struct {
+        const char* file;
+        const char* request;
+        const char* served;
+    } cases[] = {
+        {"own.cgi", "GET /own.cgi HTTP/1.1\r\n\r\n", "own\n"},
+        {"own.cgi", "POST /own.cgi/info HTTP/1.1\r\nContent-Length: 4\r\n\r\ndata", "own\n"},
+        {"own.shtml", "GET /own.shtml HTTP/1.1\r\n\r\n", "own\n|"},
+    };
+    for (const auto& h : hosts) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(h.name) + ": " + c.request);
+            const bool program = std::string(c.file) == "own.cgi";
+            std::vector<std::string> options = {"-root", root, "-auth_realm", "R", "-auth_PUT", passwords};
+            options.insert(options.end(), h.options.begin(), h.options.end());
+            ServerContext server(options);
+            // Files made anew: the upload a row before is here now, with its mark.
+            unlink((root + "/own.cgi").c_str());
+            unlink((root + "/own.shtml").c_str());
+            writeFileWithDirectories(root + "/own.cgi", "#!/bin/sh\nprintf 'Content-Type: text/plain\\r\\n\\r\\nown\\n'\n");
+            writeFileWithDirectories(root + "/own.shtml", "<!--#exec \"echo own\" -->|");
+            const std::string upload = std::string("/up/") + c.file;
+            ASSERT_EQ("HTTP/1.1 201 Created", statusLine(put(server, upload, program ? evilProgram : evilPage)));
+            for (const char* name : {"/own.cgi", "/up/own.cgi"}) chmod((root + name).c_str(), h.mode);
+            server.get()->upload_mark.get = readThenSwap;
+            pendingSwap = {root + upload, root + "/" + c.file};
+            const std::string reply = server.serve(c.request);
+            EXPECT_EQ("HTTP/1.1 200 OK", statusLine(reply)) << reply;
+            EXPECT_EQ(c.served, body(reply));
+            EXPECT_FALSE(exists(root + upload)) << "the upload was put over the operator's file";
+            const std::string next = server.serve(c.request);
+            EXPECT_EQ(program ? "HTTP/1.1 403 Forbidden" : "HTTP/1.1 200 OK", statusLine(next)) << next;
+            EXPECT_FALSE(exists(ran));
+            unlink(ran.c_str());
+        }
     }
 }
