@@ -10,6 +10,7 @@
 #include "web_ui/ResponseWriters.h"
 #include "web_ui/TextEscapes.h"
 #include "web_ui/WebPage.h"
+#include "web_ui/WholeAnswer.h"
 #include "webserver/kwhttpd.h"
 
 #include <tinyxml.h>
@@ -22,6 +23,12 @@ namespace {
 const char* const kLogSize = "1000000";
 
 const char* const kHidden = " style=\"display: none\"";
+
+// The head lines of a progress update's answer, after its status line.
+const char* const kUpdateHeaders =
+    "Content-Type: text/plain; charset=utf-8\r\nPragma: No-cache\r\n"
+    "Cache-Control: post-check=0, pre-check=0, no-store, no-cache, must-revalidate\r\n"
+    "X-Content-Type-Options: nosniff\r\n";
 
 // The product's state: the "status" of its last "progress" child.
 std::string stateOf(TiXmlElement* product)
@@ -132,24 +139,22 @@ void handlePercentage(WebPage& page)
     } catch (const error& failure) {
         Log(3, true) << "DEBUG: the progress update failed: " << failure.text();
     }
-    kwhttpd_printf(arg, "HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\nPragma: No-cache\r\n"
-                        "Cache-Control: post-check=0, pre-check=0, no-store, no-cache, must-revalidate\r\n"
-                        "X-Content-Type-Options: nosniff\r\n\r\n[");
+    writeAnswer(arg, std::string("HTTP/1.1 200 OK\r\n") + kUpdateHeaders + "\r\n[");
     // Members are joined, not ended, by commas: the page's JSON.parse takes
     // no trailing or leading one.
     const char* separator = "";
     for (TiXmlElement* element = first; element; element = element->NextSiblingElement()) {
         const bool products = element->ValueStr() == "products";
         if (!products && element->ValueStr() != "console") continue;
-        kwhttpd_printf(arg, "%s[", separator);
+        writeAnswer(arg, std::string(separator) + "[");
         if (products)
             writeProgressEntries(element, arg);
         else
             writeConsoleEntry(element, arg);
-        kwhttpd_printf(arg, "]");
+        writeAnswer(arg, "]");
         separator = ", ";
     }
-    kwhttpd_printf(arg, "]");
+    writeAnswer(arg, "]");
     arg->flags |= KWHTTPD_OUTPUT_DONE;
 }
 
@@ -178,6 +183,6 @@ void handleLog(WebPage& page)
     }
     // Without a log text there is nothing to download: the browser keeps its page.
     if (!(page.arg()->flags & KWHTTPD_OUTPUT_DONE) && page.arg()->out.num_bytes == 0)
-        kwhttpd_printf(page.arg(), "HTTP/1.1 204 No Content\r\n\r\n");
+        writeAnswer(page.arg(), "HTTP/1.1 204 No Content\r\n\r\n");
     page.arg()->flags |= KWHTTPD_OUTPUT_DONE;
 }
