@@ -109,9 +109,11 @@ void handleInstallProgress(WebPage& page)
     if (!page.admit()) return;
     const xmlbind::Element reply = page.query(backendCommand("get_progress"));
     if (page.answered()) return;
-    // A failed exchange shows the page without rows: its script asks again.
-    page.errorText().clear();
     TemplateVariables& variables = page.variables();
+    // A failed exchange shows the page without rows: its script asks again,
+    // and the updates tell when the closing button shows.
+    if (page.failed()) variables["successor_visibility"] = "display:none";
+    page.errorText().clear();
     if (reply) {
         variables["progress_caption"] = Messages::get("web_progress_caption");
         for (TiXmlElement* element = reply.element(); element; element = element->NextSiblingElement()) {
@@ -126,18 +128,27 @@ void handlePercentage(WebPage& page)
 {
     if (!page.admit()) return;
     kwhttpd_arg* arg = page.arg();
-    // Asked without the page's redirects: a page the back end does not show
-    // any more ("bad_page") or a failed exchange is an empty update, which
-    // ends the polling.
+    // Asked without the page's redirects. Only a back end without an
+    // installation ("bad_page") is an empty update, which ends the page's
+    // polling. A failed exchange is a failed answer: the page asks again and
+    // tells the operator when no answer comes for a while; an empty update in
+    // its place ended the page while the installation went on.
     xmlbind::Document document;
     TiXmlElement* first = nullptr;
     try {
         readReply(document, page.askBackend(backendCommand("get_progress_delta")));
         TiXmlElement* root = checkedReplyRoot(document);
         const std::string status = root->Attribute("status");
-        if (status == "ok" || status == "warning") first = root->FirstChildElement();
+        if (status == "ok" || status == "warning")
+            first = root->FirstChildElement();
+        else if (status != "bad_page")
+            throw backendFailure(replyErrorMessage(root));
     } catch (const error& failure) {
-        Log(3, true) << "DEBUG: the progress update failed: " << failure.text();
+        const std::string text = failure.text();
+        Log(3, true) << "DEBUG: the progress update failed: " << text;
+        writeAnswer(arg, std::string("HTTP/1.1 502 Bad Gateway\r\n") + kUpdateHeaders + "\r\n" + text);
+        arg->flags |= KWHTTPD_OUTPUT_DONE;
+        return;
     }
     writeAnswer(arg, std::string("HTTP/1.1 200 OK\r\n") + kUpdateHeaders + "\r\n[");
     // Members are joined, not ended, by commas: the page's JSON.parse takes
