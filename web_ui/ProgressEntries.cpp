@@ -1,7 +1,7 @@
 #include "web_ui/ProgressEntries.h"
 
 #include "web_ui/TextEscapes.h"
-#include "webserver/kwhttpd.h"
+#include "web_ui/WholeAnswer.h"
 
 #include <tinyxml.h>
 
@@ -31,7 +31,8 @@ void writeProgressEntries(const TiXmlElement* element, kwhttpd_arg* arg)
          product = product->NextSiblingElement("product")) {
         const std::optional<std::string> entry = progressEntry(product);
         if (!entry) continue;
-        kwhttpd_printf(arg, "%s%s", separator, entry->c_str());
+        writeAnswer(arg, separator);
+        writeAnswer(arg, *entry);
         separator = ", ";
     }
 }
@@ -42,7 +43,7 @@ void writeConsoleEntry(const TiXmlElement* element, kwhttpd_arg* arg)
         const TiXmlText* text = child->ToText();
         if (!text) continue;
         // The back end sends the console text as it is; here it becomes a string.
-        kwhttpd_printf(arg, "{ \"output\": %s}", escapeJavaScriptString(text->ValueStr()).c_str());
+        writeAnswer(arg, "{ \"output\": " + escapeJavaScriptString(text->ValueStr()) + "}");
         return;
     }
 }

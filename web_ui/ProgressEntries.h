@@ -7,7 +7,7 @@ struct kwhttpd_arg;
 class TiXmlElement;
 
 // The progress update's entries (the answer of "/percentage.html"): script
-// object literals, appended to the answer with kwhttpd_printf. Values are the
+// object literals, appended to the answer with writeAnswer. Values are the
 // back end's, written as script strings.
 
 // The entries of the "product" children that have one, joined by ", ": a

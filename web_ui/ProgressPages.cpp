@@ -10,6 +10,7 @@
 #include "web_ui/ResponseWriters.h"
 #include "web_ui/TextEscapes.h"
 #include "web_ui/WebPage.h"
+#include "web_ui/WholeAnswer.h"
 #include "webserver/kwhttpd.h"
 
 #include <tinyxml.h>
@@ -22,6 +23,12 @@ namespace {
 const char* const kLogSize = "1000000";
 
 const char* const kHidden = " style=\"display: none\"";
+
+// The head lines of a progress update's answer, after its status line.
+const char* const kUpdateHeaders =
+    "Content-Type: text/plain; charset=utf-8\r\nPragma: No-cache\r\n"
+    "Cache-Control: post-check=0, pre-check=0, no-store, no-cache, must-revalidate\r\n"
+    "X-Content-Type-Options: nosniff\r\n";
 
 // The product's state: the "status" of its last "progress" child.
 std::string stateOf(TiXmlElement* product)
@@ -102,9 +109,11 @@ void handleInstallProgress(WebPage& page)
     if (!page.admit()) return;
     const xmlbind::Element reply = page.query(backendCommand("get_progress"));
     if (page.answered()) return;
-    // A failed exchange shows the page without rows: its script asks again.
-    page.errorText().clear();
     TemplateVariables& variables = page.variables();
+    // A failed exchange shows the page without rows: its script asks again,
+    // and the updates tell when the closing button shows.
+    if (page.failed()) variables["successor_visibility"] = "display:none";
+    page.errorText().clear();
     if (reply) {
         variables["progress_caption"] = Messages::get("web_progress_caption");
         for (TiXmlElement* element = reply.element(); element; element = element->NextSiblingElement()) {
@@ -119,37 +128,44 @@ void handlePercentage(WebPage& page)
 {
     if (!page.admit()) return;
     kwhttpd_arg* arg = page.arg();
-    // Asked without the page's redirects: a page the back end does not show
-    // any more ("bad_page") or a failed exchange is an empty update, which
-    // ends the polling.
+    // Asked without the page's redirects. Only a back end without an
+    // installation ("bad_page") is an empty update, which ends the page's
+    // polling. A failed exchange is a failed answer: the page asks again and
+    // tells the operator when no answer comes for a while; an empty update in
+    // its place ended the page while the installation went on.
     xmlbind::Document document;
     TiXmlElement* first = nullptr;
     try {
         readReply(document, page.askBackend(backendCommand("get_progress_delta")));
         TiXmlElement* root = checkedReplyRoot(document);
         const std::string status = root->Attribute("status");
-        if (status == "ok" || status == "warning") first = root->FirstChildElement();
+        if (status == "ok" || status == "warning")
+            first = root->FirstChildElement();
+        else if (status != "bad_page")
+            throw backendFailure(replyErrorMessage(root));
     } catch (const error& failure) {
-        Log(3, true) << "DEBUG: the progress update failed: " << failure.text();
+        const std::string text = failure.text();
+        Log(3, true) << "DEBUG: the progress update failed: " << text;
+        writeAnswer(arg, std::string("HTTP/1.1 502 Bad Gateway\r\n") + kUpdateHeaders + "\r\n" + text);
+        arg->flags |= KWHTTPD_OUTPUT_DONE;
+        return;
     }
-    kwhttpd_printf(arg, "HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\nPragma: No-cache\r\n"
-                        "Cache-Control: post-check=0, pre-check=0, no-store, no-cache, must-revalidate\r\n"
-                        "X-Content-Type-Options: nosniff\r\n\r\n[");
+    writeAnswer(arg, std::string("HTTP/1.1 200 OK\r\n") + kUpdateHeaders + "\r\n[");
     // Members are joined, not ended, by commas: the page's JSON.parse takes
     // no trailing or leading one.
     const char* separator = "";
     for (TiXmlElement* element = first; element; element = element->NextSiblingElement()) {
         const bool products = element->ValueStr() == "products";
         if (!products && element->ValueStr() != "console") continue;
-        kwhttpd_printf(arg, "%s[", separator);
+        writeAnswer(arg, std::string(separator) + "[");
         if (products)
             writeProgressEntries(element, arg);
         else
             writeConsoleEntry(element, arg);
-        kwhttpd_printf(arg, "]");
+        writeAnswer(arg, "]");
         separator = ", ";
     }
-    kwhttpd_printf(arg, "]");
+    writeAnswer(arg, "]");
     arg->flags |= KWHTTPD_OUTPUT_DONE;
 }
 
@@ -178,6 +194,6 @@ void handleLog(WebPage& page)
     }
     // Without a log text there is nothing to download: the browser keeps its page.
     if (!(page.arg()->flags & KWHTTPD_OUTPUT_DONE) && page.arg()->out.num_bytes == 0)
-        kwhttpd_printf(page.arg(), "HTTP/1.1 204 No Content\r\n\r\n");
+        writeAnswer(page.arg(), "HTTP/1.1 204 No Content\r\n\r\n");
     page.arg()->flags |= KWHTTPD_OUTPUT_DONE;
 }

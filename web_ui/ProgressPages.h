@@ -10,8 +10,9 @@ class WebPage;
 // "/percentage.html" for what changed. "/log.html" downloads the log.
 void handleInstallProgress(WebPage& page);
 // The progress update: a JSON array, the product entries first and the new
-// console text second ("[]" when the back end has no progress to tell, which
-// ends the page's polling).
+// console text second ("[]" when the back end has no installation, which
+// ends the page's polling). A failed exchange is answered "502 Bad Gateway",
+// which the page asks again for.
 void handlePercentage(WebPage& page);
 void handleLog(WebPage& page);
 

@@ -5,6 +5,9 @@
 
 struct kwhttpd_arg;
 
+// Every writer here appends through writeAnswer (WholeAnswer.h): no answer
+// is cut to the server's reply block.
+//
 // The writers of whole answers with a fixed body: status line, type, length,
 // the body; each ends the answer (KWHTTPD_OUTPUT_DONE).
 void sendGif(kwhttpd_arg* arg, const char* data, std::size_t length);
@@ -12,9 +15,8 @@ void sendPng(kwhttpd_arg* arg, const char* data, std::size_t length);
 void sendCss(kwhttpd_arg* arg, const char* data, std::size_t length);
 void sendJavascript(kwhttpd_arg* arg, const char* data, std::size_t length);
 
-// Appends the body when the output block has room for all of it and returns
-// its length; otherwise writes nothing, logs the failure and returns 0.
-std::size_t writeBody(kwhttpd_arg* arg, const char* data, std::size_t length);
+// Appends the body, whole (WholeAnswer.h).
+void writeBody(kwhttpd_arg* arg, const char* data, std::size_t length);
 
 // Pages: every page answer carries the headers of kPageHeaders, which keep it
 // out of caches and frames and make the browser take its type as given.

@@ -2,9 +2,8 @@
 
 #include "common/Log.h"
 #include "common/Messages.h"
-#include "webserver/kwhttpd.h"
+#include "web_ui/WholeAnswer.h"
 
-#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -63,27 +62,16 @@ const std::string& variable(TemplateVariables& variables, char kind, const std::
 
 }  // namespace
 
-bool TemplateRenderer::append(std::string_view text)
-{
-    if (cut_) return false;
-    const std::size_t room = capacity_ - used_;
-    const std::size_t n = text.size() < room ? text.size() : room;
-    if (n > 0) std::memcpy(buffer_ + used_, text.data(), n);
-    used_ += n;
-    if (n < text.size()) cut_ = true;
-    return !cut_;
-}
-
 std::size_t TemplateRenderer::render(std::string_view text, TemplateVariables& variables)
 {
-    const std::size_t start = used_;
+    const std::size_t start = output_.size();
     std::vector<Section> sections{{std::string(), true}};
     std::size_t at = 0;
-    while (at < text.size() && !cut_) {
+    while (at < text.size()) {
         const bool shown = sections.back().shown;
         const std::size_t brace = text.find('{', at);
         const std::size_t plainEnd = brace == std::string_view::npos ? text.size() : brace;
-        if (shown && !append(text.substr(at, plainEnd - at))) break;
+        if (shown) output_.append(text.substr(at, plainEnd - at));
         if (brace == std::string_view::npos) break;
         at = brace + 1;
         if (at < text.size() && text[at] == '!') {
@@ -100,20 +88,20 @@ std::size_t TemplateRenderer::render(std::string_view text, TemplateVariables& v
                 Log(3, true) << "Warning: send_html_chunk() skipped what looks like a tag, but does not conform to "
                                 "constraints: '"
                              << text.substr(nameStart, scan.length) << "'";
-            if (shown) append("{");
+            if (shown) output_.append("{");
             continue;
         }
         const std::string name(text.substr(nameStart, scan.length));
         at = nameStart + scan.length + 1;
         if (message) {
             const std::string& value = Messages::get(name.c_str());
-            if (shown) append(value);
+            if (shown) output_.append(value);
             continue;
         }
         const std::string& value = variable(variables, kind, name);
         switch (kind) {
         case '@':
-            if (shown) append(value);
+            if (shown) output_.append(value);
             break;
         case '#':
             sections.push_back({name, shown && isTrue(value)});
@@ -132,21 +120,16 @@ std::size_t TemplateRenderer::render(std::string_view text, TemplateVariables& v
             }
         }
     }
-    if (cut_) {
-        Log(1, true) << "Warning: send_html_chunk() filled the output block of " << capacity_
-                     << " bytes; the page is cut there";
-    } else if (sections.size() > 1) {
+    if (sections.size() > 1) {
         Log(3, true) << "Warning: send_html_chunk() has conditions stack in invalid state upon completion";
     }
-    return used_ - start;
+    return output_.size() - start;
 }
 
 int send_html_chunk(kwhttpd_arg* arg, const char* templateText, std::size_t length, TemplateVariables& variables)
 {
-    const std::size_t capacity = arg->out.len > 0 ? static_cast<std::size_t>(arg->out.len) : 0;
-    const std::size_t used = arg->out.num_bytes > 0 ? static_cast<std::size_t>(arg->out.num_bytes) : 0;
-    TemplateRenderer renderer(arg->out.buf, capacity, used);
-    const int written = static_cast<int>(renderer.render(std::string_view(templateText, length), variables));
-    arg->out.num_bytes += written;
-    return written;
+    std::string page;
+    TemplateRenderer(page).render(std::string_view(templateText, length), variables);
+    writeAnswer(arg, page);
+    return static_cast<int>(page.size());
 }

@@ -22,35 +22,21 @@ using TemplateVariables = std::map<std::string, std::string>;
 // so the braces of script code pass through. Malformed markup never stops a
 // rendering: it is reported at debug level and rendered as far as it goes.
 //
-// The output goes straight into a block of the caller's memory. When the
-// block is full the rest of the page is dropped and the cut is logged.
+// The output is appended to a text of the caller's.
 class TemplateRenderer {
 public:
-    // `used` bytes of the block are already taken.
-    TemplateRenderer(char* buffer, std::size_t capacity, std::size_t used = 0)
-        : buffer_(buffer), capacity_(capacity), used_(used < capacity ? used : capacity)
-    {
-    }
+    explicit TemplateRenderer(std::string& output) : output_(output) {}
 
-    // Renders the whole template after what the block holds; adds an empty
+    // Renders the whole template after what the text holds; adds an empty
     // entry to `variables` for every variable a tag names and the map lacks.
     // Returns the number of bytes written by this call.
     std::size_t render(std::string_view templateText, TemplateVariables& variables);
 
-    std::size_t used() const { return used_; }
-    bool full() const { return cut_; }
-
 private:
-    // Appends what fits; false once the block is full.
-    bool append(std::string_view text);
-
-    char* buffer_;
-    std::size_t capacity_;
-    std::size_t used_ = 0;
-    bool cut_ = false;
+    std::string& output_;
 };
 
-// Renders the template into the handler's output block (after the bytes it
-// already holds) and adds what it wrote to `arg->out.num_bytes`; returns that
-// count. It does not end the answer: the handler sets KWHTTPD_OUTPUT_DONE.
+// Renders the template into the handler's answer, whole (WholeAnswer.h), and
+// returns the number of bytes of the rendered page. It does not end the
+// answer: the handler sets KWHTTPD_OUTPUT_DONE.
 int send_html_chunk(kwhttpd_arg* arg, const char* templateText, std::size_t length, TemplateVariables& variables);

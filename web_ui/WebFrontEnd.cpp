@@ -6,6 +6,7 @@
 #include "web_ui/WebPages.h"
 #include "web_ui/WebResources.h"
 #include "web_ui/WebSecret.h"
+#include "web_ui/WholeAnswer.h"
 #include "webserver/kwhttpd.h"
 
 #include <fcntl.h>
@@ -26,23 +27,30 @@ bool endsWith(const char* text, const char* suffix)
 
 void serveStaticFile(kwhttpd_arg* arg)
 {
-    const StaticFile& file = *static_cast<const StaticFile*>(arg->user_data);
-    const char* data = file.bytes.data();
-    const std::size_t size = file.bytes.size();
-    if (endsWith(file.uri, ".gif"))
-        sendGif(arg, data, size);
-    else if (endsWith(file.uri, ".png"))
-        sendPng(arg, data, size);
-    else if (endsWith(file.uri, ".css"))
-        sendCss(arg, data, size);
-    else
-        sendJavascript(arg, data, size);
+    serveWhole(arg, [arg] {
+        if (arg->flags & KWHTTPD_CONNECTION_LOST) return;
+        const StaticFile& file = *static_cast<const StaticFile*>(arg->user_data);
+        const char* data = file.bytes.data();
+        const std::size_t size = file.bytes.size();
+        if (endsWith(file.uri, ".gif"))
+            sendGif(arg, data, size);
+        else if (endsWith(file.uri, ".png"))
+            sendPng(arg, data, size);
+        else if (endsWith(file.uri, ".css"))
+            sendCss(arg, data, size);
+        else
+            sendJavascript(arg, data, size);
+    });
 }
 
 void answerNotFound(kwhttpd_arg* arg)
 {
-    kwhttpd_printf(arg, "HTTP/1.1 404 Not Found\r\nContent-Type: text/plain\r\nContent-Length: 12\r\n\r\nError: 404\r\n");
-    arg->flags |= KWHTTPD_OUTPUT_DONE;
+    serveWhole(arg, [arg] {
+        if (arg->flags & KWHTTPD_CONNECTION_LOST) return;
+        writeAnswer(arg, "HTTP/1.1 404 Not Found\r\nContent-Type: text/plain\r\nContent-Length: 12\r\n\r\n"
+                         "Error: 404\r\n");
+        arg->flags |= KWHTTPD_OUTPUT_DONE;
+    });
 }
 
 // An empty directory that nothing can fill: made, held open and removed at

@@ -14,6 +14,7 @@
 #include "web_ui/ResponseWriters.h"
 #include "web_ui/SummaryPage.h"
 #include "web_ui/WebPage.h"
+#include "web_ui/WholeAnswer.h"
 #include "webserver/kwhttpd.h"
 
 #include <exception>
@@ -57,7 +58,7 @@ namespace {
 void answerFailure(kwhttpd_arg* arg, const char* uri, const std::string& what)
 {
     Log(1, true) << "Error: the web page " << uri << " failed: " << what;
-    arg->out.num_bytes = 0;
+    dropAnswer(arg);
     arg->flags &= ~static_cast<unsigned>(KWHTTPD_OUTPUT_DONE);
     sendInternalErrorPage(arg, "The page could not be made; the installer's log says why.");
 }
@@ -66,22 +67,24 @@ void answerFailure(kwhttpd_arg* arg, const char* uri, const std::string& what)
 
 void WebPages::serve(kwhttpd_arg* arg)
 {
-    const Binding& binding = *static_cast<const Binding*>(arg->user_data);
-    if (arg->flags & KWHTTPD_CONNECTION_LOST) return;
-    WebPage page(arg, binding.pages->sessions_, binding.pages->backend_);
-    try {
-        binding.entry->handler(page);
-    } catch (const error& failure) {
-        answerFailure(arg, binding.entry->uri, failure.text());
-    } catch (const xmlbind::err& failure) {
-        answerFailure(arg, binding.entry->uri, failure.message);
-    } catch (const std::exception& failure) {
-        answerFailure(arg, binding.entry->uri, failure.what());
-    } catch (...) {
-        // Whatever it was, one failed page must not end the front end.
-        answerFailure(arg, binding.entry->uri, "an unknown exception");
-    }
-    if (arg->flags & KWHTTPD_OUTPUT_DONE) arg->in.num_bytes = arg->in.len;
+    serveWhole(arg, [arg] {
+        const Binding& binding = *static_cast<const Binding*>(arg->user_data);
+        if (arg->flags & KWHTTPD_CONNECTION_LOST) return;
+        WebPage page(arg, binding.pages->sessions_, binding.pages->backend_);
+        try {
+            binding.entry->handler(page);
+        } catch (const error& failure) {
+            answerFailure(arg, binding.entry->uri, failure.text());
+        } catch (const xmlbind::err& failure) {
+            answerFailure(arg, binding.entry->uri, failure.message);
+        } catch (const std::exception& failure) {
+            answerFailure(arg, binding.entry->uri, failure.what());
+        } catch (...) {
+            // Whatever it was, one failed page must not end the front end.
+            answerFailure(arg, binding.entry->uri, "an unknown exception");
+        }
+        if (arg->flags & KWHTTPD_OUTPUT_DONE) arg->in.num_bytes = arg->in.len;
+    });
 }
 
 void handleRoot(WebPage& page)

@@ -41,10 +41,9 @@ private:
 // The page the template gives with the variables.
 inline std::string renderPageTemplate(PageTemplate page, TemplateVariables& variables)
 {
-    std::vector<char> block(1 << 20);
-    TemplateRenderer renderer(block.data(), block.size());
-    renderer.render(pageTemplate(page), variables);
-    return std::string(block.data(), renderer.used());
+    std::string rendered;
+    TemplateRenderer(rendered).render(pageTemplate(page), variables);
+    return rendered;
 }
 
 // Posts `form` (URL-encoded, without the token) to the page as the admitted

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 #include <string>
 
@@ -90,6 +91,9 @@ TEST_F(ProgressPages, FailedExchangeShowsThePageWithoutRowsOrError)
     EXPECT_EQ("HTTP/1.1 200 OK", statusLine(answer));
     EXPECT_FALSE(has(body(answer), "msg-error"));
     EXPECT_FALSE(has(body(answer), "class=\"product\" style"));
+    // The page's script ends the page once the updates say so; a failed
+    // exchange tells nothing of the end.
+    EXPECT_TRUE(has(body(answer), "id=\"successor\" class=\"successor\" style=\"display:none\"")) << body(answer);
 }
 
 // Whatever products the back end lists, the update is JSON that the reference
@@ -140,16 +144,37 @@ TEST_F(ProgressPages, UpdateIsJson)
     }
 }
 
-TEST_F(ProgressPages, UpdateWithoutProgressIsAnEmptyArray)
+// Only a back end without an installation ("bad_page") ends the page's
+// polling with the empty update; an exchange that failed is no update at
+// all, which the page asks again for and, when it lasts, tells the operator
+// of. It used to be "[]" too, upon which the page showed its closing button
+// and stopped asking while the installation ran on.
+TEST_F(ProgressPages, OnlyTheEndOfTheInstallationIsAnEmptyUpdate)
 {
-    for (const char* reply : {"bad-page", "", "error"}) {
-        SCOPED_TRACE(reply);
-        if (std::string(reply) == "bad-page") frontEnd.backend.reply("get_progress_delta", goldenReply("bad-page"));
-        else if (std::string(reply) == "error") frontEnd.backend.reply("get_progress_delta", goldenReply("error-with-line-feed"));
-        else frontEnd.backend.noReply("get_progress_delta");
+    struct Case {
+        const char* name;
+        std::function<void(web_ui_test::FakeBackend&)> backEnd;
+        std::string statusLine;
+    } cases[] = {
+        {"no installation", [](web_ui_test::FakeBackend& b) { b.reply("get_progress_delta", goldenReply("bad-page")); },
+         "HTTP/1.1 200 OK"},
+        {"an error reply",
+         [](web_ui_test::FakeBackend& b) { b.reply("get_progress_delta", goldenReply("error-with-line-feed")); },
+         "HTTP/1.1 502 Bad Gateway"},
+        {"no reply", [](web_ui_test::FakeBackend& b) { b.noReply("get_progress_delta"); }, "HTTP/1.1 502 Bad Gateway"},
+        {"a reply that is no document",
+         [](web_ui_test::FakeBackend& b) { b.replyText("get_progress_delta", "<kitwright status=\"ok\"><products>"); },
+         "HTTP/1.1 502 Bad Gateway"},
+        {"no back end", [](web_ui_test::FakeBackend& b) { b.stop(); }, "HTTP/1.1 502 Bad Gateway"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.backEnd(frontEnd.backend);
         const std::string answer = frontEnd.get("/percentage.html", id);
-        EXPECT_EQ("HTTP/1.1 200 OK", statusLine(answer));
-        EXPECT_EQ("[]", body(answer));
+        EXPECT_EQ(c.statusLine, statusLine(answer));
+        EXPECT_EQ(c.statusLine == "HTTP/1.1 200 OK", body(answer) == "[]") << body(answer);
+        EXPECT_TRUE(has(header(answer, "Cache-Control"), "no-store"));
+        frontEnd.backend.start();
     }
 }
 

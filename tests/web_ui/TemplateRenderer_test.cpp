@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "tests/common/CapturedLog.h"
+#include "web_ui/WholeAnswer.h"
 #include "webserver/kwhttpd.h"
 
 #include <gtest/gtest.h>
@@ -21,14 +22,14 @@ struct Rendering {
     std::string log;
 };
 
-Rendering render(const std::string& templateText, TemplateVariables& variables, std::size_t capacity = 4096)
+Rendering render(const std::string& templateText, TemplateVariables& variables)
 {
-    std::vector<char> block(capacity);
+    std::string output = "before";
     CapturedLog log(3);
-    TemplateRenderer renderer(block.data(), block.size());
-    const std::size_t written = renderer.render(templateText, variables);
-    EXPECT_EQ(written, renderer.used());
-    return {std::string(block.data(), written), log.text()};
+    const std::size_t written = TemplateRenderer(output).render(templateText, variables);
+    EXPECT_EQ(output.size(), written + 6);
+    EXPECT_EQ("before", output.substr(0, 6));
+    return {output.substr(6), log.text()};
 }
 
 // The log text without the time stamps the destinations put in front.
@@ -113,24 +114,10 @@ TEST(TemplateRenderer, UnsetVariableIsAddedEmpty)
     EXPECT_EQ((TemplateVariables{{"a", "1"}, {"b", ""}, {"c", ""}}), variables);
 }
 
-TEST(TemplateRenderer, FullBlockCutsThePageAndSaysSo)
-{
-    TemplateVariables variables{{"x", "0123456789"}};
-    const Rendering result = render("ab{@x}cd{#x}ef{/x}", variables, 6);
-    EXPECT_EQ("ab0123", result.output);
-    EXPECT_EQ("Warning: send_html_chunk() filled the output block of 6 bytes; the page is cut there\n",
-              withoutTimes(result.log));
-}
-
-TEST(TemplateRenderer, ExactFitIsNoCut)
-{
-    TemplateVariables variables{{"x", "12"}};
-    const Rendering result = render("ab{@x}", variables, 4);
-    EXPECT_EQ("ab12", result.output);
-    EXPECT_EQ("", withoutTimes(result.log));
-}
-
-TEST(TemplateRenderer, SendHtmlChunkWritesAfterWhatTheBlockHolds)
+// A page longer than the free part of the server's block is never cut: what
+// does not fit is kept and goes out as the block frees, and the answer ends
+// with it. It used to be cut at the block's end, with a line in the log.
+TEST(TemplateRenderer, SendHtmlChunkKeepsWhatTheBlockCannotTake)
 {
     std::vector<char> block(16, '\0');
     kwhttpd_arg arg{};
@@ -144,11 +131,43 @@ TEST(TemplateRenderer, SendHtmlChunkWritesAfterWhatTheBlockHolds)
     EXPECT_EQ("<xyz>", std::string(block.data() + 3, 5));
     EXPECT_EQ(0u, arg.flags);
 
-    // A second chunk follows the first; the block's end cuts it.
-    const std::string more = "{@v}{@v}{@v}";
-    EXPECT_EQ(8, send_html_chunk(&arg, more.data(), more.size(), variables));
-    EXPECT_EQ(16, arg.out.num_bytes);
+    const std::string more = "{@v}{@v}{@v}|{@v}{@v}{@v}{@v}{@v}{@v}.";
+    CapturedLog log(3);
+    serveWhole(&arg, [&] {
+        EXPECT_EQ(29, send_html_chunk(&arg, more.data(), more.size(), variables));
+        arg.flags |= KWHTTPD_OUTPUT_DONE;
+    });
     EXPECT_EQ("<xyz>xyzxyzxy", std::string(block.data() + 3, 13));
+    EXPECT_EQ(0u, arg.flags) << "the answer goes on";
+    std::string sent;
+    for (int call = 0; call < 4 && !(arg.flags & KWHTTPD_OUTPUT_DONE); ++call) {
+        arg.out.num_bytes = 0;
+        serveWhole(&arg, [] { ADD_FAILURE() << "the page is made once"; });
+        sent += std::string(block.data(), static_cast<std::size_t>(arg.out.num_bytes));
+    }
+    EXPECT_EQ("z|xyzxyzxyzxyzxyzxyz.", sent);
+    EXPECT_EQ(static_cast<unsigned>(KWHTTPD_OUTPUT_DONE), arg.flags) << "the answer ends with its last byte";
+    EXPECT_EQ(nullptr, arg.state);
+    EXPECT_EQ("", withoutTimes(log.text()));
+}
+
+// A request the client gives up lets the kept rest go.
+TEST(TemplateRenderer, ALostRequestLetsTheRestGo)
+{
+    std::vector<char> block(4, '\0');
+    kwhttpd_arg arg{};
+    arg.out.buf = block.data();
+    arg.out.len = static_cast<int>(block.size());
+    TemplateVariables variables{{"v", std::string(100, 'v')}};
+    const std::string page = "{@v}";
+    serveWhole(&arg, [&] { send_html_chunk(&arg, page.data(), page.size(), variables); });
+    EXPECT_NE(nullptr, arg.state);
+    arg.flags = KWHTTPD_CONNECTION_LOST;
+    arg.out.len = 0;
+    arg.out.num_bytes = 0;
+    serveWhole(&arg, [] { ADD_FAILURE() << "the page is made once"; });
+    EXPECT_EQ(nullptr, arg.state);
+    EXPECT_EQ(0, arg.out.num_bytes);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 
 namespace {
@@ -85,6 +87,97 @@ TEST_F(WebPagesOverTls, LoginBySecretAndTheSummary)
     for (const std::string& hidden : {std::string(kSecret), before, id}) {
         SCOPED_TRACE(hidden);
         EXPECT_EQ(std::string::npos, log.find(hidden));
+    }
+}
+
+// Text of `size` bytes or a little more, in numbered lines that carry what
+// every writer must escape ("<", "&", quotes) and a character of two bytes.
+std::string numberedLines(std::size_t size)
+{
+    std::string text;
+    for (int line = 0; text.size() < size; ++line)
+        text += "line " + std::to_string(line) + " <Unpacking> \"zarni\" & 'web' \xc3\xa9t\xc3\xa9\n";
+    return text;
+}
+
+// As the back end's documents carry a text (line feeds as references).
+std::string xmlText(const std::string& text)
+{
+    std::string escaped;
+    for (const char c : text) {
+        if (c == '<') escaped += "&lt;";
+        else if (c == '&') escaped += "&amp;";
+        else if (c == '"') escaped += "&quot;";
+        else if (c == '\n') escaped += "&#x0A;";
+        else escaped += c;
+    }
+    return escaped;
+}
+
+// Every road by which a page's answer goes into the server's reply block
+// (1 MiB) with an answer longer than it: the answer arrives whole, what the
+// page reads of it is all of the back end's text once, and its end is there.
+TEST_F(WebPagesOverTls, AnswersLongerThanTheReplyBlockArriveWhole)
+{
+    ASSERT_GT(frontEnd.port(), 0) << frontEnd.hostErrors();
+    const std::string id = frontEnd.admitBySecret(kSecret);
+    ASSERT_FALSE(id.empty());
+    const std::string console = numberedLines(1100 * 1000);
+    const std::string products = "<products><product id=\"zarni\" name=\"Zarni\" action=\"install\" version=\"1.1\" "
+                                 "codename=\"Birch\"><progress status=\"completed\" percentage=\"100\"/></product>"
+                                 "</products>";
+    std::string icon = "\x89PNG\r\n\x1a\n";
+    for (std::size_t i = 0; icon.size() < 1200 * 1000; ++i) icon += static_cast<char>(i * 7 % 256);
+    TempDir scratch;
+    writeFileWithDirectories(scratch.path() + "/icon.png", icon);
+    const std::string iconText = commandOutput("base64 -w 76 " + web_ui_test::quoted(scratch.path() + "/icon.png"));
+    const std::string lastLine =
+        "line " + std::to_string(std::count(console.begin(), console.end(), '\n') - 1) + " ";
+    struct Case {
+        const char* name;
+        const char* path;
+        const char* command;
+        std::string reply;
+        // What the page takes of the body, which must be `expected`.
+        std::function<std::string(const std::string& body)> taken;
+        std::string expected;
+    } cases[] = {
+        {"the progress update", "/percentage.html", "get_progress_delta",
+         products + "<console>" + xmlText(console) + "</console>",
+         [&scratch](const std::string& body) {
+             writeFileWithDirectories(scratch.path() + "/update.json", body);
+             return commandOutput("python3 -c 'import json,sys; u=json.load(open(sys.argv[1])); "
+                                  "sys.stdout.buffer.write(u[1][0][\"output\"].encode())' " +
+                                  web_ui_test::quoted(scratch.path() + "/update.json"));
+         },
+         console},
+        {"the progress page", "/install_progress.html", "get_progress",
+         products + "<console>" + xmlText(console) + "</console>",
+         [&lastLine](const std::string& body) {
+             // The console's last line, and what follows the console: the
+             // success box, the closing button, the page's end.
+             const std::size_t last = body.find(lastLine);
+             const std::size_t box = body.find("id=\"success_box\"");
+             return std::to_string(last != std::string::npos && box > last) + " " +
+                    std::to_string(body.find("<button type=\"submit\" class=\"button\">OK</button>") > box &&
+                                   body.find("</html>") != std::string::npos);
+         },
+         "1 1"},
+        {"the log", "/log.html", "get_log", "<log>" + xmlText(console) + "</log>",
+         [](const std::string& body) { return body; }, console},
+        {"a product icon", "/get_enabled_product_icon?prod_id=zarni", "get_product_icon",
+         "<data encoding=\"base64\">" + iconText + "</data>", [](const std::string& body) { return body; }, icon},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frontEnd.backend.replyText(c.command, "<?xml version=\"1.0\" ?><kitwright status=\"ok\">" + c.reply +
+                                                  "</kitwright>");
+        const Answer answer = frontEnd.get(c.path, id);
+        EXPECT_EQ(200, answer.status) << answer.curlErrors;
+        EXPECT_GT(answer.body.size(), std::size_t(1) << 20);
+        const std::string taken = c.taken(answer.body);
+        EXPECT_TRUE(taken == c.expected) << taken.size() << " bytes taken of " << c.expected.size()
+                                         << "; the body's end: " << answer.body.substr(answer.body.size() - std::min<std::size_t>(answer.body.size(), 200));
     }
 }
 

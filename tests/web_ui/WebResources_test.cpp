@@ -57,12 +57,11 @@ TemplateVariables hostileVariables(const std::string& text)
 
 std::string render(const std::string& text, TemplateVariables& variables, std::string* log)
 {
-    std::vector<char> block(1 << 20);
+    std::string page;
     CapturedLog captured(3);
-    TemplateRenderer renderer(block.data(), block.size());
-    const std::size_t written = renderer.render(text, variables);
+    TemplateRenderer(page).render(text, variables);
     *log = captured.text();
-    return std::string(block.data(), written);
+    return page;
 }
 
 // The HTML parser's complaints other than the names of HTML5 elements it does

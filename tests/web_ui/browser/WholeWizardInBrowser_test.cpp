@@ -266,10 +266,13 @@ protected:
     // the demo catalogue and the walk's own. apt-get's installs
     // ("name:amd64=version" arguments) go into the dpkg status file the runs
     // read, so that the product shows as installed afterwards; with `held`,
-    // each install first waits until a writer opens that pipe.
-    void offerWalkPackages(const std::string& planned, const std::string& held = "")
+    // each install first waits until a writer opens that pipe, and then runs
+    // `afterHold`.
+    void offerWalkPackages(const std::string& planned, const std::string& held = "",
+                           const std::string& afterHold = "")
     {
-        const std::string hold = held.empty() ? "" : "    mkfifo " + held + " && cat " + held + " >/dev/null\n";
+        const std::string hold =
+            held.empty() ? "" : "    mkfifo " + held + " && cat " + held + " >/dev/null\n" + afterHold;
         const std::string recordInstalls = R"(case " $* " in
 *' --just-print '*) ;;
 *' install '*)
@@ -380,7 +383,13 @@ namespace {
 struct ProgressOutage {
     const char* scenario;  // of wizard.js
     bool programEnds;      // else the installation goes on
+    std::string printed;   // what the package tool prints once let go
 };
+
+// 26000 lines, 1.1 MB, with what each writer of the answers escapes; then
+// the file the scenario waits for.
+const std::string kLongOutput = "    seq -f 'line %g <Unpacking web> \"zarni\" & '\\''web'\\''' 0 25999\n"
+                                "    : >/tmp/kw-progress-page-polled-printed\n";
 
 void PrintTo(const ProgressOutage& outage, std::ostream* out)
 {
@@ -393,8 +402,12 @@ class ProgressPageInBrowser : public WholeWizardInBrowser, public ::testing::Wit
 } // namespace
 
 // The progress page under outages of its polls' answers while the
-// installation holds in apt-get: a moment without answers passes, and the
-// page reaches the end once the test lets the installation go on; only
+// installation holds in apt-get: a moment without answers passes (polls
+// refused, turned away, answered with a server error, failed at the front
+// end's exchange with the back end, taken and never answered), and the page
+// reaches the end once the test lets the installation go on, never showing
+// its closing button before; the 1.1 MB the installation prints meanwhile
+// arrive whole in the answer after the outage; only
 // where no answer comes for a while does the page say so ("Server stop
 // responding."), once, and it goes on with the answers that come again. The
 // program's end (killed once the page polls) brings the same alert, where
@@ -407,7 +420,7 @@ TEST_P(ProgressPageInBrowser, RidesOverOutagesAndTellsOfTheProgramsEnd)
     const ProgressOutage& outage = GetParam();
     const std::string held = "/tmp/kw-install-held";
     const std::string polled = "/tmp/kw-progress-page-polled";
-    offerWalkPackages("zarni-base zarni-web", held);
+    offerWalkPackages("zarni-base zarni-web", held, outage.printed);
     const auto beside = [&] {
         // A page that never polls fails its scenario; the program goes on all the same.
         if (BackendSocketClient::waitForPath(held, std::chrono::seconds(240)))
@@ -436,10 +449,13 @@ TEST_P(ProgressPageInBrowser, RidesOverOutagesAndTellsOfTheProgramsEnd)
 }
 
 INSTANTIATE_TEST_SUITE_P(Outages, ProgressPageInBrowser,
-                         ::testing::Values(ProgressOutage{"refused-under-the-page", false},
-                                           ProgressOutage{"turned-away-under-the-page", false},
-                                           ProgressOutage{"silent-under-the-page", false},
-                                           ProgressOutage{"ended-under-the-page", true}),
+                         ::testing::Values(ProgressOutage{"refused-under-the-page", false, ""},
+                                           ProgressOutage{"turned-away-under-the-page", false, ""},
+                                           ProgressOutage{"silent-under-the-page", false, ""},
+                                           ProgressOutage{"long-output-under-the-page", false, kLongOutput},
+                                           ProgressOutage{"failed-exchange-under-the-page", false, ""},
+                                           ProgressOutage{"hung-under-the-page", false, ""},
+                                           ProgressOutage{"ended-under-the-page", true, ""}),
                          BrowserScenarioName());
 
 // The proxy with authentication saved on the preferences page, the page

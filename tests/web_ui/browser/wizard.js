@@ -6,6 +6,7 @@
 'use strict';
 
 const fs = require('fs');
+const path = require('path');
 const { loginBySecret, pathOf, runScenario, shot, check, checkEqual } = require('../../common/browser/harness.js');
 
 const [scenarioName, base, secret, logText, proxy] = process.argv.slice(2);
@@ -92,6 +93,45 @@ async function reachesTheEndWithoutAlert(page) {
   end.catch(() => {});
   await Promise.race([end, firstAlert]);
   checkEqual([], alerts, 'the alerts');
+  check(await page.isVisible('#success_box'), 'the success box');
+}
+
+// Resolves once the file exists.
+function fileMade(file) {
+  return new Promise((resolve) => {
+    const watcher = fs.watch(path.dirname(file), () => {
+      if (!fs.existsSync(file)) return;
+      watcher.close();
+      resolve();
+    });
+    if (fs.existsSync(file)) {
+      watcher.close();
+      resolve();
+    }
+  });
+}
+
+// The sizes of the update answers the page gets, as they come, and their
+// statuses.
+function watchUpdates(page) {
+  const updates = [];
+  page.on('response', async (response) => {
+    if (pathOf(response) !== '/percentage.html') return;
+    const body = await response.body().catch(() => Buffer.alloc(0));
+    updates.push({ status: response.status(), size: body.length });
+  });
+  return updates;
+}
+
+// Until the page shows the end of the installation: the closing button must
+// not show before, and at the end it shows with the success box.
+async function endsWithSuccessAndNoEarlyOk(page) {
+  // Plain DOM: a page that wrote an answer over itself has neither.
+  await page.waitForFunction(() => ['successor', 'inactivity_note'].some((id) => {
+    const element = document.getElementById(id);
+    return !element || element.style.display !== 'none';
+  }), null, { timeout: 120000 });
+  check(await page.isVisible('#inactivity_note'), 'the closing button shows only with the end of the installation');
   check(await page.isVisible('#success_box'), 'the success box');
 }
 
@@ -250,6 +290,102 @@ const scenarios = {
       await waitForTheEnd(page);
       checkEqual([kServerStopped], alerts, 'the alerts');
       check(await page.isVisible('#success_box'), 'the success box');
+    }
+  },
+
+  // The installation prints 1.1 MB (the file LOG_TEXT-printed made at its
+  // end) while no poll is answered: the answer after the outage carries all
+  // of it, and the page shows every line once, then the end; loaded again,
+  // the same.
+  'long-output-under-the-page': {
+    expectDialogs: takeAlert,
+    run: async ({ page }) => {
+      const updates = watchUpdates(page);
+      let polls;
+      await progressUnderOutage(page, async () => { polls = await failPolls(page, refuse); });
+      await fileMade(logText + '-printed');
+      await polls.end();
+      await endsWithSuccessAndNoEarlyOk(page);
+      const largest = Math.max(...updates.map((u) => u.size));
+      console.log('largest update: ' + largest + ' bytes');
+      check(largest > 1048576, 'an update past the reply block, not ' + largest + ' bytes');
+      const lines = (await text(page, '#console_content')).split('\n');
+      const counts = new Map();
+      for (const line of lines) if (line.startsWith('line ')) counts.set(line, (counts.get(line) || 0) + 1);
+      checkEqual(26000, counts.size, 'the printed lines shown');
+      for (const [line, count] of counts) checkEqual(1, count, 'the times shown of ' + line);
+      checkEqual('line 25999 <Unpacking web> "zarni" & \'web\'', lines.filter((l) => l.startsWith('line ')).pop(),
+                 'the last line');
+      await shot(page, 'long-output-at-the-end');
+      // The page loaded again: the console text so far in the page, the rest
+      // in its update, and the same end.
+      await page.reload();
+      await waitForTheEnd(page);
+      check(await page.isVisible('#success_box'), 'the success box after a reload');
+      check(await page.isVisible('#successor button'), 'the OK button after a reload');
+      const again = (await text(page, '#console_content')).split('\n').filter((l) => l.startsWith('line '));
+      checkEqual(26000, again.length, 'the printed lines after a reload');
+      checkEqual(26000, new Set(again).size, 'the printed lines after a reload, each once');
+    }
+  },
+
+  // The front end's exchange with the back end fails (the back end's socket
+  // moved away for a moment): the polls then are failed answers, the page
+  // shows no closing button, asks on, and reaches the end.
+  'failed-exchange-under-the-page': {
+    expectDialogs: takeAlert,
+    run: async ({ page }) => {
+      const socket = '/tmp/kitwright_webui_socket';
+      const failed = [];
+      await progressUnderOutage(page, async () => {
+        fs.renameSync(socket, socket + '-away');
+        try {
+          // Until two polls failed, or the page shows its closing button.
+          while (failed.length < 2) {
+            const response = await Promise.race([
+              page.waitForResponse((r) => pathOf(r) === '/percentage.html', { timeout: 30000 }).catch(() => null),
+              page.waitForSelector('#successor', { state: 'visible', timeout: 30000 }).then(() => null, () => null)
+            ]);
+            if (response === null) break;
+            if (response.status() !== 200) failed.push(response.status());
+          }
+          await shot(page, 'failed-exchange-during-the-outage');
+          check(!(await page.isVisible('#successor')), 'no closing button while the installation runs');
+          checkEqual([502, 502], failed, 'the failed exchanges answered');
+        } finally {
+          fs.renameSync(socket + '-away', socket);
+        }
+      });
+      await endsWithSuccessAndNoEarlyOk(page);
+      checkEqual([], alerts, 'the alerts');
+    }
+  },
+
+  // A poll taken and never answered: given up after the page's time-out, it
+  // counts as no answer; the page tells the operator of the silence, once,
+  // asks on and reaches the end.
+  'hung-under-the-page': {
+    expectDialogs: takeAlert,
+    run: async ({ page }) => {
+      await progressUnderOutage(page, async () => {
+        let hang;
+        const hung = new Promise((resolve) => { hang = resolve; });
+        // The first poll from now is taken and left without an answer; the
+        // others go on to the server. (A route whose handler is removed goes
+        // on to the server too, so the handler stays.)
+        let taken = false;
+        await page.route('**/percentage.html', (route) => {
+          if (taken) return route.continue();
+          taken = true;
+          hang(route);
+        });
+        const route = await hung;
+        await alertOrLimit();
+        checkEqual([kServerStopped], alerts, 'the alerts after a poll without an answer');
+        await route.abort().catch(() => {});
+      });
+      await endsWithSuccessAndNoEarlyOk(page);
+      checkEqual([kServerStopped], alerts, 'the alerts');
     }
   },
 
