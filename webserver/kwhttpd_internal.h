@@ -463,6 +463,8 @@ void set_threads(kwhttpd_ctx*, const char*);
 std::string threads_refusal(const char* value);
 void set_cfg_uri(kwhttpd_ctx*, const char*);
 void close_listeners(kwhttpd_ctx* ctx);
+// Sets the listening queues' length again once the cap has changed.
+void fit_listen_backlogs(kwhttpd_ctx* ctx);
 // True when the ACL lets the client in.
 bool acl_allows(const kwhttpd_ctx* ctx, const sockaddr_storage& peer);
 

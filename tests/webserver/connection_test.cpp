@@ -6,11 +6,13 @@
 #include "tests/common/TestFiles.h"
 #include "tests/common/Unavailable.h"
 #include "tests/webserver/HostileRequests.h"
+#include "tests/webserver/ServerContext.h"
 #include "tests/webserver/TestHost.h"
 #include "webserver/kwhttpd_internal.h"
 
 #include <gtest/gtest.h>
 
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
@@ -23,6 +25,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -724,6 +727,39 @@ TEST(Connection, NewClientPastTheCapWaitsForItsTurn)
         late.send("GET /echo HTTP/1.1\r\nConnection: close\r\n\r\n");
         EXPECT_EQ("HTTP/1.1 200 OK", statusLine(late.readReply())) << host.errors();
         EXPECT_TRUE(attacker.closedByServer()) << host.errors();
+    }
+}
+
+// Clients past the cap wait in the listening queue: it holds as many as the
+// cap, as far as the system lets it, also once the cap changes at run time.
+TEST(Connection, ListeningQueueHoldsAsManyClientsAsTheCap)
+{
+    long most = 0;
+    std::ifstream("/proc/sys/net/core/somaxconn") >> most;
+    ASSERT_GT(most, 0) << "the system's longest listening queue is not known";
+    const struct {
+        const char* name;
+        const char* cap;        // null: the default
+        const char* changed_to; // at run time, when set
+    } cases[] = {
+        {"the default cap", nullptr, nullptr},
+        {"a cap of 3000", "3000", nullptr},
+        {"a cap past what the system allows", "1000000", nullptr},
+        {"a cap raised at run time", "10", "2000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> options = {"-ports", "0"};
+        if (c.cap) options.insert(options.end(), {"-max_connections", c.cap});
+        ServerContext server(options);
+        if (c.changed_to) kwhttpd_set_option(server.get(), "max_connections", c.changed_to);
+        const long cap = server.get()->settings.max_connections;
+        ASSERT_EQ(c.changed_to ? std::stol(c.changed_to) : c.cap ? std::stol(c.cap) : 1000, cap);
+        // For a listening socket the kernel tells its queue's length here.
+        tcp_info info{};
+        socklen_t len = sizeof info;
+        ASSERT_EQ(0, getsockopt(server.get()->listeners.front().sock, IPPROTO_TCP, TCP_INFO, &info, &len));
+        EXPECT_GE(static_cast<long>(info.tcpi_sacked), std::min(cap, most));
     }
 }
 
