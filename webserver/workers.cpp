@@ -69,44 +69,39 @@ void hand_over(kwhttpd_ctx* ctx, int sock, bool tls)
     }
 }
 
-// Accepts the client whose turn it is, from `first`, or below the cap from
-// any listener; false when none was there to accept.
-bool accept_client(kwhttpd_ctx* ctx, kwhttpd_listener* first, Admission::Turn turn, kwhttpd_conn* place,
+// Accepts the client whose turn it is, from `listener`; false when none was
+// there to accept.
+bool accept_client(kwhttpd_ctx* ctx, kwhttpd_listener& listener, Admission::Turn turn, kwhttpd_conn* place,
                    kwhttpd_worker* inline_worker)
 {
-    for (kwhttpd_listener& listener : ctx->listeners) {
-        if (first && &listener != first) continue;
-        sockaddr_storage peer{};
-        socklen_t peer_len = sizeof peer;
-        const int sock = accept4(listener.sock, reinterpret_cast<sockaddr*>(&peer), &peer_len,
-                                 SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (sock < 0) {
-            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
-                cry(nullptr, "ctx %p: cannot accept: %s", static_cast<void*>(ctx), last_error_text());
-                ctx->accept_paused_until_ms = monotonic_ms() + kAcceptPauseMs;
-                return false;
-            }
-            continue;
+    sockaddr_storage peer{};
+    socklen_t peer_len = sizeof peer;
+    const int sock =
+        accept4(listener.sock, reinterpret_cast<sockaddr*>(&peer), &peer_len, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (sock < 0) {
+        if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+            cry(nullptr, "ctx %p: cannot accept: %s", static_cast<void*>(ctx), last_error_text());
+            ctx->accept_paused_until_ms = monotonic_ms() + kAcceptPauseMs;
         }
-        Admission::accepted(listener.queue);
-        if (!ctx->acl.empty() && !acl_allows(ctx, peer)) {
-            cry(nullptr, "%s is not allowed to connect", address_text(peer).c_str());
-            close(sock);
-        } else if (turn == Admission::Turn::TurnAway) {
-            ctx->admission.turn_away(ctx, sock);
-        } else if (inline_worker) {
-            if (place) ctx->admission.close_for_new_client(place);
-            kwhttpd_accepted accepted;
-            accepted.peer = &peer;
-            accepted.peer_len = peer_len;
-            accepted.local_port = listener.port;
-            add_socket(inline_worker, sock, listener.tls, &accepted);
-        } else {
-            hand_over(ctx, sock, listener.tls);
-        }
-        return true;
+        return false;
     }
-    return false;
+    ctx->admission.accepted(listener.queue);
+    if (!ctx->acl.empty() && !acl_allows(ctx, peer)) {
+        cry(nullptr, "%s is not allowed to connect", address_text(peer).c_str());
+        close(sock);
+    } else if (turn == Admission::Turn::TurnAway) {
+        ctx->admission.turn_away(ctx, sock);
+    } else if (inline_worker) {
+        if (place) ctx->admission.close_for_new_client(place);
+        kwhttpd_accepted accepted;
+        accepted.peer = &peer;
+        accepted.peer_len = peer_len;
+        accepted.local_port = listener.port;
+        add_socket(inline_worker, sock, listener.tls, &accepted);
+    } else {
+        hand_over(ctx, sock, listener.tls);
+    }
+    return true;
 }
 
 // Takes in the clients waiting in the listeners' queues, as the admission
@@ -132,7 +127,7 @@ void accept_clients(kwhttpd_ctx* ctx, kwhttpd_worker* inline_worker)
         if (turn == Admission::Turn::MakeRoom &&
             (place = admission.slowest_client(inline_worker, turn_start)) == nullptr)
             return;
-        if (!accept_client(ctx, first, turn, place, inline_worker)) return;
+        if (!accept_client(ctx, *first, turn, place, inline_worker)) return;
     }
 }
 

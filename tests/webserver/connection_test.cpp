@@ -27,6 +27,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -727,6 +728,64 @@ TEST(Connection, NewClientPastTheCapWaitsForItsTurn)
         late.send("GET /echo HTTP/1.1\r\nConnection: close\r\n\r\n");
         EXPECT_EQ("HTTP/1.1 200 OK", statusLine(late.readReply())) << host.errors();
         EXPECT_TRUE(attacker.closedByServer()) << host.errors();
+    }
+    // Two listeners, clients waiting on one of them: a client on the other
+    // that comes while they wait gets a place before any of them that came
+    // after it, whichever listener comes first in "-ports", over HTTP or TLS,
+    // whether a place frees on the thread that accepts or on a worker.
+    const struct {
+        const char* threads;
+        std::size_t flood_on; // the listener the others wait on
+        bool tls;             // the client's listener is a TLS one
+    } two_listeners[] = {
+        {"1", 0, false}, {"2", 0, false}, {"1", 1, false}, {"2", 1, false}, {"1", 0, true}, {"2", 0, true},
+    };
+    for (const auto& c : two_listeners) {
+        SCOPED_TRACE(std::string("two listeners, the others on the ") + (c.flood_on ? "second" : "first") +
+                     (c.tls ? ", the client over TLS" : "") + ", threads " + c.threads);
+        const std::size_t client_on = 1 - c.flood_on;
+        const std::string ports = std::string(c.tls && client_on == 0 ? "0s" : "0") + "," +
+                                  (c.tls && client_on == 1 ? "0s" : "0");
+        std::vector<std::string> options = {"-ports", ports, "-threads", c.threads, "-max_connections", "1"};
+        if (c.tls) options.insert(options.end(), {"-ssl_cert", certs.keyAndCertificateFile()});
+        TestHost host(options);
+        ASSERT_GT(host.port(1), 0) << host.errors();
+        const int flood_port = host.port(c.flood_on), client_port = host.port(client_on);
+        const std::string hold = "GET /hold HTTP/1.1\r\n\r\n";
+        auto holder = std::make_unique<Client>(flood_port);
+        holder->send(hold);
+        ASSERT_EQ("HTTP/1.1 200 OK", statusLine(holder->readHead())) << host.errors();
+        auto first = std::make_unique<Client>(flood_port);
+        first->send(hold);
+        ASSERT_TRUE(host.waitForQueuedClients(1, 30, flood_port));
+        // A TLS client's connect returns once it has its place: it comes on
+        // a thread of its own.
+        auto comer = std::async(std::launch::async, [&] {
+            auto client = std::make_unique<Client>(client_port, 30,
+                                                   c.tls ? Client::Transport::Tls : Client::Transport::Plain);
+            // Turned away, it would write to a closed connection.
+            if (client->connected()) client->send(hold);
+            const std::string head = client->connected() ? client->readHead() : "";
+            return std::make_pair(std::move(client), head);
+        });
+        ASSERT_TRUE(host.waitForQueuedClients(1, 30, client_port));
+        Client after(flood_port);
+        after.send(hold);
+        ASSERT_TRUE(host.waitForQueuedClients(2, 30, flood_port));
+        holder.reset();
+        // The freed place goes to the first of the others or to the client,
+        // as the server saw them come; the next, if need be, to the client.
+        const auto client_in = [&] { return comer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+        pollfd first_in{first->fd(), POLLIN, 0};
+        while (!client_in() && poll(&first_in, 1, 10) == 0) {
+        }
+        if (!client_in()) {
+            EXPECT_EQ("HTTP/1.1 200 OK", statusLine(first->readHead())) << host.errors();
+            first.reset();
+        }
+        const auto [client, head] = comer.get();
+        EXPECT_EQ("HTTP/1.1 200 OK", statusLine(head)) << host.errors();
+        EXPECT_TRUE(after.heldOpen()) << "one that came after the client got a place before it";
     }
 }
 
