@@ -232,27 +232,21 @@ kwhttpd_conn* Admission::slowest_client(kwhttpd_worker* worker, std::int64_t bef
 
 void Admission::close_for_new_client(kwhttpd_conn* conn)
 {
-    unsigned long count = 0;
-    if (conn->ctx->eviction_line.due(&count))
-        cry(conn, "closed for a new client: %s; closings since the last such line: %lu",
-            connection_eviction_reason(conn, monotonic_ms()).c_str(), count);
+    cry_counted(conn->ctx->eviction_line, conn, "closings", "closed for a new client: %s",
+                connection_eviction_reason(conn, monotonic_ms()).c_str());
     connection_close_for_new_client(conn);
 }
 
-void Admission::take_in(kwhttpd_worker* worker, int sock, bool tls)
+void Admission::take_in(kwhttpd_worker* worker, const kwhttpd_hand_over& client)
 {
-    // From accept4 in the listening thread.
-    const kwhttpd_accepted accepted;
-    add_socket(worker, sock, tls, &accepted);
+    add_socket(worker, client.sock, client.tls, &client.accepted);
     // Counted in since it was handed over; now the connection counts, if any.
     place_freed();
 }
 
 void Admission::turn_away(kwhttpd_ctx* ctx, int sock)
 {
-    unsigned long count = 0;
-    if (ctx->turned_away_line.due(&count))
-        cry(nullptr, "ctx %p: discarding socket %d, too busy; clients turned away since the last such line: %lu",
-            static_cast<void*>(ctx), sock, count);
+    cry_counted(ctx->turned_away_line, nullptr, "clients turned away", "ctx %p: discarding socket %d, too busy",
+                static_cast<void*>(ctx), sock);
     close(sock);
 }

@@ -43,6 +43,7 @@
 
 struct kwhttpd_conn;
 struct kwhttpd_ctx;
+struct kwhttpd_hand_over;
 struct kwhttpd_listener;
 struct kwhttpd_worker;
 struct kwhttpd_settings;
@@ -114,7 +115,7 @@ public:
     // A worker, before it waits.
     void offer(kwhttpd_worker* worker, std::int64_t closable_from_ms);
     // A worker, for a client handed to it.
-    void take_in(kwhttpd_worker* worker, int sock, bool tls);
+    void take_in(kwhttpd_worker* worker, const kwhttpd_hand_over& client);
     // A worker asked at `asked_at` to make room, once this cycle's bytes are
     // read: closes its slowest connection closable by then, while the cap is
     // reached; else offers nothing until its next offer.

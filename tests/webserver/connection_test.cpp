@@ -822,6 +822,44 @@ TEST(Connection, ListeningQueueHoldsAsManyClientsAsTheCap)
     }
 }
 
+// Clients that reset before the server takes them in, or that the address
+// filter refuses, cost an attacker nothing: what they make the server log
+// is a line a second at most, on the one-thread and the worker roads alike.
+TEST(Connection, ResetAndRefusedClientsWriteAFewLogLinesAtMost)
+{
+    const struct {
+        const char* threads;
+        bool refused; // the filter refuses everybody; else they reset while they wait for a place
+    } cases[] = {{"2", false}, {"1", false}, {"2", true}, {"1", true}};
+    constexpr int kClients = 50;
+    const auto lines = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.refused ? "refused" : "reset while they wait") + ", threads " + c.threads);
+        std::vector<std::string> options = {"-ports", "0", "-threads", c.threads, "-max_connections", "1"};
+        if (c.refused) options.insert(options.end(), {"-acl", "-0.0.0.0/0"});
+        TestHost host(options);
+        ASSERT_GT(host.port(), 0) << host.errors();
+        const auto lines_before = lines(host.errors());
+        std::vector<std::unique_ptr<Client>> clients;
+        if (c.refused) {
+            for (int i = 0; i < kClients; ++i) clients.push_back(std::make_unique<Client>(host.port()));
+            for (auto& client : clients) EXPECT_TRUE(client->closedByServer());
+        } else {
+            auto holder = occupy(host, {Hold::MidReply});
+            for (int i = 0; i < kClients; ++i) clients.push_back(std::make_unique<Client>(host.port()));
+            ASSERT_TRUE(host.waitForQueuedClients(kClients));
+            const linger reset{1, 0};
+            for (auto& client : clients) setsockopt(client->fd(), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            clients.clear();
+            holder.reset();
+            // Taken in after them all, a place at a time.
+            EXPECT_EQ("HTTP/1.1 200 OK", statusLine(get(host, "/echo"))) << host.errors();
+        }
+        const std::string errors = host.errors();
+        EXPECT_LE(lines(errors), lines_before + 3) << errors;
+    }
+}
+
 // A body that drips, or a reply that is not read, renews no deadline: each
 // ends once it has fallen a request timeout behind the least rate.
 TEST(Connection, SlowBodyAndSlowReaderEndAlthoughTheyMoveBytes)
