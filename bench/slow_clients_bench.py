@@ -46,7 +46,11 @@ more); each of these names is also a SLOW_KIND of its own with FLOOD=1. On
 the front end, which has no large reply, the readers ask for its style
 sheet. SOURCES=spread opens the slow clients from addresses spread over
 127.0.0.2-127.0.0.254 instead of all from 127.0.0.1 (the legitimate
-clients stay on 127.0.0.1).
+clients stay on 127.0.0.1). TWO_PORTS=flood-first (or flood-second) makes
+the test host listen on two ports ("-ports 0,0", over TLS both TLS) and
+sends the slow clients to the first (or the second) and the legitimate
+clients and the upload to the other. A flood past the listening queue is
+SLOW=3000 FLOOD=1 against the default cap of 1,000.
 
 Waves: opens 1,000 slow TLS clients against the test host (both kinds),
 waits until the host holds them, closes them all, waits until the host let
@@ -147,12 +151,16 @@ class Server:
     def __init__(self, program, tls, certificate):
         front_end = "web_ui" in os.path.basename(program)
         if front_end:
+            if self.two_ports():
+                sys.exit("TWO_PORTS needs the test host: the front end listens on one port")
             argv = [program, "0"] + ([certificate] if tls else [])
             self.path = "/css/style.css"
             self.body_path = BODY_PATH["front end"]
             self.reader_heads = (FRONT_END_READER_HEAD, FRONT_END_READER_HEAD)
         else:
-            argv = [program, "-ports", "0s" if tls else "0"] + (["-ssl_cert", certificate] if tls else [])
+            port = "0s" if tls else "0"
+            ports = port + "," + port if self.two_ports() else port
+            argv = [program, "-ports", ports] + (["-ssl_cert", certificate] if tls else [])
             argv += ["-threads", os.environ.get("THREADS", "1")]
             self.path = "/echo"
             self.body_path = BODY_PATH["test host"]
@@ -167,8 +175,20 @@ class Server:
         if not line.startswith("port "):
             self.stop()
             sys.exit("the host did not start: " + line)
-        self.port = int(line.split()[1])
+        ports = [int(p) for p in line.split()[1:]]
+        if self.two_ports() and len(ports) < 2:
+            self.stop()
+            sys.exit("the host listens on one port: " + line)
+        # The slow clients' port, and the legitimate clients'.
+        self.flood_port = self.port = ports[0]
+        if self.two_ports():
+            flood_on = 0 if os.environ["TWO_PORTS"] == "flood-first" else 1
+            self.flood_port, self.port = ports[flood_on], ports[1 - flood_on]
         self.tls = tls
+
+    @staticmethod
+    def two_ports():
+        return os.environ.get("TWO_PORTS") in ("flood-first", "flood-second")
 
     def open_sockets(self):
         count = 0
@@ -480,7 +500,7 @@ async def flood_run(server, slow, stop_at, control):
     """The slow clients, until the parent says stop (or `stop_at`): tells it
     how many got in, and at the end how many connections were opened again."""
     hello = client_hello()
-    clients = [SlowClient(server.port, kind, hello, stop_at, server.body_path, server.reader_heads)
+    clients = [SlowClient(server.flood_port, kind, hello, stop_at, server.body_path, server.reader_heads)
                for kind in slow_kinds(server.tls, slow)]
     tasks = []
     for i, client in enumerate(clients):
@@ -557,9 +577,10 @@ def share(program, sides):
             finally:
                 server.stop()
             answered = [r.ended - r.came for r in results if r.answered()]
-            line = "%s %s, %s%s%s, threads %s, probes speak after %g s: %d of %d answered (%.0f %%)" % (
-                os.path.basename(program), side, kind, " flood" if os.environ.get("FLOOD") == "1" else "",
-                " spread" if os.environ.get("SOURCES") == "spread" else "", os.environ.get("THREADS", "1"),
+            line = "%s %s, %d %s%s%s%s, threads %s, probes speak after %g s: %d of %d answered (%.0f %%)" % (
+                os.path.basename(program), side, slow, kind, " flood" if os.environ.get("FLOOD") == "1" else "",
+                " spread" if os.environ.get("SOURCES") == "spread" else "",
+                ", two ports, " + os.environ["TWO_PORTS"] if Server.two_ports() else "", os.environ.get("THREADS", "1"),
                 delay, len(answered), len(results), 100.0 * len(answered) / len(results))
             if answered:
                 line += ", median %.3f s, slowest %.3f s" % (statistics.median(answered), max(answered))

@@ -69,11 +69,30 @@ bool Admission::cap_reached() const
     return taken_ >= settings_.max_connections.load(std::memory_order_relaxed);
 }
 
+kwhttpd_listener* Admission::first_come(kwhttpd_ctx* ctx, std::int64_t now, std::int64_t* waiting)
+{
+    kwhttpd_listener* first = nullptr;
+    *waiting = 0;
+    for (kwhttpd_listener& l : ctx->listeners) {
+        const std::int64_t in_queue = look(l.queue, l.sock, now);
+        *waiting += in_queue;
+        if (in_queue == 0) continue;
+        const std::int64_t came = l.queue.came.front().by_ms;
+        if (first == nullptr || came < first->queue.came.front().by_ms ||
+            (came == first->queue.came.front().by_ms && l.queue.last_turn < first->queue.last_turn))
+            first = &l;
+    }
+    return first;
+}
+
 Admission::Turn Admission::next_turn(kwhttpd_ctx* ctx, std::int64_t now, std::int64_t* wake_at_ms,
                                      kwhttpd_listener** first)
 {
-    *first = nullptr;
-    if (!cap_reached()) return Turn::TakeIn;
+    std::int64_t waiting = 0;
+    if (!cap_reached()) {
+        *first = first_come(ctx, now, &waiting);
+        return *first ? Turn::TakeIn : Turn::Watch;
+    }
     // Said before the offers are read, so that an offer or a free place that
     // comes meanwhile wakes this thread (see wake).
     wake_for_offers_before_ms_ = kNever;
@@ -93,20 +112,10 @@ Admission::Turn Admission::next_turn(kwhttpd_ctx* ctx, std::int64_t now, std::in
             next_overdue = std::min(next_overdue, asked_at + kAnswerMs);
         }
     }
-    if (!cap_reached()) {
+    *first = first_come(ctx, now, &waiting);
+    if (*first == nullptr || !cap_reached()) {
         waiting_ = false;
-        return Turn::TakeIn;
-    }
-    std::int64_t waiting = 0;
-    for (kwhttpd_listener& l : ctx->listeners) {
-        const std::int64_t in_queue = look(l.queue, l.sock, now);
-        waiting += in_queue;
-        if (in_queue > 0 && (*first == nullptr || l.queue.came.front().by_ms < (*first)->queue.came.front().by_ms))
-            *first = &l;
-    }
-    if (*first == nullptr) {
-        waiting_ = false;
-        return Turn::Watch;
+        return *first == nullptr ? Turn::Watch : Turn::TakeIn;
     }
     // No more places are asked for than clients wait.
     const bool offers_help = awaited < waiting;
@@ -223,27 +232,21 @@ kwhttpd_conn* Admission::slowest_client(kwhttpd_worker* worker, std::int64_t bef
 
 void Admission::close_for_new_client(kwhttpd_conn* conn)
 {
-    unsigned long count = 0;
-    if (conn->ctx->eviction_line.due(&count))
-        cry(conn, "closed for a new client: %s; closings since the last such line: %lu",
-            connection_eviction_reason(conn, monotonic_ms()).c_str(), count);
+    cry_counted(conn->ctx->eviction_line, conn, "closings", "closed for a new client: %s",
+                connection_eviction_reason(conn, monotonic_ms()).c_str());
     connection_close_for_new_client(conn);
 }
 
-void Admission::take_in(kwhttpd_worker* worker, int sock, bool tls)
+void Admission::take_in(kwhttpd_worker* worker, const kwhttpd_hand_over& client)
 {
-    // From accept4 in the listening thread.
-    const kwhttpd_accepted accepted;
-    add_socket(worker, sock, tls, &accepted);
+    add_socket(worker, client.sock, client.tls, &client.accepted);
     // Counted in since it was handed over; now the connection counts, if any.
     place_freed();
 }
 
 void Admission::turn_away(kwhttpd_ctx* ctx, int sock)
 {
-    unsigned long count = 0;
-    if (ctx->turned_away_line.due(&count))
-        cry(nullptr, "ctx %p: discarding socket %d, too busy; clients turned away since the last such line: %lu",
-            static_cast<void*>(ctx), sock, count);
+    cry_counted(ctx->turned_away_line, nullptr, "clients turned away", "ctx %p: discarding socket %d, too busy",
+                static_cast<void*>(ctx), sock);
     close(sock);
 }

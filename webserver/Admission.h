@@ -16,6 +16,11 @@
 //   order the clients came: a client that reconnects the moment it is
 //   closed goes behind those already waiting. A client taken in is never
 //   closed for one taken in after it in the same turn.
+// - Every client taken in, below the cap or past it, on the thread that
+//   accepts or for a worker, comes from the listener whose first waiting
+//   client came first: a flood waiting on one port never keeps a client of
+//   another out. Clients of several listeners first seen in the same look
+//   came in an order nobody knows: those listeners take turns.
 // - Nobody waits without end: a client that has waited kPlaceWaitMs for a
 //   place is turned away (one log line a second), each from when it came,
 //   as far as the server can tell: the length of the listening queue, read
@@ -38,6 +43,7 @@
 
 struct kwhttpd_conn;
 struct kwhttpd_ctx;
+struct kwhttpd_hand_over;
 struct kwhttpd_listener;
 struct kwhttpd_worker;
 struct kwhttpd_settings;
@@ -63,8 +69,9 @@ public:
         std::int64_t count;
     };
     struct Queue {
-        std::int64_t taken = 0;    // clients accepted from it so far
-        std::deque<Arrivals> came; // of those not taken yet, oldest first
+        std::int64_t taken = 0;      // clients accepted from it so far
+        std::int64_t last_turn = 0;  // the turn its last client was taken in (0: none yet)
+        std::deque<Arrivals> came;   // of those not taken yet, oldest first
     };
 
     // What the accepting thread does with the next client in a listening queue.
@@ -73,7 +80,7 @@ public:
         MakeRoom, // past the cap, in place of the slowest client
         TurnAway, // it has waited for a place too long
         Wait,     // leave it in the queue
-        Watch,    // past the cap, and nobody waits: look again when one comes
+        Watch,    // nobody waits: look again when one comes
     };
 
     explicit Admission(const kwhttpd_settings& settings);
@@ -82,17 +89,21 @@ public:
     Admission& operator=(const Admission&) = delete;
 
     // The accepting thread, before it polls the listeners, and for each
-    // client it takes from them: whether to accept now, and how. Past the
-    // cap, `*first` is the listener whose first client came first of all
-    // that wait (TakeIn below the cap: any). On Wait, `*wake_at_ms` is the
-    // latest time to ask again; wake_fd() becomes readable when a place
-    // frees or an offer comes before.
+    // client it takes from them: whether to accept now, and how. `*first` is
+    // the listener whose first client came first of all that wait, the one
+    // to accept from on TakeIn, MakeRoom and TurnAway. On Wait, `*wake_at_ms`
+    // is the latest time to ask again; wake_fd() becomes readable when a
+    // place frees or an offer comes before.
     Turn next_turn(kwhttpd_ctx* ctx, std::int64_t now, std::int64_t* wake_at_ms, kwhttpd_listener** first);
     // Readable while the accepting thread should ask again; cleared by it.
     int wake_fd() const { return wake_fd_; }
     void clear_wake();
     // The accepting thread has taken a client from `queue`.
-    static void accepted(Queue& queue) { ++queue.taken; }
+    void accepted(Queue& queue)
+    {
+        ++queue.taken;
+        queue.last_turn = ++turns_;
+    }
     // The least busy worker, to hand a client to, the client counted in;
     // null when there is none.
     kwhttpd_worker* worker_for(const kwhttpd_ctx* ctx);
@@ -104,7 +115,7 @@ public:
     // A worker, before it waits.
     void offer(kwhttpd_worker* worker, std::int64_t closable_from_ms);
     // A worker, for a client handed to it.
-    void take_in(kwhttpd_worker* worker, int sock, bool tls);
+    void take_in(kwhttpd_worker* worker, const kwhttpd_hand_over& client);
     // A worker asked at `asked_at` to make room, once this cycle's bytes are
     // read: closes its slowest connection closable by then, while the cap is
     // reached; else offers nothing until its next offer.
@@ -123,9 +134,13 @@ public:
 private:
     bool cap_reached() const;
     void wake();
+    // Reads the listening queues: the listener whose first waiting client
+    // came first, null when nobody waits; `*waiting`, how many wait in all.
+    kwhttpd_listener* first_come(kwhttpd_ctx* ctx, std::int64_t now, std::int64_t* waiting);
 
     const kwhttpd_settings& settings_;
     std::atomic<int> taken_{0};
+    std::int64_t turns_ = 0; // clients the accepting thread has taken from the listeners
     int wake_fd_ = -1;
     // Set while the accepting thread waits for a place, with the offers that
     // wake it: those before this time.

@@ -439,19 +439,21 @@ bool handle_timeout(kwhttpd_conn* conn)
         return true;
     }
     if (local_waits_for_first_bytes(conn)) {
-        cry(conn, "%s: no reply within %lld seconds", conn->path.c_str(),
-            static_cast<long long>(conn->ctx->settings.request_ms / 1000));
+        cry_counted(conn->ctx->no_reply_line, conn, "requests unanswered", "%s: no reply within %lld seconds",
+                    conn->path.c_str(), static_cast<long long>(conn->ctx->settings.request_ms / 1000));
         conn->must_close = true;
         send_server_error(conn, 504, "Gateway Timeout");
         return true;
     }
     if (reply_waits_on_client(conn) && monotonic_ms() < conn->last_activity_ms + 1000LL * kReplyIdleSeconds) {
-        cry(conn, "connection closed: taking its reply was %lld ms behind %llu bytes a second",
-            static_cast<long long>(monotonic_ms() - due_ms(conn->reply_pace)),
-            static_cast<unsigned long long>(kLeastClientRate));
+        cry_counted(conn->ctx->slow_reader_line, conn, "closings",
+                    "connection closed: taking its reply was %lld ms behind %llu bytes a second",
+                    static_cast<long long>(monotonic_ms() - due_ms(conn->reply_pace)),
+                    static_cast<unsigned long long>(kLeastClientRate));
         drop_untaken_reply(conn);
     } else {
-        cry(conn, "connection idle for %d seconds, closed", kReplyIdleSeconds);
+        cry_counted(conn->ctx->idle_line, conn, "closings", "connection idle for %d seconds, closed",
+                    kReplyIdleSeconds);
     }
     connection_end_now(conn);
     return false;
@@ -490,7 +492,7 @@ kwhttpd_conn* add_socket(kwhttpd_worker* worker, int sock, bool tls, const kwhtt
     auto fail = [&](const char* what, const char* why) {
         close(sock);
         if (fatal) elog_fatal(nullptr, "add_socket: %s%s", what, why);
-        cry(nullptr, "add_socket: %s%s", what, why);
+        cry_counted(worker->ctx->adopt_line, nullptr, "clients not taken in", "add_socket: %s%s", what, why);
         return nullptr;
     };
     if (accepted == nullptr) set_non_blocking(sock);
@@ -501,8 +503,8 @@ kwhttpd_conn* add_socket(kwhttpd_worker* worker, int sock, bool tls, const kwhtt
     setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &no_delay, sizeof no_delay);
     sockaddr_storage peer{};
     socklen_t peer_len = sizeof peer;
-    if (accepted && accepted->peer) {
-        peer = *accepted->peer;
+    if (accepted && accepted->peer_len > 0) {
+        peer = accepted->peer;
         peer_len = accepted->peer_len;
     } else if (getpeername(sock, reinterpret_cast<sockaddr*>(&peer), &peer_len) != 0) {
         return fail("", last_error_text());

@@ -203,6 +203,7 @@ std::string apply_option(kwhttpd_ctx* ctx, const char* name, const char* value)
     std::free(ctx->options[option->slot]);
     ctx->options[option->slot] = copy_text(value);
     read_settings(ctx);
+    if (option->slot == OPT_MAX_CONNECTIONS) fit_listen_backlogs(ctx);
     return "";
 }
 

@@ -375,6 +375,12 @@ struct kwhttpd_ctx {
     kwhttpd_settings settings;
     kwhttpd_counted_line eviction_line;  // a connection closed for a new client
     kwhttpd_counted_line turned_away_line; // a new client turned away
+    kwhttpd_counted_line refused_line;     // a client the address filter refuses
+    kwhttpd_counted_line accept_line;      // a client the listener could not accept
+    kwhttpd_counted_line adopt_line;       // an accepted client that could not be taken in
+    kwhttpd_counted_line no_reply_line;    // a request whose handler or program never answered
+    kwhttpd_counted_line slow_reader_line; // a reply closed for falling behind
+    kwhttpd_counted_line idle_line;        // a connection closed after its idle hour
     Admission admission{settings};
     // The "threads" count that kwhttpd_poll brings the workers to before its
     // next cycle.
@@ -419,6 +425,11 @@ extern const kwhttpd_features kwhttpd_feature_table;
 void cry(kwhttpd_conn* conn, const char* format, ...) __attribute__((format(printf, 2, 3)));
 [[noreturn]] void elog_fatal(kwhttpd_conn* conn, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
+// A warning that a client's action could repeat thousands of times a second:
+// written when `line` is due, followed by "; `counted` since the last such
+// line: " and the count.
+void cry_counted(kwhttpd_counted_line& line, kwhttpd_conn* conn, const char* counted, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
 void write_access_log(kwhttpd_conn* conn);
 // The dotted IPv4 client address, or the IPv6 text of a native IPv6 client.
 std::string client_address_text(const kwhttpd_conn* conn);
@@ -463,6 +474,8 @@ void set_threads(kwhttpd_ctx*, const char*);
 std::string threads_refusal(const char* value);
 void set_cfg_uri(kwhttpd_ctx*, const char*);
 void close_listeners(kwhttpd_ctx* ctx);
+// Sets the listening queues' length again once the cap has changed.
+void fit_listen_backlogs(kwhttpd_ctx* ctx);
 // True when the ACL lets the client in.
 bool acl_allows(const kwhttpd_ctx* ctx, const sockaddr_storage& peer);
 
@@ -497,11 +510,19 @@ bool send_control(kwhttpd_worker* worker, std::uint32_t command, const void* pay
 
 // Connections.
 // What accept4 already told of a socket it made non-blocking and
-// close-on-exec, so that adding it asks nothing again.
+// close-on-exec, so that adding it asks nothing again: a client that has
+// reset since can no longer be asked who it was.
 struct kwhttpd_accepted {
-    const sockaddr_storage* peer = nullptr; // null: asked of the socket
-    socklen_t peer_len = 0;
-    int local_port = -1;                    // -1: asked of the socket
+    sockaddr_storage peer{};
+    socklen_t peer_len = 0; // 0: asked of the socket
+    int local_port = -1;    // -1: asked of the socket
+};
+// A client the accepting thread hands to a worker: a hand-over message
+// carries its address, and the worker that reads it owns it.
+struct kwhttpd_hand_over {
+    int sock;
+    bool tls;
+    kwhttpd_accepted accepted;
 };
 // `accepted` null: a socket from elsewhere (inetd), whose flags are set here.
 kwhttpd_conn* add_socket(kwhttpd_worker* worker, int sock, bool tls, const kwhttpd_accepted* accepted = nullptr);

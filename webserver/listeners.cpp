@@ -6,13 +6,17 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <limits>
 
 namespace {
 
-constexpr int kBacklog = 128;
+// The shortest listening queue, whatever the cap.
+constexpr long kLeastBacklog = 128;
 // How long the second end of a loopback pair may take to be taken in. Its
 // listener's port is any free one, and another process may connect to it
 // first; a connection that found the queue full is sent again a second later.
@@ -40,9 +44,32 @@ int accept_own(int listener, const sockaddr_in& own)
     return -1;
 }
 
+// The length of the listening queues. Clients past the connection cap wait
+// there for a place, so it is their whole waiting room: once it is full the
+// kernel drops the handshake of every client that comes next, legitimate
+// ones too, and they never reach the server that would have let them in. A
+// queue of 128 was filled by a flood of reconnecting clients three times the
+// cap. So it is as long as the system allows (net.core.somaxconn; the kernel
+// cuts any longer one there): at least the cap, so that every place has a
+// client waiting for it, and room beyond for those a flood keeps sending. A
+// system that allows fewer than the cap is said so.
+int listen_backlog(const kwhttpd_ctx* ctx)
+{
+    const long cap = ctx->settings.max_connections;
+    long most = 0;
+    if (!(std::ifstream("/proc/sys/net/core/somaxconn") >> most) || most <= 0) {
+        // Not told: asked for the cap, the kernel cuts it where it must.
+        most = std::max(kLeastBacklog, cap);
+    } else if (cap > most) {
+        cry(nullptr, "listening queues hold %ld clients, fewer than the %ld connections of the cap: "
+                     "the system allows no more (net.core.somaxconn)", most, cap);
+    }
+    return static_cast<int>(std::min<long>(most, std::numeric_limits<int>::max()));
+}
+
 // A dual-stack listener when the system has IPv6, else an IPv4 one; -1 with
 // errno set on failure.
-int open_listening_port(int port)
+int open_listening_port(int port, int backlog)
 {
     int sock = socket(AF_INET6, SOCK_STREAM, 0);
     sockaddr_storage address{};
@@ -68,7 +95,7 @@ int open_listening_port(int port)
     const int on = 1;
     set_non_blocking(sock);
     if (setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
-        bind(sock, reinterpret_cast<sockaddr*>(&address), address_len) != 0 || listen(sock, kBacklog) != 0) {
+        bind(sock, reinterpret_cast<sockaddr*>(&address), address_len) != 0 || listen(sock, backlog) != 0) {
         const int saved = errno;
         close(sock);
         errno = saved;
@@ -89,6 +116,7 @@ void close_listeners(kwhttpd_ctx* ctx)
 void set_ports(kwhttpd_ctx* ctx, const char* ports)
 {
     close_listeners(ctx);
+    const int backlog = listen_backlog(ctx);
     for (const std::string& item : split_option_list(ports)) {
         // A port number, with the TLS mark at most: "127.0.0.1:0" read as its
         // leading number would listen on port 127 of every interface.
@@ -97,7 +125,7 @@ void set_ports(kwhttpd_ctx* ctx, const char* ports)
         if (digits == 0 || digits > 5 || (item.size() != digits && !tls) || std::atoi(item.c_str()) > 65535)
             elog_fatal(nullptr, "bad port: [%s]", item.c_str());
         const int port = std::atoi(item.c_str());
-        const int sock = open_listening_port(port);
+        const int sock = open_listening_port(port, backlog);
         if (sock < 0) {
             cry(nullptr, "open_listening_port(%d): %s", port, last_error_text());
             elog_fatal(nullptr, "cannot open port %d", port);
@@ -114,6 +142,13 @@ void set_ports(kwhttpd_ctx* ctx, const char* ports)
                                                            : reinterpret_cast<sockaddr_in*>(&local)->sin_port);
         ctx->listeners.push_back({sock, tls, local_port, {}});
     }
+}
+
+void fit_listen_backlogs(kwhttpd_ctx* ctx)
+{
+    const int backlog = listen_backlog(ctx);
+    for (const kwhttpd_listener& l : ctx->listeners)
+        if (listen(l.sock, backlog) != 0) cry(nullptr, "listen(%d): %s", l.port, last_error_text());
 }
 
 int kwhttpd_listening_port(const kwhttpd_ctx* ctx, int index)

@@ -53,6 +53,18 @@ void cry(kwhttpd_conn* conn, const char* format, ...)
     va_end(ap);
 }
 
+void cry_counted(kwhttpd_counted_line& line, kwhttpd_conn* conn, const char* counted, const char* format, ...)
+{
+    unsigned long count = 0;
+    if (!line.due(&count)) return;
+    char message[kLogLineMax];
+    va_list ap;
+    va_start(ap, format);
+    std::vsnprintf(message, sizeof message, format, ap);
+    va_end(ap);
+    cry(conn, "%s; %s since the last such line: %lu", message, counted, count);
+}
+
 void elog_fatal(kwhttpd_conn* conn, const char* format, ...)
 {
     va_list ap;

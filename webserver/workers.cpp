@@ -10,13 +10,14 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 
 namespace {
 
 constexpr int kWorkerWaitMs = 10000;
 constexpr std::size_t kControlSize = 12;
-// The mark of a hand-over from a TLS listener.
-constexpr std::int32_t kTls = 1;
+static_assert(sizeof(kwhttpd_hand_over*) <= kControlSize - 4, "a hand-over message carries the client's address");
 
 void read_control(kwhttpd_worker* worker)
 {
@@ -32,10 +33,10 @@ void read_control(kwhttpd_worker* worker)
         std::uint32_t command = 0;
         std::memcpy(&command, message, 4);
         if (command == CTL_HAND_OVER) {
-            std::int32_t sock = 0, marks = 0;
-            std::memcpy(&sock, message + 4, 4);
-            std::memcpy(&marks, message + 8, 4);
-            worker->ctx->admission.take_in(worker, sock, (marks & kTls) != 0);
+            kwhttpd_hand_over* handed = nullptr;
+            std::memcpy(&handed, message + 4, sizeof handed);
+            const std::unique_ptr<kwhttpd_hand_over> client(handed);
+            worker->ctx->admission.take_in(worker, *client);
         } else if (command == CTL_MAKE_ROOM) {
             // Answered from the start of the next cycle on, once this
             // cycle's bytes are read: until then the connections that sent
@@ -55,58 +56,57 @@ void read_control(kwhttpd_worker* worker)
 }
 
 // Hands the client to the least busy worker, which takes it in.
-void hand_over(kwhttpd_ctx* ctx, int sock, bool tls)
+void hand_over(kwhttpd_ctx* ctx, const kwhttpd_hand_over& client)
 {
     kwhttpd_worker* worker = ctx->admission.worker_for(ctx);
     if (worker == nullptr) {
-        ctx->admission.turn_away(ctx, sock);
+        ctx->admission.turn_away(ctx, client.sock);
         return;
     }
-    const std::int32_t payload[2] = {sock, tls ? kTls : 0};
-    if (!send_control(worker, CTL_HAND_OVER, payload)) {
-        ctx->admission.place_freed();
-        ctx->admission.turn_away(ctx, sock);
+    std::unique_ptr<kwhttpd_hand_over> handed(new (std::nothrow) kwhttpd_hand_over(client));
+    const kwhttpd_hand_over* payload = handed.get();
+    if (handed && send_control(worker, CTL_HAND_OVER, &payload)) {
+        handed.release(); // the worker's now
+        return;
     }
+    ctx->admission.place_freed();
+    ctx->admission.turn_away(ctx, client.sock);
 }
 
-// Accepts the client whose turn it is, from `first`, or below the cap from
-// any listener; false when none was there to accept.
-bool accept_client(kwhttpd_ctx* ctx, kwhttpd_listener* first, Admission::Turn turn, kwhttpd_conn* place,
+// Accepts the client whose turn it is, from `listener`; false when none was
+// there to accept.
+bool accept_client(kwhttpd_ctx* ctx, kwhttpd_listener& listener, Admission::Turn turn, kwhttpd_conn* place,
                    kwhttpd_worker* inline_worker)
 {
-    for (kwhttpd_listener& listener : ctx->listeners) {
-        if (first && &listener != first) continue;
-        sockaddr_storage peer{};
-        socklen_t peer_len = sizeof peer;
-        const int sock = accept4(listener.sock, reinterpret_cast<sockaddr*>(&peer), &peer_len,
-                                 SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (sock < 0) {
-            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
-                cry(nullptr, "ctx %p: cannot accept: %s", static_cast<void*>(ctx), last_error_text());
-                ctx->accept_paused_until_ms = monotonic_ms() + kAcceptPauseMs;
-                return false;
-            }
-            continue;
+    kwhttpd_hand_over client{-1, listener.tls, {}};
+    kwhttpd_accepted& accepted = client.accepted;
+    socklen_t peer_len = sizeof accepted.peer;
+    client.sock = accept4(listener.sock, reinterpret_cast<sockaddr*>(&accepted.peer), &peer_len,
+                          SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (client.sock < 0) {
+        if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+            cry_counted(ctx->accept_line, nullptr, "failures", "ctx %p: cannot accept: %s", static_cast<void*>(ctx),
+                        last_error_text());
+            ctx->accept_paused_until_ms = monotonic_ms() + kAcceptPauseMs;
         }
-        Admission::accepted(listener.queue);
-        if (!ctx->acl.empty() && !acl_allows(ctx, peer)) {
-            cry(nullptr, "%s is not allowed to connect", address_text(peer).c_str());
-            close(sock);
-        } else if (turn == Admission::Turn::TurnAway) {
-            ctx->admission.turn_away(ctx, sock);
-        } else if (inline_worker) {
-            if (place) ctx->admission.close_for_new_client(place);
-            kwhttpd_accepted accepted;
-            accepted.peer = &peer;
-            accepted.peer_len = peer_len;
-            accepted.local_port = listener.port;
-            add_socket(inline_worker, sock, listener.tls, &accepted);
-        } else {
-            hand_over(ctx, sock, listener.tls);
-        }
-        return true;
+        return false;
     }
-    return false;
+    accepted.peer_len = peer_len;
+    accepted.local_port = listener.port;
+    ctx->admission.accepted(listener.queue);
+    if (!ctx->acl.empty() && !acl_allows(ctx, accepted.peer)) {
+        cry_counted(ctx->refused_line, nullptr, "clients refused", "%s is not allowed to connect",
+                    address_text(accepted.peer).c_str());
+        close(client.sock);
+    } else if (turn == Admission::Turn::TurnAway) {
+        ctx->admission.turn_away(ctx, client.sock);
+    } else if (inline_worker) {
+        if (place) ctx->admission.close_for_new_client(place);
+        add_socket(inline_worker, client.sock, client.tls, &accepted);
+    } else {
+        hand_over(ctx, client);
+    }
+    return true;
 }
 
 // Takes in the clients waiting in the listeners' queues, as the admission
@@ -132,7 +132,7 @@ void accept_clients(kwhttpd_ctx* ctx, kwhttpd_worker* inline_worker)
         if (turn == Admission::Turn::MakeRoom &&
             (place = admission.slowest_client(inline_worker, turn_start)) == nullptr)
             return;
-        if (!accept_client(ctx, first, turn, place, inline_worker)) return;
+        if (!accept_client(ctx, *first, turn, place, inline_worker)) return;
     }
 }
 

@@ -81,6 +81,12 @@ public:
         out_ = fdopen(out[0], "r");
         int port = 0;
         if (out_ && std::fscanf(out_, "port %d", &port) == 1) port_ = port;
+        // The ports of the other listeners follow on the same line.
+        char rest[256] = "";
+        if (port_ > 0 && std::fgets(rest, sizeof rest, out_)) {
+            std::istringstream others(rest);
+            while (others >> port) other_ports_.push_back(port);
+        }
     }
     ~TestHost()
     {
@@ -92,6 +98,12 @@ public:
     TestHost& operator=(const TestHost&) = delete;
 
     int port() const { return port_; }
+    // The port of the listener `index` in "-ports" order; -1 without one.
+    int port(std::size_t index) const
+    {
+        if (index == 0) return port_;
+        return index - 1 < other_ports_.size() ? other_ports_[index - 1] : -1;
+    }
     pid_t pid() const { return pid_; }
     // The host's own PID: the child's, or the wrapper's child.
     pid_t hostPid() const
@@ -169,20 +181,21 @@ public:
     bool waitForBytesTaken(int client_port, int seconds = 30) const
     {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (socketQueue(client_port) != 0) {
+        while (socketQueue(client_port, port_) != 0) {
             if (std::chrono::steady_clock::now() >= limit) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return true;
     }
-    // Waits until at least `count` clients wait in the host's listening
-    // queue, connected but not accepted yet (the kernel's count, as
-    // /proc/net/tcp and tcp6 show it for the listener); false when they do
-    // not within `seconds`.
-    bool waitForQueuedClients(long count, int seconds = 30) const
+    // Waits until at least `count` clients wait in the listening queue of
+    // the host's listener on `listener_port` (0: the first listener),
+    // connected but not accepted yet (the kernel's count, as /proc/net/tcp
+    // and tcp6 show it for the listener); false when they do not within
+    // `seconds`.
+    bool waitForQueuedClients(long count, int seconds = 30, int listener_port = 0) const
     {
         const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        while (socketQueue(0) < count) {
+        while (socketQueue(0, listener_port ? listener_port : port_) < count) {
             if (std::chrono::steady_clock::now() >= limit) return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
@@ -232,11 +245,11 @@ private:
         return true;
     }
 
-    // The receive queue of the host's socket on its port whose peer has the
+    // The receive queue of the host's socket on `own_port` whose peer has the
     // port `peer_port`: the bytes unread of a connection, or, for the
     // listener (peer port 0), the clients not accepted yet; -1 when there is
     // no such socket.
-    long socketQueue(int peer_port) const
+    long socketQueue(int peer_port, int own_port) const
     {
         for (const char* table : {"/proc/net/tcp6", "/proc/net/tcp"}) {
             std::ifstream in(table);
@@ -250,7 +263,7 @@ private:
                 const auto port_of = [](const std::string& address) {
                     return std::stoi(address.substr(address.rfind(':') + 1), nullptr, 16);
                 };
-                if (port_of(local) == port_ && port_of(remote) == peer_port)
+                if (port_of(local) == own_port && port_of(remote) == peer_port)
                     return std::stol(queues.substr(queues.find(':') + 1), nullptr, 16);
             }
         }
@@ -261,6 +274,7 @@ private:
     bool wrapped_ = false;
     pid_t pid_ = -1;
     int port_ = -1;
+    std::vector<int> other_ports_;
     FILE* out_ = nullptr;
     std::string err_path_;
 };

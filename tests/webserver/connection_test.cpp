@@ -6,11 +6,13 @@
 #include "tests/common/TestFiles.h"
 #include "tests/common/Unavailable.h"
 #include "tests/webserver/HostileRequests.h"
+#include "tests/webserver/ServerContext.h"
 #include "tests/webserver/TestHost.h"
 #include "webserver/kwhttpd_internal.h"
 
 #include <gtest/gtest.h>
 
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
@@ -23,7 +25,9 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <sstream>
@@ -724,6 +728,135 @@ TEST(Connection, NewClientPastTheCapWaitsForItsTurn)
         late.send("GET /echo HTTP/1.1\r\nConnection: close\r\n\r\n");
         EXPECT_EQ("HTTP/1.1 200 OK", statusLine(late.readReply())) << host.errors();
         EXPECT_TRUE(attacker.closedByServer()) << host.errors();
+    }
+    // Two listeners, clients waiting on one of them: a client on the other
+    // that comes while they wait gets a place before any of them that came
+    // after it, whichever listener comes first in "-ports", over HTTP or TLS,
+    // whether a place frees on the thread that accepts or on a worker.
+    const struct {
+        const char* threads;
+        std::size_t flood_on; // the listener the others wait on
+        bool tls;             // the client's listener is a TLS one
+    } two_listeners[] = {
+        {"1", 0, false}, {"2", 0, false}, {"1", 1, false}, {"2", 1, false}, {"1", 0, true}, {"2", 0, true},
+    };
+    for (const auto& c : two_listeners) {
+        SCOPED_TRACE(std::string("two listeners, the others on the ") + (c.flood_on ? "second" : "first") +
+                     (c.tls ? ", the client over TLS" : "") + ", threads " + c.threads);
+        const std::size_t client_on = 1 - c.flood_on;
+        const std::string ports = std::string(c.tls && client_on == 0 ? "0s" : "0") + "," +
+                                  (c.tls && client_on == 1 ? "0s" : "0");
+        std::vector<std::string> options = {"-ports", ports, "-threads", c.threads, "-max_connections", "1"};
+        if (c.tls) options.insert(options.end(), {"-ssl_cert", certs.keyAndCertificateFile()});
+        TestHost host(options);
+        ASSERT_GT(host.port(1), 0) << host.errors();
+        const int flood_port = host.port(c.flood_on), client_port = host.port(client_on);
+        const std::string hold = "GET /hold HTTP/1.1\r\n\r\n";
+        auto holder = std::make_unique<Client>(flood_port);
+        holder->send(hold);
+        ASSERT_EQ("HTTP/1.1 200 OK", statusLine(holder->readHead())) << host.errors();
+        auto first = std::make_unique<Client>(flood_port);
+        first->send(hold);
+        ASSERT_TRUE(host.waitForQueuedClients(1, 30, flood_port));
+        // A TLS client's connect returns once it has its place: it comes on
+        // a thread of its own.
+        auto comer = std::async(std::launch::async, [&] {
+            auto client = std::make_unique<Client>(client_port, 30,
+                                                   c.tls ? Client::Transport::Tls : Client::Transport::Plain);
+            // Turned away, it would write to a closed connection.
+            if (client->connected()) client->send(hold);
+            const std::string head = client->connected() ? client->readHead() : "";
+            return std::make_pair(std::move(client), head);
+        });
+        ASSERT_TRUE(host.waitForQueuedClients(1, 30, client_port));
+        Client after(flood_port);
+        after.send(hold);
+        ASSERT_TRUE(host.waitForQueuedClients(2, 30, flood_port));
+        holder.reset();
+        // The freed place goes to the first of the others or to the client,
+        // as the server saw them come; the next, if need be, to the client.
+        const auto client_in = [&] { return comer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+        pollfd first_in{first->fd(), POLLIN, 0};
+        while (!client_in() && poll(&first_in, 1, 10) == 0) {
+        }
+        if (!client_in()) {
+            EXPECT_EQ("HTTP/1.1 200 OK", statusLine(first->readHead())) << host.errors();
+            first.reset();
+        }
+        const auto [client, head] = comer.get();
+        EXPECT_EQ("HTTP/1.1 200 OK", statusLine(head)) << host.errors();
+        EXPECT_TRUE(after.heldOpen()) << "one that came after the client got a place before it";
+    }
+}
+
+// Clients past the cap wait in the listening queue: it holds as many as the
+// cap, as far as the system lets it, also once the cap changes at run time.
+TEST(Connection, ListeningQueueHoldsAsManyClientsAsTheCap)
+{
+    long most = 0;
+    std::ifstream("/proc/sys/net/core/somaxconn") >> most;
+    ASSERT_GT(most, 0) << "the system's longest listening queue is not known";
+    const struct {
+        const char* name;
+        const char* cap;        // null: the default
+        const char* changed_to; // at run time, when set
+    } cases[] = {
+        {"the default cap", nullptr, nullptr},
+        {"a cap of 3000", "3000", nullptr},
+        {"a cap past what the system allows", "1000000", nullptr},
+        {"a cap raised at run time", "10", "2000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> options = {"-ports", "0"};
+        if (c.cap) options.insert(options.end(), {"-max_connections", c.cap});
+        ServerContext server(options);
+        if (c.changed_to) kwhttpd_set_option(server.get(), "max_connections", c.changed_to);
+        const long cap = server.get()->settings.max_connections;
+        ASSERT_EQ(c.changed_to ? std::stol(c.changed_to) : c.cap ? std::stol(c.cap) : 1000, cap);
+        // For a listening socket the kernel tells its queue's length here.
+        tcp_info info{};
+        socklen_t len = sizeof info;
+        ASSERT_EQ(0, getsockopt(server.get()->listeners.front().sock, IPPROTO_TCP, TCP_INFO, &info, &len));
+        EXPECT_GE(static_cast<long>(info.tcpi_sacked), std::min(cap, most));
+    }
+}
+
+// Clients that reset before the server takes them in, or that the address
+// filter refuses, cost an attacker nothing: what they make the server log
+// is a line a second at most, on the one-thread and the worker roads alike.
+TEST(Connection, ResetAndRefusedClientsWriteAFewLogLinesAtMost)
+{
+    const struct {
+        const char* threads;
+        bool refused; // the filter refuses everybody; else they reset while they wait for a place
+    } cases[] = {{"2", false}, {"1", false}, {"2", true}, {"1", true}};
+    constexpr int kClients = 50;
+    const auto lines = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.refused ? "refused" : "reset while they wait") + ", threads " + c.threads);
+        std::vector<std::string> options = {"-ports", "0", "-threads", c.threads, "-max_connections", "1"};
+        if (c.refused) options.insert(options.end(), {"-acl", "-0.0.0.0/0"});
+        TestHost host(options);
+        ASSERT_GT(host.port(), 0) << host.errors();
+        const auto lines_before = lines(host.errors());
+        std::vector<std::unique_ptr<Client>> clients;
+        if (c.refused) {
+            for (int i = 0; i < kClients; ++i) clients.push_back(std::make_unique<Client>(host.port()));
+            for (auto& client : clients) EXPECT_TRUE(client->closedByServer());
+        } else {
+            auto holder = occupy(host, {Hold::MidReply});
+            for (int i = 0; i < kClients; ++i) clients.push_back(std::make_unique<Client>(host.port()));
+            ASSERT_TRUE(host.waitForQueuedClients(kClients));
+            const linger reset{1, 0};
+            for (auto& client : clients) setsockopt(client->fd(), SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+            clients.clear();
+            holder.reset();
+            // Taken in after them all, a place at a time.
+            EXPECT_EQ("HTTP/1.1 200 OK", statusLine(get(host, "/echo"))) << host.errors();
+        }
+        const std::string errors = host.errors();
+        EXPECT_LE(lines(errors), lines_before + 3) << errors;
     }
 }
 

@@ -4,7 +4,8 @@
 // the tests may protect) and include-page functions ("f" is true for the
 // input "yes"; "hello" writes its input in two calls).
 // "-A file realm user password" updates a passwords file and exits.
-// It prints "port N" for its first listener, serves until SIGTERM, and ends
+// It prints "port N" with the port of each listener in order ("port N M" for
+// two; "port -1" for none), serves until SIGTERM, and ends
 // by itself after ten minutes so that a forgotten host never lingers.
 
 #include "webserver/kwhttpd.h"
@@ -205,7 +206,9 @@ int main(int argc, char* argv[])
     static bool hello_state = false;
     kwhttpd_register_ssi_func(ctx, "f", condition, nullptr);
     kwhttpd_register_ssi_func(ctx, "hello", hello, &hello_state);
-    std::printf("port %d\n", kwhttpd_listening_port(ctx, 0));
+    std::printf("port %d", kwhttpd_listening_port(ctx, 0));
+    for (int i = 1; kwhttpd_listening_port(ctx, i) >= 0; ++i) std::printf(" %d", kwhttpd_listening_port(ctx, i));
+    std::printf("\n");
     std::fflush(stdout);
     while (!stop_requested) kwhttpd_poll(ctx, 1000);
     kwhttpd_fini(ctx);
