@@ -37,13 +37,16 @@ void writeProgressEntries(const TiXmlElement* element, kwhttpd_arg* arg)
     }
 }
 
-void writeConsoleEntry(const TiXmlElement* element, kwhttpd_arg* arg)
+std::string consoleText(const TiXmlElement* element)
 {
-    for (const TiXmlNode* child = element->FirstChild(); child; child = child->NextSibling()) {
-        const TiXmlText* text = child->ToText();
-        if (!text) continue;
-        // The back end sends the console text as it is; here it becomes a string.
-        writeAnswer(arg, "{ \"output\": " + escapeJavaScriptString(text->ValueStr()) + "}");
-        return;
-    }
+    for (const TiXmlNode* child = element->FirstChild(); child; child = child->NextSibling())
+        if (const TiXmlText* text = child->ToText()) return text->ValueStr();
+    return std::string();
+}
+
+void writeConsoleEntry(const std::string& text, kwhttpd_arg* arg)
+{
+    if (text.empty()) return;
+    // The back end sends the console text as it is; here it becomes a string.
+    writeAnswer(arg, "{ \"output\": " + escapeJavaScriptString(text) + "}");
 }

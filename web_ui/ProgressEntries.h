@@ -16,6 +16,7 @@ void writeProgressEntries(const TiXmlElement* element, kwhttpd_arg* arg);
 // { "prodId": "...", "status": "..." [, "percentage": "..."] } from the last
 // "progress" child; none without an id or a status.
 std::optional<std::string> progressEntry(const TiXmlElement* product);
-// {"output": <the element's first text as a script string>};
-// nothing when the element has no text.
-void writeConsoleEntry(const TiXmlElement* element, kwhttpd_arg* arg);
+// The element's first text (a reply's console text); empty without one.
+std::string consoleText(const TiXmlElement* element);
+// {"output": <the text as a script string>}; nothing for an empty text.
+void writeConsoleEntry(const std::string& text, kwhttpd_arg* arg);

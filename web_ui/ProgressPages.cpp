@@ -15,6 +15,7 @@
 
 #include <tinyxml.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -95,13 +96,8 @@ void appendProgressRows(TiXmlElement* products, TemplateVariables& variables)
 
 void setConsoleContent(TiXmlElement* console, TemplateVariables& variables)
 {
-    for (TiXmlNode* child = console->FirstChild(); child; child = child->NextSibling()) {
-        if (const TiXmlText* text = child->ToText()) {
-            // Package-tool output is text, never markup.
-            variables["console_content"] += escapeHtmlText(text->ValueStr());
-            return;
-        }
-    }
+    // Package-tool output is text, never markup.
+    variables["console_content"] += escapeHtmlText(consoleText(console));
 }
 
 void handleInstallProgress(WebPage& page)
@@ -115,6 +111,9 @@ void handleInstallProgress(WebPage& page)
     if (page.failed()) variables["successor_visibility"] = "display:none";
     page.errorText().clear();
     if (reply) {
+        // The page shows the console text so far, with what updates did not
+        // deliver: a new slot, which the updates still under way do not fill.
+        page.session().undeliveredConsole = std::make_shared<std::string>();
         variables["progress_caption"] = Messages::get("web_progress_caption");
         for (TiXmlElement* element = reply.element(); element; element = element->NextSiblingElement()) {
             if (element->ValueStr() == "products") appendProgressRows(element, variables);
@@ -151,6 +150,10 @@ void handlePercentage(WebPage& page)
         return;
     }
     writeAnswer(arg, std::string("HTTP/1.1 200 OK\r\n") + kUpdateHeaders + "\r\n[");
+    // The back end hands each console text out once: the text of an update
+    // that did not reach the browser whole goes in front of the next one's.
+    const std::shared_ptr<std::string> undelivered = page.session().undeliveredConsole;
+    std::string carried;
     // Members are joined, not ended, by commas: the page's JSON.parse takes
     // no trailing or leading one.
     const char* separator = "";
@@ -158,15 +161,28 @@ void handlePercentage(WebPage& page)
         const bool products = element->ValueStr() == "products";
         if (!products && element->ValueStr() != "console") continue;
         writeAnswer(arg, std::string(separator) + "[");
-        if (products)
+        if (products) {
             writeProgressEntries(element, arg);
-        else
-            writeConsoleEntry(element, arg);
+        } else {
+            const std::string text = *undelivered + consoleText(element);
+            undelivered->clear();
+            writeConsoleEntry(text, arg);
+            carried += text;
+        }
         writeAnswer(arg, "]");
         separator = ", ";
     }
     writeAnswer(arg, "]");
     arg->flags |= KWHTTPD_OUTPUT_DONE;
+    if (carried.empty()) return;
+    whenAnswerLost(arg, [kept = std::weak_ptr<std::string>(undelivered), carried] {
+        const std::shared_ptr<std::string> slot = kept.lock();
+        // A session that is gone has no page to show the text.
+        if (!slot) return;
+        slot->insert(0, carried);
+        Log(3, true) << "DEBUG: a progress update did not reach the browser whole; its " << carried.size()
+                     << " bytes of console text go with the next one";
+    });
 }
 
 void handleLog(WebPage& page)

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -13,6 +14,10 @@ struct WebUiSession {
     bool active = false;    // admitted; at most one session of the table is
     std::chrono::system_clock::time_point expiry;
     std::string csrfToken;  // a random version-4 UUID in its text form
+    // The console text of progress updates that did not reach the browser
+    // whole, for the next update; shared with the answers still under way,
+    // which put their text back when their client goes away.
+    std::shared_ptr<std::string> undeliveredConsole = std::make_shared<std::string>();
 };
 
 // Never shows the id or the token: log lines carry neither.

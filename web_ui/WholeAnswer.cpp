@@ -5,13 +5,18 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
-// What of the answer has not gone into the block yet.
+// What of the answer has not gone into the block yet; for an answer whose
+// loss is made good, also what makes it good and the block's free space when
+// it was empty.
 struct Rest {
     std::string bytes;
     std::size_t sent = 0;
+    std::function<void()> lost;
+    std::size_t emptyBlock = 0;
 };
 
 Rest* restOf(kwhttpd_arg* arg)
@@ -58,6 +63,18 @@ void dropAnswer(kwhttpd_arg* arg)
     arg->out.num_bytes = 0;
 }
 
+void whenAnswerLost(kwhttpd_arg* arg, std::function<void()> lost)
+{
+    Rest* rest = restOf(arg);
+    if (!rest) {
+        rest = new Rest;
+        arg->state = rest;
+    }
+    rest->lost = std::move(lost);
+    // A request's first call gets the block empty.
+    rest->emptyBlock = static_cast<std::size_t>(arg->out.len);
+}
+
 namespace whole_answer {
 
 bool sendRest(kwhttpd_arg* arg)
@@ -65,13 +82,17 @@ bool sendRest(kwhttpd_arg* arg)
     Rest* rest = restOf(arg);
     if (!rest) return false;
     if (arg->flags & KWHTTPD_CONNECTION_LOST) {
+        if (rest->lost) rest->lost();
         forgetRest(arg);
         return true;
     }
     const std::size_t fits = std::min(room(arg), rest->bytes.size() - rest->sent);
     putIntoBlock(arg, rest->bytes.data() + rest->sent, fits);
     rest->sent += fits;
-    if (rest->sent == rest->bytes.size()) {
+    // Bytes still in the block may yet be lost with the client: an answer
+    // whose loss is made good ends once the block is empty again.
+    const bool given = !rest->lost || room(arg) >= rest->emptyBlock;
+    if (rest->sent == rest->bytes.size() && given) {
         arg->flags |= KWHTTPD_OUTPUT_DONE;
         forgetRest(arg);
     }

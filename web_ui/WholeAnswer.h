@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 struct kwhttpd_arg;
@@ -19,6 +20,11 @@ struct kwhttpd_arg;
 void writeAnswer(kwhttpd_arg* arg, std::string_view bytes);
 // Forgets what the answer holds so far (the failure page takes its place).
 void dropAnswer(kwhttpd_arg* arg);
+// For an answer whose loss must be made good; called once it is written.
+// The answer then ends only when the server has handed all of it to the
+// client's connection, and `lost` runs when the client goes away before (the
+// request's last call): the answer did not arrive whole.
+void whenAnswerLost(kwhttpd_arg* arg, std::function<void()> lost);
 // One call of a callback: on the first call of a request `make` writes the
 // answer; on the later ones more of the rest goes out.
 template <class Make>

@@ -223,6 +223,14 @@ public:
         if (answer.head.size() > 12) answer.status = std::atoi(answer.head.c_str() + 9);
         return answer;
     }
+    // Asks for the page as the session and goes away once the first bytes of
+    // the answer came, leaving the rest unread.
+    void getAndLeave(const std::string& path, const std::string& session) const
+    {
+        commandOutput("curl -sS --max-time 30 --cacert " + quoted(certificates_.caFile()) + " -H " +
+                      quoted("Cookie: sessionID=" + session) + " " + quoted(url(path)) +
+                      " 2>/dev/null | head -c 100 >/dev/null");
+    }
     Answer get(const std::string& path, const std::string& session = std::string()) const
     {
         Request request{path, {}, "", false};

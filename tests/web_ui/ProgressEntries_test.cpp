@@ -59,6 +59,9 @@ TEST(ProgressEntries, Table)
 
 TEST(ProgressEntries, ConsoleEntry)
 {
+    const auto writeConsoleEntry = [](const TiXmlElement* element, kwhttpd_arg* arg) {
+        ::writeConsoleEntry(consoleText(element), arg);
+    };
     EXPECT_EQ("{ \"output\": \"line \\\"a\\\"\\n\\u003C/script\\u003E\"}",
               written(writeConsoleEntry, "<console>line \"a\"&#x0A;&lt;/script&gt;</console>"));
     EXPECT_EQ("", written(writeConsoleEntry, "<console><x/></console>"));

@@ -114,6 +114,17 @@ std::string xmlText(const std::string& text)
     return escaped;
 }
 
+// The console text of a progress update as the page reads it; empty when
+// the update has none or is no update.
+std::string updateConsole(const std::string& body)
+{
+    TempDir scratch;
+    writeFileWithDirectories(scratch.path() + "/update.json", body);
+    return commandOutput("python3 -c 'import json,sys; u=json.load(open(sys.argv[1])); "
+                         "sys.stdout.buffer.write(u[1][0][\"output\"].encode())' " +
+                         web_ui_test::quoted(scratch.path() + "/update.json") + " 2>/dev/null");
+}
+
 // Every road by which a page's answer goes into the server's reply block
 // (1 MiB) with an answer longer than it: the answer arrives whole, what the
 // page reads of it is all of the back end's text once, and its end is there.
@@ -143,14 +154,7 @@ TEST_F(WebPagesOverTls, AnswersLongerThanTheReplyBlockArriveWhole)
         std::string expected;
     } cases[] = {
         {"the progress update", "/percentage.html", "get_progress_delta",
-         products + "<console>" + xmlText(console) + "</console>",
-         [&scratch](const std::string& body) {
-             writeFileWithDirectories(scratch.path() + "/update.json", body);
-             return commandOutput("python3 -c 'import json,sys; u=json.load(open(sys.argv[1])); "
-                                  "sys.stdout.buffer.write(u[1][0][\"output\"].encode())' " +
-                                  web_ui_test::quoted(scratch.path() + "/update.json"));
-         },
-         console},
+         products + "<console>" + xmlText(console) + "</console>", updateConsole, console},
         {"the progress page", "/install_progress.html", "get_progress",
          products + "<console>" + xmlText(console) + "</console>",
          [&lastLine](const std::string& body) {
@@ -178,6 +182,63 @@ TEST_F(WebPagesOverTls, AnswersLongerThanTheReplyBlockArriveWhole)
         const std::string taken = c.taken(answer.body);
         EXPECT_TRUE(taken == c.expected) << taken.size() << " bytes taken of " << c.expected.size()
                                          << "; the body's end: " << answer.body.substr(answer.body.size() - std::min<std::size_t>(answer.body.size(), 200));
+    }
+}
+
+// The back end hands each console text out once. The text of a progress
+// update whose client went away before all of it had left (the page gave
+// the poll up, the browser left) goes with the next update, once, in front
+// of that update's own, with that update's state; the text of an update that
+// arrived whole is not repeated. The progress page, loaded again, shows the
+// console text so far, the undelivered text with it: the next update does
+// not repeat it.
+TEST_F(WebPagesOverTls, ConsoleTextOfAnUpdateThatDidNotArriveGoesWithTheNext)
+{
+    ASSERT_GT(frontEnd.port(), 0) << frontEnd.hostErrors();
+    const std::string id = frontEnd.admitBySecret(kSecret);
+    ASSERT_FALSE(id.empty());
+    const auto delta = [this](const std::string& percentage, const std::string& console) {
+        frontEnd.backend.replyText("get_progress_delta",
+                                   "<?xml version=\"1.0\" ?><kitwright status=\"ok\"><products><product id=\"zarni\">"
+                                   "<progress status=\"in_progress\" percentage=\"" + percentage +
+                                       "\"/></product></products><console>" + xmlText(console) +
+                                       "</console></kitwright>");
+    };
+    // More than the reply block and the sockets between hold, so that the
+    // client leaves before the server has handed all of it over.
+    const std::string unread = numberedLines(4 << 20);
+    struct Case {
+        const char* name;
+        std::string first;
+        bool clientLeaves;
+        bool pageLoaded;
+        std::string next;
+    } cases[] = {
+        {"the client leaves in the middle of the answer", unread, true, false, unread + "second\n"},
+        {"the answer arrives whole", "first\n", false, false, "second\n"},
+        {"the client leaves, then the page is loaded again", unread, true, true, "second\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        delta("10", c.first);
+        if (c.clientLeaves)
+            frontEnd.getAndLeave("/percentage.html", id);
+        else
+            EXPECT_EQ(c.first, updateConsole(frontEnd.get("/percentage.html", id).body));
+        if (c.pageLoaded) {
+            frontEnd.backend.replyText("get_progress", "<?xml version=\"1.0\" ?><kitwright status=\"ok\"><products/>"
+                                                       "<console>so far</console></kitwright>");
+            EXPECT_TRUE(web_ui_test::has(frontEnd.get("/install_progress.html", id).body, "so far"));
+        }
+        delta("20", "second\n");
+        const Answer next = frontEnd.get("/percentage.html", id);
+        EXPECT_EQ(200, next.status) << next.curlErrors;
+        EXPECT_TRUE(web_ui_test::has(next.body, "\"percentage\": \"20\"")) << next.body.substr(0, 200);
+        const std::string console = updateConsole(next.body);
+        EXPECT_TRUE(console == c.next) << console.size() << " bytes, expected " << c.next.size() << "; its end: "
+                                       << console.substr(console.size() - std::min<std::size_t>(console.size(), 100));
+        delta("30", "third\n");
+        EXPECT_EQ("third\n", updateConsole(frontEnd.get("/percentage.html", id).body)) << "nothing repeated";
     }
 }
 
