@@ -11,6 +11,7 @@
 #include "common/Messages.h"
 #include "common/Opsys.h"
 #include "common/Progress.h"
+#include "common/Redact.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 #include "common/fileops.h"
@@ -125,7 +126,11 @@ BuildManager::BuildManager(FileFetcher& fetcher, const std::string& catalogueFil
             report += "Can't process " + candidate + ": " + failure.text() + "\n";
         }
     }
-    if (rootPath.empty()) throw error(1, 1, 1, 2) << Messages::get("err_read_prodsinfo") << ": " << report;
+    // The text ends on "the file": the catalogue file the source points to
+    // follows it (the first candidate; the report tells each attempt).
+    if (rootPath.empty())
+        throw error(1, 1, 1, 2) << Messages::get("err_read_prodsinfo")
+                                << redact::url(fetcher.getBaseUrls().front() + candidates.front()) << ": " << report;
 
     currentFile_ = rootPath;
     try {

@@ -126,19 +126,23 @@ public:
     // conflicting requests raise error (5,1,1,2) "err_deps_conflict" with the
     // names. Components the resolution adds or removes besides the named ones
     // are logged at level 0 ("added_comps_by_deps", "removed_comps_by_deps").
-    // On an error the selection stays as it was. Install names the product has
-    // no component or radio group of are taken as `unknown` says.
+    // On an error the selection stays as it was. Names of either list that the
+    // product has no component or radio group of are taken as `unknown` says;
+    // their text ends with the message `listAdvice`, which tells where the
+    // request's own syntax lists the names. Removal names of components that
+    // are not installed are told on the console ("comps_not_installed_not_removed").
     enum class UnknownNames {
         // Any of them is refused (MarkComponentsByName's error).
         refuse,
-        // Refused when none of the install names is known; beside a known one
-        // they are told on the console ("Warning: " and the refusal's text).
+        // Refused when none of the names of their list is known; beside a known
+        // one they are told on the console ("Warning: " and the refusal's text).
         refuseWhenAlone,
         // Told on the console: what is selected beside the lists installs.
         warn,
     };
     void applyComponentLists(const std::string& productId, const std::vector<std::string>& install,
-                             const std::vector<std::string>& remove, UnknownNames unknown);
+                             const std::vector<std::string>& remove, UnknownNames unknown,
+                             const char* listAdvice);
 
     // Selects the components of the product's installation type, and records
     // the type: "Full" every component of the product, "Custom" the product's

@@ -413,24 +413,34 @@ std::vector<comp_cptr_t> ComponentManager::needAlsoRemove(const std::vector<cons
 }
 
 void ComponentManager::applyComponentLists(const std::string& productId, const std::vector<std::string>& install,
-                                           const std::vector<std::string>& remove, UnknownNames unknown)
+                                           const std::vector<std::string>& remove, UnknownNames unknown,
+                                           const char* listAdvice)
 {
-    const bool strict = unknown == UnknownNames::refuse;
     ComponentsChangeset changeset;
+    // A list that names nothing the product has would change nothing, and the
+    // run would end as if all were done already.
+    const auto takeUnknown = [&](const ComponentsChangeset::MarkComponentsByName& marked,
+                                 const std::vector<std::string>& asked) {
+        const std::set<std::string>& unknownNames = marked.getPending();
+        if (unknownNames.empty()) return;
+        const bool alone = unknownNames.size() == std::set<std::string>(asked.begin(), asked.end()).size();
+        if (unknown == UnknownNames::refuse || (unknown == UnknownNames::refuseWhenAlone && alone))
+            throw marked.notFoundError(listAdvice);
+        Log(0, true) << "Warning: " << marked.notFoundText(listAdvice);
+    };
     ComponentsChangeset::MarkComponentsByName installs(&changeset, productId, install,
-                                                       ComponentsChangeset::REQ_INSTALL, true, strict);
+                                                       ComponentsChangeset::REQ_INSTALL, true, false);
     visit(installs);
-    if (!installs.getPending().empty()) {
-        // A list that names nothing the product has would install nothing, and
-        // the run would end as if all were installed already.
-        const std::set<std::string> asked(install.begin(), install.end());
-        if (unknown == UnknownNames::refuseWhenAlone && installs.getPending().size() == asked.size())
-            throw installs.notFoundError();
-        Log(0, true) << "Warning: " << installs.notFoundText();
-    }
     ComponentsChangeset::MarkComponentsByName removals(&changeset, productId, remove, ComponentsChangeset::REQ_REMOVE,
-                                                       true, strict);
+                                                       true, false);
     visit(removals);
+    takeUnknown(installs, install);
+    takeUnknown(removals, remove);
+    if (!removals.getNotInstalled().empty()) {
+        std::string absent;
+        for (const std::string& name : removals.getNotInstalled()) absent += (absent.empty() ? "" : ", ") + name;
+        Log(0, true) << (Messages::format("comps_not_installed_not_removed") % absent);
+    }
     const bool resolved = resolveComponents(&changeset);
 
     const std::vector<comp_cptr_t> denied = changeset.getDeniedImplicitRemovals();

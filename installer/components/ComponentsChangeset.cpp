@@ -283,6 +283,7 @@ void ComponentsChangeset::MarkComponentsByName::visit(KwComponentPtr component)
 {
     if (!productFilter_.empty() && component->getProductId() != productFilter_) return;
     if (pending_.erase(component->name) == 0) return;
+    if (request_ == REQ_REMOVE && !component->isInstalled()) notInstalled_.insert(component->name);
     setRequest(component);
 }
 
@@ -291,7 +292,11 @@ void ComponentsChangeset::MarkComponentsByName::enterRadioGroup(boost::shared_pt
     if (!productFilter_.empty() && group->getProductId() != productFilter_) return;
     if (pending_.erase(group->getName()) == 0) return;
     if (request_ == REQ_LEAVE || request_ == REQ_REMOVE) {
-        for (const KwComponentPtr& child : group->getChildren()) setRequest(child);
+        const KwRadioGroup::Children& children = group->getChildren();
+        if (request_ == REQ_REMOVE &&
+            std::none_of(children.begin(), children.end(), [](const KwComponentPtr& c) { return c->isInstalled(); }))
+            notInstalled_.insert(group->getName());
+        for (const KwComponentPtr& child : children) setRequest(child);
     } else if (request_ == REQ_INSTALL) {
         setRequest(group->getChildToInstallOrDefault(changeset_.get()));
     }
@@ -308,21 +313,21 @@ void ComponentsChangeset::MarkComponentsByName::finish()
             line << "Warning: the following component(s) were not found in product " << productFilter_ << ": ";
         for (const std::string& name : pending_) line << " '" << name << "'";
     }
-    if (request_ == REQ_INSTALL && strict_) throw notFoundError();
+    if (request_ == REQ_INSTALL && strict_) throw notFoundError("err_comps_not_found_use_list");
 }
 
-std::string ComponentsChangeset::MarkComponentsByName::notFoundText() const
+std::string ComponentsChangeset::MarkComponentsByName::notFoundText(const char* listAdvice) const
 {
     std::string joined;
     for (const std::string& name : pending_) joined += (joined.empty() ? "" : ", ") + name;
-    const std::string useList = Messages::get("err_comps_not_found_use_list");
-    if (productFilter_.empty()) return (boost::format(Messages::get("err_comps_not_found") + useList) % joined).str();
-    return (boost::format(Messages::get("err_comps_not_found_in_prod") + useList) % productFilter_ % joined).str();
+    const std::string advice = Messages::get(listAdvice);
+    if (productFilter_.empty()) return (boost::format(Messages::get("err_comps_not_found") + advice) % joined).str();
+    return (boost::format(Messages::get("err_comps_not_found_in_prod") + advice) % productFilter_ % joined).str();
 }
 
-error ComponentsChangeset::MarkComponentsByName::notFoundError() const
+error ComponentsChangeset::MarkComponentsByName::notFoundError(const char* listAdvice) const
 {
     error failure(2, 1, 1, 2);
-    failure << notFoundText();
+    failure << notFoundText(listAdvice);
     return failure;
 }

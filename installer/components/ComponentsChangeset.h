@@ -118,11 +118,15 @@ public:
 
     // The names still not found.
     const std::set<std::string>& getPending() const { return pending_; }
+    // Of a removal request, the names found whose component, or every
+    // component of whose radio group, is not installed.
+    const std::set<std::string>& getNotInstalled() const { return notInstalled_; }
     // The operator's text naming them ("err_comps_not_found_in_prod", or
-    // "err_comps_not_found" without a product filter, then
-    // "err_comps_not_found_use_list"), and the error (2,1,1,2) that refuses them.
-    std::string notFoundText() const;
-    error notFoundError() const;
+    // "err_comps_not_found" without a product filter, then the text of
+    // `listAdvice`, which tells where the names are listed), and the error
+    // (2,1,1,2) that refuses them.
+    std::string notFoundText(const char* listAdvice) const;
+    error notFoundError(const char* listAdvice) const;
 
 private:
     void setRequest(const comp_cptr_t& component);
@@ -133,6 +137,7 @@ private:
     bool explicit_;
     bool strict_;
     std::set<std::string> pending_;
+    std::set<std::string> notInstalled_;
 };
 
 // "ComponentsChangeset[ !+p/db (conflict), ~p/web ] (! is explicit, = is leave,

@@ -120,6 +120,23 @@ void answerInstalledVersion(SystemSpecificConfigurator& configurator, const std:
                   (Messages::format("err_prod_ver_already_installed") % installed % productId).str());
 }
 
+// Where the syntax of the request lists the names of components: the command
+// syntax in the 'list' command, the option syntax in --show-components.
+const char* componentListAdvice(const Options& options)
+{
+    return options.command.empty() ? "err_comps_not_found_use_show_components" : "err_comps_not_found_use_list";
+}
+
+// A request that only names components to remove: with nothing to remove,
+// "already installed" is not its answer; each name has been told as unknown
+// or as not installed.
+bool onlyRemovesComponents(const Options& options)
+{
+    for (const auto& entry : options.componentRequests)
+        if (entry.second.mode != Options::ComponentRequest::modeListed || !entry.second.install.empty()) return false;
+    return !options.componentRequests.empty() && options.packagesToRemove.empty();
+}
+
 // The product's components marked as its request asks (request types 1 to 5).
 void markRequestedComponents(ComponentManager& components, const BuildManager& builds, const Options& options,
                              SystemSpecificConfigurator& configurator, const std::string& productId,
@@ -170,7 +187,8 @@ void markRequestedComponents(ComponentManager& components, const BuildManager& b
         if (!request.install.empty() || !request.remove.empty())
             components.applyComponentLists(productId, request.install, request.remove,
                                            options.strict ? ComponentManager::UnknownNames::refuse
-                                                          : ComponentManager::UnknownNames::warn);
+                                                          : ComponentManager::UnknownNames::warn,
+                                           componentListAdvice(options));
         break;
     }
     case Options::ComponentRequest::modeListed:
@@ -180,7 +198,8 @@ void markRequestedComponents(ComponentManager& components, const BuildManager& b
         // may list names of several releases), as long as one it has remains.
         components.applyComponentLists(productId, request.install, request.remove,
                                        options.strict ? ComponentManager::UnknownNames::refuse
-                                                      : ComponentManager::UnknownNames::refuseWhenAlone);
+                                                      : ComponentManager::UnknownNames::refuseWhenAlone,
+                                       componentListAdvice(options));
         break;
     default:
         refuseRequest(error(2, 1, 1, 2), Messages::get("err_no_command"));
@@ -349,7 +368,7 @@ void runCommandLineWork()
         for (const auto& selected : builds.selectedReleases())
             if (builds.getInstalledVersion(selected.first).empty())
                 refuseRequest(error(2, 1, 1, 1), (Messages::format("err_prod_nocurrent") % selected.first).str());
-        Log(0, true) << Messages::get("components_allready_installed");
+        if (!onlyRemovesComponents(options)) Log(0, true) << Messages::get("components_allready_installed");
     } else {
         installer.checkPackageSet();
         logComponentsChangedByDependencies(components, repository, packages);

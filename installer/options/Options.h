@@ -251,7 +251,8 @@ public:
     bool givenExplicitly(const std::string& option) const;
     // Every value of a names option, in order, each split as a comma list: repeated
     // options, several words and comma lists add up. Empty when it was not given; a
-    // value that is no comma list is a user error (2, 1, 1, 2).
+    // value that is no comma list, names nothing or holds an empty name is a user
+    // error (2, 1, 1, 2).
     std::vector<std::string> collectValues(const std::string& option) const;
 
     // --- Setters shared by the fillers ---

@@ -359,8 +359,12 @@ std::vector<std::string> Options::collectValues(const std::string& option) const
             pieces = splitList(given);
         } catch (const std::runtime_error& failure) {
             // A bad escape in a component list is the operator's typing, not a fault
-            // of the installer.
+            // of the installer: refused below, as a value that names nothing.
             Log(1, true) << "Error: the value of --" << option << " is not a comma list: " << failure.what();
+        }
+        // An empty name would be looked for as a component, and told as one
+        // that is not found with nothing to show.
+        if (pieces.empty() || std::find(pieces.begin(), pieces.end(), std::string()) != pieces.end()) {
             error refusal(2, 1, 1, 2);
             refusal << (Messages::format("err_param_invalid") % ("--" + option) % given).str();
             throw refusal;

@@ -6,6 +6,7 @@
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Opsys.h"
+#include "common/StringUtils.h"
 #include "common/SystemUtils.h"
 #include "common/error.h"
 #include "installer/options/OutputSettings.h"
@@ -62,6 +63,17 @@ std::string refusedOption(const std::vector<LegacyOption>& table, int code, cons
     return "unrecognized option '" + name + "'";
 }
 
+// An empty component name would be looked for as a component, and told as one
+// that is not found with nothing to show; it is refused as the command syntax
+// refuses it.
+void refuseEmptyName(const std::string& optionName, const std::string& name)
+{
+    if (!trim(name).empty()) return;
+    error refusal(2, 1, 1, 2);
+    refusal << (Messages::format("err_param_invalid") % ("--" + optionName) % name).str();
+    throw refusal;
+}
+
 }  // namespace
 
 void Options::parseLegacyOptions(const std::vector<std::string>& commandLine)
@@ -109,6 +121,7 @@ void Options::parseLegacyOptions(const std::vector<std::string>& commandLine)
              o.componentRequests[s.requestKey()].installType = v;
          }},
         {"install-component", required_argument, [](Options& o, State& s, const std::string& n, const std::string& v) {
+             refuseEmptyName(n, v);
              o.setAction(n, actionInstall);
              o.setRequestMode(s.requestKey(), n, ComponentRequest::modeListed);
              o.componentRequests[s.requestKey()].install.push_back(v);
@@ -129,6 +142,7 @@ void Options::parseLegacyOptions(const std::vector<std::string>& commandLine)
              o.componentRequests[s.requestKey()].classes.push_back(v);
          }},
         {"remove-component", required_argument, [](Options& o, State& s, const std::string& n, const std::string& v) {
+             refuseEmptyName(n, v);
              o.setAction(n, actionInstall);
              o.addProductSelection(ProductSelection::current, s.product);
              o.setRequestMode(s.requestKey(), n, ComponentRequest::modeListed);

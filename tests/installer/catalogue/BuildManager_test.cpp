@@ -6,6 +6,7 @@
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Progress.h"
+#include "common/Redact.h"
 #include "common/xmlbind.h"
 #include "common/packages/Package.h"
 #include "common/packages/Repository.h"
@@ -182,19 +183,31 @@ TEST(BuildManager, FallsBackToVersionsInf3)
     EXPECT_THAT(ids(manager->getReleases(0)), ElementsAre("zarni-1.0"));
 }
 
+// The failure names the catalogue file the source points to (the first
+// candidate), without a password of the source, then every attempt.
 TEST(BuildManager, NoRootCandidateNamesEveryAttempt)
 {
     TempDir empty;
     const std::string directory = sourceDirectory(empty.path());
+    const std::string failed = "Failed to read product information from the file ";
     LocalCatalogue catalogue(empty.path());
     expectError([&] { catalogue.read(); }, {1, 1, 1, 2},
-                "Failed to read product information from the file : Can't process products.inf3: The file " +
-                    directory + "/products.inf3 was not found.\n\nCan't process versions.inf3: The file " +
-                    directory + "/versions.inf3 was not found.\n\n\n");
+                failed + directory + "/products.inf3: Can't process products.inf3: The file " + directory +
+                    "/products.inf3 was not found.\n\nCan't process versions.inf3: The file " + directory +
+                    "/versions.inf3 was not found.\n\n\n");
     // A named file is the only candidate.
     expectError([&] { catalogue.read("zarni.inf3"); }, {1, 1, 1, 2},
-                "Failed to read product information from the file : Can't process zarni.inf3: The file " +
-                    directory + "/zarni.inf3 was not found.\n\n\n");
+                failed + directory + "/zarni.inf3: Can't process zarni.inf3: The file " + directory +
+                    "/zarni.inf3 was not found.\n\n\n");
+
+    HttpTestServer server(empty.path());
+    const QuickDownloads quick;
+    TempDir target;
+    std::string withPassword = server.baseUrl();
+    withPassword.insert(withPassword.find("://") + 3, "zarni:s3cret@");
+    FileFetcher fetcher(SourceUrl(withPassword), target.path(), ModelSettings::downloadRetries);
+    expectError([&] { BuildManager(fetcher, "zarni.inf3", ModelSettings::catalogue()); }, {1, 1, 1, 2},
+                HasSubstr(failed + redact::url(withPassword) + "zarni.inf3: Can't process zarni.inf3: "));
 }
 
 // A catalogue file far past the size cap, from a server at fault or from anyone

@@ -344,7 +344,8 @@ TEST_F(Resolution, ComponentListsApplyWithWhatTheyImply)
     manager.addRootNode(other);
 
     CapturedLog log(0);
-    manager.applyComponentLists("zarni", {"web"}, {"dns"}, ComponentManager::UnknownNames::warn);
+    manager.applyComponentLists("zarni", {"web"}, {"dns"}, ComponentManager::UnknownNames::warn,
+                                "err_comps_not_found_use_list");
     EXPECT_EQ(log.text(), Messages::get("added_comps_by_deps") + " 'base' 'php'\n" +
                               Messages::get("removed_comps_by_deps") + " 'dns-ui'\n");
     EXPECT_EQ(web->getSelection(), KwComponent::SEL_INSTALL);
@@ -361,50 +362,82 @@ TEST_F(Resolution, ComponentListsWithNothingImpliedLogNothing)
     const KwComponentPtr a = add("a");
     const KwComponentPtr b = add("b", KwComponent::MODE_UP2DATE);
     CapturedLog log(0);
-    manager.applyComponentLists("zarni", {"a"}, {"b"}, ComponentManager::UnknownNames::warn);
+    manager.applyComponentLists("zarni", {"a"}, {"b"}, ComponentManager::UnknownNames::warn,
+                                "err_comps_not_found_use_list");
     EXPECT_EQ(log.text(), "");
     EXPECT_EQ(a->getSelection(), KwComponent::SEL_INSTALL);
     EXPECT_EQ(b->getSelection(), KwComponent::SEL_REMOVE);
 }
 
-// Install names the product lacks: refused, refused only when no name is
-// known, or told on the console beside the known ones, which are selected.
+// Names the product lacks, of either list: refused, refused only when no name
+// of their list is known, or told on the console beside the known ones, which
+// are selected; the text ends with the advice given. A removal name of a
+// component, or of a radio group, that is not installed is told.
 TEST_F(Resolution, ComponentListsTakeUnknownNamesAsAsked)
 {
     using Unknown = ComponentManager::UnknownNames;
-    const std::string webbNotFound = (Messages::format("err_comps_not_found_in_prod") % "zarni" % "webb").str() +
-                                     Messages::get("err_comps_not_found_use_list");
+    const char* const advice = "err_comps_not_found_use_show_components";
+    const auto notFound = [&](const char* names) {
+        return (Messages::format("err_comps_not_found_in_prod") % "zarni" % names).str() + Messages::get(advice);
+    };
+    const auto notInstalled = [](const char* names) {
+        return (Messages::format("comps_not_installed_not_removed") % names).str() + "\n";
+    };
     const struct Case {
         const char* name;
         std::vector<std::string> install;
+        std::vector<std::string> remove;
         Unknown unknown;
-        bool refused;
+        std::string refusal;  // empty: not refused
         std::string console;  // when not refused
     } cases[] = {
-        {"unknown alone, refused", {"webb"}, Unknown::refuse, true, ""},
-        {"unknown beside a known one, refused", {"web", "webb"}, Unknown::refuse, true, ""},
-        {"unknown alone, refused when alone", {"webb", "webb"}, Unknown::refuseWhenAlone, true, ""},
-        {"unknown beside a known one, refused when alone", {"webb", "web"}, Unknown::refuseWhenAlone, false,
-         "Warning: " + webbNotFound + "\n"},
-        {"unknown alone, told", {"webb"}, Unknown::warn, false, "Warning: " + webbNotFound + "\n"},
-        {"all known", {"web"}, Unknown::refuseWhenAlone, false, ""},
+        {"unknown alone, refused", {"webb"}, {}, Unknown::refuse, notFound("webb"), ""},
+        {"unknown beside a known one, refused", {"web", "webb"}, {}, Unknown::refuse, notFound("webb"), ""},
+        {"unknown alone, refused when alone", {"webb", "webb"}, {}, Unknown::refuseWhenAlone, notFound("webb"), ""},
+        {"unknown beside a known one, refused when alone", {"webb", "web"}, {}, Unknown::refuseWhenAlone, "",
+         "Warning: " + notFound("webb") + "\n"},
+        {"unknown alone, told", {"webb"}, {}, Unknown::warn, "", "Warning: " + notFound("webb") + "\n"},
+        {"all known", {"web"}, {}, Unknown::refuseWhenAlone, "", ""},
+        {"unknown removal alone, refused", {}, {"dnss"}, Unknown::refuse, notFound("dnss"), ""},
+        {"unknown removal beside a known one, refused", {}, {"dns", "dnss"}, Unknown::refuse, notFound("dnss"), ""},
+        {"unknown removal alone, refused when alone", {}, {"dnss"}, Unknown::refuseWhenAlone, notFound("dnss"), ""},
+        {"unknown removal beside a known install, refused when alone", {"web"}, {"dnss"}, Unknown::refuseWhenAlone,
+         notFound("dnss"), ""},
+        {"unknown removal beside a known one, refused when alone", {}, {"dnss", "dns"}, Unknown::refuseWhenAlone, "",
+         "Warning: " + notFound("dnss") + "\n"},
+        {"removals not installed", {}, {"mail", "php", "dns"}, Unknown::refuse, "", notInstalled("mail, php")},
+        {"a removal of a radio group with a member installed", {}, {"db"}, Unknown::refuse, "", ""},
     };
     const KwComponentPtr web = add("web");
+    const KwComponentPtr dns = add("dns", KwComponent::MODE_UP2DATE);
+    const KwComponentPtr mail = add("mail");
+    const KwComponentPtr php = makeComponent(p.build, "php82", KwComponent::MODE_INSTALL);
+    const KwComponentPtr mysql = makeComponent(p.build, "mysql", KwComponent::MODE_UP2DATE);
+    manager.addRootNode(makeRadioGroup(p.build, "php", {php}));
+    manager.addRootNode(makeRadioGroup(p.build, "db", {mysql}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        web->setSelection(KwComponent::SEL_NONE);
+        for (const KwComponentPtr& component : {web, dns, mail, php, mysql})
+            component->setSelection(KwComponent::SEL_NONE);
         CapturedLog log(0);
-        if (c.refused) {
-            expectError([&] { manager.applyComponentLists("zarni", c.install, {}, c.unknown); }, {2, 1, 1, 2},
-                        webbNotFound + "\n");
-            EXPECT_EQ(web->getSelection(), KwComponent::SEL_NONE);
-        } else {
-            manager.applyComponentLists("zarni", c.install, {}, c.unknown);
-            EXPECT_EQ(web->getSelection(), std::count(c.install.begin(), c.install.end(), "web") != 0
-                                               ? KwComponent::SEL_INSTALL
-                                               : KwComponent::SEL_NONE);
+        if (!c.refusal.empty()) {
+            expectError([&] { manager.applyComponentLists("zarni", c.install, c.remove, c.unknown, advice); },
+                        {2, 1, 1, 2}, c.refusal + "\n");
+            EXPECT_EQ(log.text(), "");
+            for (const KwComponentPtr& component : {web, dns})
+                EXPECT_EQ(component->getSelection(), KwComponent::SEL_NONE) << component->name;
+            continue;
         }
+        manager.applyComponentLists("zarni", c.install, c.remove, c.unknown, advice);
         EXPECT_EQ(log.text(), c.console);
+        const auto asked = [](const std::vector<std::string>& names, const char* name) {
+            return std::count(names.begin(), names.end(), name) != 0;
+        };
+        EXPECT_EQ(web->getSelection(), asked(c.install, "web") ? KwComponent::SEL_INSTALL : KwComponent::SEL_NONE);
+        EXPECT_EQ(dns->getSelection(), asked(c.remove, "dns") ? KwComponent::SEL_REMOVE : KwComponent::SEL_NONE);
+        EXPECT_EQ(mysql->getSelection(), asked(c.remove, "db") ? KwComponent::SEL_REMOVE : KwComponent::SEL_NONE);
+        for (const KwComponentPtr& component : {mail, php})
+            EXPECT_NE(component->getSelection(), KwComponent::SEL_INSTALL) << component->name;
     }
 }
 
@@ -423,16 +456,20 @@ TEST_F(Resolution, ComponentListsRefuseImplicitRemovalOfProtectedComponents)
     spam->requiredNames = {"mail"};
 
     CapturedLog log(0);
-    expectError([&] { manager.applyComponentLists("zarni", {}, {"mail"}, ComponentManager::UnknownNames::warn); },
-                {5, 1, 1, 2},
-                Messages::get("err_deps_deny_implicit_remove") +
-                    "lists description (lists), webmail description (webmail)\n");
+    expectError(
+        [&] {
+            manager.applyComponentLists("zarni", {}, {"mail"}, ComponentManager::UnknownNames::warn,
+                                        "err_comps_not_found_use_list");
+        },
+        {5, 1, 1, 2},
+        Messages::get("err_deps_deny_implicit_remove") + "lists description (lists), webmail description (webmail)\n");
     EXPECT_EQ(log.text(), "");
     for (const KwComponentPtr& component : {mail, webmail, lists, spam})
         EXPECT_EQ(component->getSelection(), KwComponent::SEL_NONE) << component->name;
 
     // Named, they go.
-    manager.applyComponentLists("zarni", {}, {"mail", "webmail", "lists"}, ComponentManager::UnknownNames::warn);
+    manager.applyComponentLists("zarni", {}, {"mail", "webmail", "lists"}, ComponentManager::UnknownNames::warn,
+                                "err_comps_not_found_use_list");
     for (const KwComponentPtr& component : {mail, webmail, lists, spam})
         EXPECT_EQ(component->getSelection(), KwComponent::SEL_REMOVE) << component->name;
 }
@@ -459,7 +496,10 @@ TEST_F(Resolution, ComponentListsThatConflictAreRefused)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         expectError(
-            [&] { manager.applyComponentLists("zarni", c.install, c.remove, ComponentManager::UnknownNames::warn); },
+            [&] {
+                manager.applyComponentLists("zarni", c.install, c.remove, ComponentManager::UnknownNames::warn,
+                                            "err_comps_not_found_use_list");
+            },
             {5, 1, 1, 2}, Messages::get("err_deps_conflict") + c.names + "\n");
         for (const KwComponentPtr& component : {postfix, exim, base, web})
             EXPECT_EQ(component->getSelection(), KwComponent::SEL_NONE) << component->name;

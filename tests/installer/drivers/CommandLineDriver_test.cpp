@@ -15,6 +15,7 @@
 
 #include <boost/format.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -172,52 +173,116 @@ TEST_F(CommandLineDriver, RequestsThatCannotBeDone)
         EXPECT_THAT(call, Not(HasSubstr(" install "))) << "nothing was installed: " << call;
 }
 
-// A component name that the option syntax does not know: beside a name it
-// knows, the run installs the rest and tells the unknown one on
-// the console; alone, it is refused as the command syntax refuses it, naming
-// it, and nothing is installed. A request that changes nothing is never
-// answered "already installed" for a product that is not installed.
-TEST_F(CommandLineDriver, UnknownComponentsOfTheOptionSyntax)
+// Component names that cannot be done as asked, for installation and for
+// removal, in both syntaxes, as text and as XML. The command syntax refuses any
+// name its release lacks; the option syntax lets one pass beside a name it
+// knows (a script may list names of several releases) and tells it on the
+// console, and refuses names it does not know when none it knows is left. Each
+// refusal points to the syntax's own list of components, and changes nothing.
+// A component that is not installed, asked to be removed, is told so. An empty
+// name is refused as the value it is. A request that changes nothing is never
+// answered "already installed" for a product that is not installed, nor for a
+// removal.
+TEST_F(CommandLineDriver, UnknownComponentsInBothSyntaxes)
 {
-    offerDemoPackages("zarni-base zarni-web");
     installIntoStatus();
     const std::string useList = Messages::get("err_comps_not_found_use_list");
-    const std::string webbNotFound = message("err_comps_not_found_in_prod", {"zarni", "webb"}) + useList;
+    const std::string useShow = Messages::get("err_comps_not_found_use_show_components");
+    const auto notFound = [](const std::string& names, const std::string& advice) {
+        return message("err_comps_not_found_in_prod", {"zarni", names}) + advice;
+    };
     const auto zarni11 = [](std::vector<std::string> request) {
         request.insert(request.begin(), {"--select-product-id", "zarni", "--select-release-id", "zarni-1.1"});
         return request;
     };
+    const auto zarni = [](std::vector<std::string> request) {
+        request.insert(request.begin(), {"--select-product-id", "zarni"});
+        return request;
+    };
+    const std::string none;
+    const std::string zarniInstalled = "zarni-base 1.1.0-1\nzarni-web 1.1.0-1\n";
+    const std::string webInstalled = "zarni-base 1.1.0-1\nzarni-bootstrap 1.1.0-1\nzarni-web 1.1.0-1\n";
+    const std::string webRemoved = "zarni-base 1.1.0-1\n";
+    const std::string dnsNotInstalled = message("comps_not_installed_not_removed", {"dns"});
     const struct {
         const char* name;
+        std::string before;  // installed before the run
         std::vector<std::string> arguments;
         int exitCode;
-        std::string refusal;   // on standard output; empty: none
-        std::string warning;   // on the console; empty: none
-        std::string packages;  // installed afterwards
+        std::string refusal;  // on standard output (as XML, the error message); empty: none
+        std::string told;     // on the console; empty: nothing
+        std::string after;    // installed afterwards
     } cases[] = {
-        {"an unknown name alone", zarni11({"--install-component", "webb"}), 1, webbNotFound, "", ""},
-        {"unknown names without a product",
+        // Installation, the option syntax.
+        {"an unknown name alone", none, zarni11({"--install-component", "webb"}), 1, notFound("webb", useShow), "",
+         none},
+        {"unknown names without a product", none,
          {"--select-release-id", "zarni-1.1", "--install-component", "webb", "--install-component", "mailx"}, 1,
-         message("err_comps_not_found_in_prod", {"zarni", "mailx, webb"}) + useList, "", ""},
-        {"a known and an unknown name", zarni11({"--install-component", "web", "--install-component", "webb"}), 0, "",
-         "Warning: " + webbNotFound, "zarni-base 1.1.0-1\nzarni-bootstrap 1.1.0-1\nzarni-web 1.1.0-1\n"},
-        {"an upgrade of a product not installed", zarni11({"--upgrade-installed-components"}), 1,
-         message("err_prod_nocurrent", {"zarni"}), "", ""},
+         notFound("mailx, webb", useShow), "", none},
+        {"a known and an unknown name", none, zarni11({"--install-component", "web", "--install-component", "webb"}),
+         0, "", "Warning: " + notFound("webb", useShow), webInstalled},
+        {"an upgrade of a product not installed", none, zarni11({"--upgrade-installed-components"}), 1,
+         message("err_prod_nocurrent", {"zarni"}), "", none},
+        {"an empty name", none, zarni11({"--install-component", ""}), 1,
+         message("err_param_invalid", {"--install-component", ""}), "", none},
+        // Installation, the command syntax.
+        {"install: an unknown name", none, {"install", "zarni", "--components", "web,webb"}, 1,
+         notFound("webb", useList), "", none},
+        {"install: an unknown name left out of a preset", none,
+         {"install", "zarni", "--preset", "Typical", "--without", "mailx"}, 1, notFound("mailx", useList), "", none},
+        {"install: an empty name", none, {"install", "zarni", "--components", ""}, 1,
+         message("err_param_invalid", {"--components", ""}), "", none},
+        {"install: an empty name in the list", none, {"install", "zarni", "--components", "base,,web"}, 1,
+         message("err_param_invalid", {"--components", "base,,web"}), "", none},
+        // Removal, the option syntax.
+        {"an unknown removal name alone", zarniInstalled, zarni({"--remove-component", "dnss"}), 1,
+         notFound("dnss", useShow), "", zarniInstalled},
+        // As XML the refusal is the document's status; the program ends with 0.
+        {"an unknown removal name alone, as XML", zarniInstalled,
+         zarni({"--remove-component", "dnss", "--enable-xml-output", "--no-daemon"}), 0, notFound("dnss", useShow), "",
+         zarniInstalled},
+        {"a known and an unknown removal name", zarniInstalled,
+         zarni({"--remove-component", "web", "--remove-component", "dnss"}), 0, "",
+         "Warning: " + notFound("dnss", useShow), webRemoved},
+        {"the removal of a component not installed", zarniInstalled, zarni({"--remove-component", "dns"}), 0, "",
+         dnsNotInstalled, zarniInstalled},
+        {"an empty removal name", zarniInstalled, zarni({"--remove-component", ""}), 1,
+         message("err_param_invalid", {"--remove-component", ""}), "", zarniInstalled},
+        // Removal, the command syntax.
+        {"remove: an unknown name", zarniInstalled, {"remove", "zarni", "--components", "webb"}, 1,
+         notFound("webb", useList), "", zarniInstalled},
+        {"remove: a known and an unknown name", zarniInstalled, {"remove", "zarni", "--components", "web,dnss"}, 1,
+         notFound("dnss", useList), "", zarniInstalled},
+        {"remove: a component not installed", zarniInstalled, {"remove", "zarni", "--components", "dns"}, 0, "",
+         dnsNotInstalled, zarniInstalled},
+        {"remove: an empty name", zarniInstalled, {"remove", "zarni", "--components", " "}, 1,
+         message("err_param_invalid", {"--components", " "}), "", zarniInstalled},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        installed("");
+        installed(c.before);
+        if (c.before.empty())
+            offerDemoPackages("zarni-base zarni-web");
+        else
+            offerDemoPackages("", c.after == webRemoved ? "zarni-web" : "");
         const PrivateHostResult result = kitwright(c.arguments);
         KW_SKIP_WITHOUT_PRIVATE_HOST(result);
         EXPECT_EQ(result.exitCode, c.exitCode) << result.out << result.err;
-        if (!c.refusal.empty()) {
-            EXPECT_THAT(result.out, HasSubstr(c.refusal));
+        if (std::count(c.arguments.begin(), c.arguments.end(), "--xml") +
+                std::count(c.arguments.begin(), c.arguments.end(), "--enable-xml-output") !=
+            0) {
+            const XmlLint lint(result.out);
+            EXPECT_EQ(lint.complaints(), "") << result.out;
+            EXPECT_EQ(lint.attribute("/kitwright", "status"), "install_error") << result.out;
+            EXPECT_EQ(lint.attribute("/kitwright", "error_message"), c.refusal + "\n");
+        } else if (!c.refusal.empty()) {
+            EXPECT_THAT(result.out, HasSubstr(c.refusal + "\n"));
         }
-        if (!c.warning.empty()) {
-            EXPECT_THAT(result.err, HasSubstr(c.warning + "\n"));
+        if (!c.told.empty()) {
+            EXPECT_THAT(result.err, HasSubstr(c.told + "\n"));
         }
         EXPECT_THAT(result.out + result.err, Not(HasSubstr(Messages::get("components_allready_installed"))));
-        EXPECT_EQ(installedPackages(), c.packages);
+        EXPECT_EQ(installedPackages(), c.after);
     }
 }
 

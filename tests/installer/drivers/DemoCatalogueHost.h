@@ -49,8 +49,8 @@ public:
     }
 
     // Every demo package as apt-cache's candidate, and a dry run of apt-get that
-    // installs `planned`.
-    void offerDemoPackages(const std::string& planned)
+    // installs `planned` and purges `purged` (installed at 1.1.0-1).
+    void offerDemoPackages(const std::string& planned, const std::string& purged = std::string())
     {
         std::string policy;
         for (const char* name : {"zarni-base", "zarni-web", "zarni-mail-postfix", "zarni-mail-exim", "zarni-dns",
@@ -59,6 +59,8 @@ public:
         std::string dryRun;
         std::istringstream names(planned);
         for (std::string name; names >> name;) dryRun += "Inst " + name + " (1.1.0-1 Zarni:bookworm [amd64])\n";
+        std::istringstream gone(purged);
+        for (std::string name; gone >> name;) dryRun += "Purg " + name + " [1.1.0-1]\n";
         offer(policy, dryRun);
     }
 
@@ -144,12 +146,22 @@ public:
 
     // apt-get's install (a call with "install" and without a dry-run option)
     // runs `before` (sh), then adds every zarni package it is given that the
-    // status file does not hold yet ("name", "name:arch" or "name=version").
+    // status file does not hold yet ("name", "name:arch" or "name=version"),
+    // and takes out of it every one it is given to remove ("name-",
+    // "name:arch-").
     void installIntoStatus(const std::string& before = std::string())
     {
+        const std::string status = dpkgDirectory() + "/status";
         host_.tools().behave("apt-get", "case \" $* \" in *\" --just-print \"*|*\" -s \"*) ;; *\" install \"*)\n" +
                                             before +
-                                            "for argument in \"$@\"; do case $argument in zarni-*)\n"
+                                            "for argument in \"$@\"; do case $argument in zarni-*-)\n"
+                                            "  package=${argument%-}; package=${package%%:*}\n"
+                                            "  /usr/bin/awk -v p=\"Package: $package\" 'BEGIN { RS = \"\"; ORS = \"\\n\\n\" }\n"
+                                            "    substr($0, 1, length(p) + 1) != p \"\\n\"' " +
+                                            status + " >" + status + ".new && /usr/bin/mv " + status + ".new " +
+                                            status +
+                                            ";;\n"
+                                            "zarni-*)\n"
                                             "  package=${argument%%=*}; package=${package%%:*}; version=1.1.0-1\n"
                                             "  case $argument in *=*) version=${argument#*=};; esac\n"
                                             "  /usr/bin/grep -qx \"Package: $package\" " +

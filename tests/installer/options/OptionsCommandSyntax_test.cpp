@@ -443,10 +443,16 @@ TEST_F(OptionsTest, HostileArguments)
         SCOPED_TRACE(word);
         CapturedLog quiet(0);
         const Built legacy = tryBuild({"--target", word, "--notify-email=" + word, "--install-component", word});
-        ASSERT_TRUE(legacy.options) << legacy.failure;
-        EXPECT_EQ(legacy.options->target, word);
-        EXPECT_EQ(legacy.options->notifyEmail, word);
-        EXPECT_EQ(legacy.options->componentRequests.at("zarni").install, std::vector<std::string>{word});
+        if (word.empty()) {
+            // No component has an empty name.
+            EXPECT_EQ(legacy.failure,
+                      "error: " + (Messages::format("err_param_invalid") % "--install-component" % "").str() + "\n");
+        } else {
+            ASSERT_TRUE(legacy.options) << legacy.failure;
+            EXPECT_EQ(legacy.options->target, word);
+            EXPECT_EQ(legacy.options->notifyEmail, word);
+            EXPECT_EQ(legacy.options->componentRequests.at("zarni").install, std::vector<std::string>{word});
+        }
 
         const Built leftover = tryBuild({"--debug", "--", word});
         EXPECT_EQ(leftover.failure, "error: " + Messages::get("err_unkn_arg") + word + "\n\n");
