@@ -298,25 +298,34 @@ TEST(Connection, ConnectionCapHolds)
     limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, 4096);
     ASSERT_EQ(0, setrlimit(RLIMIT_NOFILE, &limit));
     {
-        // The clients are asked one after the other, each a round trip: on a
-        // busy machine that outlasts the request time-out of 60 s, and those
-        // asked last would be answered 408. The cap is under test, not the
-        // time-out: here it is as long as the host lives.
-        TestHost host({"-ports", "0", "-request_timeout", "600"});
+        // Each place is held by a reply the server holds, which is never
+        // closed for a new client. A head, or an answered client kept alive,
+        // may be once it has had its grace: no client past the cap comes
+        // before every place is held.
+        TestHost host({"-ports", "0"});
         ASSERT_GT(host.port(), 0);
-        std::vector<std::unique_ptr<Client>> clients;
-        for (int i = 0; i < 1100; ++i) clients.push_back(std::make_unique<Client>(host.port(), 30));
-        int served = 0, refused = 0;
-        for (auto& client : clients) {
-            client->send("GET /nope HTTP/1.1\r\n\r\n"); // a 404 keeps the slot taken
-            const std::string reply = client->readReply();
-            if (statusLine(reply) == "HTTP/1.1 404 Not Found") ++served;
-            else if (reply.empty()) ++refused;
-        }
-        EXPECT_EQ(1000, served);
-        EXPECT_EQ(100, refused);
-        clients.clear();
-        EXPECT_EQ("lost=0\n", statsOf(host)); // still serving
+        const auto come = [&] {
+            auto client = std::make_unique<Client>(host.port(), 30);
+            client->send("GET /hold HTTP/1.1\r\n\r\n");
+            return client;
+        };
+        std::vector<std::unique_ptr<Client>> held;
+        for (int i = 0; i < 1000; ++i) held.push_back(come());
+        for (std::size_t i = 0; i < held.size(); ++i)
+            ASSERT_EQ("HTTP/1.1 200 OK", statusLine(held[i]->readHead())) << "client " << i << "\n" << host.errors();
+        std::vector<std::unique_ptr<Client>> past;
+        for (int i = 0; i < 100; ++i) past.push_back(come());
+        // None of them is taken in while the places are held.
+        ASSERT_TRUE(host.waitForQueuedClients(100)) << host.errors();
+        for (const auto& client : past) EXPECT_TRUE(client->heldOpen());
+        // Each place that frees goes to one of them.
+        held.erase(held.begin(), held.begin() + 100);
+        for (std::size_t i = 0; i < past.size(); ++i)
+            EXPECT_EQ("HTTP/1.1 200 OK", statusLine(past[i]->readHead())) << "client " << 1000 + i << "\n"
+                                                                        << host.errors();
+        held.clear();
+        past.clear();
+        EXPECT_EQ(0u, statsOf(host).rfind("lost=", 0)); // still serving
     }
     setrlimit(RLIMIT_NOFILE, &saved);
 }
