@@ -981,8 +981,9 @@ TEST(Connection, ClosingsForNewClientsAreLoggedOnceASecondWithTheirCount)
         const char* mark;
         const char* count;
     } cases[] = {
-        // Each new client closes the oldest head.
-        {"closed for new clients", Hold::Head, 1, "closed for a new client: ", "closings since the last such line: "},
+        // Each new client closes the oldest head, once it has had its grace:
+        // the heads of a round come together, and so are closed together.
+        {"closed for new clients", Hold::Head, 2, "closed for a new client: ", "closings since the last such line: "},
         // Replies the server holds are never closed: the new clients are turned away.
         {"turned away", Hold::MidReply, 3, "too busy", "clients turned away since the last such line: "},
     };
@@ -998,30 +999,21 @@ TEST(Connection, ClosingsForNewClientsAreLoggedOnceASecondWithTheirCount)
             return found;
         };
         const int listening = host.openSockets();
+        // Taken in in this order, and together.
         std::vector<std::unique_ptr<Client>> fill;
-        for (int i = 0; i < 2; ++i) {
-            fill.push_back(occupy(host, {c.fill}));
-            ASSERT_TRUE(host.waitForOpenSockets(listening + i + 1));
-            ASSERT_TRUE(host.waitForBytesTaken(fill.back()->localPort()));
-        }
+        for (int i = 0; i < 2; ++i) fill.push_back(occupy(host, {c.fill}));
+        ASSERT_TRUE(host.waitForOpenSockets(listening + 2));
+        for (const auto& client : fill) ASSERT_TRUE(host.waitForBytesTaken(client->localPort()));
         const bool closings = c.fill == Hold::Head;
         // The clients closed or turned away so far.
         std::size_t events = 0;
         std::vector<std::unique_ptr<Client>> clients;
         for (std::size_t round = 0; round < 400 && lines().size() < 2; ++round) {
-            for (std::size_t i = 0; i < c.batch; ++i) {
-                clients.push_back(occupy(host, {Hold::Head}));
-                if (closings) {
-                    Client& oldest = clients.size() > 2 ? *clients[clients.size() - 3] : *fill[clients.size() - 1];
-                    ASSERT_TRUE(oldest.closedByServer()) << "client " << events;
-                    ++events;
-                }
-            }
-            if (!closings) {
-                for (std::size_t i = clients.size() - c.batch; i < clients.size(); ++i) {
-                    ASSERT_TRUE(clients[i]->closedByServer()) << "client " << i;
-                    ++events;
-                }
+            for (std::size_t i = 0; i < c.batch; ++i) clients.push_back(occupy(host, {Hold::Head}));
+            for (std::size_t i = clients.size() - c.batch; i < clients.size(); ++i) {
+                Client& gone = !closings ? *clients[i] : i < 2 ? *fill[i] : *clients[i - 2];
+                ASSERT_TRUE(gone.closedByServer()) << "client " << i;
+                ++events;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the pace of the flood
         }
@@ -1035,7 +1027,8 @@ TEST(Connection, ClosingsForNewClientsAreLoggedOnceASecondWithTheirCount)
         const unsigned long second = std::stoul(written[1].substr(written[1].find(count) + count.size()));
         EXPECT_LE(events - c.batch, second);
         EXPECT_LE(second, events - 1);
-        // A client comes every 20 ms or so: a second holds many.
+        // The rest of the first round came with the first line, within the
+        // same second; the next round comes seconds after.
         EXPECT_GT(second, 1u) << "the second line came with the next one";
     }
 }
