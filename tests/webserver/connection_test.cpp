@@ -969,6 +969,39 @@ TEST(Connection, ReaderBanksAtMostAMinuteWhateverItTook)
     }
 }
 
+// The bytes a count finds may have been taken any time since the count
+// before: a reader's kernel takes its last ones as it stops, and the books
+// count them only once they show it due. Banked from then, they would give
+// it its bank over again; banked from the count before, a reader that stops
+// is due within its bank of when it was last seen taking. A reader that
+// keeps pace is credited all it takes.
+TEST(Connection, ReaderBanksWhatACountFindsFromTheCountBefore)
+{
+    struct Count {
+        std::int64_t at_ms; // since the books began
+        big_int_t taken;    // since the count before
+    };
+    const struct {
+        const char* name;
+        std::vector<Count> counts;
+        std::int64_t due_ms; // since the books began
+    } cases[] = {
+        // 1 MiB at once banks the most, from the count before; the last
+        // 64 KiB, found once it is due, are worth nothing more.
+        {"the last bytes found when the reader is due", {{500, 1 << 20}, {55000, 64 * 1024}}, 55500},
+        // Each count finds bytes worth 16 s at the least rate, all credited.
+        {"64 KiB every 4 s", {{4000, 64 * 1024}, {8000, 64 * 1024}, {12000, 64 * 1024}}, 48000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::int64_t since = 10000;
+        kwhttpd_pace pace;
+        pace.since_ms = pace.counted_ms = since;
+        for (const Count& count : c.counts) bank_reply_taken(pace, count.taken, since + count.at_ms);
+        EXPECT_EQ(c.due_ms, static_cast<std::int64_t>(pace.bytes * 1000 / kLeastClientRate));
+    }
+}
+
 // Under a flood of new clients past the cap, the closings for them, and the
 // clients turned away, are logged one line a second at most, each with the
 // count since the line before.
