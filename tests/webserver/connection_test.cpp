@@ -336,7 +336,7 @@ namespace {
 enum class Hold {
     Silent,   // connects and sends nothing
     Head,     // half a request head
-    Body,     // a whole head and `kb` KiB of a 64 KiB body
+    Body,     // a whole head and `kb` KiB of a 1 MiB body, kept `kb` KiB ahead
     Upload,   // a 1 MiB body at 80 KiB/s, the rest at once when the new client is in
     Reader,   // asks for 64 MiB and reads nothing
     MidReply, // has read the start of a reply that the server holds
@@ -360,7 +360,8 @@ std::unique_ptr<Client> occupy(const TestHost& host, const Occupant& o)
         client->send("GET /echo HTTP/1.1\r\nUser-Ag");
         break;
     case Hold::Body:
-        client->send("POST /post HTTP/1.1\r\nContent-Length: 65536\r\n\r\n" + std::string(o.kb * 1024, 'b'));
+        client->send("POST /post HTTP/1.1\r\nContent-Length: " + std::to_string(kUploadSize) + "\r\n\r\n" +
+                     std::string(o.kb * 1024, 'b'));
         break;
     case Hold::Upload:
         client->send("POST /post HTTP/1.1\r\nContent-Length: " + std::to_string(kUploadSize) + "\r\n\r\n" +
@@ -416,8 +417,9 @@ TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
     const std::vector<Occupant> heads = {{Hold::Silent}, {Hold::Head}, {Hold::Head}, {Hold::Head}};
     // The body with 0 KiB is the furthest behind: neither the oldest nor the
     // newest. A KiB puts a body a quarter of a second ahead (8 KiB, the most
-    // that counts, 2 s), more than the time between two bodies' arrival even
-    // on a busy machine.
+    // that counts, 2 s); once every client is in, each body with KiB sends
+    // what the time since its head is worth at the least rate, so that it
+    // stays ahead of those that came after it however long they took.
     const std::vector<Occupant> bodies = {{Hold::Body, 8}, {Hold::Body, 0}, {Hold::Body, 4}, {Hold::Upload}};
     // The upload comes last: it sends the rest of its body only once the new
     // client waits, and a busy machine's pause while the others are taken in
@@ -471,10 +473,18 @@ TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
         // they are taken in this order, and none is a head still unread
         // when the new client comes.
         std::vector<std::unique_ptr<Client>> held;
+        std::vector<std::chrono::steady_clock::time_point> came;
         for (const Occupant& o : c.occupants) {
+            came.push_back(std::chrono::steady_clock::now());
             held.push_back(occupy(host, o));
             ASSERT_TRUE(host.waitForOpenSockets(listening + static_cast<int>(held.size())));
             ASSERT_TRUE(host.waitForBytesTaken(held.back()->localPort())) << "client " << held.size() - 1;
+        }
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            if (c.occupants[i].hold != Hold::Body || c.occupants[i].kb == 0) continue;
+            const auto since_head = std::chrono::steady_clock::now() - came[i];
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(since_head).count();
+            held[i]->send(std::string(static_cast<std::size_t>(ms) * kLeastClientRate / 1000, 'b'));
         }
         std::size_t uploaded = kUploadStep;
         const std::string reply = answeredPastTheCap(host, [&] {
