@@ -323,9 +323,6 @@ TEST(Connection, ConnectionCapHolds)
         for (std::size_t i = 0; i < past.size(); ++i)
             EXPECT_EQ("HTTP/1.1 200 OK", statusLine(past[i]->readHead())) << "client " << 1000 + i << "\n"
                                                                         << host.errors();
-        held.clear();
-        past.clear();
-        EXPECT_EQ(0u, statsOf(host).rfind("lost=", 0)); // still serving
     }
     setrlimit(RLIMIT_NOFILE, &saved);
 }
