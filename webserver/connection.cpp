@@ -101,11 +101,7 @@ void count_reply_taken(kwhttpd_conn* conn, big_int_t written)
         taken = std::min(taken, conn->local_bytes);
     }
     pace.filled = pace.filled || now >= pace.since_ms + kReplyFillMs;
-    const std::int64_t last_counted = pace.counted_ms ? pace.counted_ms : now;
-    pace.counted_ms = now;
-    if (taken == 0) return;
-    pace.taken += taken;
-    credit_pace(pace, taken, reply_bank_ms(pace.taken, now - pace.since_ms), last_counted);
+    bank_reply_taken(pace, taken, now);
 }
 
 void read_stream(kwhttpd_stream* stream)
@@ -396,6 +392,15 @@ std::int64_t reply_bank_ms(big_int_t taken, std::int64_t kept_ms)
 {
     const auto lumps_ms = static_cast<std::int64_t>(taken * 1000 / kLeastClientRate / kReplyLumpShare);
     return std::min(kMostReplyBankMs, std::max({kPaceCreditMs, kReplyCreditPerKeptMs * kept_ms, lumps_ms}));
+}
+
+void bank_reply_taken(kwhttpd_pace& pace, big_int_t taken, std::int64_t now)
+{
+    const std::int64_t last_counted = pace.counted_ms ? pace.counted_ms : now;
+    pace.counted_ms = now;
+    if (taken == 0) return;
+    pace.taken += taken;
+    credit_pace(pace, taken, reply_bank_ms(pace.taken, now - pace.since_ms), last_counted);
 }
 
 std::string connection_eviction_reason(const kwhttpd_conn* conn, std::int64_t now)

@@ -564,6 +564,9 @@ bool connection_has_unread_bytes(const kwhttpd_conn* conn);
 // bytes of a reply whose books have run `kept_ms` (see count_reply_taken);
 // never more than kMostReplyBankMs.
 std::int64_t reply_bank_ms(big_int_t taken, std::int64_t kept_ms);
+// Books a count of a reply at `now`: `taken`, the bytes the client took
+// since the count before (see count_reply_taken).
+void bank_reply_taken(kwhttpd_pace& pace, big_int_t taken, std::int64_t now);
 // Why the connection may be closed for a new client, for the error log.
 std::string connection_eviction_reason(const kwhttpd_conn* conn, std::int64_t now);
 // Closes the connection, without a reply, for a new client.

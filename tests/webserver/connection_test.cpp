@@ -302,25 +302,31 @@ TEST(Connection, ConnectionCapHolds)
     limit.rlim_cur = std::min<rlim_t>(limit.rlim_max, 4096);
     ASSERT_EQ(0, setrlimit(RLIMIT_NOFILE, &limit));
     {
-        // The clients are asked one after the other, each a round trip: on a
-        // busy machine that outlasts the request time-out of 60 s, and those
-        // asked last would be answered 408. The cap is under test, not the
-        // time-out: here it is as long as the host lives.
-        TestHost host({"-ports", "0", "-request_timeout", "600"});
+        // Each place is held by a reply the server holds, which is never
+        // closed for a new client. A head, or an answered client kept alive,
+        // may be once it has had its grace: no client past the cap comes
+        // before every place is held.
+        TestHost host({"-ports", "0"});
         ASSERT_GT(host.port(), 0);
-        std::vector<std::unique_ptr<Client>> clients;
-        for (int i = 0; i < 1100; ++i) clients.push_back(std::make_unique<Client>(host.port(), 30));
-        int served = 0, refused = 0;
-        for (auto& client : clients) {
-            client->send("GET /nope HTTP/1.1\r\n\r\n"); // a 404 keeps the slot taken
-            const std::string reply = client->readReply();
-            if (statusLine(reply) == "HTTP/1.1 404 Not Found") ++served;
-            else if (reply.empty()) ++refused;
-        }
-        EXPECT_EQ(1000, served);
-        EXPECT_EQ(100, refused);
-        clients.clear();
-        EXPECT_EQ("lost=0\n", statsOf(host)); // still serving
+        const auto come = [&] {
+            auto client = std::make_unique<Client>(host.port(), 30);
+            client->send("GET /hold HTTP/1.1\r\n\r\n");
+            return client;
+        };
+        std::vector<std::unique_ptr<Client>> held;
+        for (int i = 0; i < 1000; ++i) held.push_back(come());
+        for (std::size_t i = 0; i < held.size(); ++i)
+            ASSERT_EQ("HTTP/1.1 200 OK", statusLine(held[i]->readHead())) << "client " << i << "\n" << host.errors();
+        std::vector<std::unique_ptr<Client>> past;
+        for (int i = 0; i < 100; ++i) past.push_back(come());
+        // None of them is taken in while the places are held.
+        ASSERT_TRUE(host.waitForQueuedClients(100)) << host.errors();
+        for (const auto& client : past) EXPECT_TRUE(client->heldOpen());
+        // Each place that frees goes to one of them.
+        held.erase(held.begin(), held.begin() + 100);
+        for (std::size_t i = 0; i < past.size(); ++i)
+            EXPECT_EQ("HTTP/1.1 200 OK", statusLine(past[i]->readHead())) << "client " << 1000 + i << "\n"
+                                                                        << host.errors();
     }
     setrlimit(RLIMIT_NOFILE, &saved);
 }
@@ -331,7 +337,7 @@ namespace {
 enum class Hold {
     Silent,   // connects and sends nothing
     Head,     // half a request head
-    Body,     // a whole head and `kb` KiB of a 64 KiB body
+    Body,     // a whole head and `kb` KiB of a 1 MiB body, kept `kb` KiB ahead
     Upload,   // a 1 MiB body at 80 KiB/s, the rest at once when the new client is in
     Reader,   // asks for 64 MiB and reads nothing
     MidReply, // has read the start of a reply that the server holds
@@ -355,7 +361,8 @@ std::unique_ptr<Client> occupy(const TestHost& host, const Occupant& o)
         client->send("GET /echo HTTP/1.1\r\nUser-Ag");
         break;
     case Hold::Body:
-        client->send("POST /post HTTP/1.1\r\nContent-Length: 65536\r\n\r\n" + std::string(o.kb * 1024, 'b'));
+        client->send("POST /post HTTP/1.1\r\nContent-Length: " + std::to_string(kUploadSize) + "\r\n\r\n" +
+                     std::string(o.kb * 1024, 'b'));
         break;
     case Hold::Upload:
         client->send("POST /post HTTP/1.1\r\nContent-Length: " + std::to_string(kUploadSize) + "\r\n\r\n" +
@@ -411,8 +418,9 @@ TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
     const std::vector<Occupant> heads = {{Hold::Silent}, {Hold::Head}, {Hold::Head}, {Hold::Head}};
     // The body with 0 KiB is the furthest behind: neither the oldest nor the
     // newest. A KiB puts a body a quarter of a second ahead (8 KiB, the most
-    // that counts, 2 s), more than the time between two bodies' arrival even
-    // on a busy machine.
+    // that counts, 2 s); once every client is in, each body with KiB sends
+    // what the time since its head is worth at the least rate, so that it
+    // stays ahead of those that came after it however long they took.
     const std::vector<Occupant> bodies = {{Hold::Body, 8}, {Hold::Body, 0}, {Hold::Body, 4}, {Hold::Upload}};
     // The upload comes last: it sends the rest of its body only once the new
     // client waits, and a busy machine's pause while the others are taken in
@@ -466,10 +474,18 @@ TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
         // they are taken in this order, and none is a head still unread
         // when the new client comes.
         std::vector<std::unique_ptr<Client>> held;
+        std::vector<std::chrono::steady_clock::time_point> came;
         for (const Occupant& o : c.occupants) {
+            came.push_back(std::chrono::steady_clock::now());
             held.push_back(occupy(host, o));
             ASSERT_TRUE(host.waitForOpenSockets(listening + static_cast<int>(held.size())));
             ASSERT_TRUE(host.waitForBytesTaken(held.back()->localPort())) << "client " << held.size() - 1;
+        }
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            if (c.occupants[i].hold != Hold::Body || c.occupants[i].kb == 0) continue;
+            const auto since_head = std::chrono::steady_clock::now() - came[i];
+            const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(since_head).count();
+            held[i]->send(std::string(static_cast<std::size_t>(ms) * kLeastClientRate / 1000, 'b'));
         }
         std::size_t uploaded = kUploadStep;
         const std::string reply = answeredPastTheCap(host, [&] {
@@ -1093,6 +1109,39 @@ TEST(Connection, ReaderBanksAtMostAMinuteWhateverItTook)
     }
 }
 
+// The bytes a count finds may have been taken any time since the count
+// before: a reader's kernel takes its last ones as it stops, and the books
+// count them only once they show it due. Banked from then, they would give
+// it its bank over again; banked from the count before, a reader that stops
+// is due within its bank of when it was last seen taking. A reader that
+// keeps pace is credited all it takes.
+TEST(Connection, ReaderBanksWhatACountFindsFromTheCountBefore)
+{
+    struct Count {
+        std::int64_t at_ms; // since the books began
+        big_int_t taken;    // since the count before
+    };
+    const struct {
+        const char* name;
+        std::vector<Count> counts;
+        std::int64_t due_ms; // since the books began
+    } cases[] = {
+        // 1 MiB at once banks the most, from the count before; the last
+        // 64 KiB, found once it is due, are worth nothing more.
+        {"the last bytes found when the reader is due", {{500, 1 << 20}, {55000, 64 * 1024}}, 55500},
+        // Each count finds bytes worth 16 s at the least rate, all credited.
+        {"64 KiB every 4 s", {{4000, 64 * 1024}, {8000, 64 * 1024}, {12000, 64 * 1024}}, 48000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::int64_t since = 10000;
+        kwhttpd_pace pace;
+        pace.since_ms = pace.counted_ms = since;
+        for (const Count& count : c.counts) bank_reply_taken(pace, count.taken, since + count.at_ms);
+        EXPECT_EQ(c.due_ms, static_cast<std::int64_t>(pace.bytes * 1000 / kLeastClientRate));
+    }
+}
+
 // Under a flood of new clients past the cap, the closings for them, and the
 // clients turned away, are logged one line a second at most, each with the
 // count since the line before.
@@ -1105,8 +1154,9 @@ TEST(Connection, ClosingsForNewClientsAreLoggedOnceASecondWithTheirCount)
         const char* mark;
         const char* count;
     } cases[] = {
-        // Each new client closes the oldest head.
-        {"closed for new clients", Hold::Head, 1, "closed for a new client: ", "closings since the last such line: "},
+        // Each new client closes the oldest head, once it has had its grace:
+        // the heads of a round come together, and so are closed together.
+        {"closed for new clients", Hold::Head, 2, "closed for a new client: ", "closings since the last such line: "},
         // Replies the server holds are never closed: the new clients are turned away.
         {"turned away", Hold::MidReply, 3, "too busy", "clients turned away since the last such line: "},
     };
@@ -1122,30 +1172,21 @@ TEST(Connection, ClosingsForNewClientsAreLoggedOnceASecondWithTheirCount)
             return found;
         };
         const int listening = host.openSockets();
+        // Taken in in this order, and together.
         std::vector<std::unique_ptr<Client>> fill;
-        for (int i = 0; i < 2; ++i) {
-            fill.push_back(occupy(host, {c.fill}));
-            ASSERT_TRUE(host.waitForOpenSockets(listening + i + 1));
-            ASSERT_TRUE(host.waitForBytesTaken(fill.back()->localPort()));
-        }
+        for (int i = 0; i < 2; ++i) fill.push_back(occupy(host, {c.fill}));
+        ASSERT_TRUE(host.waitForOpenSockets(listening + 2));
+        for (const auto& client : fill) ASSERT_TRUE(host.waitForBytesTaken(client->localPort()));
         const bool closings = c.fill == Hold::Head;
         // The clients closed or turned away so far.
         std::size_t events = 0;
         std::vector<std::unique_ptr<Client>> clients;
         for (std::size_t round = 0; round < 400 && lines().size() < 2; ++round) {
-            for (std::size_t i = 0; i < c.batch; ++i) {
-                clients.push_back(occupy(host, {Hold::Head}));
-                if (closings) {
-                    Client& oldest = clients.size() > 2 ? *clients[clients.size() - 3] : *fill[clients.size() - 1];
-                    ASSERT_TRUE(oldest.closedByServer()) << "client " << events;
-                    ++events;
-                }
-            }
-            if (!closings) {
-                for (std::size_t i = clients.size() - c.batch; i < clients.size(); ++i) {
-                    ASSERT_TRUE(clients[i]->closedByServer()) << "client " << i;
-                    ++events;
-                }
+            for (std::size_t i = 0; i < c.batch; ++i) clients.push_back(occupy(host, {Hold::Head}));
+            for (std::size_t i = clients.size() - c.batch; i < clients.size(); ++i) {
+                Client& gone = !closings ? *clients[i] : i < 2 ? *fill[i] : *clients[i - 2];
+                ASSERT_TRUE(gone.closedByServer()) << "client " << i;
+                ++events;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the pace of the flood
         }
@@ -1159,7 +1200,8 @@ TEST(Connection, ClosingsForNewClientsAreLoggedOnceASecondWithTheirCount)
         const unsigned long second = std::stoul(written[1].substr(written[1].find(count) + count.size()));
         EXPECT_LE(events - c.batch, second);
         EXPECT_LE(second, events - 1);
-        // A client comes every 20 ms or so: a second holds many.
+        // The rest of the first round came with the first line, within the
+        // same second; the next round comes seconds after.
         EXPECT_GT(second, 1u) << "the second line came with the next one";
     }
 }
