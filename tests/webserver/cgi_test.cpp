@@ -44,7 +44,7 @@ protected:
         script("env.cgi", "printf 'Content-Type: text/plain\\r\\n\\r\\n'; env");
         script("post.cgi", "printf 'Content-Type: text/plain\\r\\n\\r\\n'; cat");
         script("length.cgi", "printf 'Content-Length: 5\\r\\n\\r\\nhello and more'");
-        script("never.cgi", "echo $$ > never.pid; exec sleep 1000");
+        script("never.cgi", "echo $$ > never.new && mv never.new never.pid; exec sleep 1000");
         // Carries the mark of a file written through PUT.
         script("marked.cgi", "touch marked-ran; printf 'Status: 404\\r\\n\\r\\n'");
         ASSERT_EQ(0, setxattr((root + "/cgi/marked.cgi").c_str(), "user.kwhttpd.upload", "PUT", 3, 0))
@@ -206,9 +206,16 @@ TEST_F(Cgi, ProgramThatNeverAnswersIsCutAndReaped)
 {
     TestHost host({"-ports", "0", "-root", root, "-request_timeout", "1"});
     ASSERT_GT(host.port(), 0) << host.errors();
-    const std::string reply = get(host, "/cgi/never.cgi");
-    EXPECT_EQ("HTTP/1.1 504 Gateway Timeout", statusLine(reply));
-    const pid_t pid = static_cast<pid_t>(std::stol(readFile(root + "/cgi/never.pid")));
+    // On a busy machine the program may be cut before its shell has said who
+    // it is (the file appears whole or not at all): then it is asked again.
+    std::string said;
+    for (int attempt = 0; attempt < 10 && said.empty(); ++attempt) {
+        const std::string reply = get(host, "/cgi/never.cgi");
+        EXPECT_EQ("HTTP/1.1 504 Gateway Timeout", statusLine(reply));
+        said = readFile(root + "/cgi/never.pid");
+    }
+    ASSERT_FALSE(said.empty()) << "the program never started within its time";
+    const pid_t pid = static_cast<pid_t>(std::stol(said));
     ASSERT_GT(pid, 1);
     // Ended and reaped: no process, not even a zombie, is left.
     EXPECT_EQ(-1, kill(pid, 0));
