@@ -183,6 +183,16 @@ std::string shellQuote(const std::string& text)
     return result;
 }
 
+std::string shellWord(const std::string& text)
+{
+    static const std::string kept = "-._+:,/@%";
+    const bool plain = !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               kept.find(c) != std::string::npos;
+    });
+    return plain ? text : shellQuote(text);
+}
+
 namespace {
 
 // Every byte but letters, digits, "-._~" and those in `kept` as "%XX".

@@ -52,6 +52,10 @@ std::string escapeQuoted(const std::string& text);
 // single quotes, each single quote inside written as '\''. Every text that is put
 // into a shell command line goes through this.
 std::string shellQuote(const std::string& text);
+// One word of a command line that an operator is told to type: the text as it
+// is where the shell leaves each of its bytes alone (letters, digits and
+// "-._+:,/@%"), else shellQuote's.
+std::string shellWord(const std::string& text);
 // The text as a URL query value: every byte but letters, digits and "-._~" as
 // "%XX" (upper-case hexadecimal, or lower-case, as some clients write it).
 enum class HexCase { upper, lower };

@@ -135,8 +135,7 @@ const Installer::PackageList& InstallYum::resolve()
     // nothing left to do, and completing the installation over them would
     // report it done.
     if (previousInstallationUnfinished())
-        RpmRecovery::refuseDuplicates("an installation that did not finish is to be completed", yum().tool().name,
-                                      yum().installOnlyProvides(), true);
+        RpmRecovery::refuseDuplicates("an installation that did not finish is to be completed", yum(), true);
 
     std::ostringstream output;
     runHelper("solve", resolved, &output);

@@ -1,5 +1,6 @@
 #include "installer/engine/RpmRecovery.h"
 
+#include "installer/engine/YumConfigurator.h"
 #include "installer/sources/SystemPackageTools.h"
 
 #include "common/Command.h"
@@ -61,6 +62,21 @@ bool onePackage(const Installed& a, const Installed& b)
     return a.arch == b.arch || a.arch == "noarch" || b.arch == "noarch";
 }
 
+std::string joined(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : " ") + name;
+    return text;
+}
+
+// The name in an installed package's NEVRA ("name-[epoch:]version-release.arch").
+std::string nameOf(const std::string& nevra)
+{
+    std::string rest = nevra.substr(0, nevra.rfind('.'));
+    for (int dash = 0; dash < 2 && rest.rfind('-') != std::string::npos; ++dash) rest.erase(rest.rfind('-'));
+    return rest;
+}
+
 }  // namespace
 
 RpmRecovery::Duplicates RpmRecovery::olderDuplicates(const std::vector<std::string>& queryLines,
@@ -99,40 +115,64 @@ RpmRecovery::Duplicates RpmRecovery::olderDuplicates(const std::vector<std::stri
     return held;
 }
 
-std::vector<std::string> RpmRecovery::dependentsIn(const std::vector<std::string>& rpmOutput)
+std::vector<std::string> RpmRecovery::dependentsIn(const std::vector<std::string>& rpmOutput, int status,
+                                                  const std::string& command)
 {
     std::vector<std::string> dependents;
+    bool failedDependencies = false;
+    bool otherwise = false;
     for (const std::string& line : rpmOutput) {
         const std::string::size_type at = line.find(SystemPackageTools::rpmNeededBy);
-        if (at == std::string::npos) continue;
-        const std::string nevra = trim(line.substr(at + std::strlen(SystemPackageTools::rpmNeededBy)));
-        if (!nevra.empty() && std::find(dependents.begin(), dependents.end(), nevra) == dependents.end())
-            dependents.push_back(nevra);
+        const std::string nevra = at == std::string::npos
+                                      ? std::string()
+                                      : trim(line.substr(at + std::strlen(SystemPackageTools::rpmNeededBy)));
+        const bool indented = !line.empty() && line[0] == '\t';
+        if (line == SystemPackageTools::rpmFailedDependencies) {
+            failedDependencies = true;
+        } else if (failedDependencies && indented && !nevra.empty()) {
+            if (std::find(dependents.begin(), dependents.end(), nevra) == dependents.end()) dependents.push_back(nevra);
+        } else if (indented || line.rfind(SystemPackageTools::rpmError, 0) == 0) {
+            otherwise = true;
+        }
     }
-    return dependents;
+    // rpm also warns without failing (a notice of the system's build of rpm,
+    // a signature it cannot check); a failure says "error: ".
+    if (!otherwise && (status == 0 ? !failedDependencies : !dependents.empty())) return dependents;
+    std::string said;
+    for (const std::string& line : rpmOutput) said += "\n" + line;
+    throw error(4, 2, 2, 2) << (Messages::format("err_exec_non_zero") % SystemPackageTools::rpm % status)
+                            << (Messages::format("err_exec_cmd") % command) << said;
 }
 
-namespace {
-
-std::string joined(const std::vector<std::string>& names)
+std::vector<std::string> RpmRecovery::unreplacedDependents(const std::vector<std::string>& dependents,
+                                                           const std::vector<std::string>& queryLines,
+                                                           const std::vector<std::string>& installOnly,
+                                                           const std::vector<std::string>& offeredUpgrades)
 {
-    std::string text;
-    for (const std::string& name : names) text += (text.empty() ? "" : " ") + name;
-    return text;
+    std::vector<std::string> unreplaced;
+    for (const std::string& dependent : dependents) {
+        bool sideBySide = false;
+        for (const std::string& line : queryLines) {
+            std::istringstream fields(line);
+            std::string nameArch, evr, nevra, provides;
+            if (!std::getline(fields, nameArch, '\t') || !std::getline(fields, evr, '\t') ||
+                !std::getline(fields, nevra, '\t') || nevra != dependent)
+                continue;
+            std::getline(fields, provides);
+            sideBySide =
+                sideBySide || installedSideBySide(nameArch.substr(0, nameArch.rfind('.')), provides, installOnly);
+        }
+        if (sideBySide || std::find(offeredUpgrades.begin(), offeredUpgrades.end(), nameOf(dependent)) ==
+                              offeredUpgrades.end())
+            unreplaced.push_back(dependent);
+    }
+    return unreplaced;
 }
 
-// The name in an installed package's NEVRA ("name-[epoch:]version-release.arch").
-std::string nameOf(const std::string& nevra)
+RpmRecovery::Duplicates RpmRecovery::installedOlderDuplicates(const YumConfigurator& configurator)
 {
-    std::string rest = nevra.substr(0, nevra.rfind('.'));
-    for (int dash = 0; dash < 2 && rest.rfind('-') != std::string::npos; ++dash) rest.erase(rest.rfind('-'));
-    return rest;
-}
-
-}  // namespace
-
-RpmRecovery::Duplicates RpmRecovery::installedOlderDuplicates(const std::vector<std::string>& installOnly)
-{
+    const std::vector<std::string> installOnly = configurator.installOnlyProvides();
+    Log(3, true) << "DEBUG: install-only kinds of the package tool: " << joined(installOnly);
     // rpm itself is never signalled: a termination request waits for it.
     const std::vector<std::string> lines = getStoppableCommandOutput(
         std::string(SystemPackageTools::rpm) + " -qa --qf " + shellQuote(queryFormat), true);
@@ -140,54 +180,90 @@ RpmRecovery::Duplicates RpmRecovery::installedOlderDuplicates(const std::vector<
     Duplicates held = olderDuplicates(lines, installOnly);
     if (held.older.empty()) return held;
     // rpm's own test of the removal names what requires an older version
-    // (rpm ends with the number of problems; it changes nothing).
-    const std::string test = std::string(SystemPackageTools::rpm) + " -e --test " + joined(held.older);
+    // (it changes nothing).
+    std::string test = std::string(SystemPackageTools::rpm) + " -e --test";
+    for (const std::string& name : held.older) test += " " + shellQuote(name);
     std::ostringstream output, errors;
     const int status = executeCommandToEnd(test, false, &output, &errors, std::string());
     Progress::checkTermination();
     std::vector<std::string> said;
-    std::istringstream text(output.str() + errors.str());
-    for (std::string line; std::getline(text, line);) said.push_back(line);
-    held.dependents = dependentsIn(said);
+    for (const std::string& printed : {output.str(), errors.str()}) {
+        std::istringstream text(printed);
+        for (std::string line; std::getline(text, line);) said.push_back(line);
+    }
     Log(3, true) << "DEBUG: '" << test << "' ended with " << status << ": " << errors.str();
+    held.dependents = dependentsIn(said, status, test);
+    if (held.dependents.empty()) return held;
+    std::vector<std::string> names;
+    for (const std::string& dependent : held.dependents)
+        if (std::find(names.begin(), names.end(), nameOf(dependent)) == names.end()) names.push_back(nameOf(dependent));
+    const std::vector<std::string> offered = configurator.offeredUpgrades(names);
+    Log(3, true) << "DEBUG: newer versions offered of the dependents " << joined(names) << ": " << joined(offered);
+    held.unreplaced = unreplacedDependents(held.dependents, lines, installOnly, offered);
     return held;
 }
 
+namespace {
+
+std::string words(const std::vector<std::string>& names)
+{
+    std::string text;
+    for (const std::string& name : names) text += " " + shellWord(name);
+    return text;
+}
+
+// The package tool's upgrade of the dependents that it replaces, ahead of
+// rpm's removal; nothing without such dependents.
+std::string upgradeFirst(const std::string& tool, const RpmRecovery::Duplicates& held)
+{
+    std::vector<std::string> names;
+    for (const std::string& dependent : held.dependents)
+        if (std::find(held.unreplaced.begin(), held.unreplaced.end(), dependent) == held.unreplaced.end() &&
+            std::find(names.begin(), names.end(), nameOf(dependent)) == names.end())
+            names.push_back(nameOf(dependent));
+    return names.empty() ? std::string() : tool + " upgrade" + words(names) + " && ";
+}
+
+}  // namespace
+
 std::string RpmRecovery::removeDuplicatesCommand(const std::string& tool, const Duplicates& held)
 {
-    if (!held.dependents.empty()) {
-        std::vector<std::string> names;
-        for (const std::string& dependent : held.dependents)
-            if (std::find(names.begin(), names.end(), nameOf(dependent)) == names.end())
-                names.push_back(nameOf(dependent));
-        return tool + " upgrade " + joined(names) + " && " + SystemPackageTools::rpm + " -e --nodeps " +
-               joined(held.older);
-    }
-    if (tool != "dnf") return std::string(SystemPackageTools::rpm) + " -e " + joined(held.older);
+    const std::string rpm = SystemPackageTools::rpm;
+    if (!held.dependents.empty()) return upgradeFirst(tool, held) + rpm + " -e" + words(held.older);
+    if (tool != "dnf") return rpm + " -e" + words(held.older);
     if (!held.acrossArchitectures) return SystemPackageTools::dnfRemoveDuplicates;
-    return std::string(SystemPackageTools::dnfRemove) + " " + joined(held.older);
+    return SystemPackageTools::dnfRemove + words(held.older);
+}
+
+std::string RpmRecovery::removeWithoutPreunCommand(const std::string& tool, const Duplicates& held)
+{
+    return upgradeFirst(tool, held) + SystemPackageTools::rpm + " -e --nopreun" + words(held.older);
 }
 
 error RpmRecovery::duplicates(const Duplicates& held, const std::string& tool, bool earlierRun)
 {
-    const std::string names = joined(held.older);
-    std::string text = (Messages::format(earlierRun ? "err_rpm_duplicates" : "err_rpm_duplicates_held") % names %
-                        removeDuplicatesCommand(tool, held) % ((held.dependents.empty() ? "" : "--nodeps ") + names))
+    std::string text = (Messages::format(earlierRun ? "err_rpm_duplicates" : "err_rpm_duplicates_held") %
+                        joined(held.older) % removeDuplicatesCommand(tool, held) %
+                        removeWithoutPreunCommand(tool, held))
                            .str();
-    if (!held.dependents.empty())
-        text += " " + (Messages::format("err_rpm_duplicates_dependents") % joined(held.dependents)).str();
+    std::vector<std::string> upgraded;
+    for (const std::string& dependent : held.dependents)
+        if (std::find(held.unreplaced.begin(), held.unreplaced.end(), dependent) == held.unreplaced.end())
+            upgraded.push_back(dependent);
+    if (!upgraded.empty()) text += " " + (Messages::format("err_rpm_duplicates_dependents") % joined(upgraded)).str();
+    if (!held.unreplaced.empty())
+        text += " " + (Messages::format("err_rpm_duplicates_unreplaced") % joined(held.unreplaced)).str();
     error failure(4, 1, 3, 2);
     failure << text;
     return failure;
 }
 
-void RpmRecovery::refuseDuplicates(const std::string& situation, const std::string& tool,
-                                   const std::vector<std::string>& installOnly, bool earlierRun)
+void RpmRecovery::refuseDuplicates(const std::string& situation, const YumConfigurator& configurator,
+                                   bool earlierRun)
 {
-    Log(3, true) << "DEBUG: install-only kinds of the package tool: " << joined(installOnly);
-    const Duplicates held = installedOlderDuplicates(installOnly);
+    const Duplicates held = installedOlderDuplicates(configurator);
     if (held.older.empty()) return;
     Log(1, true) << "Error: " << situation << ", but rpm holds an older version beside a newer one of these packages: "
                  << joined(held.older) << (earlierRun ? " (an earlier run did not finish)" : "");
-    throw duplicates(held, tool, earlierRun);
+    throw duplicates(held, configurator.tool().name, earlierRun);
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class YumConfigurator;
+
 // What an RPM transaction that was cut off (a power loss, a kill) or failed
 // half-way (a failing %preun of the old version) leaves behind: rpm holds the
 // new and the old version of a package at once. rpm keeps no other trace of an
@@ -31,47 +33,69 @@ public:
     // (NEVRAs, in the order of the lines, each naming one installed package to
     // rpm and dnf: with the epoch where the version without it names another
     // too), and whether one of them is of
-    // another architecture than that newer version; and the installed
-    // packages that require one of them (NEVRAs, as rpm names them), which a
-    // removal by the package tool would take with them.
+    // another architecture than that newer version; the installed packages
+    // that require one of them (NEVRAs, as rpm names them), which a removal
+    // by the package tool would take with them; and of those, the ones that
+    // the package tool's upgrade leaves in place: no enabled repository offers
+    // a newer version of them, or they are of an install-only kind, whose newer
+    // version comes beside them.
     struct Duplicates {
         std::vector<std::string> older;
         bool acrossArchitectures = false;
         std::vector<std::string> dependents;
+        std::vector<std::string> unreplaced;
     };
 
     // Duplicates in the query's lines, with the package tool's install-only
     // kinds (provide names).
     static Duplicates olderDuplicates(const std::vector<std::string>& queryLines,
                                       const std::vector<std::string>& installOnly);
-    // The installed packages that rpm's test of a removal (`rpm -e --test`)
-    // names in these lines of its output, each once, in rpm's order.
-    static std::vector<std::string> dependentsIn(const std::vector<std::string>& rpmOutput);
-    // olderDuplicates of the installed packages, read from rpm, with their
-    // dependents.
-    static Duplicates installedOlderDuplicates(const std::vector<std::string>& installOnly);
-
-    // The repair of the package tool ("dnf" or "yum"). dnf's own removal of
+    // The installed packages that rpm's test of a removal (`command`, `rpm -e
+    // --test`, which ended with `status` and printed these lines) names as
+    // requiring what it removes, each once, in rpm's order. A test that failed
+    // otherwise (any line that is not one of rpm's failed dependencies, or a
+    // failure that names none) says nothing of them and raises error (4,2,2,2).
+    static std::vector<std::string> dependentsIn(const std::vector<std::string>& rpmOutput, int status,
+                                                 const std::string& command);
+    // Of the dependents, those that the package tool's upgrade leaves in place:
+    // of an install-only kind (by their provides in the query's lines), or not
+    // among the names of which an enabled repository offers a newer version.
+    static std::vector<std::string> unreplacedDependents(const std::vector<std::string>& dependents,
+                                                         const std::vector<std::string>& queryLines,
+                                                         const std::vector<std::string>& installOnly,
+                                                         const std::vector<std::string>& offeredUpgrades);
+    // The repair of the package tool ("dnf" or "yum"), each name a word of
+    // the shell. dnf's own removal of
     // duplicates pairs versions of one architecture only, and where it can
     // reinstall the newest version of one it also replaces, or refuses to
     // downgrade, those of another: what it leaves would depend on the
     // repositories. So it is named only where no older version has a newer one
     // of another architecture; otherwise dnf removes every older version by
     // name. yum has no removal of its own, and rpm removes them. Where
-    // installed packages depend on an older version, the package tool first
-    // upgrades them, completing what the cut transaction left, and rpm then
-    // removes the older versions without taking them: one that no repository
-    // offers a newer version of stays, for the installation or the operator to
-    // upgrade.
+    // installed packages depend on an older version, a removal by the package
+    // tool would take them: the package tool first upgrades those that an
+    // upgrade replaces, completing what the cut transaction left, and rpm then
+    // removes the older versions, checking what requires them, so that it
+    // removes nothing while an installed package still does (one that the
+    // upgrade left in place, or one whose upgrade did nothing).
     static std::string removeDuplicatesCommand(const std::string& tool, const Duplicates& held);
-    // The error (4,1,3,2) for the older versions: the package tool's repair,
-    // and for the case where a failing %preun makes that fail, the rpm command
-    // that removes them without it. "err_rpm_duplicates" when an earlier run of
-    // the installer did not finish (`earlierRun`), else "err_rpm_duplicates_held";
-    // "err_rpm_duplicates_dependents" names the dependents.
+    // The command for where a failing %preun makes the repair fail: the same
+    // upgrade first, then rpm's removal without the %preun scriptlets.
+    static std::string removeWithoutPreunCommand(const std::string& tool, const Duplicates& held);
+    // The error (4,1,3,2) for the older versions: the package tool's repair
+    // and the command without %preun. "err_rpm_duplicates" when an earlier run
+    // of the installer did not finish (`earlierRun`), else
+    // "err_rpm_duplicates_held"; "err_rpm_duplicates_dependents" names the
+    // dependents the repair upgrades, "err_rpm_duplicates_unreplaced" those it
+    // cannot, with the operator's choices for them.
     static error duplicates(const Duplicates& held, const std::string& tool, bool earlierRun);
     // When rpm holds duplicates: logs `situation` with them and raises
-    // `duplicates`, changing nothing.
-    static void refuseDuplicates(const std::string& situation, const std::string& tool,
-                                 const std::vector<std::string>& installOnly, bool earlierRun);
+    // `duplicates` for the configurator's package tool, changing nothing.
+    static void refuseDuplicates(const std::string& situation, const YumConfigurator& configurator,
+                                 bool earlierRun);
+
+private:
+    // olderDuplicates of the installed packages, read from rpm, with their
+    // dependents, asking the package tool which of them an upgrade replaces.
+    static Duplicates installedOlderDuplicates(const YumConfigurator& configurator);
 };

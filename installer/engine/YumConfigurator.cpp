@@ -196,8 +196,8 @@ std::unique_ptr<Installer> YumConfigurator::createInstaller(ComponentManager* co
 
 void YumConfigurator::checkUnfinishedChanges()
 {
-    RpmRecovery::refuseDuplicates("the installed state is read from packages rpm holds twice", tool_.name,
-                                  installOnlyProvides(), Installer::previousInstallationUnfinished());
+    RpmRecovery::refuseDuplicates("the installed state is read from packages rpm holds twice", *this,
+                                  Installer::previousInstallationUnfinished());
 }
 
 std::vector<std::string> YumConfigurator::installOnlyProvides() const
@@ -429,6 +429,30 @@ std::vector<std::string> YumConfigurator::infoLines(const std::string& command)
     std::istringstream text(output.str());
     for (std::string line; std::getline(text, line);) lines.push_back(trim(line));
     return lines;
+}
+
+std::vector<std::string> YumConfigurator::offeredUpgrades(const std::vector<std::string>& names) const
+{
+    if (names.empty()) return names;
+    std::string command = tool_.toolPath + " info updates";
+    for (const std::string& name : names) command += " " + shellQuote(name);
+    std::ostringstream output;
+    std::ostringstream errors;
+    const int status = executeCommand(command, false, false, &output, &errors);
+    if (status == 1 && errors.str().find(SystemPackageTools::yumNothingListed) != std::string::npos) return {};
+    if (status != 0) {
+        Log(2, true) << "Warning: '" << command << "' ended with " << status << ": " << errors.str();
+        return names;
+    }
+    std::vector<std::string> lines;
+    std::istringstream text(output.str());
+    for (std::string line; std::getline(text, line);) lines.push_back(trim(line));
+    std::vector<std::string> offered;
+    for (const auto& package : parseInfo(lines))
+        if (std::find(names.begin(), names.end(), package.first) != names.end() &&
+            std::find(offered.begin(), offered.end(), package.first) == offered.end())
+            offered.push_back(package.first);
+    return offered;
 }
 
 const Package* YumConfigurator::offeredPackage(const std::string& name, const std::string& version)

@@ -66,6 +66,11 @@ public:
     // set as the helper reads it from the tool's configuration; the default
     // set when the helper cannot tell.
     std::vector<std::string> installOnlyProvides() const;
+    // Of these installed package names, those of which an enabled repository
+    // offers a newer version (the tool's "info updates", as an upgrade by the
+    // operator would find it). A query that fails names them all: such an
+    // upgrade meets the same failure.
+    std::vector<std::string> offeredUpgrades(const std::vector<std::string>& names) const;
 
     void importKeys();
     void writeRepoFiles();

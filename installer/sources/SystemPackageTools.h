@@ -31,9 +31,14 @@ inline constexpr const char* rpmInstallOnlyProvides[] = {"kernel", "kernel-PAE",
 inline constexpr char dnfRemoveDuplicates[] = "dnf remove --duplicates";
 // dnf's removal of the installed packages named after it (NEVRAs).
 inline constexpr char dnfRemove[] = "dnf remove";
-// What rpm's test of a removal prints, after a requirement, for each installed
-// package that the removal would leave without it (its NEVRA follows).
+// What rpm's test of a removal prints where the removal would leave installed
+// packages without what they require: this line, then one line for each
+// requirement, led by a tab, with this text after the requirement and the
+// NEVRA of the package after it.
+inline constexpr char rpmFailedDependencies[] = "error: Failed dependencies:";
 inline constexpr char rpmNeededBy[] = " is needed by (installed) ";
+// How rpm begins a line that says what failed (its warnings begin otherwise).
+inline constexpr char rpmError[] = "error: ";
 // The lines of apt-get's dry run that name what it would do to a package.
 inline constexpr const char* aptDryRunActions[] = {"Inst", "Conf", "Remv", "Purg"};
 // apt-get's complaint while another process holds the package lock.
@@ -42,5 +47,8 @@ inline constexpr char aptLockBusy[] = "E: Could not get lock ";
 inline constexpr char aptCandidate[] = "Candidate:";
 // The fields of "yum info" / "dnf info" that identify a package version.
 inline constexpr const char* yumInfoFields[] = {"Name", "Version", "Release", "Epoch"};
+// What "yum info" / "dnf info" says on its standard error where it found
+// none of the names (it ends with 1, as it does when it fails).
+inline constexpr char yumNothingListed[] = "Error: No matching Packages to list";
 
 }  // namespace SystemPackageTools

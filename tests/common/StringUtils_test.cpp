@@ -229,6 +229,47 @@ TEST(StringUtils, ShellQuoteReachesTheCommandUnchanged)
     }
 }
 
+// A word the operator is told to type reaches the command unchanged, and reads
+// as it is where the shell leaves every byte of it alone (package names with
+// their epoch, version and architecture).
+TEST(StringUtils, ShellWordIsPlainWhereTheShellLeavesItAlone)
+{
+    const struct {
+        std::string text;
+        bool plain;
+    } cases[] = {
+        {"zarni-base-1.0.0-1.noarch", true},
+        {"zq-0:1.0-1.x86_64", true},
+        {"libstdc++-devel-11.3.1-4.el9.i686", true},
+        {"a,b/c@d%e", true},
+        {"", false},
+        {"two words", false},
+        {"zq-{1,2}", false},
+        {"zq-1.0~rc1-1.noarch", false},
+        {"~root", false},
+        {"zq*", false},
+        {"zq?", false},
+        {"zq[1]", false},
+        {"$(echo injected)", false},
+        {"`echo injected`", false},
+        {"it's", false},
+        {"; echo injected; #", false},
+        {"a&b|c>d<e!f", false},
+        {"x=1", false},
+        {"caret^1", false},
+        {"\t\r\x01\xc8\xff", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(quoteString(c.text));
+        const std::string word = shellWord(c.text);
+        EXPECT_EQ(word == c.text, c.plain) << word;
+        int status = 0;
+        const std::string received = commandOutput("printf %s " + word, &status);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(received, c.text);
+    }
+}
+
 // Agrees with Python's quoting of a query value (nothing but the unreserved
 // characters kept) and of a path ("/" kept too), for text and for every byte value.
 TEST(StringUtils, PercentEncodeAgreesWithPython)

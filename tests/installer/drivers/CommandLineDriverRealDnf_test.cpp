@@ -131,7 +131,7 @@ TEST(RealDnfProgram, APowerCutInTheUpgradeIsRefusedUntilTheNamedRepair)
     EXPECT_EQ(steps["again"].exitCode, 1) << steps["again"].out;
     EXPECT_THAT(steps["again"].out,
                 HasSubstr(message("err_rpm_duplicates", {"zarni-base-1.0.0-1.noarch", "dnf remove --duplicates",
-                                                         "zarni-base-1.0.0-1.noarch"})));
+                                                         "rpm -e --nopreun zarni-base-1.0.0-1.noarch"})));
     EXPECT_THAT(steps["again"].out, Not(HasSubstr(message("completing_unfinished_installation"))));
     EXPECT_THAT(steps["again"].out, Not(HasSubstr(message("install_ok"))));
     EXPECT_EQ(steps["again-state"].out, duplicated + "el9-base.repo\n")
@@ -261,10 +261,12 @@ TEST(RealDnfProgram, AnArchitectureChangeCutAndTheOperatorsInstallOnlyPackages)
                   kept + "zq-1.0-1.x86_64\nzq-1.0-1.x86_64\nzsys-0.9-1.i686\nzsys-1.0-1.noarch\nzsys-1.1-1.noarch\n");
     const std::string older = "zarni-base-1.0.0-1.noarch zarni-arch32-1.0-1.i686 zarni-arch-1.0-1.noarch "
                               "zsys-1.0-1.noarch zsys-0.9-1.i686 xlib-1.0-1.i686 zq-0:1.0-1.x86_64";
-    const std::string repair = "dnf upgrade xuser && rpm -e --nodeps " + older;
+    const std::string repair = "dnf upgrade xuser && rpm -e " + older;
     EXPECT_EQ(steps["again"].exitCode, 1) << steps["again"].out;
-    EXPECT_THAT(steps["again"].out, HasSubstr(message("err_rpm_duplicates", {older, repair, "--nodeps " + older}) +
-                                              " " + message("err_rpm_duplicates_dependents", {"xuser-1.0-1.x86_64"})));
+    EXPECT_THAT(steps["again"].out,
+                HasSubstr(message("err_rpm_duplicates",
+                                  {older, repair, "dnf upgrade xuser && rpm -e --nopreun " + older}) +
+                          " " + message("err_rpm_duplicates_dependents", {"xuser-1.0-1.x86_64"})));
     EXPECT_EQ(steps["repair"].out, repair + "\nexit 0\n");
     EXPECT_THAT(steps["repair-output"].out, HasSubstr("Upgrading:\n xuser "));
     EXPECT_THAT(steps["repair-output"].out, Not(HasSubstr("Removing dependent packages")));
@@ -281,4 +283,108 @@ TEST(RealDnfProgram, AnArchitectureChangeCutAndTheOperatorsInstallOnlyPackages)
     EXPECT_THAT(steps["completed"].out + steps["completed"].err, HasSubstr(message("install_ok")));
     EXPECT_EQ(steps["completed-state"].out, upgraded + "dnf check: clean\n")
         << "1.1 installed, both zkmod versions kept, the failure flag gone";
+}
+
+// Installed packages that require the older of two versions rpm holds where
+// no upgrade replaces them, as an operator lives it on a root with Zarni 1.0,
+// beside xlib 1.0 (i686) and 1.1 (noarch), each row after the last one's
+// packages are gone: wuser 1.0, which requires xlib 1.0 exactly and of which
+// nothing offers a newer version; wuser beside xuser 1.0, whose 1.1 the
+// system's repository offers; and wkmod 1.0, install-only in the operator's
+// configuration beside its 1.1 (the repository's 1.2 would come beside
+// them). The installation of the installed release is refused each time,
+// naming apart what no upgrade replaces; in the second row an earlier run did
+// not finish, and the installation that completes it is refused so. The told command, run word for word
+// (answering dnf's questions), leaves no requirement unmet: it fails and
+// removes nothing (upgrading xuser first, as it says). The operator's choice
+// of removing such a package together with the older versions, by adding its
+// name at the end of the command, leaves rpm consistent by dnf's own check.
+TEST(RealDnfProgram, ADependentThatNoUpgradeReplacesKeepsWhatItRequires)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session(std::string("--el9 --extra ") + testpaths::testDataDirectory() + "/drivers/demo-arch");
+    const std::string source = " --source \"$SOURCE\"";
+    const std::string operatorPackages = "$CATALOGUE/zarni/1.0/redhat-9/1.0/";
+    const std::string operatorPackages11 = "$CATALOGUE/zarni/1.1/redhat-9/1.1/";
+    const std::string state = "rpm -qa 'xlib*' 'xuser*' 'wuser*' 'wkmod*' | sort";
+    // Before dnf first reads the system's repository, which then offers xuser 1.1 and wkmod 1.2.
+    session.add("system-repository", "cp " + operatorPackages11 + "xuser-1.1-1.x86_64.rpm " + operatorPackages11 +
+                                         "wkmod-1.2-1.noarch.rpm /srv/el9 && rm -r /srv/el9/repodata && "
+                                         "createrepo_c -q /srv/el9");
+    session.add("install", "kitwright install zarni 1.0.0 --preset Typical" + source);
+    const std::string unfinished =
+        "mkdir -p /var/kestavine && touch /var/kestavine/kitwright-installation-failure.flag && ";
+    const struct {
+        std::string name;
+        std::string before;  // run first
+        std::string held;    // installed beside xlib 1.0 before xlib 1.1
+        std::string added;   // the operator's choice, at the end of the command
+    } rows[] = {
+        {"unreplaced", "", "wuser-1.0-1.x86_64.rpm", ""},
+        {"two", unfinished, "xuser-1.0-1.x86_64.rpm wuser-1.0-1.x86_64.rpm", "wuser-1.0-1.x86_64"},
+        {"install-only", "printf '[main]\\ninstallonlypkgs=wkmod\\n' >/etc/dnf/dnf.conf && ",
+         "wkmod-1.0-1.noarch.rpm wkmod-1.1-1.noarch.rpm", "wkmod-1.0-1.noarch"},
+    };
+    for (const auto& row : rows) {
+        session.add(row.name + "-held", row.before + "cd " + operatorPackages + " && rpm -i xlib-1.0-1.i686.rpm " +
+                                            row.held + " && rpm -i xlib-1.1-1.noarch.rpm && " + state);
+        session.add(row.name + "-asked", "kitwright install zarni 1.0.0 --preset Typical" + source +
+                                             " >/root/asked 2>&1; code=$?; cat /root/asked; exit $code");
+        session.add(row.name + "-told", "repair=$(sed -n \"s/.* Run '\\([^']*\\)' (where .*/\\1/p\" /root/asked); "
+                                        "echo \"$repair\" | tee /root/repair; yes | sh -c \"$repair\" >/dev/null 2>&1; "
+                                        "echo \"exit $?\"");
+        session.add(row.name + "-after", state + "; dnf check 2>&1 | grep requires; true");
+        if (!row.added.empty())
+            session.add(row.name + "-chosen", "yes | sh -c \"$(cat /root/repair) " + row.added +
+                                                  "\" >/dev/null 2>&1; echo \"exit $?\"; " + state +
+                                                  "; dnf check && echo 'dnf check: clean'");
+        session.add(row.name + "-gone", "rm -f /var/kestavine/*.flag; " + state + " | xargs -r rpm -e --nodeps");
+    }
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    ASSERT_EQ(steps["system-repository"].exitCode, 0) << steps["system-repository"].err;
+    ASSERT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
+    const std::string xlib = "xlib-1.0-1.i686";
+    const struct {
+        std::string name;
+        const char* key;
+        std::string held;
+        std::string command;
+        std::string nopreun;
+        std::string texts;
+        std::string after;
+        std::string chosen;
+    } expected[] = {
+        {"unreplaced", "err_rpm_duplicates_held", "wuser-1.0-1.x86_64\nxlib-1.0-1.i686\nxlib-1.1-1.noarch\n",
+         "rpm -e " + xlib, "rpm -e --nopreun " + xlib, message("err_rpm_duplicates_unreplaced", {"wuser-1.0-1.x86_64"}),
+         "wuser-1.0-1.x86_64\nxlib-1.0-1.i686\nxlib-1.1-1.noarch\n", ""},
+        {"two", "err_rpm_duplicates", "wuser-1.0-1.x86_64\nxlib-1.0-1.i686\nxlib-1.1-1.noarch\nxuser-1.0-1.x86_64\n",
+         "dnf upgrade xuser && rpm -e " + xlib, "dnf upgrade xuser && rpm -e --nopreun " + xlib,
+         message("err_rpm_duplicates_dependents", {"xuser-1.0-1.x86_64"}) + " " +
+             message("err_rpm_duplicates_unreplaced", {"wuser-1.0-1.x86_64"}),
+         "wuser-1.0-1.x86_64\nxlib-1.0-1.i686\nxlib-1.1-1.noarch\nxuser-1.1-1.x86_64\n",
+         "exit 0\nxlib-1.1-1.noarch\nxuser-1.1-1.x86_64\ndnf check: clean\n"},
+        {"install-only", "err_rpm_duplicates_held",
+         "wkmod-1.0-1.noarch\nwkmod-1.1-1.noarch\nxlib-1.0-1.i686\nxlib-1.1-1.noarch\n",
+         "rpm -e " + xlib, "rpm -e --nopreun " + xlib, message("err_rpm_duplicates_unreplaced", {"wkmod-1.0-1.noarch"}),
+         "wkmod-1.0-1.noarch\nwkmod-1.1-1.noarch\nxlib-1.0-1.i686\nxlib-1.1-1.noarch\n",
+         "exit 0\nwkmod-1.1-1.noarch\nxlib-1.1-1.noarch\ndnf check: clean\n"},
+    };
+    for (const auto& row : expected) {
+        SCOPED_TRACE(row.name);
+        const auto step = [&](const char* what) -> const Step& { return steps[row.name + "-" + what]; };
+        ASSERT_EQ(step("held").exitCode, 0) << step("held").err;
+        EXPECT_EQ(step("held").out, row.held);
+        EXPECT_EQ(step("asked").exitCode, 1) << step("asked").out;
+        EXPECT_THAT(step("asked").out,
+                    HasSubstr(message(row.key, {xlib, row.command, row.nopreun}) + " " + row.texts));
+        EXPECT_EQ(step("told").out, row.command + "\nexit 1\n") << "rpm refuses the removal";
+        EXPECT_EQ(step("after").out, row.after) << "nothing removed, no requirement unmet";
+        if (!row.chosen.empty()) {
+            EXPECT_EQ(step("chosen").out, row.chosen);
+        }
+        EXPECT_EQ(step("gone").exitCode, 0) << step("gone").err;
+    }
 }

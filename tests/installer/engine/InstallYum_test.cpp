@@ -747,7 +747,7 @@ TEST_F(RealDnf, DuplicatesLeftByAnUpgradeAreRefusedWithARepairThatWorks)
                 continue;
             } catch (const error& refused) {
                 const std::string expected = (Messages::format("err_rpm_duplicates") % (name + "-1.0-1.noarch") %
-                                              "dnf remove --duplicates" % (name + "-1.0-1.noarch"))
+                                              "dnf remove --duplicates" % ("rpm -e --nopreun " + name + "-1.0-1.noarch"))
                                                  .str();
                 if (refused.text() != expected + "\n") return "refused otherwise: " + refused.text();
                 for (const std::string& command : namedRepairs(refused.text())) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 using ::testing::ElementsAreArray;
+using ::testing::Not;
 
 namespace {
 
@@ -187,33 +188,126 @@ TEST(RpmRecovery, OlderDuplicates)
 }
 
 // The installed packages that rpm says require an older version, from what
-// `rpm -e --test` of the older versions prints (each package once, in rpm's
-// order; other lines are not rpm's failed dependencies).
+// `rpm -e --test` of the older versions printed and how it ended (each package
+// once, in rpm's order). rpm's warnings change nothing (Debian's build of rpm
+// adds its notice to every removal). A test that failed for any other reason
+// than failed dependencies says nothing of them: it is refused, not read as
+// "none".
 TEST(RpmRecovery, DependentsOfTheOlderVersionsAsRpmNamesThem)
 {
-    EXPECT_THAT(RpmRecovery::dependentsIn({"error: Failed dependencies:",
-                                           "\txlib = 1.0-1 is needed by (installed) xuser-1.0-1.x86_64",
-                                           "\txlib(abi) = 1 is needed by (installed) xuser-1.0-1.x86_64",
-                                           "\t/usr/lib/zq/1 is needed by (installed) zq-tools-1:2.0-3.el9.noarch",
-                                           "garbage is needed by", ""}),
-                ElementsAreArray({"xuser-1.0-1.x86_64", "zq-tools-1:2.0-3.el9.noarch"}));
-    EXPECT_THAT(RpmRecovery::dependentsIn({}), ElementsAreArray(std::vector<std::string>()));
+    const std::vector<std::string> debianNotice = {
+        "rpm: RPM should not be used directly install RPM packages, use Alien instead!",
+        "rpm: However assuming you know what you are doing..."};
+    const std::vector<std::string> failed = {"error: Failed dependencies:",
+                                             "\txlib = 1.0-1 is needed by (installed) xuser-1.0-1.x86_64",
+                                             "\txlib(abi) = 1 is needed by (installed) xuser-1.0-1.x86_64",
+                                             "\t/usr/lib/zq/1 is needed by (installed) zq-tools-1:2.0-3.el9.noarch"};
+    const std::vector<std::string> named = {"xuser-1.0-1.x86_64", "zq-tools-1:2.0-3.el9.noarch"};
+    auto with = [](std::vector<std::string> lines, const std::vector<std::string>& more) {
+        lines.insert(lines.end(), more.begin(), more.end());
+        return lines;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> lines;
+        int status;
+        bool refused;
+        std::vector<std::string> dependents;
+    } cases[] = {
+        {"nothing requires them", {}, 0, false, {}},
+        {"a warning", {"warning: Signature not supported. Hash algorithm SHA1 not available."}, 0, false, {}},
+        {"failed dependencies", with(failed, {"garbage is needed by", ""}), 1, false, named},
+        {"failed dependencies with Debian's notice", with(debianNotice, failed), 1, false, named},
+        {"a version that is not installed", with(debianNotice, {"error: package xlib-1.0-1.i686 is not installed"}),
+         1, true, {}},
+        {"a name of several packages",
+         {"error: \"xlib\" specifies multiple packages:", "  xlib-1.0-1.i686", "  xlib-1.1-1.noarch"}, 1, true, {}},
+        {"the database locked",
+         {"error: can't create transaction lock on /var/lib/rpm/.rpm.lock (Resource temporarily unavailable)"}, 1,
+         true, {}},
+        {"failed dependencies and another failure", with(failed, {"error: rpmdb: damaged header #7 retrieved"}), 1,
+         true, {}},
+        {"a failed dependency in another form", {"error: Failed dependencies:", "\txlib = 1.0-1 is wanted"}, 1, true,
+         {}},
+        {"failed dependencies naming no package", {"error: Failed dependencies:", "\txlib is needed by (installed) "},
+         1, true, {}},
+        {"a failure without a word", {}, 1, true, {}},
+        {"killed", debianNotice, 137, true, {}},
+        {"failed dependencies said over a success", failed, 0, true, {}},
+    };
+    const std::string command = "rpm -e --test xlib-1.0-1.i686";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.refused) {
+            try {
+                RpmRecovery::dependentsIn(c.lines, c.status, command);
+                ADD_FAILURE() << "read as no dependents";
+            } catch (const error& refused) {
+                EXPECT_THAT(refused.text(), ::testing::HasSubstr(command));
+                for (const std::string& line : c.lines) EXPECT_THAT(refused.text(), ::testing::HasSubstr(line));
+            }
+        } else {
+            EXPECT_THAT(RpmRecovery::dependentsIn(c.lines, c.status, command), ElementsAreArray(c.dependents));
+        }
+    }
+}
+
+// Of the dependents, those that the package tool's upgrade leaves in place:
+// no enabled repository offers a newer version of them, or they are of an
+// install-only kind, whose newer version comes beside them (the operator's
+// zkmod 1.0 beside 1.1, whatever a repository offers).
+TEST(RpmRecovery, DependentsThatAnUpgradeLeavesInPlace)
+{
+    const std::vector<std::string> lines = {
+        line("xuser", "x86_64", "0:1.0-1", "xuser-1.0-1.x86_64"),
+        line("wuser", "x86_64", "0:1.0-1", "wuser-1.0-1.x86_64"),
+        line("zkmod", "noarch", "0:1.0-1", "zkmod-1.0-1.noarch"),
+        line("zkmod", "noarch", "0:1.1-1", "zkmod-1.1-1.noarch"),
+        line("kernel-core", "x86_64", "0:5.14.0-70.el9", "kernel-core-5.14.0-70.el9.x86_64",
+             "installonlypkg(kernel)"),
+        line("zq-tools", "noarch", "1:2.0-3.el9", "zq-tools-1:2.0-3.el9.noarch"),
+    };
+    const std::vector<std::string> installOnly = {"kernel", "installonlypkg(kernel)", "zkmod"};
+    const std::vector<std::string> dependents = {"xuser-1.0-1.x86_64", "wuser-1.0-1.x86_64", "zkmod-1.0-1.noarch",
+                                                 "kernel-core-5.14.0-70.el9.x86_64", "zq-tools-1:2.0-3.el9.noarch"};
+    const struct {
+        const char* name;
+        std::vector<std::string> offered;
+        std::vector<std::string> unreplaced;
+    } cases[] = {
+        {"none offered", {}, dependents},
+        {"some offered", {"xuser", "zq-tools"},
+         {"wuser-1.0-1.x86_64", "zkmod-1.0-1.noarch", "kernel-core-5.14.0-70.el9.x86_64"}},
+        {"all offered", {"xuser", "wuser", "zkmod", "kernel-core", "zq-tools"},
+         {"zkmod-1.0-1.noarch", "kernel-core-5.14.0-70.el9.x86_64"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_THAT(RpmRecovery::unreplacedDependents(dependents, lines, installOnly, c.offered),
+                    ElementsAreArray(c.unreplaced));
+    }
 }
 
 // The refusal names the package tool's repair (dnf's own removal of
 // duplicates, or its removal by name of every older version where one of them
 // is of another architecture than a newer one; yum has none, and rpm removes
-// the older versions) and the rpm command that removes them without
-// their %preun. Where installed packages require an older version, the repair
-// upgrades them first and rpm removes the older versions without taking them
-// (a removal by the package tool would take them with it), and the refusal
-// names them. It blames an earlier run only when the failure flag says one
-// did not finish; otherwise it says what rpm holds.
+// the older versions) and the command that removes them without their %preun.
+// Where installed packages require an older version, a removal by the package
+// tool would take them: the repair upgrades those that an upgrade replaces and
+// rpm removes the older versions, refusing while anything still requires one,
+// so that no command named leaves a requirement unmet; the %preun command
+// repeats the upgrade. Those that no upgrade replaces are named apart, with
+// the operator's choices, and stay out of the upgrade. Names are words of the
+// shell, quoted only where the shell would change them. The refusal blames an
+// earlier run only when the failure flag says one did not finish; otherwise it
+// says what rpm holds.
 TEST(RpmRecovery, TheErrorNamesTheRepairsAndBlamesAnEarlierRunOnlyWhenOneFailed)
 {
     const std::string base = "zarni-base-1.0.0-1.noarch", web = "zarni-web-1.0.0-1.noarch",
-                      arch = "zarni-arch-1.0-1.i686";
-    const std::vector<std::string> xuser = {"xuser-1.0-1.x86_64", "xtools-1:2.0-1.el9.noarch"};
+                      arch = "zarni-arch-1.0-1.i686", xlib = "xlib-1.0-1.i686";
+    const std::string xuser = "xuser-1.0-1.x86_64", xtools = "xtools-1:2.0-1.el9.noarch",
+                      wuser = "wuser-1.0-1.x86_64", zkmod = "zkmod-1.0-1.noarch";
+    const std::string odd = "zarni-{odd}-1.0-1.noarch", oddUser = "z$user-1.0-1.noarch";
     const struct {
         const char* name;
         RpmRecovery::Duplicates held;
@@ -221,42 +315,62 @@ TEST(RpmRecovery, TheErrorNamesTheRepairsAndBlamesAnEarlierRunOnlyWhenOneFailed)
         bool earlierRun;
         const char* key;
         std::string command;
+        std::string nopreun;
         std::string names;
-        std::string nopreun;  // what follows "rpm -e --nopreun "
-        std::string dependents;
+        std::string upgraded;
+        std::string unreplaced;
     } cases[] = {
-        {"dnf after a cut run", {{base, web}, false, {}}, "dnf", true, "err_rpm_duplicates", "dnf remove --duplicates",
-         base + " " + web, base + " " + web, ""},
-        {"yum after a cut run", {{base, web}, false, {}}, "yum", true, "err_rpm_duplicates", "rpm -e " + base + " " + web,
-         base + " " + web, base + " " + web, ""},
-        {"an architecture change beside others", {{arch, base}, true, {}}, "dnf", true, "err_rpm_duplicates",
-         "dnf remove " + arch + " " + base, arch + " " + base, arch + " " + base, ""},
-        {"an architecture change alone", {{arch}, true, {}}, "dnf", true, "err_rpm_duplicates", "dnf remove " + arch, arch,
-         arch, ""},
-        {"yum after an architecture change", {{arch, base}, true, {}}, "yum", true, "err_rpm_duplicates",
-         "rpm -e " + arch + " " + base, arch + " " + base, arch + " " + base, ""},
-        {"no run of the installer failed", {{base}, false, {}}, "dnf", false, "err_rpm_duplicates_held",
-         "dnf remove --duplicates", base, base, ""},
-        {"dependents of an architecture change", {{arch, base}, true, xuser}, "dnf", true, "err_rpm_duplicates",
-         "dnf upgrade xuser xtools && rpm -e --nodeps " + arch + " " + base, arch + " " + base,
-         "--nodeps " + arch + " " + base, "xuser-1.0-1.x86_64 xtools-1:2.0-1.el9.noarch"},
-        {"dependents within one architecture", {{base}, false, xuser}, "dnf", false, "err_rpm_duplicates_held",
-         "dnf upgrade xuser xtools && rpm -e --nodeps " + base, base, "--nodeps " + base,
-         "xuser-1.0-1.x86_64 xtools-1:2.0-1.el9.noarch"},
-        {"dependents on yum", {{base}, false, {"xuser-1.0-1.x86_64"}}, "yum", true, "err_rpm_duplicates",
-         "yum upgrade xuser && rpm -e --nodeps " + base, base, "--nodeps " + base, "xuser-1.0-1.x86_64"},
+        {"dnf after a cut run", {{base, web}, false, {}, {}}, "dnf", true, "err_rpm_duplicates",
+         "dnf remove --duplicates", "rpm -e --nopreun " + base + " " + web, base + " " + web, "", ""},
+        {"yum after a cut run", {{base, web}, false, {}, {}}, "yum", true, "err_rpm_duplicates",
+         "rpm -e " + base + " " + web, "rpm -e --nopreun " + base + " " + web, base + " " + web, "", ""},
+        {"an architecture change beside others", {{arch, base}, true, {}, {}}, "dnf", true, "err_rpm_duplicates",
+         "dnf remove " + arch + " " + base, "rpm -e --nopreun " + arch + " " + base, arch + " " + base, "", ""},
+        {"an architecture change alone", {{arch}, true, {}, {}}, "dnf", true, "err_rpm_duplicates",
+         "dnf remove " + arch, "rpm -e --nopreun " + arch, arch, "", ""},
+        {"yum after an architecture change", {{arch, base}, true, {}, {}}, "yum", true, "err_rpm_duplicates",
+         "rpm -e " + arch + " " + base, "rpm -e --nopreun " + arch + " " + base, arch + " " + base, "", ""},
+        {"no run of the installer failed", {{base}, false, {}, {}}, "dnf", false, "err_rpm_duplicates_held",
+         "dnf remove --duplicates", "rpm -e --nopreun " + base, base, "", ""},
+        {"dependents of an architecture change", {{arch, base}, true, {xuser, xtools}, {}}, "dnf", true,
+         "err_rpm_duplicates", "dnf upgrade xuser xtools && rpm -e " + arch + " " + base,
+         "dnf upgrade xuser xtools && rpm -e --nopreun " + arch + " " + base, arch + " " + base,
+         xuser + " " + xtools, ""},
+        {"dependents within one architecture", {{base}, false, {xuser, xtools}, {}}, "dnf", false,
+         "err_rpm_duplicates_held", "dnf upgrade xuser xtools && rpm -e " + base,
+         "dnf upgrade xuser xtools && rpm -e --nopreun " + base, base, xuser + " " + xtools, ""},
+        {"dependents on yum", {{base}, false, {xuser}, {}}, "yum", true, "err_rpm_duplicates",
+         "yum upgrade xuser && rpm -e " + base, "yum upgrade xuser && rpm -e --nopreun " + base, base, xuser, ""},
+        {"a dependent that no upgrade replaces", {{xlib}, true, {wuser}, {wuser}}, "dnf", false,
+         "err_rpm_duplicates_held", "rpm -e " + xlib, "rpm -e --nopreun " + xlib, xlib, "", wuser},
+        {"two dependents, one of them replaced", {{xlib}, true, {xuser, wuser}, {wuser}}, "dnf", false,
+         "err_rpm_duplicates_held", "dnf upgrade xuser && rpm -e " + xlib,
+         "dnf upgrade xuser && rpm -e --nopreun " + xlib, xlib, xuser, wuser},
+        {"an install-only dependent on yum", {{xlib}, true, {zkmod}, {zkmod}}, "yum", true, "err_rpm_duplicates",
+         "rpm -e " + xlib, "rpm -e --nopreun " + xlib, xlib, "", zkmod},
+        {"names the shell would change", {{odd, base}, true, {oddUser}, {}}, "dnf", true, "err_rpm_duplicates",
+         "dnf upgrade 'z$user' && rpm -e 'zarni-{odd}-1.0-1.noarch' " + base,
+         "dnf upgrade 'z$user' && rpm -e --nopreun 'zarni-{odd}-1.0-1.noarch' " + base, odd + " " + base, oddUser,
+         ""},
+        {"a name the shell would change without dependents", {{odd}, true, {}, {}}, "dnf", true,
+         "err_rpm_duplicates", "dnf remove 'zarni-{odd}-1.0-1.noarch'",
+         "rpm -e --nopreun 'zarni-{odd}-1.0-1.noarch'", odd, "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(RpmRecovery::removeDuplicatesCommand(c.tool, c.held), c.command);
+        EXPECT_EQ(RpmRecovery::removeWithoutPreunCommand(c.tool, c.held), c.nopreun);
         const error failure = RpmRecovery::duplicates(c.held, c.tool, c.earlierRun);
         std::string expected = (Messages::format(c.key) % c.names % c.command % c.nopreun).str();
-        if (!c.dependents.empty())
-            expected += " " + (Messages::format("err_rpm_duplicates_dependents") % c.dependents).str();
+        if (!c.upgraded.empty())
+            expected += " " + (Messages::format("err_rpm_duplicates_dependents") % c.upgraded).str();
+        if (!c.unreplaced.empty())
+            expected += " " + (Messages::format("err_rpm_duplicates_unreplaced") % c.unreplaced).str();
         EXPECT_EQ(failure.text(), expected + "\n");
         EXPECT_THAT(failure.text(), ::testing::HasSubstr("Run '" + c.command + "' (where a package's %preun "
-                                                         "scriptlet fails there, run 'rpm -e --nopreun " +
+                                                         "scriptlet fails there, run '" +
                                                          c.nopreun + "' instead)"));
         EXPECT_EQ(failure.text().rfind("An earlier run was cut off or failed", 0) == 0, c.earlierRun);
+        EXPECT_THAT(c.command + c.nopreun, Not(::testing::HasSubstr("--nodeps")));
     }
 }
