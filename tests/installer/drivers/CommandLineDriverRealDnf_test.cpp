@@ -282,3 +282,46 @@ TEST(RealDnfProgram, AnArchitectureChangeCutAndTheOperatorsInstallOnlyPackages)
     EXPECT_EQ(steps["completed-state"].out, upgraded + "dnf check: clean\n")
         << "1.1 installed, both zkmod versions kept, the failure flag gone";
 }
+
+// A state an operator makes outside the installer, with no cut run
+// recorded: rpm holds the operator's own xlib 1.0 (i686) beside 1.1
+// (noarch). Every command that would run a transaction (add, upgrade, remove,
+// and the option syntax's install) is refused, naming the older version, and
+// rpm is left as it was.
+TEST(RealDnfProgram, CommandsOverWhatWasChangedOutsideTheInstaller)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session(std::string("--el9 --extra ") + testpaths::testDataDirectory() + "/drivers/demo-outside");
+    const std::string source = " --source \"$SOURCE\"";
+    const std::string state = "rpm -qa 'zarni*' 'xlib*' | sort";
+    const std::string packages10 = "$CATALOGUE/zarni/1.0/redhat-9/1.0/";
+    session.add("install", "kitwright install zarni 1.0.0 --preset Typical" + source);
+    session.add("operator", "rpm -i " + packages10 + "xlib-1.0-1.i686.rpm && rpm -i " + packages10 +
+                                "xlib-1.1-1.noarch.rpm && " + state);
+    const char* const overDuplicates[][2] = {
+        {"add", "kitwright add --components tools"},
+        {"upgrade", "kitwright upgrade zarni-1.1"},
+        {"remove", "kitwright remove --components web"},
+        {"option-syntax",
+         "kitwright --select-product-id zarni --select-release-current --install-component tools"},
+    };
+    for (const auto& road : overDuplicates) session.add(road[0], road[1] + source);
+    session.add("untouched", state);
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    ASSERT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
+    const std::string installed = "zarni-base-1.0.0-1.noarch\nzarni-web-1.0.0-1.noarch\n";
+    const std::string duplicates = "xlib-1.0-1.i686\nxlib-1.1-1.noarch\n" + installed;
+    ASSERT_EQ(steps["operator"].out, duplicates) << steps["operator"].err;
+    const std::string held = message("err_rpm_duplicates_held", {"@", "@", "@"});
+    for (const auto& road : overDuplicates) {
+        SCOPED_TRACE(road[0]);
+        const Step& step = steps[road[0]];
+        EXPECT_EQ(step.exitCode, 1) << step.out << step.err;
+        EXPECT_THAT(step.out + step.err, HasSubstr(held.substr(0, held.find('@')) + "xlib-1.0-1.i686."));
+        EXPECT_THAT(step.out + step.err, Not(HasSubstr(message("install_ok"))));
+    }
+    EXPECT_EQ(steps["untouched"].out, duplicates) << "nothing of a refused command reached rpm";
+}
