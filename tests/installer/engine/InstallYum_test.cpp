@@ -790,10 +790,14 @@ TEST_F(RealDnf, DuplicatesLeftByAnUpgradeAreRefusedWithARepairThatWorks)
 
 // Duplicates that no recorded run explains (the operator's own upgrade, cut
 // off, or a run whose record is gone) are refused as well, before the package
-// tool is asked: every front door's road to a transaction resolves first.
+// tool is asked: every front door's road to a transaction resolves first. The
+// products' own packages are checked against rpm: one that misses what it
+// requires is named with the requirement, and names rpm does not hold are
+// passed over.
 TEST_F(RealDnf, WhatRpmHoldsOutsideTheInstaller)
 {
-    publish({{"zarni-core", "1.0-1", ""}, {"zarni-core", "1.1-1", ""}, {"zarni-dns", "1.0-1", ""}});
+    publish({{"zarni-core", "1.0-1", ""}, {"zarni-core", "1.1-1", ""}, {"zarni-dns", "1.0-1", ""},
+             {"zarni-web", "1.0-1", "zarni-core = 1.0-1"}});
     serve();
     const std::string newer = readFile(repositoryDirectory() + "/zarni-core-1.1-1.noarch.rpm");
     const std::string report = inEl9Root([&] {
@@ -801,7 +805,7 @@ TEST_F(RealDnf, WhatRpmHoldsOutsideTheInstaller)
         const auto configurator = configuredDnf();
         writeFileWithDirectories("/tmp/zarni-core-1.1-1.noarch.rpm", newer);
         const std::string helper = configurator->tool().helperPath + " -p -e zarni-test -i ";
-        std::string text = run(helper + "zarni-core=1.0-1 >/dev/null 2>&1 && "
+        std::string text = run(helper + "zarni-core=1.0-1 -i zarni-web >/dev/null 2>&1 && "
                                         "rpm -i --replacefiles /tmp/zarni-core-1.1-1.noarch.rpm");
         ComponentManager components;
         KwComponentPtr base = makeComponent(build, "base", KwComponent::MODE_INSTALL, KwComponent::SEL_INSTALL);
@@ -813,10 +817,13 @@ TEST_F(RealDnf, WhatRpmHoldsOutsideTheInstaller)
         } catch (const error& refused) {
             text += refused.text().find("zarni-core-1.0-1.noarch") != std::string::npos ? "refused\n" : refused.text();
         }
+        text += run("rpm -e zarni-core-1.0-1.noarch --nodeps");
+        for (const std::string& unmet : configurator->unmetRequirements({"zarni-web", "zarni-core", "zarni-dns"}))
+            text += "unmet: " + unmet + "\n";
         return text;
     });
     if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
-    EXPECT_EQ(report, "exit 0\nrefused\n");
+    EXPECT_EQ(report, "exit 0\nrefused\nexit 0\nunmet: zarni-web-1.0-1.noarch (zarni-core = 1.0-1)\n");
 }
 
 // What rpm and the scriptlets say reaches the installer on the dnf helper's
