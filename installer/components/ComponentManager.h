@@ -81,6 +81,13 @@ public:
 
     // Every component up to date (true for an empty tree); needs checked modes.
     bool isAllInstalled();
+    // The names of the product's installed components that are older than its
+    // loaded release (mode upgrade), in walk order; needs checked modes. Such a
+    // release is not "already installed": its upgrade has work.
+    std::vector<std::string> olderThanRelease(const std::string& productId);
+    // The names of every component's packages (build and key packages), each
+    // once, in walk order: the products' own packages.
+    std::vector<std::string> packageNames();
     // Some component selected for installation or removal.
     bool isAnySelected();
     // "<product id>/<name>" of each component selected for installation.

@@ -337,6 +337,41 @@ void ComponentManager::markAdditionalPackagesForUpgrade(const std::vector<const 
     additionalUpgradePackages_.insert(additionalUpgradePackages_.end(), packages.begin(), packages.end());
 }
 
+std::vector<std::string> ComponentManager::olderThanRelease(const std::string& productId)
+{
+    class Older : public Visitor {
+    public:
+        explicit Older(const std::string& product) : product_(product) {}
+        void visit(KwComponentPtr component) override
+        {
+            if (component->getProductId() == product_ && component->getInstallMode() == KwComponent::MODE_UPGRADE)
+                names.push_back(component->name);
+        }
+        std::vector<std::string> names;
+
+    private:
+        const std::string& product_;
+    } walk(productId);
+    visit(walk);
+    return walk.names;
+}
+
+std::vector<std::string> ComponentManager::packageNames()
+{
+    class Names : public Visitor {
+    public:
+        void visit(KwComponentPtr component) override
+        {
+            for (const std::string& name : packageNamesOf(*component))
+                if (seen.insert(name).second) names.push_back(name);
+        }
+        std::set<std::string> seen;
+        std::vector<std::string> names;
+    } walk;
+    visit(walk);
+    return walk.names;
+}
+
 std::vector<std::string> ComponentManager::needAlsoInstall(const std::vector<const Package*>& packages)
 {
     class NeedAlso : public Visitor {

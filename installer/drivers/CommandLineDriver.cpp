@@ -110,12 +110,17 @@ const InstTypes::InstType& findPreset(const ComponentManager& components, const 
 // installation that did not end (`completing`) the request is not refused: its
 // install step is what finishes that installation, the package manager's
 // unfinished changes first, and it names the commands only for what it could
-// not finish.
-void answerInstalledVersion(SystemSpecificConfigurator& configurator, const std::string& installed,
+// not finish. A release whose installed components are older than its own is
+// not installed already either: its upgrade goes on and upgrades them, and an
+// install is refused naming them (refuseIncompleteInstalledState), as is one
+// over products' packages that miss what they require.
+void answerInstalledVersion(InstallationSession& session, const Options& options, const std::string& installed,
                             const std::string& productId, bool completing)
 {
     if (completing) return;
-    configurator.checkUnfinishedChanges();
+    if (options.commandKind == Options::commandUpgrade && !session.components()->olderThanRelease(productId).empty())
+        return;
+    session.refuseIncompleteInstalledState();
     refuseRequest(error(2, 1, 1, 1),
                   (Messages::format("err_prod_ver_already_installed") % installed % productId).str());
 }
@@ -138,21 +143,22 @@ bool onlyRemovesComponents(const Options& options)
 }
 
 // The product's components marked as its request asks (request types 1 to 5).
-void markRequestedComponents(ComponentManager& components, const BuildManager& builds, const Options& options,
-                             SystemSpecificConfigurator& configurator, const std::string& productId,
+void markRequestedComponents(InstallationSession& session, const Options& options, const std::string& productId,
                              const Options::ComponentRequest& request, bool completing)
 {
+    ComponentManager& components = *session.components();
+    const BuildManager& builds = *session.builds();
     const std::string installed = builds.getInstalledVersion(productId);
     const std::string selected = builds.getSelectedReleaseVersion(productId);
     // A preset completes only the installation of its own release, whose types
     // the loader then offered; over another installed version it is refused.
     completing = completing && (request.mode != Options::ComponentRequest::modeInstallType || installed == selected);
     if (options.commandKind == Options::commandInstall && !installed.empty())
-        answerInstalledVersion(configurator, installed, productId, completing);
+        answerInstalledVersion(session, options, installed, productId, completing);
     if (options.commandKind == Options::commandUpgrade) {
         if (installed.empty())
             refuseRequest(error(2, 1, 1, 1), (Messages::format("err_prod_nocurrent") % productId).str());
-        if (installed == selected) answerInstalledVersion(configurator, installed, productId, completing);
+        if (installed == selected) answerInstalledVersion(session, options, installed, productId, completing);
     }
 
     Log(3, true) << "Determining components selection from command line options for product '" << productId << "'";
@@ -337,8 +343,7 @@ void runCommandLineWork()
 
     // std::map: the products in ascending order of their ids.
     for (const auto& entry : options.componentRequests)
-        markRequestedComponents(components, builds, options, *session.configurator(), entry.first, entry.second,
-                                completing);
+        markRequestedComponents(session, options, entry.first, entry.second, completing);
 
     for (const std::string& name : options.packagesToRemove)
         components.addExtraRemover(repository.addRemoverFor(name, std::string()));
@@ -364,10 +369,12 @@ void runCommandLineWork()
 
     if (!installer.hasWork()) {
         // "Already installed" is said of installed products only: a request
-        // that changes nothing of a product that is not installed is refused.
+        // that changes nothing of a product that is not installed is refused,
+        // and so is one over an installation that is not whole.
         for (const auto& selected : builds.selectedReleases())
             if (builds.getInstalledVersion(selected.first).empty())
                 refuseRequest(error(2, 1, 1, 1), (Messages::format("err_prod_nocurrent") % selected.first).str());
+        session.refuseIncompleteInstalledState();
         if (!onlyRemovesComponents(options)) Log(0, true) << Messages::get("components_allready_installed");
     } else {
         installer.checkPackageSet();

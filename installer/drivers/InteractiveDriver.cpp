@@ -295,7 +295,13 @@ InteractiveDriver::StepEnd InteractiveDriver::componentsAndChecks()
     if (furthest_ <= 4) {
         componentsPage_ = dialogs_.createComponents(*session_.components(), *session_.builds());
         componentsPage_->setCompletingInstallation(Installer::previousInstallationUnfinished());
-        componentsPage_->setUnfinishedChangesCheck([this] { session_.configurator()->checkUnfinishedChanges(); });
+        // The page says "already installed" only when every component is up
+        // to date (none older than its release): what it checks before is the
+        // package manager's state and the products' requirements.
+        componentsPage_->setUnfinishedChangesCheck([this] {
+            session_.configurator()->checkUnfinishedChanges();
+            session_.refuseUnmetRequirements();
+        });
     }
     if (!productsToOffer_.empty()) {
         componentsPage_->setProducts(productsToOffer_);

@@ -2,6 +2,7 @@
 
 #include "installer/catalogue/BuildInfFile.h"
 #include "installer/sources/AptGpgKeyManager.h"
+#include "installer/engine/AptRequirements.h"
 #include "installer/engine/DpkgRecovery.h"
 #include "installer/engine/InstallDeb.h"
 #include "installer/sources/SystemPackageTools.h"
@@ -95,6 +96,11 @@ std::unique_ptr<Installer> DebianAPTConfigurator::createInstaller(ComponentManag
 void DebianAPTConfigurator::checkUnfinishedChanges()
 {
     DpkgRecovery::refuseUnfinished("the installed state is read from packages dpkg has not finished");
+}
+
+std::vector<std::string> DebianAPTConfigurator::unmetRequirements(const std::vector<std::string>& packageNames)
+{
+    return AptRequirements::installedUnmet(packageNames);
 }
 
 void DebianAPTConfigurator::doConfigure()

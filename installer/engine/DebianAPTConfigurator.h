@@ -48,6 +48,8 @@ public:
     std::unique_ptr<Installer> createInstaller(ComponentManager* components) override;
     // dpkg's unfinished changes (DpkgRecovery) raise "err_dpkg_interrupted".
     void checkUnfinishedChanges() override;
+    // apt's own check (AptRequirements).
+    std::vector<std::string> unmetRequirements(const std::vector<std::string>& packageNames) override;
     const EngineSettings& settings() const { return settings_; }
 
     void writeSourceLists();

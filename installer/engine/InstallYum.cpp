@@ -133,9 +133,13 @@ const Installer::PackageList& InstallYum::resolve()
     // rpm keeps no other trace of a transaction that was cut off or failed
     // half-way than both versions of its packages; the package tool then finds
     // nothing left to do, and completing the installation over them would
-    // report it done.
-    if (previousInstallationUnfinished())
-        RpmRecovery::refuseDuplicates("an installation that did not finish is to be completed", yum(), true);
+    // report it done. A cut the installer did not record (the operator's own,
+    // or one whose record is gone) leaves the same: every road to a
+    // transaction, whatever front door and command it came by, passes here.
+    const bool earlierRun = previousInstallationUnfinished();
+    RpmRecovery::refuseDuplicates(earlierRun ? "an installation that did not finish is to be completed"
+                                             : "packages are to be installed, upgraded or removed",
+                                  yum(), earlierRun);
 
     std::ostringstream output;
     runHelper("solve", resolved, &output);

@@ -13,7 +13,10 @@ class YumConfigurator;
 // run is never signalled: a termination request waits for its end and is acted
 // on afterwards; a solve run stops on one. Every varying word of the command
 // line is shell-quoted. A helper that fails adds its block to the error report
-// before the error leaves.
+// before the error leaves. resolve refuses, before it asks the helper, when rpm
+// holds an older version beside a newer one (RpmRecovery), whether or not an
+// earlier run of the installer was cut off: every front door's road to a
+// transaction resolves first.
 class InstallYum : public Installer {
 public:
     InstallYum(Repository* repository, ComponentManager* components, SystemSpecificConfigurator* configurator);

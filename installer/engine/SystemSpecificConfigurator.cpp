@@ -24,6 +24,11 @@ std::string SystemSpecificConfigurator::doCheckConfiguration() { return std::str
 
 void SystemSpecificConfigurator::checkUnfinishedChanges() {}
 
+std::vector<std::string> SystemSpecificConfigurator::unmetRequirements(const std::vector<std::string>&)
+{
+    return {};
+}
+
 void SystemSpecificConfigurator::configure()
 {
     if (configured_) throw KW_INTERNAL_ERROR() << "the package manager configuration is made once per run";

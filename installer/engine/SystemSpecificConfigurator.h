@@ -49,6 +49,11 @@ public:
     // read from it then counts packages that are not whole, and a refusal built
     // on that state must not hide them. Nothing when the flavour cannot tell.
     virtual void checkUnfinishedChanges();
+    // What the installed packages among the names miss of what they require,
+    // as the package manager's own check tells, each "package (requirement)":
+    // a run must not end as if the installation were whole while one does.
+    // Nothing when the flavour cannot tell.
+    virtual std::vector<std::string> unmetRequirements(const std::vector<std::string>& packageNames);
 
     // Runs the configure body once; a second call is an internal error.
     void configure();

@@ -4,6 +4,7 @@
 #include "installer/engine/InstallYum.h"
 #include "installer/engine/Installer.h"
 #include "installer/engine/RpmRecovery.h"
+#include "installer/engine/RpmRequirements.h"
 #include "installer/sources/SystemPackageTools.h"
 #include "installer/sources/YumGpgKeyManager.h"
 #include "installer/sources/SourceManager.h"
@@ -198,6 +199,11 @@ void YumConfigurator::checkUnfinishedChanges()
 {
     RpmRecovery::refuseDuplicates("the installed state is read from packages rpm holds twice", *this,
                                   Installer::previousInstallationUnfinished());
+}
+
+std::vector<std::string> YumConfigurator::unmetRequirements(const std::vector<std::string>& packageNames)
+{
+    return RpmRequirements::installedUnmet(packageNames);
 }
 
 std::vector<std::string> YumConfigurator::installOnlyProvides() const

@@ -62,6 +62,8 @@ public:
     // or failed half-way) raise "err_rpm_duplicates" with the repair
     // ("err_rpm_duplicates_held" when no run of the installer failed).
     void checkUnfinishedChanges() override;
+    // rpm's own check (RpmRequirements).
+    std::vector<std::string> unmetRequirements(const std::vector<std::string>& packageNames) override;
     // What the package tool installs side by side (provide names): its own
     // set as the helper reads it from the tool's configuration; the default
     // set when the helper cannot tell.

@@ -29,6 +29,8 @@
 #include "common/packages/Repository.h"
 #include "common/packages/SourceSysRPM.h"
 
+#include <boost/algorithm/string/join.hpp>
+
 #include <chrono>
 #include <optional>
 
@@ -213,6 +215,32 @@ void InstallationSession::readInstalledState()
     components_->visit(shrivelled);
 }
 
+void InstallationSession::refuseUnmetRequirements()
+{
+    if (!components_) throw KW_INTERNAL_ERROR();
+    const std::vector<std::string> unmet = configurator_->unmetRequirements(components_->packageNames());
+    if (unmet.empty()) return;
+    const std::string named = boost::algorithm::join(unmet, ", ");
+    Log(1, true) << "Error: the products' own packages miss what they require: " << named;
+    throw error(4, 1, 3, 2) << (Messages::format("err_product_requires_missing") % named);
+}
+
+void InstallationSession::refuseIncompleteInstalledState()
+{
+    if (!builds_ || !components_) throw KW_INTERNAL_ERROR();
+    configurator_->checkUnfinishedChanges();
+    refuseUnmetRequirements();
+    for (const auto& selected : builds_->selectedReleases()) {
+        // Another release than the installed one is not said to be installed.
+        const std::string installed = builds_->getInstalledVersion(selected.first);
+        if (installed.empty() || installed != builds_->getSelectedReleaseVersion(selected.first)) continue;
+        const std::vector<std::string> older = components_->olderThanRelease(selected.first);
+        if (older.empty()) continue;
+        throw error(2, 1, 1, 1) << (Messages::format("err_prod_components_older") % installed % selected.first %
+                                    boost::algorithm::join(older, ", "));
+    }
+}
+
 void InstallationSession::switchAddonRepositories()
 {
     if (!components_) throw KW_INTERNAL_ERROR();
@@ -292,6 +320,7 @@ void InstallationSession::install()
         runFailurePostExamination(*examine_);
         throw;
     }
+    refuseUnmetRequirements();
     const double seconds =
         static_cast<double>(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start)
                                 .count());

@@ -174,6 +174,19 @@ public:
     // installed state, and the radio groups left with fewer than two choices
     // dropped.
     void readInstalledState();
+    // Raises error (4,1,3,2) "err_product_requires_missing" naming each of the
+    // products' own installed packages that misses what it requires, as the
+    // package manager's own check tells: the run must not end as if the
+    // installation were whole.
+    void refuseUnmetRequirements();
+    // Before a front end answers that there is nothing to change: the package
+    // manager's unfinished changes (checkUnfinishedChanges), then
+    // refuseUnmetRequirements, then for the first selected release that is
+    // the installed one of its product, with installed components older than
+    // it, error
+    // (2,1,1,1) "err_prod_components_older" naming them. A release is
+    // "already installed" only when none of these holds.
+    void refuseIncompleteInstalledState();
 
     // --- Examine ---
     // The repositories of the selected components' addons switched in.
@@ -212,7 +225,9 @@ public:
     //   When anything in 4 fails, the failure post-examination runs; what it
     //   reports is logged at level 0 after "examine_post_results", and the
     //   failure goes on unchanged.
-    //   5. "Kitwright: installation time N sec." at level 2 and "install_ok" at
+    //   5. refuseUnmetRequirements: the changes were made, but the products
+    //   are not whole.
+    //   6. "Kitwright: installation time N sec." at level 2 and "install_ok" at
     //   level 0.
     void install();
     // After a good installation: the configurator's changes are marked for

@@ -43,6 +43,10 @@ inline constexpr char rpmError[] = "error: ";
 inline constexpr const char* aptDryRunActions[] = {"Inst", "Conf", "Remv", "Purg"};
 // apt-get's complaint while another process holds the package lock.
 inline constexpr char aptLockBusy[] = "E: Could not get lock ";
+// The line of "apt-get check" before the packages whose dependencies are
+// unmet, one " NAME : KIND: WHAT" line each (further ones of the same package
+// indented, without the name).
+inline constexpr char aptUnmetHeading[] = "The following packages have unmet dependencies:";
 // The line of "apt-cache policy" that gives a package's candidate version.
 inline constexpr char aptCandidate[] = "Candidate:";
 // The fields of "yum info" / "dnf info" that identify a package version.

@@ -395,10 +395,11 @@ void WebBackend::selectionCheck()
         // Nothing to change still installs after an installation that did not
         // end: the install step completes it. Otherwise "nothing to change" is
         // read from the installed state, which counts packages the package
-        // manager left unfinished: its own refusal, naming the way out, comes
+        // manager left unfinished, packages missing what they require and
+        // components older than their release: the refusal naming these comes
         // first, as on the command line.
         if (!session_.components()->isAnySelected() && !Installer::previousInstallationUnfinished()) {
-            session_.configurator()->checkUnfinishedChanges();
+            session_.refuseIncompleteInstalledState();
             throw nothingToChange();
         }
         advance(Stage::examinationDue, "something to change");

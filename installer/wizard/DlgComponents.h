@@ -27,11 +27,12 @@ public:
     // driver.
     void setCompletingInstallation(bool completing) { completing_ = completing; }
     bool completingInstallation() const { return completing_; }
-    // Throws the package manager's refusal of changes it left unfinished; set
-    // by the driver. The page reads the installed state from the package
-    // manager, which counts a package it only unpacked as installed: before
-    // the page answers that there is nothing to change, that refusal, naming
-    // the way out, comes first.
+    // Throws the package manager's refusal of changes it left unfinished, or
+    // of products' packages that miss what they require; set by the driver.
+    // The page reads the installed state from the package manager, which
+    // counts a package it only unpacked as installed: before the page answers
+    // that there is nothing to change, that refusal, naming the way out, comes
+    // first.
     void setUnfinishedChangesCheck(std::function<void()> check) { unfinishedChangesCheck_ = std::move(check); }
 
 protected:

@@ -111,6 +111,10 @@ TEST(RealAptProgram, InstallsAndRefusesWhatCannotBeDone)
     session.add("nothing-to-do", "kitwright add --components base" + source);
     session.add("remove-package", "kitwright --remove-package zarni-web" + source);
     session.add("removed", "dpkg-query -W -f='${Package} ${db:Status-Abbrev}\\n' zarni-web");
+    // What zarni-base depends on, removed outside the installer: nothing to
+    // install is then not "already installed".
+    session.add("broken", "dpkg -r --force-depends libzarni-common >/dev/null 2>&1; kitwright add --components base" +
+                              source);
     std::string skip;
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
@@ -124,6 +128,8 @@ TEST(RealAptProgram, InstallsAndRefusesWhatCannotBeDone)
         {"retries", message("err_retry_arg", {"--download-retry-count"})},
         {"upgrade-missing", message("err_prod_nocurrent", {"zarni"})},
         {"again", message("err_prod_ver_already_installed", {"1.1.0", "zarni"})},
+        {"broken", message("err_product_requires_missing",
+                           {"zarni-base (Depends: libzarni-common but it is not installed)"})},
     };
     for (const auto& refusal : refusals) {
         SCOPED_TRACE(refusal.name);

@@ -388,3 +388,79 @@ TEST(RealDnfProgram, ADependentThatNoUpgradeReplacesKeepsWhatItRequires)
         EXPECT_EQ(step("gone").exitCode, 0) << step("gone").err;
     }
 }
+
+// Two states an operator makes outside the installer, with no cut run
+// recorded, as the operator lives them. First rpm holds the operator's own
+// xlib 1.0 (i686) beside 1.1 (noarch): every command that would run a
+// transaction (add, upgrade, remove, and the option syntax's install) is
+// refused, naming the older version, and rpm is left as it was. Then, with
+// xlib whole again, zarni-base 1.1 is put in with rpm, so that the product's
+// own zarni-web 1.0, which requires zarni-base 1.0 exactly, misses what it
+// requires (dnf check says so): the installation of release 1.1 is not
+// answered "already installed" but refused naming zarni-web; an added
+// component is installed, but the run fails naming zarni-web instead of
+// saying the changes were applied; the upgrade to 1.1 upgrades zarni-web and
+// completes, with dnf check clean.
+TEST(RealDnfProgram, CommandsOverWhatWasChangedOutsideTheInstaller)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session(std::string("--el9 --extra ") + testpaths::testDataDirectory() + "/drivers/demo-outside");
+    const std::string source = " --source \"$SOURCE\"";
+    const std::string state = "rpm -qa 'zarni*' 'xlib*' | sort";
+    const std::string checked = "; dnf check >/root/check 2>&1 && echo 'dnf check: clean' || cat /root/check";
+    const std::string packages10 = "$CATALOGUE/zarni/1.0/redhat-9/1.0/";
+    session.add("install", "kitwright install zarni 1.0.0 --preset Typical" + source);
+    session.add("operator", "rpm -i " + packages10 + "xlib-1.0-1.i686.rpm && rpm -i " + packages10 +
+                                "xlib-1.1-1.noarch.rpm && " + state);
+    const char* const overDuplicates[][2] = {
+        {"add", "kitwright add --components tools"},
+        {"upgrade", "kitwright upgrade zarni-1.1"},
+        {"remove", "kitwright remove --components web"},
+        {"option-syntax",
+         "kitwright --select-product-id zarni --select-release-current --install-component tools"},
+    };
+    for (const auto& road : overDuplicates) session.add(road[0], road[1] + source);
+    session.add("untouched", state);
+    session.add("outside", "rpm -e xlib-1.0-1.i686 && rpm -U --nodeps $CATALOGUE/zarni/1.1/redhat-9/1.1/"
+                           "zarni-base-1.1.0-1.noarch.rpm && " + state + checked);
+    session.add("install-outside", "kitwright install zarni 1.1.0 --preset Typical" + source);
+    session.add("add-outside", "kitwright add --components dns" + source);
+    session.add("added", state + checked);
+    session.add("upgrade-outside", "kitwright upgrade zarni-1.1" + source);
+    session.add("upgraded", state + checked);
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    ASSERT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
+    const std::string installed = "zarni-base-1.0.0-1.noarch\nzarni-web-1.0.0-1.noarch\n";
+    const std::string duplicates = "xlib-1.0-1.i686\nxlib-1.1-1.noarch\n" + installed;
+    ASSERT_EQ(steps["operator"].out, duplicates) << steps["operator"].err;
+    const std::string held = message("err_rpm_duplicates_held", {"@", "@", "@"});
+    for (const auto& road : overDuplicates) {
+        SCOPED_TRACE(road[0]);
+        const Step& step = steps[road[0]];
+        EXPECT_EQ(step.exitCode, 1) << step.out << step.err;
+        EXPECT_THAT(step.out + step.err, HasSubstr(held.substr(0, held.find('@')) + "xlib-1.0-1.i686."));
+        EXPECT_THAT(step.out + step.err, Not(HasSubstr(message("install_ok"))));
+    }
+    EXPECT_EQ(steps["untouched"].out, duplicates) << "nothing of a refused command reached rpm";
+
+    const std::string missing = "zarni-web-1.0.0-1.noarch has missing requires of zarni-base = 1.0.0-1";
+    const std::string outside = "xlib-1.1-1.noarch\nzarni-base-1.1.0-1.noarch\nzarni-web-1.0.0-1.noarch\n";
+    ASSERT_THAT(steps["outside"].out, HasSubstr(outside + missing + "\nError: Check discovered 1 problem(s)\n"));
+    const std::string named =
+        message("err_product_requires_missing", {"zarni-web-1.0.0-1.noarch (zarni-base = 1.0.0-1)"});
+    EXPECT_EQ(steps["install-outside"].exitCode, 1);
+    EXPECT_THAT(steps["install-outside"].out + steps["install-outside"].err, HasSubstr(named));
+    EXPECT_THAT(steps["install-outside"].out + steps["install-outside"].err,
+                Not(HasSubstr(message("err_prod_ver_already_installed", {"1.1.0", "zarni"}))));
+    EXPECT_EQ(steps["add-outside"].exitCode, 1);
+    EXPECT_THAT(steps["add-outside"].out + steps["add-outside"].err, HasSubstr(named));
+    EXPECT_THAT(steps["add-outside"].out + steps["add-outside"].err, Not(HasSubstr(message("install_ok"))));
+    EXPECT_THAT(steps["added"].out, HasSubstr("zarni-dns-1.1.0-1.noarch\n"));
+    EXPECT_THAT(steps["added"].out, HasSubstr("zarni-web-1.0.0-1.noarch\n" + missing + "\n"));
+    EXPECT_EQ(steps["upgrade-outside"].exitCode, 0) << steps["upgrade-outside"].out << steps["upgrade-outside"].err;
+    EXPECT_THAT(steps["upgrade-outside"].out + steps["upgrade-outside"].err, HasSubstr(message("install_ok")));
+    EXPECT_THAT(steps["upgraded"].out, HasSubstr("zarni-web-1.1.0-1.noarch\ndnf check: clean\n"));
+}

@@ -173,6 +173,48 @@ TEST_F(CommandLineDriver, RequestsThatCannotBeDone)
         EXPECT_THAT(call, Not(HasSubstr(" install "))) << "nothing was installed: " << call;
 }
 
+// zarni-base of release 1.1 beside zarni-web of 1.0 (put in outside the
+// installer): release 1.1 is not installed already. Its installation is
+// refused naming the older component and the way to upgrade it; the upgrade
+// to 1.1 goes on and upgrades zarni-web; a request that changes nothing is
+// refused the same way rather than answered "already installed".
+TEST_F(CommandLineDriver, AReleaseWithOlderComponentsIsNotInstalledAlready)
+{
+    offerDemoPackages("zarni-web");
+    const std::string older = message("err_prod_components_older", {"1.1.0", "zarni", "web"});
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string said;  // on standard output or the console
+        bool installs;     // apt-get is asked to install zarni-web
+    } cases[] = {
+        {"install", {"install", "zarni", "1.1.0", "--preset", "Typical"}, 1, older, false},
+        {"nothing to change", {"add", "--components", "base"}, 1, older, false},
+        {"upgrade to the installed version", {"upgrade", "zarni-1.1"}, 0, Messages::get("install_ok"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        installed("zarni-base 1.1.0-1\nzarni-web 1.0.0-1");
+        const std::size_t before = host_.calls().size();
+        const PrivateHostResult result = kitwright(c.arguments);
+        KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+        EXPECT_EQ(result.exitCode, c.exitCode) << result.out << result.err;
+        EXPECT_THAT(result.out + result.err, HasSubstr(c.said));
+        EXPECT_THAT(result.out + result.err,
+                    Not(HasSubstr(message("err_prod_ver_already_installed", {"1.1.0", "zarni"}))));
+        EXPECT_THAT(result.out + result.err, Not(HasSubstr(Messages::get("components_allready_installed"))));
+        bool installs = false;
+        const std::vector<std::string> calls = host_.calls();
+        for (std::size_t call = before; call < calls.size(); ++call)
+            installs = installs || (calls[call].compare(0, 8, "apt-get ") == 0 &&
+                                    calls[call].find(" --just-print ") == std::string::npos &&
+                                    calls[call].find(" install ") != std::string::npos &&
+                                    calls[call].find("zarni-web") != std::string::npos);
+        EXPECT_EQ(installs, c.installs);
+    }
+}
+
 // Component names that cannot be done as asked, for installation and for
 // removal, in both syntaxes, as text and as XML. The command syntax refuses any
 // name its release lacks; the option syntax lets one pass beside a name it

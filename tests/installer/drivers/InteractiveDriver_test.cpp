@@ -240,7 +240,9 @@ TEST_F(InteractiveDriver, MainRoadInstallsTheLatestRelease)
     EXPECT_EQ(callsOf("apt-get"),
               (std::vector<std::string>{"apt-get update", "apt-get " + options + "--just-print install " + full,
                                         "apt-get " + options + "install zarni-bootstrap:amd64=1.1.0-1",
-                                        "apt-get " + options + "install " + full}));
+                                        "apt-get " + options + "install " + full,
+                                        // Before success is said: the products' packages are whole.
+                                        "apt-get check"}));
     EXPECT_EQ(installedPackages(),
               "zarni-base 1.1.0-1\nzarni-bootstrap 1.1.0-1\nzarni-dns 1.1.0-1\nzarni-mail-postfix 1.1.0-1\n"
               "zarni-php82 8.2.26-1\nzarni-php83 8.3.14-1\nzarni-web 1.1.0-1\n");

@@ -1,4 +1,5 @@
 #include "installer/engine/InstallYum.h"
+#include "installer/engine/RpmRecovery.h"
 
 #include "installer/components/ComponentManager.h"
 #include "installer/engine/YumConfigurator.h"
@@ -77,6 +78,11 @@ private:
 
 void recordSignal(int signalNumber) { Progress::onSignal(signalNumber); }
 
+// The question every resolve asks first, as the stand-ins record it: the
+// package tool's install-only kinds, then rpm's installed packages, read for
+// versions held twice.
+std::string duplicatesQuery() { return std::string("rpm -qa --qf ") + RpmRecovery::queryFormat; }
+
 }  // namespace
 
 // The solve and perform command lines: the helper path directly followed by
@@ -94,7 +100,7 @@ TEST_F(InstallYumTest, SolveAndPerformCommandLines)
     base()->packages.push_back(listed(repository, "zarni-base", "2.0-1", 'b', "noarch"));
     tools().answer("dnf_install", "+ zarni-base:noarch=0:2.0-1\n+ libzarni:x86_64=1:1.5-1.el9\n"
                                   "- oldtool:noarch=0:0.9-1\n",
-                   1);
+                   2);
     const std::string report = inPrivateSystem([&] {
         verboseYum.writeRepoFiles();
         InstallYum installer(&repository, &components, &verboseYum);
@@ -111,7 +117,8 @@ TEST_F(InstallYumTest, SolveAndPerformCommandLines)
                           " --solve" + common + " -r 'gone:x86_64'");
     const std::string args = " -e zarni-2.0 -e zarni-2.0-extras -l " + Log::fileName() + " -v --tries=5";
     EXPECT_THAT(tools().calls(),
-                ElementsAre("dnf_install --solve" + args + " -i zarni-base:noarch=2.0-1",
+                ElementsAre("dnf_install --install-only", duplicatesQuery(),
+                            "dnf_install --solve" + args + " -i zarni-base:noarch=2.0-1",
                             "dnf_install --perform" + args +
                                 " -i zarni-base:noarch=2.0-1 -i libzarni:x86_64 -r oldtool:noarch"));
 }
@@ -238,7 +245,8 @@ TEST_F(InstallYumTest, AnEmptySelectionStillRunsTheHelper)
     EXPECT_TRUE(installer.resolve().empty());
     installer.doInstall({});
     const std::string args = " -l " + Log::fileName() + " --tries=3";
-    EXPECT_THAT(tools().calls(), ElementsAre("dnf_install --solve" + args, "dnf_install --perform" + args));
+    EXPECT_THAT(tools().calls(), ElementsAre("dnf_install --install-only", duplicatesQuery(),
+                                             "dnf_install --solve" + args, "dnf_install --perform" + args));
 }
 
 TEST_F(InstallYumTest, OnlyWithTheYumConfigurator)
@@ -778,6 +786,44 @@ TEST_F(RealDnf, DuplicatesLeftByAnUpgradeAreRefusedWithARepairThatWorks)
                       "zarni-preun-1.1-1.noarch\nexit 0\n"
                       "again: [zarni-preun 1.1-1 noarch b]\n"
                       "check: exit 0\n");
+}
+
+// Duplicates that no recorded run explains (the operator's own upgrade, cut
+// off, or a run whose record is gone) are refused as well, before the package
+// tool is asked: every front door's road to a transaction resolves first. The
+// products' own packages are checked against rpm: one that misses what it
+// requires is named with the requirement, and names rpm does not hold are
+// passed over.
+TEST_F(RealDnf, WhatRpmHoldsOutsideTheInstaller)
+{
+    publish({{"zarni-core", "1.0-1", ""}, {"zarni-core", "1.1-1", ""}, {"zarni-dns", "1.0-1", ""},
+             {"zarni-web", "1.0-1", "zarni-core = 1.0-1"}});
+    serve();
+    const std::string newer = readFile(repositoryDirectory() + "/zarni-core-1.1-1.noarch.rpm");
+    const std::string report = inEl9Root([&] {
+        CapturedLog log(0);
+        const auto configurator = configuredDnf();
+        writeFileWithDirectories("/tmp/zarni-core-1.1-1.noarch.rpm", newer);
+        const std::string helper = configurator->tool().helperPath + " -p -e zarni-test -i ";
+        std::string text = run(helper + "zarni-core=1.0-1 -i zarni-web >/dev/null 2>&1 && "
+                                        "rpm -i --replacefiles /tmp/zarni-core-1.1-1.noarch.rpm");
+        ComponentManager components;
+        KwComponentPtr base = makeComponent(build, "base", KwComponent::MODE_INSTALL, KwComponent::SEL_INSTALL);
+        components.addRootNode(base);
+        base->packages.push_back(::listed<RPMPackage>(repository, "zarni-dns", "1.0-1", 'b', "noarch"));
+        try {
+            InstallYum(&repository, &components, configurator.get()).resolve();
+            text += "not refused\n";
+        } catch (const error& refused) {
+            text += refused.text().find("zarni-core-1.0-1.noarch") != std::string::npos ? "refused\n" : refused.text();
+        }
+        text += run("rpm -e zarni-core-1.0-1.noarch --nodeps");
+        for (const std::string& unmet : configurator->unmetRequirements({"zarni-web", "zarni-core", "zarni-dns"}))
+            text += "unmet: " + unmet + "\n";
+        return text;
+    });
+    if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
+    EXPECT_EQ(report, "exit 0\nrefused\nexit 0\nunmet: zarni-web-1.0-1.noarch (zarni-core = 1.0-1)\n");
 }
 
 // What rpm and the scriptlets say reaches the installer on the dnf helper's

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Whether installed packages have what they depend on, as apt's own check
+// tells (`apt-get check`, which reads dpkg's status and changes nothing). dpkg
+// leaves a package without what it depends on only when told to
+// (--force-depends, a removal outside the installer); apt-get then refuses
+// every installation until that is mended, but a run with nothing to install
+// never asks it, and must not answer "already installed" over it.
+class AptRequirements {
+public:
+    // What apt-get check's lines name: "package (dependency)" for each
+    // dependency of a package among `names` (architecture qualifiers ignored)
+    // that apt reports unmet, in apt's order.
+    static std::vector<std::string> unmetIn(const std::vector<std::string>& aptOutput,
+                                            const std::vector<std::string>& names);
+    // unmetIn of apt-get check's answer now. apt-get ends with 100 when
+    // something is unmet; an end that its lines do not explain is a check that
+    // could not be made, raised as error (4,2,2,2) naming the command.
+    static std::vector<std::string> installedUnmet(const std::vector<std::string>& names);
+};
