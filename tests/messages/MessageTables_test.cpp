@@ -74,7 +74,7 @@ struct Set {
 const Set kEnglishSets[] = {
     {"installer", loadInstallerMessages_en_US, 260},
     {"web", loadWebMessages_en_US, 130},
-    {"common", loadCommonMessages_en_US, 238},
+    {"common", loadCommonMessages_en_US, 239},
 };
 
 TEST(MessageTables, EnglishSetsHaveTheirKeysOnce)
