@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -221,6 +222,32 @@ TEST_F(Cgi, ProgramThatNeverAnswersIsCutAndReaped)
     EXPECT_EQ(-1, kill(pid, 0));
     EXPECT_EQ(ESRCH, errno);
     EXPECT_NE(std::string::npos, host.errors().find("never.cgi: no reply within 1 seconds")) << host.errors();
+}
+
+// A client may ask for a program that never answers as often as it likes:
+// each cut is answered 504, but the log says so once a second with a count.
+TEST_F(Cgi, UnansweredRequestsWriteAFewLogLinesAtMost)
+{
+    constexpr int kClients = 20;
+    for (const char* threads : {"1", "2"}) {
+        SCOPED_TRACE(std::string("threads ") + threads);
+        TestHost host({"-ports", "0", "-root", root, "-request_timeout", "1", "-threads", threads});
+        ASSERT_GT(host.port(), 0) << host.errors();
+        std::vector<std::unique_ptr<Client>> clients;
+        for (int i = 0; i < kClients; ++i) {
+            clients.push_back(std::make_unique<Client>(host.port()));
+            clients.back()->send("GET /cgi/never.cgi HTTP/1.1\r\nConnection: close\r\n\r\n");
+        }
+        for (auto& client : clients) EXPECT_EQ("HTTP/1.1 504 Gateway Timeout", statusLine(client->readReply()));
+        // The programs' own lines (racing for never.pid) go to the log too.
+        const std::string errors = host.errors();
+        std::size_t said = 0;
+        std::istringstream log(errors);
+        for (std::string line; std::getline(log, line);)
+            if (line.find("never.cgi: no reply within 1 seconds") != std::string::npos) ++said;
+        EXPECT_GE(said, 1u) << errors;
+        EXPECT_LE(said, 3u) << errors;
+    }
 }
 
 // The socket-free driver (the fuzz targets' way in) answers as the server

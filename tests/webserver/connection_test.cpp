@@ -25,11 +25,13 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <thread>
 
@@ -838,29 +840,51 @@ TEST(Connection, ListeningQueueHoldsAsManyClientsAsTheCap)
     }
 }
 
-// Clients that reset before the server takes them in, or that the address
-// filter refuses, cost an attacker nothing: what they make the server log
-// is a line a second at most, on the one-thread and the worker roads alike.
-TEST(Connection, ResetAndRefusedClientsWriteAFewLogLinesAtMost)
+// Clients that reset before the server takes them in, that the address
+// filter refuses, that stop reading their replies, or that wait while the
+// server has no descriptor left cost an attacker little: what they make the
+// server log is a line a second at most, on the one-thread and the worker
+// roads alike. (Requests no program answers: Cgi.UnansweredRequests….)
+TEST(Connection, FloodsOfClientsWriteAFewLogLinesAtMost)
 {
+    enum class Flood {
+        ResetWhileWaiting, // reset while they wait for a place
+        Refused,           // the address filter refuses everybody
+        StoppedReaders,    // ask for a reply, read nothing, and are cut at the request time-out
+        AcceptFails,       // wait while the server has no descriptor left to take them in
+    };
     const struct {
+        const char* name;
+        Flood flood;
         const char* threads;
-        bool refused; // the filter refuses everybody; else they reset while they wait for a place
-    } cases[] = {{"2", false}, {"1", false}, {"2", true}, {"1", true}};
+    } cases[] = {
+        {"reset while they wait", Flood::ResetWhileWaiting, "2"},
+        {"reset while they wait", Flood::ResetWhileWaiting, "1"},
+        {"refused", Flood::Refused, "2"},
+        {"refused", Flood::Refused, "1"},
+        {"readers that stop", Flood::StoppedReaders, "2"},
+        {"readers that stop", Flood::StoppedReaders, "1"},
+        {"no descriptor left", Flood::AcceptFails, "2"},
+        {"no descriptor left", Flood::AcceptFails, "1"},
+    };
     constexpr int kClients = 50;
     const auto lines = [](const std::string& text) { return std::count(text.begin(), text.end(), '\n'); };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.refused ? "refused" : "reset while they wait") + ", threads " + c.threads);
-        std::vector<std::string> options = {"-ports", "0", "-threads", c.threads, "-max_connections", "1"};
-        if (c.refused) options.insert(options.end(), {"-acl", "-0.0.0.0/0"});
+        SCOPED_TRACE(std::string(c.name) + ", threads " + c.threads);
+        std::vector<std::string> options = {"-ports", "0", "-threads", c.threads};
+        if (c.flood == Flood::ResetWhileWaiting) options.insert(options.end(), {"-max_connections", "1"});
+        if (c.flood == Flood::Refused) options.insert(options.end(), {"-acl", "-0.0.0.0/0"});
+        if (c.flood == Flood::StoppedReaders) options.insert(options.end(), {"-request_timeout", "1"});
         TestHost host(options);
         ASSERT_GT(host.port(), 0) << host.errors();
         const auto lines_before = lines(host.errors());
         std::vector<std::unique_ptr<Client>> clients;
-        if (c.refused) {
+        switch (c.flood) {
+        case Flood::Refused:
             for (int i = 0; i < kClients; ++i) clients.push_back(std::make_unique<Client>(host.port()));
             for (auto& client : clients) EXPECT_TRUE(client->closedByServer());
-        } else {
+            break;
+        case Flood::ResetWhileWaiting: {
             auto holder = occupy(host, {Hold::MidReply});
             for (int i = 0; i < kClients; ++i) clients.push_back(std::make_unique<Client>(host.port()));
             ASSERT_TRUE(host.waitForQueuedClients(kClients));
@@ -870,6 +894,47 @@ TEST(Connection, ResetAndRefusedClientsWriteAFewLogLinesAtMost)
             holder.reset();
             // Taken in after them all, a place at a time.
             EXPECT_EQ("HTTP/1.1 200 OK", statusLine(get(host, "/echo"))) << host.errors();
+            break;
+        }
+        case Flood::StoppedReaders: {
+            // A small window, so that what their buffers take is soon counted.
+            for (int i = 0; i < kClients; ++i) {
+                clients.push_back(std::make_unique<Client>(host.port(), 30, Client::Transport::Plain, 4096));
+                clients.back()->send("GET /big HTTP/1.1\r\n\r\n");
+            }
+            // They fall behind together and are cut within the same few seconds.
+            const std::string all_cut = "lost=" + std::to_string(kClients) + "\n";
+            for (int polls = 0; polls < 900 && statsOf(host) != all_cut; ++polls)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            ASSERT_EQ(all_cut, statsOf(host)) << host.errors();
+            EXPECT_NE(std::string::npos, host.errors().find("connection closed: taking its reply was "))
+                << host.errors();
+            break;
+        }
+        case Flood::AcceptFails: {
+            // The lowest free descriptor becomes the limit: the next accept fails.
+            const pid_t pid = host.hostPid();
+            std::set<int> open;
+            for (const auto& fd : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd"))
+                open.insert(std::stoi(fd.path().filename().string()));
+            rlim_t lowest_free = 0;
+            while (open.count(static_cast<int>(lowest_free)) != 0) ++lowest_free;
+            rlimit before{};
+            ASSERT_EQ(0, prlimit(pid, RLIMIT_NOFILE, nullptr, &before)) << std::strerror(errno);
+            const rlimit none_left{lowest_free, before.rlim_max};
+            ASSERT_EQ(0, prlimit(pid, RLIMIT_NOFILE, &none_left, nullptr)) << std::strerror(errno);
+            Client waiting(host.port());
+            const std::string line = "cannot accept: ";
+            for (int polls = 0; polls < 300 && host.errors().find(line) == std::string::npos; ++polls)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            // The server tries again every tenth of a second meanwhile.
+            std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+            ASSERT_EQ(0, prlimit(pid, RLIMIT_NOFILE, &before, nullptr)) << std::strerror(errno);
+            waiting.send("GET /echo HTTP/1.1\r\nConnection: close\r\n\r\n");
+            EXPECT_EQ("HTTP/1.1 200 OK", statusLine(waiting.readReply())) << host.errors();
+            EXPECT_NE(std::string::npos, host.errors().find(line)) << host.errors();
+            break;
+        }
         }
         const std::string errors = host.errors();
         EXPECT_LE(lines(errors), lines_before + 3) << errors;
