@@ -50,7 +50,10 @@ clients stay on 127.0.0.1). TWO_PORTS=flood-first (or flood-second) makes
 the test host listen on two ports ("-ports 0,0", over TLS both TLS) and
 sends the slow clients to the first (or the second) and the legitimate
 clients and the upload to the other. A flood past the listening queue is
-SLOW=3000 FLOOD=1 against the default cap of 1,000.
+SLOW=3000 SLOW_KIND=body against the default cap of 1,000: 2,000 clients
+wait ahead of each legitimate one. With FLOOD=1 each of those keeps its
+place 4 s (its 8 KiB are 2 s ahead of the least rate, then the 2 s grace),
+so that a legitimate client waits about 8 s for its turn.
 
 Waves: opens 1,000 slow TLS clients against the test host (both kinds),
 waits until the host holds them, closes them all, waits until the host let

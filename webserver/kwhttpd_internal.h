@@ -286,6 +286,10 @@ struct kwhttpd_worker {
     std::list<std::unique_ptr<kwhttpd_conn>> conns;
     std::thread thread; // not joinable for the worker served inside kwhttpd_poll
     std::string ctl_pending; // a control message not yet read whole
+    // Control messages its connection had no room for yet, oldest first;
+    // the lock also keeps each message whole and in order among senders.
+    std::mutex ctl_send_lock;
+    std::string ctl_unsent;
     // When the accepting thread asked it to make room, read but not
     // answered yet (0: none).
     std::int64_t room_asked_at_ms = 0;
@@ -505,8 +509,12 @@ kwhttpd_worker* add_worker(kwhttpd_ctx* ctx, bool with_thread);
 // polls and between its cycles.
 void apply_thread_count(kwhttpd_ctx* ctx);
 void stop_workers(kwhttpd_ctx* ctx);
-// False when the message could not be sent (the worker's pipe is full or closed).
+// Sends a control message to the worker: what its connection has no room
+// for waits, in order, until the worker has read. False when it cannot be
+// sent at all (the worker has stopped).
 bool send_control(kwhttpd_worker* worker, std::uint32_t command, const void* payload);
+// Reads the control messages that have come, and acts on each.
+void read_control(kwhttpd_worker* worker);
 
 // Connections.
 // What accept4 already told of a socket it made non-blocking and

@@ -19,42 +19,6 @@ constexpr int kWorkerWaitMs = 10000;
 constexpr std::size_t kControlSize = 12;
 static_assert(sizeof(kwhttpd_hand_over*) <= kControlSize - 4, "a hand-over message carries the client's address");
 
-void read_control(kwhttpd_worker* worker)
-{
-    char chunk[kControlSize * 32];
-    for (;;) {
-        const ssize_t n = recv(worker->ctl[0], chunk, sizeof chunk, 0);
-        if (n <= 0) break;
-        worker->ctl_pending.append(chunk, static_cast<std::size_t>(n));
-    }
-    std::size_t used = 0;
-    for (; worker->ctl_pending.size() - used >= kControlSize; used += kControlSize) {
-        const char* message = worker->ctl_pending.data() + used;
-        std::uint32_t command = 0;
-        std::memcpy(&command, message, 4);
-        if (command == CTL_HAND_OVER) {
-            kwhttpd_hand_over* handed = nullptr;
-            std::memcpy(&handed, message + 4, sizeof handed);
-            const std::unique_ptr<kwhttpd_hand_over> client(handed);
-            worker->ctx->admission.take_in(worker, *client);
-        } else if (command == CTL_MAKE_ROOM) {
-            // Answered from the start of the next cycle on, once this
-            // cycle's bytes are read: until then the connections that sent
-            // them are not judged.
-            std::memcpy(&worker->room_asked_at_ms, message + 4, 8);
-        } else if (command == CTL_WAKE_UP) {
-            kwhttpd_conn* target = nullptr;
-            std::memcpy(&target, message + 4, sizeof target);
-            // The connection may have ended since the wake-up was sent.
-            for (const auto& conn : worker->conns)
-                if (conn.get() == target) connection_wake(conn.get());
-        } else {
-            elog_fatal(nullptr, "ctx %p: ctl cmd %d", static_cast<void*>(worker->ctx), static_cast<int>(command));
-        }
-    }
-    worker->ctl_pending.erase(0, used);
-}
-
 // Hands the client to the least busy worker, which takes it in.
 void hand_over(kwhttpd_ctx* ctx, const kwhttpd_hand_over& client)
 {
@@ -249,10 +213,22 @@ void join_worker(kwhttpd_worker* worker)
         send_control(worker, CTL_WAKE_UP, &none);
         worker->thread.join();
     }
-    read_control(worker);
-    close(worker->ctl[0]);
-    close(worker->ctl[1]);
-    worker->ctl[0] = worker->ctl[1] = -1;
+    // Every message sent is read before the connection closes: a hand-over
+    // left unread would leave its client with nobody to serve it.
+    for (;;) {
+        read_control(worker);
+        {
+            const std::lock_guard<std::mutex> hold(worker->ctl_send_lock);
+            if (worker->ctl_unsent.empty()) {
+                close(worker->ctl[0]);
+                close(worker->ctl[1]);
+                worker->ctl[0] = worker->ctl[1] = -1;
+                return;
+            }
+        }
+        pollfd readable{worker->ctl[0], POLLIN, 0};
+        poll(&readable, 1, kWorkerWaitMs);
+    }
 }
 
 // From worker threads back to one worker served inside kwhttpd_poll, which
@@ -270,16 +246,84 @@ void stop_worker_threads(kwhttpd_ctx* ctx)
     }
 }
 
+// Sends what waits for room, as far as there is room; false when the
+// connection has failed, and what waited is dropped: it can no longer reach
+// the worker. The caller holds the send lock.
+bool send_unsent_control(kwhttpd_worker* worker)
+{
+    std::string& unsent = worker->ctl_unsent;
+    while (!unsent.empty()) {
+        const ssize_t n = send(worker->ctl[1], unsent.data(), unsent.size(), MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return true;
+        if (n < 0) {
+            unsent.clear();
+            return false;
+        }
+        unsent.erase(0, static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
 } // namespace
+
+void read_control(kwhttpd_worker* worker)
+{
+    char chunk[kControlSize * 32];
+    for (;;) {
+        for (;;) {
+            const ssize_t n = recv(worker->ctl[0], chunk, sizeof chunk, 0);
+            if (n <= 0) break;
+            worker->ctl_pending.append(chunk, static_cast<std::size_t>(n));
+        }
+        // What waited for room goes now that the worker has made some. While
+        // any waits, the connection holds bytes: the worker's poll wakes for
+        // them, and it reads and sends on then.
+        const std::lock_guard<std::mutex> hold(worker->ctl_send_lock);
+        const std::size_t unsent = worker->ctl_unsent.size();
+        if (unsent == 0 || !send_unsent_control(worker) || worker->ctl_unsent.size() == unsent) break;
+    }
+    std::size_t used = 0;
+    for (; worker->ctl_pending.size() - used >= kControlSize; used += kControlSize) {
+        const char* message = worker->ctl_pending.data() + used;
+        std::uint32_t command = 0;
+        std::memcpy(&command, message, 4);
+        if (command == CTL_HAND_OVER) {
+            kwhttpd_hand_over* handed = nullptr;
+            std::memcpy(&handed, message + 4, sizeof handed);
+            const std::unique_ptr<kwhttpd_hand_over> client(handed);
+            worker->ctx->admission.take_in(worker, *client);
+        } else if (command == CTL_MAKE_ROOM) {
+            // Answered from the start of the next cycle on, once this
+            // cycle's bytes are read: until then the connections that sent
+            // them are not judged.
+            std::memcpy(&worker->room_asked_at_ms, message + 4, 8);
+        } else if (command == CTL_WAKE_UP) {
+            kwhttpd_conn* target = nullptr;
+            std::memcpy(&target, message + 4, sizeof target);
+            // The connection may have ended since the wake-up was sent.
+            for (const auto& conn : worker->conns)
+                if (conn.get() == target) connection_wake(conn.get());
+        } else {
+            elog_fatal(nullptr, "ctx %p: ctl cmd %d", static_cast<void*>(worker->ctx), static_cast<int>(command));
+        }
+    }
+    worker->ctl_pending.erase(0, used);
+}
 
 bool send_control(kwhttpd_worker* worker, std::uint32_t command, const void* payload)
 {
     char message[kControlSize];
     std::memcpy(message, &command, 4);
     std::memcpy(message + 4, payload, 8);
+    const std::lock_guard<std::mutex> hold(worker->ctl_send_lock);
     if (worker->ctl[1] < 0) return false;
-    // A full control pipe means the worker is already due to wake up.
-    return send(worker->ctl[1], message, sizeof message, MSG_NOSIGNAL) == static_cast<ssize_t>(sizeof message);
+    // A message the connection has no room for, or room for a part of, is
+    // sent on when the worker reads: none is lost (a hand-over or a wake-up
+    // with it), and none is cut, which would put the worker's reading of
+    // every later message out of step.
+    worker->ctl_unsent.append(message, sizeof message);
+    return send_unsent_control(worker);
 }
 
 kwhttpd_worker* add_worker(kwhttpd_ctx* ctx, bool with_thread)
