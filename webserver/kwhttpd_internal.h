@@ -511,7 +511,7 @@ void apply_thread_count(kwhttpd_ctx* ctx);
 void stop_workers(kwhttpd_ctx* ctx);
 // Sends a control message to the worker: what its connection has no room
 // for waits, in order, until the worker has read. False when it cannot be
-// sent at all (the worker has stopped).
+// sent at all (the worker has stopped, or its connection failed).
 bool send_control(kwhttpd_worker* worker, std::uint32_t command, const void* payload);
 // Reads the control messages that have come, and acts on each.
 void read_control(kwhttpd_worker* worker);
