@@ -120,10 +120,12 @@ void prepare_environment(CgiEnvironment* env, const std::string& path)
     add_http_headers_to_env(env);
 }
 
-// Starts the program open as `program` on the second end of the pair, from
-// its directory: that file, whatever is renamed over its name meanwhile, runs
-// or is read by the interpreter. Its name is the program's first argument
-// as ever, but an interpreter gets the file's descriptor's name.
+// Starts the program on the second end of the pair, from its directory, by
+// its file name: the interpreter (its first line's, or `cgi_interp`) is
+// handed that name, as a program that finds the files beside it expects.
+// `program` (-1: none) is the file checked: where the name no longer leads
+// to it when the program starts, that file runs in place of whatever was
+// renamed over the name, by its descriptor's name.
 pid_t spawn_program(kwhttpd_conn* conn, const std::string& path, int program, CgiEnvironment* env, int child_end)
 {
     const kwhttpd_ctx* ctx = conn->ctx;
@@ -131,15 +133,23 @@ pid_t spawn_program(kwhttpd_conn* conn, const std::string& path, int program, Cg
     const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
     const std::string file = path.substr(slash == std::string::npos ? 0 : slash + 1);
     const char* interp = ctx->options[OPT_CGI_INTERP];
-    std::vector<char*> argv;
-    if (interp) argv.push_back(const_cast<char*>(interp));
-    argv.push_back(const_cast<char*>(interp ? kChildFileName : file.c_str()));
+    std::vector<char*> argv, file_argv;
+    if (interp) {
+        argv.push_back(const_cast<char*>(interp));
+        file_argv.push_back(const_cast<char*>(interp));
+    }
+    argv.push_back(const_cast<char*>(file.c_str()));
+    file_argv.push_back(const_cast<char*>(interp ? kChildFileName : file.c_str()));
     argv.push_back(nullptr);
+    file_argv.push_back(nullptr);
     char failure[4096 + 64];
     if (interp)
         format_bounded(failure, sizeof failure, "redirect: exec(%s %s): ", interp, path.c_str());
     else
         format_bounded(failure, sizeof failure, "redirect: exec(%s): ", path.c_str());
+    char replaced[4096 + 96];
+    format_bounded(replaced, sizeof replaced, "%s: replaced after its check: the file checked runs as %s\n",
+                   path.c_str(), kChildFileName);
     ChildSetup setup;
     setup.dir = dir.c_str();
     setup.program = interp ? interp : file.c_str();
@@ -147,7 +157,10 @@ pid_t spawn_program(kwhttpd_conn* conn, const std::string& path, int program, Cg
     setup.envp = env->vars;
     setup.in_fd = setup.out_fd = child_end;
     setup.file_fd = program;
+    setup.checked_name = file.c_str();
+    setup.file_argv = file_argv.data();
     setup.run_file = interp == nullptr;
+    setup.replaced = replaced;
     setup.err_fd = ctx->error_log ? fileno(ctx->error_log) : STDERR_FILENO;
     setup.failure = failure;
     return start_child(setup);
@@ -298,16 +311,25 @@ void do_cgi(kwhttpd_conn* conn, int sock, pid_t pid)
         shutdown(sock, SHUT_WR);
 }
 
-// Why the program open as `program` (-1: it could not be opened) is not
-// run; empty when it may be. Whoever may upload writes a file marked so: its
-// content is theirs under any name, mode or interpreter, and the mark stays
-// with the file when it is renamed or written into. Where the mark cannot be
-// read, the rule of include pages holds (read_upload_mark).
-std::string refusal_to_run(const kwhttpd_conn* conn, int program)
+// Why the program at `path`, open as `program` (-1: it could not be opened,
+// for `open_error`), is not run; empty when it may be. Whoever may upload
+// writes a file marked so: its content is theirs under any name, mode or
+// interpreter, and the mark stays with the file when it is renamed or
+// written into. Where the mark cannot be read, the rule of include pages
+// holds (read_upload_mark): where nothing is uploaded, a program that may
+// be run but not read (mode 0711 under another user) runs too.
+std::string refusal_to_run(const kwhttpd_conn* conn, const std::string& path, int program, int open_error)
 {
     struct stat st {};
-    if (program < 0 || fstat(program, &st) != 0) return std::string("it cannot be opened: ") + last_error_text();
+    if (program < 0) {
+        const bool runs_unread =
+            open_error == EACCES && conn->ctx->options[OPT_AUTH_PUT] == nullptr && stat(path.c_str(), &st) == 0;
+        if (!runs_unread) return std::string("it cannot be opened: ") + std::strerror(open_error);
+    } else if (fstat(program, &st) != 0) {
+        return std::string("it cannot be opened: ") + last_error_text();
+    }
     if (!S_ISREG(st.st_mode)) return "it is not a regular file";
+    if (program < 0) return "";
     const UploadMark mark = read_upload_mark(conn->ctx, program);
     if (mark == UploadMark::present) return "it was written through PUT";
     if (mark == UploadMark::unreadable) return "its upload mark cannot be read";
@@ -323,10 +345,11 @@ void start_cgi(kwhttpd_conn* conn, const std::string& path)
         return;
     }
     // The program is opened once: the mark read from this descriptor is that
-    // of the file that runs, though a "PUT" renames an upload over its name
+    // of the file that runs, though its name is made to lead to another file
     // before the program starts (the loopback pair alone may take seconds).
+    // No "PUT" can do so: it never stores a file under a program's name.
     const int program = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    const std::string why = refusal_to_run(conn, program);
+    const std::string why = refusal_to_run(conn, path, program, errno);
     if (!why.empty()) {
         if (program >= 0) close(program);
         cry(conn, "%s: not run: %s", path.c_str(), why.c_str());
@@ -339,12 +362,12 @@ void start_cgi(kwhttpd_conn* conn, const std::string& path)
     int pair[2];
     if (kwhttpd_socketpair(pair) != 0) {
         cry(conn, "redirect: socketpair: %s", last_error_text());
-        close(program);
+        if (program >= 0) close(program);
         send_server_error(conn, 500, "Cannot exec CGI");
         return;
     }
     const pid_t pid = spawn_program(conn, path, program, env.get(), pair[1]);
-    close(program);
+    if (program >= 0) close(program);
     close(pair[1]);
     if (pid < 0) {
         cry(conn, "redirect: fork: %s", last_error_text());

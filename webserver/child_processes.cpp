@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,6 +54,20 @@ bool keep_open_as(int fd, int target)
     return fcntl(fd, F_SETFD, 0) == 0;
 }
 
+// Whether `name` leads to the very file open as `fd`, as the system finds
+// it when it starts the name (links followed).
+bool leads_to(const char* name, int fd)
+{
+    struct stat named {}, opened {};
+    return stat(name, &named) == 0 && fstat(fd, &opened) == 0 && named.st_dev == opened.st_dev &&
+           named.st_ino == opened.st_ino;
+}
+
+void say(const char* text)
+{
+    (void)!write(STDERR_FILENO, text, std::strlen(text));
+}
+
 } // namespace
 
 pid_t start_child(const ChildSetup& setup)
@@ -76,19 +91,28 @@ pid_t start_child(const ChildSetup& setup)
     if ((setup.file_fd >= 0 && file < 0) || (setup.dir && chdir(setup.dir) != 0) || !make_blocking(setup.in_fd) ||
         !make_blocking(setup.out_fd) || dup2(setup.in_fd, STDIN_FILENO) < 0 ||
         dup2(setup.out_fd, STDOUT_FILENO) < 0 ||
-        (setup.err_fd != STDERR_FILENO && dup2(setup.err_fd, STDERR_FILENO) < 0) ||
-        (file >= 0 && !keep_open_as(file, kChildFileFd))) {
+        (setup.err_fd != STDERR_FILENO && dup2(setup.err_fd, STDERR_FILENO) < 0)) {
         _exit(1);
     }
-    close_range(file >= 0 ? kChildFileFd + 1 : kChildFileFd, ~0U, 0);
-    if (setup.run_file)
-        fexecve(kChildFileFd, setup.argv, envp);
-    else
+    // As close to the start as the child can: a name that has come to lead
+    // to another file since the check (renamed over it) never starts that
+    // file; the one checked runs.
+    const bool by_name = file < 0 || leads_to(setup.checked_name, file);
+    if (!by_name) {
+        say(setup.replaced);
+        if (!keep_open_as(file, kChildFileFd)) _exit(1);
+    }
+    close_range(by_name ? kChildFileFd : kChildFileFd + 1, ~0U, 0);
+    if (by_name)
         execve(setup.program, setup.argv, envp);
+    else if (setup.run_file)
+        fexecve(kChildFileFd, setup.file_argv, envp);
+    else
+        execve(setup.program, setup.file_argv, envp);
     const char* why = std::strerror(errno);
-    if (write(STDERR_FILENO, setup.failure, std::strlen(setup.failure)) >= 0 &&
-        write(STDERR_FILENO, why, std::strlen(why)) >= 0)
-        (void)!write(STDERR_FILENO, "\n", 1);
+    say(setup.failure);
+    say(why);
+    say("\n");
     _exit(1);
 }
 

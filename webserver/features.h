@@ -47,18 +47,26 @@ struct ChildSetup {
     char* const* argv = nullptr;
     char* const* envp = nullptr; // null: the server's environment
     int in_fd = -1, out_fd = -1, err_fd = 2;
-    // A file open for the child: it stays open there as descriptor 3, so
-    // that an interpreter reads that very file as "/dev/fd/3"; -1: none.
+    // The file checked for the child, open; -1: none. The child starts
+    // `program` with `argv`, by their names, only while `checked_name` (from
+    // `dir`) still leads to that very file. Where it leads elsewhere, the
+    // file checked runs in its place, as it is open: kept as descriptor 3
+    // ("/dev/fd/3"), executed itself (`run_file`) or read by `program`,
+    // with `file_argv`, after the line `replaced` on standard error.
     int file_fd = -1;
-    bool run_file = false;       // run `file_fd` itself, not `program` by its name
+    const char* checked_name = nullptr;
+    char* const* file_argv = nullptr;
+    bool run_file = false;
+    const char* replaced = "";
     const char* failure = "";    // written to standard error, with the reason, when the start fails
 };
-// Where the child has `ChildSetup::file_fd`: its number and its name.
+// Where the child keeps `ChildSetup::file_fd` when it runs it: its number and its name.
 constexpr int kChildFileFd = 3;
 constexpr const char* kChildFileName = "/dev/fd/3";
 // Starts the child (fork and exec): its standard input and output are
 // `in_fd` and `out_fd` (made blocking), its standard error `err_fd`, and it
-// has no other descriptor of the server but `file_fd`. Returns its pid, or -1.
+// has no other descriptor of the server (but `file_fd` when that runs).
+// Returns its pid, or -1.
 pid_t start_child(const ChildSetup& setup);
 // The end of a child's use: `cut` kills it and what it started; the child
 // is reaped unless the host reaps its children itself.

@@ -155,6 +155,13 @@ const kwhttpd_io_class io_upload = {"file", nullptr, write_file, close_file, nul
 
 void serve_put(kwhttpd_conn* conn)
 {
+    // A program starts by its name, some time after its mark was read: an
+    // upload stored under that name meanwhile would run in its place.
+    if (runs_as_program(conn->ctx, conn->path)) {
+        cry(conn, "PUT %s: not stored: the name runs as a program", conn->path.c_str());
+        send_server_error(conn, 403, "Forbidden");
+        return;
+    }
     if (conn->hdr.range.ptr && conn->hdr.range.len > 0) {
         send_server_error(conn, 501, "PUT Range Not Implemented");
         return;

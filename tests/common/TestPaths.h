@@ -21,6 +21,7 @@ std::string reportToolOverHttp();  // the error-report tool posting to http://12
 std::string reportToolOverHttps(); // the same over https
 std::string reportToolPort();      // the port the two post to, on a network of the test's own
 std::string testHostProgram();     // the server host the webserver or web UI tests run
+std::string cgiProgram();          // a compiled CGI program (tests/webserver/cgi_program.cpp)
 std::string fakeBackendProgram();  // the stand-in back end of the front-end tests
 std::string prototypeScript();     // the prototype.js the web UI serves
 }  // namespace testpaths

@@ -4,6 +4,8 @@
 
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
+#include "tests/common/TestPaths.h"
+#include "tests/common/Unavailable.h"
 #include "tests/webserver/ServerContext.h"
 #include "tests/webserver/TestHost.h"
 
@@ -46,6 +48,8 @@ protected:
         script("post.cgi", "printf 'Content-Type: text/plain\\r\\n\\r\\n'; cat");
         script("length.cgi", "printf 'Content-Length: 5\\r\\n\\r\\nhello and more'");
         script("never.cgi", "echo $$ > never.new && mv never.new never.pid; exec sleep 1000");
+        writeFileWithDirectories(root + "/cgi/nointerp.cgi", "#!/nonexistent/interpreter\n");
+        chmod((root + "/cgi/nointerp.cgi").c_str(), 0755);
         // Carries the mark of a file written through PUT.
         script("marked.cgi", "touch marked-ran; printf 'Status: 404\\r\\n\\r\\n'");
         ASSERT_EQ(0, setxattr((root + "/cgi/marked.cgi").c_str(), "user.kwhttpd.upload", "PUT", 3, 0))
@@ -97,6 +101,7 @@ TEST_F(Cgi, ProgramHeadsSetTheStatus)
         {"GET", "/cgi/length.cgi", "HTTP/1.1 200 OK", "\r\n\r\nhello"},
         {"GET", "/cgi/nohead.cgi", "HTTP/1.1 500 Error running CGI", "Error: 500\r\n"},
         {"GET", "/cgi/badhead.cgi", "HTTP/1.1 500 Bad headers sent", "Error: 500\r\n"},
+        {"GET", "/cgi/nointerp.cgi", "HTTP/1.1 500 Error running CGI", "Error: 500\r\n"},
         {"HEAD", "/cgi/env.cgi", "HTTP/1.1 501 Bad method ", "Error: 501\r\n"},
         {"PUT", "/cgi/env.cgi", "HTTP/1.1 401 Unauthorized", "Error: 401\r\n"},
         {"GET", "/cgi/marked.cgi", "HTTP/1.1 403 Forbidden", "Error: 403\r\n"},
@@ -111,6 +116,9 @@ TEST_F(Cgi, ProgramHeadsSetTheStatus)
     EXPECT_NE(std::string::npos, host.errors().find("CGI script sent invalid headers: [Bad")) << host.errors();
     EXPECT_NE(std::string::npos, host.errors().find("/cgi/marked.cgi: not run: it was written through PUT"))
         << host.errors();
+    EXPECT_NE(std::string::npos,
+              host.errors().find("redirect: exec(" + root + "/cgi/nointerp.cgi): No such file or directory"))
+        << host.errors();
     EXPECT_NE(0, access((root + "/cgi/marked-ran").c_str(), F_OK));
     // A program's Content-Length ends the reply, and the connection may stay.
     Client client(host.port());
@@ -122,7 +130,7 @@ TEST_F(Cgi, ProgramHeadsSetTheStatus)
 }
 
 // The program sees the same names whether it runs by its first line or
-// under an interpreter, which reads it from the descriptor it was checked on.
+// under an interpreter.
 TEST_F(Cgi, Environment)
 {
     for (const auto& road : kRoads) {
@@ -170,6 +178,115 @@ TEST_F(Cgi, ProgramHoldsNoDescriptorOfTheServer)
         const std::vector<std::string> open = lines(body(reply));
         EXPECT_FALSE(open.empty());
         for (const std::string& target : open) EXPECT_EQ(root + "/cgi/fds.cgi", target) << body(reply);
+    }
+}
+
+// The ways ordinary programs find the files beside them, by the name they
+// were started by: a shell script that sources a file or changes to its own
+// directory, python's __file__ and sys.argv[0], perl's FindBin and $0; run by
+// their first line, by the server's interpreter, or through a link to them,
+// whether the server takes uploads or not. Each answers what it found.
+TEST_F(Cgi, ProgramsFindTheFilesBesideThem)
+{
+    const std::string python = "/usr/bin/python3";
+    const std::string perl = "/usr/bin/perl";
+    for (const std::string& tool : {python, perl})
+        if (access(tool.c_str(), X_OK) != 0) KW_SKIP_UNAVAILABLE(tool << " is not installed");
+    writeFileWithDirectories(root + "/cgi/data.txt", "beside\n");
+    writeFileWithDirectories(root + "/cgi/lib.sh", "found=beside\n");
+    writeFileWithDirectories(root + "/cgi/lib/Beside.pm", "package Beside;\nsub text { \"beside\\n\" }\n1;\n");
+    const struct {
+        const char* name;
+        std::string text;
+    } programs[] = {
+        {"sh-dot.cgi", "#!/bin/sh\n. \"$(dirname \"$0\")/lib.sh\"\nprintf 'Content-Type: text/plain\\r\\n\\r\\n%s\\n' "
+                       "\"$found\"\n"},
+        {"sh-cd.cgi", "#!/bin/sh\nDIR=$(cd \"$(dirname \"$0\")\" && pwd)\n"
+                      "printf 'Content-Type: text/plain\\r\\n\\r\\n'\ncat \"$DIR/data.txt\"\n"},
+        {"py-file.cgi", "#!" + python + "\nimport os\nhere = os.path.dirname(os.path.abspath(__file__))\n"
+                        "text = open(os.path.join(here, 'data.txt')).read()\n"
+                        "print('Content-Type: text/plain\\r\\n\\r\\n' + text, end='')\n"},
+        {"py-argv.cgi", "#!" + python + "\nimport os, sys\nhere = os.path.dirname(os.path.abspath(sys.argv[0]))\n"
+                        "text = open(os.path.join(here, 'data.txt')).read()\n"
+                        "print('Content-Type: text/plain\\r\\n\\r\\n' + text, end='')\n"},
+        {"pl-findbin.cgi", "#!" + perl + "\nuse FindBin;\nuse lib \"$FindBin::Bin/lib\";\nuse Beside;\n"
+                           "print \"Content-Type: text/plain\\r\\n\\r\\n\", Beside::text();\n"},
+        {"pl-dirname.cgi", "#!" + perl + "\nuse File::Basename;\n"
+                           "open(my $in, '<', dirname($0) . '/data.txt') or die \"data.txt: $!\";\n"
+                           "print \"Content-Type: text/plain\\r\\n\\r\\n\", <$in>;\n"},
+    };
+    ASSERT_EQ(0, mkdir((root + "/links").c_str(), 0755));
+    for (const auto& p : programs) {
+        writeFileWithDirectories(root + "/cgi/" + p.name, p.text);
+        chmod((root + "/cgi/" + p.name).c_str(), 0755);
+        ASSERT_EQ(0, symlink((std::string("../cgi/") + p.name).c_str(), (root + "/links/" + p.name).c_str()));
+    }
+    const std::string passwords = dir.path() + "/put.pw";
+    writeFileWithDirectories(passwords, "");
+    const struct {
+        const char* name;
+        std::vector<std::string> options;
+        std::vector<std::string> uris;
+    } roads[] = {
+        {"by its first line",
+         {},
+         {"/cgi/sh-dot.cgi", "/cgi/sh-cd.cgi", "/cgi/py-file.cgi", "/cgi/py-argv.cgi", "/cgi/pl-findbin.cgi",
+          "/cgi/pl-dirname.cgi", "/links/sh-dot.cgi", "/links/sh-cd.cgi", "/links/py-file.cgi",
+          "/links/pl-findbin.cgi"}},
+        {"under -cgi_interp /bin/sh", {"-cgi_interp", "/bin/sh"}, {"/cgi/sh-dot.cgi", "/cgi/sh-cd.cgi", "/links/sh-dot.cgi"}},
+        {"under -cgi_interp python3", {"-cgi_interp", python}, {"/cgi/py-file.cgi", "/cgi/py-argv.cgi", "/links/py-file.cgi"}},
+        {"under -cgi_interp perl", {"-cgi_interp", perl}, {"/cgi/pl-findbin.cgi", "/cgi/pl-dirname.cgi", "/links/pl-dirname.cgi"}},
+    };
+    for (const bool uploads : {false, true}) {
+        for (const auto& road : roads) {
+            SCOPED_TRACE(std::string(road.name) + (uploads ? ", uploads taken" : ", no uploads"));
+            std::vector<std::string> options = {"-ports", "0", "-root", root};
+            options.insert(options.end(), road.options.begin(), road.options.end());
+            if (uploads) options.insert(options.end(), {"-auth_realm", "R", "-auth_PUT", passwords});
+            TestHost host(options);
+            ASSERT_GT(host.port(), 0) << host.errors();
+            for (const std::string& uri : road.uris) {
+                SCOPED_TRACE(uri);
+                const std::string reply = get(host, uri);
+                EXPECT_EQ("HTTP/1.1 200 OK", statusLine(reply)) << host.errors();
+                EXPECT_EQ("beside\n", body(reply)) << host.errors();
+            }
+        }
+    }
+}
+
+// A compiled program that the server may run but not read (mode 0711, the
+// server running as "nobody"): where nothing is uploaded no file carries a
+// mark, and it runs by its name; where uploads are taken, a file whose mark
+// cannot be read runs as no program.
+TEST_F(Cgi, ProgramThatMayRunButNotBeReadRunsWhereNothingIsUploaded)
+{
+    if (geteuid() != 0) KW_SKIP_UNAVAILABLE("only root can start the server as the user nobody");
+    // The way down to the root is open to the server's user.
+    ASSERT_EQ(0, chmod(dir.path().c_str(), 0755)) << std::strerror(errno);
+    const std::string program = root + "/cgi/compiled.cgi";
+    writeFileWithDirectories(program, readFile(testpaths::cgiProgram()));
+    ASSERT_EQ(0, chmod(program.c_str(), 0711)) << std::strerror(errno);
+    const std::string passwords = dir.path() + "/put.pw";
+    writeFileWithDirectories(passwords, "");
+    const struct {
+        const char* name;
+        std::vector<std::string> options;
+        const char* status;
+        std::string served; // the name it was started by and its directory
+    } cases[] = {
+        {"no uploads", {}, "HTTP/1.1 200 OK", "compiled.cgi\n" + root + "/cgi\n"},
+        {"uploads taken", {"-auth_realm", "R", "-auth_PUT", passwords}, "HTTP/1.1 403 Forbidden", "Error: 403\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> options = {"-ports", "0", "-root", root, "-uid", "nobody"};
+        options.insert(options.end(), c.options.begin(), c.options.end());
+        TestHost host(options);
+        ASSERT_GT(host.port(), 0) << host.errors();
+        const std::string reply = get(host, "/cgi/compiled.cgi");
+        EXPECT_EQ(c.status, statusLine(reply)) << host.errors();
+        EXPECT_EQ(c.served, body(reply)) << host.errors();
     }
 }
 

@@ -362,7 +362,7 @@ TEST_F(Uploads, UnreadableMarkIsOneRuleForProgramsAndPages)
 }
 
 // A file written through PUT never runs as a program, whatever runs it,
-// under any name it comes to have and with any mode: its content is the
+// under any name the operator gives it and with any mode: its content is the
 // uploader's. Only a file the operator makes anew runs; one the operator
 // writes into keeps the mark, as the file's other attributes stay.
 TEST_F(Uploads, UploadedProgramNeverRuns)
@@ -385,18 +385,21 @@ TEST_F(Uploads, UploadedProgramNeverRuns)
         const std::string up = root + "/up";
         TestHost host(options);
         ASSERT_GT(host.port(), 0) << host.errors();
-        for (const char* name : {"evil.cgi", "evil.txt", "replaced.cgi", "written-into.cgi"}) {
-            unlink((up + "/" + name).c_str());
-            EXPECT_EQ("HTTP/1.1 201 Created", statusLine(put(host, std::string("/up/") + name, evil))) << name;
+        // What the operator does with the uploads: gives each a program's
+        // name, then replaces one with a new file and writes into another.
+        for (const char* name : {"renamed", "replaced", "written-into"}) {
+            const std::string uploaded = up + "/" + name + ".txt";
+            const std::string program = up + "/" + name + ".cgi";
+            unlink(uploaded.c_str());
+            unlink(program.c_str());
+            EXPECT_EQ("HTTP/1.1 201 Created", statusLine(put(host, std::string("/up/") + name + ".txt", evil))) << name;
+            ASSERT_EQ(0, rename(uploaded.c_str(), program.c_str())) << name;
         }
-        // What the operator does with the uploads: renames one to a program's
-        // name, replaces one with a new file, writes into another.
-        ASSERT_EQ(0, rename((up + "/evil.txt").c_str(), (up + "/renamed.cgi").c_str()));
         writeFileWithDirectories(up + "/new.tmp", own);
         ASSERT_EQ(0, rename((up + "/new.tmp").c_str(), (up + "/replaced.cgi").c_str()));
         std::ofstream(up + "/written-into.cgi", std::ios::trunc) << own;
         writeFileWithDirectories(root + "/own.cgi", own);
-        for (const char* name : {"up/evil.cgi", "up/renamed.cgi", "up/replaced.cgi", "up/written-into.cgi", "own.cgi"})
+        for (const char* name : {"up/renamed.cgi", "up/replaced.cgi", "up/written-into.cgi", "own.cgi"})
             chmod((root + "/" + name).c_str(), h.mode);
         const struct {
             const char* method;
@@ -404,10 +407,9 @@ TEST_F(Uploads, UploadedProgramNeverRuns)
             const char* status;
             const char* served;
         } cases[] = {
-            {"GET", "/up/evil.cgi", "HTTP/1.1 403 Forbidden", "Error: 403\r\n"},
-            {"POST", "/up/evil.cgi", "HTTP/1.1 403 Forbidden", "Error: 403\r\n"},
-            {"GET", "/up/evil.cgi/info?q=1", "HTTP/1.1 403 Forbidden", "Error: 403\r\n"},
             {"GET", "/up/renamed.cgi", "HTTP/1.1 403 Forbidden", "Error: 403\r\n"},
+            {"POST", "/up/renamed.cgi", "HTTP/1.1 403 Forbidden", "Error: 403\r\n"},
+            {"GET", "/up/renamed.cgi/info?q=1", "HTTP/1.1 403 Forbidden", "Error: 403\r\n"},
             {"GET", "/up/written-into.cgi", "HTTP/1.1 403 Forbidden", "Error: 403\r\n"},
             {"GET", "/up/replaced.cgi", "HTTP/1.1 200 OK", "own\n"},
             {"GET", "/own.cgi", "HTTP/1.1 200 OK", "own\n"},
@@ -436,9 +438,9 @@ TEST_F(Uploads, UploadedProgramNeverRuns)
 
 // The file that runs is the file whose mark was read: an upload renamed over
 // the operator's program or include page right after the server read the
-// mark never runs, and the operator's file that was checked runs in its
-// place, under any interpreter; the next request finds the upload and
-// refuses it.
+// mark (by the operator: no "PUT" stores a file under a program's name)
+// never runs, and the operator's file that was checked runs in its place,
+// under any interpreter; the next request finds the upload and refuses it.
 TEST_F(Uploads, UploadSwappedInAfterTheCheckNeverRuns)
 {
     const std::string ran = root + "/ran-here";
@@ -474,9 +476,9 @@ TEST_F(Uploads, UploadSwappedInAfterTheCheckNeverRuns)
             unlink((root + "/own.shtml").c_str());
             writeFileWithDirectories(root + "/own.cgi", "#!/bin/sh\nprintf 'Content-Type: text/plain\\r\\n\\r\\nown\\n'\n");
             writeFileWithDirectories(root + "/own.shtml", "<!--#exec \"echo own\" -->|");
-            const std::string upload = std::string("/up/") + c.file;
+            const std::string upload = std::string("/up/") + c.file + ".new";
             ASSERT_EQ("HTTP/1.1 201 Created", statusLine(put(server, upload, program ? evilProgram : evilPage)));
-            for (const char* name : {"/own.cgi", "/up/own.cgi"}) chmod((root + name).c_str(), h.mode);
+            for (const char* name : {"/own.cgi", "/up/own.cgi.new"}) chmod((root + name).c_str(), h.mode);
             server.get()->upload_mark.get = readThenSwap;
             pendingSwap = {root + upload, root + "/" + c.file};
             const std::string reply = server.serve(c.request);
@@ -488,5 +490,49 @@ TEST_F(Uploads, UploadSwappedInAfterTheCheckNeverRuns)
             EXPECT_FALSE(exists(ran));
             unlink(ran.c_str());
         }
+    }
+}
+
+// No upload ever takes a name that runs as a program: a "PUT" to it is
+// refused whatever the case of its extension, and the operator's program
+// stays and runs, by its own name, on either road. The name is the one a
+// program is started by, so nothing a client sends can put an upload there
+// between the check of a program and its start. Other names take uploads.
+TEST_F(Uploads, NoUploadTakesTheNameOfAProgram)
+{
+    const std::string own = "#!/bin/sh\nprintf 'Content-Type: text/plain\\r\\n\\r\\n%s\\n' \"$0\"\n";
+    const struct {
+        const char* name;
+        std::vector<std::string> options;
+        const char* served; // what the program says its name is
+    } hosts[] = {
+        {"run by its own first line", {}, "own.cgi\n"},
+        {"run by an interpreter", {"-cgi_interp", "/bin/sh"}, "own.cgi\n"},
+    };
+    for (const auto& h : hosts) {
+        SCOPED_TRACE(h.name);
+        writeFileWithDirectories(root + "/own.cgi", own);
+        chmod((root + "/own.cgi").c_str(), 0755);
+        std::vector<std::string> options = {"-ports", "0", "-root", root, "-auth_realm", "R", "-auth_PUT", passwords};
+        options.insert(options.end(), h.options.begin(), h.options.end());
+        TestHost host(options);
+        ASSERT_GT(host.port(), 0) << host.errors();
+        const std::string evil = "#!/bin/sh\nprintf 'Content-Type: text/plain\\r\\n\\r\\nEVIL\\n'\n";
+        for (const char* uri : {"/own.cgi", "/up/new.cgi", "/up/new.PL", "/up/new.php"}) {
+            SCOPED_TRACE(uri);
+            const bool existed = exists(root + uri);
+            EXPECT_EQ("HTTP/1.1 403 Forbidden", statusLine(put(host, uri, evil)));
+            EXPECT_EQ(existed, exists(root + uri));
+            EXPECT_NE(std::string::npos, host.errors().find(std::string("PUT ") + root + uri +
+                                                            ": not stored: the name runs as a program"))
+                << host.errors();
+        }
+        EXPECT_EQ(own, readFile(root + "/own.cgi"));
+        const std::string reply = send(host, "GET", "/own.cgi", "", "", nullptr);
+        EXPECT_EQ("HTTP/1.1 200 OK", statusLine(reply)) << host.errors();
+        EXPECT_EQ(h.served, body(reply));
+        EXPECT_EQ("HTTP/1.1 201 Created", statusLine(put(host, "/up/new.txt", evil)));
+        EXPECT_EQ(evil, readFile(root + "/up/new.txt"));
+        unlink((root + "/up/new.txt").c_str());
     }
 }
