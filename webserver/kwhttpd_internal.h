@@ -278,6 +278,8 @@ enum : std::uint32_t { CTL_HAND_OVER = 0, CTL_WAKE_UP = 1, CTL_MAKE_ROOM = 2 };
 constexpr std::int64_t kNeverMs = Admission::kNever;
 
 struct kwhttpd_worker {
+    // Its connections, and the clients handed over to it that it has not
+    // read yet.
     std::atomic<int> num_conns{0};
     Admission::Offer offer; // to the thread that accepts, made before it waits
     std::atomic<bool> exit_flag{false};
