@@ -18,6 +18,11 @@ namespace {
 // before it gives up: each costs a walk of the worker's connections.
 constexpr int kMostPassedOver = 8;
 
+// How long a failed accept for want of descriptors makes the cap count as
+// reached, unless a place frees first: time to make a place, and a limit
+// raised again is soon used.
+constexpr std::int64_t kOutOfDescriptorsMs = 1000;
+
 // How often the accepting thread reads the listening queues while clients
 // wait in them: the most by which it may take a client to have come later
 // than it did.
@@ -61,7 +66,8 @@ Admission::~Admission()
 
 bool Admission::cap_reached() const
 {
-    return taken_ >= settings_.max_connections.load(std::memory_order_relaxed);
+    const int taken = taken_;
+    return taken >= settings_.cap() || (taken > 0 && monotonic_ms() < out_of_descriptors_until_ms_);
 }
 
 kwhttpd_listener* Admission::first_come(kwhttpd_ctx* ctx, std::int64_t now, std::int64_t* waiting)
@@ -225,7 +231,14 @@ void Admission::make_room(kwhttpd_worker* worker, std::int64_t asked_at)
 void Admission::place_freed()
 {
     --taken_;
+    // A descriptor too.
+    out_of_descriptors_until_ms_ = 0;
     wake();
+}
+
+void Admission::out_of_descriptors(std::int64_t now)
+{
+    out_of_descriptors_until_ms_ = now + kOutOfDescriptorsMs;
 }
 
 void Admission::wake()

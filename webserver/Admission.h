@@ -24,6 +24,11 @@
 //   client came first: a flood waiting on one port never keeps a client of
 //   another out. Clients of several listeners first seen in the same look
 //   came in an order nobody knows: those listeners take turns.
+// - A client that the server has no descriptor left to take in with (its
+//   limit lowered behind its back, the system's table full) is as one past
+//   the cap: when accept fails for want of descriptors, the cap counts as
+//   reached until a place frees, for a second at most, and the place is
+//   made before the client is taken in.
 // - Nobody waits without end: a client that has waited kPlaceWaitMs for a
 //   place is turned away (one log line a second), each from when it came,
 //   as far as the server can tell: the length of the listening queue, read
@@ -152,6 +157,8 @@ public:
     // Places taken and freed: a connection, or a client handed to a worker.
     void place_taken() { ++taken_; }
     void place_freed();
+    // The accepting thread had no descriptor left to take a client in with.
+    void out_of_descriptors(std::int64_t now);
     // Turns away a client that gets no place (one log line a second).
     void turn_away(kwhttpd_ctx* ctx, int sock);
 
@@ -166,6 +173,8 @@ private:
 
     const kwhttpd_settings& settings_;
     std::atomic<int> taken_{0};
+    // Until then the cap counts as reached (see out_of_descriptors).
+    std::atomic<std::int64_t> out_of_descriptors_until_ms_{0};
     std::int64_t turns_ = 0; // clients the accepting thread has taken from the listeners
     int wake_fd_ = -1;
     // Set while the accepting thread waits for a place, with the offers that

@@ -45,13 +45,28 @@ bool accept_client(kwhttpd_ctx* ctx, kwhttpd_listener& listener, Admission::Turn
     kwhttpd_hand_over client{-1, listener.tls, {}};
     kwhttpd_accepted& accepted = client.accepted;
     socklen_t peer_len = sizeof accepted.peer;
-    client.sock = accept4(listener.sock, reinterpret_cast<sockaddr*>(&accepted.peer), &peer_len,
-                          SOCK_NONBLOCK | SOCK_CLOEXEC);
+    const auto accept_next = [&] {
+        peer_len = sizeof accepted.peer;
+        client.sock = accept4(listener.sock, reinterpret_cast<sockaddr*>(&accepted.peer), &peer_len,
+                              SOCK_NONBLOCK | SOCK_CLOEXEC);
+        return client.sock >= 0;
+    };
+    const auto out_of_descriptors = [] { return errno == EMFILE || errno == ENFILE; };
+    if (!accept_next() && place && out_of_descriptors()) {
+        // The place is made first: its descriptor is the one to take the
+        // client in with.
+        ctx->admission.close_for_new_client(place);
+        place = nullptr;
+        accept_next();
+    }
     if (client.sock < 0) {
-        if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+        if (out_of_descriptors() || errno == ENOBUFS || errno == ENOMEM) {
+            const bool no_descriptor = out_of_descriptors();
             cry_counted(ctx->accept_line, nullptr, "failures", "ctx %p: cannot accept: %s", static_cast<void*>(ctx),
                         last_error_text());
-            ctx->accept_paused_until_ms = monotonic_ms() + kAcceptPauseMs;
+            const std::int64_t now = monotonic_ms();
+            ctx->accept_paused_until_ms = now + kAcceptPauseMs;
+            if (no_descriptor) ctx->admission.out_of_descriptors(now);
         }
         return false;
     }
