@@ -18,10 +18,10 @@ namespace {
 // before it gives up: each costs a walk of the worker's connections.
 constexpr int kMostPassedOver = 8;
 
-// How long a worker asked to make room has to answer before the accepting
-// thread asks the next offer as well: a worker answers within its cycle,
-// unless a handler keeps it busy.
-constexpr std::int64_t kAnswerMs = 100;
+// How long a failed accept for want of descriptors makes the cap count as
+// reached, unless a place frees first: time to make a place, and a limit
+// raised again is soon used.
+constexpr std::int64_t kOutOfDescriptorsMs = 1000;
 
 // How often the accepting thread reads the listening queues while clients
 // wait in them: the most by which it may take a client to have come later
@@ -66,7 +66,8 @@ Admission::~Admission()
 
 bool Admission::cap_reached() const
 {
-    return taken_ >= settings_.max_connections.load(std::memory_order_relaxed);
+    const int taken = taken_;
+    return taken >= settings_.cap() || (taken > 0 && monotonic_ms() < out_of_descriptors_until_ms_);
 }
 
 kwhttpd_listener* Admission::first_come(kwhttpd_ctx* ctx, std::int64_t now, std::int64_t* waiting)
@@ -97,13 +98,15 @@ Admission::Turn Admission::next_turn(kwhttpd_ctx* ctx, std::int64_t now, std::in
     // comes meanwhile wakes this thread (see wake).
     wake_for_offers_before_ms_ = kNever;
     waiting_ = true;
-    // The earliest offer of a worker not asked to make room, and the asks
-    // still awaited: a worker busy past kAnswerMs is passed over, its offer
-    // left unread until it has answered.
+    // The earliest offer of a worker that can answer and was not asked to
+    // make room, and the asks still awaited: a busy worker, or one that has
+    // not answered within kAnswerMs, is passed over, its offer left unread
+    // until it has answered and waits again.
     std::int64_t earliest = kNever;
     std::int64_t next_overdue = kNever;
     std::int64_t awaited = 0;
     for (const auto& w : ctx->workers) {
+        if (busy(*w, now)) continue;
         const std::int64_t asked_at = w->offer.asked_at_ms.load();
         if (asked_at == 0) {
             earliest = std::min(earliest, w->offer.closable_from_ms.load());
@@ -143,22 +146,51 @@ void Admission::clear_wake()
     }
 }
 
-kwhttpd_worker* Admission::worker_for(const kwhttpd_ctx* ctx)
+bool Admission::busy(const kwhttpd_worker& worker, std::int64_t now)
+{
+    const std::int64_t awake_since = worker.offer.awake_since_ms.load();
+    return awake_since != 0 && now - awake_since >= kAnswerMs;
+}
+
+void Admission::woke(kwhttpd_worker* worker, std::int64_t now)
+{
+    worker->offer.awake_since_ms = now;
+}
+
+kwhttpd_worker* Admission::worker_for(const kwhttpd_ctx* ctx, std::int64_t now)
 {
     kwhttpd_worker* best = nullptr;
-    for (const auto& w : ctx->workers)
-        if (best == nullptr || w->num_conns < best->num_conns) best = w.get();
-    if (best) place_taken();
+    bool best_busy = true;
+    for (const auto& w : ctx->workers) {
+        const bool w_busy = busy(*w, now);
+        if (best == nullptr || (best_busy && !w_busy) ||
+            (w_busy == best_busy && w->num_conns < best->num_conns)) {
+            best = w.get();
+            best_busy = w_busy;
+        }
+    }
+    if (best == nullptr) return nullptr;
+    // Counted now, not once the worker has read the hand-over: until then
+    // it would stay the one with the fewest, and get every client that comes.
+    ++best->num_conns;
+    place_taken();
     return best;
+}
+
+void Admission::not_handed_over(kwhttpd_worker* worker)
+{
+    --worker->num_conns;
+    place_freed();
 }
 
 bool Admission::ask_for_room(const kwhttpd_ctx* ctx, std::int64_t turn_start)
 {
+    const std::int64_t now = monotonic_ms();
     kwhttpd_worker* best = nullptr;
     std::int64_t best_from = kNever;
     for (const auto& w : ctx->workers) {
         const std::int64_t from = w->offer.closable_from_ms.load();
-        if (w->offer.asked_at_ms.load() == 0 && (best == nullptr || from < best_from)) {
+        if (w->offer.asked_at_ms.load() == 0 && !busy(*w, now) && (best == nullptr || from < best_from)) {
             best = w.get();
             best_from = from;
         }
@@ -173,6 +205,7 @@ bool Admission::ask_for_room(const kwhttpd_ctx* ctx, std::int64_t turn_start)
 void Admission::offer(kwhttpd_worker* worker, std::int64_t closable_from_ms)
 {
     worker->offer.closable_from_ms = closable_from_ms;
+    worker->offer.awake_since_ms = 0;
     if (waiting_ && worker->offer.asked_at_ms.load() == 0 && closable_from_ms < wake_for_offers_before_ms_) wake();
 }
 
@@ -198,7 +231,14 @@ void Admission::make_room(kwhttpd_worker* worker, std::int64_t asked_at)
 void Admission::place_freed()
 {
     --taken_;
+    // A descriptor too.
+    out_of_descriptors_until_ms_ = 0;
     wake();
+}
+
+void Admission::out_of_descriptors(std::int64_t now)
+{
+    out_of_descriptors_until_ms_ = now + kOutOfDescriptorsMs;
 }
 
 void Admission::wake()
@@ -240,8 +280,9 @@ void Admission::close_for_new_client(kwhttpd_conn* conn)
 void Admission::take_in(kwhttpd_worker* worker, const kwhttpd_hand_over& client)
 {
     add_socket(worker, client.sock, client.tls, &client.accepted);
-    // Counted in since it was handed over; now the connection counts, if any.
-    place_freed();
+    // Counted against the worker and in the cap since it was handed over;
+    // now the connection counts, if any.
+    not_handed_over(worker);
 }
 
 void Admission::turn_away(kwhttpd_ctx* ctx, int sock)

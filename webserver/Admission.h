@@ -3,7 +3,10 @@
 // Who gets a place under the connection cap, and when. The thread that
 // accepts and the workers ask this one object, so that the rule reads here:
 //
-// - Below the cap a new client is taken in at once, by the least busy worker.
+// - Below the cap a new client is taken in at once, by the worker with the
+//   fewest connections of those that can serve it now (see below), counted
+//   against it from the hand-over on, before it has read it: clients that
+//   come together are spread over the workers.
 // - At the cap a new client takes the place of the slowest client, when one
 //   may be closed now (connection_evictable_from: an unfinished head or
 //   handshake once it has had the grace to speak, a body or reply once it
@@ -21,6 +24,11 @@
 //   client came first: a flood waiting on one port never keeps a client of
 //   another out. Clients of several listeners first seen in the same look
 //   came in an order nobody knows: those listeners take turns.
+// - A client that the server has no descriptor left to take in with (its
+//   limit lowered behind its back, the system's table full) is as one past
+//   the cap: when accept fails for want of descriptors, the cap counts as
+//   reached until a place frees, for a second at most, and the place is
+//   made before the client is taken in.
 // - Nobody waits without end: a client that has waited kPlaceWaitMs for a
 //   place is turned away (one log line a second), each from when it came,
 //   as far as the server can tell: the length of the listening queue, read
@@ -35,6 +43,14 @@
 // (its slowest has sent bytes, or ended); a worker that does not answer at
 // once (busy in a handler) is passed over for the next offer, so that the
 // first place that can be made on any worker is made.
+//
+// One rule tells, on both roads, which worker can serve now: a worker
+// thread that has been out of its wait for kAnswerMs or longer is busy (a
+// slow handler, a program start) and reads neither a hand-over nor an ask
+// for room until it is done. It is handed no new client while another
+// worker is not busy, and asked for no room; its offer counts again once
+// it waits again. The worker served inside kwhttpd_poll is the thread that
+// accepts: it is never busy to it.
 
 #include <atomic>
 #include <cstdint>
@@ -52,13 +68,19 @@ class Admission {
 public:
     // No time: no connection may be closed for a new client.
     static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+    // How long a worker may be out of its wait, or leave an ask for room
+    // unanswered, before it counts as busy: a worker answers within its
+    // cycle, unless a handler keeps it busy.
+    static constexpr std::int64_t kAnswerMs = 100;
 
     // A worker's offer to the accepting thread: from when the first of its
-    // connections may be closed for a new client; and when it was asked to
-    // close its slowest (0: it was not, or it has answered).
+    // connections may be closed for a new client; when it was asked to
+    // close its slowest (0: it was not, or it has answered); and since when
+    // its thread has been out of its wait (0: it waits).
     struct Offer {
         std::atomic<std::int64_t> closable_from_ms{kNever};
         std::atomic<std::int64_t> asked_at_ms{0};
+        std::atomic<std::int64_t> awake_since_ms{0};
     };
 
     // The clients in a listener's queue, as far as the accepting thread can
@@ -104,16 +126,23 @@ public:
         ++queue.taken;
         queue.last_turn = ++turns_;
     }
-    // The least busy worker, to hand a client to, the client counted in;
-    // null when there is none.
-    kwhttpd_worker* worker_for(const kwhttpd_ctx* ctx);
+    // The worker to hand a client to at `now`: of those that can serve it,
+    // the one with the fewest connections (of all when none can), the
+    // client counted against it and in the cap; null when there is none.
+    kwhttpd_worker* worker_for(const kwhttpd_ctx* ctx, std::int64_t now);
+    // A client that worker_for chose could not be handed over: neither
+    // counts it any longer.
+    void not_handed_over(kwhttpd_worker* worker);
     // MakeRoom with worker threads: asks the worker with the earliest offer
-    // to close its slowest connection closable at `turn_start`, so that none
-    // taken in since is closed for the next. False when it cannot be asked.
+    // of those that can answer now to close its slowest connection closable
+    // at `turn_start`, so that none taken in since is closed for the next.
+    // False when it cannot be asked.
     bool ask_for_room(const kwhttpd_ctx* ctx, std::int64_t turn_start);
 
     // A worker, before it waits.
     void offer(kwhttpd_worker* worker, std::int64_t closable_from_ms);
+    // A worker thread, when its wait ends at `now`.
+    void woke(kwhttpd_worker* worker, std::int64_t now);
     // A worker, for a client handed to it.
     void take_in(kwhttpd_worker* worker, const kwhttpd_hand_over& client);
     // A worker asked at `asked_at` to make room, once this cycle's bytes are
@@ -128,11 +157,15 @@ public:
     // Places taken and freed: a connection, or a client handed to a worker.
     void place_taken() { ++taken_; }
     void place_freed();
+    // The accepting thread had no descriptor left to take a client in with.
+    void out_of_descriptors(std::int64_t now);
     // Turns away a client that gets no place (one log line a second).
     void turn_away(kwhttpd_ctx* ctx, int sock);
 
 private:
     bool cap_reached() const;
+    // The one rule of both roads: the worker is busy at `now` (see above).
+    static bool busy(const kwhttpd_worker& worker, std::int64_t now);
     void wake();
     // Reads the listening queues: the listener whose first waiting client
     // came first, null when nobody waits; `*waiting`, how many wait in all.
@@ -140,6 +173,8 @@ private:
 
     const kwhttpd_settings& settings_;
     std::atomic<int> taken_{0};
+    // Until then the cap counts as reached (see out_of_descriptors).
+    std::atomic<std::int64_t> out_of_descriptors_until_ms_{0};
     std::int64_t turns_ = 0; // clients the accepting thread has taken from the listeners
     int wake_fd_ = -1;
     // Set while the accepting thread waits for a place, with the offers that

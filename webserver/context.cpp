@@ -138,6 +138,7 @@ void read_settings(kwhttpd_ctx* ctx)
     s.keep_alive_ms =
         1000 * static_cast<std::int64_t>(option_number(ctx, OPT_KEEP_ALIVE_TIMEOUT, kDefaultKeepAliveTimeout));
     s.inetd = option_is_true(ctx, OPT_INETD);
+    fit_descriptor_limit(ctx);
 }
 
 kwhttpd_ctx* kwhttpd_init(int argc, char* argv[])

@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <sys/xattr.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
@@ -278,6 +279,8 @@ enum : std::uint32_t { CTL_HAND_OVER = 0, CTL_WAKE_UP = 1, CTL_MAKE_ROOM = 2 };
 constexpr std::int64_t kNeverMs = Admission::kNever;
 
 struct kwhttpd_worker {
+    // Its connections, and the clients handed over to it that it has not
+    // read yet.
     std::atomic<int> num_conns{0};
     Admission::Offer offer; // to the thread that accepts, made before it waits
     std::atomic<bool> exit_flag{false};
@@ -343,12 +346,25 @@ struct kwhttpd_listener {
 // them, hence the atomics.
 struct kwhttpd_settings {
     std::atomic<long> max_connections{kDefaultMaxConnections};
+    // The connections that the descriptors the process may open leave room
+    // for (see fit_descriptor_limit).
+    std::atomic<long> descriptors_allow{std::numeric_limits<long>::max()};
+    // The cap in force: "max_connections", as far as descriptors allow.
+    long cap() const { return std::min(max_connections.load(), descriptors_allow.load()); }
     std::atomic<long> max_body{kDefaultMaxBody};
     std::atomic<std::int64_t> request_ms{kDefaultRequestTimeout * 1000};
     std::atomic<std::int64_t> keep_alive_ms{kDefaultKeepAliveTimeout * 1000};
     std::atomic<bool> inetd{false};
 };
 void read_settings(kwhttpd_ctx* ctx);
+// The descriptors the server keeps for itself whatever its connections, as
+// its options stand (listeners, workers).
+long descriptor_reserve(const kwhttpd_ctx* ctx);
+// Fits the process's open files limit to the cap, at start-up and whenever
+// an option changes (read_settings): raises the soft limit as far as the cap
+// needs, within the hard one, and sets how many connections the limit then
+// allows, saying once when that is fewer than "max_connections".
+void fit_descriptor_limit(kwhttpd_ctx* ctx);
 
 // An error-log line that a flood of clients would repeat thousands of times
 // a second (megabytes a minute): it is written at most once a second, and
@@ -393,6 +409,10 @@ struct kwhttpd_ctx {
     // Out of descriptors: the listeners rest until then, so that a readable
     // listener that cannot accept does not spin the poll loop.
     std::int64_t accept_paused_until_ms = 0;
+    // The cap and what descriptors allowed when the bound was last said (0:
+    // not bound), so that it is said once.
+    long descriptors_said_for_cap = 0;
+    long descriptors_said_allow = 0;
 };
 
 // What a client does with an entry: reads it (GET, HEAD, POST, a program,

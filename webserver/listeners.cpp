@@ -55,7 +55,7 @@ int accept_own(int listener, const sockaddr_in& own)
 // system that allows fewer than the cap is said so.
 int listen_backlog(const kwhttpd_ctx* ctx)
 {
-    const long cap = ctx->settings.max_connections;
+    const long cap = ctx->settings.cap();
     long most = 0;
     if (!(std::ifstream("/proc/sys/net/core/somaxconn") >> most) || most <= 0) {
         // Not told: asked for the cap, the kernel cuts it where it must.

@@ -19,10 +19,10 @@ constexpr int kWorkerWaitMs = 10000;
 constexpr std::size_t kControlSize = 12;
 static_assert(sizeof(kwhttpd_hand_over*) <= kControlSize - 4, "a hand-over message carries the client's address");
 
-// Hands the client to the least busy worker, which takes it in.
+// Hands the client to the worker the admission chooses, which takes it in.
 void hand_over(kwhttpd_ctx* ctx, const kwhttpd_hand_over& client)
 {
-    kwhttpd_worker* worker = ctx->admission.worker_for(ctx);
+    kwhttpd_worker* worker = ctx->admission.worker_for(ctx, monotonic_ms());
     if (worker == nullptr) {
         ctx->admission.turn_away(ctx, client.sock);
         return;
@@ -33,7 +33,7 @@ void hand_over(kwhttpd_ctx* ctx, const kwhttpd_hand_over& client)
         handed.release(); // the worker's now
         return;
     }
-    ctx->admission.place_freed();
+    ctx->admission.not_handed_over(worker);
     ctx->admission.turn_away(ctx, client.sock);
 }
 
@@ -45,13 +45,28 @@ bool accept_client(kwhttpd_ctx* ctx, kwhttpd_listener& listener, Admission::Turn
     kwhttpd_hand_over client{-1, listener.tls, {}};
     kwhttpd_accepted& accepted = client.accepted;
     socklen_t peer_len = sizeof accepted.peer;
-    client.sock = accept4(listener.sock, reinterpret_cast<sockaddr*>(&accepted.peer), &peer_len,
-                          SOCK_NONBLOCK | SOCK_CLOEXEC);
+    const auto accept_next = [&] {
+        peer_len = sizeof accepted.peer;
+        client.sock = accept4(listener.sock, reinterpret_cast<sockaddr*>(&accepted.peer), &peer_len,
+                              SOCK_NONBLOCK | SOCK_CLOEXEC);
+        return client.sock >= 0;
+    };
+    const auto out_of_descriptors = [] { return errno == EMFILE || errno == ENFILE; };
+    if (!accept_next() && place && out_of_descriptors()) {
+        // The place is made first: its descriptor is the one to take the
+        // client in with.
+        ctx->admission.close_for_new_client(place);
+        place = nullptr;
+        accept_next();
+    }
     if (client.sock < 0) {
-        if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM) {
+        if (out_of_descriptors() || errno == ENOBUFS || errno == ENOMEM) {
+            const bool no_descriptor = out_of_descriptors();
             cry_counted(ctx->accept_line, nullptr, "failures", "ctx %p: cannot accept: %s", static_cast<void*>(ctx),
                         last_error_text());
-            ctx->accept_paused_until_ms = monotonic_ms() + kAcceptPauseMs;
+            const std::int64_t now = monotonic_ms();
+            ctx->accept_paused_until_ms = now + kAcceptPauseMs;
+            if (no_descriptor) ctx->admission.out_of_descriptors(now);
         }
         return false;
     }
@@ -163,7 +178,12 @@ void cycle(kwhttpd_ctx* ctx, kwhttpd_worker* worker, int milliseconds, bool with
         }
     }
     const int timeout = no_wait ? 0 : static_cast<int>(std::max<std::int64_t>(0, deadline - now));
-    if (poll(fds.data(), fds.size(), timeout) < 0) return;
+    const int ready = poll(fds.data(), fds.size(), timeout);
+    // A worker thread tells the thread that accepts that it is awake: if it
+    // stays so (in a slow handler), it is passed over for new clients. The
+    // worker served inside kwhttpd_poll is that thread.
+    if (worker && !with_listeners) ctx->admission.woke(worker, monotonic_ms());
+    if (ready < 0) return;
     set_server_clock();
 
     for (std::size_t i = first_conn; i < end_conn; ++i) {

@@ -17,6 +17,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -46,9 +47,11 @@ public:
     // `args` follow argv[0]; `argv0` replaces the program path as argv[0]
     // when set; `cwd` is the host's working directory when set; `stdin_fd`
     // becomes its standard input when set; `wrapper` (a program and its
-    // arguments, such as a tracer) runs the host as its only child when set.
+    // arguments, such as a tracer) runs the host as its only child when set;
+    // `descriptor_limit` becomes its soft and hard limit of open files when
+    // set, which it cannot raise.
     explicit TestHost(std::vector<std::string> args, std::string argv0 = "", std::string cwd = "",
-                      int stdin_fd = -1, std::vector<std::string> wrapper = {})
+                      int stdin_fd = -1, std::vector<std::string> wrapper = {}, rlim_t descriptor_limit = 0)
         : wrapped_(!wrapper.empty())
     {
         char err_pattern[] = "/tmp/kwhttpd-host-err-XXXXXX";
@@ -67,8 +70,10 @@ public:
         for (std::string& a : argv_text) argv.push_back(a.data());
         argv.push_back(nullptr);
         const char* program = wrapper.empty() ? host.c_str() : wrapper.front().c_str();
+        const rlimit limit{descriptor_limit, descriptor_limit};
         pid_ = fork();
         if (pid_ == 0) {
+            if (descriptor_limit > 0 && setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(127);
             if (stdin_fd >= 0) dup2(stdin_fd, 0);
             dup2(out[1], 1);
             dup2(err_fd, 2);

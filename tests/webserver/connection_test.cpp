@@ -39,6 +39,18 @@ using namespace webserver_test;
 
 namespace {
 
+// The lowest descriptor the process `pid` has free: as its limit, the next
+// descriptor it would open fails.
+rlim_t lowestFreeDescriptor(pid_t pid)
+{
+    std::set<int> open;
+    for (const auto& fd : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd"))
+        open.insert(std::stoi(fd.path().filename().string()));
+    rlim_t lowest_free = 0;
+    while (open.count(static_cast<int>(lowest_free)) != 0) ++lowest_free;
+    return lowest_free;
+}
+
 std::string statsOf(const TestHost& host)
 {
     Client client(host.port());
@@ -840,6 +852,110 @@ TEST(Connection, ListeningQueueHoldsAsManyClientsAsTheCap)
     }
 }
 
+// One client's idle connections take every descriptor the server may open:
+// accept fails, and no place would ever be made for the clients waiting,
+// the cap never being reached. Where the open files limit, hard one too,
+// allows fewer connections than the cap from the start, the cap in force is
+// what it allows, said once; where the limit is lowered behind the server's
+// back, a failed accept for want of descriptors counts as the cap reached.
+// Either way the idle connections give up their places as past the cap, and
+// legitimate clients are served within the usual wait, on the one-thread and
+// the worker roads.
+TEST(Connection, IdleClientsCannotTakeEveryDescriptor)
+{
+    constexpr rlim_t kLimit = 256;
+    const std::string said = "fewer than the 1000 of the cap";
+    for (const bool from_the_start : {true, false}) {
+        for (const char* threads : {"1", "4"}) {
+            SCOPED_TRACE(std::string(from_the_start ? "limited from the start" : "limit lowered while serving") +
+                         ", threads " + threads);
+            TestHost host({"-ports", "0", "-threads", threads}, "", "", -1, {}, from_the_start ? kLimit : 0);
+            ASSERT_GT(host.port(), 0) << host.errors();
+            const int listening = host.openSockets();
+            std::vector<std::unique_ptr<Client>> idle;
+            for (rlim_t i = 0; i < (from_the_start ? kLimit : 20); ++i)
+                idle.push_back(std::make_unique<Client>(host.port()));
+            if (!from_the_start) {
+                ASSERT_TRUE(host.waitForOpenSockets(listening + static_cast<int>(idle.size()))) << host.errors();
+                rlimit given{};
+                ASSERT_EQ(0, prlimit(host.hostPid(), RLIMIT_NOFILE, nullptr, &given)) << std::strerror(errno);
+                const rlimit none_left{lowestFreeDescriptor(host.hostPid()), given.rlim_max};
+                ASSERT_EQ(0, prlimit(host.hostPid(), RLIMIT_NOFILE, &none_left, nullptr)) << std::strerror(errno);
+            }
+            std::vector<std::unique_ptr<Client>> legitimate;
+            for (int i = 0; i < 3; ++i) {
+                legitimate.push_back(std::make_unique<Client>(host.port()));
+                legitimate.back()->send("GET /echo?n=" + std::to_string(i) +
+                                        " HTTP/1.1\r\nConnection: close\r\n\r\n");
+            }
+            for (int i = 0; i < 3; ++i) {
+                SCOPED_TRACE("client " + std::to_string(i));
+                const std::string reply = legitimate[static_cast<std::size_t>(i)]->readReply();
+                EXPECT_NE(std::string::npos, reply.find("query=n=" + std::to_string(i) + "\n"))
+                    << reply << host.errors();
+            }
+            const std::string errors = host.errors();
+            const std::size_t first = errors.find(said);
+            if (from_the_start) {
+                EXPECT_NE(std::string::npos, first) << errors;
+                EXPECT_EQ(std::string::npos, errors.find(said, first + 1)) << errors;
+            } else {
+                EXPECT_EQ(std::string::npos, first) << errors;
+            }
+        }
+    }
+}
+
+// The cap is fitted to the descriptors at start-up and when it changes: the
+// soft limit is raised as far as the cap needs, within the hard one, and the
+// cap in force leaves two descriptors a connection besides the server's own.
+TEST(Connection, CapFitsTheDescriptors)
+{
+    rlimit saved{};
+    ASSERT_EQ(0, getrlimit(RLIMIT_NOFILE, &saved));
+    long nr_open = 0;
+    std::ifstream("/proc/sys/fs/nr_open") >> nr_open;
+    const rlim_t most = nr_open > 0 ? std::min(saved.rlim_max, static_cast<rlim_t>(nr_open)) : saved.rlim_max;
+    const struct {
+        const char* name;
+        const char* cap;        // null: the default
+        const char* changed_to; // at run time, when set
+        const char* threads;
+    } cases[] = {
+        {"the default cap", nullptr, nullptr, "1"},
+        {"a cap of 3000 with 8 threads", "3000", nullptr, "8"},
+        {"a cap past any limit", "100000000", nullptr, "1"},
+        {"a cap raised at run time past any limit", "10", "100000000", "2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // From the limit this process was given: each case raises it.
+        ASSERT_EQ(0, setrlimit(RLIMIT_NOFILE, &saved));
+        std::vector<std::string> options = {"-ports", "0", "-threads", c.threads};
+        if (c.cap) options.insert(options.end(), {"-max_connections", c.cap});
+        {
+            ServerContext server(options);
+            if (c.changed_to) kwhttpd_set_option(server.get(), "max_connections", c.changed_to);
+            const kwhttpd_settings& settings = server.get()->settings;
+            const long asked = settings.max_connections;
+            ASSERT_EQ(c.changed_to ? std::stol(c.changed_to) : c.cap ? std::stol(c.cap) : 1000, asked);
+            rlimit now{};
+            ASSERT_EQ(0, getrlimit(RLIMIT_NOFILE, &now));
+            const long cap = settings.cap();
+            const long reserve = descriptor_reserve(server.get());
+            EXPECT_LE(static_cast<rlim_t>(reserve + 2 * cap), now.rlim_cur) << "cap " << cap;
+            EXPECT_GE(cap, 1);
+            if (cap < asked) {
+                EXPECT_EQ(std::min(most, now.rlim_max), now.rlim_cur) << "bound before the limit was raised";
+                EXPECT_GT(static_cast<rlim_t>(reserve + 2 * (cap + 1)), now.rlim_cur) << "bound more than needed";
+            } else {
+                EXPECT_EQ(cap, asked);
+            }
+        }
+    }
+    ASSERT_EQ(0, setrlimit(RLIMIT_NOFILE, &saved));
+}
+
 // Clients that reset before the server takes them in, that the address
 // filter refuses, that stop reading their replies, or that wait while the
 // server has no descriptor left cost an attacker little: what they make the
@@ -914,14 +1030,9 @@ TEST(Connection, FloodsOfClientsWriteAFewLogLinesAtMost)
         case Flood::AcceptFails: {
             // The lowest free descriptor becomes the limit: the next accept fails.
             const pid_t pid = host.hostPid();
-            std::set<int> open;
-            for (const auto& fd : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd"))
-                open.insert(std::stoi(fd.path().filename().string()));
-            rlim_t lowest_free = 0;
-            while (open.count(static_cast<int>(lowest_free)) != 0) ++lowest_free;
             rlimit before{};
             ASSERT_EQ(0, prlimit(pid, RLIMIT_NOFILE, nullptr, &before)) << std::strerror(errno);
-            const rlimit none_left{lowest_free, before.rlim_max};
+            const rlimit none_left{lowestFreeDescriptor(pid), before.rlim_max};
             ASSERT_EQ(0, prlimit(pid, RLIMIT_NOFILE, &none_left, nullptr)) << std::strerror(errno);
             Client waiting(host.port());
             const std::string line = "cannot accept: ";

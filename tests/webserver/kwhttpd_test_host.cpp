@@ -10,6 +10,7 @@
 
 #include "webserver/kwhttpd.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -148,7 +149,8 @@ void big(kwhttpd_arg* arg)
 // Sends its head, then keeps its worker busy in its next call, as a slow
 // handler would, until the file "until" (query variable) exists (at most
 // 20 s); then says "paused" and holds the reply open like "/hold". The
-// client that has read the head knows the worker is busy, or about to be.
+// client that has read the head knows the worker is busy, or about to be;
+// the file "busy" (query variable), when named, is made once it is.
 void pause_worker(kwhttpd_arg* arg)
 {
     static char head_sent, paused;
@@ -159,7 +161,10 @@ void pause_worker(kwhttpd_arg* arg)
     } else if (arg->state == &head_sent) {
         const char* query = kwhttpd_get_env(arg, "QUERY_STRING");
         char until[4096] = "";
+        char busy[4096] = "";
         if (query) kwhttpd_get_var("until", query, std::strlen(query), until, sizeof until);
+        if (query && kwhttpd_get_var("busy", query, std::strlen(query), busy, sizeof busy) > 0)
+            close(open(busy, O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
         for (int waits = 0; waits < 2000 && access(until, F_OK) != 0; ++waits)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         kwhttpd_printf(arg, "paused\n");
