@@ -46,19 +46,26 @@ struct ChildSetup {
     const char* program = nullptr;
     char* const* argv = nullptr;
     char* const* envp = nullptr; // null: the server's environment
-    int in_fd = -1, out_fd = -1, err_fd = 2;
+    int in_fd = -1, out_fd = -1;
+    // Where its standard error goes, through the context's ProgramErrors.
+    int err_fd = 2;
+    // The request it serves: a start that fails is logged as its warning.
+    kwhttpd_conn* conn = nullptr;
     // A file open for the child: it stays open there as descriptor 3, so
     // that an interpreter reads that very file as "/dev/fd/3"; -1: none.
     int file_fd = -1;
     bool run_file = false;       // run `file_fd` itself, not `program` by its name
-    const char* failure = "";    // written to standard error, with the reason, when the start fails
+    const char* failure = "";    // logged, with the reason, when the start fails
 };
 // Where the child has `ChildSetup::file_fd`: its number and its name.
 constexpr int kChildFileFd = 3;
 constexpr const char* kChildFileName = "/dev/fd/3";
 // Starts the child (fork and exec): its standard input and output are
-// `in_fd` and `out_fd` (made blocking), its standard error `err_fd`, and it
-// has no other descriptor of the server but `file_fd`. Returns its pid, or -1.
+// `in_fd` and `out_fd` (made blocking), its standard error a pipe to
+// `err_fd`, and it has no other descriptor of the server but `file_fd`.
+// Returns its pid, also when the child could not execute its program (it
+// then ends at once, and the warning is logged); -1 when it could not be
+// made.
 pid_t start_child(const ChildSetup& setup);
 // The end of a child's use: `cut` kills it and what it started; the child
 // is reaped unless the host reaps its children itself.

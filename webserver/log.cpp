@@ -36,6 +36,15 @@ void vcry(kwhttpd_conn* conn, const char* format, va_list ap)
     std::fflush(conn->ctx->error_log);
 }
 
+void vcry_counted(kwhttpd_counted_line& line, kwhttpd_conn* conn, const char* counted, const char* format, va_list ap)
+{
+    unsigned long count = 0;
+    if (!line.due(&count)) return;
+    char message[kLogLineMax];
+    std::vsnprintf(message, sizeof message, format, ap);
+    cry(conn, "%s; %s since the last such line: %lu", message, counted, count);
+}
+
 // A quoted header value for the access log, or a bare "-".
 std::string quoted(const kwhttpd_headers::text& value)
 {
@@ -55,14 +64,18 @@ void cry(kwhttpd_conn* conn, const char* format, ...)
 
 void cry_counted(kwhttpd_counted_line& line, kwhttpd_conn* conn, const char* counted, const char* format, ...)
 {
-    unsigned long count = 0;
-    if (!line.due(&count)) return;
-    char message[kLogLineMax];
     va_list ap;
     va_start(ap, format);
-    std::vsnprintf(message, sizeof message, format, ap);
+    vcry_counted(line, conn, counted, format, ap);
     va_end(ap);
-    cry(conn, "%s; %s since the last such line: %lu", message, counted, count);
+}
+
+void cry_counted(kwhttpd_conn* conn, const char* counted, const char* format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    vcry_counted(conn->ctx->request_lines.of(format), conn, counted, format, ap);
+    va_end(ap);
 }
 
 void elog_fatal(kwhttpd_conn* conn, const char* format, ...)
@@ -84,6 +97,13 @@ bool kwhttpd_counted_line::due(unsigned long* count)
     last_line_ms_ = now;
     uncounted_ = 0;
     return true;
+}
+
+kwhttpd_counted_line& kwhttpd_counted_lines::of(const char* format)
+{
+    const std::lock_guard<std::mutex> hold(lock_);
+    const auto found = lines_.find(std::string_view(format));
+    return found != lines_.end() ? found->second : lines_.try_emplace(format).first->second;
 }
 
 std::string client_address_text(const kwhttpd_conn* conn)
