@@ -147,7 +147,7 @@ void ProgramErrors::take(Run& run, const char* data, std::size_t n)
     run.cut = true;
     if (run.line_open) write_all(run.log, "\n", 1);
     run.line_open = false;
-    cry_counted(cut_line_, nullptr, "programs cut",
+    cry_counted(cut_line_, ctx_, "programs cut",
                 "standard error of programs cut: past %zu bytes a program or %zu bytes a second, it is left out",
                 kProgramErrorsPerRun, kProgramErrorsPerSecond);
 }

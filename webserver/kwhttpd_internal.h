@@ -392,7 +392,7 @@ constexpr std::size_t kProgramErrorsPerSecond = 16384;
 // however much it writes.
 class ProgramErrors {
 public:
-    ProgramErrors() = default;
+    explicit ProgramErrors(const kwhttpd_ctx& ctx) : ctx_(ctx) {}
     ~ProgramErrors() { stop(); }
     ProgramErrors(const ProgramErrors&) = delete;
     ProgramErrors& operator=(const ProgramErrors&) = delete;
@@ -418,6 +418,7 @@ private:
     bool copy(Run& run);
     void take(Run& run, const char* data, std::size_t n);
 
+    const kwhttpd_ctx& ctx_;
     std::mutex lock_;
     std::vector<Run> added_; // pipes not yet taken by the thread
     bool stopping_ = false;
@@ -451,7 +452,7 @@ struct kwhttpd_ctx {
     kwhttpd_counted_line slow_reader_line; // a reply closed for falling behind
     kwhttpd_counted_line idle_line;        // a connection closed after its idle hour
     kwhttpd_counted_lines request_lines;   // the warnings that a request can cause
-    ProgramErrors program_errors;          // the standard error of the server's programs
+    ProgramErrors program_errors{*this};   // the standard error of the server's programs
     Admission admission{settings};
     // The "threads" count that kwhttpd_poll brings the workers to before its
     // next cycle.
@@ -500,6 +501,10 @@ void cry(kwhttpd_conn* conn, const char* format, ...) __attribute__((format(prin
 // written when `line` is due, followed by "; `counted` since the last such
 // line: " and the count.
 void cry_counted(kwhttpd_counted_line& line, kwhttpd_conn* conn, const char* counted, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+// The same for a warning of the context, which no request causes alone: it
+// reaches the context's error log too.
+void cry_counted(kwhttpd_counted_line& line, const kwhttpd_ctx& ctx, const char* counted, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
 // The same for a warning that a request can cause: its line is the one of
 // its kind (its format) in the context's `request_lines`.

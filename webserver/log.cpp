@@ -16,12 +16,14 @@ constexpr std::size_t kLogLineMax = 16384;
 // Written by the thread that runs kwhttpd_poll, read by the worker threads.
 std::atomic<std::time_t> clock_seconds{0};
 
-void vcry(kwhttpd_conn* conn, const char* format, va_list ap)
+// A line of the context `ctx` (null: of none) about the request of `conn`
+// (null: of none).
+void vcry(const kwhttpd_ctx* ctx, kwhttpd_conn* conn, const char* format, va_list ap)
 {
     char message[kLogLineMax];
     std::vsnprintf(message, sizeof message, format, ap);
-    if (conn == nullptr || !conn->ctx->settings.inetd) std::fprintf(stderr, "%s\n", message);
-    if (conn == nullptr || conn->ctx->error_log == nullptr) return;
+    if (ctx == nullptr || !ctx->settings.inetd) std::fprintf(stderr, "%s\n", message);
+    if (ctx == nullptr || ctx->error_log == nullptr) return;
 
     char date[64];
     const std::time_t now = server_clock();
@@ -30,19 +32,29 @@ void vcry(kwhttpd_conn* conn, const char* format, va_list ap)
     std::strftime(date, sizeof date, "%a %b %d %H:%M:%S %Y", &local);
     char line[kLogLineMax];
     format_bounded(line, sizeof line, "[%s] [error] [client %s] \"%s\" %s", date,
-                   client_address_text(conn).c_str(),
-                   conn->has_request ? conn->request.c_str() : "-", message);
-    std::fprintf(conn->ctx->error_log, "%s\n", line);
-    std::fflush(conn->ctx->error_log);
+                   conn ? client_address_text(conn).c_str() : "-",
+                   conn && conn->has_request ? conn->request.c_str() : "-", message);
+    std::fprintf(ctx->error_log, "%s\n", line);
+    std::fflush(ctx->error_log);
 }
 
-void vcry_counted(kwhttpd_counted_line& line, kwhttpd_conn* conn, const char* counted, const char* format, va_list ap)
+void cry_in(const kwhttpd_ctx* ctx, kwhttpd_conn* conn, const char* format, ...) __attribute__((format(printf, 3, 4)));
+void cry_in(const kwhttpd_ctx* ctx, kwhttpd_conn* conn, const char* format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    vcry(ctx, conn, format, ap);
+    va_end(ap);
+}
+
+void vcry_counted(kwhttpd_counted_line& line, const kwhttpd_ctx* ctx, kwhttpd_conn* conn, const char* counted,
+                  const char* format, va_list ap)
 {
     unsigned long count = 0;
     if (!line.due(&count)) return;
     char message[kLogLineMax];
     std::vsnprintf(message, sizeof message, format, ap);
-    cry(conn, "%s; %s since the last such line: %lu", message, counted, count);
+    cry_in(ctx, conn, "%s; %s since the last such line: %lu", message, counted, count);
 }
 
 // A quoted header value for the access log, or a bare "-".
@@ -58,7 +70,7 @@ void cry(kwhttpd_conn* conn, const char* format, ...)
 {
     va_list ap;
     va_start(ap, format);
-    vcry(conn, format, ap);
+    vcry(conn ? conn->ctx : nullptr, conn, format, ap);
     va_end(ap);
 }
 
@@ -66,7 +78,15 @@ void cry_counted(kwhttpd_counted_line& line, kwhttpd_conn* conn, const char* cou
 {
     va_list ap;
     va_start(ap, format);
-    vcry_counted(line, conn, counted, format, ap);
+    vcry_counted(line, conn ? conn->ctx : nullptr, conn, counted, format, ap);
+    va_end(ap);
+}
+
+void cry_counted(kwhttpd_counted_line& line, const kwhttpd_ctx& ctx, const char* counted, const char* format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    vcry_counted(line, &ctx, nullptr, counted, format, ap);
     va_end(ap);
 }
 
@@ -74,7 +94,7 @@ void cry_counted(kwhttpd_conn* conn, const char* counted, const char* format, ..
 {
     va_list ap;
     va_start(ap, format);
-    vcry_counted(conn->ctx->request_lines.of(format), conn, counted, format, ap);
+    vcry_counted(conn->ctx->request_lines.of(format), conn->ctx, conn, counted, format, ap);
     va_end(ap);
 }
 
@@ -82,7 +102,7 @@ void elog_fatal(kwhttpd_conn* conn, const char* format, ...)
 {
     va_list ap;
     va_start(ap, format);
-    vcry(conn, format, ap);
+    vcry(conn ? conn->ctx : nullptr, conn, format, ap);
     va_end(ap);
     std::exit(1);
 }

@@ -47,6 +47,10 @@ protected:
         script("post.cgi", "printf 'Content-Type: text/plain\\r\\n\\r\\n'; cat");
         script("length.cgi", "printf 'Content-Length: 5\\r\\n\\r\\nhello and more'");
         script("never.cgi", "echo $$ > never.new && mv never.new never.pid; exec sleep 1000");
+        // Writes more to its standard error than a program may; its reply
+        // keeps the connection.
+        writeFileWithDirectories(root + "/cgi/said.txt", said + "\n");
+        script("stderr.cgi", "cat said.txt >&2; printf 'Content-Length: 2\\r\\n\\r\\nok'");
         // Carries the mark of a file written through PUT.
         script("marked.cgi", "touch marked-ran; printf 'Status: 404\\r\\n\\r\\n'");
         ASSERT_EQ(0, setxattr((root + "/cgi/marked.cgi").c_str(), "user.kwhttpd.upload", "PUT", 3, 0))
@@ -59,6 +63,7 @@ protected:
         chmod(path.c_str(), 0755);
     }
 
+    const std::string said = std::string(12000, 'e');
     TempDir dir;
     std::string root;
 };
@@ -290,10 +295,6 @@ TEST_F(Cgi, RepeatedRequestsWriteAFewLogLinesAtMost)
     // Without its first line the system cannot start it.
     writeFileWithDirectories(root + "/cgi/nofirst.cgi", "printf 'Status: 404\\r\\n\\r\\n'\n");
     chmod((root + "/cgi/nofirst.cgi").c_str(), 0755);
-    // More than a program may write; its reply keeps the connection.
-    const std::string said(12000, 'e');
-    writeFileWithDirectories(root + "/cgi/said.txt", said + "\n");
-    script("stderr.cgi", "cat said.txt >&2; printf 'Content-Length: 2\\r\\n\\r\\nok'");
     script("short.cgi", "printf 'Content-Length: 2\\r\\n\\r\\nok'");
     writeFileWithDirectories(root + "/page.shtml", "a<!--#include virtual=\"missing.html\" -->b");
     std::string many_headers;
@@ -363,6 +364,25 @@ TEST_F(Cgi, RepeatedRequestsWriteAFewLogLinesAtMost)
             }
         }
     }
+}
+
+// With an error log, a program's standard error goes there, and so does
+// the line that says it was cut; the server's own standard error has the
+// line only.
+TEST_F(Cgi, ProgramsStandardErrorGoesToTheErrorLog)
+{
+    const std::string log = dir.path() + "/error.log";
+    TestHost host({"-ports", "0", "-root", root, "-error_log", log});
+    ASSERT_GT(host.port(), 0) << host.errors();
+    EXPECT_EQ("ok", body(get(host, "/cgi/stderr.cgi")));
+    const std::string cut = "standard error of programs cut: past 8192 bytes a program or 16384 bytes a second, it is "
+                            "left out; programs cut since the last such line: 1\n";
+    for (int polls = 0; polls < 300 && readFile(log).find(cut) == std::string::npos; ++polls)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const std::string logged = readFile(log);
+    EXPECT_EQ(0u, logged.find(said.substr(0, kProgramErrorsPerRun) + "\n[")) << logged.substr(0, 200);
+    EXPECT_NE(std::string::npos, logged.find("] [error] [client -] \"-\" " + cut)) << logged.substr(8193);
+    EXPECT_EQ(cut, host.errors());
 }
 
 // The socket-free driver (the fuzz targets' way in) answers as the server
