@@ -301,7 +301,7 @@ bool digest_may_reach(kwhttpd_conn* conn, const std::string& entry, std::string_
         const std::string name(item.substr(eq + 1, 4095));
         const FileAnswer answer = check_passwords_file(conn, name);
         if (answer != FileAnswer::Missing) return answer == FileAnswer::Passed;
-        cry(conn, "check_auth: cannot open %s: %s", name.c_str(), last_error_text());
+        cry_counted(conn, "failures", "check_auth: cannot open %s: %s", name.c_str(), last_error_text());
         break;
     }
     const char* global = ctx->options[OPT_AUTH_GPASS];

@@ -46,7 +46,8 @@ void addenv(CgiEnvironment* env, const char* format, ...)
     const std::size_t size = static_cast<std::size_t>(n) + 1;
     if (env->nvars >= kEnvTexts || static_cast<std::size_t>(n) >= sizeof text || env->len + size > kEnvSize - 2) {
         const char* eq = std::strchr(text, '=');
-        cry(env->conn, "CGI environment full: %.*s not passed", eq ? static_cast<int>(eq - text) : 0, text);
+        cry_counted(env->conn, "variables not passed", "CGI environment full: %.*s not passed",
+                    eq ? static_cast<int>(eq - text) : 0, text);
         return;
     }
     std::memcpy(env->buf + env->len, text, size);
@@ -163,6 +164,7 @@ pid_t spawn_program(kwhttpd_conn* conn, const std::string& path, int program, Cg
     setup.replaced = replaced;
     setup.err_fd = ctx->error_log ? fileno(ctx->error_log) : STDERR_FILENO;
     setup.failure = failure;
+    setup.conn = conn;
     return start_child(setup);
 }
 
@@ -252,8 +254,8 @@ int read_cgi(kwhttpd_stream* stream, char* buf, std::size_t len)
             return -1;
         }
         if (head_len < 0 || !take_program_head(stream, cgi, static_cast<std::size_t>(head_len))) {
-            cry(conn, "CGI script sent invalid headers: [%.*s]", static_cast<int>(std::min<std::size_t>(cgi->head.size(), 512)),
-                cgi->head.c_str());
+            cry_counted(conn, "invalid heads", "CGI script sent invalid headers: [%.*s]",
+                        static_cast<int>(std::min<std::size_t>(cgi->head.size(), 512)), cgi->head.c_str());
             send_server_error(conn, 500, "Bad headers sent");
             return 0;
         }
@@ -352,7 +354,7 @@ void start_cgi(kwhttpd_conn* conn, const std::string& path)
     const std::string why = refusal_to_run(conn, path, program, errno);
     if (!why.empty()) {
         if (program >= 0) close(program);
-        cry(conn, "%s: not run: %s", path.c_str(), why.c_str());
+        cry_counted(conn, "programs not run", "%s: not run: %s", path.c_str(), why.c_str());
         send_server_error(conn, 403, "Forbidden");
         return;
     }
@@ -361,7 +363,7 @@ void start_cgi(kwhttpd_conn* conn, const std::string& path)
     prepare_environment(env.get(), path);
     int pair[2];
     if (kwhttpd_socketpair(pair) != 0) {
-        cry(conn, "redirect: socketpair: %s", last_error_text());
+        cry_counted(conn, "programs not started", "redirect: socketpair: %s", last_error_text());
         if (program >= 0) close(program);
         send_server_error(conn, 500, "Cannot exec CGI");
         return;
@@ -370,7 +372,7 @@ void start_cgi(kwhttpd_conn* conn, const std::string& path)
     if (program >= 0) close(program);
     close(pair[1]);
     if (pid < 0) {
-        cry(conn, "redirect: fork: %s", last_error_text());
+        cry_counted(conn, "programs not started", "redirect: fork: %s", last_error_text());
         close(pair[0]);
         send_server_error(conn, 500, "Cannot exec CGI");
         return;

@@ -74,9 +74,35 @@ pid_t start_child(const ChildSetup& setup)
 {
     if (server_reaps()) reap_unreaped();
     char* const* envp = setup.envp ? setup.envp : environ;
+    // A client can run a program as often as it likes: what the program
+    // writes to its standard error, and why it could not start, reach the
+    // log within bounds. The child tells a failed start on a close-on-exec
+    // pipe, which a started program closes.
+    int started[2] = {-1, -1};
+    const int err_fd = setup.conn->ctx->program_errors.open(setup.err_fd);
+    if (err_fd < 0 || pipe2(started, O_CLOEXEC) != 0) {
+        const int why = errno;
+        if (err_fd >= 0) close(err_fd);
+        errno = why;
+        return -1;
+    }
     const pid_t pid = fork();
     if (pid != 0) {
-        if (pid > 0) setpgid(pid, pid);
+        const int why = errno;
+        close(err_fd);
+        close(started[1]);
+        int failed = 0;
+        ssize_t n = -1;
+        if (pid > 0) {
+            setpgid(pid, pid);
+            do {
+                n = read(started[0], &failed, sizeof failed);
+            } while (n < 0 && errno == EINTR);
+        }
+        close(started[0]);
+        if (n == static_cast<ssize_t>(sizeof failed))
+            cry_counted(setup.conn, "programs not started", "%s%s", setup.failure, std::strerror(failed));
+        errno = why;
         return pid;
     }
     // Only what is safe after a fork from here on. The child has its own
@@ -86,33 +112,42 @@ pid_t start_child(const ChildSetup& setup)
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
     signal(SIGPIPE, SIG_DFL);
+    // Above the descriptors the child sets up (0 to 3): none overwrites it.
+    const int told = fcntl(started[1], F_DUPFD_CLOEXEC, kChildFileFd + 1);
     // The file is moved out of the way of the standard descriptors first.
     const int file = setup.file_fd >= 0 ? fcntl(setup.file_fd, F_DUPFD_CLOEXEC, kChildFileFd) : -1;
-    if ((setup.file_fd >= 0 && file < 0) || (setup.dir && chdir(setup.dir) != 0) || !make_blocking(setup.in_fd) ||
-        !make_blocking(setup.out_fd) || dup2(setup.in_fd, STDIN_FILENO) < 0 ||
-        dup2(setup.out_fd, STDOUT_FILENO) < 0 ||
-        (setup.err_fd != STDERR_FILENO && dup2(setup.err_fd, STDERR_FILENO) < 0)) {
+    if (told >= 0 &&
+        ((setup.file_fd >= 0 && file < 0) || (setup.dir && chdir(setup.dir) != 0) || !make_blocking(setup.in_fd) ||
+         !make_blocking(setup.out_fd) || dup2(setup.in_fd, STDIN_FILENO) < 0 ||
+         dup2(setup.out_fd, STDOUT_FILENO) < 0 || dup2(err_fd, STDERR_FILENO) < 0)) {
+        const int failed = errno;
+        (void)!write(told, &failed, sizeof failed);
         _exit(1);
     }
+    if (told < 0) _exit(1);
     // As close to the start as the child can: a name that has come to lead
     // to another file since the check (renamed over it) never starts that
     // file; the one checked runs.
     const bool by_name = file < 0 || leads_to(setup.checked_name, file);
     if (!by_name) {
         say(setup.replaced);
-        if (!keep_open_as(file, kChildFileFd)) _exit(1);
+        if (!keep_open_as(file, kChildFileFd)) {
+            const int failed = errno;
+            (void)!write(told, &failed, sizeof failed);
+            _exit(1);
+        }
     }
-    close_range(by_name ? kChildFileFd : kChildFileFd + 1, ~0U, 0);
+    const unsigned first = by_name ? kChildFileFd : kChildFileFd + 1;
+    if (static_cast<unsigned>(told) > first) close_range(first, static_cast<unsigned>(told) - 1, 0);
+    close_range(static_cast<unsigned>(told) + 1, ~0U, 0);
     if (by_name)
         execve(setup.program, setup.argv, envp);
     else if (setup.run_file)
         fexecve(kChildFileFd, setup.file_argv, envp);
     else
         execve(setup.program, setup.file_argv, envp);
-    const char* why = std::strerror(errno);
-    say(setup.failure);
-    say(why);
-    say("\n");
+    const int failed = errno;
+    (void)!write(told, &failed, sizeof failed);
     _exit(1);
 }
 

@@ -185,6 +185,8 @@ void kwhttpd_fini(kwhttpd_ctx* ctx)
     ctx->acl.clear();
     close_listeners(ctx);
     free_tls_context(ctx);
+    // It writes into the error log until it ends.
+    ctx->program_errors.stop();
     for (char*& text : ctx->options) {
         std::free(text);
         text = nullptr;

@@ -46,7 +46,11 @@ struct ChildSetup {
     const char* program = nullptr;
     char* const* argv = nullptr;
     char* const* envp = nullptr; // null: the server's environment
-    int in_fd = -1, out_fd = -1, err_fd = 2;
+    int in_fd = -1, out_fd = -1;
+    // Where its standard error goes, through the context's ProgramErrors.
+    int err_fd = 2;
+    // The request it serves: a start that fails is logged as its warning.
+    kwhttpd_conn* conn = nullptr;
     // The file checked for the child, open; -1: none. The child starts
     // `program` with `argv`, by their names, only while `checked_name` (from
     // `dir`) still leads to that very file. Where it leads elsewhere, the
@@ -58,15 +62,17 @@ struct ChildSetup {
     char* const* file_argv = nullptr;
     bool run_file = false;
     const char* replaced = "";
-    const char* failure = "";    // written to standard error, with the reason, when the start fails
+    const char* failure = "";    // logged, with the reason, when the start fails
 };
 // Where the child keeps `ChildSetup::file_fd` when it runs it: its number and its name.
 constexpr int kChildFileFd = 3;
 constexpr const char* kChildFileName = "/dev/fd/3";
 // Starts the child (fork and exec): its standard input and output are
-// `in_fd` and `out_fd` (made blocking), its standard error `err_fd`, and it
-// has no other descriptor of the server (but `file_fd` when that runs).
-// Returns its pid, or -1.
+// `in_fd` and `out_fd` (made blocking), its standard error a pipe to
+// `err_fd`, and it has no other descriptor of the server (but `file_fd`
+// when that runs). Returns its pid, also when the child could not execute
+// its program (it then ends at once, and the warning is logged); -1 when it
+// could not be made.
 pid_t start_child(const ChildSetup& setup);
 // The end of a child's use: `cut` kills it and what it started; the child
 // is reaped unless the host reaps its children itself.

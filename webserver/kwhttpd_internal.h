@@ -19,6 +19,7 @@
 #include <ctime>
 #include <limits>
 #include <list>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -381,6 +382,71 @@ private:
     unsigned long uncounted_ = 0;
 };
 
+// The counted lines of the warnings that a request can cause, and so a
+// client repeat at will: one line for each kind, which its format names.
+class kwhttpd_counted_lines {
+public:
+    kwhttpd_counted_line& of(const char* format);
+
+private:
+    std::mutex lock_;
+    std::map<std::string, kwhttpd_counted_line, std::less<>> lines_;
+};
+
+// A program's own standard error (a CGI program's, an include page
+// command's) goes to the log as the program wrote it, but a client can run
+// the program thousands of times a second: the first kProgramErrorsPerRun
+// bytes of each run are written, and kProgramErrorsPerSecond bytes a second
+// of all runs together; what is past either bound is left out, and a
+// counted line says so.
+constexpr std::size_t kProgramErrorsPerRun = 8192;
+constexpr std::size_t kProgramErrorsPerSecond = 16384;
+
+// Each program writes its standard error into a pipe of its own, which one
+// thread of the server, started with the first program, reads at once and
+// copies to the log within the bounds: a program never waits on the log,
+// however much it writes.
+class ProgramErrors {
+public:
+    explicit ProgramErrors(const kwhttpd_ctx& ctx) : ctx_(ctx) {}
+    ~ProgramErrors() { stop(); }
+    ProgramErrors(const ProgramErrors&) = delete;
+    ProgramErrors& operator=(const ProgramErrors&) = delete;
+
+    // A new pipe whose text goes to `log`, a descriptor that stays open
+    // while this object relays: its write end (close-on-exec) for a child
+    // to take as its standard error, or -1 with errno set.
+    int open(int log);
+    // Copies what the programs wrote so far and ends the thread; a program
+    // that writes after that gets a broken pipe.
+    void stop();
+
+private:
+    struct Run {
+        int fd = -1;           // the pipe's read end
+        int log = -1;
+        std::size_t written = 0;
+        bool line_open = false; // what was written does not end its line
+        bool cut = false;
+    };
+    void relay();
+    // False once the run's pipe has ended.
+    bool copy(Run& run);
+    void take(Run& run, const char* data, std::size_t n);
+
+    const kwhttpd_ctx& ctx_;
+    std::mutex lock_;
+    std::vector<Run> added_; // pipes not yet taken by the thread
+    bool stopping_ = false;
+    int wake_ = -1;          // an eventfd that tells the thread of both
+    std::thread thread_;
+    // The thread's own.
+    std::vector<Run> runs_;
+    std::int64_t window_ms_ = 0;
+    std::size_t window_bytes_ = 0;
+    kwhttpd_counted_line cut_line_;
+};
+
 struct kwhttpd_ctx {
     void* ssl_ctx = nullptr; // the TLS context (SSL_CTX), when "ssl_cert" is set
     std::list<kwhttpd_registered_uri> uris;
@@ -401,6 +467,8 @@ struct kwhttpd_ctx {
     kwhttpd_counted_line no_reply_line;    // a request whose handler or program never answered
     kwhttpd_counted_line slow_reader_line; // a reply closed for falling behind
     kwhttpd_counted_line idle_line;        // a connection closed after its idle hour
+    kwhttpd_counted_lines request_lines;   // the warnings that a request can cause
+    ProgramErrors program_errors{*this};   // the standard error of the server's programs
     Admission admission{settings};
     // The "threads" count that kwhttpd_poll brings the workers to before its
     // next cycle.
@@ -454,6 +522,14 @@ void cry(kwhttpd_conn* conn, const char* format, ...) __attribute__((format(prin
 // line: " and the count.
 void cry_counted(kwhttpd_counted_line& line, kwhttpd_conn* conn, const char* counted, const char* format, ...)
     __attribute__((format(printf, 4, 5)));
+// The same for a warning of the context, which no request causes alone: it
+// reaches the context's error log too.
+void cry_counted(kwhttpd_counted_line& line, const kwhttpd_ctx& ctx, const char* counted, const char* format, ...)
+    __attribute__((format(printf, 4, 5)));
+// The same for a warning that a request can cause: its line is the one of
+// its kind (its format) in the context's `request_lines`.
+void cry_counted(kwhttpd_conn* conn, const char* counted, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
 void write_access_log(kwhttpd_conn* conn);
 // The dotted IPv4 client address, or the IPv6 text of a native IPv6 client.
 std::string client_address_text(const kwhttpd_conn* conn);

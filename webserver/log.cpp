@@ -16,12 +16,14 @@ constexpr std::size_t kLogLineMax = 16384;
 // Written by the thread that runs kwhttpd_poll, read by the worker threads.
 std::atomic<std::time_t> clock_seconds{0};
 
-void vcry(kwhttpd_conn* conn, const char* format, va_list ap)
+// A line of the context `ctx` (null: of none) about the request of `conn`
+// (null: of none).
+void vcry(const kwhttpd_ctx* ctx, kwhttpd_conn* conn, const char* format, va_list ap)
 {
     char message[kLogLineMax];
     std::vsnprintf(message, sizeof message, format, ap);
-    if (conn == nullptr || !conn->ctx->settings.inetd) std::fprintf(stderr, "%s\n", message);
-    if (conn == nullptr || conn->ctx->error_log == nullptr) return;
+    if (ctx == nullptr || !ctx->settings.inetd) std::fprintf(stderr, "%s\n", message);
+    if (ctx == nullptr || ctx->error_log == nullptr) return;
 
     char date[64];
     const std::time_t now = server_clock();
@@ -30,10 +32,29 @@ void vcry(kwhttpd_conn* conn, const char* format, va_list ap)
     std::strftime(date, sizeof date, "%a %b %d %H:%M:%S %Y", &local);
     char line[kLogLineMax];
     format_bounded(line, sizeof line, "[%s] [error] [client %s] \"%s\" %s", date,
-                   client_address_text(conn).c_str(),
-                   conn->has_request ? conn->request.c_str() : "-", message);
-    std::fprintf(conn->ctx->error_log, "%s\n", line);
-    std::fflush(conn->ctx->error_log);
+                   conn ? client_address_text(conn).c_str() : "-",
+                   conn && conn->has_request ? conn->request.c_str() : "-", message);
+    std::fprintf(ctx->error_log, "%s\n", line);
+    std::fflush(ctx->error_log);
+}
+
+void cry_in(const kwhttpd_ctx* ctx, kwhttpd_conn* conn, const char* format, ...) __attribute__((format(printf, 3, 4)));
+void cry_in(const kwhttpd_ctx* ctx, kwhttpd_conn* conn, const char* format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    vcry(ctx, conn, format, ap);
+    va_end(ap);
+}
+
+void vcry_counted(kwhttpd_counted_line& line, const kwhttpd_ctx* ctx, kwhttpd_conn* conn, const char* counted,
+                  const char* format, va_list ap)
+{
+    unsigned long count = 0;
+    if (!line.due(&count)) return;
+    char message[kLogLineMax];
+    std::vsnprintf(message, sizeof message, format, ap);
+    cry_in(ctx, conn, "%s; %s since the last such line: %lu", message, counted, count);
 }
 
 // A quoted header value for the access log, or a bare "-".
@@ -49,27 +70,39 @@ void cry(kwhttpd_conn* conn, const char* format, ...)
 {
     va_list ap;
     va_start(ap, format);
-    vcry(conn, format, ap);
+    vcry(conn ? conn->ctx : nullptr, conn, format, ap);
     va_end(ap);
 }
 
 void cry_counted(kwhttpd_counted_line& line, kwhttpd_conn* conn, const char* counted, const char* format, ...)
 {
-    unsigned long count = 0;
-    if (!line.due(&count)) return;
-    char message[kLogLineMax];
     va_list ap;
     va_start(ap, format);
-    std::vsnprintf(message, sizeof message, format, ap);
+    vcry_counted(line, conn ? conn->ctx : nullptr, conn, counted, format, ap);
     va_end(ap);
-    cry(conn, "%s; %s since the last such line: %lu", message, counted, count);
+}
+
+void cry_counted(kwhttpd_counted_line& line, const kwhttpd_ctx& ctx, const char* counted, const char* format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    vcry_counted(line, &ctx, nullptr, counted, format, ap);
+    va_end(ap);
+}
+
+void cry_counted(kwhttpd_conn* conn, const char* counted, const char* format, ...)
+{
+    va_list ap;
+    va_start(ap, format);
+    vcry_counted(conn->ctx->request_lines.of(format), conn->ctx, conn, counted, format, ap);
+    va_end(ap);
 }
 
 void elog_fatal(kwhttpd_conn* conn, const char* format, ...)
 {
     va_list ap;
     va_start(ap, format);
-    vcry(conn, format, ap);
+    vcry(conn ? conn->ctx : nullptr, conn, format, ap);
     va_end(ap);
     std::exit(1);
 }
@@ -84,6 +117,13 @@ bool kwhttpd_counted_line::due(unsigned long* count)
     last_line_ms_ = now;
     uncounted_ = 0;
     return true;
+}
+
+kwhttpd_counted_line& kwhttpd_counted_lines::of(const char* format)
+{
+    const std::lock_guard<std::mutex> hold(lock_);
+    const auto found = lines_.find(std::string_view(format));
+    return found != lines_.end() ? found->second : lines_.try_emplace(format).first->second;
 }
 
 std::string client_address_text(const kwhttpd_conn* conn)

@@ -144,7 +144,7 @@ std::FILE* open_include(kwhttpd_conn* conn, const std::string& path, UploadMark*
     if (fd < 0 || fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         // A pipe or a device would block the server.
         if (fd >= 0) errno = EINVAL;
-        cry(conn, "ssi: fopen(%s): %s", path.c_str(), last_error_text());
+        cry_counted(conn, "files not included", "ssi: fopen(%s): %s", path.c_str(), last_error_text());
         if (fd >= 0) close(fd);
         return nullptr;
     }
@@ -170,9 +170,10 @@ void refuse_include(kwhttpd_conn* conn, SsiState* ssi, Refusal why)
     if (logged) return;
     logged = true;
     if (why == Refusal::Nesting)
-        cry(conn, "ssi: #include: maximum nested level reached");
+        cry_counted(conn, "includes refused", "ssi: #include: maximum nested level reached");
     else
-        cry(conn, "ssi: #include: maximum number of includes reached (%d)", kMaxIncludes);
+        cry_counted(conn, "includes refused", "ssi: #include: maximum number of includes reached (%d)",
+                    kMaxIncludes);
 }
 
 void do_include(kwhttpd_conn* conn, SsiState* ssi, const SsiLevel& level, const std::string& argument)
@@ -212,7 +213,7 @@ void do_include(kwhttpd_conn* conn, SsiState* ssi, const SsiLevel& level, const 
     if (restricted && base.empty()) base = "/";
     const std::size_t end = quote ? argument.find('"', quote) : std::string::npos;
     if (end == std::string::npos) {
-        cry(conn, "ssi: bad #include: [%.*s]", level.nbuf, level.tag);
+        cry_counted(conn, "bad includes", "ssi: bad #include: [%.*s]", level.nbuf, level.tag);
         return;
     }
     char name[4096];
@@ -220,25 +221,25 @@ void do_include(kwhttpd_conn* conn, SsiState* ssi, const SsiLevel& level, const 
     const std::string path = prefix + name;
     // The passwords files are never shown, whatever includes them.
     if (path.find(".htpasswd") != std::string::npos) {
-        cry(conn, "ssi: fopen(%s): %s", path.c_str(), std::strerror(EACCES));
+        cry_counted(conn, "files not included", "ssi: fopen(%s): %s", path.c_str(), std::strerror(EACCES));
         return;
     }
     std::string opened = path;
     if (!base.empty() && (opened = confined_path(base, path)).empty()) {
-        cry(conn, "ssi: fopen(%s): %s", path.c_str(), std::strerror(ENOENT));
+        cry_counted(conn, "files not included", "ssi: fopen(%s): %s", path.c_str(), std::strerror(ENOENT));
         return;
     }
     // An include shows only what the same client would get by asking for
     // the file; a refusal reads as a file that cannot be opened.
     if (!may_reach(conn, opened, uri_below_root(root, opened), Reach::Read)) {
-        cry(conn, "ssi: fopen(%s): %s", path.c_str(), std::strerror(EACCES));
+        cry_counted(conn, "files not included", "ssi: fopen(%s): %s", path.c_str(), std::strerror(EACCES));
         return;
     }
     // A request for a program's name runs it and never shows its file; a
     // restricted file shows no more. Its real path decides, as for a request.
     if (restricted && runs_as_program(ctx, opened)) {
-        cry(conn, "ssi: #include of %s refused: it is run as a program, and %s", opened.c_str(),
-            restriction_text(level.restriction));
+        cry_counted(conn, "includes refused", "ssi: #include of %s refused: it is run as a program, and %s",
+                    opened.c_str(), restriction_text(level.restriction));
         return;
     }
     UploadMark mark = UploadMark::absent;
@@ -287,16 +288,17 @@ void do_exec(kwhttpd_stream* stream, SsiLevel* level, const std::string& argumen
 {
     kwhttpd_conn* conn = stream->conn;
     if (argument.size() < 2 || argument.front() != '"' || argument.back() != '"') {
-        cry(conn, "ssi: bad exec(%s)", argument.c_str());
+        cry_counted(conn, "bad commands", "ssi: bad exec(%s)", argument.c_str());
         return;
     }
     char command[kCommandSize];
     if (url_decode(argument.data() + 1, argument.size() - 2, command, sizeof command) == 0) {
-        cry(conn, "ssi: cannot url_decode: exec(%s)", argument.c_str());
+        cry_counted(conn, "bad commands", "ssi: cannot url_decode: exec(%s)", argument.c_str());
         return;
     }
     if (level->restriction != Restriction::None) {
-        cry(conn, "ssi: exec(%s) refused: %s", command, restriction_text(level->restriction));
+        cry_counted(conn, "commands refused", "ssi: exec(%s) refused: %s", command,
+                    restriction_text(level->restriction));
         return;
     }
     int pipe_fds[2] = {-1, -1};
@@ -312,12 +314,13 @@ void do_exec(kwhttpd_stream* stream, SsiLevel* level, const std::string& argumen
         setup.out_fd = pipe_fds[1];
         setup.err_fd = conn->ctx->error_log ? fileno(conn->ctx->error_log) : STDERR_FILENO;
         setup.failure = "ssi: exec: ";
+        setup.conn = conn;
         pid = start_child(setup);
         close(pipe_fds[1]);
     }
     if (null_fd >= 0) close(null_fd);
     if (pid < 0) {
-        cry(conn, "ssi: popen(%s)", command);
+        cry_counted(conn, "commands not started", "ssi: popen(%s)", command);
         if (pipe_fds[0] >= 0) close(pipe_fds[0]);
         return;
     }

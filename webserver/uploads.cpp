@@ -120,7 +120,7 @@ void store_upload(kwhttpd_conn* conn)
     struct stat st {};
     if (fsync(upload->fd) != 0 || fstat(upload->fd, &st) != 0 ||
         renameat(upload->dir, upload->temp_name.c_str(), upload->dir, upload->name.c_str()) != 0) {
-        cry(conn, "PUT %s: %s", conn->path.c_str(), last_error_text());
+        cry_counted(conn, "uploads failed", "PUT %s: %s", conn->path.c_str(), last_error_text());
         send_server_error(conn, 500, "PUT Error");
         return;
     }
@@ -142,7 +142,8 @@ int write_file(kwhttpd_stream* stream, const char* data, std::size_t len)
     kwhttpd_conn* conn = stream->conn;
     const ssize_t n = write(upload_of(stream)->fd, data, len);
     if (n <= 0) {
-        cry(conn, "PUT %s: %s", conn->path.c_str(), n < 0 ? last_error_text() : "nothing written");
+        cry_counted(conn, "uploads failed", "PUT %s: %s", conn->path.c_str(),
+                    n < 0 ? last_error_text() : "nothing written");
         send_server_error(conn, 500, "PUT Error");
         errno = EIO;
         return -1;
@@ -158,7 +159,7 @@ void serve_put(kwhttpd_conn* conn)
     // A program starts by its name, some time after its mark was read: an
     // upload stored under that name meanwhile would run in its place.
     if (runs_as_program(conn->ctx, conn->path)) {
-        cry(conn, "PUT %s: not stored: the name runs as a program", conn->path.c_str());
+        cry_counted(conn, "uploads refused", "PUT %s: not stored: the name runs as a program", conn->path.c_str());
         send_server_error(conn, 403, "Forbidden");
         return;
     }
@@ -169,7 +170,7 @@ void serve_put(kwhttpd_conn* conn)
     std::string leaf;
     const int dir = put_dir(conn->path_base, relative_path(conn), true, &leaf);
     if (dir < 0) {
-        cry(conn, "PUT %s: %s", conn->path.c_str(), last_error_text());
+        cry_counted(conn, "uploads failed", "PUT %s: %s", conn->path.c_str(), last_error_text());
         send_server_error(conn, 500, "PUT Directory Error");
         return;
     }
@@ -192,7 +193,7 @@ void serve_put(kwhttpd_conn* conn)
     upload->status = fstatat(dir, leaf.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 ? 200 : 201;
     upload->fd = create_temp_file(dir, &upload->temp_name);
     if (upload->fd < 0 || fchmod(upload->fd, 0644) != 0) {
-        cry(conn, "PUT %s: %s", conn->path.c_str(), last_error_text());
+        cry_counted(conn, "uploads failed", "PUT %s: %s", conn->path.c_str(), last_error_text());
         send_server_error(conn, 500, "PUT Error");
         return;
     }
@@ -204,13 +205,14 @@ void serve_put(kwhttpd_conn* conn)
     if (conn->ctx->upload_mark.set(upload->fd, kUploadMark, "PUT", 3, 0) != 0) {
         const int set_error = errno;
         if (read_upload_mark(conn->ctx, upload->fd) == UploadMark::absent) {
-            cry(conn, "PUT %s: %s", conn->path.c_str(), std::strerror(set_error));
+            cry_counted(conn, "uploads failed", "PUT %s: %s", conn->path.c_str(), std::strerror(set_error));
             send_server_error(conn, 500, "PUT Error");
             return;
         }
-        cry(conn, "PUT %s: the upload is not marked (%s): files whose mark cannot be read run as no program and no "
-            "include page's command",
-            conn->path.c_str(), std::strerror(set_error));
+        cry_counted(conn, "uploads not marked",
+                    "PUT %s: the upload is not marked (%s): files whose mark cannot be read run as no program and no "
+                    "include page's command",
+                    conn->path.c_str(), std::strerror(set_error));
     }
     loc.flags |= FLAG_W | FLAG_NO_WAIT;
     if (conn->hdr.content_length == 0) store_upload(conn);
@@ -230,7 +232,7 @@ void serve_delete(kwhttpd_conn* conn)
     }
     const bool removed = unlinkat(dir, leaf.c_str(), 0) == 0 ||
                          ((errno == EISDIR || errno == EPERM) && unlinkat(dir, leaf.c_str(), AT_REMOVEDIR) == 0);
-    if (!removed) cry(conn, "DELETE %s: %s", conn->path.c_str(), last_error_text());
+    if (!removed) cry_counted(conn, "removals failed", "DELETE %s: %s", conn->path.c_str(), last_error_text());
     close(dir);
     if (removed)
         send_server_error(conn, 200, "OK");

@@ -428,11 +428,14 @@ TEST_F(DigestAuth, IncludesAndUploadsReachOnlyWhatTheClientMay)
             EXPECT_NE(0, lstat((root + "/" + c.absent).c_str(), &st)) << c.absent;
         }
     }
-    // The operator reads why each was left out.
+    // The operator reads why the first of each kind was left out; the
+    // others, which a client may repeat at will, are counted with the next
+    // line of their kind.
     const std::string errors = host.errors();
-    for (const char* line : {"/app.cgi refused: it is run as a program, and the page was written through PUT",
-                             "/app.cgi refused: it is run as a program, and a page that runs no command includes it",
-                             "ssi: exec(echo notes-ran) refused: a page that runs no command includes it"}) {
+    for (const char* line : {"/app.cgi refused: it is run as a program, and the page was written through PUT; "
+                             "includes refused since the last such line: 1",
+                             "ssi: exec(echo notes-ran) refused: a page that runs no command includes it; "
+                             "commands refused since the last such line: 1"}) {
         EXPECT_NE(std::string::npos, errors.find(line)) << line << "\n" << errors;
     }
 }

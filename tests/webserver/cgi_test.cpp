@@ -8,6 +8,7 @@
 #include "tests/common/Unavailable.h"
 #include "tests/webserver/ServerContext.h"
 #include "tests/webserver/TestHost.h"
+#include "webserver/kwhttpd_internal.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,10 @@ protected:
         script("never.cgi", "echo $$ > never.new && mv never.new never.pid; exec sleep 1000");
         writeFileWithDirectories(root + "/cgi/nointerp.cgi", "#!/nonexistent/interpreter\n");
         chmod((root + "/cgi/nointerp.cgi").c_str(), 0755);
+        // Writes more to its standard error than a program may; its reply
+        // keeps the connection.
+        writeFileWithDirectories(root + "/cgi/said.txt", said + "\n");
+        script("stderr.cgi", "cat said.txt >&2; printf 'Content-Length: 2\\r\\n\\r\\nok'");
         // Carries the mark of a file written through PUT.
         script("marked.cgi", "touch marked-ran; printf 'Status: 404\\r\\n\\r\\n'");
         ASSERT_EQ(0, setxattr((root + "/cgi/marked.cgi").c_str(), "user.kwhttpd.upload", "PUT", 3, 0))
@@ -62,6 +67,7 @@ protected:
         chmod(path.c_str(), 0755);
     }
 
+    const std::string said = std::string(12000, 'e');
     TempDir dir;
     std::string root;
 };
@@ -304,7 +310,12 @@ TEST_F(Cgi, EnvironmentHasRoomForWhatFits)
     EXPECT_LT(passed, 80);
     // At most 62 texts of the block, and what the shell adds itself (PWD).
     EXPECT_LE(env.size(), 63u) << body(reply);
-    EXPECT_NE(std::string::npos, host.errors().find("CGI environment full: HTTP_X_HEADER_79 not passed")) << host.errors();
+    // The first variable left out is named, the others counted with the
+    // next such line.
+    const std::string first_left_out = "CGI environment full: HTTP_X_HEADER_" + std::to_string(passed) + " not passed";
+    EXPECT_NE(std::string::npos,
+              host.errors().find(first_left_out + "; variables not passed since the last such line: 1"))
+        << host.errors();
 }
 
 TEST_F(Cgi, PostBodyReachesTheProgram)
@@ -365,6 +376,130 @@ TEST_F(Cgi, UnansweredRequestsWriteAFewLogLinesAtMost)
         EXPECT_GE(said, 1u) << errors;
         EXPECT_LE(said, 3u) << errors;
     }
+}
+
+namespace {
+
+// Sends `text` `times` times and returns the status lines of the replies:
+// pipelined on a kept-alive connection while the server keeps it, one
+// connection each when `pipelined` is false (a reply of unknown length ends
+// its connection, and a close with requests unread could cut the reply).
+std::vector<std::string> repeatRequest(const TestHost& host, const std::string& text, std::size_t times, bool pipelined)
+{
+    std::vector<std::string> statuses;
+    while (statuses.size() < times) {
+        const std::size_t before = statuses.size();
+        Client client(host.port());
+        std::string all;
+        for (std::size_t i = before; i < (pipelined ? times : before + 1); ++i) all += text;
+        client.send(all);
+        for (std::string reply; statuses.size() < times && !(reply = client.readReply()).empty();)
+            statuses.push_back(statusLine(reply));
+        if (statuses.size() == before) break;
+    }
+    return statuses;
+}
+
+} // namespace
+
+// A client may repeat, as often as it likes, a request that makes the
+// server warn (also on one kept-alive connection, thousands a second): the
+// log says each kind of warning once a second at most, with the count since
+// the last, and a program's own standard error is written up to a bound a
+// program and a bound a second.
+TEST_F(Cgi, RepeatedRequestsWriteAFewLogLinesAtMost)
+{
+    // Without its first line the system cannot start it.
+    writeFileWithDirectories(root + "/cgi/nofirst.cgi", "printf 'Status: 404\\r\\n\\r\\n'\n");
+    chmod((root + "/cgi/nofirst.cgi").c_str(), 0755);
+    script("short.cgi", "printf 'Content-Length: 2\\r\\n\\r\\nok'");
+    writeFileWithDirectories(root + "/page.shtml", "a<!--#include virtual=\"missing.html\" -->b");
+    std::string many_headers;
+    for (int i = 0; i < 80; ++i) many_headers += "X-Header-" + std::to_string(i) + ": value\r\n";
+    const struct {
+        const char* name;
+        std::string request;
+        bool pipelined;
+        const char* status;
+        const char* line; // the warning of the kind
+    } cases[] = {
+        {"an uploaded program", "GET /cgi/marked.cgi HTTP/1.1\r\n\r\n", true, "HTTP/1.1 403 Forbidden",
+         "/cgi/marked.cgi: not run: it was written through PUT"},
+        {"a program without its first line", "GET /cgi/nofirst.cgi HTTP/1.1\r\n\r\n", true,
+         "HTTP/1.1 500 Error running CGI", "redirect: exec("},
+        {"a program's bad head", "GET /cgi/badhead.cgi HTTP/1.1\r\n\r\n", true, "HTTP/1.1 500 Bad headers sent",
+         "CGI script sent invalid headers: [Bad"},
+        {"headers past the environment", "GET /cgi/short.cgi HTTP/1.1\r\n" + many_headers + "\r\n", true,
+         "HTTP/1.1 200 OK", "CGI environment full: HTTP_X_HEADER_"},
+        {"an include page's missing file", "GET /page.shtml HTTP/1.1\r\nConnection: close\r\n\r\n", false,
+         "HTTP/1.1 200 OK", "ssi: fopen("},
+        {"a program's standard error", "GET /cgi/stderr.cgi HTTP/1.1\r\n\r\n", true, "HTTP/1.1 200 OK",
+         "standard error of programs cut"},
+    };
+    constexpr std::size_t kRequests = 100;
+    const auto count = [](const std::string& text, const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+        return n;
+    };
+    for (const char* threads : {"1", "2"}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", threads " + threads);
+            TestHost host({"-ports", "0", "-root", root, "-threads", threads});
+            ASSERT_GT(host.port(), 0) << host.errors();
+            const std::size_t bytes_before = host.errors().size();
+            const std::size_t lines_before = count(host.errors(), "\n");
+            const auto start = std::chrono::steady_clock::now();
+            const std::vector<std::string> statuses = repeatRequest(host, c.request, kRequests, c.pipelined);
+            ASSERT_EQ(kRequests, statuses.size()) << host.errors().substr(0, 4096);
+            EXPECT_EQ(kRequests, static_cast<std::size_t>(std::count(statuses.begin(), statuses.end(), c.status)))
+                << statuses.front();
+            // The first of each kind is written at once (a program's text
+            // comes from another thread of the server).
+            for (int polls = 0; polls < 300 && host.errors().find(c.line) == std::string::npos; ++polls)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            const std::string errors = host.errors();
+            // Every second of the run may start a new window of each kind.
+            const auto seconds = static_cast<std::size_t>(
+                std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start).count());
+            const std::size_t windows = seconds + 2;
+            const std::size_t first = errors.find(c.line, bytes_before);
+            EXPECT_NE(std::string::npos, first) << errors.substr(0, 4096);
+            // A program's bad head is shown as it came, line ends and all.
+            const std::string first_line = first == std::string::npos ? "" : errors.substr(first, 1024);
+            EXPECT_NE(std::string::npos, first_line.find(" since the last such line: 1\n")) << first_line;
+            EXPECT_LE(count(errors, c.line), windows) << "in " << seconds << " s";
+            // A few lines a second, each kept short, and a program's text up
+            // to its bounds: the first program's first bytes whole.
+            EXPECT_LE(count(errors, "\n") - lines_before, windows * 4)
+                << "in " << seconds << " s: " << errors.substr(bytes_before, 1024);
+            EXPECT_LE(errors.size() - bytes_before, windows * (kProgramErrorsPerSecond + 2048))
+                << "in " << seconds << " s";
+            EXPECT_EQ(0u, count(errors, said.substr(0, kProgramErrorsPerRun + 1)));
+            if (c.request.find("stderr.cgi") != std::string::npos) {
+                EXPECT_NE(std::string::npos, errors.find(said.substr(0, kProgramErrorsPerRun) + "\n")) << errors.size();
+            }
+        }
+    }
+}
+
+// With an error log, a program's standard error goes there, and so does
+// the line that says it was cut; the server's own standard error has the
+// line only.
+TEST_F(Cgi, ProgramsStandardErrorGoesToTheErrorLog)
+{
+    const std::string log = dir.path() + "/error.log";
+    TestHost host({"-ports", "0", "-root", root, "-error_log", log});
+    ASSERT_GT(host.port(), 0) << host.errors();
+    EXPECT_EQ("ok", body(get(host, "/cgi/stderr.cgi")));
+    const std::string cut = "standard error of programs cut: past 8192 bytes a program or 16384 bytes a second, it is "
+                            "left out; programs cut since the last such line: 1\n";
+    for (int polls = 0; polls < 300 && readFile(log).find(cut) == std::string::npos; ++polls)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const std::string logged = readFile(log);
+    EXPECT_EQ(0u, logged.find(said.substr(0, kProgramErrorsPerRun) + "\n[")) << logged.substr(0, 200);
+    EXPECT_NE(std::string::npos, logged.find("] [error] [client -] \"-\" " + cut)) << logged.substr(8193);
+    EXPECT_EQ(cut, host.errors());
 }
 
 // The socket-free driver (the fuzz targets' way in) answers as the server

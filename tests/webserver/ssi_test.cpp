@@ -122,13 +122,16 @@ TEST_F(Ssi, IncludeForms)
     TestHost host({"-ports", "0", "-root", root});
     ASSERT_GT(host.port(), 0) << host.errors();
     // Outside the root, the passwords file, a missing file and a bad form
-    // give nothing in the page, and a warning each.
+    // give nothing in the page. Each kind of warning is written once a
+    // second: the first file not included is named, the next two counted
+    // with the next such line.
     EXPECT_EQ("sub-inc,root-inc,own,,,,.", body(get(host, "/sub/page.shtml")));
     const std::string errors = host.errors();
     EXPECT_EQ(std::string::npos, body(get(host, "/sub/page.shtml")).find("SECRET"));
     const std::vector<std::string> warnings = {
-        "ssi: fopen(" + root + "/sub/../../secret)", "/locked/.htpasswd): Permission denied",
-        "ssi: fopen(" + root + "//missing): No such file", "ssi: bad #include: [<!--#include bad --]"};
+        "ssi: fopen(" + root + "/sub/../../secret): No such file or directory; files not included since the last such "
+        "line: 1",
+        "ssi: bad #include: [<!--#include bad --]; bad includes since the last such line: 1"};
     for (const std::string& warning : warnings) {
         SCOPED_TRACE(warning);
         EXPECT_NE(std::string::npos, errors.find(warning)) << errors;
@@ -166,8 +169,10 @@ TEST_F(Ssi, CommandsAndCalls)
     TestHost host({"-ports", "0", "-root", root});
     ASSERT_GT(host.port(), 0) << host.errors();
     EXPECT_EQ("before hi\n after", body(get(host, "/exec.shtml")));
-    EXPECT_NE(std::string::npos, host.errors().find("ssi: bad exec(\"echo hidden\" x)")) << host.errors();
-    EXPECT_NE(std::string::npos, host.errors().find("ssi: bad exec(nope)")) << host.errors();
+    // The first bad command is named, the second counted with the next such line.
+    EXPECT_NE(std::string::npos,
+              host.errors().find("ssi: bad exec(\"echo hidden\" x); bad commands since the last such line: 1"))
+        << host.errors();
     // "hello" needs two calls to finish; an unknown function writes nothing.
     EXPECT_EQ("[world].", body(get(host, "/call.shtml")));
 }

@@ -425,14 +425,19 @@ TEST_F(Uploads, UploadedProgramNeverRuns)
             refused += std::string(c.status) == "HTTP/1.1 403 Forbidden";
         }
         EXPECT_FALSE(exists(up + "/ran-here"));
-        // One line for each refusal, which says why.
+        // The first refusal says why; the others, which a client may repeat
+        // at will, are counted with the next such line, a second later.
         const std::string errors = host.errors();
         std::size_t lines = 0;
         for (std::size_t at = errors.find("not run: it was written through PUT"); at != std::string::npos;
              at = errors.find("not run: it was written through PUT", at + 1))
             ++lines;
-        EXPECT_EQ(static_cast<std::size_t>(refused), lines) << errors;
-        EXPECT_NE(std::string::npos, errors.find(up + "/renamed.cgi: not run: it was written through PUT")) << errors;
+        EXPECT_LE(1u, lines) << errors;
+        EXPECT_LE(lines, static_cast<std::size_t>(refused)) << errors;
+        EXPECT_NE(std::string::npos,
+                  errors.find(up + "/evil.cgi: not run: it was written through PUT; programs not run since the last "
+                                   "such line: 1"))
+            << errors;
     }
 }
 
