@@ -227,7 +227,9 @@ TEST(RealAptProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
         } else if (!c.refusal.empty()) {
             EXPECT_THAT(run.out + run.err, HasSubstr(c.refusal));
         }
-        if (!c.told.empty()) EXPECT_THAT(run.err, HasSubstr(c.told + "\n"));
+        if (!c.told.empty()) {
+            EXPECT_THAT(run.err, HasSubstr(c.told + "\n"));
+        }
         EXPECT_THAT(run.out + run.err, Not(HasSubstr(message("components_allready_installed"))));
         EXPECT_THAT(run.out + run.err, Not(HasSubstr("internal error")));
 
