@@ -193,6 +193,7 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_in_prod", "Následující součásti nebyly v\u00A0produktu '%s' nalezeny: %s. "},
     {"err_comps_not_found_use_list", "Názvy dostupných součástí zjistíte příkazem 'list'."},
     {"err_comps_not_found_use_show_components", "Názvy dostupných součástí zjistíte volbou --show-components."},
+    {"err_pkgs_not_found", "Následující balíčky nebyly nalezeny: %s. Názvy balíčků zjistíte volbou --show-packages."},
     {"err_cmd_upgrade_no_product", "Nejprve do příkazového řádku přidejte ID produktu, na který chcete provést upgrade, z\u00A0tabulky výše nebo z\u00A0výstupu příkazu 'list'."},
     {"err_cmd_upgrade_no_release", "Zkontrolujte, že příkazový řádek obsahuje buď ID produktu i verzi vydání, nebo ID vydání. Možné hodnoty najdete v\u00A0tabulce výše nebo ve výstupu příkazu 'list'."},
     {"err_opt_conflict", "Volby '--%s' a '--%s' nelze zadat společně"},

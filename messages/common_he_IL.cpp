@@ -140,6 +140,7 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_in_prod", "הרכיבים הבאים לא נמצאו במוצר '%s': %s. "},
     {"err_comps_not_found_use_list", "השתמש בפקודה 'list' כדי לבדוק את שמות הרכיבים הזמינים."},
     {"err_comps_not_found_use_show_components", "השתמש באפשרות \u200E--show-components כדי לבדוק את שמות הרכיבים הזמינים."},
+    {"err_pkgs_not_found", "החבילות הבאות לא נמצאו: %s. השתמש באפשרות \u200E--show-packages כדי לבדוק את שמות החבילות."},
     {"err_cmd_upgrade_no_product", "התחל בהוספת המזהה של המוצר שאליו ברצונך לשדרג לשורת הפקודה, מתוך הטבלה שלמעלה או מתוך הפלט של הפקודה 'list'."},
     {"err_cmd_upgrade_no_release", "ודא ששורת הפקודה מכילה את מזהה המוצר ואת גרסת המהדורה יחד, או את מזהה המהדורה. לערכים אפשריים עיין בטבלה שלמעלה או בפלט של הפקודה 'list'."},
     {"err_opt_conflict", "לא ניתן לציין יחד את האפשרויות '\u200E--%s' ו-'\u200E--%s'"},

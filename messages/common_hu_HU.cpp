@@ -139,6 +139,7 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_in_prod", "A következő összetevők nem találhatók a(z) '%s' termékben: %s. "},
     {"err_comps_not_found_use_list", "Az elérhető összetevők nevét a „list” paranccsal ellenőrizheti."},
     {"err_comps_not_found_use_show_components", "Az elérhető összetevők nevét a --show-components kapcsolóval ellenőrizheti."},
+    {"err_pkgs_not_found", "A következő csomagok nem találhatók: %s. A csomagok nevét a --show-packages kapcsolóval ellenőrizheti."},
     {"err_cmd_upgrade_no_product", "Először adja hozzá a parancssorhoz annak a terméknek az azonosítóját, amelyre frissíteni kíván, a fenti táblázatból vagy a „list” parancs kimenetéből."},
     {"err_cmd_upgrade_no_release", "Győződjön meg arról, hogy a parancssorban szerepel a termékazonosító és a kiadási verzió, vagy a kiadásazonosító. A lehetséges értékeket a fenti táblázatban vagy a „list” parancs kimenetében találja."},
     {"err_opt_conflict", "A(z) '--%s' és a(z) '--%s' kapcsoló nem adható meg együtt"},

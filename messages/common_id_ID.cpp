@@ -140,6 +140,7 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_in_prod", "Komponen berikut tidak ditemukan dalam produk '%s': %s. "},
     {"err_comps_not_found_use_list", "Gunakan perintah 'list' untuk memeriksa nama komponen yang tersedia."},
     {"err_comps_not_found_use_show_components", "Gunakan opsi --show-components untuk memeriksa nama komponen yang tersedia."},
+    {"err_pkgs_not_found", "Paket berikut tidak ditemukan: %s. Gunakan opsi --show-packages untuk memeriksa nama paket."},
     {"err_cmd_upgrade_no_product", "Mulailah dengan menambahkan ke baris perintah ID produk tujuan upgrade dari tabel di atas atau dari output perintah 'list'."},
     {"err_cmd_upgrade_no_release", "Pastikan baris perintah berisi ID produk beserta versi rilis, atau ID rilis. Lihat tabel di atas atau output perintah 'list' untuk nilai yang mungkin."},
     {"err_opt_conflict", "Opsi '--%s' dan '--%s' tidak dapat ditentukan bersamaan"},

@@ -141,6 +141,7 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_in_prod", "W produkcie '%s' nie znaleziono następujących komponentów: %s. "},
     {"err_comps_not_found_use_list", "Użyj polecenia 'list', aby sprawdzić nazwy dostępnych komponentów."},
     {"err_comps_not_found_use_show_components", "Użyj opcji --show-components, aby sprawdzić nazwy dostępnych komponentów."},
+    {"err_pkgs_not_found", "Nie znaleziono następujących pakietów: %s. Użyj opcji --show-packages, aby sprawdzić nazwy pakietów."},
     {"err_cmd_upgrade_no_product", "Zacznij od dodania do wiersza poleceń identyfikatora produktu, do którego chcesz podnieść wersję, z tabeli powyżej lub z wyniku polecenia 'list'."},
     {"err_cmd_upgrade_no_release", "Upewnij się, że w wierszu poleceń podano albo identyfikator produktu i wersję wydania, albo identyfikator wydania. Możliwe wartości znajdziesz w tabeli powyżej lub w wyniku polecenia 'list'."},
     {"err_opt_conflict", "Opcji '--%s' i '--%s' nie można podawać razem"},

@@ -139,6 +139,7 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_in_prod", "'%s' ürününde şu bileşenler bulunamadı: %s. "},
     {"err_comps_not_found_use_list", "Kullanılabilen bileşenlerin adlarını denetlemek için 'list' komutunu kullanın."},
     {"err_comps_not_found_use_show_components", "Kullanılabilen bileşenlerin adlarını denetlemek için --show-components seçeneğini kullanın."},
+    {"err_pkgs_not_found", "Şu paketler bulunamadı: %s. Paketlerin adlarını denetlemek için --show-packages seçeneğini kullanın."},
     {"err_cmd_upgrade_no_product", "İlk olarak, yükseltmek istediğiniz ürünün kimliğini yukarıdaki tablodan ya da 'list' komutunun çıktısından alıp komut satırına ekleyin."},
     {"err_cmd_upgrade_no_release", "Komut satırında ya hem ürün kimliğinin hem yayım sürümünün ya da yayım kimliğinin bulunduğundan emin olun. Olası değerler için yukarıdaki tabloya ya da 'list' komutunun çıktısına bakın."},
     {"err_opt_conflict", "'--%s' ve '--%s' seçenekleri birlikte belirtilemez"},

@@ -98,6 +98,7 @@ constexpr MessagePair kTable[] = {
     {"error_supp_none", "يرجى حل هذه المشكلة ومحاولة تثبيت الحزم مرة أخرى."},
     {"completing_unfinished_installation", "لم يكتمل التثبيت السابق: جارٍ إكماله الآن، مع تنفيذ إجراءات POST لجميع المكونات بعد التثبيت."},
     {"comps_not_installed_not_removed", "المكونات التالية غير مثبتة، لذا لا تتم إزالتها: %s."},
+    {"pkgs_not_installed_not_removed", "الحزم التالية غير مثبتة، لذا لا تتم إزالتها: %s."},
     {"components_allready_installed", "لديك بالفعل أحدث نسخة من المنتجات وجميع المكونات المحددة مثبتة. لن يستمر التثبيت."},
     {"releases_no_avail",
      "لن يستمر التثبيت لأن نظام التشغيل لديك\n"

@@ -88,6 +88,7 @@ constexpr MessagePair kTable[] = {
     {"error_supp_none", "Vyřešte tento problém a zkuste balíčky nainstalovat znovu."},
     {"completing_unfinished_installation", "Předchozí instalace nebyla dokončena: nyní se dokončuje, včetně akcí POST všech součástí po instalaci."},
     {"comps_not_installed_not_removed", "Následující součásti nejsou nainstalovány, proto se neodeberou: %s."},
+    {"pkgs_not_installed_not_removed", "Následující balíčky nejsou nainstalovány, proto se neodeberou: %s."},
     {"components_allready_installed", "Nejnovější verzi produktů i všechny vybrané součásti již máte nainstalovány. Instalace nebude pokračovat."},
     {"releases_no_avail",
      "Instalace nebude pokračovat, protože váš operační systém\n"

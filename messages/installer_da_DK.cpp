@@ -38,6 +38,7 @@ constexpr MessagePair kTable[] = {
     {"error_supp_none", "Løs dette problem, og prøv at installere pakkerne igen."},
     {"completing_unfinished_installation", "Den forrige installation blev ikke fuldført: den fuldføres nu, med alle komponenters POST-handlinger efter installationen."},
     {"comps_not_installed_not_removed", "Følgende komponent(er) er ikke installeret og fjernes derfor ikke: %s."},
+    {"pkgs_not_installed_not_removed", "Følgende pakke(r) er ikke installeret og fjernes derfor ikke: %s."},
     {"components_allready_installed", "Du har allerede den nyeste version af produkterne og alle de valgte komponenter installeret. Installationen fortsætter ikke."},
     {"releases_no_avail", "Installationen fortsætter ikke, fordi dit operativsystem\n\"%s\" ikke understøttes.\n\nSe udgivelsesnoterne til Zarni for at få den fulde liste\nover understøttede operativsystemer.\n"},
     {"insttypes_page_hdr1", "Vælg installationstypen for %s"},

@@ -39,6 +39,7 @@ constexpr MessagePair kTable[] = {
     {"error_supp_none", "Please resolve this issue and try to install the packages again."},
     {"completing_unfinished_installation", "The previous installation did not finish: completing it now, with the post-installation actions of all components."},
     {"comps_not_installed_not_removed", "The following component(s) are not installed, so they are not removed: %s."},
+    {"pkgs_not_installed_not_removed", "The following package(s) are not installed, so they are not removed: %s."},
     {"components_allready_installed", "You already have the latest version of product(s) and all the selected components installed. Installation will not continue."},
     {"releases_no_avail", "Installation will not continue because your operating system\n\"%s\" is not supported.\n\nRefer to Zarni release notes for the complete list\nof supported operating systems.\n"},
     {"insttypes_page_hdr1", "Select the installation type for %s"},

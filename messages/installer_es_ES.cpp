@@ -38,6 +38,7 @@ constexpr MessagePair kTable[] = {
     {"error_supp_none", "Resuelva este problema y vuelva a intentar instalar los paquetes."},
     {"completing_unfinished_installation", "La instalación anterior no finalizó: se está completando ahora, con las acciones POST de todos los componentes después de la instalación."},
     {"comps_not_installed_not_removed", "Los siguientes componentes no están instalados, por lo que no se eliminan: %s."},
+    {"pkgs_not_installed_not_removed", "Los siguientes paquetes no están instalados, por lo que no se eliminan: %s."},
     {"components_allready_installed", "Ya tiene instalada la versión más reciente de los productos y todos los componentes seleccionados. La instalación no continuará."},
     {"releases_no_avail", "La instalación no continuará porque su sistema operativo\n\"%s\" no es compatible.\n\nConsulte las notas de la release de Zarni para ver la lista completa\nde sistemas operativos compatibles.\n"},
     {"insttypes_page_hdr1", "Seleccione el tipo de instalación de %s"},

@@ -38,6 +38,7 @@ constexpr MessagePair kTable[] = {
     {"error_supp_none", "Ratkaise tämä ongelma ja yritä asentaa paketit uudelleen."},
     {"completing_unfinished_installation", "Edellinen asennus ei päättynyt: se viimeistellään nyt, ja kaikkien komponenttien POST-toiminnot suoritetaan asennuksen jälkeen."},
     {"comps_not_installed_not_removed", "Seuraavia komponentteja ei ole asennettu, joten niitä ei poisteta: %s."},
+    {"pkgs_not_installed_not_removed", "Seuraavia paketteja ei ole asennettu, joten niitä ei poisteta: %s."},
     {"components_allready_installed", "Sinulla on jo asennettuna tuotteiden uusin versio ja kaikki valitut komponentit. Asennus ei jatku."},
     {"releases_no_avail", "Asennus ei jatku, koska käyttöjärjestelmääsi\n\"%s\" ei tueta.\n\nTäydellinen luettelo tuetuista käyttöjärjestelmistä on\nZarnin julkaisutiedoissa.\n"},
     {"insttypes_page_hdr1", "Valitse asennustyyppi tuotteelle %s"},

@@ -38,6 +38,7 @@ constexpr MessagePair kTable[] = {
     {"error_supp_none", "Résolvez ce problème et essayez à nouveau d'installer les paquets."},
     {"completing_unfinished_installation", "L'installation précédente ne s'est pas terminée : elle est menée à son terme maintenant, avec les actions POST de tous les composants après l'installation."},
     {"comps_not_installed_not_removed", "Les composants suivants ne sont pas installés et ne sont donc pas supprimés : %s."},
+    {"pkgs_not_installed_not_removed", "Les paquets suivants ne sont pas installés et ne sont donc pas supprimés : %s."},
     {"components_allready_installed", "La dernière version des produits et tous les composants sélectionnés sont déjà installés. L'installation ne va pas continuer."},
     {"releases_no_avail", "L'installation ne va pas continuer car votre système d'exploitation\n\"%s\" n'est pas pris en charge.\n\nConsultez les notes de version de Zarni pour la liste complète\ndes systèmes d'exploitation pris en charge.\n"},
     {"insttypes_page_hdr1", "Sélectionnez le type d'installation de %s"},

@@ -89,6 +89,7 @@ constexpr MessagePair kTable[] = {
     {"error_supp_none", "פתור את הבעיה ונסה להתקין את החבילות שוב."},
     {"completing_unfinished_installation", "ההתקנה הקודמת לא הסתיימה: היא מושלמת כעת, כולל פעולות ה-POST של כל הרכיבים אחרי ההתקנה."},
     {"comps_not_installed_not_removed", "הרכיבים הבאים אינם מותקנים, ולכן הם לא מוסרים: %s."},
+    {"pkgs_not_installed_not_removed", "החבילות הבאות אינן מותקנות, ולכן הן לא מוסרות: %s."},
     {"components_allready_installed", "כבר מותקנות אצלך הגרסה העדכנית של המוצרים וכל הרכיבים שנבחרו. ההתקנה לא תימשך."},
     {"releases_no_avail",
      "ההתקנה לא תימשך כי מערכת ההפעלה שלך\n"

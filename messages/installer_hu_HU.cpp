@@ -38,6 +38,7 @@ constexpr MessagePair kTable[] = {
     {"error_supp_none", "Oldja meg ezt a problémát, és próbálja meg újra telepíteni a csomagokat."},
     {"completing_unfinished_installation", "Az előző telepítés nem fejeződött be: most befejeződik, az összes összetevő telepítés utáni POST műveleteivel együtt."},
     {"comps_not_installed_not_removed", "A következő összetevők nincsenek telepítve, ezért nem lesznek eltávolítva: %s."},
+    {"pkgs_not_installed_not_removed", "A következő csomagok nincsenek telepítve, ezért nem lesznek eltávolítva: %s."},
     {"components_allready_installed", "Már telepítve van a termékek legújabb verziója és az összes kiválasztott összetevő. A telepítés nem folytatódik."},
     {"releases_no_avail", "A telepítés nem folytatódik, mert a(z) \"%s\" operációs rendszer nem támogatott. A támogatott operációs rendszerek teljes listája a Zarni kiadási megjegyzéseiben található. "},
     {"insttypes_page_hdr1", "Válassza ki a telepítés típusát ehhez: %s"},

@@ -88,6 +88,7 @@ constexpr MessagePair kTable[] = {
     {"error_supp_none", "Selesaikan masalah ini, lalu coba pasang paket lagi."},
     {"completing_unfinished_installation", "Pemasangan sebelumnya tidak selesai: sekarang sedang diselesaikan, dengan tindakan POST semua komponen setelah pemasangan."},
     {"comps_not_installed_not_removed", "Komponen berikut tidak terinstal, sehingga tidak dihapus: %s."},
+    {"pkgs_not_installed_not_removed", "Paket berikut tidak terinstal, sehingga tidak dihapus: %s."},
     {"components_allready_installed", "Versi terbaru produk dan semua komponen yang dipilih sudah terpasang. Pemasangan tidak akan dilanjutkan."},
     {"releases_no_avail",
      "Pemasangan tidak akan dilanjutkan karena sistem operasi Anda\n"

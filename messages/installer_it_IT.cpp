@@ -88,6 +88,7 @@ constexpr MessagePair kTable[] = {
     {"error_supp_none", "Risolvere il problema e riprovare a installare i pacchetti."},
     {"completing_unfinished_installation", "L'installazione precedente non è stata completata: viene completata ora, con le azioni POST di tutti i componenti dopo l'installazione."},
     {"comps_not_installed_not_removed", "I seguenti componenti non sono installati, quindi non vengono rimossi: %s."},
+    {"pkgs_not_installed_not_removed", "I seguenti pacchetti non sono installati, quindi non vengono rimossi: %s."},
     {"components_allready_installed", "L'ultima versione dei prodotti e tutti i componenti selezionati sono già installati. L'installazione non proseguirà."},
     {"releases_no_avail",
      "L'installazione non proseguirà perché il sistema operativo\n"

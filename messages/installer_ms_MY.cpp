@@ -88,6 +88,7 @@ constexpr MessagePair kTable[] = {
     {"error_supp_none", "Sila selesaikan isu ini dan cuba memasang pakej sekali lagi."},
     {"completing_unfinished_installation", "Pemasangan sebelumnya tidak selesai: ia sedang diselesaikan sekarang, dengan tindakan POST semua komponen selepas pemasangan."},
     {"comps_not_installed_not_removed", "Komponen berikut tidak dipasang, jadi komponen itu tidak dialih keluar: %s."},
+    {"pkgs_not_installed_not_removed", "Pakej berikut tidak dipasang, jadi pakej itu tidak dialih keluar: %s."},
     {"components_allready_installed", "Anda sudah memasang versi terkini produk dan semua komponen yang dipilih. Pemasangan tidak akan diteruskan."},
     {"releases_no_avail",
      "Pemasangan tidak akan diteruskan kerana sistem pengendalian anda\n"

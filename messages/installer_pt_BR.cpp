@@ -86,6 +86,7 @@ constexpr MessagePair kTable[] = {
     {"error_supp_none", "Resolva este problema e tente instalar os pacotes novamente."},
     {"completing_unfinished_installation", "A instalação anterior não foi concluída: ela está sendo concluída agora, com as ações POST de todos os componentes depois da instalação."},
     {"comps_not_installed_not_removed", "Os seguintes componentes não estão instalados, portanto não são removidos: %s."},
+    {"pkgs_not_installed_not_removed", "Os seguintes pacotes não estão instalados, portanto não são removidos: %s."},
     {"components_allready_installed", "Você já tem a última versão do(s) produto(s) e todos os componentes selecionados instalados. A instalação não continuará."},
     {"releases_no_avail", "A instalação não continuará porque o seu sistema operacional\n%s não é suportado.\nConsulte as notas de versão do Zarni para ver a lista completa\nde sistemas operacionais suportados.\n"},
     {"insttypes_page_hdr1", "Selecione o tipo de instalação para %s"},

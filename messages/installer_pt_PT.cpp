@@ -87,6 +87,7 @@ constexpr MessagePair kTable[] = {
     {"error_supp_none", "Resolva este problema e tente instalar novamente os pacotes."},
     {"completing_unfinished_installation", "A instalação anterior não foi concluída: está a ser concluída agora, com as ações POST de todos os componentes após a instalação."},
     {"comps_not_installed_not_removed", "Os seguintes componentes não estão instalados, pelo que não são removidos: %s."},
+    {"pkgs_not_installed_not_removed", "Os seguintes pacotes não estão instalados, pelo que não são removidos: %s."},
     {"components_allready_installed", "Já tem instalada a versão mais recente do(s) produto(s) e todos os componentes selecionados. A instalação não vai continuar."},
     {"releases_no_avail", "A instalação não vai continuar porque o seu sistema operativo\n\"%s\" não é suportado.\n\nConsulte as notas de versão do Zarni para obter a lista completa\nde sistemas operativos suportados.\n"},
     {"insttypes_page_hdr1", "Selecione o tipo de instalação para %s"},

@@ -86,6 +86,7 @@ constexpr MessagePair kTable[] = {
     {"error_supp_none", "Åtgärda problemet och försök att installera paketen igen."},
     {"completing_unfinished_installation", "Den föregående installationen slutfördes inte: den slutförs nu, med alla komponenters POST-åtgärder efter installationen."},
     {"comps_not_installed_not_removed", "Följande komponenter är inte installerade och tas därför inte bort: %s."},
+    {"pkgs_not_installed_not_removed", "Följande paket är inte installerade och tas därför inte bort: %s."},
     {"components_allready_installed", "Du har redan den senaste versionen av produkterna och alla valda komponenter installerade. Installationen fortsätter inte."},
     {"releases_no_avail", "Installationen fortsätter inte eftersom ditt operativsystem\n\"%s\" inte stöds.\n\nI Zarnis versionsinformation finns en fullständig lista\növer operativsystem som stöds.\n"},
     {"insttypes_page_hdr1", "Välj installationstyp för %s"},

@@ -90,6 +90,7 @@ constexpr MessagePair kTable[] = {
     {"error_supp_none", "Lütfen bu sorunu giderin ve paketleri yeniden kurmayı deneyin."},
     {"completing_unfinished_installation", "Önceki kurulum tamamlanmadı: şimdi tamamlanıyor, kurulumdan sonra tüm bileşenlerin POST eylemleriyle birlikte."},
     {"comps_not_installed_not_removed", "Şu bileşenler yüklü değil, bu nedenle kaldırılmıyor: %s."},
+    {"pkgs_not_installed_not_removed", "Şu paketler yüklü değil, bu nedenle kaldırılmıyor: %s."},
     {"components_allready_installed", "Ürünlerin en son sürümü ve seçilen tüm bileşenler zaten kurulu. Kurulum devam etmeyecek."},
     {"releases_no_avail",
      "İşletim sisteminiz\n"

@@ -49,6 +49,7 @@
 
 #include <boost/algorithm/string/join.hpp>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <set>
@@ -132,14 +133,53 @@ const char* componentListAdvice(const Options& options)
     return options.command.empty() ? "err_comps_not_found_use_show_components" : "err_comps_not_found_use_list";
 }
 
-// A request that only names components to remove: with nothing to remove,
-// "already installed" is not its answer; each name has been told as unknown
-// or as not installed.
-bool onlyRemovesComponents(const Options& options)
+// A request that only names components or packages to remove: with nothing
+// to remove, "already installed" is not its answer; each name has been told as
+// unknown or as not installed.
+bool onlyRemoves(const Options& options)
 {
     for (const auto& entry : options.componentRequests)
         if (entry.second.mode != Options::ComponentRequest::modeListed || !entry.second.install.empty()) return false;
-    return !options.componentRequests.empty() && options.packagesToRemove.empty();
+    return !options.componentRequests.empty() || !options.packagesToRemove.empty();
+}
+
+// The packages of --remove-package, as removals of the run. A name that is
+// neither installed nor offered by the run's package sources is no package the
+// run knows: as with component names, a list none of whose names is known is
+// refused naming them (any unknown name with --strict), and beside a known one
+// they are told on the console. A known package that is not installed is told
+// so. Only installed packages reach the package tool, which would otherwise
+// answer the other names with nothing done and the run with "already installed".
+void markPackagesToRemove(InstallationSession& session, const Options& options)
+{
+    Repository& repository = *session.repository();
+    SystemSpecificConfigurator& configurator = *session.configurator();
+    std::vector<std::string> installed, absent, unknown;
+    for (const std::string& name : options.packagesToRemove) {
+        // An architecture given the package tool's way ("name:arch") is the
+        // tool's to read. No package's name begins with "-": the tools would
+        // read such a word as an option, so it is asked of none of them.
+        const std::string bare = name.substr(0, name.find(':'));
+        const bool askable = !bare.empty() && bare[0] != '-';
+        std::vector<std::string>* kind = &unknown;
+        if (askable && repository.findInstalled(bare))
+            kind = &installed;
+        else if (askable && (!repository.findByName(bare).empty() || configurator.getAvailablePackage(bare)))
+            kind = &absent;
+        if (std::find(kind->begin(), kind->end(), name) == kind->end()) kind->push_back(name);
+    }
+    Log(3, true) << "Packages to remove: installed '" << boost::algorithm::join(installed, "', '")
+                 << "', not installed '" << boost::algorithm::join(absent, "', '") << "', unknown '"
+                 << boost::algorithm::join(unknown, "', '") << "'";
+    if (!unknown.empty()) {
+        const std::string text = (Messages::format("err_pkgs_not_found") % boost::algorithm::join(unknown, ", ")).str();
+        if (options.strict || (installed.empty() && absent.empty())) refuseRequest(error(2, 1, 1, 2), text);
+        Log(0, true) << "Warning: " << text;
+    }
+    if (!absent.empty())
+        Log(0, true) << (Messages::format("pkgs_not_installed_not_removed") % boost::algorithm::join(absent, ", "));
+    for (const std::string& name : installed)
+        session.components()->addExtraRemover(repository.addRemoverFor(name, std::string()));
 }
 
 // The product's components marked as its request asks (request types 1 to 5).
@@ -345,8 +385,7 @@ void runCommandLineWork()
     for (const auto& entry : options.componentRequests)
         markRequestedComponents(session, options, entry.first, entry.second, completing);
 
-    for (const std::string& name : options.packagesToRemove)
-        components.addExtraRemover(repository.addRemoverFor(name, std::string()));
+    markPackagesToRemove(session, options);
 
     session.switchAddonRepositories();
 
@@ -375,7 +414,7 @@ void runCommandLineWork()
             if (builds.getInstalledVersion(selected.first).empty())
                 refuseRequest(error(2, 1, 1, 1), (Messages::format("err_prod_nocurrent") % selected.first).str());
         session.refuseIncompleteInstalledState();
-        if (!onlyRemovesComponents(options)) Log(0, true) << Messages::get("components_allready_installed");
+        if (!onlyRemoves(options)) Log(0, true) << Messages::get("components_allready_installed");
     } else {
         installer.checkPackageSet();
         logComponentsChangedByDependencies(components, repository, packages);

@@ -63,9 +63,10 @@ std::string refusedOption(const std::vector<LegacyOption>& table, int code, cons
     return "unrecognized option '" + name + "'";
 }
 
-// An empty component name would be looked for as a component, and told as one
-// that is not found with nothing to show; it is refused as the command syntax
-// refuses it.
+// An empty or blank name of a component or a package names nothing: a component
+// would be told as not found with nothing to show, a package would reach the
+// package tool as a word it cannot read. It is refused as the command syntax
+// refuses an empty component name.
 void refuseEmptyName(const std::string& optionName, const std::string& name)
 {
     if (!trim(name).empty()) return;
@@ -150,6 +151,7 @@ void Options::parseLegacyOptions(const std::vector<std::string>& commandLine)
              statusPrefix = "install_";
          }},
         {"remove-package", required_argument, [](Options& o, State& s, const std::string& n, const std::string& v) {
+             refuseEmptyName(n, v);
              o.setAction(n, actionInstall);
              o.addProductSelection(ProductSelection::current, s.product);
              o.packagesToRemove.push_back(v);

@@ -94,6 +94,14 @@ void logBanner(std::time_t startTime)
     exitWithError();
 }
 
+// An option refused before the parser read --enable-xml-output (or --xml) is
+// answered as XML all the same when the words ask for it: a script reads the
+// answer as the document it asked for.
+void answerInTheFormAsked()
+{
+    if (!xmlOutput) xmlOutput = Options::asksForXmlOutput(StartupArguments::list());
+}
+
 // Options, log file, debug switch, self-upgrade at start and the answered modes.
 Options& prepareRun(std::time_t startTime)
 {
@@ -115,8 +123,10 @@ Options& prepareRun(std::time_t startTime)
         answerRunMode(options);
         return options;
     } catch (error& failure) {
+        answerInTheFormAsked();
         reportAndExit(failure, failure.className());
     } catch (const boost::program_options::error& failure) {
+        answerInTheFormAsked();
         Log(1, true) << "Options parsing error: " << failure.what();
         const std::vector<std::string>& arguments = StartupArguments::list();
         const std::string first = arguments.size() > 1 ? arguments[1] : std::string();

@@ -154,6 +154,99 @@ TEST(RealAptProgram, InstallsAndRefusesWhatCannotBeDone)
     EXPECT_THAT(steps["removed"].out, Not(HasSubstr("ii"))) << steps["removed"].out;
 }
 
+// Package names to remove, as an operator (or a script) gives them, on a root
+// with Zarni installed (Typical), as text and as XML: an empty or blank name is
+// refused as the incorrect value it is; a name that is neither installed nor
+// offered by the sources is refused naming it, with the option syntax's advice;
+// beside a known name it is told and the rest goes on; a known package that is
+// not installed is told so. Only an installed package reaches apt-get's install
+// (dry or real), and a run that removes nothing never says "already installed".
+// A word apt-get would read as an option reaches it neither. apt-get is
+// wrapped to record its calls, each word followed by a blank.
+TEST(RealAptProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session;
+    const std::string source = " --source \"$SOURCE\"";
+    const std::string installed = "dpkg-query -W -f='${Package} ${db:Status-Abbrev}\\n' 'zarni-*' | sort";
+    session.add("install", "kitwright install zarni --preset Typical" + source);
+    session.add("wrap", "printf '#!/bin/sh\\necho \"$* \" >>/root/apt-calls\\nexec /usr/bin/apt-get \"$@\"\\n' "
+                        ">/usr/local/sbin/apt-get && chmod 755 /usr/local/sbin/apt-get");
+    session.add("before", installed);
+    const std::string advice = message("err_pkgs_not_found", {"zarni-dnss"});
+    const std::string xml = " --enable-xml-output --no-daemon";
+    const struct Case {
+        const char* name;
+        std::string arguments;
+        int exitCode;
+        std::string refusal;  // on standard output (as XML, the error message); empty: none
+        std::string told;     // on the console; empty: nothing
+        std::string removed;  // the package removed; empty: none
+    } cases[] = {
+        {"empty", "--remove-package ''", 1, message("err_param_invalid", {"--remove-package", ""}), "", ""},
+        {"empty-xml", "--remove-package ''" + xml, 0, message("err_param_invalid", {"--remove-package", ""}), "",
+         ""},
+        {"blank", "--remove-package ' '", 1, message("err_param_invalid", {"--remove-package", " "}), "", ""},
+        {"blank-xml", "--remove-package ' '" + xml, 0, message("err_param_invalid", {"--remove-package", " "}), "",
+         ""},
+        {"unknown", "--remove-package zarni-dnss", 1, advice, "", ""},
+        {"unknown-xml", "--remove-package zarni-dnss" + xml, 0, advice, "", ""},
+        {"option-word", "--remove-package=-oAPT::Get::Simulate=true", 1,
+         message("err_pkgs_not_found", {"-oAPT::Get::Simulate=true"}), "", ""},
+        {"unknown-beside-known", "--remove-package zarni-dnss --remove-package zarni-dns", 0, "",
+         "Warning: " + advice + "\n" + message("pkgs_not_installed_not_removed", {"zarni-dns"}), ""},
+        {"not-installed", "--remove-package zarni-dns", 0, "",
+         message("pkgs_not_installed_not_removed", {"zarni-dns"}), ""},
+        {"not-installed-xml", "--remove-package zarni-dns" + xml, 0, "", "", ""},
+        {"installed-xml", "--remove-package zarni-mail-postfix" + xml, 0, "", "", "zarni-mail-postfix"},
+        {"installed", "--remove-package zarni-web", 0, "", "", "zarni-web"},
+        // No option takes package names to install.
+        {"install-package", "--install-package zarni-dns", 1, "unrecognized option '--install-package'", "", ""},
+    };
+    for (const Case& c : cases) {
+        session.add(c.name, "rm -f /root/apt-calls; PATH=/usr/local/sbin:$PATH kitwright --select-product-id zarni " +
+                                c.arguments + source);
+        session.add(std::string(c.name) + "-after", "cat /root/apt-calls 2>/dev/null; echo installed; " + installed);
+    }
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+    ASSERT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
+
+    std::string present = steps["before"].out;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Step& run = steps[c.name];
+        const std::string& after = steps[std::string(c.name) + "-after"].out;
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
+        if (c.arguments.find(xml) != std::string::npos) {
+            const XmlLint document(run.out);
+            EXPECT_EQ(document.complaints(), "") << run.out;
+            EXPECT_EQ(document.attribute("/kitwright", "status"), c.refusal.empty() ? "ok" : "error") << run.out;
+            EXPECT_EQ(document.attribute("/kitwright", "error_message"), c.refusal.empty() ? "" : c.refusal + "\n");
+        } else if (!c.refusal.empty()) {
+            EXPECT_THAT(run.out + run.err, HasSubstr(c.refusal));
+        }
+        if (!c.told.empty()) {
+            EXPECT_THAT(run.err, HasSubstr(c.told + "\n"));
+        }
+        EXPECT_THAT(run.out + run.err, Not(HasSubstr(message("components_allready_installed"))));
+        EXPECT_THAT(run.out + run.err, Not(HasSubstr("internal error")));
+
+        const std::string calls = after.substr(0, after.find("installed\n"));
+        const std::string state = after.substr(after.find("installed\n") + 10);
+        if (c.removed.empty()) {
+            EXPECT_THAT(calls, Not(HasSubstr("install"))) << "nothing reached apt-get's install";
+            EXPECT_EQ(state, present) << "nothing changed";
+        } else {
+            EXPECT_THAT(calls, HasSubstr(" install ")) << calls;
+            EXPECT_THAT(calls, HasSubstr(" " + c.removed + "- ")) << calls;
+            EXPECT_THAT(state, Not(HasSubstr(c.removed + " ii"))) << "removed";
+            present = state;
+        }
+    }
+}
+
 // One session in the order an operator lives it, with the trouble package of
 // tests/data/drivers/demo-trouble: a build whose key is not the repository's
 // is refused; install 1.0, upgrade to 1.1, an installation whose postinst

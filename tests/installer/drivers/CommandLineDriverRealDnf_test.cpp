@@ -97,6 +97,72 @@ TEST(RealDnfProgram, InstallUpgradeFailRemoveAndNoSystemRepository)
     EXPECT_EQ(steps["not-added"].out, "package zarni-dns is not installed\n");
 }
 
+// Package names to remove on the RPM family, on a root with Zarni installed
+// (Typical): a blank name is refused as the incorrect value it is, a name that
+// is neither installed nor offered by the sources is refused naming it (as
+// XML too), a known package that is not installed is told so; none of them
+// changes what rpm holds or says "already installed". An installed one is
+// removed.
+TEST(RealDnfProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session("--el9");
+    const std::string source = " --source \"$SOURCE\"";
+    const std::string installed = "rpm -qa 'zarni-*' | sort";
+    const std::string xml = " --enable-xml-output --no-daemon";
+    session.add("install", "kitwright install zarni --preset Typical" + source);
+    session.add("before", installed);
+    const struct Case {
+        const char* name;
+        std::string arguments;
+        int exitCode;
+        std::string refusal;  // empty: none
+        std::string told;     // on the console; empty: nothing
+        bool removes;
+    } cases[] = {
+        {"blank", "--remove-package ' ' " + xml, 0, message("err_param_invalid", {"--remove-package", " "}), "",
+         false},
+        {"unknown", "--remove-package zarni-dnss", 1, message("err_pkgs_not_found", {"zarni-dnss"}), "", false},
+        {"unknown-xml", "--remove-package zarni-dnss" + xml, 0, message("err_pkgs_not_found", {"zarni-dnss"}), "",
+         false},
+        {"not-installed", "--remove-package zarni-dns", 0, "",
+         message("pkgs_not_installed_not_removed", {"zarni-dns"}), false},
+        {"installed", "--remove-package zarni-web", 0, "", "", true},
+    };
+    for (const Case& c : cases) {
+        session.add(c.name, "kitwright --select-product-id zarni " + c.arguments + source);
+        session.add(std::string(c.name) + "-after", installed);
+    }
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+    ASSERT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Step& run = steps[c.name];
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
+        if (c.arguments.find(xml) != std::string::npos) {
+            const XmlLint document(run.out);
+            EXPECT_EQ(document.attribute("/kitwright", "status"), "error") << run.out;
+            EXPECT_EQ(document.attribute("/kitwright", "error_message"), c.refusal + "\n");
+        } else if (!c.refusal.empty()) {
+            EXPECT_THAT(run.out, HasSubstr(c.refusal + "\n"));
+        }
+        if (!c.told.empty()) {
+            EXPECT_THAT(run.err, HasSubstr(c.told + "\n"));
+        }
+        EXPECT_THAT(run.out + run.err, Not(HasSubstr(message("components_allready_installed"))));
+        const std::string& after = steps[std::string(c.name) + "-after"].out;
+        if (c.removes) {
+            EXPECT_THAT(steps["before"].out, HasSubstr("zarni-web-1.1.0-1.noarch\n"));
+            EXPECT_THAT(after, Not(HasSubstr("zarni-web"))) << after;
+        } else {
+            EXPECT_EQ(after, steps["before"].out) << "rpm holds what it held";
+        }
+    }
+}
+
 // A power cut in the upgrade from 1.0 to 1.1 while rpm holds both versions of
 // zarni-base (every process of the run killed in the %post of 1.1), then the
 // same command, as an operator lives it: it is refused with the repair named,

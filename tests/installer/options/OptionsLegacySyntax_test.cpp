@@ -62,6 +62,9 @@ TEST_F(OptionsTest, LegacySyntax)
     const ErrorCodes user{2, 1, 1, 2};
     const std::string retry = (Messages::format("err_retry_arg") % "--download-retry-count").str() + "\n";
     const std::string unknown = Messages::get("err_unkn_option") + "\n";
+    const auto invalid = [](const char* option, const char* value) {
+        return (Messages::format("err_param_invalid") % option % value).str() + "\n";
+    };
     const Case cases[] = {
         {{}, 0, 0, "", "", "", "", {}},
         {{"--select-product-id", "zarni", "--show-releases", "--select-product-id", "tenebrin", "--show-releases"},
@@ -81,6 +84,11 @@ TEST_F(OptionsTest, LegacySyntax)
         {{"--include-components-from-class", "aspect=panel"}, 1, 10, "", "zarni=3 ^aspect=panel", "", "", {}},
         {{"--remove-everything"}, 1, 10, "zarni/1/", "zarni=2", "", "", {}},
         {{"--remove-package", "p1", "--show-packages"}, 1, 9, "zarni/1/", "", "", "", {}},
+        // A package name that names nothing would reach the package tool as a word it cannot read.
+        {{"--remove-package", ""}, 0, 0, "", "", "", invalid("--remove-package", ""), user},
+        {{"--remove-package", " \t"}, 0, 0, "", "", "", invalid("--remove-package", " \t"), user},
+        {{"--remove-package=", "--enable-xml-output"}, 0, 0, "", "", "", invalid("--remove-package", ""), user},
+        {{"--remove-component", " "}, 0, 0, "", "", "", invalid("--remove-component", " "), user},
         {{"--show-packages", "--install-component", "a"}, 1, 9, "", "zarni=5 +a", "install_", "", {}},
         {{"--install-component", "a", "--upgrade-installed-components"}, 1, 10, "", "zarni=5 +a", "install_",
          overrideText("upgrade-installed-components", "install-component"), user},
