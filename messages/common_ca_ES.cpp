@@ -241,7 +241,6 @@ constexpr MessagePair kTable[] = {
     {"err_requires_update", "Els components als quals pertanyen %s són més antics que la versió instal·lada, de la qual necessiten les versions: l'ordre 'update' actualitza els components instal·lats a la versió instal·lada."},
     {"err_requires_install", "L'eina de paquets del sistema instal·la el que necessiten %s des dels repositoris habilitats en aquest sistema: executi '%s'."},
     {"err_requires_add", "El que necessiten %s no està instal·lat: l'ordre 'add' instal·la els components del producte que ho contenen, i l'eina de paquets del sistema el que no és del producte."},
-    {"release_run_cut", "una execució anterior es va interrompre o va fallar abans d'acabar: torni a executar la mateixa ordre per completar-la"},
     {"err_deb_initobj", "Error intern: l'instal·lador de paquets Debian no pot funcionar sense la configuració apt del sistema."},
     {"err_prep_group", "No és possible instal·lar els paquets sol·licitats perquè hi ha problemes de dependències dels paquets."},
     {"err_prep_actions_failed", "No ha estat possible executar les accions PREP dels components abans de la instal·lació dels paquets."},

@@ -241,7 +241,6 @@ constexpr MessagePair kTable[] = {
     {"err_requires_update", "Součásti, ke kterým patří %s, jsou starší než nainstalovaná verze, jejíž verze vyžadují: příkaz 'update' aktualizuje nainstalované součásti na nainstalovanou verzi."},
     {"err_requires_install", "Nástroj pro balíčky systému nainstaluje to, co %s vyžadují, z repozitářů povolených v tomto systému: spusťte '%s'."},
     {"err_requires_add", "To, co %s vyžadují, není nainstalováno: příkaz 'add' nainstaluje součásti produktu, které to obsahují, a nástroj pro balíčky systému to, co k produktu nepatří."},
-    {"release_run_cut", "předchozí běh byl přerušen nebo selhal dříve, než skončil: spusťte znovu stejný příkaz, abyste jej dokončili"},
     {"err_deb_initobj", "Vnitřní chyba: instalační program balíčků Debian nemůže pracovat bez konfigurace apt systému."},
     {"err_prep_group", "Požadované balíčky nelze nainstalovat kvůli problémům se závislostmi balíčků."},
     {"err_prep_actions_failed", "Akce PREP součástí před instalací balíčků se nepodařilo provést."},

@@ -185,7 +185,6 @@ constexpr MessagePair kTable[] = {
     {"err_requires_update", "De komponenter, som %s hører til, er ældre end den installerede udgivelse, hvis versioner de kræver: kommandoen 'update' opgraderer de installerede komponenter til den installerede udgivelse."},
     {"err_requires_install", "Systemets pakkeværktøj installerer det, som %s kræver, fra de arkiver, der er aktiveret på dette system: kør '%s'."},
     {"err_requires_add", "Det, som %s kræver, er ikke installeret: kommandoen 'add' installerer de komponenter i produktet, der indeholder det, og systemets pakkeværktøj det, der ikke hører til produktet."},
-    {"release_run_cut", "en tidligere kørsel blev afbrudt eller mislykkedes, før den var færdig: kør den samme kommando igen for at fuldføre den"},
     {"err_deb_initobj", "Intern fejl: installationsprogrammet til Debian-pakker kan ikke fungere uden systemets apt-konfiguration."},
     {"err_prep_group", "De ønskede pakker kan ikke installeres, fordi der er problemer med pakkeafhængigheder."},
     {"err_prep_actions_failed", "Komponenternes PREP-handlinger før installationen af pakker kunne ikke udføres."},

@@ -185,7 +185,6 @@ constexpr MessagePair kTable[] = {
     {"err_requires_update", "Die Komponenten, zu denen %s gehören, sind älter als das installierte Release, dessen Versionen sie benötigen: Der Befehl 'update' aktualisiert die installierten Komponenten auf das installierte Release."},
     {"err_requires_install", "Das Paketwerkzeug des Systems installiert, was %s benötigen, aus den auf diesem System aktivierten Repositorys: Führen Sie '%s' aus."},
     {"err_requires_add", "Was %s benötigen, ist nicht installiert: Der Befehl 'add' installiert die Komponenten des Produkts, die es enthalten, und das Paketwerkzeug des Systems, was nicht zum Produkt gehört."},
-    {"release_run_cut", "ein früherer Lauf wurde abgebrochen oder ist fehlgeschlagen, bevor er fertig war: Führen Sie denselben Befehl erneut aus, um ihn abzuschließen"},
     {"err_deb_initobj", "Interner Fehler: Der Installer für Debian-Pakete kann ohne die apt-Konfiguration des Systems nicht arbeiten."},
     {"err_prep_group", "Die angeforderten Pakete können wegen Problemen mit Paketabhängigkeiten nicht installiert werden."},
     {"err_prep_actions_failed", "Die PREP-Aktionen der Komponenten vor der Installation der Pakete sind fehlgeschlagen."},

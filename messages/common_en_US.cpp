@@ -186,7 +186,6 @@ constexpr MessagePair kTable[] = {
     {"err_requires_update", "The components that %s belong to are older than the installed release, whose versions they require: the 'update' command upgrades the installed components to the installed release."},
     {"err_requires_install", "The system's package tool installs what %s require from the repositories enabled on this system: run '%s'."},
     {"err_requires_add", "What %s require is not installed: the 'add' command installs the components of the product that hold it, and the system's package tool what is not the product's."},
-    {"release_run_cut", "an earlier run was cut off or failed before it finished: run the same command again to complete it"},
     {"err_deb_initobj", "Internal error: the Debian package installer cannot work without the apt configuration of the system."},
     {"err_prep_group", "Unable to install the requested packages because there are package dependency problems."},
     {"err_prep_actions_failed", "Failed to perform the PREP actions of the components before the installation of packages."},

@@ -185,7 +185,6 @@ constexpr MessagePair kTable[] = {
     {"err_requires_update", "Los componentes a los que pertenecen %s son más antiguos que la versión instalada, cuyas versiones necesitan: el comando 'update' actualiza los componentes instalados a la versión instalada."},
     {"err_requires_install", "La herramienta de paquetes del sistema instala lo que necesitan %s desde los repositorios habilitados en este sistema: ejecute '%s'."},
     {"err_requires_add", "Lo que necesitan %s no está instalado: el comando 'add' instala los componentes del producto que lo contienen, y la herramienta de paquetes del sistema lo que no es del producto."},
-    {"release_run_cut", "una ejecución anterior se interrumpió o falló antes de terminar: vuelva a ejecutar el mismo comando para completarla"},
     {"err_deb_initobj", "Error interno: el installer de paquetes Debian no puede funcionar sin la configuración apt del sistema."},
     {"err_prep_group", "No se pueden instalar los paquetes solicitados porque hay problemas de dependencias de paquetes."},
     {"err_prep_actions_failed", "No se han podido realizar las acciones PREP de los componentes antes de la instalación de los paquetes."},

@@ -185,7 +185,6 @@ constexpr MessagePair kTable[] = {
     {"err_requires_update", "Komponentit, joihin %s kuuluvat, ovat asennettua julkaisua vanhempia, ja ne vaativat sen versiot: 'update'-komento päivittää asennetut komponentit asennettuun julkaisuun."},
     {"err_requires_install", "Järjestelmän pakettityökalu asentaa sen, mitä %s vaativat, tässä järjestelmässä käytössä olevista varastoista: suorita '%s'."},
     {"err_requires_add", "Se, mitä %s vaativat, ei ole asennettuna: 'add'-komento asentaa tuotteen komponentit, jotka sisältävät sen, ja järjestelmän pakettityökalu sen, mikä ei kuulu tuotteeseen."},
-    {"release_run_cut", "aiempi suoritus keskeytyi tai epäonnistui ennen kuin se valmistui: suorita sama komento uudelleen sen viimeistelemiseksi"},
     {"err_deb_initobj", "Sisäinen virhe: Debian-pakettien asennusohjelma ei voi toimia ilman järjestelmän apt-määrityksiä."},
     {"err_prep_group", "Pyydettyjä paketteja ei voi asentaa pakettiriippuvuuksien ongelmien vuoksi."},
     {"err_prep_actions_failed", "Komponenttien PREP-toimintojen suoritus ennen pakettien asennusta epäonnistui."},

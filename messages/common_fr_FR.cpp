@@ -185,7 +185,6 @@ constexpr MessagePair kTable[] = {
     {"err_requires_update", "Les composants auxquels appartiennent %s sont plus anciens que la version installée, dont ils exigent les versions : la commande 'update' met à niveau les composants installés vers la version installée."},
     {"err_requires_install", "L'outil de paquets du système installe ce dont %s ont besoin depuis les dépôts activés sur ce système : exécutez '%s'."},
     {"err_requires_add", "Ce dont %s ont besoin n'est pas installé : la commande 'add' installe les composants du produit qui le contiennent, et l'outil de paquets du système ce qui n'appartient pas au produit."},
-    {"release_run_cut", "une exécution précédente a été interrompue ou a échoué avant sa fin : exécutez à nouveau la même commande pour la terminer"},
     {"err_deb_initobj", "Erreur interne\u00a0: le Programme d'installation des paquets Debian ne peut pas fonctionner sans la configuration apt du système."},
     {"err_prep_group", "Impossible d'installer les paquets demandés en raison de problèmes de dépendances entre paquets."},
     {"err_prep_actions_failed", "Échec de l'exécution des actions PREP des composants avant l'installation des paquets."},

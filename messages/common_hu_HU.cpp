@@ -185,7 +185,6 @@ constexpr MessagePair kTable[] = {
     {"err_requires_update", "Azok az összetevők, amelyekhez a(z) %s tartozik, régebbiek a telepített kiadásnál, amelynek verzióit igénylik: az 'update' parancs a telepített összetevőket a telepített kiadásra frissíti."},
     {"err_requires_install", "A rendszer csomagkezelő eszköze telepíti, amit a(z) %s igényel, a rendszeren engedélyezett tárolókból: futtassa a következőt: '%s'."},
     {"err_requires_add", "Amit a(z) %s igényel, nincs telepítve: az 'add' parancs telepíti a termék azon összetevőit, amelyek tartalmazzák, a rendszer csomagkezelő eszköze pedig azt, ami nem a termékhez tartozik."},
-    {"release_run_cut", "egy korábbi futás megszakadt vagy meghiúsult, mielőtt befejeződött volna: a befejezéshez futtassa újra ugyanazt a parancsot"},
     {"err_deb_initobj", "Belső hiba: a Debian-csomagok telepítője nem működik a rendszer apt-konfigurációja nélkül."},
     {"err_prep_group", "A kért csomagok nem telepíthetők, mert csomagfüggőségi problémák vannak."},
     {"err_prep_actions_failed", "Nem sikerült végrehajtani az összetevők PREP műveleteit a csomagok telepítése előtt."},

@@ -186,7 +186,6 @@ constexpr MessagePair kTable[] = {
     {"err_requires_update", "Komponen tempat %s berada lebih lama daripada rilis yang terpasang, yang versinya dibutuhkan: perintah 'update' meningkatkan komponen yang terpasang ke rilis yang terpasang."},
     {"err_requires_install", "Alat paket sistem memasang apa yang dibutuhkan %s dari repositori yang diaktifkan di sistem ini: jalankan '%s'."},
     {"err_requires_add", "Apa yang dibutuhkan %s tidak terpasang: perintah 'add' memasang komponen produk yang memuatnya, dan alat paket sistem memasang yang bukan milik produk."},
-    {"release_run_cut", "proses sebelumnya terputus atau gagal sebelum selesai: jalankan perintah yang sama lagi untuk menyelesaikannya"},
     {"err_deb_initobj", "Kesalahan internal: pemasang paket Debian tidak dapat bekerja tanpa konfigurasi apt sistem."},
     {"err_prep_group", "Tidak dapat memasang paket yang diminta karena ada masalah dependensi paket."},
     {"err_prep_actions_failed", "Gagal menjalankan tindakan PREP komponen sebelum pemasangan paket."},

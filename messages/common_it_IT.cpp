@@ -186,7 +186,6 @@ constexpr MessagePair kTable[] = {
     {"err_requires_update", "I componenti a cui appartengono %s sono più vecchi della release installata, di cui richiedono le versioni: il comando 'update' aggiorna i componenti installati alla release installata."},
     {"err_requires_install", "Lo strumento dei pacchetti del sistema installa ciò che %s richiedono dai repository abilitati su questo sistema: eseguire '%s'."},
     {"err_requires_add", "Ciò che %s richiedono non è installato: il comando 'add' installa i componenti del prodotto che lo contengono, e lo strumento dei pacchetti del sistema ciò che non appartiene al prodotto."},
-    {"release_run_cut", "un'esecuzione precedente è stata interrotta o non è riuscita prima di terminare: eseguire di nuovo lo stesso comando per completarla"},
     {"err_deb_initobj", "Errore interno: il programma di installazione dei pacchetti Debian non può funzionare senza la configurazione apt del sistema."},
     {"err_prep_group", "Impossibile installare i pacchetti richiesti a causa di problemi di dipendenze tra i pacchetti."},
     {"err_prep_actions_failed", "Impossibile eseguire le azioni PREP dei componenti prima dell'installazione dei pacchetti."},

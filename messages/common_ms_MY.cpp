@@ -186,7 +186,6 @@ constexpr MessagePair kTable[] = {
     {"err_requires_update", "Komponen yang memiliki %s lebih lama daripada keluaran yang dipasang, yang versinya diperlukan: perintah 'update' menaik taraf komponen yang dipasang kepada keluaran yang dipasang."},
     {"err_requires_install", "Alat pakej sistem memasang apa yang diperlukan oleh %s daripada repositori yang didayakan pada sistem ini: jalankan '%s'."},
     {"err_requires_add", "Apa yang diperlukan oleh %s tidak dipasang: perintah 'add' memasang komponen produk yang mengandunginya, dan alat pakej sistem memasang apa yang bukan milik produk."},
-    {"release_run_cut", "larian terdahulu terputus atau gagal sebelum selesai: jalankan perintah yang sama sekali lagi untuk melengkapkannya"},
     {"err_deb_initobj", "Ralat dalaman: pemasang pakej Debian tidak boleh berfungsi tanpa konfigurasi apt sistem."},
     {"err_prep_group", "Tidak dapat memasang pakej yang diminta kerana terdapat masalah kebergantungan pakej."},
     {"err_prep_actions_failed", "Gagal melaksanakan tindakan PREP komponen sebelum pemasangan pakej."},

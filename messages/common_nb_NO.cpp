@@ -186,7 +186,6 @@ constexpr MessagePair kTable[] = {
     {"err_requires_update", "Komponentene som %s hører til, er eldre enn den installerte utgivelsen, hvis versjoner de krever: kommandoen 'update' oppgraderer de installerte komponentene til den installerte utgivelsen."},
     {"err_requires_install", "Systemets pakkeverktøy installerer det %s krever, fra depotene som er aktivert på dette systemet: kjør '%s'."},
     {"err_requires_add", "Det %s krever, er ikke installert: kommandoen 'add' installerer komponentene i produktet som inneholder det, og systemets pakkeverktøy det som ikke hører til produktet."},
-    {"release_run_cut", "en tidligere kjøring ble avbrutt eller mislyktes før den var ferdig: kjør den samme kommandoen på nytt for å fullføre den"},
     {"err_deb_initobj", "Intern feil: installasjonsprogrammet for Debian-pakker kan ikke fungere uten apt-konfigurasjonen til systemet."},
     {"err_prep_group", "Kan ikke installere de forespurte pakkene fordi det er problemer med pakkeavhengigheter."},
     {"err_prep_actions_failed", "Kunne ikke utføre PREP-handlingene for komponentene før installasjonen av pakker."},

@@ -186,7 +186,6 @@ constexpr MessagePair kTable[] = {
     {"err_requires_update", "De componenten waartoe %s behoren, zijn ouder dan de geïnstalleerde release, waarvan ze de versies nodig hebben: de opdracht 'update' voert een upgrade uit van de geïnstalleerde componenten naar de geïnstalleerde release."},
     {"err_requires_install", "Het pakkethulpmiddel van het systeem installeert wat %s nodig hebben uit de repository's die op dit systeem zijn ingeschakeld: voer '%s' uit."},
     {"err_requires_add", "Wat %s nodig hebben, is niet geïnstalleerd: de opdracht 'add' installeert de componenten van het product die het bevatten, en het pakkethulpmiddel van het systeem wat niet van het product is."},
-    {"release_run_cut", "een eerdere uitvoering is afgebroken of mislukt voordat deze klaar was: voer dezelfde opdracht opnieuw uit om deze te voltooien"},
     {"err_deb_initobj", "Interne fout: het installatieprogramma voor Debian-pakketten kan niet werken zonder de apt-configuratie van het systeem."},
     {"err_prep_group", "Kan de gevraagde pakketten niet installeren door problemen met pakketafhankelijkheden."},
     {"err_prep_actions_failed", "Kan de PREP-acties van de componenten niet uitvoeren vóór de installatie van de pakketten."},

@@ -187,7 +187,6 @@ constexpr MessagePair kTable[] = {
     {"err_requires_update", "Komponenty, do których należą %s, są starsze niż zainstalowane wydanie, którego wersji wymagają: polecenie 'update' aktualizuje zainstalowane komponenty do zainstalowanego wydania."},
     {"err_requires_install", "Narzędzie pakietów systemu instaluje to, czego wymagają %s, z repozytoriów włączonych w tym systemie: uruchom '%s'."},
     {"err_requires_add", "To, czego wymagają %s, nie jest zainstalowane: polecenie 'add' instaluje komponenty produktu, które to zawierają, a narzędzie pakietów systemu to, co nie należy do produktu."},
-    {"release_run_cut", "poprzednie uruchomienie zostało przerwane lub nie powiodło się przed zakończeniem: uruchom ponownie to samo polecenie, aby je dokończyć"},
     {"err_deb_initobj", "Błąd wewnętrzny: instalator pakietów Debiana nie może działać bez konfiguracji apt systemu."},
     {"err_prep_group", "Nie można zainstalować żądanych pakietów, ponieważ występują problemy z zależnościami pakietów."},
     {"err_prep_actions_failed", "Nie udało się wykonać działań PREP komponentów przed instalacją pakietów."},

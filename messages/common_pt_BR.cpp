@@ -185,7 +185,6 @@ constexpr MessagePair kTable[] = {
     {"err_requires_update", "Os componentes aos quais %s pertencem são mais antigos que a versão instalada, cujas versões eles exigem: o comando 'update' atualiza os componentes instalados para a versão instalada."},
     {"err_requires_install", "A ferramenta de pacotes do sistema instala o que %s exigem a partir dos repositórios habilitados neste sistema: execute '%s'."},
     {"err_requires_add", "O que %s exigem não está instalado: o comando 'add' instala os componentes do produto que o contêm, e a ferramenta de pacotes do sistema o que não pertence ao produto."},
-    {"release_run_cut", "uma execução anterior foi interrompida ou falhou antes de terminar: execute o mesmo comando novamente para concluí-la"},
     {"err_deb_initobj", "Erro interno: o instalador de pacotes Debian não funciona sem a configuração do apt do sistema."},
     {"err_prep_group", "Não é possível instalar os pacotes solicitados porque há problemas nas dependências dos pacotes."},
     {"err_prep_actions_failed", "Falha ao executar as ações PREP dos componentes antes da instalação dos pacotes."},

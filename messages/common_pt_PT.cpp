@@ -185,7 +185,6 @@ constexpr MessagePair kTable[] = {
     {"err_requires_update", "Os componentes a que %s pertencem são mais antigos do que a versão instalada, cujas versões exigem: o comando \"update\" atualiza os componentes instalados para a versão instalada."},
     {"err_requires_install", "A ferramenta de pacotes do sistema instala aquilo de que %s necessitam a partir dos repositórios ativados neste sistema: execute \"%s\"."},
     {"err_requires_add", "Aquilo de que %s necessitam não está instalado: o comando \"add\" instala os componentes do produto que o contêm, e a ferramenta de pacotes do sistema o que não pertence ao produto."},
-    {"release_run_cut", "uma execução anterior foi interrompida ou falhou antes de terminar: execute novamente o mesmo comando para a concluir"},
     {"err_deb_initobj", "Erro interno: o instalador de pacotes Debian não funciona sem a configuração apt do sistema."},
     {"err_prep_group", "Não é possível instalar os pacotes pedidos porque existem problemas de dependências de pacotes."},
     {"err_prep_actions_failed", "Falha ao executar as ações PREP dos componentes antes da instalação dos pacotes."},

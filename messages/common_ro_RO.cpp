@@ -185,7 +185,6 @@ constexpr MessagePair kTable[] = {
     {"err_requires_update", "Componentele cărora le aparțin %s sunt mai vechi decât versiunea instalată, ale cărei versiuni le necesită: comanda „update” actualizează componentele instalate la versiunea instalată."},
     {"err_requires_install", "Instrumentul de pachete al sistemului instalează ceea ce necesită %s din depozitele activate pe acest sistem: rulați „%s”."},
     {"err_requires_add", "Ceea ce necesită %s nu este instalat: comanda „add” instalează componentele produsului care îl conțin, iar instrumentul de pachete al sistemului ceea ce nu aparține produsului."},
-    {"release_run_cut", "o rulare anterioară a fost întreruptă sau a eșuat înainte de a se termina: rulați din nou aceeași comandă pentru a o finaliza"},
     {"err_deb_initobj", "Eroare internă: programul de instalare a pachetelor Debian nu poate funcționa fără configurația apt a sistemului."},
     {"err_prep_group", "Nu se pot instala pachetele solicitate deoarece există probleme de dependențe ale pachetelor."},
     {"err_prep_actions_failed", "Efectuarea acțiunilor PREP ale componentelor înainte de instalarea pachetelor a eșuat."},

@@ -185,7 +185,6 @@ constexpr MessagePair kTable[] = {
     {"err_requires_update", "Komponenterna som %s hör till är äldre än den installerade versionen, vars versioner de kräver: kommandot 'update' uppgraderar de installerade komponenterna till den installerade versionen."},
     {"err_requires_install", "Systemets paketverktyg installerar det som %s kräver från de förråd som är aktiverade på det här systemet: kör '%s'."},
     {"err_requires_add", "Det som %s kräver är inte installerat: kommandot 'add' installerar de komponenter i produkten som innehåller det, och systemets paketverktyg det som inte hör till produkten."},
-    {"release_run_cut", "en tidigare körning avbröts eller misslyckades innan den var klar: kör samma kommando igen för att slutföra den"},
     {"err_deb_initobj", "Internt fel: Debian-paketinstallationen kan inte fungera utan systemets apt-konfiguration."},
     {"err_prep_group", "Det går inte att installera de begärda paketen eftersom det finns problem med paketberoenden."},
     {"err_prep_actions_failed", "Det gick inte att utföra komponenternas PREP-åtgärder före installationen av paketen."},

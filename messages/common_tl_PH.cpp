@@ -185,7 +185,6 @@ constexpr MessagePair kTable[] = {
     {"err_requires_update", "Ang mga component na kinabibilangan ng %s ay mas luma kaysa sa naka-install na release, na ang mga bersyon ay kailangan nila: ina-upgrade ng command na 'update' ang mga naka-install na component sa naka-install na release."},
     {"err_requires_install", "Ini-install ng package tool ng system ang kailangan ng %s mula sa mga repository na naka-enable sa system na ito: patakbuhin ang '%s'."},
     {"err_requires_add", "Hindi naka-install ang kailangan ng %s: ini-install ng command na 'add' ang mga component ng produkto na naglalaman nito, at ng package tool ng system ang hindi bahagi ng produkto."},
-    {"release_run_cut", "naputol o nabigo ang isang naunang pagpapatakbo bago ito natapos: patakbuhin muli ang parehong command upang makumpleto ito"},
     {"err_deb_initobj", "Internal error: hindi gagana ang installer ng mga Debian package nang walang apt configuration ng system."},
     {"err_prep_group", "Hindi ma-install ang mga hiniling na package dahil may mga problema sa dependency ng mga package."},
     {"err_prep_actions_failed", "Hindi maisagawa ang mga PREP action ng mga component bago ang pag-install ng mga package."},

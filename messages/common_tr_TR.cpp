@@ -185,7 +185,6 @@ constexpr MessagePair kTable[] = {
     {"err_requires_update", "%s paketlerinin ait olduğu bileşenler, sürümlerini gerektirdikleri kurulu sürümden daha eski: 'update' komutu kurulu bileşenleri kurulu sürüme yükseltir."},
     {"err_requires_install", "Sistemin paket aracı, %s paketlerinin gerektirdiklerini bu sistemde etkin depolardan kurar: '%s' komutunu çalıştırın."},
     {"err_requires_add", "%s paketlerinin gerektirdikleri kurulu değil: 'add' komutu ürünün bunu içeren bileşenlerini, sistemin paket aracı ise ürüne ait olmayanları kurar."},
-    {"release_run_cut", "önceki bir çalıştırma bitmeden kesildi veya başarısız oldu: tamamlamak için aynı komutu yeniden çalıştırın"},
     {"err_deb_initobj", "Dahili hata: Debian paket kurucusu, sistemin apt yapılandırması olmadan çalışamaz."},
     {"err_prep_group", "Paket bağımlılığı sorunları olduğu için istenen paketler kurulamıyor."},
     {"err_prep_actions_failed", "Paketlerin kurulumundan önce bileşenlerin PREP eylemleri gerçekleştirilemedi."},

@@ -185,7 +185,6 @@ constexpr MessagePair kTable[] = {
     {"err_requires_update", "Các thành phần chứa %s cũ hơn bản phát hành đã cài đặt, mà chúng yêu cầu các phiên bản của nó: lệnh 'update' nâng cấp các thành phần đã cài đặt lên bản phát hành đã cài đặt."},
     {"err_requires_install", "Công cụ gói của hệ thống cài đặt thứ mà %s yêu cầu từ các kho đã bật trên hệ thống này: hãy chạy '%s'."},
     {"err_requires_add", "Thứ mà %s yêu cầu chưa được cài đặt: lệnh 'add' cài đặt các thành phần của sản phẩm chứa nó, và công cụ gói của hệ thống cài đặt những gì không thuộc sản phẩm."},
-    {"release_run_cut", "một lần chạy trước đã bị ngắt hoặc thất bại trước khi hoàn tất: hãy chạy lại cùng lệnh đó để hoàn tất"},
     {"err_deb_initobj", "Lỗi nội bộ: bộ cài gói Debian không thể hoạt động nếu thiếu cấu hình apt của hệ thống."},
     {"err_prep_group", "Không thể cài đặt các gói được yêu cầu vì có sự cố về phụ thuộc gói."},
     {"err_prep_actions_failed", "Không thể thực hiện các thao tác PREP của các thành phần trước khi cài đặt các gói."},

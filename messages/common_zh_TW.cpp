@@ -185,7 +185,6 @@ constexpr MessagePair kTable[] = {
     {"err_requires_update", "%s 所屬的組件比已安裝的版本舊，而它們需要該版本的套件版本：'update' 命令會將已安裝的組件升級到已安裝的版本。"},
     {"err_requires_install", "系統的套件工具會從此系統上已啟用的存放庫安裝 %s 所需的內容：請執行 '%s'。"},
     {"err_requires_add", "%s 所需的內容未安裝：'add' 命令會安裝包含它的產品組件，系統的套件工具會安裝不屬於產品的內容。"},
-    {"release_run_cut", "先前的一次執行在完成前被中斷或失敗：請再次執行同一命令以完成它"},
     {"err_deb_initobj", "內部錯誤：沒有系統的 apt 設定，Debian 套件安裝程式無法運作。"},
     {"err_prep_group", "由於有套件相依性問題，無法安裝所要求的套件。"},
     {"err_prep_actions_failed", "在安裝套件之前執行組件的 PREP 動作失敗。"},

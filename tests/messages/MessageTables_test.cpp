@@ -72,9 +72,9 @@ struct Set {
 };
 
 const Set kEnglishSets[] = {
-    {"installer", loadInstallerMessages_en_US, 260},
+    {"installer", loadInstallerMessages_en_US, 261},
     {"web", loadWebMessages_en_US, 130},
-    {"common", loadCommonMessages_en_US, 243},
+    {"common", loadCommonMessages_en_US, 242},
 };
 
 TEST(MessageTables, EnglishSetsHaveTheirKeysOnce)
