@@ -88,6 +88,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Torni a intentar instal·lar els paquets més tard."},
     {"error_supp_none", "Resolgui aquest problema i torni a intentar instal·lar els paquets."},
     {"completing_unfinished_installation", "La instal·lació anterior no es va completar: s'està completant ara, amb les accions POST de tots els components després de la instal·lació."},
+    {"release_run_cut", "una execució anterior es va interrompre o va fallar abans d'acabar: torni a executar la mateixa ordre per completar-la"},
     {"comps_not_installed_not_removed", "Els components següents no estan instal·lats, per tant no s'eliminen: %s."},
     {"pkgs_not_installed_not_removed", "Els paquets següents no estan instal·lats, per tant no s'eliminen: %s."},
     {"components_allready_installed", "Ja té instal·lada la darrera versió dels productes i tots els components seleccionats. La instal·lació no continuarà."},

@@ -87,6 +87,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Zkuste balíčky nainstalovat znovu později."},
     {"error_supp_none", "Vyřešte tento problém a zkuste balíčky nainstalovat znovu."},
     {"completing_unfinished_installation", "Předchozí instalace nebyla dokončena: nyní se dokončuje, včetně akcí POST všech součástí po instalaci."},
+    {"release_run_cut", "předchozí běh byl přerušen nebo selhal dříve, než skončil: spusťte znovu stejný příkaz, abyste jej dokončili"},
     {"comps_not_installed_not_removed", "Následující součásti nejsou nainstalovány, proto se neodeberou: %s."},
     {"pkgs_not_installed_not_removed", "Následující balíčky nejsou nainstalovány, proto se neodeberou: %s."},
     {"components_allready_installed", "Nejnovější verzi produktů i všechny vybrané součásti již máte nainstalovány. Instalace nebude pokračovat."},

@@ -37,6 +37,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Prøv at installere pakkerne igen senere."},
     {"error_supp_none", "Løs dette problem, og prøv at installere pakkerne igen."},
     {"completing_unfinished_installation", "Den forrige installation blev ikke fuldført: den fuldføres nu, med alle komponenters POST-handlinger efter installationen."},
+    {"release_run_cut", "en tidligere kørsel blev afbrudt eller mislykkedes, før den var færdig: kør den samme kommando igen for at fuldføre den"},
     {"comps_not_installed_not_removed", "Følgende komponent(er) er ikke installeret og fjernes derfor ikke: %s."},
     {"pkgs_not_installed_not_removed", "Følgende pakke(r) er ikke installeret og fjernes derfor ikke: %s."},
     {"components_allready_installed", "Du har allerede den nyeste version af produkterne og alle de valgte komponenter installeret. Installationen fortsætter ikke."},

@@ -37,6 +37,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Versuchen Sie später erneut, die Pakete zu installieren."},
     {"error_supp_none", "Beheben Sie dieses Problem und versuchen Sie erneut, die Pakete zu installieren."},
     {"completing_unfinished_installation", "Die vorherige Installation wurde nicht abgeschlossen: Sie wird jetzt abgeschlossen, mit den POST-Aktionen aller Komponenten nach der Installation."},
+    {"release_run_cut", "ein früherer Lauf wurde abgebrochen oder ist fehlgeschlagen, bevor er fertig war: Führen Sie denselben Befehl erneut aus, um ihn abzuschließen"},
     {"comps_not_installed_not_removed", "Folgende Komponente(n) sind nicht installiert und werden daher nicht entfernt: %s."},
     {"pkgs_not_installed_not_removed", "Folgende Pakete sind nicht installiert und werden daher nicht entfernt: %s."},
     {"components_allready_installed", "Die neueste Version der Produkte und alle ausgewählten Komponenten sind bereits installiert. Die Installation wird nicht fortgesetzt."},

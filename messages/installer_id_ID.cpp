@@ -87,6 +87,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Coba pasang paket lagi nanti."},
     {"error_supp_none", "Selesaikan masalah ini, lalu coba pasang paket lagi."},
     {"completing_unfinished_installation", "Pemasangan sebelumnya tidak selesai: sekarang sedang diselesaikan, dengan tindakan POST semua komponen setelah pemasangan."},
+    {"release_run_cut", "proses sebelumnya terputus atau gagal sebelum selesai: jalankan perintah yang sama lagi untuk menyelesaikannya"},
     {"comps_not_installed_not_removed", "Komponen berikut tidak terinstal, sehingga tidak dihapus: %s."},
     {"pkgs_not_installed_not_removed", "Paket berikut tidak terinstal, sehingga tidak dihapus: %s."},
     {"components_allready_installed", "Versi terbaru produk dan semua komponen yang dipilih sudah terpasang. Pemasangan tidak akan dilanjutkan."},

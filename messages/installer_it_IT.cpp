@@ -87,6 +87,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Riprovare a installare i pacchetti più tardi."},
     {"error_supp_none", "Risolvere il problema e riprovare a installare i pacchetti."},
     {"completing_unfinished_installation", "L'installazione precedente non è stata completata: viene completata ora, con le azioni POST di tutti i componenti dopo l'installazione."},
+    {"release_run_cut", "un'esecuzione precedente è stata interrotta o non è riuscita prima di terminare: eseguire di nuovo lo stesso comando per completarla"},
     {"comps_not_installed_not_removed", "I seguenti componenti non sono installati, quindi non vengono rimossi: %s."},
     {"pkgs_not_installed_not_removed", "I seguenti pacchetti non sono installati, quindi non vengono rimossi: %s."},
     {"components_allready_installed", "L'ultima versione dei prodotti e tutti i componenti selezionati sono già installati. L'installazione non proseguirà."},

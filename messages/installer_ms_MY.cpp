@@ -87,6 +87,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Sila cuba memasang pakej sekali lagi kemudian."},
     {"error_supp_none", "Sila selesaikan isu ini dan cuba memasang pakej sekali lagi."},
     {"completing_unfinished_installation", "Pemasangan sebelumnya tidak selesai: ia sedang diselesaikan sekarang, dengan tindakan POST semua komponen selepas pemasangan."},
+    {"release_run_cut", "larian terdahulu terputus atau gagal sebelum selesai: jalankan perintah yang sama sekali lagi untuk melengkapkannya"},
     {"comps_not_installed_not_removed", "Komponen berikut tidak dipasang, jadi komponen itu tidak dialih keluar: %s."},
     {"pkgs_not_installed_not_removed", "Pakej berikut tidak dipasang, jadi pakej itu tidak dialih keluar: %s."},
     {"components_allready_installed", "Anda sudah memasang versi terkini produk dan semua komponen yang dipilih. Pemasangan tidak akan diteruskan."},

@@ -87,6 +87,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Probeer de pakketten later opnieuw te installeren."},
     {"error_supp_none", "Los dit probleem op en probeer de pakketten opnieuw te installeren."},
     {"completing_unfinished_installation", "De vorige installatie is niet voltooid: deze wordt nu voltooid, met de POST-acties van alle componenten na de installatie."},
+    {"release_run_cut", "een eerdere uitvoering is afgebroken of mislukt voordat deze klaar was: voer dezelfde opdracht opnieuw uit om deze te voltooien"},
     {"comps_not_installed_not_removed", "De volgende componenten zijn niet geïnstalleerd en worden dus niet verwijderd: %s."},
     {"pkgs_not_installed_not_removed", "De volgende pakketten zijn niet geïnstalleerd en worden dus niet verwijderd: %s."},
     {"components_allready_installed", "U hebt de nieuwste versie van de producten en alle geselecteerde componenten al geïnstalleerd. De installatie wordt niet voortgezet."},

@@ -39,6 +39,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Spróbuj zainstalować pakiety ponownie później."},
     {"error_supp_none", "Rozwiąż ten problem i spróbuj zainstalować pakiety ponownie."},
     {"completing_unfinished_installation", "Poprzednia instalacja nie została ukończona: jest teraz kończona, wraz z działaniami POST wszystkich komponentów po instalacji."},
+    {"release_run_cut", "poprzednie uruchomienie zostało przerwane lub nie powiodło się przed zakończeniem: uruchom ponownie to samo polecenie, aby je dokończyć"},
     {"comps_not_installed_not_removed", "Następujące komponenty nie są zainstalowane, więc nie zostaną usunięte: %s."},
     {"pkgs_not_installed_not_removed", "Następujące pakiety nie są zainstalowane, więc nie zostaną usunięte: %s."},
     {"components_allready_installed", "Masz już zainstalowaną najnowszą wersję produktów i wszystkie wybrane komponenty. Instalacja nie będzie kontynuowana."},

@@ -85,6 +85,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Tente instalar os pacotes novamente mais tarde."},
     {"error_supp_none", "Resolva este problema e tente instalar os pacotes novamente."},
     {"completing_unfinished_installation", "A instalação anterior não foi concluída: ela está sendo concluída agora, com as ações POST de todos os componentes depois da instalação."},
+    {"release_run_cut", "uma execução anterior foi interrompida ou falhou antes de terminar: execute o mesmo comando novamente para concluí-la"},
     {"comps_not_installed_not_removed", "Os seguintes componentes não estão instalados, portanto não são removidos: %s."},
     {"pkgs_not_installed_not_removed", "Os seguintes pacotes não estão instalados, portanto não são removidos: %s."},
     {"components_allready_installed", "Você já tem a última versão do(s) produto(s) e todos os componentes selecionados instalados. A instalação não continuará."},

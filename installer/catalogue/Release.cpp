@@ -3,6 +3,7 @@
 #include "installer/catalogue/Placeholders.h"
 
 #include "common/Log.h"
+#include "common/Messages.h"
 #include "common/Opsys.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
@@ -176,9 +177,9 @@ std::string Release::getActionName() const
     }
 }
 
-std::string Release::getTiersText() const
+std::string Release::getTiersText(bool runCut) const
 {
-    if (isInstalled()) return "currently installed";
+    if (isInstalled()) return runCut ? Messages::get("release_run_cut") : "currently installed";
     if (!tierText_.empty()) return tierText_;
     return tags_.toString();
 }

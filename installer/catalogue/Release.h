@@ -99,7 +99,10 @@ public:
     // As getUpdateModeName, but "upgrade" for both kinds of upgrade.
     std::string getActionName() const;
     // "currently installed", else the tier that kept the release, else its tags.
-    std::string getTiersText() const;
+    // While an earlier run is unfinished (`runCut`: its failure flag stays)
+    // the installed release is not said to be installed whole: its text says
+    // that the run was cut off and how it is completed ("release_run_cut").
+    std::string getTiersText(bool runCut) const;
     // "" for the installed release.
     std::string getCaution() const;
 

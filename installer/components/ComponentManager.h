@@ -86,8 +86,9 @@ public:
     // release is not "already installed": its upgrade has work.
     std::vector<std::string> olderThanRelease(const std::string& productId);
     // The names of every component's packages (build and key packages), each
-    // once, in walk order: the products' own packages.
-    std::vector<std::string> packageNames();
+    // once, in walk order: the products' own packages. With `olderOnly`, those
+    // of the components older than their loaded release (mode upgrade) only.
+    std::vector<std::string> packageNames(bool olderOnly = false);
     // Some component selected for installation or removal.
     bool isAnySelected();
     // "<product id>/<name>" of each component selected for installation.

@@ -356,18 +356,23 @@ std::vector<std::string> ComponentManager::olderThanRelease(const std::string& p
     return walk.names;
 }
 
-std::vector<std::string> ComponentManager::packageNames()
+std::vector<std::string> ComponentManager::packageNames(bool olderOnly)
 {
     class Names : public Visitor {
     public:
+        explicit Names(bool older) : older_(older) {}
         void visit(KwComponentPtr component) override
         {
+            if (older_ && component->getInstallMode() != KwComponent::MODE_UPGRADE) return;
             for (const std::string& name : packageNamesOf(*component))
                 if (seen.insert(name).second) names.push_back(name);
         }
         std::set<std::string> seen;
         std::vector<std::string> names;
-    } walk;
+
+    private:
+        bool older_;
+    } walk(olderOnly);
     visit(walk);
     return walk.names;
 }

@@ -17,14 +17,17 @@ namespace {
 // apt's first line of a package's unmet dependencies: " NAME : KIND: WHAT";
 // the package's further ones carry only "KIND: WHAT", indented below it.
 constexpr char packageSeparator[] = " : ";
+// The end of a dependency whose next alternative follows on the next line.
+constexpr char alternativeMark[] = " or";
 
 }  // namespace
 
-std::vector<std::string> AptRequirements::unmetIn(const std::vector<std::string>& aptOutput,
-                                                  const std::vector<std::string>& names)
+std::vector<UnmetRequirement> AptRequirements::unmetIn(const std::vector<std::string>& aptOutput,
+                                                       const std::vector<std::string>& names)
 {
-    std::vector<std::string> unmet;
+    std::vector<UnmetRequirement> unmet;
     bool listing = false;
+    bool alternative = false;
     std::string package;
     for (const std::string& line : aptOutput) {
         if (line.find(SystemPackageTools::aptUnmetHeading) != std::string::npos) {
@@ -43,13 +46,31 @@ std::vector<std::string> AptRequirements::unmetIn(const std::vector<std::string>
             package = package.substr(0, package.find(':'));
             what = trim(line.substr(separator + std::string(packageSeparator).size()));
         }
-        if (!package.empty() && !what.empty() && std::find(names.begin(), names.end(), package) != names.end())
-            unmet.push_back(package + " (" + what + ")");
+        const bool listed = !package.empty() && std::find(names.begin(), names.end(), package) != names.end();
+        // The next alternative of the dependency before is a part of it.
+        if (alternative && separator == std::string::npos) {
+            if (listed && !unmet.empty()) unmet.back().requirement += " " + what;
+            alternative = endsWith(what, alternativeMark);
+            continue;
+        }
+        alternative = endsWith(what, alternativeMark);
+        if (!listed || what.empty()) continue;
+        UnmetRequirement missing;
+        missing.package = missing.name = package;
+        missing.requirement = what;
+        const std::string::size_type kindEnd = what.find(": ");
+        const std::string kind = kindEnd == std::string::npos ? std::string() : what.substr(0, kindEnd);
+        if (kind == "Depends" || kind == "PreDepends") {
+            std::string required = what.substr(kindEnd + 2);
+            required = required.substr(0, required.find(' '));
+            missing.required = missing.installable = required.substr(0, required.find(':'));
+        }
+        unmet.push_back(missing);
     }
     return unmet;
 }
 
-std::vector<std::string> AptRequirements::installedUnmet(const std::vector<std::string>& names)
+std::vector<UnmetRequirement> AptRequirements::installedUnmet(const std::vector<std::string>& names)
 {
     const std::string command = std::string(SystemPackageTools::aptGet) + " check";
     std::ostringstream output, errors;
@@ -62,7 +83,7 @@ std::vector<std::string> AptRequirements::installedUnmet(const std::vector<std::
         reported = reported || line.find(SystemPackageTools::aptUnmetHeading) != std::string::npos;
         lines.push_back(line);
     }
-    std::vector<std::string> unmet = unmetIn(lines, names);
+    std::vector<UnmetRequirement> unmet = unmetIn(lines, names);
     Log(3, true) << "DEBUG: '" << command << "' ended with " << status << ", " << unmet.size()
                  << " unmet dependencies of the products' packages: " << errors.str();
     if (status != 0 && !reported) {

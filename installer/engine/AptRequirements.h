@@ -1,5 +1,7 @@
 #pragma once
 
+#include "installer/engine/UnmetRequirement.h"
+
 #include <string>
 #include <vector>
 
@@ -11,13 +13,15 @@
 // never asks it, and must not answer "already installed" over it.
 class AptRequirements {
 public:
-    // What apt-get check's lines name: "package (dependency)" for each
-    // dependency of a package among `names` (architecture qualifiers ignored)
-    // that apt reports unmet, in apt's order.
-    static std::vector<std::string> unmetIn(const std::vector<std::string>& aptOutput,
-                                            const std::vector<std::string>& names);
+    // What apt-get check's lines name: each dependency of a package among
+    // `names` (architecture qualifiers ignored) that apt reports unmet, in
+    // apt's order, alternatives ("a ... or", then "b ..." on the next line)
+    // as one. What apt-get installs for a Depends or PreDepends is the package
+    // it names first; a Breaks or Conflicts gives none.
+    static std::vector<UnmetRequirement> unmetIn(const std::vector<std::string>& aptOutput,
+                                                 const std::vector<std::string>& names);
     // unmetIn of apt-get check's answer now. apt-get ends with 100 when
     // something is unmet; an end that its lines do not explain is a check that
     // could not be made, raised as error (4,2,2,2) naming the command.
-    static std::vector<std::string> installedUnmet(const std::vector<std::string>& names);
+    static std::vector<UnmetRequirement> installedUnmet(const std::vector<std::string>& names);
 };

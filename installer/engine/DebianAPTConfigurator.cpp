@@ -98,9 +98,16 @@ void DebianAPTConfigurator::checkUnfinishedChanges()
     DpkgRecovery::refuseUnfinished("the installed state is read from packages dpkg has not finished");
 }
 
-std::vector<std::string> DebianAPTConfigurator::unmetRequirements(const std::vector<std::string>& packageNames)
+std::vector<UnmetRequirement> DebianAPTConfigurator::unmetRequirements(const std::vector<std::string>& packageNames)
 {
     return AptRequirements::installedUnmet(packageNames);
+}
+
+std::string DebianAPTConfigurator::installCommand(const std::vector<std::string>& installable) const
+{
+    std::string command = std::string(SystemPackageTools::aptGet) + " install";
+    for (const std::string& word : installable) command += " " + shellWord(word);
+    return command;
 }
 
 void DebianAPTConfigurator::doConfigure()

@@ -49,7 +49,9 @@ public:
     // dpkg's unfinished changes (DpkgRecovery) raise "err_dpkg_interrupted".
     void checkUnfinishedChanges() override;
     // apt's own check (AptRequirements).
-    std::vector<std::string> unmetRequirements(const std::vector<std::string>& packageNames) override;
+    std::vector<UnmetRequirement> unmetRequirements(const std::vector<std::string>& packageNames) override;
+    // The package tool's install of the words.
+    std::string installCommand(const std::vector<std::string>& installable) const override;
     const EngineSettings& settings() const { return settings_; }
 
     void writeSourceLists();

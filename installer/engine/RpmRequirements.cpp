@@ -19,22 +19,42 @@ namespace {
 // rpm's line for a name it does not hold.
 constexpr char notInstalled[] = " is not installed";
 
+// The name of a NEVRA ("name-[epoch:]version-release.arch"): the name itself
+// may hold dashes and dots, the three parts after it do not hold a dash.
+std::string nameOfNevra(const std::string& nevra)
+{
+    std::string name = nevra.substr(0, nevra.rfind('.'));
+    for (int part = 0; part < 2; ++part) {
+        const std::string::size_type dash = name.rfind('-');
+        if (dash == std::string::npos || dash == 0) return nevra;
+        name.erase(dash);
+    }
+    return name;
+}
+
 }  // namespace
 
-std::vector<std::string> RpmRequirements::unmetIn(const std::vector<std::string>& rpmOutput)
+std::vector<UnmetRequirement> RpmRequirements::unmetIn(const std::vector<std::string>& rpmOutput)
 {
-    std::vector<std::string> unmet;
+    std::vector<UnmetRequirement> unmet;
     for (const std::string& line : rpmOutput) {
         const std::string::size_type at = line.find(SystemPackageTools::rpmNeededBy);
         if (at == std::string::npos) continue;
-        const std::string requirement = trim(line.substr(0, at));
-        const std::string nevra = trim(line.substr(at + std::strlen(SystemPackageTools::rpmNeededBy)));
-        if (!requirement.empty() && !nevra.empty()) unmet.push_back(nevra + " (" + requirement + ")");
+        UnmetRequirement missing;
+        missing.requirement = trim(line.substr(0, at));
+        missing.package = trim(line.substr(at + std::strlen(SystemPackageTools::rpmNeededBy)));
+        if (missing.requirement.empty() || missing.package.empty()) continue;
+        missing.name = nameOfNevra(missing.package);
+        if (missing.requirement[0] != '(') {
+            missing.required = missing.requirement.substr(0, missing.requirement.find(' '));
+            missing.installable = missing.requirement;
+        }
+        unmet.push_back(missing);
     }
     return unmet;
 }
 
-std::vector<std::string> RpmRequirements::installedUnmet(const std::vector<std::string>& names)
+std::vector<UnmetRequirement> RpmRequirements::installedUnmet(const std::vector<std::string>& names)
 {
     if (names.empty()) return {};
     std::string command = verifyCommand;
@@ -52,7 +72,7 @@ std::vector<std::string> RpmRequirements::installedUnmet(const std::vector<std::
             ++absent;
         lines.push_back(line);
     }
-    std::vector<std::string> unmet = unmetIn(lines);
+    std::vector<UnmetRequirement> unmet = unmetIn(lines);
     Log(3, true) << "DEBUG: '" << command << "' ended with " << status << ", " << unmet.size()
                  << " unmet requirement(s), " << absent << " name(s) not installed: " << errors.str();
     if (status != 0 && unmet.empty() && absent == 0) {

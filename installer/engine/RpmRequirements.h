@@ -1,5 +1,7 @@
 #pragma once
 
+#include "installer/engine/UnmetRequirement.h"
+
 #include <string>
 #include <vector>
 
@@ -16,12 +18,15 @@ public:
     // digests, signatures or %verify scriptlets.
     static const char* const verifyCommand;
 
-    // What the lines of verifyCommand's output name: "NEVRA (requirement)" for
-    // each requirement an installed package misses, in rpm's order.
-    static std::vector<std::string> unmetIn(const std::vector<std::string>& rpmOutput);
+    // What the lines of verifyCommand's output name: each requirement an
+    // installed package misses, in rpm's order. What dnf installs for it is
+    // the requirement as rpm writes it (a name, a virtual name or a path, with
+    // its version), which dnf's install takes as it is; a rich dependency
+    // ("(a or b)") gives none.
+    static std::vector<UnmetRequirement> unmetIn(const std::vector<std::string>& rpmOutput);
     // unmetIn for those of the names that are installed (the others are
     // skipped). rpm ends with the number of packages it found fault with; an
     // end that none of its lines explains is a check that could not be made,
     // raised as error (4,2,2,2) naming the command.
-    static std::vector<std::string> installedUnmet(const std::vector<std::string>& names);
+    static std::vector<UnmetRequirement> installedUnmet(const std::vector<std::string>& names);
 };

@@ -24,10 +24,12 @@ std::string SystemSpecificConfigurator::doCheckConfiguration() { return std::str
 
 void SystemSpecificConfigurator::checkUnfinishedChanges() {}
 
-std::vector<std::string> SystemSpecificConfigurator::unmetRequirements(const std::vector<std::string>&)
+std::vector<UnmetRequirement> SystemSpecificConfigurator::unmetRequirements(const std::vector<std::string>&)
 {
     return {};
 }
+
+std::string SystemSpecificConfigurator::installCommand(const std::vector<std::string>&) const { return {}; }
 
 void SystemSpecificConfigurator::configure()
 {

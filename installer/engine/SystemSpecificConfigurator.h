@@ -1,6 +1,7 @@
 #pragma once
 
 #include "installer/components/AvailablePackageLookup.h"
+#include "installer/engine/UnmetRequirement.h"
 
 #include <map>
 #include <memory>
@@ -50,10 +51,15 @@ public:
     // on that state must not hide them. Nothing when the flavour cannot tell.
     virtual void checkUnfinishedChanges();
     // What the installed packages among the names miss of what they require,
-    // as the package manager's own check tells, each "package (requirement)":
-    // a run must not end as if the installation were whole while one does.
-    // Nothing when the flavour cannot tell.
-    virtual std::vector<std::string> unmetRequirements(const std::vector<std::string>& packageNames);
+    // as the package manager's own check tells: a run must not end as if the
+    // installation were whole while one does. Nothing when the flavour cannot
+    // tell.
+    virtual std::vector<UnmetRequirement> unmetRequirements(const std::vector<std::string>& packageNames);
+    // The command the operator runs to install what the package tool takes
+    // these words for (UnmetRequirement::installable), each a word of the
+    // shell, from the repositories the system has enabled; empty when the
+    // flavour has none.
+    virtual std::string installCommand(const std::vector<std::string>& installable) const;
 
     // Runs the configure body once; a second call is an internal error.
     void configure();

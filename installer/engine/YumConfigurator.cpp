@@ -201,9 +201,16 @@ void YumConfigurator::checkUnfinishedChanges()
                                   Installer::previousInstallationUnfinished());
 }
 
-std::vector<std::string> YumConfigurator::unmetRequirements(const std::vector<std::string>& packageNames)
+std::vector<UnmetRequirement> YumConfigurator::unmetRequirements(const std::vector<std::string>& packageNames)
 {
     return RpmRequirements::installedUnmet(packageNames);
+}
+
+std::string YumConfigurator::installCommand(const std::vector<std::string>& installable) const
+{
+    std::string command = tool_.name + " install";
+    for (const std::string& word : installable) command += " " + shellWord(word);
+    return command;
 }
 
 std::vector<std::string> YumConfigurator::installOnlyProvides() const

@@ -63,7 +63,9 @@ public:
     // ("err_rpm_duplicates_held" when no run of the installer failed).
     void checkUnfinishedChanges() override;
     // rpm's own check (RpmRequirements).
-    std::vector<std::string> unmetRequirements(const std::vector<std::string>& packageNames) override;
+    std::vector<UnmetRequirement> unmetRequirements(const std::vector<std::string>& packageNames) override;
+    // The package tool's install of the words.
+    std::string installCommand(const std::vector<std::string>& installable) const override;
     // What the package tool installs side by side (provide names): its own
     // set as the helper reads it from the tool's configuration; the default
     // set when the helper cannot tell.

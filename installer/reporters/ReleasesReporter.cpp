@@ -1,6 +1,7 @@
 #include "installer/reporters/ReleasesReporter.h"
 
 #include "installer/catalogue/BuildManager.h"
+#include "installer/engine/Installer.h"
 #include "installer/options/OutputSettings.h"
 #include "installer/reporters/CatalogueTable.h"
 
@@ -71,7 +72,7 @@ std::ostream& ReleasesReporter::put(std::ostream& out) const
     for (const ReleasePtr& release : releases) {
         out << CatalogueTable::field(release->product()->id, 12) << " " << CatalogueTable::field(release->id(), 20)
             << " " << CatalogueTable::field("(" + release->name() + ")", 40);
-        if (release->isVisible(Release::hideQuery, releasesFiltered_)) out << " (" << release->getTiersText() << ")";
+        if (release->isVisible(Release::hideQuery, releasesFiltered_)) out << " (" << release->getTiersText(Installer::previousInstallationUnfinished()) << ")";
         out << "\n";
     }
     out.flush();

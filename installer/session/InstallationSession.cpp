@@ -31,6 +31,7 @@
 
 #include <boost/algorithm/string/join.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 
@@ -218,11 +219,46 @@ void InstallationSession::readInstalledState()
 void InstallationSession::refuseUnmetRequirements()
 {
     if (!components_) throw KW_INTERNAL_ERROR();
-    const std::vector<std::string> unmet = configurator_->unmetRequirements(components_->packageNames());
+    const std::vector<std::string> own = components_->packageNames();
+    const std::vector<UnmetRequirement> unmet = configurator_->unmetRequirements(own);
     if (unmet.empty()) return;
-    const std::string named = boost::algorithm::join(unmet, ", ");
-    Log(1, true) << "Error: the products' own packages miss what they require: " << named;
-    throw error(4, 1, 3, 2) << (Messages::format("err_product_requires_missing") % named);
+    const std::vector<std::string> older = components_->packageNames(true);
+    const auto among = [](const std::vector<std::string>& names, const std::string& name) {
+        return !name.empty() && std::find(names.begin(), names.end(), name) != names.end();
+    };
+    const auto add = [&](std::vector<std::string>& names, const std::string& name) {
+        if (!among(names, name)) names.push_back(name);
+    };
+    // Each repair is told only where it meets the requirement: the 'update'
+    // command where a component older than its release requires its release's
+    // version of the product's own package; the package tool's install of what
+    // is not the product's, which the repositories the system keeps enabled
+    // offer (never the product's packages: their repository is the
+    // installer's); the 'add' command and the package tool otherwise.
+    std::vector<std::string> named, updated, installed, installable, others;
+    for (const UnmetRequirement& missing : unmet) {
+        named.push_back(missing.text());
+        if (among(own, missing.required) && among(older, missing.name)) {
+            add(updated, missing.package);
+        } else if (!missing.installable.empty() && !among(own, missing.required)) {
+            add(installed, missing.package);
+            add(installable, missing.installable);
+        } else {
+            add(others, missing.package);
+        }
+    }
+    std::string repairs;
+    const auto tell = [&](const std::string& sentence) { repairs += (repairs.empty() ? "" : " ") + sentence; };
+    if (!updated.empty())
+        tell((Messages::format("err_requires_update") % boost::algorithm::join(updated, ", ")).str());
+    if (!installed.empty())
+        tell((Messages::format("err_requires_install") % boost::algorithm::join(installed, ", ") %
+              configurator_->installCommand(installable))
+                 .str());
+    if (!others.empty()) tell((Messages::format("err_requires_add") % boost::algorithm::join(others, ", ")).str());
+    const std::string text = boost::algorithm::join(named, ", ");
+    Log(1, true) << "Error: the products' own packages miss what they require: " << text;
+    throw error(4, 1, 3, 2) << (Messages::format("err_product_requires_missing") % text % repairs);
 }
 
 void InstallationSession::refuseIncompleteInstalledState()

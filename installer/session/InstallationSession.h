@@ -176,8 +176,9 @@ public:
     void readInstalledState();
     // Raises error (4,1,3,2) "err_product_requires_missing" naming each of the
     // products' own installed packages that misses what it requires, as the
-    // package manager's own check tells: the run must not end as if the
-    // installation were whole.
+    // package manager's own check tells, and the repair that meets each: the
+    // run must not end as if the installation were whole, nor send the
+    // operator to a command that refuses the same way.
     void refuseUnmetRequirements();
     // Before a front end answers that there is nothing to change: the package
     // manager's unfinished changes (checkUnfinishedChanges), then

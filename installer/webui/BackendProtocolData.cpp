@@ -7,6 +7,7 @@
 #include "installer/catalogue/InstTypes.h"
 #include "installer/catalogue/Release.h"
 #include "installer/components/ProductsProgress.h"
+#include "installer/engine/Installer.h"
 #include "common/SourceUrl.h"
 #include "common/UpdateServer.h"
 #include "installer/process/Feedback.h"
@@ -144,7 +145,8 @@ void BackendProtocol::sendReleasesList(const BuildManager& builds, const InstTyp
         xmlbind::setAttribute(element, "name", release->name());
         xmlbind::setAttribute(element, "codename", release->codename());
         if (release->isVisible(kWebContext, releasesFiltered))
-            xmlbind::setAttribute(element, "display_tag", release->getTiersText());
+            xmlbind::setAttribute(element, "display_tag",
+                                  release->getTiersText(Installer::previousInstallationUnfinished()));
         const std::string selectedId = builds.isProductSelected(productId) ? builds.getSelectedReleaseId(productId)
                                                                            : builds.getLatestReleaseId(productId);
         setTrueFlag(element, "selected", release->id() == selectedId);

@@ -1,6 +1,7 @@
 #include "installer/wizard/TextDlgReleases.h"
 
 #include "installer/catalogue/BuildManager.h"
+#include "installer/engine/Installer.h"
 #include "installer/process/Feedback.h"
 #include "installer/wizard/DlgAdvSettings.h"
 #include "installer/wizard/DlgYesNo.h"
@@ -133,7 +134,7 @@ void TextDlgReleases::showRelease(const Item& row, int number, bool updateOffer)
             // down the versions tell them apart.
             if (number >= 4) out() << " " << release.getVersion();
         }
-        if (release.isVisible(Release::hideCli, releasesFiltered_)) out() << " (" << release.getTiersText() << ")";
+        if (release.isVisible(Release::hideCli, releasesFiltered_)) out() << " (" << release.getTiersText(Installer::previousInstallationUnfinished()) << ")";
     }
     out() << "\n";
 }

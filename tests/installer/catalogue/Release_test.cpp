@@ -1,5 +1,6 @@
 #include "installer/catalogue/Release.h"
 
+#include "common/Messages.h"
 #include "common/error.h"
 #include "common/packages/DebPackage.h"
 #include "common/packages/Repository.h"
@@ -163,7 +164,7 @@ TEST(Release, QuestionsBeforeTheCheckAreInternalErrors)
     const ReleasePtr release = zarniRelease();
     const std::function<void()> calls[] = {
         [&] { release->isActual(); },        [&] { release->isInstalled(); },
-        [&] { release->getUpdateMode(); },   [&] { release->getTiersText(); },
+        [&] { release->getUpdateMode(); },   [&] { release->getTiersText(false); },
         [&] { release->getCaution(); },      [&] { release->isVisible(Release::hideCli, false); },
     };
     for (const auto& call : calls) {
@@ -224,16 +225,19 @@ TEST_F(InstalledRelease, UpdatesAndComponentNamesOnlyForTheInstalledRelease)
 
 TEST_F(InstalledRelease, TiersTextAndCaution)
 {
-    EXPECT_EQ(installed->getTiersText(), "currently installed");
+    EXPECT_EQ(installed->getTiersText(false), "currently installed");
+    // A cut run's release is not said to be installed whole; the others keep their tiers.
+    EXPECT_EQ(installed->getTiersText(true), Messages::get("release_run_cut"));
     EXPECT_EQ(installed->getCaution(), "");
-    EXPECT_EQ(newer->getTiersText(), "beta,testing");
+    EXPECT_EQ(newer->getTiersText(false), "beta,testing");
+    EXPECT_EQ(newer->getTiersText(true), "beta,testing");
     newer->setTierText("testing");
-    EXPECT_EQ(newer->getTiersText(), "testing");
+    EXPECT_EQ(newer->getTiersText(false), "testing");
     EXPECT_EQ(newer->getCaution(), "Read the notes first.");
 
     const ReleasePtr untagged = zarniRelease("18.0.61");
     untagged->checkState(&repository, debian12());
-    EXPECT_EQ(untagged->getTiersText(), "stable");
+    EXPECT_EQ(untagged->getTiersText(false), "stable");
 }
 
 TEST_F(InstalledRelease, Visibility)

@@ -112,9 +112,21 @@ TEST(RealAptProgram, InstallsAndRefusesWhatCannotBeDone)
     session.add("remove-package", "kitwright --remove-package zarni-web" + source);
     session.add("removed", "dpkg-query -W -f='${Package} ${db:Status-Abbrev}\\n' zarni-web");
     // What zarni-base depends on, removed outside the installer: nothing to
-    // install is then not "already installed".
+    // install is then not "already installed", and no command that changes
+    // nothing passes over it. The refusal tells apt-get's install of it, which
+    // works word for word once the installer has ended; then the same commands
+    // pass and dpkg and apt are clean.
     session.add("broken", "dpkg -r --force-depends libzarni-common >/dev/null 2>&1; kitwright add --components base" +
                               source);
+    session.add("broken-install", "kitwright install zarni 1.1.0 --preset Typical" + source);
+    session.add("broken-update", "kitwright update" + source + " >/root/update 2>&1; code=$?; cat /root/update; "
+                                 "exit $code");
+    session.add("told", "told=$(sed -n \"s/.* run '\\(.*\\)'\\..*/\\1/p\" /root/update); echo \"$told\"; "
+                        "yes | sh -c \"$told\" >/root/told 2>&1; echo \"exit $?\"");
+    session.add("mended-update", "kitwright update" + source);
+    session.add("mended-add", "kitwright add --components base" + source);
+    session.add("mended", "dpkg-query -W -f='${Package} ${db:Status-Abbrev}\\n' libzarni-common; dpkg --audit; "
+                          "apt-get check -qq && echo 'apt-get check: clean'");
     std::string skip;
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
@@ -128,8 +140,6 @@ TEST(RealAptProgram, InstallsAndRefusesWhatCannotBeDone)
         {"retries", message("err_retry_arg", {"--download-retry-count"})},
         {"upgrade-missing", message("err_prod_nocurrent", {"zarni"})},
         {"again", message("err_prod_ver_already_installed", {"1.1.0", "zarni"})},
-        {"broken", message("err_product_requires_missing",
-                           {"zarni-base (Depends: libzarni-common but it is not installed)"})},
     };
     for (const auto& refusal : refusals) {
         SCOPED_TRACE(refusal.name);
@@ -147,6 +157,24 @@ TEST(RealAptProgram, InstallsAndRefusesWhatCannotBeDone)
     EXPECT_EQ(steps["examined"].out, "code 0\nfree space below /\n") << "the pre-examination passed";
     EXPECT_THAT(steps["lists"].out, Not(HasSubstr("tmp"))) << "the temporary list is gone";
     EXPECT_THAT(steps["statistics"].out, HasSubstr("kw_action_time.xml"));
+
+    // Not 'update', which changes nothing here: apt-get's install of what is missing.
+    const std::string told = message(
+        "err_product_requires_missing",
+        {"zarni-base (Depends: libzarni-common but it is not installed)",
+         message("err_requires_install", {"zarni-base", "apt-get install libzarni-common"})});
+    for (const char* name : {"broken", "broken-install", "broken-update"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(steps[name].exitCode, 1);
+        EXPECT_THAT(steps[name].out + steps[name].err, HasSubstr(told));
+    }
+    EXPECT_EQ(steps["told"].out, "apt-get install libzarni-common\nexit 0\n");
+    for (const char* name : {"mended-update", "mended-add"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(steps[name].exitCode, 0) << steps[name].out << steps[name].err;
+        EXPECT_THAT(steps[name].err, HasSubstr(message("components_allready_installed")));
+    }
+    EXPECT_EQ(steps["mended"].out, "libzarni-common ii \napt-get check: clean\n") << "dpkg --audit said nothing";
 
     EXPECT_EQ(steps["nothing-to-do"].exitCode, 0) << steps["nothing-to-do"].err;
     EXPECT_THAT(steps["nothing-to-do"].err, HasSubstr(message("components_allready_installed")));
@@ -287,11 +315,13 @@ TEST(RealAptProgram, InstallUpgradeFailRecoverAndRemove)
     session.add("before-failure", aptFiles);
     session.add("failing", "touch /etc/zarni-trouble && kitwright add --components trouble" + source);
     session.add("after-failure", aptFiles + "; " + flag + "; dpkg --audit | grep '^ ' | awk '{print $1}'");
+    session.add("list-failed", "kitwright list zarni" + source);
     session.add("recover", "rm /etc/zarni-trouble && kitwright add --components dns" + source);
     session.add("recovery-logged", "for line in \"running 'dpkg --configure -a' once\" "
                                    "'WARNING: Failure of previous installation was detected!'; do "
                                    "grep -c \"$line\" /var/log/zarni/install/kitwright3.log; done");
     session.add("recovered", packages + "; " + flag + "; dpkg --audit");
+    session.add("list-recovered", "kitwright list zarni" + source);
     session.add("remove", "kitwright remove --components web" + source);
     session.add("removed", packages);
     std::string skip;
@@ -328,11 +358,18 @@ TEST(RealAptProgram, InstallUpgradeFailRecoverAndRemove)
                                               "/var/kestavine/kitwright-installation-failure.flag\nzarni-trouble\n")
         << "lists and keyring byte for byte as before, the flag set, dpkg naming only that package";
 
+    // While the flag stays, the installed release is not said to be installed.
+    EXPECT_EQ(steps["list-failed"].exitCode, 0) << steps["list-failed"].err;
+    EXPECT_THAT(steps["list-failed"].out, HasSubstr("zarni-1.1 "));
+    EXPECT_THAT(steps["list-failed"].out, HasSubstr("(" + message("release_run_cut") + ")\n"));
+    EXPECT_THAT(steps["list-failed"].out, Not(HasSubstr("currently installed")));
+
     EXPECT_EQ(steps["recover"].exitCode, 0) << steps["recover"].out << steps["recover"].err;
     EXPECT_EQ(steps["recovery-logged"].out, "1\n1\n") << "dpkg recovered, the post actions run for all";
     EXPECT_EQ(steps["recovered"].out, "libzarni-common ii 1.0.0-1\nzarni-base ii 1.1.0-1\nzarni-dns ii 1.1.0-1\n"
                                       "zarni-trouble ii 1.1.0-1\nzarni-web ii 1.1.0-1\n")
         << "the flag gone and dpkg clean";
+    EXPECT_THAT(steps["list-recovered"].out, HasSubstr("(currently installed)\n"));
 
     EXPECT_EQ(steps["remove"].exitCode, 0) << steps["remove"].out << steps["remove"].err;
     EXPECT_THAT(steps["removed"].out, HasSubstr("zarni-base ii 1.1.0-1\n"));

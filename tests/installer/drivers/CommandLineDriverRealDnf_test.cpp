@@ -169,6 +169,9 @@ TEST(RealDnfProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
 // not completed over the duplicate, and the temporary repository file the cut
 // left is gone; the named repair, run word for word (answering dnf's
 // question), leaves 1.1 alone, and the same command then completes the upgrade.
+// Until it does, the releases list (both syntaxes) says of the installed
+// release that a run did not finish and how it is completed, not that it is
+// installed.
 TEST(RealDnfProgram, APowerCutInTheUpgradeIsRefusedUntilTheNamedRepair)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
@@ -178,6 +181,9 @@ TEST(RealDnfProgram, APowerCutInTheUpgradeIsRefusedUntilTheNamedRepair)
     session.add("install", "kitwright install zarni 1.0.0 --preset Typical --source \"$SOURCE\"");
     session.add("killed", "touch /etc/zarni-cut && " + upgrade);
     session.add("killed-state", "rm /etc/zarni-cut; " + state);
+    session.add("list-cut", "kitwright list zarni --source \"$SOURCE\"");
+    session.add("legacy-cut", "kitwright --select-product-id zarni --show-releases --source \"$SOURCE\"");
+    session.add("xml-cut", "kitwright list zarni --xml --source \"$SOURCE\"");
     session.add("again", upgrade + " >/root/again 2>&1; code=$?; cat /root/again; exit $code");
     session.add("again-state", state);
     session.add("repair", "repair=$(sed -n \"s/.* Run '\\([^']*\\)' (where .*/\\1/p\" /root/again); "
@@ -185,6 +191,7 @@ TEST(RealDnfProgram, APowerCutInTheUpgradeIsRefusedUntilTheNamedRepair)
     session.add("repaired", state);
     session.add("completed", upgrade);
     session.add("completed-state", state + "; ls /var/kestavine");
+    session.add("list-completed", "kitwright list zarni --source \"$SOURCE\"");
     std::string skip;
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
@@ -194,6 +201,13 @@ TEST(RealDnfProgram, APowerCutInTheUpgradeIsRefusedUntilTheNamedRepair)
     const std::string duplicated = "zarni-base-1.0.0-1.noarch\nzarni-base-1.1.0-1.noarch\n"
                                    "zarni-bootstrap-1.1.0-1.noarch\nzarni-web-1.0.0-1.noarch\n";
     EXPECT_EQ(steps["killed-state"].out, duplicated + "el9-base.repo\nkitwright-sources.repo\n");
+    EXPECT_EQ(steps["list-cut"].exitCode, 0) << steps["list-cut"].err;
+    EXPECT_THAT(steps["list-cut"].out, testing::ContainsRegex("\nzarni +zarni-1.1 +\\(Zarni 1.1\\) +\\(an earlier"));
+    EXPECT_THAT(steps["list-cut"].out, HasSubstr(" (" + message("release_run_cut") + ")\n"));
+    EXPECT_THAT(steps["list-cut"].out, Not(HasSubstr("currently installed")));
+    EXPECT_EQ(steps["legacy-cut"].out, steps["list-cut"].out);
+    EXPECT_EQ(XmlLint(steps["xml-cut"].out).value("string(//release[@id='zarni-1.1']/@action)"), "update")
+        << steps["xml-cut"].out;
     EXPECT_EQ(steps["again"].exitCode, 1) << steps["again"].out;
     EXPECT_THAT(steps["again"].out,
                 HasSubstr(message("err_rpm_duplicates", {"zarni-base-1.0.0-1.noarch", "dnf remove --duplicates",
@@ -210,6 +224,8 @@ TEST(RealDnfProgram, APowerCutInTheUpgradeIsRefusedUntilTheNamedRepair)
     EXPECT_EQ(steps["completed-state"].out,
               "zarni-base-1.1.0-1.noarch\nzarni-bootstrap-1.1.0-1.noarch\nzarni-web-1.1.0-1.noarch\nel9-base.repo\n")
         << "1.1 installed, the failure flag gone";
+    EXPECT_THAT(steps["list-completed"].out,
+                testing::ContainsRegex("\nzarni +zarni-1.1 +\\(Zarni 1.1\\) +\\(currently installed\\)\n"));
 }
 
 // The programs the project ships start on the libcurl of each system without a
@@ -515,8 +531,10 @@ TEST(RealDnfProgram, CommandsOverWhatWasChangedOutsideTheInstaller)
     const std::string missing = "zarni-web-1.0.0-1.noarch has missing requires of zarni-base = 1.0.0-1";
     const std::string outside = "xlib-1.1-1.noarch\nzarni-base-1.1.0-1.noarch\nzarni-web-1.0.0-1.noarch\n";
     ASSERT_THAT(steps["outside"].out, HasSubstr(outside + missing + "\nError: Check discovered 1 problem(s)\n"));
+    // zarni-web is older than the release whose zarni-base it requires: 'update' is what mends it.
     const std::string named =
-        message("err_product_requires_missing", {"zarni-web-1.0.0-1.noarch (zarni-base = 1.0.0-1)"});
+        message("err_product_requires_missing", {"zarni-web-1.0.0-1.noarch (zarni-base = 1.0.0-1)",
+                                                 message("err_requires_update", {"zarni-web-1.0.0-1.noarch"})});
     EXPECT_EQ(steps["install-outside"].exitCode, 1);
     EXPECT_THAT(steps["install-outside"].out + steps["install-outside"].err, HasSubstr(named));
     EXPECT_THAT(steps["install-outside"].out + steps["install-outside"].err,
@@ -529,4 +547,71 @@ TEST(RealDnfProgram, CommandsOverWhatWasChangedOutsideTheInstaller)
     EXPECT_EQ(steps["upgrade-outside"].exitCode, 0) << steps["upgrade-outside"].out << steps["upgrade-outside"].err;
     EXPECT_THAT(steps["upgrade-outside"].out + steps["upgrade-outside"].err, HasSubstr(message("install_ok")));
     EXPECT_THAT(steps["upgraded"].out, HasSubstr("zarni-web-1.1.0-1.noarch\ndnf check: clean\n"));
+}
+
+// What the product's own package requires of what is not the product's (a
+// path, a package, a version of one: zarni-tools of demo-outside), removed
+// with rpm -e --nodeps outside the installer, as the operator lives it. No
+// command that changes nothing passes over it, and none of them sends the
+// operator to 'update', which changes nothing here: each tells dnf's install
+// of what is missing, in rpm's words. Run word for word once the installer
+// has ended (answering dnf's question), it installs them from the system's
+// repository; then the same commands pass and dnf check is clean.
+TEST(RealDnfProgram, AMissingRequirementIsToldWithTheCommandThatInstallsIt)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session(std::string("--el9 --extra ") + testpaths::testDataDirectory() + "/drivers/demo-outside");
+    const std::string source = " --source \"$SOURCE\"";
+    const std::string state = "rpm -qa 'zarni*' zfile zname 'zver*' | sort";
+    const std::string checked = "; dnf check >/root/check 2>&1 && echo 'dnf check: clean' || cat /root/check";
+    session.add("system-repository", "cp $CATALOGUE/zarni/1.0/redhat-9/1.0/z[fnv]*.rpm /srv/el9 && "
+                                     "rm -r /srv/el9/repodata && createrepo_c -q /srv/el9");
+    session.add("install", "kitwright install zarni 1.0.0 --preset Typical" + source +
+                               " && kitwright add --components tools" + source);
+    session.add("removed", "rpm -e --nodeps zfile zname zver && " + state + checked);
+    const char* const refused[][2] = {
+        {"install", "kitwright install zarni 1.0.0 --preset Typical"},
+        {"add", "kitwright add --components tools"},
+        {"option-syntax", "kitwright --select-product-id zarni --select-release-current --install-component tools"},
+        {"update", "kitwright update"},
+    };
+    for (const auto& road : refused)
+        session.add(std::string("refused-") + road[0],
+                    road[1] + source + " >/root/refused 2>&1; code=$?; cat /root/refused; exit $code");
+    session.add("told", "told=$(sed -n \"s/.* run '\\(.*\\)'\\..*/\\1/p\" /root/refused); echo \"$told\"; "
+                        "yes | sh -c \"$told\" >/root/told 2>&1; echo \"exit $?\"");
+    session.add("mended-update", "kitwright update" + source);
+    session.add("mended-add", "kitwright add --components tools" + source);
+    session.add("mended", state + checked + "; ls /etc/yum.repos.d");
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    ASSERT_EQ(steps["system-repository"].exitCode, 0) << steps["system-repository"].err;
+    ASSERT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
+    const std::string tools = "zarni-tools-1.0.0-1.noarch";
+    ASSERT_THAT(steps["removed"].out,
+                HasSubstr("zarni-base-1.0.0-1.noarch\nzarni-tools-1.0.0-1.noarch\nzarni-web-1.0.0-1.noarch\n" + tools +
+                          " has missing requires of /opt/zfile/marker\n"));
+    const std::string said = message(
+        "err_product_requires_missing",
+        {tools + " (/opt/zfile/marker), " + tools + " (zname), " + tools + " (zver = 1.1-1)",
+         message("err_requires_install", {tools, "dnf install /opt/zfile/marker zname 'zver = 1.1-1'"})});
+    for (const auto& road : refused) {
+        SCOPED_TRACE(road[0]);
+        const Step& step = steps[std::string("refused-") + road[0]];
+        EXPECT_EQ(step.exitCode, 1) << step.out << step.err;
+        EXPECT_THAT(step.out + step.err, HasSubstr(said));
+        EXPECT_THAT(step.out + step.err, Not(HasSubstr("'update'")));
+    }
+    EXPECT_EQ(steps["told"].out, "dnf install /opt/zfile/marker zname 'zver = 1.1-1'\nexit 0\n");
+    for (const char* name : {"mended-update", "mended-add"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(steps[name].exitCode, 0) << steps[name].out << steps[name].err;
+        EXPECT_THAT(steps[name].out + steps[name].err, HasSubstr(message("components_allready_installed")));
+    }
+    EXPECT_EQ(steps["mended"].out, "zarni-base-1.0.0-1.noarch\nzarni-tools-1.0.0-1.noarch\nzarni-web-1.0.0-1.noarch\n"
+                                   "zfile-1.0-1.noarch\nzname-1.0-1.noarch\nzver-1.1-1.noarch\ndnf check: clean\n"
+                                   "el9-base.repo\n")
+        << "what the told command installed came from the system's repository";
 }

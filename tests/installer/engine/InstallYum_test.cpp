@@ -818,8 +818,8 @@ TEST_F(RealDnf, WhatRpmHoldsOutsideTheInstaller)
             text += refused.text().find("zarni-core-1.0-1.noarch") != std::string::npos ? "refused\n" : refused.text();
         }
         text += run("rpm -e zarni-core-1.0-1.noarch --nodeps");
-        for (const std::string& unmet : configurator->unmetRequirements({"zarni-web", "zarni-core", "zarni-dns"}))
-            text += "unmet: " + unmet + "\n";
+        for (const UnmetRequirement& unmet : configurator->unmetRequirements({"zarni-web", "zarni-core", "zarni-dns"}))
+            text += "unmet: " + unmet.text() + "\n";
         return text;
     });
     if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
