@@ -994,6 +994,7 @@ TEST(Connection, FloodsOfClientsWriteAFewLogLinesAtMost)
         TestHost host(options);
         ASSERT_GT(host.port(), 0) << host.errors();
         const auto lines_before = lines(host.errors());
+        const auto flood_began = std::chrono::steady_clock::now();
         std::vector<std::unique_ptr<Client>> clients;
         switch (c.flood) {
         case Flood::Refused:
@@ -1048,7 +1049,13 @@ TEST(Connection, FloodsOfClientsWriteAFewLogLinesAtMost)
         }
         }
         const std::string errors = host.errors();
-        EXPECT_LE(lines(errors), lines_before + 3) << errors;
+        // A line a second at most, with the count since the last: the flood
+        // may last several seconds on a loaded machine (the stopped readers
+        // are cut as their buffers fill), and a line of each kind may open it.
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                                 std::chrono::steady_clock::now() - flood_began)
+                                 .count();
+        EXPECT_LE(lines(errors), lines_before + 3 + seconds) << errors;
     }
 }
 

@@ -435,7 +435,7 @@ TEST_F(Uploads, UploadedProgramNeverRuns)
         EXPECT_LE(1u, lines) << errors;
         EXPECT_LE(lines, static_cast<std::size_t>(refused)) << errors;
         EXPECT_NE(std::string::npos,
-                  errors.find(up + "/evil.cgi: not run: it was written through PUT; programs not run since the last "
+                  errors.find(up + "/renamed.cgi: not run: it was written through PUT; programs not run since the last "
                                    "such line: 1"))
             << errors;
     }
@@ -528,10 +528,13 @@ TEST_F(Uploads, NoUploadTakesTheNameOfAProgram)
             const bool existed = exists(root + uri);
             EXPECT_EQ("HTTP/1.1 403 Forbidden", statusLine(put(host, uri, evil)));
             EXPECT_EQ(existed, exists(root + uri));
-            EXPECT_NE(std::string::npos, host.errors().find(std::string("PUT ") + root + uri +
-                                                            ": not stored: the name runs as a program"))
-                << host.errors();
         }
+        // The first refusal is named; the others, which a client may repeat
+        // at will, are counted with the next such line.
+        EXPECT_NE(std::string::npos,
+                  host.errors().find("PUT " + root + "/own.cgi: not stored: the name runs as a program; uploads "
+                                     "refused since the last such line: 1"))
+            << host.errors();
         EXPECT_EQ(own, readFile(root + "/own.cgi"));
         const std::string reply = send(host, "GET", "/own.cgi", "", "", nullptr);
         EXPECT_EQ("HTTP/1.1 200 OK", statusLine(reply)) << host.errors();
