@@ -14,8 +14,9 @@
 # package list (with "-" for no dependencies and a fifth field, a directory of
 # EXTRA whose files become the package's maintainer scripts or rpm scriptlets,
 # "-" for none; a sixth field gives an rpm's architecture, noarch when none is
-# given, and the rest of the line the paths an rpm owns; an rpm's
-# dependency NAME=EVR requires exactly that version), and each of its
+# given, and the rest of the line the paths an rpm owns; a dependency
+# NAME=VERSION requires exactly that version: an rpm's "NAME = EVR", a
+# package's "NAME (= VERSION)" for the Debian builds), and each of its
 # "*.build.inf3.add" files is put into the build information file of that name
 # before its closing tag (components of the trouble packages).
 #
@@ -93,7 +94,8 @@ printf '%s\n' "$packages" | while read -r repository name version depends script
     directory=$(repositoryDirectory "$repository")
     case $repository in
     debian-* | ubuntu-*)
-        "$here/tests/bin/apt-repository" package "$directory" "$name" "$version" "${depends:-}" "${scripts:-}" amd64
+        depends=$(printf '%s' "${depends:-}" | sed 's/=\(.*\)/ (= \1)/')
+        "$here/tests/bin/apt-repository" package "$directory" "$name" "$version" "$depends" "${scripts:-}" amd64
         ;;
     *) requires=$(printf '%s' "${depends:-}" | sed 's/=/ = /')
         "$here/tests/bin/rpm-repository" package "$directory" "$name" "$version" "$requires" "" "${files:-}" \

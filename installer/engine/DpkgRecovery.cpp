@@ -78,16 +78,43 @@ DpkgRecovery::Unfinished DpkgRecovery::classify(const std::vector<std::string>& 
             held.toReinstall.push_back(name);
         else if (state->second.second == "half-configured")
             held.halfConfigured.push_back(name);
+        else if (state->second.second == "unpacked")
+            held.unpacked.push_back(name);
     }
     return held;
 }
 
+bool DpkgRecovery::leftToTheRun(const std::vector<std::string>& packages, const Unfinished& held,
+                                const std::vector<std::string>& installing)
+{
+    if (packages.empty() || held.unpacked.empty() || !held.halfConfigured.empty()) return false;
+    return std::all_of(packages.begin(), packages.end(), [&](const std::string& name) {
+        return std::find(installing.begin(), installing.end(), name) != installing.end();
+    });
+}
+
 std::string DpkgRecovery::hint() { return Messages::get("warn_dpkg_unfinished"); }
 
-void DpkgRecovery::recoverOnce()
+namespace {
+
+// dpkg's states of the packages an audit names ("" where dpkg-query fails).
+std::string statesOf(const std::vector<std::string>& packages)
+{
+    std::string query = std::string(SystemPackageTools::dpkgQuery) + " -W -f='${binary:Package} ${Status}\\n'";
+    for (const std::string& name : packages) query += " " + shellQuote(name);
+    std::ostringstream states;
+    // A package dpkg-query tells no state of counts as one to reinstall.
+    if (!packages.empty() && executeCommandToEnd(query, false, &states, nullptr, std::string()) != 0)
+        states.str(std::string());
+    return states.str();
+}
+
+}  // namespace
+
+bool DpkgRecovery::recoverOnce(const std::vector<std::string>& installing)
 {
     const std::string before = audit();
-    if (before.empty()) return;
+    if (before.empty()) return true;
     Log(0, true) << "Warning: dpkg was interrupted in an earlier run and did not finish; running 'dpkg --configure -a' "
                     "once:\n"
                  << before;
@@ -97,7 +124,12 @@ void DpkgRecovery::recoverOnce()
     const std::string after = audit();
     if (after.empty()) {
         Log(0, true) << "dpkg has finished the interrupted changes.";
-        return;
+        return true;
+    }
+    const std::vector<std::string> packages = packagesOf(after);
+    if (leftToTheRun(packages, classify(packages, statesOf(packages)), installing)) {
+        Log(1, true) << "Notice: what 'dpkg --configure -a' left unfinished is installed by this run:\n" << after;
+        return false;
     }
     Log(1, true) << "Error: dpkg is still not clean after 'dpkg --configure -a':\n" << after;
     throw unfinished(after, true);
@@ -115,14 +147,9 @@ void DpkgRecovery::refuseUnfinished(const std::string& situation)
 error DpkgRecovery::unfinished(const std::string& audit, bool configureFailed)
 {
     const std::vector<std::string> packages = packagesOf(audit);
-    std::string query = std::string(SystemPackageTools::dpkgQuery) + " -W -f='${binary:Package} ${Status}\\n'";
-    for (const std::string& name : packages) query += " " + shellQuote(name);
-    std::ostringstream states;
-    // A package dpkg-query tells no state of counts as one to reinstall.
-    if (!packages.empty() && executeCommandToEnd(query, false, &states, nullptr, std::string()) != 0)
-        states.str(std::string());
-    const Unfinished held = classify(packages, states.str());
-    Log(3, true) << "DEBUG: dpkg's states of the unfinished packages:\n" << states.str();
+    const std::string states = statesOf(packages);
+    const Unfinished held = classify(packages, states);
+    Log(3, true) << "DEBUG: dpkg's states of the unfinished packages:\n" << states;
 
     const auto joined = [](const std::vector<std::string>& names) {
         std::string text;

@@ -31,6 +31,9 @@ public:
         std::vector<std::string> toReinstall;
         // Those whose configuration (their maintainer script) did not end.
         std::vector<std::string> halfConfigured;
+        // Those unpacked and not configured: after "dpkg --configure -a",
+        // what they depend on is not installed.
+        std::vector<std::string> unpacked;
     };
     // `packages` with the states of dpkg-query's "${binary:Package} ${Status}"
     // lines ("zarni-base install ok half-configured"). A package unpacked or
@@ -43,8 +46,22 @@ public:
 
     // When dpkg is not clean: logs the audit, runs "dpkg --configure -a" once
     // to its end (a termination request waits for it) and audits again. Still
-    // not clean raises `unfinished` after that run.
-    static void recoverOnce();
+    // not clean raises `unfinished` after that run, unless `leftToTheRun`
+    // holds for what is left and the names of the packages the run installs
+    // (`installing`): then the result is false, and the run goes on to
+    // install them. True when dpkg is clean.
+    static bool recoverOnce(const std::vector<std::string>& installing = {});
+    // Whether the packages still unfinished after "dpkg --configure -a"
+    // (`held`, of the audit's `packages`) are the run's to finish: each is
+    // one the run installs, none stopped in its maintainer script, and one is
+    // unpacked with what it depends on missing. So a cut of an upgrade leaves
+    // the product's packages that depend on each other at one version: the
+    // new version of one unpacked, the one it depends on left for a
+    // reinstall, which the lists put back after the run (the older release's)
+    // cannot give; only the release's packages, which the run installs, meet
+    // them.
+    static bool leftToTheRun(const std::vector<std::string>& packages, const Unfinished& held,
+                             const std::vector<std::string>& installing);
     // The error (4,1,3,2) for what `audit` names, with the commands that
     // finish it as the states of its packages ask (`classify`): where none
     // needs a reinstall, "dpkg --configure -a" alone, "err_dpkg_configure_failed"

@@ -227,10 +227,16 @@ void InstallDeb::doInstall(const PackageList& packages)
         // completes an unfinished installation: dpkg's unfinished change is
         // finished all the same.
         if (arguments.empty() && !previousInstallationUnfinished()) return;
+        bool clean = true;
         if (!dpkgRecovered_) {
             // Once per run, before the first change and after the operator said yes.
             dpkgRecovered_ = true;
-            DpkgRecovery::recoverOnce();
+            // The whole run's list: the bootstrapper's packages come first.
+            std::vector<std::string> installing;
+            for (const Package* package : resolvedList())
+                if (goesToPackageManager(package) && !isRemoverPackage(package))
+                    installing.push_back(package->getName());
+            clean = DpkgRecovery::recoverOnce(installing);
         }
         if (arguments.empty()) return;
         if (apt_->cdromInSource()) Log(0, true) << "\n\n" << Messages::get("warn_apt_cdrom_in_source") << "\n";
@@ -256,6 +262,8 @@ void InstallDeb::doInstall(const PackageList& packages)
             throw;
         }
         if (code != 0) throw error(6, 1, 3, 3) << Messages::get("err_debinstall");
+        // What dpkg had left to this run must be finished now.
+        if (!clean) DpkgRecovery::refuseUnfinished("the installation has ended");
         Log(3, true) << "DEBUG:  installed packages: " << arguments;
     } catch (const error& failure) {
         std::ostringstream block;

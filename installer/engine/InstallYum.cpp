@@ -18,6 +18,7 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <sstream>
 
 InstallYum::InstallYum(Repository* repository, ComponentManager* components, SystemSpecificConfigurator* configurator)
@@ -65,7 +66,12 @@ std::string InstallYum::helperCommand(const std::string& mode, const PackageList
     command += " -l " + shellQuote(Log::fileName());
     if (settings.debug) command += " -v";
     command += " --tries=" + std::to_string(settings.downloadRetries);
-    return command + packageArguments(packages);
+    command += packageArguments(packages);
+    // The older versions go in the transaction of the resolved list only,
+    // which upgrades what requires them; the bootstrapper's comes before it.
+    if (&packages == &resolvedList())
+        for (const std::string& older : held_.olderPackages) command += " -d " + shellQuote(older);
+    return command;
 }
 
 void InstallYum::runHelper(const std::string& mode, const PackageList& packages, std::ostream* output)
@@ -103,6 +109,11 @@ void InstallYum::addPlannedPackage(const std::string& line, PackageList& list) c
     if (!boost::regex_match(line, match, planned)) return;
     const std::string name = match["N"];
     const std::string arch = match["A"];
+    // An older version held beside a newer one goes as the run asked, and
+    // leaves its name installed.
+    if (match["act"] == "-" && std::find(held_.olderPackages.begin(), held_.olderPackages.end(),
+                                         line.substr(2)) != held_.olderPackages.end())
+        return;
     if (match["act"] == "+") {
         if (holdsPackage(list, name, arch, arch.empty())) return;
         const Package* package = repository().findPackage(name.c_str(), Version(match["EVR"].str()), arch);
@@ -137,15 +148,36 @@ const Installer::PackageList& InstallYum::resolve()
     // or one whose record is gone) leaves the same: every road to a
     // transaction, whatever front door and command it came by, passes here.
     const bool earlierRun = previousInstallationUnfinished();
-    RpmRecovery::refuseDuplicates(earlierRun ? "an installation that did not finish is to be completed"
-                                             : "packages are to be installed, upgraded or removed",
-                                  yum(), earlierRun);
+    const std::string situation = earlierRun ? "an installation that did not finish is to be completed"
+                                             : "packages are to be installed, upgraded or removed";
+    const RpmRecovery::Duplicates held = RpmRecovery::installedOlderDuplicates(yum());
+    if (!held.older.empty()) {
+        // A cut of the installer's own run over packages that require each
+        // other at one version: what requires the older versions is upgraded
+        // by this run from the release's repository, which no command of the
+        // operator's reaches once the run has ended. The run completes it,
+        // removing the older versions in the transaction that upgrades them.
+        std::vector<std::pair<std::string, std::string>> installing;
+        for (const Package* package : resolved)
+            if (!isRemoverPackage(package)) installing.emplace_back(package->getName(), package->getVersion().toString());
+        if (!earlierRun || !RpmRecovery::dependentsUpgradedBy(held, installing))
+            RpmRecovery::refuse(situation, held, yum().tool().name, earlierRun);
+        Log(1, true) << "Notice: " << situation << ": the older versions that rpm holds beside newer ones go in "
+                     << "the transaction that upgrades the packages requiring them";
+        held_ = held;
+    }
 
     std::ostringstream output;
     runHelper("solve", resolved, &output);
     std::istringstream lines(output.str());
     for (std::string line; std::getline(lines, line);) {
         Log(3, true) << "DEBUG: output: " << line;
+        // The upgrade of a dependent that the package tool answers with its
+        // removal would end the run without a component of its own.
+        if (RpmRecovery::removesDependent(held_, line)) {
+            Log(1, true) << "Error: the plan removes a package that requires an older version: " << line;
+            RpmRecovery::refuse(situation, held_, yum().tool().name, earlierRun);
+        }
         addPlannedPackage(line, resolved);
     }
     return resolved;

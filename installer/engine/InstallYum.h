@@ -1,6 +1,7 @@
 #pragma once
 
 #include "installer/engine/Installer.h"
+#include "installer/engine/RpmRecovery.h"
 
 #include <ostream>
 #include <string>
@@ -16,7 +17,9 @@ class YumConfigurator;
 // before the error leaves. resolve refuses, before it asks the helper, when rpm
 // holds an older version beside a newer one (RpmRecovery), whether or not an
 // earlier run of the installer was cut off: every front door's road to a
-// transaction resolves first.
+// transaction resolves first. The one exception completes a cut of the
+// installer's own run where every package that requires an older version is
+// one the run upgrades: the older versions go in the run's transaction.
 class InstallYum : public Installer {
 public:
     InstallYum(Repository* repository, ComponentManager* components, SystemSpecificConfigurator* configurator);
@@ -38,4 +41,8 @@ public:
 
 private:
     YumConfigurator& yum() const;
+
+    // The duplicates the run's transaction removes ("-d" of the helper),
+    // none unless resolve found a cut of the installer's own run to complete.
+    RpmRecovery::Duplicates held_;
 };

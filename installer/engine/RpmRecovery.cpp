@@ -97,7 +97,8 @@ RpmRecovery::Duplicates RpmRecovery::olderDuplicates(const std::vector<std::stri
         byName[name].push_back(Installed{name, arch, evr, nevra, index});
     }
     Duplicates held;
-    std::vector<std::pair<std::size_t, std::string>> found;  // line, name
+    // line, (removal name, the helper's form)
+    std::vector<std::pair<std::size_t, std::pair<std::string, std::string>>> found;
     for (const auto& entry : byName) {
         const std::vector<Installed>& versions = entry.second;
         for (const Installed& version : versions) {
@@ -107,11 +108,16 @@ RpmRecovery::Duplicates RpmRecovery::olderDuplicates(const std::vector<std::stri
                 replaced = true;
                 if (newer.arch != version.arch) held.acrossArchitectures = true;
             }
-            if (replaced) found.emplace_back(version.line, removalName(version, versions));
+            if (replaced)
+                found.emplace_back(version.line, std::make_pair(removalName(version, versions),
+                                                                version.name + ":" + version.arch + "=" + version.evr));
         }
     }
     std::sort(found.begin(), found.end());
-    for (const auto& package : found) held.older.push_back(package.second);
+    for (const auto& package : found) {
+        held.older.push_back(package.second.first);
+        held.olderPackages.push_back(package.second.second);
+    }
     return held;
 }
 
@@ -262,8 +268,42 @@ void RpmRecovery::refuseDuplicates(const std::string& situation, const YumConfig
                                    bool earlierRun)
 {
     const Duplicates held = installedOlderDuplicates(configurator);
-    if (held.older.empty()) return;
+    if (!held.older.empty()) refuse(situation, held, configurator.tool().name, earlierRun);
+}
+
+void RpmRecovery::refuse(const std::string& situation, const Duplicates& held, const std::string& tool,
+                         bool earlierRun)
+{
     Log(1, true) << "Error: " << situation << ", but rpm holds an older version beside a newer one of these packages: "
                  << joined(held.older) << (earlierRun ? " (an earlier run did not finish)" : "");
-    throw duplicates(held, configurator.tool().name, earlierRun);
+    throw duplicates(held, tool, earlierRun);
+}
+
+bool RpmRecovery::dependentsUpgradedBy(const Duplicates& held,
+                                       const std::vector<std::pair<std::string, std::string>>& installing)
+{
+    if (held.dependents.empty()) return false;
+    return std::all_of(held.dependents.begin(), held.dependents.end(), [&](const std::string& dependent) {
+        const std::string name = nameOf(dependent);
+        // "name-[epoch:]version-release.arch"
+        const std::string evr = dependent.substr(name.size() + 1, dependent.rfind('.') - name.size() - 1);
+        return std::any_of(installing.begin(), installing.end(), [&](const std::pair<std::string, std::string>& to) {
+            return to.first == name && Version(evr).compare(Version(to.second)) < 0;
+        });
+    });
+}
+
+bool RpmRecovery::removesDependent(const Duplicates& held, const std::string& planLine)
+{
+    // "- name:arch=epoch:version-release"
+    const std::string::size_type colon = planLine.find(':'), equals = planLine.find('=');
+    if (planLine.compare(0, 2, "- ") != 0 || colon == std::string::npos || equals == std::string::npos ||
+        equals < colon)
+        return false;
+    const std::string name = planLine.substr(2, colon - 2);
+    const std::string arch = planLine.substr(colon + 1, equals - colon - 1);
+    std::string evr = planLine.substr(equals + 1);
+    if (evr.compare(0, 2, "0:") == 0) evr.erase(0, 2);
+    const std::string nevra = name + "-" + evr + "." + arch;
+    return std::find(held.dependents.begin(), held.dependents.end(), nevra) != held.dependents.end();
 }

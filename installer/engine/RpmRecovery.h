@@ -12,9 +12,12 @@ class YumConfigurator;
 // new and the old version of a package at once. rpm keeps no other trace of an
 // unfinished transaction, and the package tools then count the newer version as
 // installed and have nothing left to do, so an installation completed over that
-// state would be reported as done. Nothing is repaired automatically: removing
-// an old version runs its scriptlets, which may be what failed, so the repair
-// stays the operator's, named in the error.
+// state would be reported as done. The repair stays the operator's, named in
+// the error, wherever the operator's command can make it: removing an old
+// version runs its scriptlets, which may be what failed. Where it cannot (the
+// product's own packages require an older version exactly, after a cut of the
+// installer's own run, and only the release's repository, which the run holds,
+// replaces them), the run completes it (dependentsUpgradedBy).
 //
 // Two versions of one name are one package when their architectures are the
 // same or one of them is "noarch", whichever is newer: dnf upgrades any
@@ -44,6 +47,10 @@ public:
         bool acrossArchitectures = false;
         std::vector<std::string> dependents;
         std::vector<std::string> unreplaced;
+        // The older versions as the package helper's removal of one installed
+        // version takes them, and as its plan names them:
+        // "name:arch=epoch:version-release".
+        std::vector<std::string> olderPackages;
     };
 
     // Duplicates in the query's lines, with the package tool's install-only
@@ -93,9 +100,25 @@ public:
     // `duplicates` for the configurator's package tool, changing nothing.
     static void refuseDuplicates(const std::string& situation, const YumConfigurator& configurator,
                                  bool earlierRun);
-
-private:
+    // Logs `situation` with the duplicates held and raises `duplicates`.
+    [[noreturn]] static void refuse(const std::string& situation, const Duplicates& held, const std::string& tool,
+                                    bool earlierRun);
     // olderDuplicates of the installed packages, read from rpm, with their
-    // dependents, asking the package tool which of them an upgrade replaces.
+    // dependents, asking the package tool which of them an upgrade from the
+    // repositories that stay enabled after the run replaces.
     static Duplicates installedOlderDuplicates(const YumConfigurator& configurator);
+
+    // Whether a run that installs `installing` (name and [epoch:]version-release
+    // of each package it installs or upgrades to) upgrades every dependent of
+    // the older versions, and there is one: the packages of a product that
+    // require each other at one version leave the cut of their own upgrade
+    // so, and only the release's repository, which the run holds, has what
+    // replaces them. Such a run removes the older versions in its own
+    // transaction, which upgrades the dependents; no command of the
+    // operator's could, once the run has ended.
+    static bool dependentsUpgradedBy(const Duplicates& held,
+                                     const std::vector<std::pair<std::string, std::string>>& installing);
+    // Whether a "- name:arch=epoch:version-release" line of the package
+    // helper's plan removes one of the dependents.
+    static bool removesDependent(const Duplicates& held, const std::string& planLine);
 };

@@ -447,7 +447,11 @@ std::vector<std::string> YumConfigurator::infoLines(const std::string& command)
 std::vector<std::string> YumConfigurator::offeredUpgrades(const std::vector<std::string>& names) const
 {
     if (names.empty()) return names;
+    // The question is asked for a command the operator runs once this run has
+    // ended: its own repositories are gone by then (a persistent file is put
+    // back as it was before the run), so they offer nothing here.
     std::string command = tool_.toolPath + " info updates";
+    for (const std::string& id : repoIds_) command += " --disablerepo=" + shellQuote(id);
     for (const std::string& name : names) command += " " + shellQuote(name);
     std::ostringstream output;
     std::ostringstream errors;

@@ -72,7 +72,8 @@ public:
     std::vector<std::string> installOnlyProvides() const;
     // Of these installed package names, those of which an enabled repository
     // offers a newer version (the tool's "info updates", as an upgrade by the
-    // operator would find it). A query that fails names them all: such an
+    // operator would find it once the run has ended: the run's own product
+    // repositories left out). A query that fails names them all: such an
     // upgrade meets the same failure.
     std::vector<std::string> offeredUpgrades(const std::vector<std::string>& names) const;
 

@@ -787,8 +787,16 @@ INSTANTIATE_TEST_SUITE_P(RealAptProgram, RealAptProgramKill,
 // half installed, and the plan of an "add" says first that dpkg is
 // unfinished. Cut in configure, the operator runs what the dry run's refusal
 // named, word for word, and the same dry run then meets a clean dpkg.
+// Each point is cut twice: with the demo's packages, where zarni-web depends
+// on zarni-base at any version, and with zarni-web depending on zarni-base at
+// its own version exactly, as real products' packages do (test data
+// "demo-held-configure-exact"). Cut in the unpack there, zarni-web 1.1 is left
+// unpacked beside zarni-base to reinstall, which the lists put back after the
+// run cannot meet: the same upgrade completes it without a command.
 struct UpgradeKillPoint {
     const char* name;
+    // The test data of the catalogue's packages.
+    const char* fixture;
     // The state dpkg's status line reports for zarni-base at the cut, and
     // which of the lines with it: dpkg reports the installed zarni-base
     // half-configured once while its old prerm runs in the unpack, and again
@@ -817,7 +825,7 @@ TEST_P(RealAptProgramUpgradeKill, TheSameUpgradeOrTheCommandsItNamesMendIt)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
     const UpgradeKillPoint& point = GetParam();
-    Session session(std::string("--extra ") + testpaths::testDataDirectory() + "/drivers/demo-held-configure");
+    Session session(std::string("--extra ") + testpaths::testDataDirectory() + "/drivers/" + point.fixture);
     const std::string source = " --source \"$SOURCE\"";
     const std::string upgrade = "kitwright upgrade zarni-1.1" + source;
     const std::string cause = *point.cause ? std::string("rm ") + point.cause + "; " : std::string();
@@ -902,28 +910,46 @@ TEST_P(RealAptProgramUpgradeKill, TheSameUpgradeOrTheCommandsItNamesMendIt)
     EXPECT_THAT(steps["final-state"].out, testing::EndsWith("audit\nflag\n")) << "dpkg clean, the flag gone";
 }
 
-INSTANTIATE_TEST_SUITE_P(RealAptProgram, RealAptProgramUpgradeKill,
-                         ::testing::Values(
-                             // dpkg tells its logger of the state around the moment
-                             // it journals it: the old version is found half-installed
-                             // or already unpacked, and to be reinstalled either way.
-                             // "dpkg --configure -a" finishes what it can; it
-                             // reports an error for a package unpacked but to be
-                             // reinstalled, which the reinstall mends.
-                             UpgradeKillPoint{"Unpack", "half-installed", 1, "\nzarni-base i[HU]R1\\.0\\.0-1\n",
-                                              "run 2 exit 1\noperator: dpkg --configure -a\nexit [01]\n"
-                                              "operator: apt-get install --reinstall zarni-base\nexit 0\n"
-                                              "run 3 exit 0\n(.|\n)*",
-                                              "", "", false},
-                             // The held postinst keeps it half-configured once
-                             // journaled: the cut waits for that.
-                             UpgradeKillPoint{"Configure", "half-configured", 2, "\nzarni-base iF 1\\.1\\.0-1\n",
-                                              "run 2 exit 0\n(.|\n)*", kHalfConfiguredJournaled, "", true},
-                             UpgradeKillPoint{"ConfigureFailing", "half-configured", 2,
-                                              "\nzarni-base iF 1\\.1\\.0-1\n",
-                                              "run 2 exit 1\noperator: dpkg --configure -a\nexit 0\n"
-                                              "run 3 exit 0\n(.|\n)*",
-                                              kHalfConfiguredJournaled, "/etc/zarni-base-fails", false}),
+// The points, each with both fixtures.
+std::vector<UpgradeKillPoint> upgradeKillPoints()
+{
+    const UpgradeKillPoint points[] = {
+        // dpkg tells its logger of the state around the moment it journals
+        // it: the old version is found half-installed or already unpacked,
+        // and to be reinstalled either way. "dpkg --configure -a" finishes
+        // what it can; it reports an error for a package unpacked but to be
+        // reinstalled, which the reinstall mends.
+        UpgradeKillPoint{"Unpack", "", "half-installed", 1, "\nzarni-base i[HU]R1\\.0\\.0-1\n",
+                         "run 2 exit 1\noperator: dpkg --configure -a\nexit [01]\n"
+                         "operator: apt-get install --reinstall zarni-base\nexit 0\n"
+                         "run 3 exit 0\n(.|\n)*",
+                         "", "", false},
+        // The held postinst keeps it half-configured once journaled: the
+        // cut waits for that.
+        UpgradeKillPoint{"Configure", "", "half-configured", 2, "\nzarni-base iF 1\\.1\\.0-1\n",
+                         "run 2 exit 0\n(.|\n)*", kHalfConfiguredJournaled, "", true},
+        UpgradeKillPoint{"ConfigureFailing", "", "half-configured", 2, "\nzarni-base iF 1\\.1\\.0-1\n",
+                         "run 2 exit 1\noperator: dpkg --configure -a\nexit 0\nrun 3 exit 0\n(.|\n)*",
+                         kHalfConfiguredJournaled, "/etc/zarni-base-fails", false},
+    };
+    std::vector<UpgradeKillPoint> rows;
+    for (const char* fixture : {"demo-held-configure", "demo-held-configure-exact"})
+        for (UpgradeKillPoint point : points) {
+            point.fixture = fixture;
+            // Depending on zarni-base at its own version, zarni-web 1.1 is
+            // unpacked before the cut in zarni-base's unpack, and "dpkg
+            // --configure -a" cannot configure it: the reinstall of zarni-base
+            // from the lists put back after the run (1.0's) cannot meet it, so
+            // the same upgrade, which holds 1.1's, completes it itself.
+            if (std::string(fixture) == "demo-held-configure-exact" && std::string(point.name) == "Unpack")
+                point.runs = "run 2 exit 0\n(.|\n)*";
+            rows.push_back(point);
+        }
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(RealAptProgram, RealAptProgramUpgradeKill, ::testing::ValuesIn(upgradeKillPoints()),
                          [](const ::testing::TestParamInfo<UpgradeKillPoint>& info) {
-                             return std::string(info.param.name);
+                             const bool exact = std::string(info.param.fixture).find("-exact") != std::string::npos;
+                             return std::string(exact ? "Exact" : "") + info.param.name;
                          });

@@ -464,6 +464,41 @@ TEST_F(InstallDebTest, AConfigurationFailingAgainNamesTheScriptAndWhatCanFinishI
     }
 }
 
+// What "dpkg --configure -a" leaves unfinished is the run's to install only
+// where each package is one the run installs, none stopped in its maintainer
+// script, and one is unpacked with what it depends on missing (the new
+// version of a package that depends on another at its own version, after a
+// cut of the upgrade). Otherwise the commands are the operator's.
+TEST(DpkgRecoveryLeftToTheRun, OnlyTheRunsOwnUnpackedPackagesAndWhatTheyNeed)
+{
+    const std::vector<std::string> packages = {"zarni-base", "zarni-web"};
+    const std::vector<std::string> run = {"zarni-bootstrap", "zarni-base", "zarni-web"};
+    const struct {
+        const char* name;
+        std::string states;
+        std::vector<std::string> installing;
+        bool left;
+    } cases[] = {
+        {"the new version unpacked, the old one half installed",
+         "zarni-base install reinstreq half-installed\nzarni-web install ok unpacked\n", run, true},
+        {"a package the run does not install",
+         "zarni-base install reinstreq half-installed\nzarni-web install ok unpacked\n", {"zarni-base"}, false},
+        {"a maintainer script failed",
+         "zarni-base install ok half-configured\nzarni-web install ok unpacked\n", run, false},
+        {"half installed alone: the told reinstall finishes it",
+         "zarni-base install reinstreq half-installed\nzarni-web install ok installed\n", run, false},
+        {"the states unknown", "", run, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DpkgRecovery::Unfinished held = DpkgRecovery::classify(packages, c.states);
+        EXPECT_EQ(DpkgRecovery::leftToTheRun(packages, held, c.installing), c.left);
+    }
+    EXPECT_THAT(DpkgRecovery::classify(packages, "zarni-base install ok unpacked\nzarni-web install ok unpacked\n")
+                    .unpacked,
+                ElementsAre("zarni-base", "zarni-web"));
+}
+
 // While another process holds the lock: a wait before each further run.
 TEST_F(InstallDebTest, LockBusyTwiceThenInstalled)
 {

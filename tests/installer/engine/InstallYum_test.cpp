@@ -341,7 +341,8 @@ std::string runYumHelper(const std::string& state, const std::string& arguments,
 // transaction did (the signatures checked, then each package) to a system
 // with zarni-web 1.0 and zarni-old installed, and zarni-base 2.0 (which needs
 // libzarni), zarni-web 2.0 and libzarni offered, whose yum configuration
-// names kernel and zkmod install-only.
+// names kernel and zkmod install-only. The removal of one installed version
+// takes that version exactly, its epoch too.
 TEST(YumHelperUnderPython27, SolveAndPerformInstallUpgradeRemove)
 {
     const std::string state =
@@ -372,6 +373,10 @@ TEST(YumHelperUnderPython27, SolveAndPerformInstallUpgradeRemove)
         {"perform a removal", "-p -r zarni-old:noarch", "Erasing: zarni-old-0.9-1.noarch [1/1]\nexit 0\n",
          "Erasing zarni-old-0.9-1.noarch\n"},
         {"perform what is installed already", "-p -i zarni-old", "exit 0\n", ""},
+        {"perform the removal of one installed version", "-p -d zarni-old:noarch=0:0.9-1",
+         "Erasing: zarni-old-0.9-1.noarch [1/1]\nexit 0\n", "Erasing zarni-old-0.9-1.noarch\n"},
+        {"remove a version that is not installed", "-p -d zarni-old:noarch=0:0.8-1 -d zarni-old:noarch=1:0.9-1",
+         "exit 0\n", ""},
         {"the install-only kinds of yum's configuration", "--install-only", "kernel\nzkmod\nexit 0\n", ""},
     };
     for (const Case& c : cases) {

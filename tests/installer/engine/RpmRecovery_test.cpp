@@ -181,6 +181,7 @@ TEST(RpmRecovery, OlderDuplicates)
         SCOPED_TRACE(c.name);
         const RpmRecovery::Duplicates held = RpmRecovery::olderDuplicates(c.lines, c.installOnly);
         EXPECT_THAT(held.older, ElementsAreArray(c.older));
+        EXPECT_EQ(held.olderPackages.size(), held.older.size());
         if (!c.older.empty()) {
             EXPECT_EQ(RpmRecovery::removeDuplicatesCommand("dnf", held), c.command);
         }
@@ -286,6 +287,59 @@ TEST(RpmRecovery, DependentsThatAnUpgradeLeavesInPlace)
         EXPECT_THAT(RpmRecovery::unreplacedDependents(dependents, lines, installOnly, c.offered),
                     ElementsAreArray(c.unreplaced));
     }
+}
+
+// The helper's form of each older version, as its removal of one installed
+// version takes it and its plan names it: name, architecture, the epoch
+// always (rpm's query names none as 0), version and release.
+TEST(RpmRecovery, OlderVersionsInTheHelpersForm)
+{
+    const RpmRecovery::Duplicates held = RpmRecovery::olderDuplicates(
+        {line("zarni-base", "noarch", "0:1.1.0-1", "zarni-base-1.1.0-1.noarch"),
+         line("zq", "x86_64", "1:1.0-1", "zq-1:1.0-1.x86_64"), line("zq", "x86_64", "0:1.0-1", "zq-1.0-1.x86_64"),
+         line("zarni-base", "noarch", "0:1.0.0-1", "zarni-base-1.0.0-1.noarch"),
+         line("zarni-arch", "i686", "2:1.0-1", "zarni-arch-2:1.0-1.i686"),
+         line("zarni-arch", "noarch", "2:1.1-1", "zarni-arch-2:1.1-1.noarch")},
+        defaultInstallOnly);
+    EXPECT_THAT(held.olderPackages,
+                ElementsAreArray({"zq:x86_64=0:1.0-1", "zarni-base:noarch=0:1.0.0-1", "zarni-arch:i686=2:1.0-1"}));
+}
+
+// A run completes a cut of its own only where it upgrades every package that
+// requires an older version (and there is one): the product's packages that
+// require each other at one version. A dependent the run installs at its own
+// version or older, or does not install, leaves the repair the operator's, as
+// do older versions that nothing requires.
+TEST(RpmRecovery, DependentsThatTheRunUpgrades)
+{
+    RpmRecovery::Duplicates held;
+    held.older = {"zarni-base-1.0.0-1.noarch"};
+    held.dependents = {"zarni-web-1.0.0-1.noarch", "zarni-tools-1:2.0-1.el9.noarch"};
+    const std::pair<std::string, std::string> web11{"zarni-web", "1.1.0-1"}, tools{"zarni-tools", "1:2.1-1.el9"};
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> installing;
+        bool upgraded;
+    } cases[] = {
+        {"both upgraded", {{"zarni-base", "1.1.0-1"}, web11, tools}, true},
+        {"one of them", {web11}, false},
+        {"the installed version", {{"zarni-web", "1.0.0-1"}, tools}, false},
+        {"a lower epoch", {web11, {"zarni-tools", "2.1-1.el9"}}, false},
+        {"nothing", {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RpmRecovery::dependentsUpgradedBy(held, c.installing), c.upgraded);
+    }
+    RpmRecovery::Duplicates alone;
+    alone.older = held.older;
+    EXPECT_FALSE(RpmRecovery::dependentsUpgradedBy(alone, {web11})) << "no dependent: the operator's repair";
+
+    for (const char* removal : {"- zarni-web:noarch=0:1.0.0-1", "- zarni-tools:noarch=1:2.0-1.el9"})
+        EXPECT_TRUE(RpmRecovery::removesDependent(held, removal)) << removal;
+    for (const char* other : {"+ zarni-web:noarch=0:1.1.0-1", "- zarni-web:noarch=0:1.1.0-1",
+                              "- zarni-base:noarch=0:1.0.0-1", "- zarni-tools:noarch=0:2.0-1.el9", "garbage"})
+        EXPECT_FALSE(RpmRecovery::removesDependent(held, other)) << other;
 }
 
 // The refusal names the package tool's repair (dnf's own removal of

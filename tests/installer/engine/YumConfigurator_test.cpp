@@ -143,6 +143,32 @@ TEST_F(YumConfiguratorTest, AvailablePackagesFromOneQuery)
                                                             "--enablerepo='zarni-2.0-extras' 'foo' 'bar' 2>/dev/null"));
 }
 
+// Which dependents an upgrade replaces is asked for a command the operator
+// runs once the run has ended: the run's own repositories (the temporary
+// file's and its persistent stanzas, which the end of a refused run puts back
+// as they were) are left out; "No matching Packages to list" is none.
+TEST_F(YumConfiguratorTest, TheUpgradesOfferedLeaveTheRunsOwnRepositoriesOut)
+{
+    addSources(yumBuild("zarni-2.0.build.inf3", "zarni/2.0/build.inf3"));
+    tools().answer("dnf-3", "Available Upgrades\nName : xuser\nVersion : 1.1\nRelease : 1\n", 1);
+    tools().behave("dnf-3", "case \"$*\" in *wuser*) echo 'Error: No matching Packages to list' >&2; exit 1 ;; esac");
+    const std::string report = inPrivateSystem([&] {
+        TestedYum configurator("source", &manager, &repository, settings, stubTool());
+        configurator.writeRepoFiles();
+        std::string text;
+        for (const auto& names : {std::vector<std::string>{"xuser", "zarni-web"}, std::vector<std::string>{"wuser"}}) {
+            text += "offered:";
+            for (const std::string& name : configurator.offeredUpgrades(names)) text += " " + name;
+            text += "\n";
+        }
+        return text;
+    });
+    if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
+    EXPECT_EQ(report, "offered: xuser\noffered:\n");
+    const std::string left = "dnf-3 info updates --disablerepo=zarni-2.0 --disablerepo=zarni-2.0-extras ";
+    EXPECT_THAT(tools().calls(), ElementsAre(left + "xuser zarni-web", left + "wuser"));
+}
+
 TEST_F(YumConfiguratorTest, AFailingInfoQueryRaises)
 {
     tools().answer("dnf-3", "", 0, 3);

@@ -171,7 +171,9 @@ class _PackageList(object):
         self._packages = packages
 
     def searchNevra(self, name=None, epoch=None, ver=None, rel=None, arch=None):
-        return [po for po in self._packages if (name is None or po.name == name) and (arch is None or po.arch == arch)]
+        wanted = (("name", name), ("epoch", epoch), ("version", ver), ("release", rel), ("arch", arch))
+        return [po for po in self._packages if all(value is None or getattr(po, field) == value
+                                                       for field, value in wanted)]
 
     def returnPackages(self, repoid=None, patterns=None, ignore_case=False):
         return [po for po in self._packages if patterns is None or set(patterns) & po.patterns()]
