@@ -1,6 +1,7 @@
 #include "common/Log.h"
 
 #include "common/Messages.h"
+#include "common/Redact.h"
 
 #include <ext/stdio_filebuf.h>
 
@@ -72,6 +73,15 @@ std::string timeStampPrefix()
     char prefix[64];
     std::snprintf(prefix, sizeof prefix, "[%s.%06ld] ", date, static_cast<long>(now.tv_usec));
     return prefix;
+}
+
+// The last line of defence of the rule that no password reaches a log: a piece
+// of a statement that holds a whole "scheme://user:password@" loses the
+// password. A URL streamed in several pieces is not seen whole here; the
+// statements that log URLs mask them themselves (redact::url).
+std::string masked(const std::string& text)
+{
+    return text.find("://") == std::string::npos ? text : redact::text(text, {});
 }
 
 // Counts UTF-8 characters: every byte that is not a continuation byte.
@@ -159,7 +169,7 @@ void Log::dispatch(const std::string& text)
 
 void Log::write(const std::string& value)
 {
-    const std::string& text = value.empty() ? std::string("~empty") : value;
+    const std::string text = value.empty() ? std::string("~empty") : masked(value);
     if (consoleAllowed()) toConsole(text.data(), text.size());
     dispatch(text);
     column_ += utf8Length(text.data(), text.size());
@@ -175,6 +185,7 @@ void Log::writeRaw(const char* buffer, std::size_t length)
         const unsigned char c = static_cast<unsigned char>(buffer[i]);
         if (c == '\n' || (c >= 0x20 && c <= 0x7F)) filtered += static_cast<char>(c);
     }
+    filtered = masked(filtered);
     dispatch(filtered);
     column_ += utf8Length(filtered.data(), filtered.size());
 }

@@ -7,18 +7,41 @@
 
 namespace redact {
 
-std::string url(const std::string& text)
+namespace {
+
+// Where the "user:password@" part of a URL lies: its start (after "://"), the
+// colon before the password and the "@" after it. False when there is none.
+bool findLogin(const std::string& text, std::string::size_type* start, std::string::size_type* colon,
+               std::string::size_type* at)
 {
     const std::string::size_type separator = text.find("://");
-    if (separator == std::string::npos) return text;
-    const std::string::size_type start = separator + 3;
-    const std::string::size_type authorityEnd = std::min(text.find('/', start), text.size());
-    if (authorityEnd <= start) return text;
-    const std::string::size_type at = text.rfind('@', authorityEnd - 1);
-    if (at == std::string::npos || at < start) return text;
-    const std::string::size_type colon = text.find(':', start);
-    if (colon == std::string::npos || colon > at) return text;
+    if (separator == std::string::npos) return false;
+    *start = separator + 3;
+    const std::string::size_type authorityEnd = std::min(text.find('/', *start), text.size());
+    if (authorityEnd <= *start) return false;
+    *at = text.rfind('@', authorityEnd - 1);
+    if (*at == std::string::npos || *at < *start) return false;
+    *colon = text.find(':', *start);
+    return *colon != std::string::npos && *colon < *at;
+}
+
+}  // namespace
+
+std::string url(const std::string& text)
+{
+    std::string::size_type start, colon, at;
+    if (!findLogin(text, &start, &colon, &at)) return text;
     return text.substr(0, colon + 1) + mask + text.substr(at);
+}
+
+std::string withoutLogin(const std::string& text, Login* login)
+{
+    *login = Login();
+    std::string::size_type start, colon, at;
+    if (!findLogin(text, &start, &colon, &at)) return text;
+    login->user = percentDecode(text.substr(start, colon - start));
+    login->password = percentDecode(text.substr(colon + 1, at - colon - 1));
+    return text.substr(0, start) + text.substr(at + 1);
 }
 
 namespace {

@@ -16,6 +16,18 @@ inline constexpr const char* mask = "***";
 // anything that is not a URL with a password comes back unchanged.
 std::string url(const std::string& text);
 
+// The login of a URL's "user:password@" part, percent-decoded, as a tool that
+// reads its credentials from a file of its own wants them.
+struct Login {
+    std::string user;
+    std::string password;
+    bool empty() const { return user.empty() && password.empty(); }
+};
+// The URL without its "user:password@" part, which goes to `login` (empty when
+// the URL has no password: a user name alone is no secret and stays). The part
+// is found as url() finds the password it masks.
+std::string withoutLogin(const std::string& text, Login* login);
+
 // Free text (collected command output, a message, a summary) as it may leave the
 // machine: every "scheme://user:password@" loses its password, and each given
 // secret is masked wherever it stands, also percent-encoded (upper or lower case

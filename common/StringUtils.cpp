@@ -228,6 +228,26 @@ std::string percentEncodePath(const std::string& path)
     return percentEncodeKeeping(path, HexCase::upper, "/");
 }
 
+std::string percentDecode(const std::string& text)
+{
+    const auto value = [](char c) {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
+    std::string result;
+    for (std::string::size_type at = 0; at < text.size(); ++at) {
+        if (text[at] == '%' && at + 2 < text.size() && value(text[at + 1]) >= 0 && value(text[at + 2]) >= 0) {
+            result += static_cast<char>(value(text[at + 1]) * 16 + value(text[at + 2]));
+            at += 2;
+        } else {
+            result += text[at];
+        }
+    }
+    return result;
+}
+
 std::string base64Encode(const std::string& data, std::size_t lineLength)
 {
     static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";

@@ -62,6 +62,9 @@ enum class HexCase { upper, lower };
 std::string percentEncode(const std::string& text, HexCase hexCase = HexCase::upper);
 // The text as a URL path: as a query value, with the "/" between its segments kept.
 std::string percentEncodePath(const std::string& path);
+// The text with each "%XX" (two hexadecimal digits, either case) as its byte; a
+// "%" not followed by two hexadecimal digits stays as it is.
+std::string percentDecode(const std::string& text);
 
 // Base64 with the standard alphabet and "=" padding; with a line length, a
 // carriage return and line feed follow every that many output characters (the

@@ -32,7 +32,9 @@
 # Before these, "--el9" takes the RedHat 9 root, "--extra DIR" adds DIR to
 # the catalogue (see scripts/demo-catalogue.sh), and "--tmp DIR" makes this
 # machine's directory DIR the root's /tmp (a test reaches the program's local
-# socket there).
+# socket there), and "--login USER:PASSWORD" (repeatable) makes the catalogue's
+# server demand one of the logins (HTTP basic authentication), the first of
+# which $SOURCE then carries as "http://USER:PASSWORD@127.0.0.1:PORT/".
 #
 # As root. The program is KITWRIGHT when set, else the test build's
 # (build-test/installer/kitwright), else the plain build in build/, made here
@@ -66,17 +68,25 @@ el9=
 extra=
 tmp=
 web=
+logins=
+login=
 while :; do
     case ${1:-} in
     --el9) system=el9-root; el9=--el9; shift ;;
     --extra) extra=$(cd "${2:?usage: demo.sh --extra DIR}" && pwd); shift 2 ;;
     --tmp) tmp=$(cd "${2:?usage: demo.sh --tmp DIR}" && pwd); shift 2 ;;
+    --login)
+        login=${login:-${2:?usage: demo.sh --login USER:PASSWORD}@}
+        logins="$logins --basic-auth $2"
+        loginOptions="${loginOptions:-} --login $2"
+        shift 2
+        ;;
     *) break ;;
     esac
 done
 
 if [ "${1:-}" = --web ]; then
-    [ $# -eq 1 ] || { echo "usage: demo.sh [--el9] [--extra DIR] [--tmp DIR] --web" >&2; exit 2; }
+    [ $# -eq 1 ] || { echo "usage: demo.sh [--el9] [--extra DIR] [--tmp DIR] [--login USER:PASSWORD] --web" >&2; exit 2; }
     web=1
     # Relayed already when the relay that this script became (the same
     # process) started this run: a KW_DEMO_RELAYED merely inherited does not
@@ -86,7 +96,7 @@ if [ "${1:-}" = --web ]; then
         "$here/tests/bin/$system" >/dev/null
         export KW_DEMO_RELAYED=$$
         exec "$here/scripts/loopback-relay.py" 8447 /bin/sh "$0" $el9 ${extra:+--extra "$extra"} \
-            ${tmp:+--tmp "$tmp"} --web
+            ${tmp:+--tmp "$tmp"} ${loginOptions:-} --web
     fi
     commands=$(cat <<'WEB'
 listening() { grep -qs '^ *[0-9]*: [0-9A-F:]*:20FF [0-9A-F:]* 0A ' /proc/net/tcp /proc/net/tcp6; }
@@ -180,7 +190,7 @@ fi
 cp -a "$cache/$digest" "$work/catalogue"
 # The server prints its port once it listens and stops with this script.
 mkfifo "$work/port"
-"$here/tests/bin/http-test-server" --root "$work/catalogue" --lifetime 3600 >"$work/port" &
+"$here/tests/bin/http-test-server" --root "$work/catalogue" --lifetime 3600 $logins >"$work/port" &
 server=$!
 read -r _ port <"$work/port"
 # The system's own release repository of a Debian root (tests/bin/debian-root)
@@ -210,8 +220,8 @@ enterRoot() {
     signal=$2
     shift 2
     $exec unshare --mount --pid --ipc --kill-child="$signal" --propagation private sh -eu -c '
-    root=$1 layers=$2 program=$3 port=$4 commands=$5 catalogue=$6 systemPort=$7 tmp=$8 libraries=$9
-    shift 9
+    root=$1 layers=$2 program=$3 port=$4 commands=$5 catalogue=$6 systemPort=$7 tmp=$8 libraries=$9 login=${10}
+    shift 10
     mount -t tmpfs tmpfs "$layers"
     mkdir "$layers/upper" "$layers/work" "$layers/root"
     merged=$layers/root
@@ -239,9 +249,9 @@ enterRoot() {
     touch "$merged/kw-host/bin/kitwright"
     mount --bind -o ro "$program" "$merged/kw-host/bin/kitwright"
     ln -sf /kw-host/bin/kitwright "$merged/usr/local/sbin/kitwright"
-    SOURCE=http://127.0.0.1:$port/ CATALOGUE=/srv/catalogue KITWRIGHT_COMMAND=/kw-host/bin/kitwright \
+    SOURCE=http://${login}127.0.0.1:$port/ CATALOGUE=/srv/catalogue KITWRIGHT_COMMAND=/kw-host/bin/kitwright \
         exec chroot "$merged" /bin/sh -c "$commands" sh "$@"
-' sh "$root" "$work/layers" "$program" "$port" "$commands" "$work/catalogue" "$systemPort" "$tmp" "$libraries" "$@"
+' sh "$root" "$work/layers" "$program" "$port" "$commands" "$work/catalogue" "$systemPort" "$tmp" "$libraries" "$login" "$@"
 }
 if [ -z "$web" ]; then
     status=0

@@ -4,6 +4,7 @@
 #include "installer/downloads/SelfUpgrade.h"
 
 #include "common/Log.h"
+#include "common/Redact.h"
 #include "common/Messages.h"
 #include "common/Opsys.h"
 #include "common/StringUtils.h"
@@ -328,7 +329,7 @@ void BuildInfFile::readExtCatalog(const TiXmlElement& root, const CatalogueSetti
     const std::size_t oldAt = url.rfind(oldApi);
     if (url.size() > 15 && oldAt != std::string::npos) {
         const std::string cut = url.substr(0, oldAt);
-        Log(0, true) << (Messages::format("old_format_api_ext_catalog_feed") % url % cut).str();
+        Log(0, true) << (Messages::format("old_format_api_ext_catalog_feed") % redact::url(url) % redact::url(cut)).str();
         url = cut;
     }
 

@@ -108,7 +108,7 @@ private:
 BuildManager::BuildManager(FileFetcher& fetcher, const std::string& catalogueFileName,
                            const CatalogueSettings& settings)
 {
-    Log(3, true) << "BuildManager::BuildManager: source_filename=" << catalogueFileName;
+    Log(3, true) << "BuildManager::BuildManager: source_filename=" << redact::url(catalogueFileName);
 
     std::vector<std::string> candidates;
     if (!catalogueFileName.empty())

@@ -4,6 +4,7 @@
 #include "installer/downloads/Downloader.h"
 
 #include "common/Log.h"
+#include "common/Redact.h"
 #include "common/Messages.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
@@ -69,7 +70,7 @@ std::string CurlFeedDownloader::download(const std::string& platform, const std:
     std::string base = baseUrl_;
     if (base.back() != '/') base += '/';
     const std::string url = base + path;
-    Log(3, true) << "Debug: download extension catalog feed: " << url;
+    Log(3, true) << "Debug: download extension catalog feed: " << redact::url(url);
 
     std::unique_ptr<Downloader> downloader = Downloader::create(path, retries_);
     downloader->addBaseUrl(base);

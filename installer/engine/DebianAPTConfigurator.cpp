@@ -81,6 +81,14 @@ std::string DebianAPTConfigurator::temporaryListPath()
     return std::string(sourceListDirectory) + temporaryListName;
 }
 
+std::string DebianAPTConfigurator::credentialsPath(const std::string& listPath)
+{
+    std::string name = fileops::basename(listPath);
+    const std::string::size_type dot = name.rfind(".list");
+    if (dot != std::string::npos && dot + 5 == name.size()) name.erase(dot);
+    return std::string(credentialsDirectory) + name + ".conf";
+}
+
 void DebianAPTConfigurator::reconfigureSources()
 {
     writeSourceLists();
@@ -133,6 +141,7 @@ void DebianAPTConfigurator::doConfigure()
 void DebianAPTConfigurator::doRemoveTemporarySources()
 {
     if (fileops::exists(temporaryListPath())) fileops::remove(temporaryListPath());
+    fileops::remove(credentialsPath(temporaryListPath()));
 }
 
 void DebianAPTConfigurator::writeSourceLists()
@@ -141,6 +150,7 @@ void DebianAPTConfigurator::writeSourceLists()
         throw error(4, 2, 1, 2) << "Can't configure APT sources: " << sourceListDirectory << " not found.";
 
     std::map<std::string, RepositoryFile> files;
+    bool credentialsWritten = false;
     for (SourceZarniApt* source : aptSources(*sources())) {
         const bool persistent = source->isPersistent();
         const std::string path = persistent ? persistentListPath(productIdOf(*source)) : temporaryListPath();
@@ -153,6 +163,31 @@ void DebianAPTConfigurator::writeSourceLists()
         Log(1, true) << "add line '" << line << "' to " << (persistent ? "persistent" : "temporary")
                      << " source list '" << path << "'";
         file.content += "\n" + line;
+
+        // APT's netrc form; a machine with a scheme is matched for http too.
+        const redact::Login login = source->getLogin();
+        if (login.empty()) continue;
+        const std::string entry = "machine " + source->getLoginMachine() + " login " + login.user + " password " +
+                                  login.password + "\n";
+        RepositoryFile& credentials = files[credentialsPath(path)];
+        credentials.persistent = persistent;
+        credentials.secret = true;
+        credentialsWritten = true;
+        if (credentials.content.find(entry) == std::string::npos) credentials.content += entry;
+    }
+    if (credentialsWritten) fileops::create_directory(credentialsDirectory);
+    // A product list whose source no longer has a login keeps no credentials of
+    // an earlier run: APT would go on sending them. The end of the run keeps
+    // or puts back their removal as it does the list.
+    for (const auto& file : files) {
+        const std::string credentials = credentialsPath(file.first);
+        if (!file.second.persistent || file.first.compare(0, std::char_traits<char>::length(sourceListDirectory),
+                                                          sourceListDirectory) != 0 ||
+            files.count(credentials) || !fileops::exists(credentials))
+            continue;
+        Log(2, true) << "Info: the source of '" << file.first << "' has no login: removing " << credentials;
+        backupFile(credentials);
+        fileops::remove(credentials);
     }
     writeRepositoryFiles(files);
 }

@@ -15,17 +15,21 @@ class DebPackage;
 
 // The configurator of Debian and Ubuntu: APT list files for the run's product
 // sources (one temporary file shared by every product, one persistent file per
-// product), the builds' signing keys in the keyring those lines name, i386 on
-// x86_64, the package index refreshed, a check that the system's own release
-// repository is configured, and the candidate versions "apt-cache policy"
-// gives. Its back end is InstallDeb.
+// product) whose URLs carry no password, each with APT's credentials file of
+// its name in auth.conf.d (mode 0600) when its source has a login, the
+// builds' signing keys in the keyring those lines name, i386 on x86_64, the
+// package index refreshed, a check that the system's own release repository
+// is configured, and the candidate versions "apt-cache policy" gives. Its
+// back end is InstallDeb.
 //
 // A list file this run wrote that gets no source in a later reconfiguration
 // goes back to what it was before the run (a temporary one is removed), so a
-// deactivated addon repository does not stay configured.
+// deactivated addon repository does not stay configured; its credentials file
+// goes with it, and is kept, restored or removed as the list is.
 class DebianAPTConfigurator : public SystemSpecificConfigurator {
 public:
     static constexpr const char* sourceListDirectory = "/etc/apt/sources.list.d/";
+    static constexpr const char* credentialsDirectory = "/etc/apt/auth.conf.d/";
     static constexpr const char* temporaryListName = "50vk_kitwright.list";
     static constexpr const char* temporaryListHeader =
         "## Temporary repositories used by Zarni Installer during installation or update.";
@@ -89,6 +93,8 @@ public:
     // The list file of a product's persistent sources.
     static std::string persistentListPath(const std::string& productId);
     static std::string temporaryListPath();
+    // APT's credentials file of a list file ("<name>.conf" for "<name>.list").
+    static std::string credentialsPath(const std::string& listPath);
 
 protected:
     const Package* doGetAvailablePackage(const std::string& name) override;

@@ -107,7 +107,10 @@ void SystemSpecificConfigurator::writeRepositoryFiles(const std::map<std::string
     for (const auto& file : files) {
         if (file.second.persistent) backupFile(file.first);
         writtenFiles_[file.first] = file.second.persistent;
-        fileops::replace_file(file.first, file.second.content);
+        if (file.second.secret)
+            fileops::install_file(file.first, file.second.content, 0600);
+        else
+            fileops::replace_file(file.first, file.second.content);
     }
     for (auto written = writtenFiles_.begin(); written != writtenFiles_.end();) {
         const std::string& path = written->first;

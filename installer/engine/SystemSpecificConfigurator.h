@@ -113,8 +113,11 @@ protected:
     // backupFile first. A file an earlier pass wrote that gets nothing in this
     // one goes back to what it was before the run (a temporary one is
     // removed), so a deactivated addon repository does not stay configured.
+    // A file that holds a login (`secret`) is written with mode 0600, whatever
+    // mode an earlier file at its path had: only root may read it.
     struct RepositoryFile {
         bool persistent = false;
+        bool secret = false;
         std::string content;
     };
     void writeRepositoryFiles(const std::map<std::string, RepositoryFile>& files);

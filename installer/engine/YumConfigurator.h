@@ -13,8 +13,9 @@ class ComponentManager;
 
 // The configurator of the RPM family: ".repo" files for the run's product
 // sources (one temporary file shared by every product, one persistent file per
-// product), the builds' signing keys in rpm's database, the package helper
-// script of the system's tool (dnf or yum) written beside the product, a check
+// product; one whose stanzas hold a login is for root alone, mode 0600), the
+// builds' signing keys in rpm's database, the package helper script of the
+// system's tool (dnf or yum) written beside the product, a check
 // of the system's repositories by that script, and the versions "info" offers.
 // Its back end is InstallYum, which runs the same helper.
 //

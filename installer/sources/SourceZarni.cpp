@@ -45,6 +45,25 @@ SourceZarni::SourceZarni(Repository* repository, const FileFetcher& fetcher, con
     Log(2, true) << "Use package source " << shown << fetcher_.getSubdirsOffset();
 }
 
+std::string SourceZarni::withoutLogin(const std::string& url, redact::Login* login)
+{
+    const std::string address = redact::withoutLogin(url, login);
+    for (const std::string* part : {&login->user, &login->password})
+        for (const char c : *part)
+            if (static_cast<unsigned char>(c) <= ' ' || c == '\x7f')
+                throw error(1, 1, 1, 3) << "The login of the installation source " << redact::url(url)
+                                        << " holds a blank or a control character, which the package tool's "
+                                           "credentials cannot hold.";
+    return address;
+}
+
+redact::Login SourceZarni::getLogin() const
+{
+    redact::Login login;
+    withoutLogin(fetcher_.getBaseUrls().empty() ? std::string() : fetcher_.getBaseUrls().front(), &login);
+    return login;
+}
+
 BuildPtr SourceZarni::getBuild() const
 {
     BuildPtr build = build_.lock();

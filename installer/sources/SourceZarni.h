@@ -3,6 +3,7 @@
 #include "installer/catalogue/Build.h"
 #include "installer/downloads/FileFetcher.h"
 
+#include "common/Redact.h"
 #include "common/packages/Source.h"
 
 #include <boost/weak_ptr.hpp>
@@ -38,7 +39,14 @@ public:
     // "ZarniSource_", the kind letter, "_" and the release id.
     std::ostream& printName(std::ostream& out) const override;
     // The APT source line or the yum repository stanza, without a final line end.
+    // Neither holds the password of the installation source: the package tool
+    // gets the login from a file only root may read (getLogin).
     virtual std::string getSourceLine() const = 0;
+    // The login ("user:password@") of the installation source, percent-decoded;
+    // empty when the source carries no password. One with a blank or a control
+    // character, which no line of a package tool's configuration holds as
+    // given, raises an error that shows the source with its password masked.
+    redact::Login getLogin() const;
 
     char getKind() const { return kind_; }
     bool isPersistent() const { return persistent_; }
@@ -52,6 +60,8 @@ public:
     static void checkLineText(const std::string& text, const std::string& what, const std::string& config);
 
 protected:
+    // The URL without its login, checked as getLogin checks it.
+    static std::string withoutLogin(const std::string& url, redact::Login* login);
     // The build information record of the build.
     const BuildInfFile& buildInfo() const;
     void setPersistent(bool persistent) { persistent_ = persistent; }

@@ -15,14 +15,9 @@ SourceZarniApt::SourceZarniApt(Repository* repository, const FileFetcher& fetche
     setPersistent(persistent);
 }
 
-std::string SourceZarniApt::getSourceLine() const
+std::string SourceZarniApt::baseUrl() const
 {
-    std::string line = settings_.skipGpgCheck
-                           ? std::string("deb [trusted=yes] ")
-                           : std::string("deb [signed-by=") + AptGpgKeyManager::keyringPath + "] ";
     const SourceUrl& location = settings_.source;
-    if (location.isLocal()) line += "file://";
-
     std::string base = location.getDirectory();
     Log(3, true) << "DEBUG: getSourceLine: src 1 = " << SourceUrl::forDisplay(base);
     if (!location.getFileName().empty()) {
@@ -36,5 +31,20 @@ std::string SourceZarniApt::getSourceLine() const
         const std::string::size_type cut = base.find(stopBefore);
         if (cut != std::string::npos) base.erase(cut);
     }
-    return line + base + getBuild()->directory() + "/" + aptSource_;
+    return (settings_.source.isLocal() ? "file://" : "") + base;
+}
+
+std::string SourceZarniApt::getSourceLine() const
+{
+    const std::string line = settings_.skipGpgCheck
+                                 ? std::string("deb [trusted=yes] ")
+                                 : std::string("deb [signed-by=") + AptGpgKeyManager::keyringPath + "] ";
+    redact::Login login;
+    return line + withoutLogin(baseUrl(), &login) + getBuild()->directory() + "/" + aptSource_;
+}
+
+std::string SourceZarniApt::getLoginMachine() const
+{
+    redact::Login login;
+    return withoutLogin(baseUrl(), &login);
 }

@@ -14,11 +14,17 @@ public:
 
     // "deb [signed-by=<keyring>] <url> <text>", or "[trusted=yes]" when signature
     // checks are skipped: apt refuses an unsigned repository whatever else the
-    // line says, and the keyring is then not written.
+    // line says, and the keyring is then not written. The URL has no login.
     std::string getSourceLine() const override;
+    // The place below which the line's repository lies, without a login: the
+    // "machine" of apt's credentials for the login (getLogin).
+    std::string getLoginMachine() const;
     const std::string& getAptSource() const { return aptSource_; }
 
 private:
+    // The source's directory as the line begins with it, login included.
+    std::string baseUrl() const;
+
     std::string aptSource_;
     SourceSettings settings_;
 };

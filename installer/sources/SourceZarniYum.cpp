@@ -61,18 +61,23 @@ bool SourceZarniYum::isRepoId(const std::string& id)
 std::string SourceZarniYum::getSourceLine() const
 {
     const FileFetcher& fetcher = getFetcher();
-    std::string url = (fetcher.getBaseUrls().empty() ? std::string() : fetcher.getBaseUrls().front()) +
-                      fetcher.getSubdirsOffset();
+    redact::Login login;
+    std::string url =
+        withoutLogin(fetcher.getBaseUrls().empty() ? std::string() : fetcher.getBaseUrls().front(), &login) +
+        fetcher.getSubdirsOffset();
     if (!url.empty() && url[0] == '/') url = "file://" + url;
     const bool gpgCheck = !skipGpgCheck_ && getBuild()->gpgCheck();
 
     std::ostringstream stanza;
     stanza << "[" << repoId_ << "]\n"
            << "name=" << repoName_ << "\n"
-           << "baseurl=" << url << "\n"
-           // A temporary repository is enabled by name in the installer's own
-           // commands only, so the operator's yum never sees it.
-           << "enabled=" << (isPersistent() ? "1" : "0") << "\n"
+           << "baseurl=" << url << "\n";
+    // The tool's own settings rather than a login in the URL: the tool names
+    // the URL in its messages, which the installer logs.
+    if (!login.empty()) stanza << "username=" << login.user << "\n" << "password=" << login.password << "\n";
+    // A temporary repository is enabled by name in the installer's own
+    // commands only, so the operator's yum never sees it.
+    stanza << "enabled=" << (isPersistent() ? "1" : "0") << "\n"
            << "gpgcheck=" << (gpgCheck ? "1" : "0");
     return stanza.str();
 }

@@ -12,7 +12,9 @@ public:
                    const SourceSettings& settings);
 
     // "[id]", "name=", "baseurl=", "enabled=" and "gpgcheck=" lines, joined by
-    // line feeds, without one after the last.
+    // line feeds, without one after the last. The base URL has no login; with
+    // one, "username=" and "password=" lines follow it, and the file that
+    // holds the stanza is for root alone.
     std::string getSourceLine() const override;
     const std::string& getRepoId() const { return repoId_; }
     const std::string& getRepoName() const { return repoName_; }

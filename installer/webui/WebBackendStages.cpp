@@ -72,7 +72,7 @@ void WebBackend::catalogueStage()
     }
     session_.reset(InstallationSession::Reset::chosenBuilds);
     try {
-        Log(3, true) << "DEBUG: web_ui: create Repository and FileFetcher, source=" << settings_.sources.source.str();
+        Log(3, true) << "DEBUG: web_ui: create Repository and FileFetcher, source=" << settings_.sources.source;
         session_.readCatalogue(settings_.sources.source, settings_.target, settings_.downloadRetries,
                                settings_.catalogue, settings_.releaseTiers, settings_.releaseIds);
         Log(3, true) << "DEBUG: web_ui: select current releases";

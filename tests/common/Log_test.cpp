@@ -253,6 +253,40 @@ TEST_F(LogTest, ConsoleMessagesCapture)
     EXPECT_TRUE(std::regex_match(tail, std::regex(stampPattern + "not captured\n"))) << tail;
 }
 
+// However a URL with a password reaches a statement (a value streamed in,
+// a whole line, a command's output), no destination shows the password: the
+// log file and the errors leave the machine.
+TEST_F(LogTest, EveryDestinationMasksTheUrlPasswordOfAPiece)
+{
+    const std::string path = openLog();
+    Log::ConsoleMessages capture;
+    Log(0, true) << "source=" << std::string("http://kwuser:kwsecret9@127.0.0.1:8080/zarni/");
+    Log(0, true) << "add line 'deb [signed-by=/k] https://u:kwsecret9@h/z bookworm main' to the list";
+    {
+        Log raw(0, false);
+        const char output[] = "Err:1 ftp://kwuser:kwsecret9@mirror.zarni.example/zarni bookworm InRelease\n";
+        raw.writeRaw(output, sizeof output - 1);
+    }
+    std::size_t delta = 0;
+    const struct {
+        const char* name;
+        std::string text;
+    } destinations[] = {
+        {"file", readFile(path)},
+        {"errors", Log::errors.str()},
+        {"capture", capture.getText(&delta)},
+        // A command's output reaches the operator's terminal as it is.
+        {"console", console.str().substr(0, console.str().find("Err:1"))},
+    };
+    for (const auto& destination : destinations) {
+        SCOPED_TRACE(destination.name);
+        EXPECT_EQ(destination.text.find("kwsecret9"), std::string::npos) << destination.text;
+        EXPECT_THAT(destination.text, ::testing::HasSubstr("source=http://kwuser:***@127.0.0.1:8080/zarni/\n"));
+        EXPECT_THAT(destination.text, ::testing::HasSubstr("https://u:***@h/z bookworm main"));
+    }
+    EXPECT_THAT(readFile(path), ::testing::HasSubstr("Err:1 ftp://kwuser:***@mirror.zarni.example/zarni bookworm"));
+}
+
 TEST_F(LogTest, CaptureTextIsLimited)
 {
     openLog();

@@ -26,6 +26,41 @@ TEST(Redact, UrlHidesOnlyThePassword)
     }
 }
 
+// The login a package tool gets from a file of its own: the URL as url()
+// sees it, without the part whose password url() masks.
+TEST(Redact, WithoutLoginTakesOutWhatUrlMasks)
+{
+    struct Case {
+        const char* name;
+        std::string input;
+        std::string address;
+        std::string user;
+        std::string password;
+    };
+    const std::vector<Case> cases = {
+        {"login", "http://kwuser:kwsecret9@127.0.0.1:8080/zarni/debian-12/1.1", "http://127.0.0.1:8080/zarni/debian-12/1.1",
+         "kwuser", "kwsecret9"},
+        {"password with an at sign", "https://u:p@ss@h/f", "https://h/f", "u", "p@ss"},
+        {"percent-encoded", "https://k%77user:p%40ss%3Aw%20d@h.zarni.example/", "https://h.zarni.example/", "kwuser",
+         "p@ss:w d"},
+        {"empty password", "http://u:@h/", "http://h/", "u", ""},
+        {"user alone stays", "http://kwuser@h/", "http://kwuser@h/", "", ""},
+        {"at sign in the path", "http://h/a:b@c", "http://h/a:b@c", "", ""},
+        {"no URL", "/srv/catalogue/", "/srv/catalogue/", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        redact::Login login{"stale", "stale"};
+        EXPECT_EQ(redact::withoutLogin(c.input, &login), c.address);
+        EXPECT_EQ(login.user, c.user);
+        EXPECT_EQ(login.password, c.password);
+        // What url() shows of the input holds the password nowhere.
+        if (!c.password.empty()) {
+            EXPECT_EQ(redact::url(c.input).find(c.password), std::string::npos);
+        }
+    }
+}
+
 TEST(Redact, SecretShowsOnlyWhetherOneIsSet)
 {
     EXPECT_EQ(redact::secret("hunter2"), "***");

@@ -310,6 +310,21 @@ TEST(StringUtils, PercentEncodeAgreesWithPython)
     // A URL path keeps its slashes, and nothing else.
     EXPECT_EQ(percentEncodePath(everyByte), pythonQuote("/"));
     EXPECT_EQ(percentEncodePath("/d q\"<i>/"), "/d%20q%22%3Ci%3E/");
+
+    // Decoding takes both forms back to every byte; a "%" without two
+    // hexadecimal digits stays, as Python's unquote keeps it.
+    EXPECT_EQ(percentDecode(python), everyByte);
+    EXPECT_EQ(percentDecode(lowered), everyByte);
+    for (const char* kept : {"100%", "%4", "%zz%41", "%%41", "50%-off"}) {
+        SCOPED_TRACE(kept);
+        int status = 0;
+        const std::string unquoted = commandOutput(
+            std::string("python3 -c 'import sys, urllib.parse; sys.stdout.write(urllib.parse.unquote(sys.argv[1]))' '") +
+                kept + "'",
+            &status);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(percentDecode(kept), unquoted);
+    }
 }
 
 }  // namespace

@@ -377,6 +377,67 @@ TEST(RealAptProgram, InstallUpgradeFailRecoverAndRemove)
     EXPECT_THAT(steps["removed"].out, HasSubstr("zarni-dns ii 1.1.0-1\n")) << "the others untouched";
 }
 
+// The files of the root changed since /root/kw-start (the changed part of
+// the throw-away root) that hold the text, one per line.
+std::string filesHolding(const std::string& text)
+{
+    return "find / -xdev -type f -newer /root/kw-start ! -path '/proc/*' -exec grep -l -F -e '" + text +
+           "' {} + 2>/dev/null; true";
+}
+
+// A source that demands a login, as an operator gives it ("http://user:
+// password@host/"): the installation works, and the password reaches apt
+// only through the product's credentials file, which root alone may read;
+// no other file the run changed holds it (the log, the lists, the error
+// report, the statistics), nor what the run printed. The operator's own apt
+// works with what the run left. A failing run with another login puts the
+// credentials back as they were, with the list.
+TEST(RealAptProgram, ASourceLoginReachesAptOnlyThroughItsCredentialsFile)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session(std::string("--login kwuser:kwsecret9 --login other:secret2 --extra ") +
+                    testpaths::testDataDirectory() + "/drivers/demo-trouble");
+    const std::string source = " --source \"$SOURCE\"";
+    const std::string credentials = "stat -c '%a %U %n' /etc/apt/auth.conf.d/*; "
+                                    "sed 's|127.0.0.1:[0-9]*|HOST|' /etc/apt/auth.conf.d/zarni.conf "
+                                    "/etc/apt/sources.list.d/zarni.list";
+    session.add("start", "touch /root/kw-start");
+    session.add("install", "kitwright install zarni 1.1.0 --preset Typical" + source);
+    session.add("installed", "dpkg-query -W -f='${Package} ${Version}\\n' 'zarni-*' | sort");
+    session.add("credentials", credentials);
+    session.add("holding", filesHolding("kwsecret9"));
+    session.add("operator", "apt-get update 2>&1 | grep -c -e '^Err' -e '^W:' -e '^E:' -e 401; "
+                            "apt-get install --reinstall -y zarni-web >/dev/null 2>&1 && echo reinstalled");
+    session.add("failing", "touch /etc/zarni-trouble && kitwright add --components trouble --source "
+                           "\"$(echo \"$SOURCE\" | sed s/kwuser:kwsecret9/other:secret2/)\"");
+    session.add("after-failure", credentials);
+    session.add("holding-other", filesHolding("secret2"));
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    EXPECT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
+    EXPECT_EQ(steps["installed"].out,
+              "zarni-base 1.1.0-1\nzarni-bootstrap 1.1.0-1\nzarni-mail-postfix 1.1.0-1\nzarni-web 1.1.0-1\n");
+    const std::string kept = "600 root /etc/apt/auth.conf.d/zarni.conf\n"
+                             "machine http://HOST/ login kwuser password kwsecret9\n"
+                             "## Persistent repositories for Zarni Products.\n"
+                             "deb [signed-by=/etc/apt/keyrings/zarni.gpg] http://HOST/zarni/debian-12/1.1 bookworm main";
+    EXPECT_EQ(steps["credentials"].out, kept) << "one credentials file, root's alone; the list without the login";
+    EXPECT_EQ(steps["holding"].out, "/etc/apt/auth.conf.d/zarni.conf\n") << "no other changed file holds it";
+    EXPECT_EQ(steps["operator"].out, "0\nreinstalled\n") << "apt reads the login: no error, no refusal";
+    for (const char* name : {"install", "failing"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT(steps[name].out + steps[name].err, Not(HasSubstr("kwsecret9")));
+        EXPECT_THAT(steps[name].out + steps[name].err, Not(HasSubstr("secret2")));
+    }
+
+    EXPECT_EQ(steps["failing"].exitCode, 1) << steps["failing"].out << steps["failing"].err;
+    EXPECT_THAT(steps["failing"].out + steps["failing"].err, HasSubstr(message("err_debinstall")));
+    EXPECT_EQ(steps["after-failure"].out, kept) << "the credentials put back with the list, and no backup left";
+    EXPECT_EQ(steps["holding-other"].out, "") << "the failed run's login stays nowhere";
+}
+
 namespace {
 
 const char kLog[] = "/var/log/zarni/install/kitwright3.log";

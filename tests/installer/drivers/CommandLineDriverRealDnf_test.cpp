@@ -163,6 +163,46 @@ TEST(RealDnfProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
     }
 }
 
+// A source that demands a login, on the RPM family: dnf gets it from the
+// temporary repository file's own "username=" and "password=" settings, in
+// a file root alone may read, and the installation works; when the run ends
+// the file is gone, and no file the run changed holds the password (the log,
+// the error report, the statistics), nor what the run printed.
+TEST(RealDnfProgram, ASourceLoginReachesDnfOnlyThroughARepositoryFileOfRoot)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session("--el9 --login kwuser:kwsecret9");
+    const std::string source = " --source \"$SOURCE\"";
+    session.add("start", "touch /root/kw-start");
+    session.add("install", "kitwright install zarni 1.1.0 --preset Typical" + source);
+    session.add("installed", "rpm -q zarni-base zarni-web");
+    session.add("dry-run", "kitwright add --components dns --dry-run --skip-cleanup" + source +
+                               " && stat -c '%a %U' /etc/yum.repos.d/kitwright-sources.repo && "
+                               "sed 's|127.0.0.1:[0-9]*|HOST|' /etc/yum.repos.d/kitwright-sources.repo");
+    session.add("next-run", "kitwright list zarni" + source + " >/dev/null; ls /etc/yum.repos.d");
+    session.add("holding", "find / -xdev -type f -newer /root/kw-start ! -path '/proc/*' -exec grep -l -F "
+                           "-e kwsecret9 {} + 2>/dev/null; true");
+    session.add("check", "dnf check");
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    EXPECT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
+    EXPECT_EQ(steps["installed"].out, "zarni-base-1.1.0-1.noarch\nzarni-web-1.1.0-1.noarch\n");
+    EXPECT_EQ(steps["dry-run"].exitCode, 0) << steps["dry-run"].out << steps["dry-run"].err;
+    EXPECT_THAT(steps["dry-run"].out, HasSubstr("600 root\n## Temporary repositories"));
+    EXPECT_THAT(steps["dry-run"].out, HasSubstr("baseurl=http://HOST/zarni/1.1/redhat-9/1.1/\n"
+                                                "username=kwuser\npassword=kwsecret9\nenabled=0\n"));
+    EXPECT_EQ(steps["next-run"].out, "el9-base.repo\n") << "the next run removed the file the last one left";
+    EXPECT_EQ(steps["holding"].out, "") << "no file the run changed holds the password";
+    for (const char* name : {"install", "dry-run", "next-run"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THAT(steps[name].err, Not(HasSubstr("kwsecret9")));
+    }
+    EXPECT_THAT(steps["install"].out, Not(HasSubstr("kwsecret9")));
+    EXPECT_EQ(steps["check"].exitCode, 0) << steps["check"].out << steps["check"].err;
+}
+
 // A power cut in the upgrade from 1.0 to 1.1 while rpm holds both versions of
 // zarni-base (every process of the run killed in the %post of 1.1), then the
 // same command, as an operator lives it: it is refused with the repair named,

@@ -66,7 +66,11 @@ BuildPtr aptBuild(const std::string& fixture, const std::string& config)
 // over "/usr/bin/dpkg"; what it reports comes back as text.
 class AptConfiguration : public ::testing::Test {
 protected:
-    AptConfiguration() : tools_({"apt-get", "apt-cache", "dpkg", "gpg"}) { tools_.passThrough("env", "/usr/bin/env"); }
+    explicit AptConfiguration(const std::string& source = "https://updates.zarni.example/catalogue/")
+        : sourceSettings(ModelSettings::sources(source)), tools_({"apt-get", "apt-cache", "dpkg", "gpg"})
+    {
+        tools_.passThrough("env", "/usr/bin/env");
+    }
 
     // Runs body in the namespace; returns its report, or the error it raised as
     // "error: <text>".
@@ -102,7 +106,7 @@ protected:
 
     // Kept while their sources live.
     std::vector<BuildPtr> builds_;
-    SourceSettings sourceSettings = ModelSettings::sources("https://updates.zarni.example/catalogue/");
+    SourceSettings sourceSettings;
     EngineSettings settings = ModelSettings::engine();
     Repository repository;
     SourceManager manager{&repository, sourceSettings, Opsys("Linux", "Debian", "12", "x86_64", "")};
@@ -116,6 +120,27 @@ private:
     // A stop acted on takes the installer lock.
     const LockFileOfTheTest lockFile_{reports_.path()};
 };
+
+// The source with a login, as an operator gives a source that demands one.
+class AptLoginConfiguration : public AptConfiguration {
+protected:
+    AptLoginConfiguration() : AptConfiguration("https://kwuser:kw%40secret9@updates.zarni.example/catalogue/") {}
+};
+
+// The files of a directory as describeFiles shows them, each name followed by
+// its mode.
+std::string describeFilesWithModes(const std::string& directory)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& file : filesOf(directory)) {
+        struct stat info {};
+        ::stat((directory + file.first).c_str(), &info);
+        char mode[8];
+        std::snprintf(mode, sizeof mode, " %o", static_cast<unsigned>(info.st_mode & 07777));
+        files[file.first + mode] = file.second;
+    }
+    return describeFiles(files);
+}
 
 }  // namespace
 
@@ -235,6 +260,109 @@ TEST_F(AptConfiguration, ListFilesByteForByte)
                           "zarni/debian-12/2.1-updates bookworm main\n"
                           "== zarni.list.kw_back\n"
                           "deb http://old.zarni.example/ bookworm main\n\n");
+}
+
+// A source with a login: the lists name it without the login, which goes,
+// decoded, to APT's credentials file of each list (root's alone, whatever
+// mode a file there had); an earlier credentials file is kept as the list's
+// backup is. The temporary one goes with the temporary list, and a rollback
+// puts the persistent one back as it was, or removes it when it was new.
+TEST_F(AptLoginConfiguration, TheLoginGoesToACredentialsFileOfRootAlone)
+{
+    addSources(aptBuild("zarni-2.0.build.inf3", "zarni/2.0/build.inf3"));
+    addSources(aptBuild("tenebrin-1.0.build.inf3", "tenebrin/1.0/build.inf3"));
+    const struct {
+        const char* name;
+        std::string before;  // "" none
+    } cases[] = {
+        {"new credentials", ""},
+        {"earlier credentials", "machine https://updates.zarni.example/catalogue/ login kwuser password old\n"},
+    };
+    const std::string kCredentials = DebianAPTConfigurator::credentialsDirectory;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string report = inPrivateApt([&] {
+            CapturedLog log(3);
+            if (!c.before.empty()) {
+                ::mkdir(kCredentials.c_str(), 0755);
+                std::ofstream(kCredentials + "zarni.conf") << c.before;
+                ::chmod((kCredentials + "zarni.conf").c_str(), 0644);
+            }
+            AptConfigurator configurator("source", nullptr, &manager, &repository, settings);
+            configurator.setConfigured();
+            configurator.writeSourceLists();
+            std::string text = describeFiles(filesOf(kLists)) + describeFilesWithModes(kCredentials);
+            configurator.removeTemporarySources();
+            text += "-- temporary removed\n" + describeFilesWithModes(kCredentials);
+            configurator.rollback();
+            return text + "-- rolled back\n" + describeFilesWithModes(kCredentials) + "-- log\n" + log.text();
+        });
+        if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
+        const std::string line = "deb [signed-by=/etc/apt/keyrings/zarni.gpg] https://updates.zarni.example/catalogue/";
+        const std::string login = "machine https://updates.zarni.example/catalogue/ login kwuser password kw@secret9\n";
+        const std::string backup = c.before.empty() ? "" : "== zarni.conf.kw_back 644\n" + c.before + "\n";
+        EXPECT_EQ(report.substr(0, report.find("-- log\n")),
+                  "== 50vk_kitwright.list\n"
+                  "## Temporary repositories used by Zarni Installer during installation or update.\n" +
+                      line + "zarni/debian-12/2.0 bookworm main\n" + line +
+                      "zarni/debian-12/tenebrin bookworm main\n"
+                      "== zarni.list\n"
+                      "## Persistent repositories for Zarni Products.\n" +
+                      line + "zarni/debian-12/2.0-updates bookworm main\n"
+                      "== 50vk_kitwright.conf 600\n" + login + "\n"
+                      "== zarni.conf 600\n" + login + "\n" + backup +
+                      "-- temporary removed\n"
+                      "== zarni.conf 600\n" + login + "\n" + backup +
+                      "-- rolled back\n" +
+                      (c.before.empty() ? "" : "== zarni.conf 644\n" + c.before + "\n"));
+        EXPECT_THAT(report.substr(report.find("-- log\n")), Not(HasSubstr("secret9"))) << "the log names no password";
+        EXPECT_THAT(report, HasSubstr("add line '" + line + "zarni/debian-12/2.0-updates bookworm main' to persistent"));
+    }
+}
+
+// A source without a login: the product's credentials file of an earlier run
+// goes (APT would go on sending the old login), and comes back when the run
+// ends without its changes.
+TEST_F(AptConfiguration, CredentialsOfAnEarlierLoginGoWithoutOne)
+{
+    addSources(aptBuild("zarni-2.0.build.inf3", "zarni/2.0/build.inf3"));
+    const std::string kCredentials = DebianAPTConfigurator::credentialsDirectory;
+    const std::string earlier = "machine https://updates.zarni.example/ login kwuser password old\n";
+    const std::string report = inPrivateApt([&] {
+        ::mkdir(kCredentials.c_str(), 0755);
+        std::ofstream(kCredentials + "zarni.conf") << earlier;
+        std::ofstream(kCredentials + "other.conf") << "machine other.zarni.example login a password b\n";
+        AptConfigurator configurator("source", nullptr, &manager, &repository, settings);
+        configurator.setConfigured();
+        configurator.writeSourceLists();
+        std::string text = describeFiles(filesOf(kCredentials));
+        configurator.removeTemporarySources();
+        configurator.rollback();
+        return text + "-- rolled back\n" + describeFiles(filesOf(kCredentials));
+    });
+    if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
+    const std::string other = "== other.conf\nmachine other.zarni.example login a password b\n\n";
+    EXPECT_EQ(report, other + "== zarni.conf.kw_back\n" + earlier + "\n-- rolled back\n" + other +
+                          "== zarni.conf\n" + earlier + "\n");
+}
+
+// A login that no credentials file can hold as given is refused, the source
+// shown with its password masked; nothing is written.
+TEST_F(AptConfiguration, ALoginWithABlankIsRefusedWithThePasswordMasked)
+{
+    const SourceSettings blank = ModelSettings::sources("https://kwuser:kw%20secret9@updates.zarni.example/catalogue/");
+    SourceManager blankSources{&repository, blank, Opsys("Linux", "Debian", "12", "x86_64", "")};
+    FileFetcher blankFetcher{blank.source, target.path(), ModelSettings::downloadRetries};
+    const BuildPtr build = aptBuild("zarni-2.0.build.inf3", "zarni/2.0/build.inf3");
+    blankSources.addBuildSources(&blankFetcher, build);
+    const std::string report = inPrivateApt([&] {
+        AptConfigurator configurator("source", nullptr, &blankSources, &repository, settings);
+        configurator.writeSourceLists();
+        return describeFiles(filesOf(kLists));
+    });
+    if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
+    EXPECT_EQ(report, "error: The login of the installation source https://kwuser:***@updates.zarni.example/catalogue/ "
+                      "holds a blank or a control character, which the package tool's credentials cannot hold.\n");
 }
 
 // A reconfiguration after sources were dropped: the dropped lines go, a list

@@ -1136,6 +1136,36 @@ TEST_F(WebBackendProgram, TheSourceChosenInThePreferencesIsTheOneAptIsGiven)
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 }
 
+// A source with a login, in the debug log of the web wizard: every line that
+// names the source (the catalogue read, its failure) shows it with the
+// password masked, and neither the wizard's answer nor an error report holds it.
+TEST_F(WebBackendProgram, TheDebugLogNamesTheSourceWithoutItsPassword)
+{
+    startSource_ = "http://kwuser:kwsecret9@127.0.0.1:9/";
+    const std::string log = "/var/log/zarni/install/kitwright3.log";
+    const PrivateHostResult result = serve(
+        [&](BackendSocketClient& client, Transcript& transcript, pid_t) {
+            transcript.add(client.command("get_releases_list"));
+            transcript.add(privatehost::readWhole(log));
+            transcript.add(exit(client));
+        },
+        {"--debug", "--download-retry-count", "1"});
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    const std::vector<std::string> t = Transcript::entries(result.during);
+    ASSERT_EQ(t.size(), 3u) << result.during << result.out << result.err;
+    EXPECT_EQ(BackendSocketClient::status(t[0]), "error") << t[0];
+    EXPECT_THAT(t[1], HasSubstr("DEBUG: web_ui: create Repository and FileFetcher, source=http://kwuser:***@127.0.0.1:9/\n"));
+    const struct {
+        const char* name;
+        std::string text;
+    } shown[] = {{"answer", t[0]}, {"log", t[1]}, {"output", result.out + result.err}};
+    for (const auto& text : shown) {
+        SCOPED_TRACE(text.name);
+        EXPECT_THAT(text.text, Not(HasSubstr("kwsecret9")));
+    }
+    for (const ReportRecord& report : host_.reports()) EXPECT_THAT(report.input, Not(HasSubstr("kwsecret9")));
+}
+
 // A build that cannot be loaded keeps its failure before the components page:
 // a component selection is refused and does not clear it; clear does, and the
 // catalogue read anew answers again.
