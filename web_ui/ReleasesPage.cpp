@@ -88,7 +88,10 @@ void readReleases(const xmlbind::Element& releases, const std::optional<std::str
         if (current) {
             const int order = Version(entry.version).compare(Version(*current));
             if (order == 0) installedCodename += codename;
-            if (order <= 0) continue;
+            // The installed release of a run that was cut off is offered with
+            // the back end's text saying so: choosing it completes the run.
+            const bool runCut = order == 0 && attribute(release, "run_cut") == "true";
+            if (order < 0 || (order == 0 && !runCut)) continue;
         }
         entry.displayTag = attribute(release, "display_tag");
         entry.name = attribute(release, "name");

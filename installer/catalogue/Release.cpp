@@ -177,9 +177,12 @@ std::string Release::getActionName() const
     }
 }
 
-std::string Release::getTiersText(bool runCut) const
+bool Release::isRunCut(bool runUnfinished) const { return isInstalled() && runUnfinished; }
+
+std::string Release::getTiersText(bool runUnfinished) const
 {
-    if (isInstalled()) return runCut ? Messages::get("release_run_cut") : "currently installed";
+    if (isRunCut(runUnfinished)) return Messages::get("release_run_cut");
+    if (isInstalled()) return "currently installed";
     if (!tierText_.empty()) return tierText_;
     return tags_.toString();
 }

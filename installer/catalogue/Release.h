@@ -98,11 +98,16 @@ public:
     std::string getUpdateModeName() const;
     // As getUpdateModeName, but "upgrade" for both kinds of upgrade.
     std::string getActionName() const;
+    // The installed release while an earlier run is unfinished (`runUnfinished`:
+    // its failure flag stays): the key packages say it is in, yet the run that
+    // brought it was cut off or failed and may have left it partly in. Every list
+    // of releases (command line, XML answer, text wizard, web back end) asks this
+    // before it calls a release installed.
+    bool isRunCut(bool runUnfinished) const;
     // "currently installed", else the tier that kept the release, else its tags.
-    // While an earlier run is unfinished (`runCut`: its failure flag stays)
-    // the installed release is not said to be installed whole: its text says
-    // that the run was cut off and how it is completed ("release_run_cut").
-    std::string getTiersText(bool runCut) const;
+    // For a release isRunCut(runUnfinished) holds, the text says that the run
+    // was cut off and how it is completed ("release_run_cut").
+    std::string getTiersText(bool runUnfinished) const;
     // "" for the installed release.
     std::string getCaution() const;
 

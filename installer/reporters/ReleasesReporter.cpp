@@ -46,6 +46,7 @@ std::ostream& ReleasesReporter::put(std::ostream& out) const
     for (const ReleasePtr& release : kept)
         if (productListed_(release->product()->id)) releases.push_back(release);
 
+    const bool runUnfinished = Installer::previousInstallationUnfinished();
     if (xmlOutput) {
         CatalogueTable::requireUpgradeTarget("err_cmd_upgrade_no_release", upgradeCommand_);
         TiXmlElement list("releases");
@@ -57,11 +58,16 @@ std::ostream& ReleasesReporter::put(std::ostream& out) const
             xmlbind::setAttribute(&element, "codename", release->codename());
             xmlbind::setAttribute(&element, "action", action);
             if (mode_ == modeUpdates && release->hasUpdates()) xmlbind::setAttribute(&element, "update_grade", "major");
+            // Added beside what readers of the answer know: "action" stays the
+            // installed release's, and the run that brought it is told apart.
+            const bool runCut = release->isRunCut(runUnfinished);
+            if (runCut) xmlbind::setAttribute(&element, "run_cut", "true");
             addTextChild(element, "description", release->name());
             addTextChild(element, "version", release->getVersion().getEpochVersion());
             if (!release->whpApiVersion().empty()) addTextChild(element, "whp_api_version", release->whpApiVersion());
             if (!release->dispatcherApiVersion().empty())
                 addTextChild(element, "dispatcher_api_version", release->dispatcherApiVersion());
+            if (runCut) addTextChild(element, "warning", release->getTiersText(runUnfinished));
             list.InsertEndChild(element);
         }
         return printXml(out, &list);
@@ -72,7 +78,7 @@ std::ostream& ReleasesReporter::put(std::ostream& out) const
     for (const ReleasePtr& release : releases) {
         out << CatalogueTable::field(release->product()->id, 12) << " " << CatalogueTable::field(release->id(), 20)
             << " " << CatalogueTable::field("(" + release->name() + ")", 40);
-        if (release->isVisible(Release::hideQuery, releasesFiltered_)) out << " (" << release->getTiersText(Installer::previousInstallationUnfinished()) << ")";
+        if (release->isVisible(Release::hideQuery, releasesFiltered_)) out << " (" << release->getTiersText(runUnfinished) << ")";
         out << "\n";
     }
     out.flush();

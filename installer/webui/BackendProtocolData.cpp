@@ -119,6 +119,7 @@ void BackendProtocol::sendReleasesList(const BuildManager& builds, const InstTyp
     TiXmlElement* releases = nullptr;
     std::string productId;
     bool first = true;
+    const bool runUnfinished = Installer::previousInstallationUnfinished();
     for (const ReleasePtr& release : builds.getReleases(1)) {
         // A run of consecutive releases of one product is one product element;
         // a product whose releases are interleaved with another's comes twice.
@@ -145,8 +146,10 @@ void BackendProtocol::sendReleasesList(const BuildManager& builds, const InstTyp
         xmlbind::setAttribute(element, "name", release->name());
         xmlbind::setAttribute(element, "codename", release->codename());
         if (release->isVisible(kWebContext, releasesFiltered))
-            xmlbind::setAttribute(element, "display_tag",
-                                  release->getTiersText(Installer::previousInstallationUnfinished()));
+            xmlbind::setAttribute(element, "display_tag", release->getTiersText(runUnfinished));
+        // The pages offer the installed release again only where its run was
+        // cut: choosing it completes that run.
+        setTrueFlag(element, "run_cut", release->isRunCut(runUnfinished));
         const std::string selectedId = builds.isProductSelected(productId) ? builds.getSelectedReleaseId(productId)
                                                                            : builds.getLatestReleaseId(productId);
         setTrueFlag(element, "selected", release->id() == selectedId);

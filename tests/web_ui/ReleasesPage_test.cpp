@@ -95,6 +95,34 @@ TEST(ReleasesPage, EmptyListsWarn)
     }
 }
 
+// The installed release of a run that was cut off (run_cut) is offered again,
+// with the back end's text saying so, where an installed release is otherwise
+// left out: choosing it completes the run. Without newer releases the page
+// would say the product is installed already.
+TEST(ReleasesPage, TheReleaseOfACutRunIsOfferedWithItsText)
+{
+    const std::string cut = "run_cut=\"true\" display_tag=\"an earlier run was cut off\"";
+    const struct {
+        const char* name;
+        std::string releases;
+        const char* option;
+    } cases[] = {
+        {"the newest release", release("a", "1.9") + release("b", "2.0", cut),
+         "<option value=\"b\" selected=\"\" >2.0 (an earlier run was cut off)</option>"},
+        {"beside a newer release", release("b", "2.0", cut) + release("c", "2.1", "selected=\"true\""),
+         "<option value=\"b\" >2.0 (an earlier run was cut off)</option>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Page page = pageOf(PageReply(product("current_version=\"2.0\"", c.releases), true));
+        EXPECT_TRUE(page.warnings.empty()) << page.warnings.front().text;
+        const std::string& rows = page.variables.at("products_list");
+        EXPECT_THAT(rows, HasSubstr("<div><strong>Tenebrin cb</strong></div>"));
+        EXPECT_THAT(rows, HasSubstr(c.option));
+        EXPECT_THAT(rows, Not(HasSubstr("value=\"a\""))) << "an older release is not offered";
+    }
+}
+
 TEST(ReleasesPage, NewProductWithInstallationTypes)
 {
     const Page page = pageOf(PageReply(product("", release("t-1", "1.0") + release("t-2", "2.0", "", kTypes)), true),

@@ -166,6 +166,7 @@ TEST(Release, QuestionsBeforeTheCheckAreInternalErrors)
         [&] { release->isActual(); },        [&] { release->isInstalled(); },
         [&] { release->getUpdateMode(); },   [&] { release->getTiersText(false); },
         [&] { release->getCaution(); },      [&] { release->isVisible(Release::hideCli, false); },
+        [&] { release->isRunCut(false); },
     };
     for (const auto& call : calls) {
         expectError(call, {3, 1, 1, 3}, "release zarni-18.0.59 name installation state not checked yet\n");
@@ -228,6 +229,9 @@ TEST_F(InstalledRelease, TiersTextAndCaution)
     EXPECT_EQ(installed->getTiersText(false), "currently installed");
     // A cut run's release is not said to be installed whole; the others keep their tiers.
     EXPECT_EQ(installed->getTiersText(true), Messages::get("release_run_cut"));
+    EXPECT_TRUE(installed->isRunCut(true));
+    EXPECT_FALSE(installed->isRunCut(false));
+    EXPECT_FALSE(newer->isRunCut(true)) << "only the installed release was the cut run's";
     EXPECT_EQ(installed->getCaution(), "");
     EXPECT_EQ(newer->getTiersText(false), "beta,testing");
     EXPECT_EQ(newer->getTiersText(true), "beta,testing");

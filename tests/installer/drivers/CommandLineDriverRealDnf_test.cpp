@@ -248,6 +248,10 @@ TEST(RealDnfProgram, APowerCutInTheUpgradeIsRefusedUntilTheNamedRepair)
     EXPECT_EQ(steps["legacy-cut"].out, steps["list-cut"].out);
     EXPECT_EQ(XmlLint(steps["xml-cut"].out).value("string(//release[@id='zarni-1.1']/@action)"), "update")
         << steps["xml-cut"].out;
+    EXPECT_EQ(XmlLint(steps["xml-cut"].out).value("string(//release[@id='zarni-1.1']/@run_cut)"), "true")
+        << steps["xml-cut"].out;
+    EXPECT_EQ(XmlLint(steps["xml-cut"].out).value("string(//release[@id='zarni-1.1']/warning)"),
+              message("release_run_cut"));
     EXPECT_EQ(steps["again"].exitCode, 1) << steps["again"].out;
     EXPECT_THAT(steps["again"].out,
                 HasSubstr(message("err_rpm_duplicates", {"zarni-base-1.0.0-1.noarch", "dnf remove --duplicates",

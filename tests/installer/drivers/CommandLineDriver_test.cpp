@@ -366,6 +366,53 @@ TEST_F(CommandLineDriver, AnUnfinishedKeyPackageIsNotRefusedAsInstalled)
     EXPECT_THAT(plan.err, HasSubstr("Warning: " + message("warn_dpkg_unfinished")));
 }
 
+// While an earlier run's failure flag stays, the installed release is the
+// cut run's: the releases list says so and how it is completed, in both
+// syntaxes, as text and as XML (run_cut, with the same text as a warning; the
+// attributes a reader already knows stay as they were). Once the flag is gone
+// the same release is "currently installed" and carries neither.
+TEST_F(CommandLineDriver, AReleaseOfACutRunIsListedAsCutAtEveryQuery)
+{
+    installed("zarni-bootstrap 1.1.0-1 zarni-base 1.1.0-1 zarni-web 1.1.0-1 zarni-mail-postfix 1.1.0-1");
+    const std::string release = "/kitwright/releases/release[@id='zarni-1.1']";
+    const struct {
+        const char* name;
+        std::vector<std::string> text;
+        std::vector<std::string> xml;
+    } queries[] = {
+        {"command syntax", {"list", "zarni"}, {"list", "zarni", "--xml"}},
+        {"option syntax",
+         {"--select-product-id", "zarni", "--show-releases"},
+         {"--select-product-id", "zarni", "--show-releases", "--enable-xml-output"}},
+    };
+    for (const auto& q : queries) {
+        SCOPED_TRACE(q.name);
+        for (const bool cut : {true, false}) {
+            SCOPED_TRACE(cut ? "flag set" : "no flag");
+            ProgramHost::Run textRun = demoRun(q.text);
+            ProgramHost::Run xmlRun = demoRun(q.xml);
+            if (cut) textRun.prepare = xmlRun.prepare = leaveFailureFlag;
+            const PrivateHostResult text = host_.run(textRun);
+            KW_SKIP_WITHOUT_PRIVATE_HOST(text);
+            EXPECT_EQ(text.exitCode, 0) << text.out << text.err;
+            EXPECT_THAT(text.out, HasSubstr(cut ? " (" + message("release_run_cut") + ")\n"
+                                                : std::string(" (currently installed)\n")));
+
+            const PrivateHostResult document = host_.run(xmlRun);
+            EXPECT_EQ(document.exitCode, 0) << document.out << document.err;
+            const XmlLint lint(document.out);
+            ASSERT_EQ(lint.complaints(), "") << document.out;
+            EXPECT_EQ(lint.attribute(release, "action"), "up2date");
+            EXPECT_EQ(lint.value("string(" + release + "/version)"), "1.1.0");
+            EXPECT_EQ(lint.hasAttribute(release, "run_cut"), cut) << document.out;
+            if (cut) EXPECT_EQ(lint.attribute(release, "run_cut"), "true");
+            EXPECT_EQ(lint.value("string(" + release + "/warning)"), cut ? message("release_run_cut") : "")
+                << document.out;
+            EXPECT_EQ(lint.value("count(//release[@run_cut])"), cut ? "1" : "0") << "only the installed release";
+        }
+    }
+}
+
 // The installing commands choose from what the wizards offer: a product hidden
 // for a clean installation is not installed from the command line either (the
 // queries still list it), and an installed version that cannot reach the newest

@@ -9,6 +9,7 @@
 #include "tests/common/HttpTestServer.h"
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/TestPaths.h"
+#include "tests/common/XmlLint.h"
 #include "tests/installer/drivers/DemoCatalogueHost.h"
 #include "tests/installer/startup/ReportRecords.h"
 #include "tests/installer/webui/BackendSocketClient.h"
@@ -1360,6 +1361,8 @@ TEST_F(WebBackendProgram, ComponentsForUpdateListTheInstalledReleasesComponents)
 
 // What an installation killed while the package manager worked leaves: the
 // packages in (the package manager finished alone) and the failure flag. The
+// releases list marks the installed release as the cut run's (run_cut) and
+// says how it is completed instead of "currently installed". The
 // installed release selected again goes through to the installation although
 // nothing is left to change; the installation says it completes the earlier
 // one, its "post" actions run and the flag goes.
@@ -1369,7 +1372,10 @@ TEST_F(WebBackendProgram, AnUnfinishedInstallationIsCompleted)
     installed("zarni-bootstrap 1.1.0-1 zarni-base 1.1.0-1 zarni-web 1.1.0-1 zarni-mail-postfix 1.1.0-1");
     const PrivateHostResult result = serve(
         [](BackendSocketClient& client, Transcript& transcript, pid_t) {
-            client.command("get_releases_list");
+            const XmlLint releases(client.command("get_releases_list"));
+            const std::string installedRelease = "//product[@id='zarni']/releases/release[@id='zarni-1.1']";
+            transcript.add(releases.attribute(installedRelease, "run_cut") + " " +
+                           releases.attribute(installedRelease, "display_tag"));
             const std::string reply = client.command(
                 "product_selection", "", "<products><product id=\"zarni\" release_id=\"zarni-1.1\"/></products>");
             transcript.add(BackendSocketClient::status(reply) + " " +
@@ -1382,13 +1388,14 @@ TEST_F(WebBackendProgram, AnUnfinishedInstallationIsCompleted)
         leaveFailureFlag);
     KW_SKIP_WITHOUT_PRIVATE_HOST(result);
     const std::vector<std::string> t = Transcript::entries(result.during);
-    ASSERT_EQ(t.size(), 5u) << result.during << result.out << result.err;
-    EXPECT_EQ(t[0], "ok ") << "nothing to change is no refusal";
-    EXPECT_EQ(t[1], "ok installation");
-    EXPECT_EQ(t[2], "completed") << t[3];
-    EXPECT_THAT(t[3], HasSubstr(Messages::get("completing_unfinished_installation")));
-    EXPECT_THAT(t[3], HasSubstr(Messages::get("install_ok")));
-    EXPECT_EQ(t[4], "exit: no reply");
+    ASSERT_EQ(t.size(), 6u) << result.during << result.out << result.err;
+    EXPECT_EQ(t[0], "true " + Messages::get("release_run_cut"));
+    EXPECT_EQ(t[1], "ok ") << "nothing to change is no refusal";
+    EXPECT_EQ(t[2], "ok installation");
+    EXPECT_EQ(t[3], "completed") << t[4];
+    EXPECT_THAT(t[4], HasSubstr(Messages::get("completing_unfinished_installation")));
+    EXPECT_THAT(t[4], HasSubstr(Messages::get("install_ok")));
+    EXPECT_EQ(t[5], "exit: no reply");
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
     EXPECT_THAT(result.listing, Not(HasSubstr(Installer::failureFlagName))) << "the flag is gone";
 }
