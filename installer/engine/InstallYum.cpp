@@ -90,7 +90,8 @@ void InstallYum::runHelper(const std::string& mode, const PackageList& packages,
             Log(2, true) << "Error: The Yum utility was terminated by signal " << WTERMSIG(status)
                          << " while executing command '" << command << "'.";
         throw error(6, 1, 3, 3) << Messages::get("err_pkginst_yum");
-    } catch (const error& failure) {
+    } catch (error& failure) {
+        if (mode == "perform") RpmRecovery::tellLeftDuplicates(failure, yum());
         std::ostringstream block;
         block << "Yum failed to " << mode << " packages:\n"
               << "Error: " << failure.text() << "\n"

@@ -279,6 +279,24 @@ void RpmRecovery::refuse(const std::string& situation, const Duplicates& held, c
     throw duplicates(held, tool, earlierRun);
 }
 
+void RpmRecovery::tellLeftDuplicates(error& failure, const YumConfigurator& configurator)
+{
+    Duplicates held;
+    try {
+        held = installedOlderDuplicates(configurator);
+    } catch (const error& unread) {
+        // The transaction's own failure is what the operator must read; the
+        // next run reads rpm again and refuses then.
+        Log(1, true) << "Warning: rpm's packages could not be read after the failed transaction: " << unread.text();
+        return;
+    }
+    if (held.older.empty()) return;
+    Log(1, true) << "Error: the failed transaction left an older version beside a newer one of these packages: "
+                 << joined(held.older);
+    const std::string text = duplicates(held, configurator.tool().name, false).text();
+    failure.addLevel(4, 1, 3, 2) << text.substr(0, text.find_last_not_of('\n') + 1);
+}
+
 bool RpmRecovery::dependentsUpgradedBy(const Duplicates& held,
                                        const std::vector<std::pair<std::string, std::string>>& installing)
 {

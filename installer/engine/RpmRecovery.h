@@ -103,6 +103,14 @@ public:
     // Logs `situation` with the duplicates held and raises `duplicates`.
     [[noreturn]] static void refuse(const std::string& situation, const Duplicates& held, const std::string& tool,
                                     bool earlierRun);
+    // After a transaction of the package tool failed (`failure`): where rpm
+    // now holds older versions beside newer ones (a %preun of an older
+    // version failed, and rpm kept that version), the repair that the next
+    // run would refuse with ("err_rpm_duplicates_held", whose command without
+    // %preun is the one that works) is added to the failure as its context,
+    // so that the failed run names it. Where rpm cannot be read, the failure
+    // stays as it is.
+    static void tellLeftDuplicates(error& failure, const YumConfigurator& configurator);
     // olderDuplicates of the installed packages, read from rpm, with their
     // dependents, asking the package tool which of them an upgrade from the
     // repositories that stay enabled after the run replaces.

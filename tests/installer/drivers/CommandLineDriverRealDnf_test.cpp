@@ -479,6 +479,68 @@ TEST(RealDnfProgram, ACutOfTheOwnUpgradeWithExactRequirementsIsCompleted)
     }
 }
 
+// The same cut (demo-cut-exact), after which zarni-base 1.0's %preun fails
+// (/etc/zarni-preun-fails, an older version's broken scriptlet), as an
+// operator lives it: the same command's completion upgrades zarni-web and
+// removes libzarni-common 1.0, but rpm keeps zarni-base 1.0 beside 1.1. The
+// run fails, never saying success, and names the repair at once; its commands
+// are run word for word against the repositories left enabled (the first,
+// dnf's own removal, meets the failing %preun again, as the text foresees, and
+// the one it names for that case follows), and the same command then completes
+// the run: every component at the release, one version each, dnf check clean,
+// the failure flag gone.
+TEST(RealDnfProgram, ACutWhoseOlderVersionsPreunFailsEndsWithTheToldRepair)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session(std::string("--el9 --extra ") + testpaths::testDataDirectory() + "/drivers/demo-cut-exact");
+    const std::string upgrade = "kitwright upgrade zarni-1.1 --source \"$SOURCE\"";
+    const std::string state = "rpm -qa 'zarni*' 'libzarni*' | sort; "
+                              "dnf check >/root/check 2>&1 && echo 'dnf check: clean' || cat /root/check; "
+                              "ls /var/kestavine; ls /etc/yum.repos.d";
+    session.add("install", "kitwright install zarni 1.0.0 --preset Typical --source \"$SOURCE\"");
+    session.add("killed", "touch /etc/zarni-cut && " + upgrade);
+    session.add("again", "rm /etc/zarni-cut; touch /etc/zarni-preun-fails; " + upgrade +
+                             " >/root/again 2>&1; code=$?; cat /root/again; exit $code");
+    session.add("failed-state", state);
+    // Each command the text names, in its order, until one succeeds.
+    session.add("told", "for repair in \"$(sed -n \"s/.* Run '\\([^']*\\)' (where .*/\\1/p\" /root/again)\" "
+                        "\"$(sed -n \"s/.* run '\\([^']*\\)' instead.*/\\1/p\" /root/again)\"; do "
+                        "[ -n \"$repair\" ] || continue; echo \"$repair\"; yes | sh -c \"$repair\" >/root/told 2>&1; "
+                        "code=$?; echo \"exit $code\"; [ $code -ne 0 ] || break; done");
+    session.add("completed", upgrade);
+    session.add("completed-state", state);
+    session.add("installed", upgrade);
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    ASSERT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
+    EXPECT_EQ(steps["killed"].exitCode, 137) << steps["killed"].out << steps["killed"].err;
+    EXPECT_EQ(steps["again"].exitCode, 1) << steps["again"].out;
+    EXPECT_THAT(steps["again"].out, Not(HasSubstr(message("install_ok"))));
+    EXPECT_THAT(steps["again"].out,
+                HasSubstr(message("err_rpm_duplicates_held", {"zarni-base-1.0.0-1.noarch", "dnf remove --duplicates",
+                                                              "rpm -e --nopreun zarni-base-1.0.0-1.noarch"})));
+    EXPECT_EQ(steps["failed-state"].out,
+              "libzarni-common-1.1.0-1.noarch\nzarni-base-1.0.0-1.noarch\nzarni-base-1.1.0-1.noarch\n"
+              "zarni-bootstrap-1.1.0-1.noarch\nzarni-web-1.1.0-1.noarch\n"
+              "zarni-base-1.0.0-1.noarch has missing requires of libzarni-common = 1.0.0-1\n"
+              "zarni-base-1.0.0-1.noarch is a duplicate with zarni-base-1.1.0-1.noarch\n"
+              "Error: Check discovered 2 problem(s)\n"
+              "kitwright-installation-failure.flag\nel9-base.repo\n")
+        << "rpm kept the older version whose %preun failed";
+    EXPECT_EQ(steps["told"].out, "dnf remove --duplicates\nexit 1\nrpm -e --nopreun zarni-base-1.0.0-1.noarch\nexit 0\n");
+    EXPECT_EQ(steps["completed"].exitCode, 0) << steps["completed"].out << steps["completed"].err;
+    EXPECT_THAT(steps["completed"].out + steps["completed"].err, HasSubstr(message("install_ok")));
+    EXPECT_EQ(steps["completed-state"].out,
+              "libzarni-common-1.1.0-1.noarch\nzarni-base-1.1.0-1.noarch\nzarni-bootstrap-1.1.0-1.noarch\n"
+              "zarni-web-1.1.0-1.noarch\ndnf check: clean\nel9-base.repo\n")
+        << "the release whole, one version each, the failure flag gone";
+    EXPECT_EQ(steps["installed"].exitCode, 1) << steps["installed"].out << steps["installed"].err;
+    EXPECT_THAT(steps["installed"].out + steps["installed"].err,
+                HasSubstr(message("err_prod_ver_already_installed", {"1.1.0", "zarni"})));
+}
+
 // Installed packages that require the older of two versions rpm holds where
 // no upgrade replaces them, as an operator lives it on a root with Zarni 1.0,
 // beside xlib 1.0 (i686) and 1.1 (noarch), each row after the last one's
