@@ -663,6 +663,29 @@ TEST_F(InteractiveDriver, AnUnfinishedInstallationIsCompleted)
     EXPECT_THAT(result.listing, Not(HasSubstr(Installer::failureFlagName))) << "the flag is gone";
 }
 
+// The release choice while an earlier run's failure flag stays: the installed
+// release is the cut run's, and its row says so and how it is completed,
+// where it would say "currently installed"; the other release keeps its tier.
+TEST_F(InteractiveDriver, TheReleaseChoiceSaysThatTheInstalledReleasesRunWasCut)
+{
+    installed("zarni-base 1.0.0-1 zarni-web 1.0.0-1");
+    offerDemoPackages("");
+    auto terminal = wizard({}, leaveFailureFlag);
+    WALK(*terminal, {{actionPrompt(), "F"},
+                     {actionOrNumberPrompt(), "Q",
+                      {"1. (*) Zarni Alder (an earlier run", "2. ( ) Zarni Birch (current)\n"},
+                      {},
+                      {"currently installed"}}});
+    const PrivateHostResult result = terminal->finish();
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    // The screen wraps the long row; the program wrote it as one line (the
+    // terminal's line ends).
+    EXPECT_THAT(terminal->transcript(),
+                HasSubstr("1. (*) Zarni Alder (" + Messages::get("release_run_cut") + ")\r\n"));
+    EXPECT_EQ(result.exitCode, 0) << "quitting is no failure: " << terminal->transcript();
+    EXPECT_EQ(installedPackages(), "zarni-base 1.0.0-1\nzarni-web 1.0.0-1\n") << "nothing changed";
+}
+
 // dpkg counts a package it unpacked but did not configure (a run killed in the
 // middle of a change) as installed. Where the components page would answer
 // that there is nothing to change, dpkg's refusal, naming the command that
