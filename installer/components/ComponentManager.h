@@ -89,6 +89,10 @@ public:
     // once, in walk order: the products' own packages. With `olderOnly`, those
     // of the components older than their loaded release (mode upgrade) only.
     std::vector<std::string> packageNames(bool olderOnly = false);
+    // The loaded release's catalogue record of the package `name` (a build
+    // package of any component, the first in walk order), null when no
+    // component has one. It points into the Repository.
+    const Package* releasePackage(const std::string& name);
     // Some component selected for installation or removal.
     bool isAnySelected();
     // "<product id>/<name>" of each component selected for installation.

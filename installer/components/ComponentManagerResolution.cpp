@@ -377,6 +377,25 @@ std::vector<std::string> ComponentManager::packageNames(bool olderOnly)
     return walk.names;
 }
 
+const Package* ComponentManager::releasePackage(const std::string& name)
+{
+    class Find : public Visitor {
+    public:
+        explicit Find(const std::string& name) : name_(name) {}
+        void visit(KwComponentPtr component) override
+        {
+            for (const Package* package : component->packages)
+                if (!found && name_ == package->getName()) found = package;
+        }
+        const Package* found = nullptr;
+
+    private:
+        const std::string& name_;
+    } walk(name);
+    visit(walk);
+    return walk.found;
+}
+
 std::vector<std::string> ComponentManager::needAlsoInstall(const std::vector<const Package*>& packages)
 {
     class NeedAlso : public Visitor {

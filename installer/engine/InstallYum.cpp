@@ -152,19 +152,26 @@ const Installer::PackageList& InstallYum::resolve()
     const std::string situation = earlierRun ? "an installation that did not finish is to be completed"
                                              : "packages are to be installed, upgraded or removed";
     const RpmRecovery::Duplicates held = RpmRecovery::installedOlderDuplicates(yum());
+    std::vector<std::string> removing;
+    for (const Package* package : resolved)
+        if (isRemoverPackage(package)) removing.push_back(removedName(package));
     if (!held.older.empty()) {
-        // A cut of the installer's own run over packages that require each
-        // other at one version: what requires the older versions is upgraded
-        // by this run from the release's repository, which no command of the
-        // operator's reaches once the run has ended. The run completes it,
-        // removing the older versions in the transaction that upgrades them.
+        // A cut of an upgrade over packages that require each other at one
+        // version, whether or not its run's record is left: what requires the
+        // older versions comes to the release with this run, from the
+        // release's repository, which no command of the operator's reaches
+        // once the run has ended, unless the operator removes it. The run
+        // completes the cut, removing the older versions in the transaction
+        // that upgrades or removes what requires them, then makes its own
+        // change.
+        addReleaseVersionsOf(RpmRecovery::dependentNames(held));
         std::vector<std::pair<std::string, std::string>> installing;
         for (const Package* package : resolved)
             if (!isRemoverPackage(package)) installing.emplace_back(package->getName(), package->getVersion().toString());
-        if (!earlierRun || !RpmRecovery::dependentsUpgradedBy(held, installing))
+        if (!RpmRecovery::dependentsHandledBy(held, installing, removing))
             RpmRecovery::refuse(situation, held, yum().tool().name, earlierRun);
         Log(1, true) << "Notice: " << situation << ": the older versions that rpm holds beside newer ones go in "
-                     << "the transaction that upgrades the packages requiring them";
+                     << "the transaction that upgrades or removes the packages requiring them";
         held_ = held;
     }
 
@@ -175,7 +182,7 @@ const Installer::PackageList& InstallYum::resolve()
         Log(3, true) << "DEBUG: output: " << line;
         // The upgrade of a dependent that the package tool answers with its
         // removal would end the run without a component of its own.
-        if (RpmRecovery::removesDependent(held_, line)) {
+        if (RpmRecovery::removesDependent(held_, line, removing)) {
             Log(1, true) << "Error: the plan removes a package that requires an older version: " << line;
             RpmRecovery::refuse(situation, held_, yum().tool().name, earlierRun);
         }

@@ -17,9 +17,11 @@ class YumConfigurator;
 // before the error leaves. resolve refuses, before it asks the helper, when rpm
 // holds an older version beside a newer one (RpmRecovery), whether or not an
 // earlier run of the installer was cut off: every front door's road to a
-// transaction resolves first. The one exception completes a cut of the
-// installer's own run where every package that requires an older version is
-// one the run upgrades: the older versions go in the run's transaction.
+// transaction resolves first. The one exception completes a cut of an
+// upgrade where every package that requires an older version is one the run
+// upgrades (the release's version of each is added to the list where the
+// selection leaves it out) or was asked to remove: the older versions go in
+// the run's transaction.
 class InstallYum : public Installer {
 public:
     InstallYum(Repository* repository, ComponentManager* components, SystemSpecificConfigurator* configurator);

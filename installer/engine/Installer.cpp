@@ -1,5 +1,6 @@
 #include "installer/engine/Installer.h"
 
+#include "installer/components/ComponentManager.h"
 #include "installer/engine/Bootstrapper.h"
 #include "installer/engine/ExtensionPackages.h"
 #include "installer/components/ProductsProgress.h"
@@ -91,6 +92,24 @@ void Installer::installPost(bool previousFailure)
     Log(3, true) << "installPost: Perform POST actions";
     if (!Bootstrapper::performActions(*components_, "post", previousFailure))
         throw error(4, 0, 2, 2) << Messages::get("err_post_actions_failed");
+}
+
+void Installer::addReleaseVersionsOf(const std::vector<std::string>& names)
+{
+    for (const std::string& name : names) {
+        if (holdsPackage(resolved_, name, std::string(), true) || holdsRemover(resolved_, name, std::string()))
+            continue;
+        const Package* record = components_->releasePackage(name);
+        const Package* listed =
+            record ? repository_->findPackage(record->getName(), record->getVersion(), record->getArch()) : nullptr;
+        const Package* installed = repository_->findInstalled(name);
+        if (!listed || (installed && !(installed->getVersion() < listed->getVersion()))) {
+            Log(2, true) << "  no newer version of " << name << " in the release";
+            continue;
+        }
+        Log(2, true) << "  add to install list " << *listed << ": it requires an older version held beside a newer one";
+        resolved_.push_back(listed);
+    }
 }
 
 void Installer::setCommitChanges() { configurator_->setCommitChanges(); }

@@ -125,6 +125,15 @@ public:
     static std::unique_ptr<Repository> makeSmallRepository(const PackageList& resolved, Repository& repository);
 
 protected:
+    // After a cut of an upgrade, the product's installed packages that want
+    // an older version of another (they require each other at one version)
+    // come to the loaded release together with it: adds the release's
+    // catalogue package of each of `names` that the resolved list neither
+    // installs nor removes, where it is newer than the installed one. Only the
+    // release's repository, which the run holds, has them; the run's own
+    // change stays as asked (a package it removes is not brought back).
+    void addReleaseVersionsOf(const std::vector<std::string>& names);
+
     Repository& repository() const { return *repository_; }
     ComponentManager& componentManager() const { return *components_; }
     SystemSpecificConfigurator& configurator() const { return *configurator_; }

@@ -200,9 +200,7 @@ RpmRecovery::Duplicates RpmRecovery::installedOlderDuplicates(const YumConfigura
     Log(3, true) << "DEBUG: '" << test << "' ended with " << status << ": " << errors.str();
     held.dependents = dependentsIn(said, status, test);
     if (held.dependents.empty()) return held;
-    std::vector<std::string> names;
-    for (const std::string& dependent : held.dependents)
-        if (std::find(names.begin(), names.end(), nameOf(dependent)) == names.end()) names.push_back(nameOf(dependent));
+    const std::vector<std::string> names = dependentNames(held);
     const std::vector<std::string> offered = configurator.offeredUpgrades(names);
     Log(3, true) << "DEBUG: newer versions offered of the dependents " << joined(names) << ": " << joined(offered);
     held.unreplaced = unreplacedDependents(held.dependents, lines, installOnly, offered);
@@ -297,12 +295,22 @@ void RpmRecovery::tellLeftDuplicates(error& failure, const YumConfigurator& conf
     failure.addLevel(4, 1, 3, 2) << text.substr(0, text.find_last_not_of('\n') + 1);
 }
 
-bool RpmRecovery::dependentsUpgradedBy(const Duplicates& held,
-                                       const std::vector<std::pair<std::string, std::string>>& installing)
+std::vector<std::string> RpmRecovery::dependentNames(const Duplicates& held)
+{
+    std::vector<std::string> names;
+    for (const std::string& dependent : held.dependents)
+        if (std::find(names.begin(), names.end(), nameOf(dependent)) == names.end()) names.push_back(nameOf(dependent));
+    return names;
+}
+
+bool RpmRecovery::dependentsHandledBy(const Duplicates& held,
+                                      const std::vector<std::pair<std::string, std::string>>& installing,
+                                      const std::vector<std::string>& removing)
 {
     if (held.dependents.empty()) return false;
     return std::all_of(held.dependents.begin(), held.dependents.end(), [&](const std::string& dependent) {
         const std::string name = nameOf(dependent);
+        if (std::find(removing.begin(), removing.end(), name) != removing.end()) return true;
         // "name-[epoch:]version-release.arch"
         const std::string evr = dependent.substr(name.size() + 1, dependent.rfind('.') - name.size() - 1);
         return std::any_of(installing.begin(), installing.end(), [&](const std::pair<std::string, std::string>& to) {
@@ -311,7 +319,8 @@ bool RpmRecovery::dependentsUpgradedBy(const Duplicates& held,
     });
 }
 
-bool RpmRecovery::removesDependent(const Duplicates& held, const std::string& planLine)
+bool RpmRecovery::removesDependent(const Duplicates& held, const std::string& planLine,
+                                   const std::vector<std::string>& removing)
 {
     // "- name:arch=epoch:version-release"
     const std::string::size_type colon = planLine.find(':'), equals = planLine.find('=');
@@ -319,6 +328,7 @@ bool RpmRecovery::removesDependent(const Duplicates& held, const std::string& pl
         equals < colon)
         return false;
     const std::string name = planLine.substr(2, colon - 2);
+    if (std::find(removing.begin(), removing.end(), name) != removing.end()) return false;
     const std::string arch = planLine.substr(colon + 1, equals - colon - 1);
     std::string evr = planLine.substr(equals + 1);
     if (evr.compare(0, 2, "0:") == 0) evr.erase(0, 2);

@@ -17,7 +17,7 @@ class YumConfigurator;
 // version runs its scriptlets, which may be what failed. Where it cannot (the
 // product's own packages require an older version exactly, after a cut of the
 // installer's own run, and only the release's repository, which the run holds,
-// replaces them), the run completes it (dependentsUpgradedBy).
+// replaces them), the run completes it (dependentsHandledBy).
 //
 // Two versions of one name are one package when their architectures are the
 // same or one of them is "noarch", whichever is newer: dnf upgrades any
@@ -116,17 +116,24 @@ public:
     // repositories that stay enabled after the run replaces.
     static Duplicates installedOlderDuplicates(const YumConfigurator& configurator);
 
+    // The names of the dependents, each once, in their order.
+    static std::vector<std::string> dependentNames(const Duplicates& held);
     // Whether a run that installs `installing` (name and [epoch:]version-release
-    // of each package it installs or upgrades to) upgrades every dependent of
-    // the older versions, and there is one: the packages of a product that
-    // require each other at one version leave the cut of their own upgrade
-    // so, and only the release's repository, which the run holds, has what
-    // replaces them. Such a run removes the older versions in its own
-    // transaction, which upgrades the dependents; no command of the
-    // operator's could, once the run has ended.
-    static bool dependentsUpgradedBy(const Duplicates& held,
-                                     const std::vector<std::pair<std::string, std::string>>& installing);
+    // of each package it installs or upgrades to) and removes the packages
+    // named in `removing` (as the operator asked) handles every dependent of
+    // the older versions, and there is one: each is upgraded or removed. The
+    // packages of a product that require each other at one version leave the
+    // cut of their own upgrade so, and only the release's repository, which
+    // the run holds, has what replaces them. Such a run removes the older
+    // versions in its own transaction, which upgrades or removes the
+    // dependents; no command of the operator's could, once the run has ended.
+    static bool dependentsHandledBy(const Duplicates& held,
+                                    const std::vector<std::pair<std::string, std::string>>& installing,
+                                    const std::vector<std::string>& removing);
     // Whether a "- name:arch=epoch:version-release" line of the package
-    // helper's plan removes one of the dependents.
-    static bool removesDependent(const Duplicates& held, const std::string& planLine);
+    // helper's plan removes one of the dependents that the run was not asked
+    // to remove (by name, `removing`): the package tool's answer to its
+    // upgrade.
+    static bool removesDependent(const Duplicates& held, const std::string& planLine,
+                                 const std::vector<std::string>& removing);
 };

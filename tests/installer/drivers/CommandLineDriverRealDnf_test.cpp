@@ -418,12 +418,15 @@ TEST(RealDnfProgram, AnArchitectureChangeCutAndTheOperatorsInstallOnlyPackages)
 // (persistent_repo): rpm holds libzarni-common and zarni-base 1.0 beside 1.1,
 // and zarni-web 1.0, which requires zarni-base 1.0 exactly and of which only
 // the release's repository, which the program holds while it runs, offers a
-// newer version. The same command completes the cut run: the release's
-// zarni-web comes in the transaction that removes the older versions, one
-// version each, dnf check clean, the failure flag gone. Whatever the program
-// tells instead is followed word for word, and the same command run again: the
-// row ends at that state or fails. The command after it says the release is
-// installed.
+// newer version. Each command the operator may run next completes the cut run
+// in its own transaction, then makes its own change: the same upgrade,
+// 'update', the addition of a component (both syntaxes) and the removal of
+// web, whose zarni-web then goes as asked instead of being upgraded. Each also
+// completes a cut whose failure flag was lost. The end state: every component
+// kept at the release, one version each, dnf check clean, the failure flag
+// gone. Whatever the program tells instead is followed word for word, and the
+// same command run again: the row ends at that state or fails. The command
+// after it answers as on a machine that was never cut.
 TEST(RealDnfProgram, ACutOfTheOwnUpgradeWithExactRequirementsIsCompleted)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
@@ -432,50 +435,82 @@ TEST(RealDnfProgram, ACutOfTheOwnUpgradeWithExactRequirementsIsCompleted)
         std::string name;
         std::string builds;  // run first
         std::string repositories;
-    } rows[] = {
+    } buildRows[] = {
         {"default builds", "true", "el9-base.repo\n"},
         {"persistent repository", "sed -i 's/^<build /<build persistent_repo=\"yes\" /' " + builds,
          "el9-base.repo\nzarni.repo\n[zarni-1.1]\n"},
     };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.name);
-        Session session(std::string("--el9 --extra ") + testpaths::testDataDirectory() + "/drivers/demo-cut-exact");
-        const std::string upgrade = "kitwright upgrade zarni-1.1 --source \"$SOURCE\"";
-        const std::string state = "rpm -qa 'zarni*' 'libzarni*' | sort; "
-                                  "dnf check >/root/check 2>&1 && echo 'dnf check: clean' || cat /root/check; "
-                                  "ls /var/kestavine; ls /etc/yum.repos.d; grep -hs '^\\[' /etc/yum.repos.d/zarni.repo";
-        session.add("builds", row.builds);
-        session.add("install", "kitwright install zarni 1.0.0 --preset Typical --source \"$SOURCE\"");
-        session.add("killed", "touch /etc/zarni-cut && " + upgrade);
-        session.add("killed-state", "rm /etc/zarni-cut; rpm -qa 'zarni*' 'libzarni*' | sort; ls /var/kestavine");
-        session.add("again", upgrade + " >/root/again 2>&1; code=$?; cat /root/again; exit $code");
-        session.add("told", "repair=$(sed -n \"s/.* Run '\\([^']*\\)' (where .*/\\1/p\" /root/again); "
-                            "[ -z \"$repair\" ] || { echo \"$repair\"; yes | sh -c \"$repair\" >/root/told 2>&1; "
-                            "echo \"exit $?\"; " + upgrade + " >/root/after 2>&1; echo \"again $?\"; }");
-        session.add("completed-state", state);
-        session.add("installed", upgrade);
-        std::string skip;
-        std::map<std::string, Step> steps = session.run(&skip);
-        if (!skip.empty()) FAIL() << skip;
+    const std::string release =
+        "libzarni-common-1.1.0-1.noarch\nzarni-base-1.1.0-1.noarch\nzarni-bootstrap-1.1.0-1.noarch\n";
+    const std::string web = "zarni-web-1.1.0-1.noarch\n";
+    const std::string dns = "zarni-dns-1.1.0-1.noarch\n";
+    const struct {
+        std::string name;
+        std::string command;
+        bool flagLost;
+        std::string packages;  // at the end
+        int nextExitCode;
+        std::string next;  // what the command says when run again
+    } roads[] = {
+        {"upgrade", "kitwright upgrade zarni-1.1", false, release + web, 1,
+         message("err_prod_ver_already_installed", {"1.1.0", "zarni"})},
+        {"update", "kitwright update", false, release + web, 0, message("components_allready_installed")},
+        {"add", "kitwright add --components dns", false, release + dns + web, 0,
+         message("components_allready_installed")},
+        {"option syntax", "kitwright --select-product-id zarni --select-release-current --install-component dns",
+         false, release + dns + web, 0, message("components_allready_installed")},
+        {"remove", "kitwright remove --components web", false, release, 0,
+         message("comps_not_installed_not_removed", {"web"})},
+        {"upgrade, flag lost", "kitwright upgrade zarni-1.1", true, release + web, 1,
+         message("err_prod_ver_already_installed", {"1.1.0", "zarni"})},
+        {"add, flag lost", "kitwright add --components dns", true, release + dns + web, 0,
+         message("components_allready_installed")},
+    };
+    for (const auto& road : roads) {
+        for (const auto& row : buildRows) {
+            // The lost flag's rows once, with the default builds.
+            if (road.flagLost && &row != &buildRows[0]) continue;
+            SCOPED_TRACE(road.name + ", " + row.name);
+            Session session(std::string("--el9 --extra ") + testpaths::testDataDirectory() + "/drivers/demo-cut-exact");
+            const std::string upgrade = "kitwright upgrade zarni-1.1 --source \"$SOURCE\"";
+            const std::string command = road.command + " --source \"$SOURCE\"";
+            const std::string state = "rpm -qa 'zarni*' 'libzarni*' | sort; "
+                                      "dnf check >/root/check 2>&1 && echo 'dnf check: clean' || cat /root/check; "
+                                      "ls /var/kestavine; ls /etc/yum.repos.d; "
+                                      "grep -hs '^\\[' /etc/yum.repos.d/zarni.repo";
+            session.add("builds", row.builds);
+            session.add("install", "kitwright install zarni 1.0.0 --preset Typical --source \"$SOURCE\"");
+            session.add("killed", "touch /etc/zarni-cut && " + upgrade);
+            const std::string lost = road.flagLost ? "rm /var/kestavine/*.flag; " : "";
+            session.add("killed-state", "rm /etc/zarni-cut; " + lost + "rpm -qa 'zarni*' 'libzarni*' | sort; ls /var/kestavine");
+            session.add("again", command + " >/root/again 2>&1; code=$?; cat /root/again; exit $code");
+            session.add("told", "repair=$(sed -n \"s/.* Run '\\([^']*\\)' (where .*/\\1/p\" /root/again); "
+                                "[ -z \"$repair\" ] || { echo \"$repair\"; yes | sh -c \"$repair\" >/root/told 2>&1; "
+                                "echo \"exit $?\"; " + command + " >/root/after 2>&1; echo \"again $?\"; }");
+            session.add("completed-state", state);
+            session.add("next", command);
+            std::string skip;
+            std::map<std::string, Step> steps = session.run(&skip);
+            if (!skip.empty()) FAIL() << skip;
 
-        ASSERT_EQ(steps["builds"].exitCode, 0) << steps["builds"].err;
-        ASSERT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
-        EXPECT_EQ(steps["killed"].exitCode, 137) << steps["killed"].out << steps["killed"].err;
-        EXPECT_EQ(steps["killed-state"].out,
-                  "libzarni-common-1.0.0-1.noarch\nlibzarni-common-1.1.0-1.noarch\nzarni-base-1.0.0-1.noarch\n"
-                  "zarni-base-1.1.0-1.noarch\nzarni-bootstrap-1.1.0-1.noarch\nzarni-web-1.0.0-1.noarch\n"
-                  "kitwright-installation-failure.flag\n");
-        EXPECT_EQ(steps["again"].exitCode, 0) << steps["again"].out;
-        EXPECT_THAT(steps["again"].out, HasSubstr(message("completing_unfinished_installation")));
-        EXPECT_THAT(steps["again"].out, HasSubstr(message("install_ok")));
-        EXPECT_EQ(steps["told"].out, "") << "nothing is left to the operator";
-        EXPECT_EQ(steps["completed-state"].out,
-                  "libzarni-common-1.1.0-1.noarch\nzarni-base-1.1.0-1.noarch\nzarni-bootstrap-1.1.0-1.noarch\n"
-                  "zarni-web-1.1.0-1.noarch\ndnf check: clean\n" + row.repositories)
-            << "the release whole, one version each, the failure flag gone";
-        EXPECT_EQ(steps["installed"].exitCode, 1) << steps["installed"].out << steps["installed"].err;
-        EXPECT_THAT(steps["installed"].out + steps["installed"].err,
-                    HasSubstr(message("err_prod_ver_already_installed", {"1.1.0", "zarni"})));
+            ASSERT_EQ(steps["builds"].exitCode, 0) << steps["builds"].err;
+            ASSERT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
+            EXPECT_EQ(steps["killed"].exitCode, 137) << steps["killed"].out << steps["killed"].err;
+            EXPECT_EQ(steps["killed-state"].out,
+                      "libzarni-common-1.0.0-1.noarch\nlibzarni-common-1.1.0-1.noarch\nzarni-base-1.0.0-1.noarch\n"
+                      "zarni-base-1.1.0-1.noarch\nzarni-bootstrap-1.1.0-1.noarch\nzarni-web-1.0.0-1.noarch\n" +
+                          std::string(road.flagLost ? "" : "kitwright-installation-failure.flag\n"));
+            EXPECT_EQ(steps["again"].exitCode, 0) << steps["again"].out;
+            if (!road.flagLost) {
+                EXPECT_THAT(steps["again"].out, HasSubstr(message("completing_unfinished_installation")));
+            }
+            EXPECT_THAT(steps["again"].out, HasSubstr(message("install_ok")));
+            EXPECT_EQ(steps["told"].out, "") << "nothing is left to the operator";
+            EXPECT_EQ(steps["completed-state"].out, road.packages + "dnf check: clean\n" + row.repositories)
+                << "the release whole, one version each, the failure flag gone";
+            EXPECT_EQ(steps["next"].exitCode, road.nextExitCode) << steps["next"].out << steps["next"].err;
+            EXPECT_THAT(steps["next"].out + steps["next"].err, HasSubstr(road.next));
+        }
     }
 }
 

@@ -305,41 +305,50 @@ TEST(RpmRecovery, OlderVersionsInTheHelpersForm)
                 ElementsAreArray({"zq:x86_64=0:1.0-1", "zarni-base:noarch=0:1.0.0-1", "zarni-arch:i686=2:1.0-1"}));
 }
 
-// A run completes a cut of its own only where it upgrades every package that
-// requires an older version (and there is one): the product's packages that
-// require each other at one version. A dependent the run installs at its own
-// version or older, or does not install, leaves the repair the operator's, as
-// do older versions that nothing requires.
-TEST(RpmRecovery, DependentsThatTheRunUpgrades)
+// A run completes a cut only where it upgrades or, as the operator asked,
+// removes every package that requires an older version (and there is one):
+// the product's packages that require each other at one version. A dependent
+// the run installs at its own version or older, or leaves alone, leaves the
+// repair the operator's, as do older versions that nothing requires. A plan
+// line that removes a dependent is the package tool's answer to its upgrade,
+// unless the run was asked to remove it.
+TEST(RpmRecovery, DependentsThatTheRunUpgradesOrRemoves)
 {
     RpmRecovery::Duplicates held;
     held.older = {"zarni-base-1.0.0-1.noarch"};
-    held.dependents = {"zarni-web-1.0.0-1.noarch", "zarni-tools-1:2.0-1.el9.noarch"};
+    held.dependents = {"zarni-web-1.0.0-1.noarch", "zarni-tools-1:2.0-1.el9.noarch", "zarni-web-1.0.0-1.x86_64"};
+    EXPECT_THAT(RpmRecovery::dependentNames(held), ElementsAreArray({"zarni-web", "zarni-tools"}));
     const std::pair<std::string, std::string> web11{"zarni-web", "1.1.0-1"}, tools{"zarni-tools", "1:2.1-1.el9"};
     const struct {
         const char* name;
         std::vector<std::pair<std::string, std::string>> installing;
-        bool upgraded;
+        std::vector<std::string> removing;
+        bool handled;
     } cases[] = {
-        {"both upgraded", {{"zarni-base", "1.1.0-1"}, web11, tools}, true},
-        {"one of them", {web11}, false},
-        {"the installed version", {{"zarni-web", "1.0.0-1"}, tools}, false},
-        {"a lower epoch", {web11, {"zarni-tools", "2.1-1.el9"}}, false},
-        {"nothing", {}, false},
+        {"both upgraded", {{"zarni-base", "1.1.0-1"}, web11, tools}, {}, true},
+        {"one of them", {web11}, {}, false},
+        {"the installed version", {{"zarni-web", "1.0.0-1"}, tools}, {}, false},
+        {"a lower epoch", {web11, {"zarni-tools", "2.1-1.el9"}}, {}, false},
+        {"nothing", {}, {}, false},
+        {"one removed, one upgraded", {tools}, {"zarni-web"}, true},
+        {"both removed", {}, {"zarni-tools", "zarni-web"}, true},
+        {"another removed", {web11}, {"zarni-base"}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(RpmRecovery::dependentsUpgradedBy(held, c.installing), c.upgraded);
+        EXPECT_EQ(RpmRecovery::dependentsHandledBy(held, c.installing, c.removing), c.handled);
     }
     RpmRecovery::Duplicates alone;
     alone.older = held.older;
-    EXPECT_FALSE(RpmRecovery::dependentsUpgradedBy(alone, {web11})) << "no dependent: the operator's repair";
+    EXPECT_FALSE(RpmRecovery::dependentsHandledBy(alone, {web11}, {})) << "no dependent: the operator's repair";
 
     for (const char* removal : {"- zarni-web:noarch=0:1.0.0-1", "- zarni-tools:noarch=1:2.0-1.el9"})
-        EXPECT_TRUE(RpmRecovery::removesDependent(held, removal)) << removal;
+        EXPECT_TRUE(RpmRecovery::removesDependent(held, removal, {"zarni-base"})) << removal;
     for (const char* other : {"+ zarni-web:noarch=0:1.1.0-1", "- zarni-web:noarch=0:1.1.0-1",
                               "- zarni-base:noarch=0:1.0.0-1", "- zarni-tools:noarch=0:2.0-1.el9", "garbage"})
-        EXPECT_FALSE(RpmRecovery::removesDependent(held, other)) << other;
+        EXPECT_FALSE(RpmRecovery::removesDependent(held, other, {})) << other;
+    EXPECT_FALSE(RpmRecovery::removesDependent(held, "- zarni-web:noarch=0:1.0.0-1", {"zarni-web"}))
+        << "the operator asked for its removal";
 }
 
 // The refusal names the package tool's repair (dnf's own removal of
