@@ -38,6 +38,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Please try to install packages again later."},
     {"error_supp_none", "Please resolve this issue and try to install the packages again."},
     {"completing_unfinished_installation", "The previous installation did not finish: completing it now, with the post-installation actions of all components."},
+    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
     {"release_run_cut", "an earlier run was cut off or failed before it finished: run the same command again to complete it"},
     {"comps_not_installed_not_removed", "The following component(s) are not installed, so they are not removed: %s."},
     {"pkgs_not_installed_not_removed", "The following package(s) are not installed, so they are not removed: %s."},

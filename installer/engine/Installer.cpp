@@ -96,6 +96,7 @@ void Installer::installPost(bool previousFailure)
 
 void Installer::addReleaseVersionsOf(const std::vector<std::string>& names)
 {
+    std::string added;
     for (const std::string& name : names) {
         if (holdsPackage(resolved_, name, std::string(), true) || holdsRemover(resolved_, name, std::string()))
             continue;
@@ -109,7 +110,9 @@ void Installer::addReleaseVersionsOf(const std::vector<std::string>& names)
         }
         Log(2, true) << "  add to install list " << *listed << ": it requires an older version held beside a newer one";
         resolved_.push_back(listed);
+        added += (added.empty() ? "" : ", ") + name;
     }
+    if (!added.empty()) Log(0, true) << (Messages::format("completing_cut_upgrade") % added);
 }
 
 void Installer::setCommitChanges() { configurator_->setCommitChanges(); }

@@ -853,7 +853,12 @@ INSTANTIATE_TEST_SUITE_P(RealAptProgram, RealAptProgramKill,
 // its own version exactly, as real products' packages do (test data
 // "demo-held-configure-exact"). Cut in the unpack there, zarni-web 1.1 is left
 // unpacked beside zarni-base to reinstall, which the lists put back after the
-// run cannot meet: the same upgrade completes it without a command.
+// run cannot meet: the same upgrade completes it without a command. With the
+// exact fixture, cut in the configure phase, the other commands an operator
+// may run next complete the cut in the same way, each making its own change
+// too: 'add' of a component, 'update', and 'remove' of web, which then goes
+// as asked. Each command, run once more, answers as on a machine that was
+// never cut.
 struct UpgradeKillPoint {
     const char* name;
     // The test data of the catalogue's packages.
@@ -876,9 +881,16 @@ struct UpgradeKillPoint {
     const char* cause;
     // Whether the operator runs the commands the dry run's refusal named.
     bool followsDryRun;
+    // The command run after the cut ("" the same upgrade), a name for it,
+    // what dpkg then lists first, and what the command says when run again.
+    const char* road = "";
+    const char* roadName = "";
+    const char* installed = "libzarni-common ii 1.0.0-1\nzarni-base ii 1.1.0-1\nzarni-bootstrap ii 1.1.0-1\n"
+                            "zarni-web ii 1.1.0-1\n";
+    const char* next = "err_prod_ver_already_installed";
 };
 
-void PrintTo(const UpgradeKillPoint& point, std::ostream* out) { *out << point.name; }
+void PrintTo(const UpgradeKillPoint& point, std::ostream* out) { *out << point.name << point.roadName; }
 
 class RealAptProgramUpgradeKill : public ::testing::TestWithParam<UpgradeKillPoint> {};
 
@@ -889,6 +901,7 @@ TEST_P(RealAptProgramUpgradeKill, TheSameUpgradeOrTheCommandsItNamesMendIt)
     Session session(std::string("--extra ") + testpaths::testDataDirectory() + "/drivers/" + point.fixture);
     const std::string source = " --source \"$SOURCE\"";
     const std::string upgrade = "kitwright upgrade zarni-1.1" + source;
+    const std::string command = (*point.road ? std::string(point.road) : "kitwright upgrade zarni-1.1") + source;
     const std::string cause = *point.cause ? std::string("rm ") + point.cause + "; " : std::string();
     session.add("before", "kitwright install zarni 1.0.0 --preset Typical" + source);
     if (*point.cause) session.add("cause", std::string("touch ") + point.cause);
@@ -906,10 +919,11 @@ TEST_P(RealAptProgramUpgradeKill, TheSameUpgradeOrTheCommandsItNamesMendIt)
                             "while read -r named; do echo \"operator: $named\"; "
                             "sh -c \"$named\" </dev/null >/root/operator 2>&1; echo \"exit $?\"; done </root/named; " +
                                 dryInstall + " >/root/dry 2>&1; echo \"again exit $?\"; cat /root/dry");
-    // The same upgrade; after a refusal (kept), the cause removed where the
-    // fixture has one, each command its answer names in quotes, word for word
-    // and with no input, then the same upgrade again.
-    session.add("runs", "command='" + upgrade +
+    // The command (the same upgrade, or the row's road); after a refusal
+    // (kept), the cause removed where the fixture has one, each command its
+    // answer names in quotes, word for word and with no input, then the same
+    // command again.
+    session.add("runs", "command='" + command +
                             "'; for run in 2 3; do sh -c \"$command\" >/root/run 2>&1; code=$?; "
                             "echo \"run $run exit $code\"; [ $code != 0 ] || break; cp /root/run /root/refused; "
                             "grep -o \"Run '.*\" /root/run | grep -o \"'[^']*'\" | tr -d \"'\" >/root/named; "
@@ -919,6 +933,8 @@ TEST_P(RealAptProgramUpgradeKill, TheSameUpgradeOrTheCommandsItNamesMendIt)
                             "done </root/named; done; cat /root/run");
     session.add("refused", "cat /root/refused 2>/dev/null; true");
     session.add("final-state", kDpkgState);
+    session.add("apt-check", "apt-get check >/dev/null && echo clean");
+    session.add("next", command);
     std::string skip;
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
@@ -965,10 +981,14 @@ TEST_P(RealAptProgramUpgradeKill, TheSameUpgradeOrTheCommandsItNamesMendIt)
         EXPECT_THAT(refused, Not(HasSubstr("--reinstall"))) << "no command the put-back lists cannot run";
     }
     EXPECT_THAT(runs, HasSubstr(message("install_ok")));
-    EXPECT_THAT(steps["final-state"].out,
-                testing::StartsWith("libzarni-common ii 1.0.0-1\nzarni-base ii 1.1.0-1\nzarni-bootstrap ii 1.1.0-1\n"
-                                    "zarni-web ii 1.1.0-1\n"));
+    EXPECT_THAT(steps["final-state"].out, testing::StartsWith(std::string(point.installed) + "audit\n"));
     EXPECT_THAT(steps["final-state"].out, testing::EndsWith("audit\nflag\n")) << "dpkg clean, the flag gone";
+    EXPECT_EQ(steps["apt-check"].out, "clean\n") << steps["apt-check"].err;
+    const std::string next = std::string(point.next) == "err_prod_ver_already_installed"
+                                 ? message(point.next, {"1.1.0", "zarni"})
+                             : std::string(point.next) == "comps_not_installed_not_removed" ? message(point.next, {"web"})
+                                                                                              : message(point.next);
+    EXPECT_THAT(steps["next"].out + steps["next"].err, HasSubstr(next)) << "as on a machine never cut";
 }
 
 // The points, each with both fixtures.
@@ -1006,11 +1026,39 @@ std::vector<UpgradeKillPoint> upgradeKillPoints()
                 point.runs = "run 2 exit 0\n(.|\n)*";
             rows.push_back(point);
         }
+    // The other roads after a cut in the configure phase, with the exact fixture.
+    const UpgradeKillPoint& configure = points[1];
+    const struct {
+        const char* name;
+        const char* command;
+        const char* installed;
+        const char* next;
+    } roads[] = {
+        {"Add", "kitwright add --components dns",
+         "libzarni-common ii 1.0.0-1\nzarni-base ii 1.1.0-1\nzarni-bootstrap ii 1.1.0-1\nzarni-dns ii 1.1.0-1\n"
+         "zarni-web ii 1.1.0-1\n",
+         "components_allready_installed"},
+        {"Update", "kitwright update",
+         "libzarni-common ii 1.0.0-1\nzarni-base ii 1.1.0-1\nzarni-bootstrap ii 1.1.0-1\nzarni-web ii 1.1.0-1\n",
+         "components_allready_installed"},
+        {"Remove", "kitwright remove --components web",
+         "libzarni-common ii 1.0.0-1\nzarni-base ii 1.1.0-1\nzarni-bootstrap ii 1.1.0-1\n",
+         "comps_not_installed_not_removed"},
+    };
+    for (const auto& road : roads) {
+        UpgradeKillPoint point = configure;
+        point.fixture = "demo-held-configure-exact";
+        point.road = road.command;
+        point.roadName = road.name;
+        point.installed = road.installed;
+        point.next = road.next;
+        rows.push_back(point);
+    }
     return rows;
 }
 
 INSTANTIATE_TEST_SUITE_P(RealAptProgram, RealAptProgramUpgradeKill, ::testing::ValuesIn(upgradeKillPoints()),
                          [](const ::testing::TestParamInfo<UpgradeKillPoint>& info) {
                              const bool exact = std::string(info.param.fixture).find("-exact") != std::string::npos;
-                             return std::string(exact ? "Exact" : "") + info.param.name;
+                             return std::string(exact ? "Exact" : "") + info.param.name + info.param.roadName;
                          });

@@ -448,22 +448,23 @@ TEST(RealDnfProgram, ACutOfTheOwnUpgradeWithExactRequirementsIsCompleted)
         std::string name;
         std::string command;
         bool flagLost;
+        bool webAdded;  // to the command's own change, and said so
         std::string packages;  // at the end
         int nextExitCode;
         std::string next;  // what the command says when run again
     } roads[] = {
-        {"upgrade", "kitwright upgrade zarni-1.1", false, release + web, 1,
+        {"upgrade", "kitwright upgrade zarni-1.1", false, false, release + web, 1,
          message("err_prod_ver_already_installed", {"1.1.0", "zarni"})},
-        {"update", "kitwright update", false, release + web, 0, message("components_allready_installed")},
-        {"add", "kitwright add --components dns", false, release + dns + web, 0,
+        {"update", "kitwright update", false, false, release + web, 0, message("components_allready_installed")},
+        {"add", "kitwright add --components dns", false, true, release + dns + web, 0,
          message("components_allready_installed")},
         {"option syntax", "kitwright --select-product-id zarni --select-release-current --install-component dns",
-         false, release + dns + web, 0, message("components_allready_installed")},
-        {"remove", "kitwright remove --components web", false, release, 0,
+         false, true, release + dns + web, 0, message("components_allready_installed")},
+        {"remove", "kitwright remove --components web", false, false, release, 0,
          message("comps_not_installed_not_removed", {"web"})},
-        {"upgrade, flag lost", "kitwright upgrade zarni-1.1", true, release + web, 1,
+        {"upgrade, flag lost", "kitwright upgrade zarni-1.1", true, false, release + web, 1,
          message("err_prod_ver_already_installed", {"1.1.0", "zarni"})},
-        {"add, flag lost", "kitwright add --components dns", true, release + dns + web, 0,
+        {"add, flag lost", "kitwright add --components dns", true, true, release + dns + web, 0,
          message("components_allready_installed")},
     };
     for (const auto& road : roads) {
@@ -505,6 +506,12 @@ TEST(RealDnfProgram, ACutOfTheOwnUpgradeWithExactRequirementsIsCompleted)
                 EXPECT_THAT(steps["again"].out, HasSubstr(message("completing_unfinished_installation")));
             }
             EXPECT_THAT(steps["again"].out, HasSubstr(message("install_ok")));
+            const std::string added = message("completing_cut_upgrade", {"zarni-web"});
+            if (road.webAdded) {
+                EXPECT_THAT(steps["again"].out, HasSubstr(added));
+            } else {
+                EXPECT_THAT(steps["again"].out, Not(HasSubstr(added)));
+            }
             EXPECT_EQ(steps["told"].out, "") << "nothing is left to the operator";
             EXPECT_EQ(steps["completed-state"].out, road.packages + "dnf check: clean\n" + row.repositories)
                 << "the release whole, one version each, the failure flag gone";
