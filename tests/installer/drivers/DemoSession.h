@@ -139,6 +139,17 @@ private:
     std::vector<std::pair<std::string, std::string>> steps_;
 };
 
+// The shell text of a step that follows word for word the command that a
+// refusal saved in `file` tells ("... run '<command>'. ..."), answering its
+// questions: it prints the command and "exit <code>", and on its standard
+// error what the command printed when it failed; nothing when none is told.
+inline std::string followToldCommand(const std::string& file)
+{
+    return "told=$(sed -n \"s/.* run '\\(.*\\)'\\..*/\\1/p\" " + file +
+           "); [ -z \"$told\" ] || { echo \"$told\"; yes | sh -c \"$told\" >/root/told 2>&1; code=$?; "
+           "echo \"exit $code\"; [ $code = 0 ] || cat /root/told >&2; }";
+}
+
 inline std::string message(const char* key, const std::vector<std::string>& arguments = {})
 {
     boost::format text = Messages::format(key);
