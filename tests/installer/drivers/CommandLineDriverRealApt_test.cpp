@@ -1054,14 +1054,9 @@ TEST(RealAptProgram, AMissingDependencyOnlyTheProductOffersIsMendedWordForWord)
                                   "apt-get check -qq && echo 'apt-get check: clean'; ls /etc/apt/sources.list.d";
         session.add("builds", row.builds);
         session.add("installed", "kitwright install zarni 1.1.0 --preset Typical" + source);
-        for (const auto& road : roads) {
-            const std::string name = road[0];
-            session.add(name + "-removed", "dpkg -r --force-depends libzarni-common");
-            session.add(name, road[1] + source + " >/root/ran 2>&1; code=$?; cat /root/ran; exit $code");
-            session.add(name + "-told", demo::followToldCommand("/root/ran"));
-            session.add(name + "-state", state);
-            session.add(name + "-again", road[1] + source);
-        }
+        for (const auto& road : roads)
+            demo::addMendingRoad(session, road[0], road[1] + source, "dpkg -r --force-depends libzarni-common",
+                                 state);
         std::string skip;
         std::map<std::string, Step> steps = session.run(&skip);
         if (!skip.empty()) FAIL() << skip;
@@ -1072,33 +1067,15 @@ TEST(RealAptProgram, AMissingDependencyOnlyTheProductOffersIsMendedWordForWord)
             "err_product_requires_missing",
             {"zarni-base (Depends: libzarni-common but it is not installed)",
              message("err_requires_install", {"zarni-base", told})});
-        const std::string refusal = message("err_product_requires_missing", {"@", "@"});
         for (const auto& road : roads) {
-            const std::string name = road[0];
-            SCOPED_TRACE(name);
-            ASSERT_EQ(steps[name + "-removed"].exitCode, 0) << steps[name + "-removed"].err;
-            const Step& ran = steps[name];
-            if (row.toldToTheOperator) {
-                EXPECT_EQ(ran.exitCode, 1) << ran.out;
-                EXPECT_THAT(ran.out, HasSubstr(said));
-                EXPECT_EQ(steps[name + "-told"].out, told + "\nexit 0\n") << steps[name + "-told"].err;
-            } else {
-                EXPECT_EQ(ran.exitCode, 0) << ran.out;
-                EXPECT_THAT(ran.out, HasSubstr(message("install_ok")));
-                EXPECT_EQ(steps[name + "-told"].out, "") << "nothing is left to the operator"
-                                                         << steps[name + "-told"].err;
-            }
-            EXPECT_EQ(steps[name + "-state"].out, "libzarni-common ii \napt-get check: clean\n" + row.lists)
-                << "installed, dpkg --audit said nothing, and no list of the run left behind";
-            const Step& again = steps[name + "-again"];
-            EXPECT_THAT(again.out + again.err, Not(HasSubstr(refusal.substr(0, refusal.find('@')))));
-            if (name == "install") {
-                EXPECT_EQ(again.exitCode, 1);
-                EXPECT_THAT(again.out + again.err, HasSubstr(message("err_prod_ver_already_installed", {"1.1.0", "zarni"})));
-            } else {
-                EXPECT_EQ(again.exitCode, 0) << again.out << again.err;
-                EXPECT_THAT(again.out + again.err, HasSubstr(message("components_allready_installed")));
-            }
+            SCOPED_TRACE(road[0]);
+            const bool install = std::string(road[0]) == "install";
+            demo::expectMendedRoad(steps, road[0],
+                                   {row.toldToTheOperator ? told : "", said,
+                                    "libzarni-common ii \napt-get check: clean\n" + row.lists,
+                                    install ? message("err_prod_ver_already_installed", {"1.1.0", "zarni"})
+                                            : message("components_allready_installed"),
+                                    install});
         }
     }
 }

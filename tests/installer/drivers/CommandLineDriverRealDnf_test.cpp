@@ -765,14 +765,8 @@ TEST(RealDnfProgram, AMissingRequirementOnlyTheProductOffersIsMendedWordForWord)
         session.add("builds", row.builds);
         session.add("installed", "kitwright install zarni 1.0.0 --preset Typical" + source +
                                    " && kitwright add --components tools" + source);
-        for (const auto& road : roads) {
-            const std::string name = road[0];
-            session.add(name + "-removed", "rpm -e --nodeps zfile zname zver");
-            session.add(name, road[1] + source + " >/root/ran 2>&1; code=$?; cat /root/ran; exit $code");
-            session.add(name + "-told", demo::followToldCommand("/root/ran"));
-            session.add(name + "-state", state);
-            session.add(name + "-again", road[1] + source);
-        }
+        for (const auto& road : roads)
+            demo::addMendingRoad(session, road[0], road[1] + source, "rpm -e --nodeps zfile zname zver", state);
         std::string skip;
         std::map<std::string, Step> steps = session.run(&skip);
         if (!skip.empty()) FAIL() << skip;
@@ -784,36 +778,18 @@ TEST(RealDnfProgram, AMissingRequirementOnlyTheProductOffersIsMendedWordForWord)
             "err_product_requires_missing",
             {tools + " (/opt/zfile/marker), " + tools + " (zname), " + tools + " (zver = 1.1-1)",
              message("err_requires_install", {tools, told})});
-        const std::string refusal = message("err_product_requires_missing", {"@", "@"});
         for (const auto& road : roads) {
-            const std::string name = road[0];
-            SCOPED_TRACE(name);
-            ASSERT_EQ(steps[name + "-removed"].exitCode, 0) << steps[name + "-removed"].err;
-            const Step& ran = steps[name];
-            if (row.toldToTheOperator) {
-                EXPECT_EQ(ran.exitCode, 1) << ran.out;
-                EXPECT_THAT(ran.out, HasSubstr(said));
-                EXPECT_EQ(steps[name + "-told"].out, told + "\nexit 0\n") << steps[name + "-told"].err;
-            } else {
-                EXPECT_EQ(ran.exitCode, 0) << ran.out;
-                EXPECT_THAT(ran.out, HasSubstr(message("install_ok")));
-                EXPECT_EQ(steps[name + "-told"].out, "") << "nothing is left to the operator"
-                                                         << steps[name + "-told"].err;
-            }
-            EXPECT_EQ(steps[name + "-state"].out,
-                      "zarni-base-1.0.0-1.noarch\nzarni-tools-1.0.0-1.noarch\nzarni-web-1.0.0-1.noarch\n"
-                      "zfile-1.0-1.noarch\nzname-1.0-1.noarch\nzver-1.1-1.noarch\ndnf check: clean\n" +
-                          row.repositories)
-                << "what was missing installed, and no repository of the run left behind";
-            const Step& again = steps[name + "-again"];
-            EXPECT_THAT(again.out + again.err, Not(HasSubstr(refusal.substr(0, refusal.find('@')))));
-            if (name == "install") {
-                EXPECT_EQ(again.exitCode, 1);
-                EXPECT_THAT(again.out + again.err, HasSubstr(message("err_prod_ver_already_installed", {"1.0.0", "zarni"})));
-            } else {
-                EXPECT_EQ(again.exitCode, 0) << again.out << again.err;
-                EXPECT_THAT(again.out + again.err, HasSubstr(message("components_allready_installed")));
-            }
+            SCOPED_TRACE(road[0]);
+            const bool install = std::string(road[0]) == "install";
+            demo::expectMendedRoad(
+                steps, road[0],
+                {row.toldToTheOperator ? told : "", said,
+                 "zarni-base-1.0.0-1.noarch\nzarni-tools-1.0.0-1.noarch\nzarni-web-1.0.0-1.noarch\n"
+                 "zfile-1.0-1.noarch\nzname-1.0-1.noarch\nzver-1.1-1.noarch\ndnf check: clean\n" +
+                     row.repositories,
+                 install ? message("err_prod_ver_already_installed", {"1.0.0", "zarni"})
+                         : message("components_allready_installed"),
+                 install});
         }
     }
 }
