@@ -193,6 +193,14 @@ void markRequestedComponents(InstallationSession& session, const Options& option
     // A preset completes only the installation of its own release, whose types
     // the loader then offered; over another installed version it is refused.
     completing = completing && (request.mode != Options::ComponentRequest::modeInstallType || installed == selected);
+    // The installation of the installed release, where what the products'
+    // packages miss is offered only by the run's own repositories, installs
+    // that and selects nothing: no command after the run could.
+    const bool mending = !completing && !installed.empty() && installed == selected &&
+                         (options.commandKind == Options::commandInstall ||
+                          options.commandKind == Options::commandUpgrade) &&
+                         !session.requirementsTheRunInstalls().empty();
+    if (mending) return;
     if (options.commandKind == Options::commandInstall && !installed.empty())
         answerInstalledVersion(session, options, installed, productId, completing);
     if (options.commandKind == Options::commandUpgrade) {

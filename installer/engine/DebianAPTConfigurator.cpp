@@ -26,6 +26,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <optional>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -44,6 +46,13 @@ std::vector<SourceZarniApt*> aptSources(const SourceManager& manager)
     for (const SourceManager::SourcePtr& source : manager.sources())
         if (auto* apt = dynamic_cast<SourceZarniApt*>(source.get())) found.push_back(apt);
     return found;
+}
+
+// apt names a repository by its URI with or without a closing "/".
+std::string withoutTrailingSlash(std::string uri)
+{
+    while (uri.size() > 1 && uri.back() == '/') uri.pop_back();
+    return uri;
 }
 
 // "apt-cache policy" line by line, each with its line feed; what it says on
@@ -116,6 +125,30 @@ std::string DebianAPTConfigurator::installCommand(const std::vector<std::string>
     std::string command = std::string(SystemPackageTools::aptGet) + " install";
     for (const std::string& word : installable) command += " " + shellWord(word);
     return command;
+}
+
+std::vector<std::string> DebianAPTConfigurator::parseMadisonUris(const std::vector<std::string>& lines)
+{
+    static const boost::regex madison(" *[^ |]+ \\| *[^ |]+ \\| ([^ ]+) .* Packages");
+    std::vector<std::string> uris;
+    for (const std::string& line : lines) {
+        boost::smatch match;
+        if (boost::regex_match(line, match, madison)) uris.push_back(withoutTrailingSlash(match[1]));
+    }
+    return uris;
+}
+
+SystemSpecificConfigurator::Offered DebianAPTConfigurator::whereOffered(const std::string& installable) const
+{
+    const std::optional<std::vector<std::string>> lines =
+        queryLines(std::string(SystemPackageTools::aptCache) + " madison " + shellWord(installable));
+    if (!lines) return Offered::afterTheRun;
+    // A URI that a persistent list names too stays configured.
+    std::set<std::string> temporary, persistent;
+    for (SourceZarniApt* source : aptSources(*sources()))
+        (source->isPersistent() ? persistent : temporary).insert(withoutTrailingSlash(source->getRepositoryUri()));
+    for (const std::string& uri : persistent) temporary.erase(uri);
+    return offeredBy(parseMadisonUris(*lines), temporary);
 }
 
 void DebianAPTConfigurator::doConfigure()

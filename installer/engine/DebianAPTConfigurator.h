@@ -56,6 +56,14 @@ public:
     std::vector<UnmetRequirement> unmetRequirements(const std::vector<std::string>& packageNames) override;
     // The package tool's install of the words.
     std::string installCommand(const std::vector<std::string>& installable) const override;
+    // "apt-cache madison" of the package: the URIs of the sources that offer
+    // it (parseMadisonUris), those of the run's temporary list (gone once it
+    // ends) set apart.
+    Offered whereOffered(const std::string& installable) const override;
+    // The repository URIs of "apt-cache madison" lines ("name | version | URI
+    // suite/component arch Packages"), without a trailing "/"; lines of
+    // another form or of a source package ("... Sources") are passed over.
+    static std::vector<std::string> parseMadisonUris(const std::vector<std::string>& lines);
     const EngineSettings& settings() const { return settings_; }
 
     void writeSourceLists();

@@ -132,7 +132,7 @@ const Installer::PackageList& InstallDeb::resolve()
     // an install step; any other would end "already installed" over packages
     // dpkg never finished (they read as installed): that is refused with the
     // commands that finish them.
-    if (resolved.empty()) {
+    if (resolved.empty() && requirementsToInstall().empty()) {
         if (!previousInstallationUnfinished()) DpkgRecovery::refuseUnfinished("nothing to install");
         return resolved;
     }
@@ -147,6 +147,8 @@ const Installer::PackageList& InstallDeb::resolve()
     int code = -1;
     try {
         command = buildBaseCommand() + " --just-print install " + packageArguments(resolved);
+        // What only this run's sources offer comes as apt plans it (its "Inst" line).
+        for (const std::string& required : requirementsToInstall()) command += " " + shellWord(required);
         code = executeCommand(command, false, false, &output, &output);
         if (code != 0) {
             Log(0, true) << output.str();

@@ -69,8 +69,10 @@ std::string InstallYum::helperCommand(const std::string& mode, const PackageList
     command += packageArguments(packages);
     // The older versions go in the transaction of the resolved list only,
     // which upgrades what requires them; the bootstrapper's comes before it.
-    if (&packages == &resolvedList())
+    if (&packages == &resolvedList()) {
         for (const std::string& older : held_.olderPackages) command += " -d " + shellQuote(older);
+        for (const std::string& required : requirementsToInstall()) command += " -w " + shellQuote(required);
+    }
     return command;
 }
 

@@ -3,6 +3,7 @@
 #include "common/checked_pointer.h"
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,13 @@ public:
     // Runs the "post" actions, for all components after a failed earlier
     // installation; their failure raises "err_post_actions_failed".
     virtual void installPost(bool previousFailure);
+
+    // What installed packages miss and only the run's own repositories offer,
+    // in the words the package tool's install takes (UnmetRequirement::
+    // installable): the back end's resolve asks for them beside the
+    // selection, so that the transaction installs them. Set before resolve.
+    void installRequirements(std::vector<std::string> words) { requirements_ = std::move(words); }
+    const std::vector<std::string>& requirementsToInstall() const { return requirements_; }
 
     // The resolved list (ordinary packages and removers), for the package listing
     // of an error report.
@@ -147,5 +155,6 @@ private:
     checked_pointer<SystemSpecificConfigurator> configurator_;
     PackageList bootstrapper_;
     PackageList resolved_;
+    std::vector<std::string> requirements_;
     std::unique_ptr<ProductsProgress> progress_;
 };

@@ -2,6 +2,7 @@
 
 #include "installer/downloads/Downloader.h"
 
+#include "common/Command.h"
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/error.h"
@@ -10,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <sstream>
 
 SystemSpecificConfigurator::SystemSpecificConfigurator(SourceManager* sources, Repository* repository)
     : sources_(sources), repository_(repository)
@@ -30,6 +32,37 @@ std::vector<UnmetRequirement> SystemSpecificConfigurator::unmetRequirements(cons
 }
 
 std::string SystemSpecificConfigurator::installCommand(const std::vector<std::string>&) const { return {}; }
+
+SystemSpecificConfigurator::Offered SystemSpecificConfigurator::whereOffered(const std::string&) const
+{
+    return Offered::afterTheRun;
+}
+
+std::optional<std::vector<std::string>> SystemSpecificConfigurator::queryLines(const std::string& command)
+{
+    std::ostringstream output;
+    std::ostringstream errors;
+    const int status = executeCommand(command, false, false, &output, &errors);
+    if (status != 0) {
+        Log(2, true) << "Warning: '" << command << "' ended with " << status << ": " << errors.str();
+        return std::nullopt;
+    }
+    std::vector<std::string> lines;
+    std::istringstream text(output.str());
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    return lines;
+}
+
+SystemSpecificConfigurator::Offered SystemSpecificConfigurator::offeredBy(const std::vector<std::string>& repositories,
+                                                                          const std::set<std::string>& temporary)
+{
+    Offered offered = Offered::nowhere;
+    for (const std::string& repository : repositories) {
+        if (!temporary.count(repository)) return Offered::afterTheRun;
+        offered = Offered::onlyDuringTheRun;
+    }
+    return offered;
+}
 
 void SystemSpecificConfigurator::configure()
 {

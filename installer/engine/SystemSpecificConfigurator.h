@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -60,6 +61,15 @@ public:
     // shell, from the repositories the system has enabled; empty when the
     // flavour has none.
     virtual std::string installCommand(const std::vector<std::string>& installable) const;
+    // Which repositories offer what the package tool's install takes a word
+    // for (UnmetRequirement::installable): one that stays enabled once the run
+    // has ended (the system's own, a product's persistent one), so that the
+    // operator's installCommand finds it then; only the run's temporary ones,
+    // which this run's transaction reaches and no command after it does; or
+    // none. afterTheRun when the flavour cannot tell, or the question fails:
+    // the operator is then told the package tool's install, as before.
+    enum class Offered { afterTheRun, onlyDuringTheRun, nowhere };
+    virtual Offered whereOffered(const std::string& installable) const;
 
     // Runs the configure body once; a second call is an internal error.
     void configure();
@@ -121,6 +131,14 @@ protected:
         std::string content;
     };
     void writeRepositoryFiles(const std::map<std::string, RepositoryFile>& files);
+    // The lines of a package tool's answer to a query (for whereOffered), or
+    // none when the query fails, which is logged as a warning.
+    static std::optional<std::vector<std::string>> queryLines(const std::string& command);
+    // What the repositories that offer a word (ids or URIs, as the tool names
+    // them; repeats allowed) mean for whereOffered, `temporary` being those
+    // that go with the run.
+    static Offered offeredBy(const std::vector<std::string>& repositories, const std::set<std::string>& temporary);
+
     // The flavour sets this itself when its body must count as configured before
     // it ends.
     void setConfigured() { configured_ = true; }

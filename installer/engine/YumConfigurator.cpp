@@ -32,6 +32,7 @@
 #include <cerrno>
 #include <cstring>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 // The helper scripts as the program carries them (resources/package-helpers).
@@ -213,6 +214,20 @@ std::string YumConfigurator::installCommand(const std::vector<std::string>& inst
     return command;
 }
 
+SystemSpecificConfigurator::Offered YumConfigurator::whereOffered(const std::string& installable) const
+{
+    if (tool_.name != "dnf") return Offered::afterTheRun;
+    std::string command = "env LANG=C LC_ALL=C " + tool_.toolPath + " repoquery -q --available --qf '%{repoid}'";
+    for (const std::string& id : repoIds_) command += " --enablerepo=" + shellQuote(id);
+    command += " --whatprovides " + shellQuote(installable);
+    const std::optional<std::vector<std::string>> lines = queryLines(command);
+    if (!lines) return Offered::afterTheRun;
+    std::vector<std::string> ids;
+    for (const std::string& line : *lines)
+        if (!trim(line).empty()) ids.push_back(trim(line));
+    return offeredBy(ids, temporaryRepoIds_);
+}
+
 std::vector<std::string> YumConfigurator::installOnlyProvides() const
 {
     const std::string command = helperCommand(" --install-only");
@@ -277,10 +292,12 @@ void YumConfigurator::importKeys()
 void YumConfigurator::writeRepoFiles()
 {
     repoIds_.clear();
+    temporaryRepoIds_.clear();
     std::map<std::string, RepositoryFile> files;
     for (SourceZarniYum* source : yumSources(*sources())) {
         repoIds_.insert(source->getRepoId());
         const bool persistent = source->isPersistent();
+        if (!persistent) temporaryRepoIds_.insert(source->getRepoId());
         const std::string path = persistent ? persistentRepoPath(productIdOf(*source)) : temporaryRepoPath();
         RepositoryFile& file = files[path];
         if (file.content.empty()) {

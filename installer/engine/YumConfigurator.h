@@ -67,6 +67,11 @@ public:
     std::vector<UnmetRequirement> unmetRequirements(const std::vector<std::string>& packageNames) override;
     // The package tool's install of the words.
     std::string installCommand(const std::vector<std::string>& installable) const override;
+    // dnf's "repoquery --whatprovides" of the word with every product
+    // repository enabled: the repositories of the packages that provide it,
+    // the run's temporary ones (gone once it ends) set apart. yum has no such
+    // query of its own: afterTheRun.
+    Offered whereOffered(const std::string& installable) const override;
     // What the package tool installs side by side (provide names): its own
     // set as the helper reads it from the tool's configuration; the default
     // set when the helper cannot tell.
@@ -134,5 +139,7 @@ private:
     EngineSettings settings_;
     PackageTool tool_;
     std::set<std::string> repoIds_;
+    // Those of the temporary repository file, which the end of the run removes.
+    std::set<std::string> temporaryRepoIds_;
     std::map<std::string, const Package*> available_;
 };

@@ -207,6 +207,7 @@ void InstallationSession::readInstalledState()
 {
     if (!repository_ || !components_) throw KW_INTERNAL_ERROR();
     repository_->getBriefPackagesInfo();
+    runRequirements_.reset();
     ComponentManager::PreparePackagesList keyPackages;
     components_->visit(keyPackages);
     configurator_->prepareAvailablePackagesList(keyPackages.names);
@@ -216,6 +217,70 @@ void InstallationSession::readInstalledState()
     components_->visit(shrivelled);
 }
 
+namespace {
+
+bool among(const std::vector<std::string>& names, const std::string& name)
+{
+    return !name.empty() && std::find(names.begin(), names.end(), name) != names.end();
+}
+
+void addOnce(std::vector<std::string>& names, const std::string& name)
+{
+    if (!among(names, name)) names.push_back(name);
+}
+
+}  // namespace
+
+InstallationSession::Mend InstallationSession::mendOf(const UnmetRequirement& missing,
+                                                      const std::vector<std::string>& own,
+                                                      const std::vector<std::string>& older) const
+{
+    // The 'update' command where a component older than its release requires
+    // its release's version of the product's own package; what is not the
+    // product's by the package tool's install where a repository that stays
+    // enabled after the run offers it (never the product's packages: their
+    // repository is the installer's), by the run's own transaction where only
+    // the run's repositories do; the 'add' command and the package tool
+    // otherwise.
+    if (among(own, missing.required) && among(older, missing.name)) return Mend::update;
+    if (missing.installable.empty() || among(own, missing.required)) return Mend::add;
+    const SystemSpecificConfigurator::Offered offered = configurator_->whereOffered(missing.installable);
+    Log(2, true) << "Info: what " << missing.text() << " requires is offered "
+                 << (offered == SystemSpecificConfigurator::Offered::afterTheRun
+                         ? "by a repository that stays enabled after the run"
+                         : offered == SystemSpecificConfigurator::Offered::onlyDuringTheRun
+                               ? "only by the run's own repositories"
+                               : "by no repository");
+    return offered == SystemSpecificConfigurator::Offered::onlyDuringTheRun ? Mend::run : Mend::packageTool;
+}
+
+const std::vector<std::string>& InstallationSession::requirementsTheRunInstalls()
+{
+    if (!components_) throw KW_INTERNAL_ERROR();
+    if (runRequirements_) return *runRequirements_;
+    std::vector<std::string> words;
+    const std::vector<std::string> own = components_->packageNames();
+    std::vector<UnmetRequirement> unmet;
+    try {
+        unmet = configurator_->unmetRequirements(own);
+    } catch (const error& failure) {
+        // The check cannot be made over changes the package manager left
+        // unfinished (a cut run, which this run's install step completes
+        // first): the run goes on as it would without this question, and the
+        // check after its installation tells what is still missing.
+        Log(1, true) << "Warning: what the products' packages miss is not known before the installation: "
+                     << failure.text();
+    }
+    const std::vector<std::string> older = unmet.empty() ? std::vector<std::string>() : components_->packageNames(true);
+    for (const UnmetRequirement& missing : unmet)
+        if (mendOf(missing, own, older) == Mend::run) addOnce(words, missing.installable);
+    if (!words.empty())
+        Log(1, true) << "Notice: the run installs what only its own repositories offer of what the products' "
+                     << "packages miss: " << boost::algorithm::join(words, ", ");
+    runRequirements_ = words;
+    return *runRequirements_;
+}
+
 void InstallationSession::refuseUnmetRequirements()
 {
     if (!components_) throw KW_INTERNAL_ERROR();
@@ -223,28 +288,24 @@ void InstallationSession::refuseUnmetRequirements()
     const std::vector<UnmetRequirement> unmet = configurator_->unmetRequirements(own);
     if (unmet.empty()) return;
     const std::vector<std::string> older = components_->packageNames(true);
-    const auto among = [](const std::vector<std::string>& names, const std::string& name) {
-        return !name.empty() && std::find(names.begin(), names.end(), name) != names.end();
-    };
-    const auto add = [&](std::vector<std::string>& names, const std::string& name) {
-        if (!among(names, name)) names.push_back(name);
-    };
-    // Each repair is told only where it meets the requirement: the 'update'
-    // command where a component older than its release requires its release's
-    // version of the product's own package; the package tool's install of what
-    // is not the product's, which the repositories the system keeps enabled
-    // offer (never the product's packages: their repository is the
-    // installer's); the 'add' command and the package tool otherwise.
+    // Each repair is told only where it meets the requirement (mendOf). What
+    // only the run's repositories offer is the run's to install: a run that
+    // still misses it is told the 'add' command, whose run installs it.
     std::vector<std::string> named, updated, installed, installable, others;
     for (const UnmetRequirement& missing : unmet) {
         named.push_back(missing.text());
-        if (among(own, missing.required) && among(older, missing.name)) {
-            add(updated, missing.package);
-        } else if (!missing.installable.empty() && !among(own, missing.required)) {
-            add(installed, missing.package);
-            add(installable, missing.installable);
-        } else {
-            add(others, missing.package);
+        switch (mendOf(missing, own, older)) {
+        case Mend::update:
+            addOnce(updated, missing.package);
+            break;
+        case Mend::packageTool:
+            addOnce(installed, missing.package);
+            addOnce(installable, missing.installable);
+            break;
+        case Mend::run:
+        case Mend::add:
+            addOnce(others, missing.package);
+            break;
         }
     }
     std::string repairs;
@@ -327,6 +388,7 @@ Installer& InstallationSession::createInstaller()
     if (!components_) throw KW_INTERNAL_ERROR();
     installer_.reset();
     installer_ = configurator_.createInstaller(components_.get());
+    installer_->installRequirements(requirementsTheRunInstalls());
     return *installer_;
 }
 
@@ -392,6 +454,7 @@ void InstallationSession::reset(Reset depth)
         configurator_.replace(nullptr);
     }
     guards_.clear();
+    runRequirements_.reset();
     params_.reset();
     sources_.reset();
     components_.reset();

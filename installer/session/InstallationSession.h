@@ -4,12 +4,14 @@
 #include "installer/downloads/Downloader.h"
 #include "installer/session/SessionSettings.h"
 #include "installer/session/auto_configurator.h"
+#include "installer/engine/UnmetRequirement.h"
 
 #include "common/Opsys.h"
 #include "common/SourceUrl.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -180,6 +182,12 @@ public:
     // run must not end as if the installation were whole, nor send the
     // operator to a command that refuses the same way.
     void refuseUnmetRequirements();
+    // What the products' own installed packages miss (not a package of the
+    // products' components) that only the run's own repositories offer, in
+    // the package tool's words: no command told after the run would find it,
+    // so createInstaller hands it to the installer, whose transaction
+    // installs it. Asked once after each readInstalledState.
+    const std::vector<std::string>& requirementsTheRunInstalls();
     // Before a front end answers that there is nothing to change: the package
     // manager's unfinished changes (checkUnfinishedChanges), then
     // refuseUnmetRequirements, then for the first selected release that is
@@ -206,8 +214,8 @@ public:
 
     // --- Install ---
     // A new installer of the configurator for the selection (the one before
-    // goes first); error (4,1,1,2) "err_no_sysconf_for_system" without a
-    // package manager configurator.
+    // goes first), given requirementsTheRunInstalls; error (4,1,1,2)
+    // "err_no_sysconf_for_system" without a package manager configurator.
     Installer& createInstaller();
     // The installation step every front end ends with, once the installer has
     // resolved and checked the package set (the web back end runs it on its
@@ -278,6 +286,14 @@ public:
     driver::auto_configurator& configurator() { return configurator_; }
 
 private:
+    // How a requirement that an installed package misses is mended.
+    enum class Mend { update, packageTool, run, add };
+    // The one decision of it, for the refusal and for the run alike: `own`
+    // the products' package names, `older` those of components older than
+    // their release.
+    Mend mendOf(const UnmetRequirement& missing, const std::vector<std::string>& own,
+                const std::vector<std::string>& older) const;
+
     SessionSettings settings_;
     Opsys system_;
     // Where the catalogue was read from, for a newer installer.
@@ -295,4 +311,6 @@ private:
     driver::auto_configurator configurator_;
     std::unique_ptr<ComponentsExamine> examine_;
     std::unique_ptr<Installer> installer_;
+    // requirementsTheRunInstalls once asked; gone with the installed state it was read from.
+    std::optional<std::vector<std::string>> runRequirements_;
 };

@@ -43,6 +43,13 @@ std::string SourceZarniApt::getSourceLine() const
     return line + withoutLogin(baseUrl(), &login) + getBuild()->directory() + "/" + aptSource_;
 }
 
+std::string SourceZarniApt::getRepositoryUri() const
+{
+    redact::Login login;
+    const std::string located = withoutLogin(baseUrl(), &login) + getBuild()->directory() + "/" + aptSource_;
+    return located.substr(0, located.find(' '));
+}
+
 std::string SourceZarniApt::getLoginMachine() const
 {
     redact::Login login;

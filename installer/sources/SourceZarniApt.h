@@ -16,6 +16,9 @@ public:
     // checks are skipped: apt refuses an unsigned repository whatever else the
     // line says, and the keyring is then not written. The URL has no login.
     std::string getSourceLine() const override;
+    // The line's URI alone (no login), as apt names the repository in its
+    // answers ("apt-cache madison").
+    std::string getRepositoryUri() const;
     // The place below which the line's repository lies, without a login: the
     // "machine" of apt's credentials for the login (getLogin).
     std::string getLoginMachine() const;

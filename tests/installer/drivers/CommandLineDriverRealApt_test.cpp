@@ -1062,3 +1062,68 @@ INSTANTIATE_TEST_SUITE_P(RealAptProgram, RealAptProgramUpgradeKill, ::testing::V
                              const bool exact = std::string(info.param.fixture).find("-exact") != std::string::npos;
                              return std::string(exact ? "Exact" : "") + info.param.name + info.param.roadName;
                          });
+
+// What zarni-base depends on, removed with dpkg -r --force-depends, where only
+// the product's source offers it, as the operator lives it on every road that
+// used to refuse. With builds whose source is the run's alone ("apt_source")
+// apt-get's install, told after the run, would not find it, so the run
+// installs it in its own transaction and says the changes were applied. With
+// the demo's builds, whose source stays in the system
+// ("persistent_apt_source"), apt-get's install of it is told and works word
+// for word. Either way the end is the same: it is installed, dpkg --audit and
+// apt-get check are clean, no list of the run is left behind, and the same
+// command run again is not refused over it.
+TEST(RealAptProgram, AMissingDependencyOnlyTheProductOffersIsMendedWordForWord)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    const std::string told = "apt-get install libzarni-common";
+    const struct {
+        std::string name;
+        std::string builds;  // run first
+        bool toldToTheOperator;
+        std::string lists;
+    } rows[] = {
+        {"source of the run", "sed -i 's/persistent_apt_source=/apt_source=/' "
+                              "$CATALOGUE/zarni/1.0/debian-12.build.inf3 $CATALOGUE/zarni/1.1/debian-12.build.inf3",
+         false, ""},
+        {"persistent source", "true", true, "zarni.list\n"},
+    };
+    const char* const roads[][2] = {
+        {"install", "kitwright install zarni 1.1.0 --preset Typical"},
+        {"add", "kitwright add --components base"},
+        {"option-syntax", "kitwright --select-product-id zarni --select-release-current --install-component base"},
+        {"update", "kitwright update"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Session session;
+        const std::string source = " --source \"$SOURCE\"";
+        const std::string state = "dpkg-query -W -f='${Package} ${db:Status-Abbrev}\\n' libzarni-common; dpkg --audit; "
+                                  "apt-get check -qq && echo 'apt-get check: clean'; ls /etc/apt/sources.list.d";
+        session.add("builds", row.builds);
+        session.add("installed", "kitwright install zarni 1.1.0 --preset Typical" + source);
+        for (const auto& road : roads)
+            demo::addMendingRoad(session, road[0], road[1] + source, "dpkg -r --force-depends libzarni-common",
+                                 state);
+        std::string skip;
+        std::map<std::string, Step> steps = session.run(&skip);
+        if (!skip.empty()) FAIL() << skip;
+
+        ASSERT_EQ(steps["builds"].exitCode, 0) << steps["builds"].err;
+        ASSERT_EQ(steps["installed"].exitCode, 0) << steps["installed"].out << steps["installed"].err;
+        const std::string said = message(
+            "err_product_requires_missing",
+            {"zarni-base (Depends: libzarni-common but it is not installed)",
+             message("err_requires_install", {"zarni-base", told})});
+        for (const auto& road : roads) {
+            SCOPED_TRACE(road[0]);
+            const bool install = std::string(road[0]) == "install";
+            demo::expectMendedRoad(steps, road[0],
+                                   {row.toldToTheOperator ? told : "", said,
+                                    "libzarni-common ii \napt-get check: clean\n" + row.lists,
+                                    install ? message("err_prod_ver_already_installed", {"1.1.0", "zarni"})
+                                            : message("components_allready_installed"),
+                                    install});
+        }
+    }
+}

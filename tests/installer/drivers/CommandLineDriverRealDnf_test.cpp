@@ -831,3 +831,73 @@ TEST(RealDnfProgram, AMissingRequirementIsToldWithTheCommandThatInstallsIt)
                                    "el9-base.repo\n")
         << "what the told command installed came from the system's repository";
 }
+
+// The same requirements of zarni-tools, removed with rpm -e --nodeps, where
+// only the product's repository offers them (nothing is copied into the
+// system's), as the operator lives it on every road that used to refuse. With
+// the default builds that repository is the run's alone: dnf's install,
+// told after the run, would find nothing, so the run installs them in its own
+// transaction and says the changes were applied. With builds whose
+// repository stays in the system (persistent_repo) dnf's install of them is
+// told and works word for word. Either way the end is the same: what was
+// missing installed, dnf check clean, no repository of the run left behind,
+// and the same command run again is not refused over them.
+TEST(RealDnfProgram, AMissingRequirementOnlyTheProductOffersIsMendedWordForWord)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    const std::string builds = "$CATALOGUE/zarni/1.0/redhat-9.build.inf3 $CATALOGUE/zarni/1.1/redhat-9.build.inf3";
+    const std::string told = "dnf install /opt/zfile/marker zname 'zver = 1.1-1'";
+    const struct {
+        std::string name;
+        std::string builds;  // run first
+        bool toldToTheOperator;
+        std::string repositories;
+    } rows[] = {
+        {"default builds", "true", false, "el9-base.repo\n"},
+        {"persistent repository", "sed -i 's/^<build /<build persistent_repo=\"yes\" /' " + builds, true,
+         "el9-base.repo\nzarni.repo\n"},
+    };
+    const char* const roads[][2] = {
+        {"install", "kitwright install zarni 1.0.0 --preset Typical"},
+        {"add", "kitwright add --components tools"},
+        {"option-syntax", "kitwright --select-product-id zarni --select-release-current --install-component tools"},
+        {"update", "kitwright update"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Session session(std::string("--el9 --extra ") + testpaths::testDataDirectory() + "/drivers/demo-outside");
+        const std::string source = " --source \"$SOURCE\"";
+        const std::string state = "rpm -qa 'zarni*' zfile zname 'zver*' | sort; "
+                                  "dnf check >/root/check 2>&1 && echo 'dnf check: clean' || cat /root/check; "
+                                  "ls /etc/yum.repos.d";
+        session.add("builds", row.builds);
+        session.add("installed", "kitwright install zarni 1.0.0 --preset Typical" + source +
+                                   " && kitwright add --components tools" + source);
+        for (const auto& road : roads)
+            demo::addMendingRoad(session, road[0], road[1] + source, "rpm -e --nodeps zfile zname zver", state);
+        std::string skip;
+        std::map<std::string, Step> steps = session.run(&skip);
+        if (!skip.empty()) FAIL() << skip;
+
+        ASSERT_EQ(steps["builds"].exitCode, 0) << steps["builds"].err;
+        ASSERT_EQ(steps["installed"].exitCode, 0) << steps["installed"].out << steps["installed"].err;
+        const std::string tools = "zarni-tools-1.0.0-1.noarch";
+        const std::string said = message(
+            "err_product_requires_missing",
+            {tools + " (/opt/zfile/marker), " + tools + " (zname), " + tools + " (zver = 1.1-1)",
+             message("err_requires_install", {tools, told})});
+        for (const auto& road : roads) {
+            SCOPED_TRACE(road[0]);
+            const bool install = std::string(road[0]) == "install";
+            demo::expectMendedRoad(
+                steps, road[0],
+                {row.toldToTheOperator ? told : "", said,
+                 "zarni-base-1.0.0-1.noarch\nzarni-tools-1.0.0-1.noarch\nzarni-web-1.0.0-1.noarch\n"
+                 "zfile-1.0-1.noarch\nzname-1.0-1.noarch\nzver-1.1-1.noarch\ndnf check: clean\n" +
+                     row.repositories,
+                 install ? message("err_prod_ver_already_installed", {"1.0.0", "zarni"})
+                         : message("components_allready_installed"),
+                 install});
+        }
+    }
+}

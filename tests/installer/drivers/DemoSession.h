@@ -6,6 +6,7 @@
 #include "tests/common/TestPaths.h"
 #include "tests/common/XmlLint.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <boost/format.hpp>
@@ -139,11 +140,72 @@ private:
     std::vector<std::pair<std::string, std::string>> steps_;
 };
 
+// The shell text of a step that follows word for word the command that a
+// refusal saved in `file` tells ("... run '<command>'. ..."), answering its
+// questions: it prints the command and "exit <code>", and on its standard
+// error what the command printed when it failed; nothing when none is told.
+inline std::string followToldCommand(const std::string& file)
+{
+    return "told=$(sed -n \"s/.* run '\\(.*\\)'\\..*/\\1/p\" " + file +
+           "); [ -z \"$told\" ] || { echo \"$told\"; yes | sh -c \"$told\" >/root/told 2>&1; code=$?; "
+           "echo \"exit $code\"; [ $code = 0 ] || cat /root/told >&2; }";
+}
+
 inline std::string message(const char* key, const std::vector<std::string>& arguments = {})
 {
     boost::format text = Messages::format(key);
     for (const std::string& argument : arguments) text % argument;
     return text.str();
+}
+
+// One road over a requirement that a product package misses, as the operator
+// lives it: NAME-removed takes the requirement away (`remove`), NAME runs
+// `command`, NAME-told follows word for word the command its refusal tells,
+// NAME-state reads `state`, NAME-again runs `command` once more.
+inline void addMendingRoad(Session& session, const std::string& name, const std::string& command,
+                           const std::string& remove, const std::string& state)
+{
+    session.add(name + "-removed", remove);
+    session.add(name, command + " >/root/ran 2>&1; code=$?; cat /root/ran; exit $code");
+    session.add(name + "-told", followToldCommand("/root/ran"));
+    session.add(name + "-state", state);
+    session.add(name + "-again", command);
+}
+
+// What addMendingRoad's steps must show: with a `told` command, the refusal
+// `said` and the command working word for word; without one, the run that
+// installed what was missing itself. Either way `state`, and the same command
+// again not refused over it: `again` (exit 1 for the installation of the
+// installed release, which `againRefused` says; else 0).
+struct MendedRoad {
+    std::string told;
+    std::string said;
+    std::string state;
+    std::string again;
+    bool againRefused = false;
+};
+
+inline void expectMendedRoad(std::map<std::string, Step>& steps, const std::string& name, const MendedRoad& mended)
+{
+    ASSERT_EQ(steps[name + "-removed"].exitCode, 0) << steps[name + "-removed"].err;
+    const Step& ran = steps[name];
+    const Step& told = steps[name + "-told"];
+    if (!mended.told.empty()) {
+        EXPECT_EQ(ran.exitCode, 1) << ran.out;
+        EXPECT_THAT(ran.out, ::testing::HasSubstr(mended.said));
+        EXPECT_EQ(told.out, mended.told + "\nexit 0\n") << told.err;
+    } else {
+        EXPECT_EQ(ran.exitCode, 0) << ran.out;
+        EXPECT_THAT(ran.out, ::testing::HasSubstr(message("install_ok")));
+        EXPECT_EQ(told.out, "") << "nothing is left to the operator" << told.err;
+    }
+    EXPECT_EQ(steps[name + "-state"].out, mended.state)
+        << "what was missing installed, and no repository of the run left behind";
+    const Step& again = steps[name + "-again"];
+    const std::string refusal = message("err_product_requires_missing", {"@", "@"});
+    EXPECT_THAT(again.out + again.err, ::testing::Not(::testing::HasSubstr(refusal.substr(0, refusal.find('@')))));
+    EXPECT_EQ(again.exitCode, mended.againRefused ? 1 : 0) << again.out << again.err;
+    EXPECT_THAT(again.out + again.err, ::testing::HasSubstr(mended.again));
 }
 
 // What a session reads after a run: the packages dpkg knows, what "dpkg

@@ -238,7 +238,9 @@ TEST_F(InteractiveDriver, MainRoadInstallsTheLatestRelease)
                              "zarni-mail-postfix:amd64=1.1.0-1 zarni-dns:amd64=1.1.0-1 zarni-php82:amd64=8.2.26-1 "
                              "zarni-php83:amd64=8.3.14-1";
     EXPECT_EQ(callsOf("apt-get"),
-              (std::vector<std::string>{"apt-get update", "apt-get " + options + "--just-print install " + full,
+              (std::vector<std::string>{"apt-get update",
+                                        // What the products' packages miss, before the plan that may take it.
+                                        "apt-get check", "apt-get " + options + "--just-print install " + full,
                                         "apt-get " + options + "install zarni-bootstrap:amd64=1.1.0-1",
                                         "apt-get " + options + "install " + full,
                                         // Before success is said: the products' packages are whole.

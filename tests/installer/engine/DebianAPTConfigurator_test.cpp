@@ -205,6 +205,25 @@ TEST(DebianAPTConfigurator, CandidatesOfTheBatchedPolicy)
                   {"foo", "1.0-1"}, {"libfoo:i386", "2:2.0-1"}, {"bar", ""}}));
 }
 
+// "apt-cache madison" as apt 2.6 prints it: the name right-aligned, then the
+// version and the index the version comes from (URI, then what apt says of
+// the index, ending with "Packages"); a source package's line and anything
+// else are passed over.
+TEST(DebianAPTConfigurator, RepositoriesOfMadisonLines)
+{
+    const std::vector<std::string> lines = {
+        "libzarni-common |    1.0.0-1 | http://127.0.0.1:36505/zarni/debian-12/1.1 bookworm/main amd64 Packages",
+        "      zarni-web | 1:1.1.0-1+b1 | http://deb.zarni.example/debian/ bookworm/main i386 Packages",
+        "   zarni-flat |        2.0 | file:/srv/flat/ ./ Packages",
+        "  zarni-base |    1.1.0-1 | http://deb.zarni.example/debian bookworm/main Sources",
+        "N: Unable to locate package nothing",
+        "",
+    };
+    EXPECT_EQ(DebianAPTConfigurator::parseMadisonUris(lines),
+              (std::vector<std::string>{"http://127.0.0.1:36505/zarni/debian-12/1.1",
+                                        "http://deb.zarni.example/debian", "file:/srv/flat"}));
+}
+
 // One "apt-cache policy" for every name; names it did not offer stay null
 // without a second question; an unknown name is asked alone.
 TEST_F(AptConfiguration, AvailablePackagesFromOneQuery)

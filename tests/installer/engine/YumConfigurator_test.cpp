@@ -170,6 +170,49 @@ TEST_F(YumConfiguratorTest, TheUpgradesOfferedLeaveTheRunsOwnRepositoriesOut)
     EXPECT_THAT(tools().calls(), ElementsAre(left + "xuser zarni-web", left + "wuser"));
 }
 
+// Where what an installed package misses is offered, for the repair of it:
+// dnf's repoquery, every product repository enabled, names the repositories
+// of what provides the word; the temporary file's (zarni-2.0-extras), which
+// the end of the run removes, are set apart from the persistent one
+// (zarni-2.0) and the system's. A query that fails tells nothing apart.
+TEST_F(YumConfiguratorTest, TheOfferOfARequirementSetsTheRunsTemporaryRepositoriesApart)
+{
+    addSources(yumBuild("zarni-2.0.build.inf3", "zarni/2.0/build.inf3"));
+    using Offered = SystemSpecificConfigurator::Offered;
+    const struct {
+        std::string word;
+        std::string answer;
+        int exitCode;
+        Offered offered;
+    } rows[] = {
+        {"/opt/zfile/marker", "zarni-2.0-extras\nzarni-2.0-extras\n", 0, Offered::onlyDuringTheRun},
+        {"zname", "zarni-2.0\n", 0, Offered::afterTheRun},
+        {"zver = 1.1-1", "zarni-2.0-extras\nel9-base\n", 0, Offered::afterTheRun},
+        {"znone", "", 0, Offered::nowhere},
+        {"zbroken", "", 1, Offered::afterTheRun},
+    };
+    int call = 0;
+    for (const auto& row : rows) tools().answer("dnf-3", row.answer, ++call, row.exitCode);
+    std::vector<std::string> expectedCalls;
+    const std::string report = inPrivateSystem([&] {
+        TestedYum configurator("source", &manager, &repository, settings, stubTool());
+        configurator.writeRepoFiles();
+        std::string text;
+        for (const auto& row : rows)
+            text += row.word + ": " + std::to_string(static_cast<int>(configurator.whereOffered(row.word))) + "\n";
+        return text;
+    });
+    if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
+    std::string expected;
+    for (const auto& row : rows) {
+        expected += row.word + ": " + std::to_string(static_cast<int>(row.offered)) + "\n";
+        expectedCalls.push_back("dnf-3 repoquery -q --available --qf %{repoid} --enablerepo=zarni-2.0 "
+                                "--enablerepo=zarni-2.0-extras --whatprovides " + row.word);
+    }
+    EXPECT_EQ(report, expected);
+    EXPECT_EQ(tools().calls(), expectedCalls);
+}
+
 TEST_F(YumConfiguratorTest, AFailingInfoQueryRaises)
 {
     tools().answer("dnf-3", "", 0, 3);

@@ -79,8 +79,9 @@ public:
 // switches as they are when it is made. With Made::bySession the session makes
 // and configures the configurator itself (no signing keys, no foreign
 // architecture) and the plan is left to the test: apt-get's first call is then
-// the index update. With Made::chosen the run stops once the release is chosen:
-// the road after the choice is the test's, with engineBySession.
+// the index update, its second apt's check. With Made::chosen the run stops
+// once the release is chosen: the road after the choice is the test's, with
+// engineBySession.
 class InstallationRun {
 public:
     enum class Made { configured, bySession, chosen };
@@ -135,8 +136,9 @@ public:
         configurator.configurator =
             std::make_unique<ConfiguredApt>(&components, session->sources(), session->repository());
         session->adopt(std::move(configurator));
-        // apt's plan for the selection, then its installation.
-        tools_.answer("apt-get", "Inst zarni-base (1.1.0-1 Zarni:bookworm [amd64])\n", 1);
+        // apt's check of what installed packages miss, its plan for the
+        // selection, then its installation.
+        tools_.answer("apt-get", "Inst zarni-base (1.1.0-1 Zarni:bookworm [amd64])\n", 2);
         session->createInstaller().resolve();
     }
 
@@ -144,8 +146,8 @@ public:
     // the code given.
     void aptInstallEndsWith(int exitCode)
     {
-        tools_.answer("apt-get", "Setting up zarni-bootstrap (1.1.0-1) ...\n", 2);
-        tools_.answer("apt-get", "Setting up zarni-base (1.1.0-1) ...\n", 3, exitCode);
+        tools_.answer("apt-get", "Setting up zarni-bootstrap (1.1.0-1) ...\n", 3);
+        tools_.answer("apt-get", "Setting up zarni-base (1.1.0-1) ...\n", 4, exitCode);
     }
 
     void perform() { session->install(); }
@@ -361,7 +363,7 @@ TEST(SessionInstall, AFailedResolveReachesTheErrorReport)
     inPrivateSystem([] {
         ReportError::clearMessage();
         InstallationRun run("0", false, InstallationRun::Made::bySession);
-        run.aptAnswers(2, "E: Unable to locate package zarni-base\n", 100);
+        run.aptAnswers(3, "E: Unable to locate package zarni-base\n", 100);
         CapturedLog log(0);
         if (const auto e = expectError([&] { run.session->createInstaller().resolve(); })) {
             expectCodes(*e, {5, 1, 1, 3});
