@@ -406,7 +406,9 @@ TEST(RealAptProgram, ASourceLoginReachesAptOnlyThroughItsCredentialsFile)
     session.add("installed", "dpkg-query -W -f='${Package} ${Version}\\n' 'zarni-*' | sort");
     session.add("credentials", credentials);
     session.add("holding", filesHolding("kwsecret9"));
-    session.add("operator", "apt-get update 2>&1 | grep -c -e '^Err' -e '^W:' -e '^E:' -e 401; "
+    // apt's "Fetched ... (2,401 B/s)" line may hold any number: the refusal
+    // is matched by its words, and the lines are shown, not counted.
+    session.add("operator", "apt-get update 2>&1 | grep -e '^Err' -e '^W:' -e '^E:' -e Unauthorized; "
                             "apt-get install --reinstall -y zarni-web >/dev/null 2>&1 && echo reinstalled");
     session.add("failing", "touch /etc/zarni-trouble && kitwright add --components trouble --source "
                            "\"$(echo \"$SOURCE\" | sed s/kwuser:kwsecret9/other:secret2/)\"");
@@ -425,7 +427,7 @@ TEST(RealAptProgram, ASourceLoginReachesAptOnlyThroughItsCredentialsFile)
                              "deb [signed-by=/etc/apt/keyrings/zarni.gpg] http://HOST/zarni/debian-12/1.1 bookworm main";
     EXPECT_EQ(steps["credentials"].out, kept) << "one credentials file, root's alone; the list without the login";
     EXPECT_EQ(steps["holding"].out, "/etc/apt/auth.conf.d/zarni.conf\n") << "no other changed file holds it";
-    EXPECT_EQ(steps["operator"].out, "0\nreinstalled\n") << "apt reads the login: no error, no refusal";
+    EXPECT_EQ(steps["operator"].out, "reinstalled\n") << "apt reads the login: no error, no refusal";
     for (const char* name : {"install", "failing"}) {
         SCOPED_TRACE(name);
         EXPECT_THAT(steps[name].out + steps[name].err, Not(HasSubstr("kwsecret9")));
