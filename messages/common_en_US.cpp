@@ -175,6 +175,7 @@ constexpr MessagePair kTable[] = {
     {"err_srcs_empty", "No download locations are specified for the installation source."},
     {"err_aptget_update_exec", "Failed to update the package lists with the 'apt-get update' command."},
     {"err_debinstall", "Failed to install the packages with apt-get."},
+    {"err_apt_script_failed", "apt-get's change failed and left these packages unfinished: %s. A maintainer script failed; its own messages are shown above and name its package. Remove the cause they report, and run the same command again."},
     {"err_deb_inst_exec", "Failed to execute the apt-get command that installs the packages"},
     {"err_dpkg_interrupted", "dpkg was interrupted in an earlier run and could not finish its changes to these packages: %s. Run 'dpkg --configure -a', then 'apt-get install --reinstall %s', and start the installation or upgrade again."},
     {"err_dpkg_configure_failed", "dpkg was interrupted in an earlier run, and 'dpkg --configure -a' could not finish configuring these packages: %s. The maintainer script of %s failed; its own messages are shown above. Remove the cause they report. Run 'dpkg --configure -a', and start the installation or upgrade again."},

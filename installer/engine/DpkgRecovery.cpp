@@ -135,6 +135,31 @@ bool DpkgRecovery::recoverOnce(const std::vector<std::string>& installing)
     throw unfinished(after, true);
 }
 
+void DpkgRecovery::tellUnfinished(error& failure)
+{
+    std::string left;
+    try {
+        left = audit();
+    } catch (const error& unread) {
+        // The change's own failure is what the operator must read.
+        Log(1, true) << "Warning: dpkg could not be audited after the failed change: " << unread.text();
+        return;
+    }
+    if (left.empty()) return;
+    Log(1, true) << "Error: the failed change left dpkg unfinished:\n" << left;
+    const std::vector<std::string> packages = packagesOf(left);
+    const Unfinished held = classify(packages, statesOf(packages));
+    std::string text;
+    if (held.toReinstall.empty() && !packages.empty()) {
+        for (const std::string& name : packages) text += (text.empty() ? "" : " ") + name;
+        text = (Messages::format("err_apt_script_failed") % text).str();
+    } else {
+        text = unfinished(left).text();
+        text = text.substr(0, text.find_last_not_of('\n') + 1);
+    }
+    failure.addLevel(4, 1, 3, 2) << text;
+}
+
 void DpkgRecovery::refuseUnfinished(const std::string& situation)
 {
     const std::string unfinishedChanges = audit();

@@ -70,6 +70,14 @@ public:
     // "err_dpkg_interrupted": that command, then the reinstall of those that
     // need one.
     static error unfinished(const std::string& audit, bool configureFailed = false);
+    // After the package tool's change failed: where dpkg is then not clean,
+    // puts in front of `failure` what the operator does. Where none of the
+    // packages needs a reinstall (a maintainer script failed, and dpkg has
+    // unpacked or half configured them), "err_apt_script_failed" naming them:
+    // the cause removed, the same command finishes them. Otherwise what
+    // `unfinished` names. Where dpkg cannot be audited then, `failure` stays
+    // as it was; the next run audits again.
+    static void tellUnfinished(error& failure);
     // When dpkg is not clean: logs `situation` with the audit and raises
     // `unfinished`, changing nothing. For the runs that would end without a
     // change of their own, which must not end as if dpkg were whole.

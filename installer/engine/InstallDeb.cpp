@@ -263,7 +263,12 @@ void InstallDeb::doInstall(const PackageList& packages)
             failure.addLevel(4, 1, 2, 2) << Messages::get("err_deb_inst_exec");
             throw;
         }
-        if (code != 0) throw error(6, 1, 3, 3) << Messages::get("err_debinstall");
+        if (code != 0) {
+            error failure(6, 1, 3, 3);
+            failure << Messages::get("err_debinstall");
+            DpkgRecovery::tellUnfinished(failure);
+            throw failure;
+        }
         // What dpkg had left to this run must be finished now.
         if (!clean) DpkgRecovery::refuseUnfinished("the installation has ended");
         Log(3, true) << "DEBUG:  installed packages: " << arguments;

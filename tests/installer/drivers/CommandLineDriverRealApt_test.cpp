@@ -1129,3 +1129,54 @@ TEST(RealAptProgram, AMissingDependencyOnlyTheProductOffersIsMendedWordForWord)
         }
     }
 }
+
+// The upgrade from 1.0 to 1.1 where zarni-base 1.0's prerm fails (test data
+// "demo-held-configure-exact": zarni-web requires zarni-base at its own
+// version, and zarni-base 1.0's prerm fails while /etc/zarni-base-prerm-fails
+// exists). dpkg gives up on zarni-base, 1.1 having no prerm to try instead,
+// and leaves zarni-web 1.1 unpacked: the run fails, names what dpkg left
+// unfinished and what the operator does, the same command again failing the
+// same way while the cause is there. Once the operator has removed it, the same
+// command completes: 1.1 installed, dpkg clean and the failure flag gone.
+TEST(RealAptProgram, AnOlderPrermFailingInTheUpgradeNamesTheRepair)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session(std::string("--extra ") + testpaths::testDataDirectory() + "/drivers/demo-held-configure-exact");
+    const std::string upgrade = "kitwright upgrade zarni-1.1 --source \"$SOURCE\"";
+    session.add("before", "kitwright install zarni 1.0.0 --preset Typical --source \"$SOURCE\"");
+    for (const char* run : {"failed", "again"})
+        session.add(run, "touch /etc/zarni-base-prerm-fails; " + upgrade + " 2>&1");
+    session.add("failed-state", kDpkgState);
+    session.add("repaired", "rm /etc/zarni-base-prerm-fails && " + upgrade + " 2>&1");
+    session.add("final-state", kDpkgState);
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    ASSERT_EQ(steps["before"].exitCode, 0) << steps["before"].out << steps["before"].err;
+    // dpkg's state holds zarni-base at 1.0, installed again after its prerm
+    // failed: the sentence names what dpkg left unfinished, and dpkg's own
+    // words above it the package whose script failed.
+    const std::string told = message("err_apt_script_failed", {"zarni-web"});
+    for (const char* run : {"failed", "again"}) {
+        const Step& failed = steps[run];
+        SCOPED_TRACE(run);
+        EXPECT_EQ(failed.exitCode, 1) << failed.out << failed.err;
+        EXPECT_THAT(failed.out, HasSubstr("zarni-base: cannot stop while")) << "the script's own words";
+        EXPECT_THAT(failed.out, HasSubstr("there is no script in the new version of the package - giving up"));
+        EXPECT_THAT(failed.out, HasSubstr("old zarni-base package pre-removal script subprocess returned error"));
+        EXPECT_THAT(failed.out, HasSubstr(told)) << failed.out;
+        EXPECT_LT(failed.out.find(told), failed.out.find(message("err_debinstall"))) << "in front of the failure";
+        EXPECT_THAT(failed.out, Not(HasSubstr(message("install_ok"))));
+    }
+    const std::string& left = steps["failed-state"].out;
+    EXPECT_THAT(left, HasSubstr("\nzarni-web iU 1.1.0-1\n")) << left;
+    EXPECT_THAT(left, HasSubstr("/var/kestavine/kitwright-installation-failure.flag")) << left;
+    const Step& repaired = steps["repaired"];
+    EXPECT_EQ(repaired.exitCode, 0) << repaired.out << repaired.err;
+    EXPECT_THAT(repaired.out, HasSubstr(message("install_ok")));
+    EXPECT_THAT(steps["final-state"].out,
+                testing::StartsWith("libzarni-common ii 1.0.0-1\nzarni-base ii 1.1.0-1\nzarni-bootstrap ii 1.1.0-1\n"
+                                    "zarni-web ii 1.1.0-1\n"));
+    EXPECT_THAT(steps["final-state"].out, testing::EndsWith("audit\nflag\n")) << "dpkg clean, the flag gone";
+}
