@@ -230,7 +230,7 @@ constexpr MessagePair kTable[] = {
     {"err_srcs_empty", "لم يتم تحديد أي مواقع تنزيل لمصدر التثبيت."},
     {"err_aptget_update_exec", "فشل تحديث قوائم الحزم باستخدام الأمر 'apt-get update'."},
     {"err_debinstall", "فشل تثبيت الحزم باستخدام apt-get."},
-    {"err_apt_script_failed", "apt-get's change failed and left these packages unfinished: %s. A maintainer script failed; its own messages are shown above and name its package. Remove the cause they report, and run the same command again."},
+    {"err_apt_script_failed", "فشل تغيير apt-get وترك هذه الحزم غير مكتملة: %s. فشل أحد نصوص الصيانة البرمجية؛ تظهر رسائله أعلاه وتذكر حزمته. أزل السبب الذي تذكره، ثم شغّل الأمر نفسه مرة أخرى."},
     {"err_deb_inst_exec", "فشل تنفيذ الأمر apt-get الذي يثبت الحزم"},
     {"err_dpkg_interrupted", "تمت مقاطعة dpkg في تشغيل سابق ولم يتمكن من إنهاء تغييراته على هذه الحزم: %s. قم بتشغيل 'dpkg --configure -a'، ثم 'apt-get install --reinstall %s'، وابدأ التثبيت أو الترقية مرة أخرى."},
     {"err_dpkg_configure_failed", "تمت مقاطعة dpkg في تشغيل سابق، ولم يتمكن 'dpkg --configure -a' من إنهاء إعداد هذه الحزم: %s. فشل البرنامج النصي للمشرف الخاص بـ %s؛ ورسائله معروضة أعلاه. أزل السبب الذي تذكره. قم بتشغيل 'dpkg --configure -a'، وابدأ التثبيت أو الترقية مرة أخرى."},

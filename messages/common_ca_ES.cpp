@@ -230,7 +230,7 @@ constexpr MessagePair kTable[] = {
     {"err_srcs_empty", "No s'ha especificat cap ubicació de descàrrega per a l'origen d'instal·lació."},
     {"err_aptget_update_exec", "No ha estat possible actualitzar les llistes de paquets amb l'ordre 'apt-get update'."},
     {"err_debinstall", "No ha estat possible instal·lar els paquets amb apt-get."},
-    {"err_apt_script_failed", "apt-get's change failed and left these packages unfinished: %s. A maintainer script failed; its own messages are shown above and name its package. Remove the cause they report, and run the same command again."},
+    {"err_apt_script_failed", "El canvi d'apt-get ha fallat i ha deixat aquests paquets sense acabar: %s. Ha fallat un script de manteniment; els seus missatges es mostren a dalt i indiquen el seu paquet. Elimineu la causa que indiquen i torneu a executar la mateixa ordre."},
     {"err_deb_inst_exec", "No ha estat possible executar l'ordre apt-get que instal·la els paquets"},
     {"err_dpkg_interrupted", "dpkg es va interrompre en una execució anterior i no ha pogut acabar els canvis en aquests paquets: %s. Executi 'dpkg --configure -a', després 'apt-get install --reinstall %s', i torni a iniciar la instal·lació o l'actualització."},
     {"err_dpkg_configure_failed", "dpkg es va interrompre en una execució anterior i 'dpkg --configure -a' no ha pogut acabar de configurar aquests paquets: %s. L'script del mantenidor de %s ha fallat; els seus missatges es mostren més amunt. Elimini la causa que indiquen. Executi 'dpkg --configure -a' i torni a iniciar la instal·lació o l'actualització."},

@@ -230,7 +230,7 @@ constexpr MessagePair kTable[] = {
     {"err_srcs_empty", "Pro zdroj instalace nejsou zadána žádná umístění ke stažení."},
     {"err_aptget_update_exec", "Seznamy balíčků se nepodařilo aktualizovat příkazem 'apt-get update'."},
     {"err_debinstall", "Balíčky se nepodařilo nainstalovat pomocí apt-get."},
-    {"err_apt_script_failed", "apt-get's change failed and left these packages unfinished: %s. A maintainer script failed; its own messages are shown above and name its package. Remove the cause they report, and run the same command again."},
+    {"err_apt_script_failed", "Změna provedená apt-get selhala a ponechala tyto balíčky nedokončené: %s. Selhal skript správce balíčku; jeho vlastní zprávy jsou uvedeny výše a jmenují jeho balíček. Odstraňte příčinu, kterou uvádějí, a spusťte stejný příkaz znovu."},
     {"err_deb_inst_exec", "Příkaz apt-get, který instaluje balíčky, se nepodařilo spustit"},
     {"err_dpkg_interrupted", "Program dpkg byl při dřívějším spuštění přerušen a nemohl dokončit změny těchto balíčků: %s. Spusťte 'dpkg --configure -a', potom 'apt-get install --reinstall %s' a znovu spusťte instalaci nebo upgrade."},
     {"err_dpkg_configure_failed", "Program dpkg byl při dřívějším spuštění přerušen a 'dpkg --configure -a' nemohl dokončit konfiguraci těchto balíčků: %s. Skript správce balíčku %s selhal; jeho vlastní zprávy jsou uvedeny výše. Odstraňte příčinu, kterou uvádějí. Spusťte 'dpkg --configure -a' a znovu spusťte instalaci nebo upgrade."},

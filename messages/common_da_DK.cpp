@@ -174,7 +174,7 @@ constexpr MessagePair kTable[] = {
     {"err_srcs_empty", "Der er ikke angivet nogen downloadplaceringer for installationskilden."},
     {"err_aptget_update_exec", "Pakkelisterne kunne ikke opdateres med kommandoen 'apt-get update'."},
     {"err_debinstall", "Pakkerne kunne ikke installeres med apt-get."},
-    {"err_apt_script_failed", "apt-get's change failed and left these packages unfinished: %s. A maintainer script failed; its own messages are shown above and name its package. Remove the cause they report, and run the same command again."},
+    {"err_apt_script_failed", "apt-gets ændring mislykkedes og efterlod disse pakker ufærdige: %s. Et vedligeholderscript mislykkedes; dets egne meddelelser vises ovenfor og nævner dets pakke. Fjern den årsag, de angiver, og kør den samme kommando igen."},
     {"err_deb_inst_exec", "Den apt-get-kommando, der installerer pakkerne, kunne ikke udføres"},
     {"err_dpkg_interrupted", "dpkg blev afbrudt under en tidligere kørsel og kunne ikke fuldføre sine ændringer af disse pakker: %s. Kør 'dpkg --configure -a' og derefter 'apt-get install --reinstall %s', og start installationen eller opgraderingen igen."},
     {"err_dpkg_configure_failed", "dpkg blev afbrudt under en tidligere kørsel, og 'dpkg --configure -a' kunne ikke fuldføre konfigurationen af disse pakker: %s. Vedligeholderscriptet for %s mislykkedes; dets egne meddelelser vises ovenfor. Fjern den årsag, de angiver. Kør 'dpkg --configure -a', og start installationen eller opgraderingen igen."},

@@ -174,7 +174,7 @@ constexpr MessagePair kTable[] = {
     {"err_srcs_empty", "Für die Installationsquelle sind keine Download-Adressen angegeben."},
     {"err_aptget_update_exec", "Die Paketlisten konnten mit dem Befehl 'apt-get update' nicht aktualisiert werden."},
     {"err_debinstall", "Die Pakete konnten mit apt-get nicht installiert werden."},
-    {"err_apt_script_failed", "apt-get's change failed and left these packages unfinished: %s. A maintainer script failed; its own messages are shown above and name its package. Remove the cause they report, and run the same command again."},
+    {"err_apt_script_failed", "Die Änderung durch apt-get ist fehlgeschlagen und hat diese Pakete unvollständig hinterlassen: %s. Ein Maintainer-Skript ist fehlgeschlagen; seine eigenen Meldungen stehen oben und nennen sein Paket. Beheben Sie die dort genannte Ursache und führen Sie denselben Befehl erneut aus."},
     {"err_deb_inst_exec", "Der apt-get-Befehl, der die Pakete installiert, konnte nicht ausgeführt werden"},
     {"err_dpkg_interrupted", "dpkg wurde bei einem früheren Lauf unterbrochen und konnte seine Änderungen an diesen Paketen nicht abschließen: %s. Führen Sie 'dpkg --configure -a' und dann 'apt-get install --reinstall %s' aus und starten Sie die Installation oder das Upgrade erneut."},
     {"err_dpkg_configure_failed", "dpkg wurde bei einem früheren Lauf unterbrochen, und 'dpkg --configure -a' konnte die Konfiguration dieser Pakete nicht abschließen: %s. Das Betreuerskript von %s ist fehlgeschlagen; seine eigenen Meldungen stehen oben. Beseitigen Sie die Ursache, die sie nennen. Führen Sie 'dpkg --configure -a' aus und starten Sie die Installation oder das Upgrade erneut."},

@@ -174,7 +174,7 @@ constexpr MessagePair kTable[] = {
     {"err_srcs_empty", "Δεν έχουν καθοριστεί τοποθεσίες λήψης για την πηγή εγκατάστασης."},
     {"err_aptget_update_exec", "Απέτυχε η ενημέρωση των λιστών πακέτων με την εντολή 'apt-get update'."},
     {"err_debinstall", "Απέτυχε η εγκατάσταση των πακέτων με το apt-get."},
-    {"err_apt_script_failed", "apt-get's change failed and left these packages unfinished: %s. A maintainer script failed; its own messages are shown above and name its package. Remove the cause they report, and run the same command again."},
+    {"err_apt_script_failed", "Η αλλαγή του apt-get απέτυχε και άφησε αυτά τα πακέτα ημιτελή: %s. Ένα σενάριο συντηρητή απέτυχε· τα δικά του μηνύματα εμφανίζονται παραπάνω και ονομάζουν το πακέτο του. Αφαιρέστε την αιτία που αναφέρουν και εκτελέστε ξανά την ίδια εντολή."},
     {"err_deb_inst_exec", "Απέτυχε η εκτέλεση της εντολής apt-get που εγκαθιστά τα πακέτα"},
     {"err_dpkg_interrupted", "Το dpkg διακόπηκε σε προηγούμενη εκτέλεση και δεν ολοκλήρωσε τις αλλαγές του σε αυτά τα πακέτα: %s. Εκτελέστε 'dpkg --configure -a', μετά 'apt-get install --reinstall %s' και ξεκινήστε ξανά την εγκατάσταση ή την αναβάθμιση."},
     {"err_dpkg_configure_failed", "Το dpkg διακόπηκε σε προηγούμενη εκτέλεση και το 'dpkg --configure -a' δεν ολοκλήρωσε τη ρύθμιση αυτών των πακέτων: %s. Το σενάριο συντηρητή του %s απέτυχε· τα δικά του μηνύματα εμφανίζονται παραπάνω. Αφαιρέστε την αιτία που αναφέρουν. Εκτελέστε 'dpkg --configure -a' και ξεκινήστε ξανά την εγκατάσταση ή την αναβάθμιση."},

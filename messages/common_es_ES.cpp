@@ -174,7 +174,7 @@ constexpr MessagePair kTable[] = {
     {"err_srcs_empty", "No se ha especificado ninguna ubicación de descarga para el origen de instalación."},
     {"err_aptget_update_exec", "No se han podido actualizar las listas de paquetes con el comando 'apt-get update'."},
     {"err_debinstall", "No se han podido instalar los paquetes con apt-get."},
-    {"err_apt_script_failed", "apt-get's change failed and left these packages unfinished: %s. A maintainer script failed; its own messages are shown above and name its package. Remove the cause they report, and run the same command again."},
+    {"err_apt_script_failed", "El cambio de apt-get falló y dejó estos paquetes sin terminar: %s. Falló un script de mantenimiento; sus propios mensajes se muestran arriba e indican su paquete. Elimine la causa que indican y vuelva a ejecutar el mismo comando."},
     {"err_deb_inst_exec", "No se ha podido ejecutar el comando apt-get que instala los paquetes"},
     {"err_dpkg_interrupted", "dpkg se interrumpió en una ejecución anterior y no pudo terminar sus cambios en estos paquetes: %s. Ejecute 'dpkg --configure -a' y después 'apt-get install --reinstall %s', y vuelva a iniciar la instalación o la actualización."},
     {"err_dpkg_configure_failed", "dpkg se interrumpió en una ejecución anterior y 'dpkg --configure -a' no pudo terminar de configurar estos paquetes: %s. El script del mantenedor de %s falló; sus propios mensajes se muestran arriba. Elimine la causa que indican. Ejecute 'dpkg --configure -a' y vuelva a iniciar la instalación o la actualización."},

@@ -174,7 +174,7 @@ constexpr MessagePair kTable[] = {
     {"err_srcs_empty", "Asennuslähteelle ei ole määritetty latauspaikkoja."},
     {"err_aptget_update_exec", "Pakettiluetteloiden päivitys 'apt-get update'-komennolla epäonnistui."},
     {"err_debinstall", "Pakettien asennus apt-get-ohjelmalla epäonnistui."},
-    {"err_apt_script_failed", "apt-get's change failed and left these packages unfinished: %s. A maintainer script failed; its own messages are shown above and name its package. Remove the cause they report, and run the same command again."},
+    {"err_apt_script_failed", "apt-getin muutos epäonnistui ja jätti nämä paketit keskeneräisiksi: %s. Ylläpitäjän komentosarja epäonnistui; sen omat viestit näkyvät yllä ja nimeävät sen paketin. Poista niiden kertoma syy ja suorita sama komento uudelleen."},
     {"err_deb_inst_exec", "Paketit asentavan apt-get-komennon suoritus epäonnistui"},
     {"err_dpkg_interrupted", "dpkg keskeytyi aiemmalla suorituskerralla eikä voinut viedä loppuun näiden pakettien muutoksia: %s. Suorita 'dpkg --configure -a' ja sitten 'apt-get install --reinstall %s' ja käynnistä asennus tai päivitys uudelleen."},
     {"err_dpkg_configure_failed", "dpkg keskeytyi aiemmalla suorituskerralla, eikä 'dpkg --configure -a' voinut viedä loppuun näiden pakettien määritystä: %s. Paketin %s ylläpitäjän skripti epäonnistui; sen omat viestit näkyvät yllä. Poista niiden ilmoittama syy. Suorita 'dpkg --configure -a' ja käynnistä asennus tai päivitys uudelleen."},

@@ -174,7 +174,7 @@ constexpr MessagePair kTable[] = {
     {"err_srcs_empty", "Aucun emplacement de téléchargement n'est indiqué pour la source d'installation."},
     {"err_aptget_update_exec", "Échec de la mise à jour des listes de paquets avec la commande 'apt-get update'."},
     {"err_debinstall", "Échec de l'installation des paquets avec apt-get."},
-    {"err_apt_script_failed", "apt-get's change failed and left these packages unfinished: %s. A maintainer script failed; its own messages are shown above and name its package. Remove the cause they report, and run the same command again."},
+    {"err_apt_script_failed", "La modification d'apt-get a échoué et a laissé ces paquets inachevés : %s. Un script de maintenance a échoué ; ses propres messages sont affichés ci-dessus et nomment son paquet. Supprimez la cause qu'ils indiquent, puis relancez la même commande."},
     {"err_deb_inst_exec", "Échec de l'exécution de la commande apt-get qui installe les paquets"},
     {"err_dpkg_interrupted", "dpkg a été interrompu lors d'une exécution précédente et n'a pas pu terminer ses modifications sur ces paquets : %s. Exécutez 'dpkg --configure -a', puis 'apt-get install --reinstall %s', et relancez l'installation ou la mise à niveau."},
     {"err_dpkg_configure_failed", "dpkg a été interrompu lors d'une exécution précédente, et 'dpkg --configure -a' n'a pas pu terminer la configuration de ces paquets : %s. Le script du responsable de %s a échoué ; ses propres messages sont affichés ci-dessus. Supprimez la cause qu'ils indiquent. Exécutez 'dpkg --configure -a', et relancez l'installation ou la mise à niveau."},

@@ -175,7 +175,7 @@ constexpr MessagePair kTable[] = {
     {"err_srcs_empty", "לא צוינו מיקומי הורדה עבור מקור ההתקנה."},
     {"err_aptget_update_exec", "עדכון רשימות החבילות בפקודה 'apt-get update' נכשל."},
     {"err_debinstall", "התקנת החבילות באמצעות apt-get נכשלה."},
-    {"err_apt_script_failed", "apt-get's change failed and left these packages unfinished: %s. A maintainer script failed; its own messages are shown above and name its package. Remove the cause they report, and run the same command again."},
+    {"err_apt_script_failed", "השינוי של apt-get נכשל והשאיר את החבילות האלה לא גמורות: %s. סקריפט תחזוקה נכשל; ההודעות שלו מוצגות למעלה ומציינות את החבילה שלו. הסר את הסיבה שהן מציינות והרץ שוב את אותה פקודה."},
     {"err_deb_inst_exec", "הרצת פקודת ה-apt-get שמתקינה את החבילות נכשלה"},
     {"err_dpkg_interrupted", "dpkg נקטע בהרצה קודמת ולא הצליח להשלים את השינויים בחבילות האלה: %s. הרץ 'dpkg --configure -a', לאחר מכן 'apt-get install --reinstall %s', והתחל שוב את ההתקנה או השדרוג."},
     {"err_dpkg_configure_failed", "dpkg נקטע בהרצה קודמת, ו-'dpkg --configure -a' לא הצליח להשלים את הגדרת החבילות האלה: %s. סקריפט המתחזק של %s נכשל; ההודעות שלו מוצגות למעלה. הסר את הסיבה שהן מציינות. הרץ 'dpkg --configure -a', והתחל שוב את ההתקנה או השדרוג."},

@@ -174,7 +174,7 @@ constexpr MessagePair kTable[] = {
     {"err_srcs_empty", "Nincsenek letöltési helyek megadva a telepítési forráshoz."},
     {"err_aptget_update_exec", "Nem sikerült frissíteni a csomaglistákat az „apt-get update” paranccsal."},
     {"err_debinstall", "Nem sikerült telepíteni a csomagokat az apt-get segítségével."},
-    {"err_apt_script_failed", "apt-get's change failed and left these packages unfinished: %s. A maintainer script failed; its own messages are shown above and name its package. Remove the cause they report, and run the same command again."},
+    {"err_apt_script_failed", "Az apt-get módosítása sikertelen volt, és befejezetlenül hagyta ezeket a csomagokat: %s. Egy karbantartói parancsfájl hibát jelzett; saját üzenetei fent láthatók, és megnevezik a csomagját. Szüntesse meg az általuk jelzett okot, majd futtassa újra ugyanazt a parancsot."},
     {"err_deb_inst_exec", "Nem sikerült végrehajtani a csomagokat telepítő apt-get parancsot"},
     {"err_dpkg_interrupted", "A dpkg egy korábbi futás során megszakadt, és nem tudta befejezni a módosításait ezeken a csomagokon: %s. Futtassa a 'dpkg --configure -a', majd az 'apt-get install --reinstall %s' parancsot, és indítsa újra a telepítést vagy a frissítést."},
     {"err_dpkg_configure_failed", "A dpkg egy korábbi futás során megszakadt, és a 'dpkg --configure -a' nem tudta befejezni ezeknek a csomagoknak a beállítását: %s. A(z) %s karbantartói parancsfájlja sikertelen volt; saját üzenetei fent láthatók. Szüntesse meg az általuk jelzett okot. Futtassa a 'dpkg --configure -a' parancsot, és indítsa újra a telepítést vagy a frissítést."},

@@ -175,7 +175,7 @@ constexpr MessagePair kTable[] = {
     {"err_srcs_empty", "Tidak ada lokasi unduhan yang ditentukan untuk sumber pemasangan."},
     {"err_aptget_update_exec", "Gagal memperbarui daftar paket dengan perintah 'apt-get update'."},
     {"err_debinstall", "Gagal memasang paket dengan apt-get."},
-    {"err_apt_script_failed", "apt-get's change failed and left these packages unfinished: %s. A maintainer script failed; its own messages are shown above and name its package. Remove the cause they report, and run the same command again."},
+    {"err_apt_script_failed", "Perubahan oleh apt-get gagal dan membiarkan paket ini belum selesai: %s. Sebuah skrip pemelihara gagal; pesannya sendiri ditampilkan di atas dan menyebut paketnya. Hilangkan penyebab yang disebutkannya, lalu jalankan perintah yang sama lagi."},
     {"err_deb_inst_exec", "Gagal menjalankan perintah apt-get yang memasang paket"},
     {"err_dpkg_interrupted", "dpkg terputus pada proses sebelumnya dan tidak dapat menyelesaikan perubahan pada paket berikut: %s. Jalankan 'dpkg --configure -a', lalu 'apt-get install --reinstall %s', kemudian mulai lagi pemasangan atau upgrade."},
     {"err_dpkg_configure_failed", "dpkg terputus pada proses sebelumnya, dan 'dpkg --configure -a' tidak dapat menyelesaikan konfigurasi paket berikut: %s. Skrip pemelihara %s gagal; pesannya sendiri ditampilkan di atas. Hilangkan penyebab yang disebutkannya. Jalankan 'dpkg --configure -a', kemudian mulai lagi pemasangan atau upgrade."},

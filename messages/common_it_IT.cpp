@@ -175,7 +175,7 @@ constexpr MessagePair kTable[] = {
     {"err_srcs_empty", "Per l'origine dell'installazione non è specificato alcun percorso di download."},
     {"err_aptget_update_exec", "Impossibile aggiornare gli elenchi dei pacchetti con il comando 'apt-get update'."},
     {"err_debinstall", "Impossibile installare i pacchetti con apt-get."},
-    {"err_apt_script_failed", "apt-get's change failed and left these packages unfinished: %s. A maintainer script failed; its own messages are shown above and name its package. Remove the cause they report, and run the same command again."},
+    {"err_apt_script_failed", "La modifica di apt-get non è riuscita e ha lasciato incompleti questi pacchetti: %s. Uno script del manutentore non è riuscito; i suoi messaggi sono mostrati sopra e indicano il suo pacchetto. Rimuovere la causa che riportano ed eseguire di nuovo lo stesso comando."},
     {"err_deb_inst_exec", "Impossibile eseguire il comando apt-get che installa i pacchetti"},
     {"err_dpkg_interrupted", "dpkg è stato interrotto durante un'esecuzione precedente e non ha potuto completare le modifiche a questi pacchetti: %s. Eseguire 'dpkg --configure -a', poi 'apt-get install --reinstall %s', e avviare di nuovo l'installazione o l'upgrade."},
     {"err_dpkg_configure_failed", "dpkg è stato interrotto durante un'esecuzione precedente e 'dpkg --configure -a' non ha potuto completare la configurazione di questi pacchetti: %s. Lo script del manutentore di %s non è riuscito; i suoi messaggi sono mostrati sopra. Eliminare la causa che indicano. Eseguire 'dpkg --configure -a' e avviare di nuovo l'installazione o l'upgrade."},

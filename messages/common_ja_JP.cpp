@@ -175,7 +175,7 @@ constexpr MessagePair kTable[] = {
     {"err_srcs_empty", "インストール元にダウンロード場所が指定されていません。"},
     {"err_aptget_update_exec", "'apt-get update' コマンドでパッケージリストを更新できませんでした。"},
     {"err_debinstall", "apt-get でパッケージをインストールできませんでした。"},
-    {"err_apt_script_failed", "apt-get's change failed and left these packages unfinished: %s. A maintainer script failed; its own messages are shown above and name its package. Remove the cause they report, and run the same command again."},
+    {"err_apt_script_failed", "apt-get による変更が失敗し、次のパッケージが未完了のままです: %s。メンテナースクリプトが失敗しました。そのメッセージは上に表示されており、パッケージ名が示されています。そこに示された原因を取り除き、同じコマンドを再度実行してください。"},
     {"err_deb_inst_exec", "パッケージをインストールする apt-get コマンドを実行できませんでした"},
     {"err_dpkg_interrupted", "dpkg は以前の実行で中断され、次のパッケージへの変更を完了できませんでした：%s。'dpkg --configure -a' を実行し、次に 'apt-get install --reinstall %s' を実行してから、インストールまたはアップグレードをやり直してください。"},
     {"err_dpkg_configure_failed", "dpkg は以前の実行で中断され、'dpkg --configure -a' は次のパッケージの設定を完了できませんでした：%s。%s のメンテナスクリプトが失敗しました。そのメッセージは上に表示されています。示された原因を取り除いてください。'dpkg --configure -a' を実行してから、インストールまたはアップグレードをやり直してください。"},

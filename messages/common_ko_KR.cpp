@@ -175,7 +175,7 @@ constexpr MessagePair kTable[] = {
     {"err_srcs_empty", "설치 소스에 다운로드 위치가 지정되지 않았습니다."},
     {"err_aptget_update_exec", "'apt-get update' 명령으로 패키지 목록을 업데이트하지 못했습니다."},
     {"err_debinstall", "apt-get으로 패키지를 설치하지 못했습니다."},
-    {"err_apt_script_failed", "apt-get's change failed and left these packages unfinished: %s. A maintainer script failed; its own messages are shown above and name its package. Remove the cause they report, and run the same command again."},
+    {"err_apt_script_failed", "apt-get의 변경이 실패하여 다음 패키지가 완료되지 않은 상태로 남았습니다: %s. 관리자 스크립트가 실패했습니다. 해당 스크립트의 메시지가 위에 표시되며 그 패키지 이름을 알려 줍니다. 메시지가 알려 주는 원인을 제거한 다음 같은 명령을 다시 실행하십시오."},
     {"err_deb_inst_exec", "패키지를 설치하는 apt-get 명령을 실행하지 못했습니다"},
     {"err_dpkg_interrupted", "이전 실행에서 dpkg가 중단되어 다음 패키지에 대한 변경을 완료하지 못했습니다: %s. 'dpkg --configure -a'를 실행한 다음 'apt-get install --reinstall %s'을(를) 실행하고 설치 또는 업그레이드를 다시 시작하십시오."},
     {"err_dpkg_configure_failed", "이전 실행에서 dpkg가 중단되었고 'dpkg --configure -a'가 다음 패키지의 구성을 완료하지 못했습니다: %s. %s의 관리자 스크립트가 실패했습니다. 해당 메시지는 위에 표시되어 있습니다. 메시지가 알려 주는 원인을 제거하십시오. 'dpkg --configure -a'를 실행하고 설치 또는 업그레이드를 다시 시작하십시오."},

@@ -175,7 +175,7 @@ constexpr MessagePair kTable[] = {
     {"err_srcs_empty", "Tiada lokasi muat turun dinyatakan untuk sumber pemasangan."},
     {"err_aptget_update_exec", "Gagal mengemas kini senarai pakej dengan perintah 'apt-get update'."},
     {"err_debinstall", "Gagal memasang pakej dengan apt-get."},
-    {"err_apt_script_failed", "apt-get's change failed and left these packages unfinished: %s. A maintainer script failed; its own messages are shown above and name its package. Remove the cause they report, and run the same command again."},
+    {"err_apt_script_failed", "Perubahan oleh apt-get gagal dan meninggalkan pakej ini tidak selesai: %s. Satu skrip penyelenggara gagal; mesejnya sendiri dipaparkan di atas dan menamakan pakejnya. Alih keluar punca yang dilaporkannya, kemudian jalankan arahan yang sama sekali lagi."},
     {"err_deb_inst_exec", "Gagal melaksanakan perintah apt-get yang memasang pakej"},
     {"err_dpkg_interrupted", "dpkg telah terganggu dalam larian sebelumnya dan tidak dapat menyelesaikan perubahannya pada pakej berikut: %s. Jalankan 'dpkg --configure -a', kemudian 'apt-get install --reinstall %s', dan mulakan pemasangan atau naik taraf sekali lagi."},
     {"err_dpkg_configure_failed", "dpkg telah terganggu dalam larian sebelumnya, dan 'dpkg --configure -a' tidak dapat menyelesaikan konfigurasi pakej berikut: %s. Skrip penyelenggara %s gagal; mesejnya sendiri dipaparkan di atas. Hapuskan punca yang dilaporkannya. Jalankan 'dpkg --configure -a', dan mulakan pemasangan atau naik taraf sekali lagi."},

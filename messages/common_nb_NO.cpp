@@ -175,7 +175,7 @@ constexpr MessagePair kTable[] = {
     {"err_srcs_empty", "Det er ikke angitt noen nedlastingsplasseringer for installasjonskilden."},
     {"err_aptget_update_exec", "Kunne ikke oppdatere pakkelistene med kommandoen 'apt-get update'."},
     {"err_debinstall", "Kunne ikke installere pakkene med apt-get."},
-    {"err_apt_script_failed", "apt-get's change failed and left these packages unfinished: %s. A maintainer script failed; its own messages are shown above and name its package. Remove the cause they report, and run the same command again."},
+    {"err_apt_script_failed", "Endringen fra apt-get mislyktes og etterlot disse pakkene uferdige: %s. Et vedlikeholderskript mislyktes; dets egne meldinger vises ovenfor og navngir pakken. Fjern årsaken de oppgir, og kjør den samme kommandoen på nytt."},
     {"err_deb_inst_exec", "Kunne ikke kjøre apt-get-kommandoen som installerer pakkene"},
     {"err_dpkg_interrupted", "dpkg ble avbrutt under en tidligere kjøring og kunne ikke fullføre endringene i disse pakkene: %s. Kjør 'dpkg --configure -a' og deretter 'apt-get install --reinstall %s', og start installasjonen eller oppgraderingen på nytt."},
     {"err_dpkg_configure_failed", "dpkg ble avbrutt under en tidligere kjøring, og 'dpkg --configure -a' kunne ikke fullføre konfigureringen av disse pakkene: %s. Vedlikeholderskriptet for %s mislyktes; meldingene fra det vises ovenfor. Fjern årsaken de oppgir. Kjør 'dpkg --configure -a', og start installasjonen eller oppgraderingen på nytt."},

@@ -175,7 +175,7 @@ constexpr MessagePair kTable[] = {
     {"err_srcs_empty", "Voor de installatiebron zijn geen downloadlocaties opgegeven."},
     {"err_aptget_update_exec", "Kan de pakketlijsten niet bijwerken met de opdracht 'apt-get update'."},
     {"err_debinstall", "Kan de pakketten niet installeren met apt-get."},
-    {"err_apt_script_failed", "apt-get's change failed and left these packages unfinished: %s. A maintainer script failed; its own messages are shown above and name its package. Remove the cause they report, and run the same command again."},
+    {"err_apt_script_failed", "De wijziging van apt-get is mislukt en heeft deze pakketten onvoltooid gelaten: %s. Een beheerdersscript is mislukt; de eigen meldingen ervan staan hierboven en noemen het pakket. Neem de oorzaak die ze melden weg en voer dezelfde opdracht opnieuw uit."},
     {"err_deb_inst_exec", "Kan de apt-get-opdracht die de pakketten installeert, niet uitvoeren"},
     {"err_dpkg_interrupted", "dpkg is tijdens een eerdere uitvoering onderbroken en kon de wijzigingen aan deze pakketten niet voltooien: %s. Voer 'dpkg --configure -a' uit, daarna 'apt-get install --reinstall %s', en start de installatie of upgrade opnieuw."},
     {"err_dpkg_configure_failed", "dpkg is tijdens een eerdere uitvoering onderbroken en 'dpkg --configure -a' kon de configuratie van deze pakketten niet voltooien: %s. Het beheerdersscript van %s is mislukt; de eigen meldingen ervan staan hierboven. Neem de oorzaak weg die ze noemen. Voer 'dpkg --configure -a' uit en start de installatie of upgrade opnieuw."},

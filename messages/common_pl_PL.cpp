@@ -176,7 +176,7 @@ constexpr MessagePair kTable[] = {
     {"err_srcs_empty", "Dla źródła instalacji nie podano żadnych lokalizacji pobierania."},
     {"err_aptget_update_exec", "Nie udało się zaktualizować list pakietów poleceniem 'apt-get update'."},
     {"err_debinstall", "Nie udało się zainstalować pakietów za pomocą apt-get."},
-    {"err_apt_script_failed", "apt-get's change failed and left these packages unfinished: %s. A maintainer script failed; its own messages are shown above and name its package. Remove the cause they report, and run the same command again."},
+    {"err_apt_script_failed", "Zmiana wprowadzana przez apt-get nie powiodła się i pozostawiła te pakiety niedokończone: %s. Skrypt opiekuna pakietu zakończył się błędem; jego komunikaty są pokazane powyżej i wskazują jego pakiet. Usuń wskazaną w nich przyczynę i uruchom ponownie to samo polecenie."},
     {"err_deb_inst_exec", "Nie udało się wykonać polecenia apt-get instalującego pakiety"},
     {"err_dpkg_interrupted", "Program dpkg został przerwany we wcześniejszym uruchomieniu i nie mógł dokończyć zmian w tych pakietach: %s. Uruchom 'dpkg --configure -a', następnie 'apt-get install --reinstall %s', i ponownie rozpocznij instalację lub podnoszenie wersji."},
     {"err_dpkg_configure_failed", "Program dpkg został przerwany we wcześniejszym uruchomieniu, a 'dpkg --configure -a' nie mógł dokończyć konfiguracji tych pakietów: %s. Skrypt opiekuna pakietu %s zakończył się błędem; jego komunikaty są widoczne powyżej. Usuń wskazaną w nich przyczynę. Uruchom 'dpkg --configure -a' i ponownie rozpocznij instalację lub podnoszenie wersji."},

@@ -174,7 +174,7 @@ constexpr MessagePair kTable[] = {
     {"err_srcs_empty", "Não foram especificadas localizações de transferência para a origem da instalação."},
     {"err_aptget_update_exec", "Falha ao atualizar as listas de pacotes com o comando 'apt-get update'."},
     {"err_debinstall", "Falha ao instalar os pacotes com o apt-get."},
-    {"err_apt_script_failed", "apt-get's change failed and left these packages unfinished: %s. A maintainer script failed; its own messages are shown above and name its package. Remove the cause they report, and run the same command again."},
+    {"err_apt_script_failed", "A alteração do apt-get falhou e deixou estes pacotes inacabados: %s. Um script de manutenção falhou; as suas mensagens são mostradas acima e indicam o seu pacote. Remova a causa que indicam e execute novamente o mesmo comando."},
     {"err_deb_inst_exec", "Falha ao executar o comando apt-get que instala os pacotes"},
     {"err_dpkg_interrupted", "O dpkg foi interrompido numa execução anterior e não conseguiu concluir as alterações a estes pacotes: %s. Execute 'dpkg --configure -a', depois 'apt-get install --reinstall %s', e inicie novamente a instalação ou a atualização."},
     {"err_dpkg_configure_failed", "O dpkg foi interrompido numa execução anterior, e 'dpkg --configure -a' não conseguiu concluir a configuração destes pacotes: %s. O script do responsável de %s falhou; as mensagens dele são apresentadas acima. Elimine a causa que indicam. Execute 'dpkg --configure -a' e inicie novamente a instalação ou a atualização."},

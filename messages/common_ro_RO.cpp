@@ -174,7 +174,7 @@ constexpr MessagePair kTable[] = {
     {"err_srcs_empty", "Nu sunt specificate locații de descărcare pentru sursa de instalare."},
     {"err_aptget_update_exec", "Actualizarea listelor de pachete cu comanda „apt-get update” a eșuat."},
     {"err_debinstall", "Instalarea pachetelor cu apt-get a eșuat."},
-    {"err_apt_script_failed", "apt-get's change failed and left these packages unfinished: %s. A maintainer script failed; its own messages are shown above and name its package. Remove the cause they report, and run the same command again."},
+    {"err_apt_script_failed", "Modificarea făcută de apt-get a eșuat și a lăsat aceste pachete neterminate: %s. Un script de întreținere a eșuat; mesajele sale sunt afișate mai sus și îi numesc pachetul. Eliminați cauza pe care o raportează și rulați din nou aceeași comandă."},
     {"err_deb_inst_exec", "Executarea comenzii apt-get care instalează pachetele a eșuat"},
     {"err_dpkg_interrupted", "dpkg a fost întrerupt la o rulare anterioară și nu a putut finaliza modificările acestor pachete: %s. Executați „dpkg --configure -a”, apoi „apt-get install --reinstall %s” și porniți din nou instalarea sau actualizarea."},
     {"err_dpkg_configure_failed", "dpkg a fost întrerupt la o rulare anterioară, iar „dpkg --configure -a” nu a putut finaliza configurarea acestor pachete: %s. Scriptul de întreținere al %s a eșuat; mesajele sale proprii sunt afișate mai sus. Eliminați cauza pe care o indică. Executați „dpkg --configure -a” și porniți din nou instalarea sau actualizarea."},

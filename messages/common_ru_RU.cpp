@@ -174,7 +174,7 @@ constexpr MessagePair kTable[] = {
     {"err_srcs_empty", "Для источника установки не указано ни одного адреса загрузки."},
     {"err_aptget_update_exec", "Не удалось обновить списки пакетов командой 'apt-get update'."},
     {"err_debinstall", "Не удалось установить пакеты с помощью apt-get."},
-    {"err_apt_script_failed", "apt-get's change failed and left these packages unfinished: %s. A maintainer script failed; its own messages are shown above and name its package. Remove the cause they report, and run the same command again."},
+    {"err_apt_script_failed", "Изменение apt-get не удалось и оставило эти пакеты незавершёнными: %s. Сценарий сопровождающего завершился с ошибкой; его собственные сообщения показаны выше и называют его пакет. Устраните указанную в них причину и снова выполните ту же команду."},
     {"err_deb_inst_exec", "Не удалось выполнить команду apt-get, устанавливающую пакеты"},
     {"err_dpkg_interrupted", "Предыдущий запуск dpkg был прерван и не завершил изменения следующих пакетов: %s. Выполните 'dpkg --configure -a', затем 'apt-get install --reinstall %s' и снова запустите установку или обновление."},
     {"err_dpkg_configure_failed", "Предыдущий запуск dpkg был прерван, и 'dpkg --configure -a' не смог завершить настройку следующих пакетов: %s. Сценарий сопровождающего пакета %s завершился с ошибкой; его собственные сообщения показаны выше. Устраните указанную в них причину. Выполните 'dpkg --configure -a' и снова запустите установку или обновление."},

@@ -174,7 +174,7 @@ constexpr MessagePair kTable[] = {
     {"err_srcs_empty", "Inga hämtningsplatser har angetts för installationskällan."},
     {"err_aptget_update_exec", "Det gick inte att uppdatera paketlistorna med kommandot 'apt-get update'."},
     {"err_debinstall", "Det gick inte att installera paketen med apt-get."},
-    {"err_apt_script_failed", "apt-get's change failed and left these packages unfinished: %s. A maintainer script failed; its own messages are shown above and name its package. Remove the cause they report, and run the same command again."},
+    {"err_apt_script_failed", "Ändringen från apt-get misslyckades och lämnade dessa paket ofärdiga: %s. Ett underhållsskript misslyckades; dess egna meddelanden visas ovan och namnger dess paket. Åtgärda orsaken som de anger och kör samma kommando igen."},
     {"err_deb_inst_exec", "Det gick inte att köra kommandot apt-get som installerar paketen"},
     {"err_dpkg_interrupted", "dpkg avbröts vid en tidigare körning och kunde inte slutföra sina ändringar av de här paketen: %s. Kör 'dpkg --configure -a' och sedan 'apt-get install --reinstall %s', och starta installationen eller uppgraderingen igen."},
     {"err_dpkg_configure_failed", "dpkg avbröts vid en tidigare körning, och 'dpkg --configure -a' kunde inte slutföra konfigurationen av de här paketen: %s. Underhållarskriptet för %s misslyckades; dess egna meddelanden visas ovan. Åtgärda orsaken som de anger. Kör 'dpkg --configure -a', och starta installationen eller uppgraderingen igen."},

@@ -174,7 +174,7 @@ constexpr MessagePair kTable[] = {
     {"err_srcs_empty", "ไม่ได้ระบุตำแหน่งดาวน์โหลดสำหรับแหล่งการติดตั้ง"},
     {"err_aptget_update_exec", "ไม่สามารถอัพเดตรายการแพ็คเกจด้วยคำสั่ง 'apt-get update' ได้"},
     {"err_debinstall", "ไม่สามารถติดตั้งแพ็คเกจด้วย apt-get ได้"},
-    {"err_apt_script_failed", "apt-get's change failed and left these packages unfinished: %s. A maintainer script failed; its own messages are shown above and name its package. Remove the cause they report, and run the same command again."},
+    {"err_apt_script_failed", "การเปลี่ยนแปลงของ apt-get ล้มเหลวและทำให้แพ็กเกจเหล่านี้ค้างอยู่: %s สคริปต์ของผู้ดูแลแพ็กเกจล้มเหลว ข้อความของสคริปต์แสดงอยู่ด้านบนและระบุชื่อแพ็กเกจ ให้แก้ไขสาเหตุที่ข้อความระบุ แล้วเรียกใช้คำสั่งเดิมอีกครั้ง"},
     {"err_deb_inst_exec", "ไม่สามารถเรียกใช้คำสั่ง apt-get ที่ติดตั้งแพ็คเกจได้"},
     {"err_dpkg_interrupted", "dpkg ถูกขัดจังหวะในการทำงานครั้งก่อนและไม่สามารถทำการเปลี่ยนแปลงแพ็คเกจเหล่านี้ให้เสร็จได้: %s เรียกใช้ 'dpkg --configure -a' แล้วเรียกใช้ 'apt-get install --reinstall %s' จากนั้นเริ่มการติดตั้งหรือการอัพเกรดอีกครั้ง"},
     {"err_dpkg_configure_failed", "dpkg ถูกขัดจังหวะในการทำงานครั้งก่อน และ 'dpkg --configure -a' ไม่สามารถกำหนดค่าแพ็คเกจเหล่านี้ให้เสร็จได้: %s สคริปต์ของผู้ดูแลแพ็คเกจ %s ล้มเหลว ข้อความของสคริปต์แสดงอยู่ด้านบน ให้แก้ไขสาเหตุที่ข้อความระบุ เรียกใช้ 'dpkg --configure -a' แล้วเริ่มการติดตั้งหรือการอัปเกรดอีกครั้ง"},

@@ -174,7 +174,7 @@ constexpr MessagePair kTable[] = {
     {"err_srcs_empty", "Walang tinukoy na lokasyon ng pag-download para sa source ng installation."},
     {"err_aptget_update_exec", "Hindi ma-update ang mga listahan ng package gamit ang command na 'apt-get update'."},
     {"err_debinstall", "Hindi ma-install ang mga package gamit ang apt-get."},
-    {"err_apt_script_failed", "apt-get's change failed and left these packages unfinished: %s. A maintainer script failed; its own messages are shown above and name its package. Remove the cause they report, and run the same command again."},
+    {"err_apt_script_failed", "Nabigo ang pagbabago ng apt-get at iniwang hindi tapos ang mga package na ito: %s. Nabigo ang isang maintainer script; ipinapakita sa itaas ang sarili nitong mga mensahe at pinangangalanan ang package nito. Alisin ang sanhing iniuulat ng mga ito, at patakbuhin muli ang parehong command."},
     {"err_deb_inst_exec", "Hindi ma-execute ang command na apt-get na nag-i-install ng mga package"},
     {"err_dpkg_interrupted", "Naantala ang dpkg sa isang naunang pagtakbo at hindi nito natapos ang mga pagbabago sa mga package na ito: %s. I-run ang 'dpkg --configure -a', pagkatapos ang 'apt-get install --reinstall %s', at simulan muli ang installation o upgrade."},
     {"err_dpkg_configure_failed", "Naantala ang dpkg sa isang naunang pagtakbo, at hindi natapos ng 'dpkg --configure -a' ang pag-configure ng mga package na ito: %s. Pumalya ang maintainer script ng %s; ang sarili nitong mga mensahe ay nasa itaas. Alisin ang sanhing iniuulat ng mga ito. I-run ang 'dpkg --configure -a', at simulan muli ang installation o upgrade."},

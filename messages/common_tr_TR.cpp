@@ -174,7 +174,7 @@ constexpr MessagePair kTable[] = {
     {"err_srcs_empty", "Kurulum kaynağı için hiçbir indirme konumu belirtilmemiş."},
     {"err_aptget_update_exec", "Paket listeleri 'apt-get update' komutuyla güncellenemedi."},
     {"err_debinstall", "Paketler apt-get ile kurulamadı."},
-    {"err_apt_script_failed", "apt-get's change failed and left these packages unfinished: %s. A maintainer script failed; its own messages are shown above and name its package. Remove the cause they report, and run the same command again."},
+    {"err_apt_script_failed", "apt-get değişikliği başarısız oldu ve şu paketleri tamamlanmamış bıraktı: %s. Bir bakımcı betiği başarısız oldu; kendi iletileri yukarıda gösteriliyor ve paketini belirtiyor. Bildirdikleri nedeni giderin ve aynı komutu yeniden çalıştırın."},
     {"err_deb_inst_exec", "Paketleri kuran apt-get komutu çalıştırılamadı"},
     {"err_dpkg_interrupted", "dpkg önceki bir çalışmada kesildi ve şu paketlerdeki değişikliklerini tamamlayamadı: %s. 'dpkg --configure -a' ve ardından 'apt-get install --reinstall %s' komutunu çalıştırın, sonra kurulumu ya da yükseltmeyi yeniden başlatın."},
     {"err_dpkg_configure_failed", "dpkg önceki bir çalışmada kesildi ve 'dpkg --configure -a' şu paketlerin yapılandırmasını tamamlayamadı: %s. %s paketinin bakımcı betiği başarısız oldu; kendi iletileri yukarıda gösteriliyor. Bildirdikleri nedeni giderin. 'dpkg --configure -a' komutunu çalıştırın, sonra kurulumu ya da yükseltmeyi yeniden başlatın."},

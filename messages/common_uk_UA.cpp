@@ -174,7 +174,7 @@ constexpr MessagePair kTable[] = {
     {"err_srcs_empty", "Для джерела встановлення не вказано жодного місця завантаження."},
     {"err_aptget_update_exec", "Не вдалося оновити списки пакетів командою 'apt-get update'."},
     {"err_debinstall", "Не вдалося встановити пакети за допомогою apt-get."},
-    {"err_apt_script_failed", "apt-get's change failed and left these packages unfinished: %s. A maintainer script failed; its own messages are shown above and name its package. Remove the cause they report, and run the same command again."},
+    {"err_apt_script_failed", "Зміна apt-get не вдалася й залишила ці пакети незавершеними: %s. Сценарій супровідника завершився з помилкою; його власні повідомлення показано вище, і вони називають його пакет. Усуньте вказану в них причину та знову виконайте ту саму команду."},
     {"err_deb_inst_exec", "Не вдалося виконати команду apt-get, яка встановлює пакети"},
     {"err_dpkg_interrupted", "Попередній запуск dpkg було перервано, і він не зміг завершити зміни цих пакетів: %s. Виконайте 'dpkg --configure -a', потім 'apt-get install --reinstall %s' і знову запустіть встановлення або оновлення."},
     {"err_dpkg_configure_failed", "Попередній запуск dpkg було перервано, і 'dpkg --configure -a' не зміг завершити налаштування цих пакетів: %s. Сценарій супровідника пакета %s завершився з помилкою; його власні повідомлення показано вище. Усуньте причину, яку вони вказують. Виконайте 'dpkg --configure -a' і знову запустіть встановлення або оновлення."},

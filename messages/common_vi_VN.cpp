@@ -174,7 +174,7 @@ constexpr MessagePair kTable[] = {
     {"err_srcs_empty", "Chưa chỉ định vị trí tải về nào cho nguồn cài đặt."},
     {"err_aptget_update_exec", "Không thể cập nhật danh mục gói bằng lệnh 'apt-get update'."},
     {"err_debinstall", "Không thể cài đặt các gói bằng apt-get."},
-    {"err_apt_script_failed", "apt-get's change failed and left these packages unfinished: %s. A maintainer script failed; its own messages are shown above and name its package. Remove the cause they report, and run the same command again."},
+    {"err_apt_script_failed", "Thay đổi của apt-get đã thất bại và để lại các gói này chưa hoàn tất: %s. Một tập lệnh bảo trì đã thất bại; các thông báo của nó được hiển thị ở trên và nêu tên gói của nó. Hãy loại bỏ nguyên nhân mà chúng báo cáo, rồi chạy lại cùng lệnh đó."},
     {"err_deb_inst_exec", "Không thể thực thi lệnh apt-get cài đặt các gói"},
     {"err_dpkg_interrupted", "dpkg đã bị gián đoạn trong một lần chạy trước và chưa hoàn tất các thay đổi đối với các gói này: %s. Hãy chạy 'dpkg --configure -a', sau đó 'apt-get install --reinstall %s', rồi khởi động lại quá trình cài đặt hoặc nâng cấp."},
     {"err_dpkg_configure_failed", "dpkg đã bị gián đoạn trong một lần chạy trước, và 'dpkg --configure -a' không thể hoàn tất việc cấu hình các gói này: %s. Tập lệnh của người bảo trì gói %s đã thất bại; các thông báo của nó được hiển thị ở trên. Hãy loại bỏ nguyên nhân mà chúng nêu. Hãy chạy 'dpkg --configure -a', rồi khởi động lại quá trình cài đặt hoặc nâng cấp."},

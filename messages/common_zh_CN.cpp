@@ -174,7 +174,7 @@ constexpr MessagePair kTable[] = {
     {"err_srcs_empty", "未为安装源指定下载位置。"},
     {"err_aptget_update_exec", "使用 'apt-get update' 命令更新软件包列表失败。"},
     {"err_debinstall", "使用 apt-get 安装软件包失败。"},
-    {"err_apt_script_failed", "apt-get's change failed and left these packages unfinished: %s. A maintainer script failed; its own messages are shown above and name its package. Remove the cause they report, and run the same command again."},
+    {"err_apt_script_failed", "apt-get 的更改失败，以下软件包未完成：%s。某个维护者脚本失败；它自己的消息显示在上方，并指明了它所属的软件包。请消除这些消息报告的原因，然后再次运行同一命令。"},
     {"err_deb_inst_exec", "执行安装软件包的 apt-get 命令失败"},
     {"err_dpkg_interrupted", "dpkg 在之前的运行中被中断，未能完成对以下软件包的更改：%s。请运行 'dpkg --configure -a'，然后运行 'apt-get install --reinstall %s'，再重新开始安装或升级。"},
     {"err_dpkg_configure_failed", "dpkg 在之前的运行中被中断，'dpkg --configure -a' 未能完成以下软件包的配置：%s。%s 的维护者脚本失败；其自身的消息显示在上方。请消除消息所述的原因。请运行 'dpkg --configure -a'，再重新开始安装或升级。"},

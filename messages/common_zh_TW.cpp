@@ -174,7 +174,7 @@ constexpr MessagePair kTable[] = {
     {"err_srcs_empty", "未為安裝來源指定下載位置。"},
     {"err_aptget_update_exec", "使用 'apt-get update' 命令更新套件清單失敗。"},
     {"err_debinstall", "使用 apt-get 安裝套件失敗。"},
-    {"err_apt_script_failed", "apt-get's change failed and left these packages unfinished: %s. A maintainer script failed; its own messages are shown above and name its package. Remove the cause they report, and run the same command again."},
+    {"err_apt_script_failed", "apt-get 的變更失敗，以下套件未完成：%s。某個維護者腳本失敗；它自己的訊息顯示在上方，並指明了它所屬的套件。請排除這些訊息回報的原因，然後再次執行同一命令。"},
     {"err_deb_inst_exec", "執行安裝套件的 apt-get 命令失敗"},
     {"err_dpkg_interrupted", "dpkg 在先前的執行中被中斷，未能完成對下列套件的變更：%s。請執行 'dpkg --configure -a'，然後執行 'apt-get install --reinstall %s'，再重新開始安裝或升級。"},
     {"err_dpkg_configure_failed", "dpkg 在先前的執行中被中斷，'dpkg --configure -a' 未能完成下列套件的設定：%s。%s 的維護者指令碼失敗；其本身的訊息顯示在上方。請排除訊息所述的原因。請執行 'dpkg --configure -a'，再重新開始安裝或升級。"},

@@ -97,7 +97,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "يرجى محاولة تثبيت الحزم مرة أخرى لاحقًا."},
     {"error_supp_none", "يرجى حل هذه المشكلة ومحاولة تثبيت الحزم مرة أخرى."},
     {"completing_unfinished_installation", "لم يكتمل التثبيت السابق: جارٍ إكماله الآن، مع تنفيذ إجراءات POST لجميع المكونات بعد التثبيت."},
-    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
+    {"completing_cut_upgrade", "لم تكتمل ترقية سابقة: ما زالت حزم المنتج المثبتة هذه تتطلب الإصدارات الأقدم التي كانت الترقية تستبدلها، لذا يرقّيها هذا التشغيل أيضاً إلى الإصدار: %s."},
     {"release_run_cut", "قُطع تشغيل سابق أو فشل قبل أن ينتهي: شغّل الأمر نفسه مرة أخرى لإكماله"},
     {"comps_not_installed_not_removed", "المكونات التالية غير مثبتة، لذا لا تتم إزالتها: %s."},
     {"pkgs_not_installed_not_removed", "الحزم التالية غير مثبتة، لذا لا تتم إزالتها: %s."},

@@ -88,7 +88,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Torni a intentar instal·lar els paquets més tard."},
     {"error_supp_none", "Resolgui aquest problema i torni a intentar instal·lar els paquets."},
     {"completing_unfinished_installation", "La instal·lació anterior no es va completar: s'està completant ara, amb les accions POST de tots els components després de la instal·lació."},
-    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
+    {"completing_cut_upgrade", "Una actualització anterior no va acabar: aquests paquets instal·lats del producte encara requereixen les versions antigues que substituïa, per això aquesta execució també els actualitza a la versió: %s."},
     {"release_run_cut", "una execució anterior es va interrompre o va fallar abans d'acabar: torni a executar la mateixa ordre per completar-la"},
     {"comps_not_installed_not_removed", "Els components següents no estan instal·lats, per tant no s'eliminen: %s."},
     {"pkgs_not_installed_not_removed", "Els paquets següents no estan instal·lats, per tant no s'eliminen: %s."},

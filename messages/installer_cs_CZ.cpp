@@ -87,7 +87,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Zkuste balíčky nainstalovat znovu později."},
     {"error_supp_none", "Vyřešte tento problém a zkuste balíčky nainstalovat znovu."},
     {"completing_unfinished_installation", "Předchozí instalace nebyla dokončena: nyní se dokončuje, včetně akcí POST všech součástí po instalaci."},
-    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
+    {"completing_cut_upgrade", "Předchozí upgrade nebyl dokončen: tyto nainstalované balíčky produktu stále vyžadují starší verze, které nahrazoval, proto je tento běh také upgraduje na danou verzi: %s."},
     {"release_run_cut", "předchozí běh byl přerušen nebo selhal dříve, než skončil: spusťte znovu stejný příkaz, abyste jej dokončili"},
     {"comps_not_installed_not_removed", "Následující součásti nejsou nainstalovány, proto se neodeberou: %s."},
     {"pkgs_not_installed_not_removed", "Následující balíčky nejsou nainstalovány, proto se neodeberou: %s."},

@@ -37,7 +37,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Prøv at installere pakkerne igen senere."},
     {"error_supp_none", "Løs dette problem, og prøv at installere pakkerne igen."},
     {"completing_unfinished_installation", "Den forrige installation blev ikke fuldført: den fuldføres nu, med alle komponenters POST-handlinger efter installationen."},
-    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
+    {"completing_cut_upgrade", "En tidligere opgradering blev ikke fuldført: disse installerede pakker fra produktet kræver stadig de ældre versioner, den erstattede, så denne kørsel opgraderer dem også til udgivelsen: %s."},
     {"release_run_cut", "en tidligere kørsel blev afbrudt eller mislykkedes, før den var færdig: kør den samme kommando igen for at fuldføre den"},
     {"comps_not_installed_not_removed", "Følgende komponent(er) er ikke installeret og fjernes derfor ikke: %s."},
     {"pkgs_not_installed_not_removed", "Følgende pakke(r) er ikke installeret og fjernes derfor ikke: %s."},

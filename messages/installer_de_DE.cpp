@@ -37,7 +37,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Versuchen Sie später erneut, die Pakete zu installieren."},
     {"error_supp_none", "Beheben Sie dieses Problem und versuchen Sie erneut, die Pakete zu installieren."},
     {"completing_unfinished_installation", "Die vorherige Installation wurde nicht abgeschlossen: Sie wird jetzt abgeschlossen, mit den POST-Aktionen aller Komponenten nach der Installation."},
-    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
+    {"completing_cut_upgrade", "Ein früheres Upgrade wurde nicht abgeschlossen: Diese installierten Pakete des Produkts benötigen noch die älteren Versionen, die es ersetzen sollte, daher aktualisiert dieser Lauf sie ebenfalls auf das Release: %s."},
     {"release_run_cut", "ein früherer Lauf wurde abgebrochen oder ist fehlgeschlagen, bevor er fertig war: Führen Sie denselben Befehl erneut aus, um ihn abzuschließen"},
     {"comps_not_installed_not_removed", "Folgende Komponente(n) sind nicht installiert und werden daher nicht entfernt: %s."},
     {"pkgs_not_installed_not_removed", "Folgende Pakete sind nicht installiert und werden daher nicht entfernt: %s."},

@@ -37,7 +37,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Δοκιμάστε να εγκαταστήσετε ξανά τα πακέτα αργότερα."},
     {"error_supp_none", "Επιλύστε αυτό το πρόβλημα και δοκιμάστε ξανά να εγκαταστήσετε τα πακέτα."},
     {"completing_unfinished_installation", "Η προηγούμενη εγκατάσταση δεν ολοκληρώθηκε: ολοκληρώνεται τώρα, με τις ενέργειες POST όλων των στοιχείων μετά την εγκατάσταση."},
-    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
+    {"completing_cut_upgrade", "Μια προηγούμενη αναβάθμιση δεν ολοκληρώθηκε: αυτά τα εγκατεστημένα πακέτα του προϊόντος απαιτούν ακόμη τις παλαιότερες εκδόσεις που αντικαθιστούσε, γι' αυτό αυτή η εκτέλεση τα αναβαθμίζει επίσης στην έκδοση: %s."},
     {"release_run_cut", "μια προηγούμενη εκτέλεση διακόπηκε ή απέτυχε πριν ολοκληρωθεί: εκτελέστε ξανά την ίδια εντολή για να την ολοκληρώσετε"},
     {"comps_not_installed_not_removed", "Τα εξής στοιχεία δεν είναι εγκατεστημένα, επομένως δεν αφαιρούνται: %s."},
     {"pkgs_not_installed_not_removed", "Τα εξής πακέτα δεν είναι εγκατεστημένα, επομένως δεν αφαιρούνται: %s."},

@@ -37,7 +37,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Vuelva a intentar instalar los paquetes más tarde."},
     {"error_supp_none", "Resuelva este problema y vuelva a intentar instalar los paquetes."},
     {"completing_unfinished_installation", "La instalación anterior no finalizó: se está completando ahora, con las acciones POST de todos los componentes después de la instalación."},
-    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
+    {"completing_cut_upgrade", "Una actualización anterior no terminó: estos paquetes instalados del producto aún requieren las versiones anteriores que sustituía, por lo que esta ejecución también los actualiza a la versión: %s."},
     {"release_run_cut", "una ejecución anterior se interrumpió o falló antes de terminar: vuelva a ejecutar el mismo comando para completarla"},
     {"comps_not_installed_not_removed", "Los siguientes componentes no están instalados, por lo que no se eliminan: %s."},
     {"pkgs_not_installed_not_removed", "Los siguientes paquetes no están instalados, por lo que no se eliminan: %s."},

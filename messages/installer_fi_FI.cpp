@@ -37,7 +37,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Yritä asentaa paketit uudelleen myöhemmin."},
     {"error_supp_none", "Ratkaise tämä ongelma ja yritä asentaa paketit uudelleen."},
     {"completing_unfinished_installation", "Edellinen asennus ei päättynyt: se viimeistellään nyt, ja kaikkien komponenttien POST-toiminnot suoritetaan asennuksen jälkeen."},
-    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
+    {"completing_cut_upgrade", "Aiempi päivitys ei päättynyt: nämä tuotteen asennetut paketit vaativat yhä vanhempia versioita, joita se korvasi, joten tämä ajo päivittää myös ne julkaisuun: %s."},
     {"release_run_cut", "aiempi suoritus keskeytyi tai epäonnistui ennen kuin se valmistui: suorita sama komento uudelleen sen viimeistelemiseksi"},
     {"comps_not_installed_not_removed", "Seuraavia komponentteja ei ole asennettu, joten niitä ei poisteta: %s."},
     {"pkgs_not_installed_not_removed", "Seuraavia paketteja ei ole asennettu, joten niitä ei poisteta: %s."},

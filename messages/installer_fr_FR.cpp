@@ -37,7 +37,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Essayez à nouveau d'installer les paquets plus tard."},
     {"error_supp_none", "Résolvez ce problème et essayez à nouveau d'installer les paquets."},
     {"completing_unfinished_installation", "L'installation précédente ne s'est pas terminée : elle est menée à son terme maintenant, avec les actions POST de tous les composants après l'installation."},
-    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
+    {"completing_cut_upgrade", "Une mise à niveau précédente ne s'est pas terminée : ces paquets installés du produit exigent encore les anciennes versions qu'elle remplaçait, cette exécution les met donc aussi à niveau vers la version : %s."},
     {"release_run_cut", "une exécution précédente a été interrompue ou a échoué avant sa fin : exécutez à nouveau la même commande pour la terminer"},
     {"comps_not_installed_not_removed", "Les composants suivants ne sont pas installés et ne sont donc pas supprimés : %s."},
     {"pkgs_not_installed_not_removed", "Les paquets suivants ne sont pas installés et ne sont donc pas supprimés : %s."},

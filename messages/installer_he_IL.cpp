@@ -88,7 +88,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "נסה להתקין את החבילות שוב מאוחר יותר."},
     {"error_supp_none", "פתור את הבעיה ונסה להתקין את החבילות שוב."},
     {"completing_unfinished_installation", "ההתקנה הקודמת לא הסתיימה: היא מושלמת כעת, כולל פעולות ה-POST של כל הרכיבים אחרי ההתקנה."},
-    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
+    {"completing_cut_upgrade", "שדרוג קודם לא הסתיים: חבילות המוצר המותקנות האלה עדיין דורשות את הגרסאות הישנות שהוא החליף, ולכן הרצה זו משדרגת גם אותן לגרסה: %s."},
     {"release_run_cut", "הרצה קודמת נקטעה או נכשלה לפני שהסתיימה: הפעל שוב את אותה פקודה כדי להשלים אותה"},
     {"comps_not_installed_not_removed", "הרכיבים הבאים אינם מותקנים, ולכן הם לא מוסרים: %s."},
     {"pkgs_not_installed_not_removed", "החבילות הבאות אינן מותקנות, ולכן הן לא מוסרות: %s."},

@@ -37,7 +37,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Próbálja meg később újra telepíteni a csomagokat."},
     {"error_supp_none", "Oldja meg ezt a problémát, és próbálja meg újra telepíteni a csomagokat."},
     {"completing_unfinished_installation", "Az előző telepítés nem fejeződött be: most befejeződik, az összes összetevő telepítés utáni POST műveleteivel együtt."},
-    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
+    {"completing_cut_upgrade", "Egy korábbi frissítés nem fejeződött be: a termék alábbi telepített csomagjai még a lecserélt régebbi verziókat igénylik, ezért ez a futás őket is a kiadásra frissíti: %s."},
     {"release_run_cut", "egy korábbi futás megszakadt vagy meghiúsult, mielőtt befejeződött volna: a befejezéshez futtassa újra ugyanazt a parancsot"},
     {"comps_not_installed_not_removed", "A következő összetevők nincsenek telepítve, ezért nem lesznek eltávolítva: %s."},
     {"pkgs_not_installed_not_removed", "A következő csomagok nincsenek telepítve, ezért nem lesznek eltávolítva: %s."},

@@ -87,7 +87,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Coba pasang paket lagi nanti."},
     {"error_supp_none", "Selesaikan masalah ini, lalu coba pasang paket lagi."},
     {"completing_unfinished_installation", "Pemasangan sebelumnya tidak selesai: sekarang sedang diselesaikan, dengan tindakan POST semua komponen setelah pemasangan."},
-    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
+    {"completing_cut_upgrade", "Peningkatan sebelumnya tidak selesai: paket produk yang terpasang ini masih memerlukan versi lama yang sedang digantikannya, jadi proses ini juga meningkatkannya ke rilis tersebut: %s."},
     {"release_run_cut", "proses sebelumnya terputus atau gagal sebelum selesai: jalankan perintah yang sama lagi untuk menyelesaikannya"},
     {"comps_not_installed_not_removed", "Komponen berikut tidak terinstal, sehingga tidak dihapus: %s."},
     {"pkgs_not_installed_not_removed", "Paket berikut tidak terinstal, sehingga tidak dihapus: %s."},

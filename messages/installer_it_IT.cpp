@@ -87,7 +87,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Riprovare a installare i pacchetti più tardi."},
     {"error_supp_none", "Risolvere il problema e riprovare a installare i pacchetti."},
     {"completing_unfinished_installation", "L'installazione precedente non è stata completata: viene completata ora, con le azioni POST di tutti i componenti dopo l'installazione."},
-    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
+    {"completing_cut_upgrade", "Un aggiornamento precedente non è terminato: questi pacchetti installati del prodotto richiedono ancora le versioni precedenti che stava sostituendo, quindi questa esecuzione aggiorna anche loro alla release: %s."},
     {"release_run_cut", "un'esecuzione precedente è stata interrotta o non è riuscita prima di terminare: eseguire di nuovo lo stesso comando per completarla"},
     {"comps_not_installed_not_removed", "I seguenti componenti non sono installati, quindi non vengono rimossi: %s."},
     {"pkgs_not_installed_not_removed", "I seguenti pacchetti non sono installati, quindi non vengono rimossi: %s."},

@@ -87,7 +87,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "後でもう一度パッケージのインストールをお試しください。"},
     {"error_supp_none", "この問題を解決してから、もう一度パッケージのインストールをお試しください。"},
     {"completing_unfinished_installation", "前回のインストールは完了していません。すべてのコンポーネントのインストール後の POST アクションを実行して、今から完了させます。"},
-    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
+    {"completing_cut_upgrade", "以前のアップグレードが完了していません。製品の次のインストール済みパッケージは、置き換え中だった古いバージョンをまだ必要とするため、この実行でこれらもリリースにアップグレードします: %s。"},
     {"release_run_cut", "以前の実行が完了前に中断されたか失敗しました: 完了するには同じコマンドを再度実行してください"},
     {"comps_not_installed_not_removed", "次のコンポーネントはインストールされていないため、削除されません：%s。"},
     {"pkgs_not_installed_not_removed", "次のパッケージはインストールされていないため、削除されません：%s。"},

@@ -86,7 +86,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "나중에 패키지를 다시 설치해 보십시오."},
     {"error_supp_none", "이 문제를 해결한 다음 패키지를 다시 설치해 보십시오."},
     {"completing_unfinished_installation", "이전 설치가 완료되지 않았습니다. 설치 후 모든 구성 요소의 POST 작업을 수행하여 지금 설치를 완료합니다."},
-    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
+    {"completing_cut_upgrade", "이전 업그레이드가 완료되지 않았습니다. 제품의 다음 설치된 패키지가 교체 중이던 이전 버전을 아직 필요로 하므로, 이번 실행에서 이 패키지들도 해당 릴리스로 업그레이드합니다: %s."},
     {"release_run_cut", "이전 실행이 끝나기 전에 중단되었거나 실패했습니다: 완료하려면 같은 명령을 다시 실행하십시오"},
     {"comps_not_installed_not_removed", "다음 구성 요소는 설치되어 있지 않으므로 제거되지 않습니다: %s."},
     {"pkgs_not_installed_not_removed", "다음 패키지는 설치되어 있지 않으므로 제거되지 않습니다: %s."},

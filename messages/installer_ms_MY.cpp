@@ -87,7 +87,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Sila cuba memasang pakej sekali lagi kemudian."},
     {"error_supp_none", "Sila selesaikan isu ini dan cuba memasang pakej sekali lagi."},
     {"completing_unfinished_installation", "Pemasangan sebelumnya tidak selesai: ia sedang diselesaikan sekarang, dengan tindakan POST semua komponen selepas pemasangan."},
-    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
+    {"completing_cut_upgrade", "Naik taraf sebelumnya tidak selesai: pakej produk yang dipasang ini masih memerlukan versi lama yang sedang digantikannya, jadi larian ini turut menaik taraf pakej tersebut ke keluaran itu: %s."},
     {"release_run_cut", "larian terdahulu terputus atau gagal sebelum selesai: jalankan perintah yang sama sekali lagi untuk melengkapkannya"},
     {"comps_not_installed_not_removed", "Komponen berikut tidak dipasang, jadi komponen itu tidak dialih keluar: %s."},
     {"pkgs_not_installed_not_removed", "Pakej berikut tidak dipasang, jadi pakej itu tidak dialih keluar: %s."},

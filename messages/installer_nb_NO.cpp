@@ -87,7 +87,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Prøv å installere pakkene på nytt senere."},
     {"error_supp_none", "Løs dette problemet, og prøv å installere pakkene på nytt."},
     {"completing_unfinished_installation", "Den forrige installasjonen ble ikke fullført: den fullføres nå, med POST-handlingene for alle komponentene etter installasjonen."},
-    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
+    {"completing_cut_upgrade", "En tidligere oppgradering ble ikke fullført: disse installerte pakkene fra produktet krever fortsatt de eldre versjonene den erstattet, så denne kjøringen oppgraderer dem også til utgivelsen: %s."},
     {"release_run_cut", "en tidligere kjøring ble avbrutt eller mislyktes før den var ferdig: kjør den samme kommandoen på nytt for å fullføre den"},
     {"comps_not_installed_not_removed", "Følgende komponenter er ikke installert og fjernes derfor ikke: %s."},
     {"pkgs_not_installed_not_removed", "Følgende pakker er ikke installert og fjernes derfor ikke: %s."},

@@ -87,7 +87,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Probeer de pakketten later opnieuw te installeren."},
     {"error_supp_none", "Los dit probleem op en probeer de pakketten opnieuw te installeren."},
     {"completing_unfinished_installation", "De vorige installatie is niet voltooid: deze wordt nu voltooid, met de POST-acties van alle componenten na de installatie."},
-    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
+    {"completing_cut_upgrade", "Een eerdere upgrade is niet voltooid: deze geïnstalleerde pakketten van het product vereisen nog de oudere versies die werden vervangen, dus deze uitvoering upgradet ze ook naar de release: %s."},
     {"release_run_cut", "een eerdere uitvoering is afgebroken of mislukt voordat deze klaar was: voer dezelfde opdracht opnieuw uit om deze te voltooien"},
     {"comps_not_installed_not_removed", "De volgende componenten zijn niet geïnstalleerd en worden dus niet verwijderd: %s."},
     {"pkgs_not_installed_not_removed", "De volgende pakketten zijn niet geïnstalleerd en worden dus niet verwijderd: %s."},

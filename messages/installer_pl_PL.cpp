@@ -39,7 +39,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Spróbuj zainstalować pakiety ponownie później."},
     {"error_supp_none", "Rozwiąż ten problem i spróbuj zainstalować pakiety ponownie."},
     {"completing_unfinished_installation", "Poprzednia instalacja nie została ukończona: jest teraz kończona, wraz z działaniami POST wszystkich komponentów po instalacji."},
-    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
+    {"completing_cut_upgrade", "Poprzednia aktualizacja nie została ukończona: te zainstalowane pakiety produktu nadal wymagają starszych wersji, które zastępowała, dlatego to uruchomienie aktualizuje również je do wydania: %s."},
     {"release_run_cut", "poprzednie uruchomienie zostało przerwane lub nie powiodło się przed zakończeniem: uruchom ponownie to samo polecenie, aby je dokończyć"},
     {"comps_not_installed_not_removed", "Następujące komponenty nie są zainstalowane, więc nie zostaną usunięte: %s."},
     {"pkgs_not_installed_not_removed", "Następujące pakiety nie są zainstalowane, więc nie zostaną usunięte: %s."},

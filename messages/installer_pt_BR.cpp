@@ -85,7 +85,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Tente instalar os pacotes novamente mais tarde."},
     {"error_supp_none", "Resolva este problema e tente instalar os pacotes novamente."},
     {"completing_unfinished_installation", "A instalação anterior não foi concluída: ela está sendo concluída agora, com as ações POST de todos os componentes depois da instalação."},
-    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
+    {"completing_cut_upgrade", "Uma atualização anterior não terminou: estes pacotes instalados do produto ainda exigem as versões antigas que ela substituía, então esta execução também os atualiza para a versão: %s."},
     {"release_run_cut", "uma execução anterior foi interrompida ou falhou antes de terminar: execute o mesmo comando novamente para concluí-la"},
     {"comps_not_installed_not_removed", "Os seguintes componentes não estão instalados, portanto não são removidos: %s."},
     {"pkgs_not_installed_not_removed", "Os seguintes pacotes não estão instalados, portanto não são removidos: %s."},

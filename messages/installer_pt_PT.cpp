@@ -86,7 +86,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Tente instalar novamente os pacotes mais tarde."},
     {"error_supp_none", "Resolva este problema e tente instalar novamente os pacotes."},
     {"completing_unfinished_installation", "A instalação anterior não foi concluída: está a ser concluída agora, com as ações POST de todos os componentes após a instalação."},
-    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
+    {"completing_cut_upgrade", "Uma atualização anterior não terminou: estes pacotes instalados do produto ainda requerem as versões antigas que estava a substituir, por isso esta execução também os atualiza para a versão: %s."},
     {"release_run_cut", "uma execução anterior foi interrompida ou falhou antes de terminar: execute novamente o mesmo comando para a concluir"},
     {"comps_not_installed_not_removed", "Os seguintes componentes não estão instalados, pelo que não são removidos: %s."},
     {"pkgs_not_installed_not_removed", "Os seguintes pacotes não estão instalados, pelo que não são removidos: %s."},

@@ -85,7 +85,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Încercați să instalați din nou pachetele mai târziu."},
     {"error_supp_none", "Rezolvați această problemă și încercați să instalați din nou pachetele."},
     {"completing_unfinished_installation", "Instalarea anterioară nu s-a încheiat: se finalizează acum, cu acțiunile POST ale tuturor componentelor după instalare."},
-    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
+    {"completing_cut_upgrade", "O actualizare anterioară nu s-a încheiat: aceste pachete instalate ale produsului necesită încă versiunile mai vechi pe care le înlocuia, așa că această rulare le actualizează și pe ele la versiune: %s."},
     {"release_run_cut", "o rulare anterioară a fost întreruptă sau a eșuat înainte de a se termina: rulați din nou aceeași comandă pentru a o finaliza"},
     {"comps_not_installed_not_removed", "Următoarele componente nu sunt instalate, deci nu sunt eliminate: %s."},
     {"pkgs_not_installed_not_removed", "Următoarele pachete nu sunt instalate, deci nu sunt eliminate: %s."},

@@ -85,7 +85,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Попробуйте установить пакеты еще раз позже."},
     {"error_supp_none", "Устраните эту проблему и попробуйте установить пакеты еще раз."},
     {"completing_unfinished_installation", "Предыдущая установка не была завершена: она завершается сейчас, с выполнением действий POST всех компонентов после установки."},
-    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
+    {"completing_cut_upgrade", "Предыдущее обновление не завершилось: эти установленные пакеты продукта всё ещё требуют старых версий, которые оно заменяло, поэтому этот запуск также обновляет их до выпуска: %s."},
     {"release_run_cut", "предыдущий запуск был прерван или завершился ошибкой до окончания: выполните ту же команду снова, чтобы завершить его"},
     {"comps_not_installed_not_removed", "Следующие компоненты не установлены, поэтому не удаляются: %s."},
     {"pkgs_not_installed_not_removed", "Следующие пакеты не установлены, поэтому не удаляются: %s."},

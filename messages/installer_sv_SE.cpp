@@ -85,7 +85,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Försök att installera paketen igen senare."},
     {"error_supp_none", "Åtgärda problemet och försök att installera paketen igen."},
     {"completing_unfinished_installation", "Den föregående installationen slutfördes inte: den slutförs nu, med alla komponenters POST-åtgärder efter installationen."},
-    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
+    {"completing_cut_upgrade", "En tidigare uppgradering slutfördes inte: dessa installerade paket från produkten kräver fortfarande de äldre versioner den ersatte, så den här körningen uppgraderar även dem till versionen: %s."},
     {"release_run_cut", "en tidigare körning avbröts eller misslyckades innan den var klar: kör samma kommando igen för att slutföra den"},
     {"comps_not_installed_not_removed", "Följande komponenter är inte installerade och tas därför inte bort: %s."},
     {"pkgs_not_installed_not_removed", "Följande paket är inte installerade och tas därför inte bort: %s."},

@@ -86,7 +86,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "โปรดลองติดตั้งแพ็คเกจอีกครั้งในภายหลัง"},
     {"error_supp_none", "โปรดแก้ไขปัญหานี้และลองติดตั้งแพ็คเกจอีกครั้ง"},
     {"completing_unfinished_installation", "การติดตั้งครั้งก่อนไม่เสร็จสมบูรณ์ กำลังดำเนินการให้เสร็จสมบูรณ์ตอนนี้ พร้อมการดำเนินการ POST ของคอมโพเนนต์ทั้งหมดหลังการติดตั้ง"},
-    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
+    {"completing_cut_upgrade", "การอัปเกรดครั้งก่อนไม่เสร็จสมบูรณ์ แพ็กเกจที่ติดตั้งของผลิตภัณฑ์เหล่านี้ยังต้องใช้เวอร์ชันเก่าที่กำลังถูกแทนที่ การทำงานครั้งนี้จึงอัปเกรดแพ็กเกจเหล่านี้เป็นรุ่นดังกล่าวด้วย: %s"},
     {"release_run_cut", "การทำงานครั้งก่อนถูกตัดหรือล้มเหลวก่อนที่จะเสร็จ: เรียกใช้คำสั่งเดิมอีกครั้งเพื่อทำให้เสร็จ"},
     {"comps_not_installed_not_removed", "คอมโพเนนต์ต่อไปนี้ไม่ได้ติดตั้งไว้ จึงไม่ถูกลบออก: %s"},
     {"pkgs_not_installed_not_removed", "แพ็คเกจต่อไปนี้ไม่ได้ติดตั้งไว้ จึงไม่ถูกลบออก: %s"},

@@ -87,7 +87,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Pakisubukang i-install muli ang mga package mamaya."},
     {"error_supp_none", "Pakiayos ang isyung ito at subukang i-install muli ang mga package."},
     {"completing_unfinished_installation", "Hindi natapos ang nakaraang installation: tinatapos na ito ngayon, kasama ang mga POST action ng lahat ng component pagkatapos ng installation."},
-    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
+    {"completing_cut_upgrade", "Hindi natapos ang naunang upgrade: kailangan pa rin ng mga naka-install na package ng produkto ang mga lumang bersyon na pinapalitan nito, kaya ina-upgrade din sila ng run na ito sa release: %s."},
     {"release_run_cut", "naputol o nabigo ang isang naunang pagpapatakbo bago ito natapos: patakbuhin muli ang parehong command upang makumpleto ito"},
     {"comps_not_installed_not_removed", "Hindi naka-install ang mga sumusunod na component, kaya hindi inaalis ang mga ito: %s."},
     {"pkgs_not_installed_not_removed", "Hindi naka-install ang mga sumusunod na package, kaya hindi inaalis ang mga ito: %s."},

@@ -89,7 +89,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Lütfen paketleri daha sonra yeniden kurmayı deneyin."},
     {"error_supp_none", "Lütfen bu sorunu giderin ve paketleri yeniden kurmayı deneyin."},
     {"completing_unfinished_installation", "Önceki kurulum tamamlanmadı: şimdi tamamlanıyor, kurulumdan sonra tüm bileşenlerin POST eylemleriyle birlikte."},
-    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
+    {"completing_cut_upgrade", "Önceki bir yükseltme tamamlanmadı: ürünün şu kurulu paketleri hâlâ değiştirilen eski sürümleri gerektiriyor, bu yüzden bu çalıştırma onları da sürüme yükseltiyor: %s."},
     {"release_run_cut", "önceki bir çalıştırma bitmeden kesildi veya başarısız oldu: tamamlamak için aynı komutu yeniden çalıştırın"},
     {"comps_not_installed_not_removed", "Şu bileşenler yüklü değil, bu nedenle kaldırılmıyor: %s."},
     {"pkgs_not_installed_not_removed", "Şu paketler yüklü değil, bu nedenle kaldırılmıyor: %s."},

@@ -88,7 +88,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Спробуйте встановити пакети ще раз пізніше."},
     {"error_supp_none", "Усуньте цю проблему та спробуйте встановити пакети ще раз."},
     {"completing_unfinished_installation", "Попереднє встановлення не завершилося: воно завершується зараз, разом із діями POST усіх компонентів після встановлення."},
-    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
+    {"completing_cut_upgrade", "Попереднє оновлення не завершилося: ці встановлені пакети продукту досі потребують старіших версій, які воно замінювало, тому цей запуск також оновлює їх до випуску: %s."},
     {"release_run_cut", "попередній запуск було перервано або він завершився помилкою до закінчення: виконайте ту саму команду знову, щоб завершити його"},
     {"comps_not_installed_not_removed", "Такі компоненти не встановлено, тому їх не видалено: %s."},
     {"pkgs_not_installed_not_removed", "Такі пакети не встановлено, тому їх не видалено: %s."},

@@ -86,7 +86,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "Vui lòng thử cài đặt lại các gói sau."},
     {"error_supp_none", "Vui lòng giải quyết vấn đề này rồi thử cài đặt lại các gói."},
     {"completing_unfinished_installation", "Quá trình cài đặt trước đó chưa hoàn tất: đang hoàn tất ngay bây giờ, cùng với các thao tác POST của tất cả các thành phần sau khi cài đặt."},
-    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
+    {"completing_cut_upgrade", "Một lần nâng cấp trước chưa hoàn tất: các gói đã cài đặt này của sản phẩm vẫn yêu cầu các phiên bản cũ mà lần nâng cấp đó đang thay thế, vì vậy lần chạy này cũng nâng cấp chúng lên bản phát hành: %s."},
     {"release_run_cut", "một lần chạy trước đã bị ngắt hoặc thất bại trước khi hoàn tất: hãy chạy lại cùng lệnh đó để hoàn tất"},
     {"comps_not_installed_not_removed", "(Các) thành phần sau chưa được cài đặt nên không bị gỡ bỏ: %s."},
     {"pkgs_not_installed_not_removed", "(Các) gói sau chưa được cài đặt nên không bị gỡ bỏ: %s."},

@@ -38,7 +38,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "请稍后再次尝试安装软件包。"},
     {"error_supp_none", "请解决此问题，然后再次尝试安装软件包。"},
     {"completing_unfinished_installation", "上一次安装未完成：现在正在完成该安装，并在安装之后执行所有组件的 POST 操作。"},
-    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
+    {"completing_cut_upgrade", "之前的一次升级未完成：产品的以下已安装软件包仍需要被替换的旧版本，因此本次运行也会将它们升级到该版本：%s。"},
     {"release_run_cut", "之前的一次运行在完成前被中断或失败：请再次运行同一命令以完成它"},
     {"comps_not_installed_not_removed", "以下组件未安装，因此不会删除：%s。"},
     {"pkgs_not_installed_not_removed", "以下软件包未安装，因此不会删除：%s。"},

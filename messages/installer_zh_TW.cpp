@@ -38,7 +38,7 @@ constexpr MessagePair kTable[] = {
     {"error_rep_again", "請稍後再次嘗試安裝套件。"},
     {"error_supp_none", "請解決此問題，然後再次嘗試安裝套件。"},
     {"completing_unfinished_installation", "上一次安裝未完成：現在正在完成該安裝，並在安裝之後執行所有組件的 POST 動作。"},
-    {"completing_cut_upgrade", "An earlier upgrade did not finish: these installed packages of the product still require the older versions it was replacing, so this run upgrades them to the release too: %s."},
+    {"completing_cut_upgrade", "先前的一次升級未完成：產品的以下已安裝套件仍需要被取代的舊版本，因此本次執行也會將它們升級到該版本：%s。"},
     {"release_run_cut", "先前的一次執行在完成前被中斷或失敗：請再次執行同一命令以完成它"},
     {"comps_not_installed_not_removed", "下列組件未安裝，因此不會移除：%s。"},
     {"pkgs_not_installed_not_removed", "下列套件未安裝，因此不會移除：%s。"},
