@@ -17,6 +17,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -427,99 +428,122 @@ TEST(RealDnfProgram, AnArchitectureChangeCutAndTheOperatorsInstallOnlyPackages)
 // gone. Whatever the program tells instead is followed word for word, and the
 // same command run again: the row ends at that state or fails. The command
 // after it answers as on a machine that was never cut.
-TEST(RealDnfProgram, ACutOfTheOwnUpgradeWithExactRequirementsIsCompleted)
+// One road over the cut: the command run next, with the default builds or
+// those whose repository stays (persistent), or after the failure flag was
+// lost; each its own test, since each lives a whole session.
+struct CutRoad {
+    const char* name;
+    const char* command;
+    bool persistent;
+    bool flagLost;
+    bool webAdded;             // to the command's own change, and said so
+    const char* packages;      // at the end, besides the release's own
+    int nextExitCode;
+    const char* nextKey;       // what the command says when run again
+    std::vector<std::string> nextArguments;
+};
+
+class RealDnfProgramCut : public ::testing::TestWithParam<CutRoad> {};
+
+TEST_P(RealDnfProgramCut, ACutOfTheOwnUpgradeWithExactRequirementsIsCompleted)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    const CutRoad& road = GetParam();
     const std::string builds = "$CATALOGUE/zarni/1.0/redhat-9.build.inf3 $CATALOGUE/zarni/1.1/redhat-9.build.inf3";
-    const struct {
-        std::string name;
-        std::string builds;  // run first
-        std::string repositories;
-    } buildRows[] = {
-        {"default builds", "true", "el9-base.repo\n"},
-        {"persistent repository", "sed -i 's/^<build /<build persistent_repo=\"yes\" /' " + builds,
-         "el9-base.repo\nzarni.repo\n[zarni-1.1]\n"},
-    };
+    const std::string repositories =
+        road.persistent ? "el9-base.repo\nzarni.repo\n[zarni-1.1]\n" : "el9-base.repo\n";
     const std::string release =
         "libzarni-common-1.1.0-1.noarch\nzarni-base-1.1.0-1.noarch\nzarni-bootstrap-1.1.0-1.noarch\n";
-    const std::string web = "zarni-web-1.1.0-1.noarch\n";
-    const std::string dns = "zarni-dns-1.1.0-1.noarch\n";
-    const struct {
-        std::string name;
-        std::string command;
-        bool flagLost;
-        bool webAdded;  // to the command's own change, and said so
-        std::string packages;  // at the end
-        int nextExitCode;
-        std::string next;  // what the command says when run again
-    } roads[] = {
-        {"upgrade", "kitwright upgrade zarni-1.1", false, false, release + web, 1,
-         message("err_prod_ver_already_installed", {"1.1.0", "zarni"})},
-        {"update", "kitwright update", false, false, release + web, 0, message("components_allready_installed")},
-        {"add", "kitwright add --components dns", false, true, release + dns + web, 0,
-         message("components_allready_installed")},
-        {"option syntax", "kitwright --select-product-id zarni --select-release-current --install-component dns",
-         false, true, release + dns + web, 0, message("components_allready_installed")},
-        {"remove", "kitwright remove --components web", false, false, release, 0,
-         message("comps_not_installed_not_removed", {"web"})},
-        {"upgrade, flag lost", "kitwright upgrade zarni-1.1", true, false, release + web, 1,
-         message("err_prod_ver_already_installed", {"1.1.0", "zarni"})},
-        {"add, flag lost", "kitwright add --components dns", true, true, release + dns + web, 0,
-         message("components_allready_installed")},
-    };
-    for (const auto& road : roads) {
-        for (const auto& row : buildRows) {
-            // The lost flag's rows once, with the default builds.
-            if (road.flagLost && &row != &buildRows[0]) continue;
-            SCOPED_TRACE(road.name + ", " + row.name);
-            Session session(std::string("--el9 --extra ") + testpaths::testDataDirectory() + "/drivers/demo-cut-exact");
-            const std::string upgrade = "kitwright upgrade zarni-1.1 --source \"$SOURCE\"";
-            const std::string command = road.command + " --source \"$SOURCE\"";
-            const std::string state = "rpm -qa 'zarni*' 'libzarni*' | sort; "
-                                      "dnf check >/root/check 2>&1 && echo 'dnf check: clean' || cat /root/check; "
-                                      "ls /var/kestavine; ls /etc/yum.repos.d; "
-                                      "grep -hs '^\\[' /etc/yum.repos.d/zarni.repo";
-            session.add("builds", row.builds);
-            session.add("install", "kitwright install zarni 1.0.0 --preset Typical --source \"$SOURCE\"");
-            session.add("killed", "touch /etc/zarni-cut && " + upgrade);
-            const std::string lost = road.flagLost ? "rm /var/kestavine/*.flag; " : "";
-            session.add("killed-state", "rm /etc/zarni-cut; " + lost + "rpm -qa 'zarni*' 'libzarni*' | sort; ls /var/kestavine");
-            session.add("again", command + " >/root/again 2>&1; code=$?; cat /root/again; exit $code");
-            session.add("told", "repair=$(sed -n \"s/.* Run '\\([^']*\\)' (where .*/\\1/p\" /root/again); "
-                                "[ -z \"$repair\" ] || { echo \"$repair\"; yes | sh -c \"$repair\" >/root/told 2>&1; "
-                                "echo \"exit $?\"; " + command + " >/root/after 2>&1; echo \"again $?\"; }");
-            session.add("completed-state", state);
-            session.add("next", command);
-            std::string skip;
-            std::map<std::string, Step> steps = session.run(&skip);
-            if (!skip.empty()) FAIL() << skip;
+    Session session(std::string("--el9 --extra ") + testpaths::testDataDirectory() + "/drivers/demo-cut-exact");
+    const std::string upgrade = "kitwright upgrade zarni-1.1 --source \"$SOURCE\"";
+    const std::string command = road.command + std::string(" --source \"$SOURCE\"");
+    const std::string state = "rpm -qa 'zarni*' 'libzarni*' | sort; "
+                              "dnf check >/root/check 2>&1 && echo 'dnf check: clean' || cat /root/check; "
+                              "ls /var/kestavine; ls /etc/yum.repos.d; "
+                              "grep -hs '^\\[' /etc/yum.repos.d/zarni.repo";
+    session.add("builds", road.persistent ? "sed -i 's/^<build /<build persistent_repo=\"yes\" /' " + builds
+                                          : std::string("true"));
+    session.add("install", "kitwright install zarni 1.0.0 --preset Typical --source \"$SOURCE\"");
+    session.add("killed", "touch /etc/zarni-cut && " + upgrade);
+    const std::string lost = road.flagLost ? "rm /var/kestavine/*.flag; " : "";
+    session.add("killed-state", "rm /etc/zarni-cut; " + lost + "rpm -qa 'zarni*' 'libzarni*' | sort; ls /var/kestavine");
+    session.add("again", command + " >/root/again 2>&1; code=$?; cat /root/again; exit $code");
+    session.add("told", "repair=$(sed -n \"s/.* Run '\\([^']*\\)' (where .*/\\1/p\" /root/again); "
+                        "[ -z \"$repair\" ] || { echo \"$repair\"; yes | sh -c \"$repair\" >/root/told 2>&1; "
+                        "echo \"exit $?\"; " + command + " >/root/after 2>&1; echo \"again $?\"; }");
+    session.add("completed-state", state);
+    session.add("next", command);
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
 
-            ASSERT_EQ(steps["builds"].exitCode, 0) << steps["builds"].err;
-            ASSERT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
-            EXPECT_EQ(steps["killed"].exitCode, 137) << steps["killed"].out << steps["killed"].err;
-            EXPECT_EQ(steps["killed-state"].out,
-                      "libzarni-common-1.0.0-1.noarch\nlibzarni-common-1.1.0-1.noarch\nzarni-base-1.0.0-1.noarch\n"
-                      "zarni-base-1.1.0-1.noarch\nzarni-bootstrap-1.1.0-1.noarch\nzarni-web-1.0.0-1.noarch\n" +
-                          std::string(road.flagLost ? "" : "kitwright-installation-failure.flag\n"));
-            EXPECT_EQ(steps["again"].exitCode, 0) << steps["again"].out;
-            if (!road.flagLost) {
-                EXPECT_THAT(steps["again"].out, HasSubstr(message("completing_unfinished_installation")));
-            }
-            EXPECT_THAT(steps["again"].out, HasSubstr(message("install_ok")));
-            const std::string added = message("completing_cut_upgrade", {"zarni-web"});
-            if (road.webAdded) {
-                EXPECT_THAT(steps["again"].out, HasSubstr(added));
-            } else {
-                EXPECT_THAT(steps["again"].out, Not(HasSubstr(added)));
-            }
-            EXPECT_EQ(steps["told"].out, "") << "nothing is left to the operator";
-            EXPECT_EQ(steps["completed-state"].out, road.packages + "dnf check: clean\n" + row.repositories)
-                << "the release whole, one version each, the failure flag gone";
-            EXPECT_EQ(steps["next"].exitCode, road.nextExitCode) << steps["next"].out << steps["next"].err;
-            EXPECT_THAT(steps["next"].out + steps["next"].err, HasSubstr(road.next));
-        }
+    ASSERT_EQ(steps["builds"].exitCode, 0) << steps["builds"].err;
+    ASSERT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
+    EXPECT_EQ(steps["killed"].exitCode, 137) << steps["killed"].out << steps["killed"].err;
+    EXPECT_EQ(steps["killed-state"].out,
+              "libzarni-common-1.0.0-1.noarch\nlibzarni-common-1.1.0-1.noarch\nzarni-base-1.0.0-1.noarch\n"
+              "zarni-base-1.1.0-1.noarch\nzarni-bootstrap-1.1.0-1.noarch\nzarni-web-1.0.0-1.noarch\n" +
+                  std::string(road.flagLost ? "" : "kitwright-installation-failure.flag\n"));
+    EXPECT_EQ(steps["again"].exitCode, 0) << steps["again"].out;
+    if (!road.flagLost) {
+        EXPECT_THAT(steps["again"].out, HasSubstr(message("completing_unfinished_installation")));
     }
+    EXPECT_THAT(steps["again"].out, HasSubstr(message("install_ok")));
+    const std::string added = message("completing_cut_upgrade", {"zarni-web"});
+    if (road.webAdded) {
+        EXPECT_THAT(steps["again"].out, HasSubstr(added));
+    } else {
+        EXPECT_THAT(steps["again"].out, Not(HasSubstr(added)));
+    }
+    EXPECT_EQ(steps["told"].out, "") << "nothing is left to the operator";
+    EXPECT_EQ(steps["completed-state"].out, release + road.packages + "dnf check: clean\n" + repositories)
+        << "the release whole, one version each, the failure flag gone";
+    EXPECT_EQ(steps["next"].exitCode, road.nextExitCode) << steps["next"].out << steps["next"].err;
+    EXPECT_THAT(steps["next"].out + steps["next"].err, HasSubstr(message(road.nextKey, road.nextArguments)));
 }
+
+namespace {
+
+// Each road with the default builds and the persistent repository; the lost
+// flag's roads with the default builds.
+std::vector<CutRoad> cutRoads()
+{
+    const char* const web = "zarni-web-1.1.0-1.noarch\n";
+    const char* const dnsWeb = "zarni-dns-1.1.0-1.noarch\nzarni-web-1.1.0-1.noarch\n";
+    const char* const add = "kitwright add --components dns";
+    const CutRoad roads[] = {
+        {"Upgrade", "kitwright upgrade zarni-1.1", false, false, false, web, 1, "err_prod_ver_already_installed",
+         {"1.1.0", "zarni"}},
+        {"Update", "kitwright update", false, false, false, web, 0, "components_allready_installed", {}},
+        {"Add", add, false, false, true, dnsWeb, 0, "components_allready_installed", {}},
+        {"OptionSyntax", "kitwright --select-product-id zarni --select-release-current --install-component dns",
+         false, false, true, dnsWeb, 0, "components_allready_installed", {}},
+        {"Remove", "kitwright remove --components web", false, false, false, "", 0,
+         "comps_not_installed_not_removed", {"web"}},
+    };
+    std::vector<CutRoad> all;
+    for (const CutRoad& road : roads) {
+        all.push_back(road);
+        CutRoad persistent = road;
+        persistent.persistent = true;
+        all.push_back(persistent);
+    }
+    CutRoad upgradeLost = roads[0];
+    upgradeLost.flagLost = true;
+    CutRoad addLost = roads[2];
+    addLost.flagLost = true;
+    all.push_back(upgradeLost);
+    all.push_back(addLost);
+    return all;
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(RealDnfProgram, RealDnfProgramCut, ::testing::ValuesIn(cutRoads()),
+                         [](const ::testing::TestParamInfo<CutRoad>& info) {
+                             return std::string(info.param.name) + (info.param.persistent ? "PersistentRepository" : "") +
+                                    (info.param.flagLost ? "FlagLost" : "");
+                         });
 
 // The same cut (demo-cut-exact), after which zarni-base 1.0's %preun fails
 // (/etc/zarni-preun-fails, an older version's broken scriptlet), as an
