@@ -521,6 +521,9 @@ kwhttpd_conn* add_socket(kwhttpd_worker* worker, int sock, bool tls, const kwhtt
         ssl_release(tls_object);
         return fail("calloc: ", std::strerror(ENOMEM));
     }
+    // The client that was accepted first has waited longest, whichever
+    // worker took it in first.
+    if (accepted && accepted->accepted_ms > 0) conn->last_activity_ms = conn->request_start_ms = accepted->accepted_ms;
     conn->peer = peer;
     conn->peer_len = peer_len;
     sockaddr_storage local{};

@@ -620,6 +620,9 @@ struct kwhttpd_accepted {
     sockaddr_storage peer{};
     socklen_t peer_len = 0; // 0: asked of the socket
     int local_port = -1;    // -1: asked of the socket
+    // When it was accepted (monotonic_ms), 0 where unknown: its wait counts
+    // from then, not from when a busy worker took it in.
+    std::int64_t accepted_ms = 0;
 };
 // A client the accepting thread hands to a worker: a hand-over message
 // carries its address, and the worker that reads it owns it.

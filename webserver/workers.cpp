@@ -72,6 +72,7 @@ bool accept_client(kwhttpd_ctx* ctx, kwhttpd_listener& listener, Admission::Turn
     }
     accepted.peer_len = peer_len;
     accepted.local_port = listener.port;
+    accepted.accepted_ms = monotonic_ms();
     ctx->admission.accepted(listener.queue);
     if (!ctx->acl.empty() && !acl_allows(ctx, accepted.peer)) {
         cry_counted(ctx->refused_line, nullptr, "clients refused", "%s is not allowed to connect",
