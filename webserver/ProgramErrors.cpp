@@ -1,5 +1,5 @@
-// The standard error of the server's programs, copied to the log within
-// its bounds by one thread.
+// The standard error of the server's programs, copied to the log line by
+// line within its bounds, by one thread and by the request that ends a run.
 
 #include "webserver/kwhttpd_internal.h"
 
@@ -10,22 +10,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <system_error>
 
 namespace {
 
-void write_all(int fd, const char* data, std::size_t n)
-{
-    while (n > 0) {
-        const ssize_t written = write(fd, data, n);
-        if (written < 0 && errno == EINTR) continue;
-        // A log that takes nothing more loses the program's text, as it did
-        // when the program wrote there itself.
-        if (written <= 0) return;
-        data += written;
-        n -= static_cast<std::size_t>(written);
-    }
-}
+// What a pipe holds at most (the system's default): read when a run ends,
+// so that a job still writing to it does not hold the reader.
+constexpr int kReadsAtTheEnd = 16;
+constexpr std::size_t kReadSize = 4096;
 
 void wake(int fd)
 {
@@ -35,10 +28,11 @@ void wake(int fd)
 
 } // namespace
 
-int ProgramErrors::open(int log)
+ProgramErrors::Opened ProgramErrors::open(const std::string& program, const kwhttpd_conn* conn)
 {
+    Opened opened;
     int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) return -1;
+    if (pipe2(ends, O_CLOEXEC) != 0) return opened;
     // Only the server's end waits for nothing: the program writes as to any
     // standard error.
     set_non_blocking(ends[0]);
@@ -62,14 +56,32 @@ int ProgramErrors::open(int log)
         close(ends[0]);
         close(ends[1]);
         errno = why;
-        return -1;
+        return opened;
     }
     Run run;
+    run.id = ++last_run_;
     run.fd = ends[0];
-    run.log = log;
-    added_.push_back(run);
+    run.budget = &budgets_[program];
+    run.program = program;
+    run.client = conn ? client_address_text(conn) : "-";
+    // The request line ends at a NUL byte as it was read.
+    if (conn && conn->has_request) run.request = conn->request.c_str();
+    runs_.push_back(std::move(run));
     wake(wake_);
-    return ends[1];
+    opened.fd = ends[1];
+    opened.run = last_run_;
+    return opened;
+}
+
+void ProgramErrors::finish(std::uint64_t run)
+{
+    const std::lock_guard<std::mutex> hold(lock_);
+    const auto found = find(run);
+    if (found == runs_.end()) return;
+    end_run(*found, true);
+    runs_.erase(found);
+    // The thread waits on the pipe no longer.
+    wake(wake_);
 }
 
 void ProgramErrors::stop()
@@ -87,67 +99,122 @@ void ProgramErrors::stop()
 void ProgramErrors::relay()
 {
     std::vector<pollfd> ready;
+    std::vector<std::uint64_t> ids;
     for (;;) {
-        bool stopping = false;
         {
             const std::lock_guard<std::mutex> hold(lock_);
-            runs_.insert(runs_.end(), added_.begin(), added_.end());
-            added_.clear();
-            stopping = stopping_;
+            if (stopping_) break;
+            ready.assign(1, pollfd{wake_, POLLIN, 0});
+            ids.clear();
+            for (const Run& run : runs_) {
+                ready.push_back(pollfd{run.fd, POLLIN, 0});
+                ids.push_back(run.id);
+            }
         }
-        if (stopping) break;
-        ready.assign(1, pollfd{wake_, POLLIN, 0});
-        for (const Run& run : runs_) ready.push_back(pollfd{run.fd, POLLIN, 0});
         if (poll(ready.data(), ready.size(), -1) < 0) continue;
         std::uint64_t woken = 0;
         if (ready[0].revents != 0) (void)!read(wake_, &woken, sizeof woken);
-        for (std::size_t i = runs_.size(); i-- > 0;) {
-            if (ready[i + 1].revents == 0 || copy(runs_[i])) continue;
-            close(runs_[i].fd);
-            runs_.erase(runs_.begin() + static_cast<std::ptrdiff_t>(i));
+        const std::lock_guard<std::mutex> hold(lock_);
+        for (std::size_t i = 0; i < ids.size(); ++i) {
+            if (ready[i + 1].revents == 0) continue;
+            // A run its request finished meanwhile is gone, and its
+            // descriptor's number may be another's now: runs are known by
+            // their number.
+            const auto found = find(ids[i]);
+            if (found == runs_.end() || read_some(*found) != Read::Ended) continue;
+            end_run(*found, false);
+            runs_.erase(found);
         }
     }
-    // What the pipes hold at most; a program that still writes meanwhile
-    // does not hold the server's end.
-    for (Run& run : runs_) {
-        for (int reads = 0; reads < 16 && copy(run) && errno != EAGAIN; ++reads) {
-        }
-        close(run.fd);
-    }
+    const std::lock_guard<std::mutex> hold(lock_);
+    for (Run& run : runs_) end_run(run, true);
     runs_.clear();
 }
 
-bool ProgramErrors::copy(Run& run)
+std::vector<ProgramErrors::Run>::iterator ProgramErrors::find(std::uint64_t id)
 {
-    char data[4096];
-    errno = 0;
-    const ssize_t n = read(run.fd, data, sizeof data);
+    for (auto it = runs_.begin(); it != runs_.end(); ++it)
+        if (it->id == id) return it;
+    return runs_.end();
+}
+
+ProgramErrors::Read ProgramErrors::read_some(Run& run)
+{
+    char data[kReadSize];
+    ssize_t n = -1;
+    do {
+        n = read(run.fd, data, sizeof data);
+    } while (n < 0 && errno == EINTR);
     if (n > 0) {
         take(run, data, static_cast<std::size_t>(n));
-        return true;
+        return Read::Some;
     }
-    return n < 0 && (errno == EAGAIN || errno == EINTR);
+    return n < 0 && errno == EAGAIN ? Read::Nothing : Read::Ended;
+}
+
+void ProgramErrors::end_run(Run& run, bool drain)
+{
+    for (int reads = 0; drain && reads < kReadsAtTheEnd && read_some(run) == Read::Some; ++reads) {
+    }
+    if (!run.line.empty()) write_line(run);
+    close(run.fd);
+    run.fd = -1;
 }
 
 void ProgramErrors::take(Run& run, const char* data, std::size_t n)
 {
-    const std::int64_t now = monotonic_ms();
-    if (now - window_ms_ >= kCountedLineEveryMs) {
-        window_ms_ = now;
-        window_bytes_ = 0;
+    for (std::size_t at = 0; at < n && !run.cut;) {
+        const char* end = static_cast<const char*>(std::memchr(data + at, '\n', n - at));
+        const std::size_t piece = (end ? static_cast<std::size_t>(end - data) : n) - at;
+        // The run's bytes past its bound are left out: its last line ends
+        // at the bound.
+        const std::size_t room = kProgramErrorsPerRun - run.taken;
+        const std::size_t kept = std::min(piece, room);
+        run.line.append(data + at, kept);
+        run.taken += kept;
+        at += kept;
+        if (kept < piece || (end == nullptr && run.taken == kProgramErrorsPerRun)) {
+            run.cut = true;
+        } else if (end == nullptr) {
+            break;
+        } else {
+            ++at; // the line end
+        }
+        if (!run.cut || !run.line.empty()) write_line(run);
+        if (run.cut) say_left_out(run);
     }
-    const std::size_t allowed =
-        run.cut ? 0 : std::min({n, kProgramErrorsPerRun - run.written, kProgramErrorsPerSecond - window_bytes_});
-    write_all(run.log, data, allowed);
-    run.written += allowed;
-    window_bytes_ += allowed;
-    if (allowed > 0) run.line_open = data[allowed - 1] != '\n';
-    if (allowed == n || run.cut) return;
-    // The rest of this run is left out: its last line ends here.
-    run.cut = true;
-    if (run.line_open) write_all(run.log, "\n", 1);
-    run.line_open = false;
-    cry_counted(cut_line_, ctx_, "programs cut",
-                "standard error of programs cut: past %zu bytes a program or %zu bytes a second, it is left out",
-                kProgramErrorsPerRun, kProgramErrorsPerSecond);
+}
+
+void ProgramErrors::say_left_out(Run& run)
+{
+    cry_counted(run.budget->left_out_line, ctx_, "lines left out",
+                "standard error of %s: past %zu bytes a run or %zu bytes a second of the program, it is left out",
+                run.program.c_str(), kProgramErrorsPerRun, kProgramErrorsPerSecond);
+}
+
+void ProgramErrors::write_line(Run& run)
+{
+    Budget& budget = *run.budget;
+    const std::int64_t now = monotonic_ms();
+    if (now - budget.window_ms >= kCountedLineEveryMs) {
+        budget.window_ms = now;
+        budget.bytes = budget.later_bytes = 0;
+    }
+    // What the entry takes at least: its time stamp and client, the
+    // request line, the line itself.
+    const std::size_t entry = 64 + run.client.size() + run.request.size() + run.line.size();
+    const bool first = !run.first_line_done;
+    run.first_line_done = true;
+    const bool fits = budget.bytes + entry <= kProgramErrorsPerSecond &&
+                      (first || budget.later_bytes + entry <= kProgramErrorsPerSecond / 2);
+    if (fits) {
+        const std::size_t written =
+            write_error_entry(&ctx_, run.client, run.request, run.line, ctx_.error_log == nullptr);
+        const std::size_t taken = std::max(written, entry);
+        budget.bytes += taken;
+        if (!first) budget.later_bytes += taken;
+    } else {
+        say_left_out(run);
+    }
+    run.line.clear();
 }

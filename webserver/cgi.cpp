@@ -127,7 +127,7 @@ void prepare_environment(CgiEnvironment* env, const std::string& path)
 // `program` (-1: none) is the file checked: where the name no longer leads
 // to it when the program starts, that file runs in place of whatever was
 // renamed over the name, by its descriptor's name.
-pid_t spawn_program(kwhttpd_conn* conn, const std::string& path, int program, CgiEnvironment* env, int child_end)
+ChildRun spawn_program(kwhttpd_conn* conn, const std::string& path, int program, CgiEnvironment* env, int child_end)
 {
     const kwhttpd_ctx* ctx = conn->ctx;
     const std::size_t slash = path.rfind('/');
@@ -162,14 +162,14 @@ pid_t spawn_program(kwhttpd_conn* conn, const std::string& path, int program, Cg
     setup.file_argv = file_argv.data();
     setup.run_file = interp == nullptr;
     setup.replaced = replaced;
-    setup.err_fd = ctx->error_log ? fileno(ctx->error_log) : STDERR_FILENO;
+    setup.errors_of = path;
     setup.failure = failure;
     setup.conn = conn;
     return start_child(setup);
 }
 
 struct CgiChannel {
-    pid_t pid = -1;
+    ChildRun child;
     bool head_parsed = false;
     bool ended = false;   // the program closed its output
     std::string head;     // the program's bytes while its head is incomplete
@@ -288,7 +288,7 @@ void close_cgi(kwhttpd_stream* stream)
     stream->chan.sock = stream->chan.wait_fd = -1;
     if (cgi == nullptr) return;
     // A reply cut short (time-out, client gone, bad head) ends the program.
-    end_child(cgi->pid, !cgi->ended && !(stream->content_len != 0 && stream->io.total >= stream->content_len));
+    end_child(cgi->child, !cgi->ended && !(stream->content_len != 0 && stream->io.total >= stream->content_len));
     delete cgi;
     stream->chan.ptr = nullptr;
 }
@@ -298,11 +298,11 @@ const kwhttpd_io_class io_cgi = {"cgi", read_cgi, write_cgi, close_cgi, nullptr}
 // The local stream of the reply: the program's socket, read as it
 // becomes ready; a request body flows to the program as it arrives, and
 // without one the program reads the end of its input at once.
-void do_cgi(kwhttpd_conn* conn, int sock, pid_t pid)
+void do_cgi(kwhttpd_conn* conn, int sock, const ChildRun& child)
 {
     kwhttpd_stream& loc = conn->loc;
     auto* cgi = new CgiChannel;
-    cgi->pid = pid;
+    cgi->child = child;
     loc.chan.sock = loc.chan.wait_fd = sock;
     loc.chan.ptr = cgi;
     loc.io_class = &io_cgi;
@@ -368,14 +368,14 @@ void start_cgi(kwhttpd_conn* conn, const std::string& path)
         send_server_error(conn, 500, "Cannot exec CGI");
         return;
     }
-    const pid_t pid = spawn_program(conn, path, program, env.get(), pair[1]);
+    const ChildRun child = spawn_program(conn, path, program, env.get(), pair[1]);
     if (program >= 0) close(program);
     close(pair[1]);
-    if (pid < 0) {
+    if (child.pid < 0) {
         cry_counted(conn, "programs not started", "redirect: fork: %s", last_error_text());
         close(pair[0]);
         send_server_error(conn, 500, "Cannot exec CGI");
         return;
     }
-    do_cgi(conn, pair[0], pid);
+    do_cgi(conn, pair[0], child);
 }

@@ -70,7 +70,7 @@ void say(const char* text)
 
 } // namespace
 
-pid_t start_child(const ChildSetup& setup)
+ChildRun start_child(const ChildSetup& setup)
 {
     if (server_reaps()) reap_unreaped();
     char* const* envp = setup.envp ? setup.envp : environ;
@@ -79,12 +79,17 @@ pid_t start_child(const ChildSetup& setup)
     // log within bounds. The child tells a failed start on a close-on-exec
     // pipe, which a started program closes.
     int started[2] = {-1, -1};
-    const int err_fd = setup.conn->ctx->program_errors.open(setup.err_fd);
+    ChildRun child;
+    child.errors = &setup.conn->ctx->program_errors;
+    const ProgramErrors::Opened errors = child.errors->open(setup.errors_of, setup.conn);
+    const int err_fd = errors.fd;
+    child.errors_run = errors.run;
     if (err_fd < 0 || pipe2(started, O_CLOEXEC) != 0) {
         const int why = errno;
         if (err_fd >= 0) close(err_fd);
+        child.errors->finish(child.errors_run);
         errno = why;
-        return -1;
+        return child;
     }
     const pid_t pid = fork();
     if (pid != 0) {
@@ -102,8 +107,10 @@ pid_t start_child(const ChildSetup& setup)
         close(started[0]);
         if (n == static_cast<ssize_t>(sizeof failed))
             cry_counted(setup.conn, "programs not started", "%s%s", setup.failure, std::strerror(failed));
+        if (pid < 0) child.errors->finish(child.errors_run);
+        child.pid = pid;
         errno = why;
-        return pid;
+        return child;
     }
     // Only what is safe after a fork from here on. The child has its own
     // process group, so that a child cut short is ended with what it started.
@@ -151,10 +158,13 @@ pid_t start_child(const ChildSetup& setup)
     _exit(1);
 }
 
-void end_child(pid_t pid, bool cut)
+void end_child(const ChildRun& child, bool cut)
 {
+    const pid_t pid = child.pid;
     if (pid <= 0) return;
     if (cut && kill(-pid, SIGKILL) != 0) kill(pid, SIGKILL);
+    // What the child wrote before its request ended is in its pipe.
+    child.errors->finish(child.errors_run);
     if (!server_reaps()) return;
     pid_t reaped = -1;
     do {

@@ -19,21 +19,20 @@
 
 namespace {
 
-// A connection holds its client's socket and, while it replies, the source
-// of its reply: a file, a directory listing, a program's socket, an include
-// page.
-constexpr long kDescriptorsPerConnection = 2;
 // The server's own, whatever its connections: the standard streams, the
-// access and error logs, the admission's wake-up; and room for what a
-// request opens for a moment or besides its reply's source (a passwords
-// file, the directories an upload walks, an include page's deeper levels).
-// What that room cannot hold fails the request that opens it, never the
-// admission of clients.
-constexpr long kOwnDescriptors = 3 + 2 + 1 + 32;
+// access and error logs, the admission's wake-up, the wake-up of the relay
+// of programs' standard error; and room for what a request opens for a
+// moment or besides its reply's source (a passwords file, the directories
+// an upload walks, an include page's deeper levels and its command's
+// output). What that room cannot hold fails the request that opens it, never
+// the admission of clients.
+constexpr long kOwnDescriptors = 3 + 2 + 1 + 1 + 32;
 // A worker: its control pair, and what it opens at once while it starts a
-// program (the program, a loopback pair and that pair's listener) or an
-// include page's command (its pipe and /dev/null).
-constexpr long kDescriptorsPerWorker = 2 + 4;
+// program besides what the connection keeps: the program, the loopback
+// pair's listener and the child's end of the pair, the child's end of its
+// standard error's pipe and the pipe that tells a failed start (or an
+// include page's command: its pipe's child end, /dev/null, and the same).
+constexpr long kDescriptorsPerWorker = 2 + 5;
 
 // The most a soft limit may be raised to: the hard limit, and the system's
 // most for one process.

@@ -47,8 +47,10 @@ struct ChildSetup {
     char* const* argv = nullptr;
     char* const* envp = nullptr; // null: the server's environment
     int in_fd = -1, out_fd = -1;
-    // Where its standard error goes, through the context's ProgramErrors.
-    int err_fd = 2;
+    // Its standard error goes to the log through the context's
+    // ProgramErrors, within the bounds of `errors_of`: the program's file,
+    // or an include page's command.
+    std::string errors_of;
     // The request it serves: a start that fails is logged as its warning.
     kwhttpd_conn* conn = nullptr;
     // The file checked for the child, open; -1: none. The child starts
@@ -67,16 +69,25 @@ struct ChildSetup {
 // Where the child keeps `ChildSetup::file_fd` when it runs it: its number and its name.
 constexpr int kChildFileFd = 3;
 constexpr const char* kChildFileName = "/dev/fd/3";
+// A started child: its process, and the run of its standard error, which
+// lasts as long as the request that started it.
+struct ChildRun {
+    pid_t pid = -1;
+    ProgramErrors* errors = nullptr;
+    std::uint64_t errors_run = 0;
+};
 // Starts the child (fork and exec): its standard input and output are
-// `in_fd` and `out_fd` (made blocking), its standard error a pipe to
-// `err_fd`, and it has no other descriptor of the server (but `file_fd`
-// when that runs). Returns its pid, also when the child could not execute
-// its program (it then ends at once, and the warning is logged); -1 when it
-// could not be made.
-pid_t start_child(const ChildSetup& setup);
-// The end of a child's use: `cut` kills it and what it started; the child
-// is reaped unless the host reaps its children itself.
-void end_child(pid_t pid, bool cut);
+// `in_fd` and `out_fd` (made blocking), its standard error a pipe to the
+// log, and it has no other descriptor of the server (but `file_fd` when
+// that runs). Returns the run, also when the child could not execute its
+// program (it then ends at once, and the warning is logged); a pid of -1
+// when it could not be made.
+ChildRun start_child(const ChildSetup& setup);
+// The end of a child's use by its request: `cut` kills it and what it
+// started; the server's end of its standard error is closed (what a job it
+// left behind writes later is not kept); the child is reaped unless the host
+// reaps its children itself.
+void end_child(const ChildRun& child, bool cut);
 
 // cgi.cpp: CGI programs.
 void start_cgi(kwhttpd_conn* conn, const std::string& path);

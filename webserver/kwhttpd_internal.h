@@ -358,6 +358,12 @@ struct kwhttpd_settings {
     std::atomic<bool> inetd{false};
 };
 void read_settings(kwhttpd_ctx* ctx);
+// A connection holds its client's socket and, while it replies, the source
+// of its reply (a file, a directory listing, a program's socket, an include
+// page) and, while a program or command runs for it, the server's end of
+// that program's standard error: as many programs as the cap lets in may
+// run at once.
+constexpr long kDescriptorsPerConnection = 3;
 // The descriptors the server keeps for itself whatever its connections, as
 // its options stand (listeners, workers).
 long descriptor_reserve(const kwhttpd_ctx* ctx);
@@ -394,18 +400,24 @@ private:
 };
 
 // A program's own standard error (a CGI program's, an include page
-// command's) goes to the log as the program wrote it, but a client can run
-// the program thousands of times a second: the first kProgramErrorsPerRun
-// bytes of each run are written, and kProgramErrorsPerSecond bytes a second
-// of all runs together; what is past either bound is left out, and a
-// counted line says so.
+// command's) goes to the log line by line, each line an entry of its own,
+// but a client can run the program thousands of times a second: the first
+// kProgramErrorsPerRun bytes of each run are written, and a program (its
+// file, or an include page's command) has kProgramErrorsPerSecond bytes of
+// the log a second, of which the lines after the first of each run may take
+// half. What is past a bound is left out, and a counted line of the program
+// says so. So one busy program, whoever asks for it, never takes another's
+// lines from the log, nor the first line of its own next run (the one that
+// says most often what went wrong).
 constexpr std::size_t kProgramErrorsPerRun = 8192;
 constexpr std::size_t kProgramErrorsPerSecond = 16384;
 
-// Each program writes its standard error into a pipe of its own, which one
+// Each run writes its standard error into a pipe of its own, which one
 // thread of the server, started with the first program, reads at once and
 // copies to the log within the bounds: a program never waits on the log,
-// however much it writes.
+// however much it writes. The server's end lasts no longer than the run's
+// request: what a job the program left behind writes later is not the
+// server's to keep, and the descriptor is free for the next request.
 class ProgramErrors {
 public:
     explicit ProgramErrors(const kwhttpd_ctx& ctx) : ctx_(ctx) {}
@@ -413,38 +425,66 @@ public:
     ProgramErrors(const ProgramErrors&) = delete;
     ProgramErrors& operator=(const ProgramErrors&) = delete;
 
-    // A new pipe whose text goes to `log`, a descriptor that stays open
-    // while this object relays: its write end (close-on-exec) for a child
-    // to take as its standard error, or -1 with errno set.
-    int open(int log);
+    // A run's pipe: the end the child takes as its standard error, and the
+    // number by which the run is finished.
+    struct Opened {
+        int fd = -1;           // close-on-exec; -1 with errno set when none could be made
+        std::uint64_t run = 0;
+    };
+    // A new pipe for a run of `program` (the file that runs, or an include
+    // page's command: whose bounds it counts against) serving `conn`'s
+    // request, whose client and request line open each of its entries.
+    Opened open(const std::string& program, const kwhttpd_conn* conn);
+    // The run's request has ended: what its pipe holds now is copied, and the
+    // server's end is closed. A run already ended, or unknown, is left as is.
+    void finish(std::uint64_t run);
     // Copies what the programs wrote so far and ends the thread; a program
     // that writes after that gets a broken pipe.
     void stop();
 
 private:
-    struct Run {
-        int fd = -1;           // the pipe's read end
-        int log = -1;
-        std::size_t written = 0;
-        bool line_open = false; // what was written does not end its line
-        bool cut = false;
+    // The share of the log of one program, for the current second.
+    struct Budget {
+        std::int64_t window_ms = 0;
+        std::size_t bytes = 0;       // written this second
+        std::size_t later_bytes = 0; // of which lines after a run's first
+        kwhttpd_counted_line left_out_line;
     };
+    struct Run {
+        std::uint64_t id = 0;
+        int fd = -1;                 // the pipe's read end
+        Budget* budget = nullptr;    // the program's, in budgets_
+        std::string program;
+        std::string client, request; // what opens each of its entries
+        std::string line;            // the line begun and not yet ended
+        std::size_t taken = 0;       // bytes of the run kept or left out so far
+        bool first_line_done = false;
+        bool cut = false;            // past its bound: the rest is left out
+    };
+    enum class Read { Some, Nothing, Ended };
     void relay();
-    // False once the run's pipe has ended.
-    bool copy(Run& run);
+    Read read_some(Run& run);
+    // Reads what the pipe holds now (what it can hold at most), ends the
+    // run's last line and closes the server's end.
+    void end_run(Run& run, bool drain);
     void take(Run& run, const char* data, std::size_t n);
+    void write_line(Run& run);
+    // The program's counted line of what was left out.
+    void say_left_out(Run& run);
+    std::vector<Run>::iterator find(std::uint64_t id);
 
     const kwhttpd_ctx& ctx_;
+    // Held by whoever copies (the thread, or a worker finishing its run),
+    // never while waiting.
     std::mutex lock_;
-    std::vector<Run> added_; // pipes not yet taken by the thread
-    bool stopping_ = false;
-    int wake_ = -1;          // an eventfd that tells the thread of both
-    std::thread thread_;
-    // The thread's own.
     std::vector<Run> runs_;
-    std::int64_t window_ms_ = 0;
-    std::size_t window_bytes_ = 0;
-    kwhttpd_counted_line cut_line_;
+    // One for each program that has run: as many as the operator's programs
+    // and include commands, whatever clients ask.
+    std::map<std::string, Budget> budgets_;
+    std::uint64_t last_run_ = 0;
+    bool stopping_ = false;
+    int wake_ = -1;              // an eventfd that tells the thread of a change
+    std::thread thread_;
 };
 
 struct kwhttpd_ctx {
@@ -531,6 +571,19 @@ void cry_counted(kwhttpd_counted_line& line, const kwhttpd_ctx& ctx, const char*
 void cry_counted(kwhttpd_conn* conn, const char* counted, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 void write_access_log(kwhttpd_conn* conn);
+// A piece of a log line that came from a client or a program (a request
+// line, a path, a header, a program's head or standard error), kept on its
+// line: control bytes and line ends become escapes (a line end the two
+// characters \n, an escape byte \x1b), and a backslash is doubled so that no
+// escape is ambiguous. So every entry of a log is one line that opens with
+// what the server wrote, whatever a client or a program sends.
+std::string log_escaped(std::string_view text);
+// The one writer of the error log's entries: `message` for the request
+// `request` (empty: none) of the client `client`, escaped, goes to the error
+// log when one is open, and to standard error too when `to_standard_error`
+// (the message alone). Returns the bytes the entry took in the error log.
+std::size_t write_error_entry(const kwhttpd_ctx* ctx, std::string_view client, std::string_view request,
+                              std::string_view message, bool to_standard_error);
 // The dotted IPv4 client address, or the IPv6 text of a native IPv6 client.
 std::string client_address_text(const kwhttpd_conn* conn);
 std::string address_text(const sockaddr_storage& peer);

@@ -22,20 +22,10 @@ void vcry(const kwhttpd_ctx* ctx, kwhttpd_conn* conn, const char* format, va_lis
 {
     char message[kLogLineMax];
     std::vsnprintf(message, sizeof message, format, ap);
-    if (ctx == nullptr || !ctx->settings.inetd) std::fprintf(stderr, "%s\n", message);
-    if (ctx == nullptr || ctx->error_log == nullptr) return;
-
-    char date[64];
-    const std::time_t now = server_clock();
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::strftime(date, sizeof date, "%a %b %d %H:%M:%S %Y", &local);
-    char line[kLogLineMax];
-    format_bounded(line, sizeof line, "[%s] [error] [client %s] \"%s\" %s", date,
-                   conn ? client_address_text(conn).c_str() : "-",
-                   conn && conn->has_request ? conn->request.c_str() : "-", message);
-    std::fprintf(ctx->error_log, "%s\n", line);
-    std::fflush(ctx->error_log);
+    // The request line ends at a NUL byte as it was read.
+    write_error_entry(ctx, conn ? client_address_text(conn) : "-",
+                      conn && conn->has_request ? std::string_view(conn->request.c_str()) : std::string_view(),
+                      message, ctx == nullptr || !ctx->settings.inetd);
 }
 
 void cry_in(const kwhttpd_ctx* ctx, kwhttpd_conn* conn, const char* format, ...) __attribute__((format(printf, 3, 4)));
@@ -61,10 +51,55 @@ void vcry_counted(kwhttpd_counted_line& line, const kwhttpd_ctx* ctx, kwhttpd_co
 std::string quoted(const kwhttpd_headers::text& value)
 {
     if (value.ptr == nullptr) return "-";
-    return "\"" + std::string(value.ptr, value.len) + "\"";
+    return "\"" + log_escaped(std::string_view(value.ptr, value.len)) + "\"";
 }
 
 } // namespace
+
+std::string log_escaped(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c == '\\') {
+            out += "\\\\";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (u < 0x20 || u == 0x7f) {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02x", u);
+            out += escape;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::size_t write_error_entry(const kwhttpd_ctx* ctx, std::string_view client, std::string_view request,
+                              std::string_view message, bool to_standard_error)
+{
+    const std::string text = log_escaped(message);
+    if (to_standard_error) std::fprintf(stderr, "%s\n", text.c_str());
+    if (ctx == nullptr || ctx->error_log == nullptr) return 0;
+    char date[64];
+    const std::time_t now = server_clock();
+    std::tm local{};
+    localtime_r(&now, &local);
+    std::strftime(date, sizeof date, "%a %b %d %H:%M:%S %Y", &local);
+    char line[kLogLineMax];
+    const std::size_t n =
+        format_bounded(line, sizeof line, "[%s] [error] [client %.*s] \"%s\" %s", date, static_cast<int>(client.size()),
+                       client.data(), request.empty() ? "-" : log_escaped(request).c_str(), text.c_str());
+    std::fprintf(ctx->error_log, "%s\n", line);
+    std::fflush(ctx->error_log);
+    return n + 1;
+}
 
 void cry(kwhttpd_conn* conn, const char* format, ...)
 {
@@ -160,9 +195,9 @@ void write_access_log(kwhttpd_conn* conn)
     std::strftime(date, sizeof date, "%d/%b/%Y:%H:%M:%S", &utc);
     const kwhttpd_headers::text& user = conn->hdr.user;
     char line[kLogLineMax];
-    format_bounded(line, sizeof line, "%s - %.*s [%s %+05d] \"%s\" %d %lu %s %s",
-                   client_address_text(conn).c_str(), user.ptr ? static_cast<int>(user.len) : 1,
-                   user.ptr ? user.ptr : "-", date, 0, conn->request.c_str(), conn->status,
+    const std::string user_text = user.ptr ? log_escaped(std::string_view(user.ptr, user.len)) : "-";
+    format_bounded(line, sizeof line, "%s - %s [%s %+05d] \"%s\" %d %lu %s %s", client_address_text(conn).c_str(),
+                   user_text.c_str(), date, 0, log_escaped(conn->request.c_str()).c_str(), conn->status,
                    static_cast<unsigned long>(conn->local_bytes), quoted(conn->hdr.referer).c_str(),
                    quoted(conn->hdr.user_agent).c_str());
     std::fprintf(log, "%s\n", line);

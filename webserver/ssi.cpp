@@ -60,7 +60,7 @@ struct SsiLevel {
     int nbuf = 0;
     std::string argument;         // of the function being called
     int pipe = -1;                // the running command's output
-    pid_t command = -1;
+    ChildRun command;
 };
 
 // Why an include is refused without being tried; each is logged once per
@@ -256,7 +256,7 @@ void stop_command(SsiLevel* level, bool cut)
     if (level->pipe >= 0) close(level->pipe);
     end_child(level->command, cut);
     level->pipe = -1;
-    level->command = -1;
+    level->command = ChildRun{};
 }
 
 // Copies what the command wrote; false while it has nothing more yet (the
@@ -303,7 +303,7 @@ void do_exec(kwhttpd_stream* stream, SsiLevel* level, const std::string& argumen
     }
     int pipe_fds[2] = {-1, -1};
     const int null_fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    pid_t pid = -1;
+    ChildRun child;
     if (null_fd >= 0 && pipe2(pipe_fds, O_CLOEXEC) == 0) {
         char sh[] = "sh", dash_c[] = "-c";
         char* argv[] = {sh, dash_c, command, nullptr};
@@ -312,21 +312,21 @@ void do_exec(kwhttpd_stream* stream, SsiLevel* level, const std::string& argumen
         setup.argv = argv;
         setup.in_fd = null_fd;
         setup.out_fd = pipe_fds[1];
-        setup.err_fd = conn->ctx->error_log ? fileno(conn->ctx->error_log) : STDERR_FILENO;
+        setup.errors_of = command;
         setup.failure = "ssi: exec: ";
         setup.conn = conn;
-        pid = start_child(setup);
+        child = start_child(setup);
         close(pipe_fds[1]);
     }
     if (null_fd >= 0) close(null_fd);
-    if (pid < 0) {
+    if (child.pid < 0) {
         cry_counted(conn, "commands not started", "ssi: popen(%s)", command);
         if (pipe_fds[0] >= 0) close(pipe_fds[0]);
         return;
     }
     set_non_blocking(pipe_fds[0]);
     level->pipe = pipe_fds[0];
-    level->command = pid;
+    level->command = child;
     level->state = ReadState::Exec;
     copy_command_output(stream, level, out);
 }
@@ -481,7 +481,7 @@ void close_ssi(kwhttpd_stream* stream)
     if (ssi == nullptr) return;
     for (SsiLevel& level : ssi->levels) {
         if (level.file) std::fclose(level.file);
-        if (level.command > 0) stop_command(&level, true);
+        if (level.command.pid > 0) stop_command(&level, true);
     }
     delete ssi;
     stream->chan.ptr = nullptr;

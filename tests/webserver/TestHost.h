@@ -166,6 +166,29 @@ public:
         closedir(fds);
         return sockets;
     }
+    // How many descriptors the host holds open, of every kind.
+    int openDescriptors() const
+    {
+        const std::string folder = "/proc/" + std::to_string(hostPid()) + "/fd";
+        DIR* fds = opendir(folder.c_str());
+        if (!fds) return -1;
+        int open = 0;
+        while (const dirent* entry = readdir(fds))
+            if (entry->d_name[0] != '.') ++open;
+        closedir(fds);
+        return open;
+    }
+    // Waits until the host holds at most `count` descriptors open; false
+    // when it does not within `seconds`.
+    bool waitForOpenDescriptorsAtMost(int count, int seconds = 30) const
+    {
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        for (int open = openDescriptors(); open < 0 || open > count; open = openDescriptors()) {
+            if (std::chrono::steady_clock::now() >= limit) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
     // Waits until the host holds at least `count` sockets open; false when
     // it does not within `seconds`. A socket is open once accepted, before
     // the host has read from it.

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -25,8 +26,10 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -434,7 +437,7 @@ TEST_F(Cgi, RepeatedRequestsWriteAFewLogLinesAtMost)
         {"an include page's missing file", "GET /page.shtml HTTP/1.1\r\nConnection: close\r\n\r\n", false,
          "HTTP/1.1 200 OK", "ssi: fopen("},
         {"a program's standard error", "GET /cgi/stderr.cgi HTTP/1.1\r\n\r\n", true, "HTTP/1.1 200 OK",
-         "standard error of programs cut"},
+         "/cgi/stderr.cgi: past 8192 bytes a run or 16384 bytes a second of the program, it is left out"},
     };
     constexpr std::size_t kRequests = 100;
     const auto count = [](const std::string& text, const std::string& what) {
@@ -465,7 +468,7 @@ TEST_F(Cgi, RepeatedRequestsWriteAFewLogLinesAtMost)
             const std::size_t windows = seconds + 2;
             const std::size_t first = errors.find(c.line, bytes_before);
             EXPECT_NE(std::string::npos, first) << errors.substr(0, 4096);
-            // A program's bad head is shown as it came, line ends and all.
+            // A program's bad head is shown on its one line, line ends escaped.
             const std::string first_line = first == std::string::npos ? "" : errors.substr(first, 1024);
             EXPECT_NE(std::string::npos, first_line.find(" since the last such line: 1\n")) << first_line;
             EXPECT_LE(count(errors, c.line), windows) << "in " << seconds << " s";
@@ -483,23 +486,283 @@ TEST_F(Cgi, RepeatedRequestsWriteAFewLogLinesAtMost)
     }
 }
 
-// With an error log, a program's standard error goes there, and so does
-// the line that says it was cut; the server's own standard error has the
-// line only.
+// With an error log, a program's standard error goes there, each line an
+// entry of the request that ran it, and so does the line that says it was
+// cut; the server's own standard error has that line only.
 TEST_F(Cgi, ProgramsStandardErrorGoesToTheErrorLog)
 {
     const std::string log = dir.path() + "/error.log";
     TestHost host({"-ports", "0", "-root", root, "-error_log", log});
     ASSERT_GT(host.port(), 0) << host.errors();
     EXPECT_EQ("ok", body(get(host, "/cgi/stderr.cgi")));
-    const std::string cut = "standard error of programs cut: past 8192 bytes a program or 16384 bytes a second, it is "
-                            "left out; programs cut since the last such line: 1\n";
+    const std::string cut = "standard error of " + root +
+                            "/cgi/stderr.cgi: past 8192 bytes a run or 16384 bytes a second of the program, it is "
+                            "left out; lines left out since the last such line: 1\n";
     for (int polls = 0; polls < 300 && readFile(log).find(cut) == std::string::npos; ++polls)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const std::string logged = readFile(log);
-    EXPECT_EQ(0u, logged.find(said.substr(0, kProgramErrorsPerRun) + "\n[")) << logged.substr(0, 200);
+    const std::string first = logged.substr(0, logged.find('\n'));
+    EXPECT_TRUE(std::regex_search(first.substr(0, 64), std::regex(R"(^\[\w{3} \w{3} \d\d \d\d:\d\d:\d\d \d{4}\] )")))
+        << first.substr(0, 200);
+    EXPECT_EQ("[error] [client 127.0.0.1] \"GET /cgi/stderr.cgi HTTP/1.1\" " + said.substr(0, kProgramErrorsPerRun),
+              first.substr(std::min(first.size(), first.find("] ") + 2)));
     EXPECT_NE(std::string::npos, logged.find("] [error] [client -] \"-\" " + cut)) << logged.substr(8193);
     EXPECT_EQ(cut, host.errors());
+}
+
+namespace {
+
+// Ends the jobs that programs left behind, which they named in the file
+// `path`, one PID a line.
+class LeftJobs {
+public:
+    explicit LeftJobs(std::string path) : path_(std::move(path)) {}
+    ~LeftJobs()
+    {
+        std::ifstream in(path_);
+        for (pid_t pid = 0; in >> pid;)
+            if (pid > 1) kill(pid, SIGKILL);
+        unlink(path_.c_str());
+    }
+    LeftJobs(const LeftJobs&) = delete;
+    LeftJobs& operator=(const LeftJobs&) = delete;
+
+    std::vector<pid_t> pids() const
+    {
+        std::vector<pid_t> all;
+        std::ifstream in(path_);
+        for (pid_t pid = 0; in >> pid;) all.push_back(pid);
+        return all;
+    }
+
+private:
+    std::string path_;
+};
+
+std::size_t filesIn(const std::string& folder)
+{
+    std::size_t n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) n += entry.is_regular_file() ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+// The usual "start it and answer at once" program leaves a job behind that
+// keeps its standard error: asked more times than the server may open
+// descriptors, every request is answered, another program still runs, and
+// the server holds no more descriptors than before, while the jobs live on.
+TEST_F(Cgi, JobsLeftBehindHoldNoDescriptorOfTheServer)
+{
+    script("lingers.cgi", "sleep 90 > /dev/null &\necho $! >> jobs\nprintf 'Content-Type: text/plain\\r\\n\\r\\nstarted'");
+    script("short.cgi", "printf 'Content-Length: 2\\r\\n\\r\\nok'");
+    constexpr rlim_t kLimit = 256;
+    constexpr std::size_t kRequests = kLimit + 44;
+    for (const char* threads : {"1", "4"}) {
+        SCOPED_TRACE(std::string("threads ") + threads);
+        const LeftJobs jobs(root + "/cgi/jobs");
+        TestHost host({"-ports", "0", "-root", root, "-threads", threads}, "", "", -1, {}, kLimit);
+        ASSERT_GT(host.port(), 0) << host.errors();
+        ASSERT_EQ("ok", body(get(host, "/cgi/short.cgi"))) << host.errors();
+        const int before = host.openDescriptors();
+        std::size_t answered = 0;
+        for (std::size_t i = 0; i < kRequests; ++i) {
+            const std::string reply = get(host, "/cgi/lingers.cgi");
+            if (statusLine(reply) == "HTTP/1.1 200 OK" && body(reply) == "started") ++answered;
+        }
+        EXPECT_EQ(kRequests, answered) << host.errors().substr(0, 2048);
+        EXPECT_EQ("ok", body(get(host, "/cgi/short.cgi"))) << host.errors().substr(0, 2048);
+        EXPECT_TRUE(host.waitForOpenDescriptorsAtMost(before))
+            << host.openDescriptors() << " descriptors open, " << before << " before";
+        // The jobs still run, their standard error still open: only the
+        // server let go of it.
+        const std::vector<pid_t> left = jobs.pids();
+        ASSERT_EQ(kRequests, left.size());
+        EXPECT_EQ(0, kill(left.back(), 0)) << std::strerror(errno);
+    }
+}
+
+// Under a limit of descriptors that bounds the cap, as many programs as the
+// connections the server announces run at once, each answered: a running
+// program's descriptors are counted in the budget behind the cap.
+TEST_F(Cgi, AsManyProgramsRunAtOnceAsTheCapAnnounces)
+{
+    // Each says it runs, then waits for all to run (a minute at most): it
+    // takes one line of the pipe "go", where the test writes one for each.
+    script("waits.cgi", "touch \"started/$$\"\ntimeout 60 sh -c 'read -r line < go'\n"
+                        "printf 'Content-Type: text/plain\\r\\n\\r\\nran'");
+    constexpr rlim_t kLimit = 512;
+    const std::string started = root + "/cgi/started";
+    const std::string go = root + "/cgi/go";
+    ASSERT_EQ(0, mkfifo(go.c_str(), 0600)) << std::strerror(errno);
+    for (const char* threads : {"1", "4"}) {
+        SCOPED_TRACE(std::string("threads ") + threads);
+        std::filesystem::remove_all(started);
+        std::filesystem::create_directory(started);
+        TestHost host({"-ports", "0", "-root", root, "-threads", threads}, "", "", -1, {}, kLimit);
+        ASSERT_GT(host.port(), 0) << host.errors();
+        std::smatch said;
+        const std::string errors = host.errors();
+        ASSERT_TRUE(std::regex_search(errors, said, std::regex("allows (\\d+) connections"))) << errors;
+        const std::size_t cap = std::stoul(said[1]);
+        ASSERT_GT(cap, 100u) << errors;
+        const int release = open(go.c_str(), O_RDWR | O_CLOEXEC);
+        ASSERT_GE(release, 0) << std::strerror(errno);
+        std::vector<std::unique_ptr<Client>> clients;
+        std::vector<pollfd> replies;
+        for (std::size_t i = 0; i < cap; ++i) {
+            clients.push_back(std::make_unique<Client>(host.port(), 90));
+            clients.back()->send("GET /cgi/waits.cgi HTTP/1.1\r\nConnection: close\r\n\r\n");
+            replies.push_back(pollfd{clients.back()->fd(), POLLIN, 0});
+        }
+        // Until every program runs, or a reply comes first (a program that
+        // could not run).
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (filesIn(started) < cap && std::chrono::steady_clock::now() < limit)
+            if (poll(replies.data(), replies.size(), 50) > 0) break;
+        const std::size_t ran_at_once = filesIn(started);
+        const std::string lines_for_all(cap, '\n');
+        EXPECT_EQ(static_cast<ssize_t>(cap), write(release, lines_for_all.data(), cap));
+        std::size_t answered = 0;
+        for (auto& client : clients) {
+            const std::string reply = client->readReply();
+            if (statusLine(reply) == "HTTP/1.1 200 OK" && body(reply) == "ran") ++answered;
+        }
+        close(release);
+        EXPECT_EQ(cap, ran_at_once);
+        EXPECT_EQ(cap, answered) << host.errors().substr(0, 2048);
+    }
+}
+
+// A busy program (12 KB of standard error a run, asked without pause) takes
+// no other program's lines from the log: a program that writes one line a
+// run keeps every line, also right after a burst of the busy one's runs.
+TEST_F(Cgi, AProgramsLinesAreKeptBesideAChattyProgram)
+{
+    std::string chatter;
+    for (int i = 0; i < 12; ++i) chatter += std::string(999, 'c') + "\n";
+    writeFileWithDirectories(root + "/cgi/chatter.txt", chatter);
+    script("chatty.cgi", "cat chatter.txt >&2; printf 'Content-Length: 2\\r\\n\\r\\nok'");
+    script("one.cgi", "echo \"one line of $QUERY_STRING\" >&2; printf 'Content-Type: text/plain\\r\\n\\r\\nok'");
+    constexpr int kLines = 10;
+    constexpr int kBurst = 50;
+    for (const char* threads : {"1", "2"}) {
+        SCOPED_TRACE(std::string("threads ") + threads);
+        TestHost host({"-ports", "0", "-root", root, "-threads", threads});
+        ASSERT_GT(host.port(), 0) << host.errors();
+        std::atomic<int> chatty_runs{0};
+        std::atomic<bool> done{false}, chatty_failed{false};
+        std::thread chatty([&] {
+            while (!done) {
+                Client client(host.port());
+                std::string ten;
+                for (int i = 0; i < 10; ++i) ten += "GET /cgi/chatty.cgi HTTP/1.1\r\n\r\n";
+                client.send(ten);
+                for (int i = 0; i < 10; ++i) {
+                    if (body(client.readReply()) != "ok") {
+                        chatty_failed = true;
+                        return;
+                    }
+                    ++chatty_runs;
+                }
+            }
+        });
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (chatty_runs < kBurst && !chatty_failed && std::chrono::steady_clock::now() < limit)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        for (int i = 0; i < kLines; ++i)
+            EXPECT_EQ("ok", body(get(host, "/cgi/one.cgi?n=" + std::to_string(i))));
+        done = true;
+        chatty.join();
+        EXPECT_GE(chatty_runs, kBurst);
+        EXPECT_FALSE(chatty_failed);
+        const auto found_all = [&] {
+            const std::string errors = host.errors();
+            for (int i = 0; i < kLines; ++i)
+                if (errors.find("one line of n=" + std::to_string(i) + "\n") == std::string::npos) return false;
+            return true;
+        };
+        // A program's text comes from another thread of the server.
+        for (int polls = 0; polls < 300 && !found_all(); ++polls)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        const std::string errors = host.errors();
+        for (int i = 0; i < kLines; ++i) {
+            SCOPED_TRACE("line " + std::to_string(i));
+            EXPECT_NE(std::string::npos, errors.find("one line of n=" + std::to_string(i) + "\n"));
+        }
+        // The busy one was bounded, and said so.
+        EXPECT_NE(std::string::npos, errors.find("standard error of " + root + "/cgi/chatty.cgi: past")) << errors.size();
+    }
+}
+
+// What a client or a program sends stays within its entry of the log, each
+// entry one line opened by the server's time stamp, whatever control bytes,
+// line ends and lines that look like entries it holds: a program's bad head,
+// the request line and headers a client sends, a program's standard error.
+TEST_F(Cgi, WhatClientsAndProgramsSendStaysWithinItsEntryOfTheLog)
+{
+    const std::string forged = "[Mon Dec 14 22:00:00 2026] [error] [client 10.6.6.6] \"-\" forged entry";
+    script("forged-head.cgi", "printf 'Bad\\r\\033[2J\\n" + forged + "\\r\\n\\r\\n'");
+    script("forged-err.cgi", "printf 'said\\r\\033[2J\\n" + forged + "\\n' >&2; printf 'Content-Type: text/plain\\r\\n\\r\\nok'");
+    const std::string log = dir.path() + "/error.log";
+    const std::string access = dir.path() + "/access.log";
+    TestHost host({"-ports", "0", "-root", root, "-error_log", log, "-access_log", access});
+    ASSERT_GT(host.port(), 0) << host.errors();
+    const struct {
+        const char* name;
+        std::string request;
+        const char* status;
+        std::vector<std::string> entries; // what each entry ends with
+    } cases[] = {
+        {"a program's bad head",
+         "GET /cgi/forged-head.cgi HTTP/1.1\r\nConnection: close\r\n\r\n",
+         "HTTP/1.1 500 Bad headers sent",
+         {"\"GET /cgi/forged-head.cgi HTTP/1.1\" CGI script sent invalid headers: [Bad\\r\\x1b[2J\\n" + forged +
+          "\\r\\n\\r\\n]; invalid heads since the last such line: 1"}},
+        {"a client's request line and header",
+         "GET /cgi/forged-head.cgi?a\r[forged] HTTP/1.1\r\nUser-Agent: agent\rforged\r\nConnection: close\r\n\r\n",
+         "HTTP/1.1 500 Bad headers sent",
+         // The bad head is said once a second.
+         {}},
+        {"a program's standard error",
+         "GET /cgi/forged-err.cgi HTTP/1.1\r\nConnection: close\r\n\r\n",
+         "HTTP/1.1 200 OK",
+         {"\"GET /cgi/forged-err.cgi HTTP/1.1\" said\\r\\x1b[2J", "\"GET /cgi/forged-err.cgi HTTP/1.1\" " + forged}},
+    };
+    const std::regex entry(R"(^\[\w{3} \w{3} \d\d \d\d:\d\d:\d\d \d{4}\] \[error\] \[client 127\.0\.0\.1\] "GET /cgi/[^\x00-\x1f]*$)");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = readFile(log).size();
+        EXPECT_EQ(c.status, statusLine(request(host, c.request)));
+        const std::string added = readFile(log).substr(before);
+        const std::vector<std::string> entries = lines(added);
+        ASSERT_EQ(c.entries.size(), entries.size()) << added;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            EXPECT_TRUE(std::regex_match(entries[i], entry)) << entries[i];
+            const std::string& end = c.entries[i];
+            EXPECT_EQ(end, entries[i].substr(entries[i].size() - std::min(end.size(), entries[i].size())));
+        }
+    }
+    // Once a second has passed, the client's bytes are in the bad head's
+    // entry, escaped.
+    const std::size_t before = readFile(log).size();
+    std::string reply;
+    for (int tries = 0; tries < 50 && readFile(log).size() == before; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        reply = request(host, cases[1].request);
+    }
+    EXPECT_EQ("HTTP/1.1 500 Bad headers sent", statusLine(reply));
+    const std::string added = readFile(log).substr(before);
+    ASSERT_EQ(1u, lines(added).size()) << added;
+    EXPECT_TRUE(std::regex_match(lines(added).front(), entry)) << added;
+    EXPECT_NE(std::string::npos, added.find("\"GET /cgi/forged-head.cgi?a\\r[forged] HTTP/1.1\" CGI script"))
+        << added;
+    // The access log has a line a request, whatever its header values.
+    const std::vector<std::string> accessed = lines(readFile(access));
+    EXPECT_LE(4u, accessed.size()) << readFile(access);
+    for (const std::string& line : accessed)
+        EXPECT_TRUE(std::regex_match(line, std::regex(R"(^127\.0\.0\.1 - - \[[^\x00-\x1f]*$)"))) << line;
+    EXPECT_NE(std::string::npos, readFile(access).find("\"agent\\rforged\"")) << readFile(access);
 }
 
 // The socket-free driver (the fuzz targets' way in) answers as the server

@@ -908,7 +908,8 @@ TEST(Connection, IdleClientsCannotTakeEveryDescriptor)
 
 // The cap is fitted to the descriptors at start-up and when it changes: the
 // soft limit is raised as far as the cap needs, within the hard one, and the
-// cap in force leaves two descriptors a connection besides the server's own.
+// cap in force leaves a connection's descriptors (those of a program it runs
+// included) besides the server's own.
 TEST(Connection, CapFitsTheDescriptors)
 {
     rlimit saved{};
@@ -943,11 +944,12 @@ TEST(Connection, CapFitsTheDescriptors)
             ASSERT_EQ(0, getrlimit(RLIMIT_NOFILE, &now));
             const long cap = settings.cap();
             const long reserve = descriptor_reserve(server.get());
-            EXPECT_LE(static_cast<rlim_t>(reserve + 2 * cap), now.rlim_cur) << "cap " << cap;
+            EXPECT_LE(static_cast<rlim_t>(reserve + kDescriptorsPerConnection * cap), now.rlim_cur) << "cap " << cap;
             EXPECT_GE(cap, 1);
             if (cap < asked) {
                 EXPECT_EQ(std::min(most, now.rlim_max), now.rlim_cur) << "bound before the limit was raised";
-                EXPECT_GT(static_cast<rlim_t>(reserve + 2 * (cap + 1)), now.rlim_cur) << "bound more than needed";
+                EXPECT_GT(static_cast<rlim_t>(reserve + kDescriptorsPerConnection * (cap + 1)), now.rlim_cur)
+                    << "bound more than needed";
             } else {
                 EXPECT_EQ(cap, asked);
             }
