@@ -242,6 +242,7 @@ constexpr MessagePair kTable[] = {
     {"err_product_requires_missing", "Těmto nainstalovaným balíčkům produktu chybí to, co vyžadují: %s. %s Poté spusťte instalační program znovu."},
     {"err_requires_update", "Součásti, ke kterým patří %s, jsou starší než nainstalovaná verze, jejíž verze vyžadují: příkaz 'update' aktualizuje nainstalované součásti na nainstalovanou verzi."},
     {"err_requires_install", "Nástroj pro balíčky systému nainstaluje to, co %s vyžadují, z repozitářů povolených v tomto systému: spusťte '%s'."},
+    {"err_requires_unoffered", "Žádný repozitář povolený v tomto systému nenabízí to, co %s vyžadují: %s. Nainstalujte to ze zdroje, odkud to pochází, nebo povolte repozitář, který to nabízí."},
     {"err_requires_add", "To, co %s vyžadují, není nainstalováno: příkaz 'add' nainstaluje součásti produktu, které to obsahují, a nástroj pro balíčky systému to, co k produktu nepatří."},
     {"err_deb_initobj", "Vnitřní chyba: instalační program balíčků Debian nemůže pracovat bez konfigurace apt systému."},
     {"err_prep_group", "Požadované balíčky nelze nainstalovat kvůli problémům se závislostmi balíčků."},

@@ -186,6 +186,7 @@ constexpr MessagePair kTable[] = {
     {"err_product_requires_missing", "Disse installerede pakker af produktet mangler det, de kræver: %s. %s Kør derefter installationsprogrammet igen."},
     {"err_requires_update", "De komponenter, som %s hører til, er ældre end den installerede udgivelse, hvis versioner de kræver: kommandoen 'update' opgraderer de installerede komponenter til den installerede udgivelse."},
     {"err_requires_install", "Systemets pakkeværktøj installerer det, som %s kræver, fra de arkiver, der er aktiveret på dette system: kør '%s'."},
+    {"err_requires_unoffered", "Intet arkiv, der er aktiveret på dette system, tilbyder det, som %s kræver: %s. Installer det derfra, hvor det blev hentet, eller aktivér et arkiv, der tilbyder det."},
     {"err_requires_add", "Det, som %s kræver, er ikke installeret: kommandoen 'add' installerer de komponenter i produktet, der indeholder det, og systemets pakkeværktøj det, der ikke hører til produktet."},
     {"err_deb_initobj", "Intern fejl: installationsprogrammet til Debian-pakker kan ikke fungere uden systemets apt-konfiguration."},
     {"err_prep_group", "De ønskede pakker kan ikke installeres, fordi der er problemer med pakkeafhængigheder."},

@@ -186,6 +186,7 @@ constexpr MessagePair kTable[] = {
     {"err_product_requires_missing", "Diesen installierten Paketen des Produkts fehlt, was sie benötigen: %s. %s Führen Sie danach das Installationsprogramm erneut aus."},
     {"err_requires_update", "Die Komponenten, zu denen %s gehören, sind älter als das installierte Release, dessen Versionen sie benötigen: Der Befehl 'update' aktualisiert die installierten Komponenten auf das installierte Release."},
     {"err_requires_install", "Das Paketwerkzeug des Systems installiert, was %s benötigen, aus den auf diesem System aktivierten Repositorys: Führen Sie '%s' aus."},
+    {"err_requires_unoffered", "Kein auf diesem System aktiviertes Repository bietet an, was %s benötigen: %s. Installieren Sie es aus der Quelle, aus der es stammt, oder aktivieren Sie ein Repository, das es anbietet."},
     {"err_requires_add", "Was %s benötigen, ist nicht installiert: Der Befehl 'add' installiert die Komponenten des Produkts, die es enthalten, und das Paketwerkzeug des Systems, was nicht zum Produkt gehört."},
     {"err_deb_initobj", "Interner Fehler: Der Installer für Debian-Pakete kann ohne die apt-Konfiguration des Systems nicht arbeiten."},
     {"err_prep_group", "Die angeforderten Pakete können wegen Problemen mit Paketabhängigkeiten nicht installiert werden."},

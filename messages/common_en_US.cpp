@@ -187,6 +187,7 @@ constexpr MessagePair kTable[] = {
     {"err_product_requires_missing", "These installed packages of the product miss what they require: %s. %s Then run the installer again."},
     {"err_requires_update", "The components that %s belong to are older than the installed release, whose versions they require: the 'update' command upgrades the installed components to the installed release."},
     {"err_requires_install", "The system's package tool installs what %s require from the repositories enabled on this system: run '%s'."},
+    {"err_requires_unoffered", "No repository enabled on this system offers what %s require: %s. Install it from where it was obtained, or enable a repository that offers it."},
     {"err_requires_add", "What %s require is not installed: the 'add' command installs the components of the product that hold it, and the system's package tool what is not the product's."},
     {"err_deb_initobj", "Internal error: the Debian package installer cannot work without the apt configuration of the system."},
     {"err_prep_group", "Unable to install the requested packages because there are package dependency problems."},

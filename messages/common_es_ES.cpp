@@ -186,6 +186,7 @@ constexpr MessagePair kTable[] = {
     {"err_product_requires_missing", "A estos paquetes instalados del producto les falta lo que necesitan: %s. %s Después vuelva a ejecutar el instalador."},
     {"err_requires_update", "Los componentes a los que pertenecen %s son más antiguos que la versión instalada, cuyas versiones necesitan: el comando 'update' actualiza los componentes instalados a la versión instalada."},
     {"err_requires_install", "La herramienta de paquetes del sistema instala lo que necesitan %s desde los repositorios habilitados en este sistema: ejecute '%s'."},
+    {"err_requires_unoffered", "Ningún repositorio habilitado en este sistema ofrece lo que necesitan %s: %s. Instálelo desde donde se obtuvo, o habilite un repositorio que lo ofrezca."},
     {"err_requires_add", "Lo que necesitan %s no está instalado: el comando 'add' instala los componentes del producto que lo contienen, y la herramienta de paquetes del sistema lo que no es del producto."},
     {"err_deb_initobj", "Error interno: el installer de paquetes Debian no puede funcionar sin la configuración apt del sistema."},
     {"err_prep_group", "No se pueden instalar los paquetes solicitados porque hay problemas de dependencias de paquetes."},

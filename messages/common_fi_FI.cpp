@@ -186,6 +186,7 @@ constexpr MessagePair kTable[] = {
     {"err_product_requires_missing", "Näiltä tuotteen asennetuilta paketeilta puuttuu se, mitä ne vaativat: %s. %s Suorita sitten asennusohjelma uudelleen."},
     {"err_requires_update", "Komponentit, joihin %s kuuluvat, ovat asennettua julkaisua vanhempia, ja ne vaativat sen versiot: 'update'-komento päivittää asennetut komponentit asennettuun julkaisuun."},
     {"err_requires_install", "Järjestelmän pakettityökalu asentaa sen, mitä %s vaativat, tässä järjestelmässä käytössä olevista varastoista: suorita '%s'."},
+    {"err_requires_unoffered", "Mikään tässä järjestelmässä käytössä oleva varasto ei tarjoa sitä, mitä %s vaativat: %s. Asenna se sieltä, mistä se on saatu, tai ota käyttöön varasto, joka tarjoaa sen."},
     {"err_requires_add", "Se, mitä %s vaativat, ei ole asennettuna: 'add'-komento asentaa tuotteen komponentit, jotka sisältävät sen, ja järjestelmän pakettityökalu sen, mikä ei kuulu tuotteeseen."},
     {"err_deb_initobj", "Sisäinen virhe: Debian-pakettien asennusohjelma ei voi toimia ilman järjestelmän apt-määrityksiä."},
     {"err_prep_group", "Pyydettyjä paketteja ei voi asentaa pakettiriippuvuuksien ongelmien vuoksi."},

@@ -186,6 +186,7 @@ constexpr MessagePair kTable[] = {
     {"err_product_requires_missing", "Il manque à ces paquets installés du produit ce dont ils ont besoin : %s. %s Exécutez ensuite à nouveau le programme d'installation."},
     {"err_requires_update", "Les composants auxquels appartiennent %s sont plus anciens que la version installée, dont ils exigent les versions : la commande 'update' met à niveau les composants installés vers la version installée."},
     {"err_requires_install", "L'outil de paquets du système installe ce dont %s ont besoin depuis les dépôts activés sur ce système : exécutez '%s'."},
+    {"err_requires_unoffered", "Aucun dépôt activé sur ce système ne propose ce dont %s ont besoin : %s. Installez-le depuis sa provenance, ou activez un dépôt qui le propose."},
     {"err_requires_add", "Ce dont %s ont besoin n'est pas installé : la commande 'add' installe les composants du produit qui le contiennent, et l'outil de paquets du système ce qui n'appartient pas au produit."},
     {"err_deb_initobj", "Erreur interne\u00a0: le Programme d'installation des paquets Debian ne peut pas fonctionner sans la configuration apt du système."},
     {"err_prep_group", "Impossible d'installer les paquets demandés en raison de problèmes de dépendances entre paquets."},

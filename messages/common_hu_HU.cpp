@@ -186,6 +186,7 @@ constexpr MessagePair kTable[] = {
     {"err_product_requires_missing", "A termék alábbi telepített csomagjaiból hiányzik, amit igényelnek: %s. %s Ezután futtassa újra a telepítőt."},
     {"err_requires_update", "Azok az összetevők, amelyekhez a(z) %s tartozik, régebbiek a telepített kiadásnál, amelynek verzióit igénylik: az 'update' parancs a telepített összetevőket a telepített kiadásra frissíti."},
     {"err_requires_install", "A rendszer csomagkezelő eszköze telepíti, amit a(z) %s igényel, a rendszeren engedélyezett tárolókból: futtassa a következőt: '%s'."},
+    {"err_requires_unoffered", "A rendszeren engedélyezett tárolók egyike sem kínálja, amit a(z) %s igényel: %s. Telepítse onnan, ahonnan beszerezte, vagy engedélyezzen egy tárolót, amely kínálja."},
     {"err_requires_add", "Amit a(z) %s igényel, nincs telepítve: az 'add' parancs telepíti a termék azon összetevőit, amelyek tartalmazzák, a rendszer csomagkezelő eszköze pedig azt, ami nem a termékhez tartozik."},
     {"err_deb_initobj", "Belső hiba: a Debian-csomagok telepítője nem működik a rendszer apt-konfigurációja nélkül."},
     {"err_prep_group", "A kért csomagok nem telepíthetők, mert csomagfüggőségi problémák vannak."},

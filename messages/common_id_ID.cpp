@@ -187,6 +187,7 @@ constexpr MessagePair kTable[] = {
     {"err_product_requires_missing", "Paket produk yang terpasang berikut kekurangan apa yang dibutuhkannya: %s. %s Lalu jalankan penginstal lagi."},
     {"err_requires_update", "Komponen tempat %s berada lebih lama daripada rilis yang terpasang, yang versinya dibutuhkan: perintah 'update' meningkatkan komponen yang terpasang ke rilis yang terpasang."},
     {"err_requires_install", "Alat paket sistem memasang apa yang dibutuhkan %s dari repositori yang diaktifkan di sistem ini: jalankan '%s'."},
+    {"err_requires_unoffered", "Tidak ada repositori yang diaktifkan di sistem ini yang menyediakan apa yang dibutuhkan %s: %s. Pasang dari tempat asalnya, atau aktifkan repositori yang menyediakannya."},
     {"err_requires_add", "Apa yang dibutuhkan %s tidak terpasang: perintah 'add' memasang komponen produk yang memuatnya, dan alat paket sistem memasang yang bukan milik produk."},
     {"err_deb_initobj", "Kesalahan internal: pemasang paket Debian tidak dapat bekerja tanpa konfigurasi apt sistem."},
     {"err_prep_group", "Tidak dapat memasang paket yang diminta karena ada masalah dependensi paket."},

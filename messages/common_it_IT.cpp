@@ -187,6 +187,7 @@ constexpr MessagePair kTable[] = {
     {"err_product_requires_missing", "A questi pacchetti installati del prodotto manca ciò che richiedono: %s. %s Quindi eseguire di nuovo il programma di installazione."},
     {"err_requires_update", "I componenti a cui appartengono %s sono più vecchi della release installata, di cui richiedono le versioni: il comando 'update' aggiorna i componenti installati alla release installata."},
     {"err_requires_install", "Lo strumento dei pacchetti del sistema installa ciò che %s richiedono dai repository abilitati su questo sistema: eseguire '%s'."},
+    {"err_requires_unoffered", "Nessun repository abilitato su questo sistema offre ciò che %s richiedono: %s. Installarlo dalla fonte da cui è stato ottenuto, oppure abilitare un repository che lo offra."},
     {"err_requires_add", "Ciò che %s richiedono non è installato: il comando 'add' installa i componenti del prodotto che lo contengono, e lo strumento dei pacchetti del sistema ciò che non appartiene al prodotto."},
     {"err_deb_initobj", "Errore interno: il programma di installazione dei pacchetti Debian non può funzionare senza la configurazione apt del sistema."},
     {"err_prep_group", "Impossibile installare i pacchetti richiesti a causa di problemi di dipendenze tra i pacchetti."},

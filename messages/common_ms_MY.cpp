@@ -187,6 +187,7 @@ constexpr MessagePair kTable[] = {
     {"err_product_requires_missing", "Pakej produk yang dipasang ini kekurangan apa yang diperlukannya: %s. %s Kemudian jalankan pemasang sekali lagi."},
     {"err_requires_update", "Komponen yang memiliki %s lebih lama daripada keluaran yang dipasang, yang versinya diperlukan: perintah 'update' menaik taraf komponen yang dipasang kepada keluaran yang dipasang."},
     {"err_requires_install", "Alat pakej sistem memasang apa yang diperlukan oleh %s daripada repositori yang didayakan pada sistem ini: jalankan '%s'."},
+    {"err_requires_unoffered", "Tiada repositori yang didayakan pada sistem ini menawarkan apa yang diperlukan oleh %s: %s. Pasangkannya dari tempat ia diperoleh, atau dayakan repositori yang menawarkannya."},
     {"err_requires_add", "Apa yang diperlukan oleh %s tidak dipasang: perintah 'add' memasang komponen produk yang mengandunginya, dan alat pakej sistem memasang apa yang bukan milik produk."},
     {"err_deb_initobj", "Ralat dalaman: pemasang pakej Debian tidak boleh berfungsi tanpa konfigurasi apt sistem."},
     {"err_prep_group", "Tidak dapat memasang pakej yang diminta kerana terdapat masalah kebergantungan pakej."},

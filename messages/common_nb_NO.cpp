@@ -187,6 +187,7 @@ constexpr MessagePair kTable[] = {
     {"err_product_requires_missing", "Disse installerte pakkene i produktet mangler det de krever: %s. %s Kjør deretter installasjonsprogrammet på nytt."},
     {"err_requires_update", "Komponentene som %s hører til, er eldre enn den installerte utgivelsen, hvis versjoner de krever: kommandoen 'update' oppgraderer de installerte komponentene til den installerte utgivelsen."},
     {"err_requires_install", "Systemets pakkeverktøy installerer det %s krever, fra depotene som er aktivert på dette systemet: kjør '%s'."},
+    {"err_requires_unoffered", "Ingen depoter som er aktivert på dette systemet, tilbyr det %s krever: %s. Installer det fra der det ble hentet, eller aktiver et depot som tilbyr det."},
     {"err_requires_add", "Det %s krever, er ikke installert: kommandoen 'add' installerer komponentene i produktet som inneholder det, og systemets pakkeverktøy det som ikke hører til produktet."},
     {"err_deb_initobj", "Intern feil: installasjonsprogrammet for Debian-pakker kan ikke fungere uten apt-konfigurasjonen til systemet."},
     {"err_prep_group", "Kan ikke installere de forespurte pakkene fordi det er problemer med pakkeavhengigheter."},

@@ -187,6 +187,7 @@ constexpr MessagePair kTable[] = {
     {"err_product_requires_missing", "Deze geïnstalleerde pakketten van het product missen wat ze nodig hebben: %s. %s Voer daarna het installatieprogramma opnieuw uit."},
     {"err_requires_update", "De componenten waartoe %s behoren, zijn ouder dan de geïnstalleerde release, waarvan ze de versies nodig hebben: de opdracht 'update' voert een upgrade uit van de geïnstalleerde componenten naar de geïnstalleerde release."},
     {"err_requires_install", "Het pakkethulpmiddel van het systeem installeert wat %s nodig hebben uit de repository's die op dit systeem zijn ingeschakeld: voer '%s' uit."},
+    {"err_requires_unoffered", "Geen enkele repository die op dit systeem is ingeschakeld, biedt wat %s nodig hebben: %s. Installeer het vanaf de plek waar het vandaan kwam, of schakel een repository in die het aanbiedt."},
     {"err_requires_add", "Wat %s nodig hebben, is niet geïnstalleerd: de opdracht 'add' installeert de componenten van het product die het bevatten, en het pakkethulpmiddel van het systeem wat niet van het product is."},
     {"err_deb_initobj", "Interne fout: het installatieprogramma voor Debian-pakketten kan niet werken zonder de apt-configuratie van het systeem."},
     {"err_prep_group", "Kan de gevraagde pakketten niet installeren door problemen met pakketafhankelijkheden."},

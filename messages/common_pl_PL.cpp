@@ -188,6 +188,7 @@ constexpr MessagePair kTable[] = {
     {"err_product_requires_missing", "Tym zainstalowanym pakietom produktu brakuje tego, czego wymagają: %s. %s Następnie uruchom instalator ponownie."},
     {"err_requires_update", "Komponenty, do których należą %s, są starsze niż zainstalowane wydanie, którego wersji wymagają: polecenie 'update' aktualizuje zainstalowane komponenty do zainstalowanego wydania."},
     {"err_requires_install", "Narzędzie pakietów systemu instaluje to, czego wymagają %s, z repozytoriów włączonych w tym systemie: uruchom '%s'."},
+    {"err_requires_unoffered", "Żadne repozytorium włączone w tym systemie nie oferuje tego, czego wymagają %s: %s. Zainstaluj to ze źródła, z którego pochodzi, lub włącz repozytorium, które to oferuje."},
     {"err_requires_add", "To, czego wymagają %s, nie jest zainstalowane: polecenie 'add' instaluje komponenty produktu, które to zawierają, a narzędzie pakietów systemu to, co nie należy do produktu."},
     {"err_deb_initobj", "Błąd wewnętrzny: instalator pakietów Debiana nie może działać bez konfiguracji apt systemu."},
     {"err_prep_group", "Nie można zainstalować żądanych pakietów, ponieważ występują problemy z zależnościami pakietów."},

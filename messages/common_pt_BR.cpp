@@ -186,6 +186,7 @@ constexpr MessagePair kTable[] = {
     {"err_product_requires_missing", "Estes pacotes instalados do produto não têm o que exigem: %s. %s Depois execute o instalador novamente."},
     {"err_requires_update", "Os componentes aos quais %s pertencem são mais antigos que a versão instalada, cujas versões eles exigem: o comando 'update' atualiza os componentes instalados para a versão instalada."},
     {"err_requires_install", "A ferramenta de pacotes do sistema instala o que %s exigem a partir dos repositórios habilitados neste sistema: execute '%s'."},
+    {"err_requires_unoffered", "Nenhum repositório habilitado neste sistema oferece o que %s exigem: %s. Instale-o a partir de onde foi obtido ou habilite um repositório que o ofereça."},
     {"err_requires_add", "O que %s exigem não está instalado: o comando 'add' instala os componentes do produto que o contêm, e a ferramenta de pacotes do sistema o que não pertence ao produto."},
     {"err_deb_initobj", "Erro interno: o instalador de pacotes Debian não funciona sem a configuração do apt do sistema."},
     {"err_prep_group", "Não é possível instalar os pacotes solicitados porque há problemas nas dependências dos pacotes."},

@@ -186,6 +186,7 @@ constexpr MessagePair kTable[] = {
     {"err_product_requires_missing", "Falta a estes pacotes instalados do produto aquilo de que necessitam: %s. %s Em seguida, execute novamente o instalador."},
     {"err_requires_update", "Os componentes a que %s pertencem são mais antigos do que a versão instalada, cujas versões exigem: o comando \"update\" atualiza os componentes instalados para a versão instalada."},
     {"err_requires_install", "A ferramenta de pacotes do sistema instala aquilo de que %s necessitam a partir dos repositórios ativados neste sistema: execute \"%s\"."},
+    {"err_requires_unoffered", "Nenhum repositório ativado neste sistema disponibiliza aquilo de que %s necessitam: %s. Instale-o a partir da origem de onde foi obtido, ou ative um repositório que o disponibilize."},
     {"err_requires_add", "Aquilo de que %s necessitam não está instalado: o comando \"add\" instala os componentes do produto que o contêm, e a ferramenta de pacotes do sistema o que não pertence ao produto."},
     {"err_deb_initobj", "Erro interno: o instalador de pacotes Debian não funciona sem a configuração apt do sistema."},
     {"err_prep_group", "Não é possível instalar os pacotes pedidos porque existem problemas de dependências de pacotes."},

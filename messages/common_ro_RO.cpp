@@ -186,6 +186,7 @@ constexpr MessagePair kTable[] = {
     {"err_product_requires_missing", "Acestor pachete instalate ale produsului le lipsește ceea ce necesită: %s. %s Apoi rulați din nou programul de instalare."},
     {"err_requires_update", "Componentele cărora le aparțin %s sunt mai vechi decât versiunea instalată, ale cărei versiuni le necesită: comanda „update” actualizează componentele instalate la versiunea instalată."},
     {"err_requires_install", "Instrumentul de pachete al sistemului instalează ceea ce necesită %s din depozitele activate pe acest sistem: rulați „%s”."},
+    {"err_requires_unoffered", "Niciun depozit activat pe acest sistem nu oferă ceea ce necesită %s: %s. Instalați-l de unde a fost obținut sau activați un depozit care îl oferă."},
     {"err_requires_add", "Ceea ce necesită %s nu este instalat: comanda „add” instalează componentele produsului care îl conțin, iar instrumentul de pachete al sistemului ceea ce nu aparține produsului."},
     {"err_deb_initobj", "Eroare internă: programul de instalare a pachetelor Debian nu poate funcționa fără configurația apt a sistemului."},
     {"err_prep_group", "Nu se pot instala pachetele solicitate deoarece există probleme de dependențe ale pachetelor."},

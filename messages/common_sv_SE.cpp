@@ -186,6 +186,7 @@ constexpr MessagePair kTable[] = {
     {"err_product_requires_missing", "Dessa installerade paket i produkten saknar det som de kräver: %s. %s Kör sedan installationsprogrammet igen."},
     {"err_requires_update", "Komponenterna som %s hör till är äldre än den installerade versionen, vars versioner de kräver: kommandot 'update' uppgraderar de installerade komponenterna till den installerade versionen."},
     {"err_requires_install", "Systemets paketverktyg installerar det som %s kräver från de förråd som är aktiverade på det här systemet: kör '%s'."},
+    {"err_requires_unoffered", "Inget förråd som är aktiverat på det här systemet erbjuder det som %s kräver: %s. Installera det därifrån det hämtades, eller aktivera ett förråd som erbjuder det."},
     {"err_requires_add", "Det som %s kräver är inte installerat: kommandot 'add' installerar de komponenter i produkten som innehåller det, och systemets paketverktyg det som inte hör till produkten."},
     {"err_deb_initobj", "Internt fel: Debian-paketinstallationen kan inte fungera utan systemets apt-konfiguration."},
     {"err_prep_group", "Det går inte att installera de begärda paketen eftersom det finns problem med paketberoenden."},

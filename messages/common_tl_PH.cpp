@@ -186,6 +186,7 @@ constexpr MessagePair kTable[] = {
     {"err_product_requires_missing", "Kulang ang mga naka-install na package na ito ng produkto ng kailangan nila: %s. %s Pagkatapos ay patakbuhin muli ang installer."},
     {"err_requires_update", "Ang mga component na kinabibilangan ng %s ay mas luma kaysa sa naka-install na release, na ang mga bersyon ay kailangan nila: ina-upgrade ng command na 'update' ang mga naka-install na component sa naka-install na release."},
     {"err_requires_install", "Ini-install ng package tool ng system ang kailangan ng %s mula sa mga repository na naka-enable sa system na ito: patakbuhin ang '%s'."},
+    {"err_requires_unoffered", "Walang repository na naka-enable sa system na ito ang nag-aalok ng kailangan ng %s: %s. I-install ito mula sa pinagkunan nito, o mag-enable ng repository na nag-aalok nito."},
     {"err_requires_add", "Hindi naka-install ang kailangan ng %s: ini-install ng command na 'add' ang mga component ng produkto na naglalaman nito, at ng package tool ng system ang hindi bahagi ng produkto."},
     {"err_deb_initobj", "Internal error: hindi gagana ang installer ng mga Debian package nang walang apt configuration ng system."},
     {"err_prep_group", "Hindi ma-install ang mga hiniling na package dahil may mga problema sa dependency ng mga package."},

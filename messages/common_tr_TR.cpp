@@ -186,6 +186,7 @@ constexpr MessagePair kTable[] = {
     {"err_product_requires_missing", "Ürünün şu kurulu paketlerinde gerektirdikleri eksik: %s. %s Ardından yükleyiciyi yeniden çalıştırın."},
     {"err_requires_update", "%s paketlerinin ait olduğu bileşenler, sürümlerini gerektirdikleri kurulu sürümden daha eski: 'update' komutu kurulu bileşenleri kurulu sürüme yükseltir."},
     {"err_requires_install", "Sistemin paket aracı, %s paketlerinin gerektirdiklerini bu sistemde etkin depolardan kurar: '%s' komutunu çalıştırın."},
+    {"err_requires_unoffered", "Bu sistemde etkin olan hiçbir depo, %s paketlerinin gerektirdiklerini sunmuyor: %s. Bunu edinildiği yerden kurun veya bunu sunan bir depoyu etkinleştirin."},
     {"err_requires_add", "%s paketlerinin gerektirdikleri kurulu değil: 'add' komutu ürünün bunu içeren bileşenlerini, sistemin paket aracı ise ürüne ait olmayanları kurar."},
     {"err_deb_initobj", "Dahili hata: Debian paket kurucusu, sistemin apt yapılandırması olmadan çalışamaz."},
     {"err_prep_group", "Paket bağımlılığı sorunları olduğu için istenen paketler kurulamıyor."},

@@ -186,6 +186,7 @@ constexpr MessagePair kTable[] = {
     {"err_product_requires_missing", "Các gói đã cài đặt sau của sản phẩm thiếu thứ mà chúng yêu cầu: %s. %s Sau đó chạy lại trình cài đặt."},
     {"err_requires_update", "Các thành phần chứa %s cũ hơn bản phát hành đã cài đặt, mà chúng yêu cầu các phiên bản của nó: lệnh 'update' nâng cấp các thành phần đã cài đặt lên bản phát hành đã cài đặt."},
     {"err_requires_install", "Công cụ gói của hệ thống cài đặt thứ mà %s yêu cầu từ các kho đã bật trên hệ thống này: hãy chạy '%s'."},
+    {"err_requires_unoffered", "Không có kho nào đã bật trên hệ thống này cung cấp thứ mà %s yêu cầu: %s. Hãy cài đặt nó từ nơi đã lấy nó, hoặc bật một kho cung cấp nó."},
     {"err_requires_add", "Thứ mà %s yêu cầu chưa được cài đặt: lệnh 'add' cài đặt các thành phần của sản phẩm chứa nó, và công cụ gói của hệ thống cài đặt những gì không thuộc sản phẩm."},
     {"err_deb_initobj", "Lỗi nội bộ: bộ cài gói Debian không thể hoạt động nếu thiếu cấu hình apt của hệ thống."},
     {"err_prep_group", "Không thể cài đặt các gói được yêu cầu vì có sự cố về phụ thuộc gói."},

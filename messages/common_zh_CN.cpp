@@ -186,6 +186,7 @@ constexpr MessagePair kTable[] = {
     {"err_product_requires_missing", "产品的以下已安装软件包缺少所需的内容：%s。%s 然后再次运行安装程序。"},
     {"err_requires_update", "%s 所属的组件比已安装的版本旧，而它们需要该版本的软件包版本：'update' 命令会将已安装的组件升级到已安装的版本。"},
     {"err_requires_install", "系统的软件包工具会从此系统上已启用的存储库安装 %s 所需的内容：请运行 '%s'。"},
+    {"err_requires_unoffered", "此系统上已启用的存储库均不提供 %s 所需的内容：%s。请从其获取来源安装它，或启用提供它的存储库。"},
     {"err_requires_add", "%s 所需的内容未安装：'add' 命令会安装包含它的产品组件，系统的软件包工具会安装不属于产品的内容。"},
     {"err_deb_initobj", "内部错误：没有系统的 apt 配置，Debian 软件包安装程序无法工作。"},
     {"err_prep_group", "由于存在软件包依赖关系问题，无法安装所请求的软件包。"},

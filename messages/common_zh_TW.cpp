@@ -186,6 +186,7 @@ constexpr MessagePair kTable[] = {
     {"err_product_requires_missing", "產品的以下已安裝套件缺少所需的內容：%s。%s 然後再次執行安裝程式。"},
     {"err_requires_update", "%s 所屬的組件比已安裝的版本舊，而它們需要該版本的套件版本：'update' 命令會將已安裝的組件升級到已安裝的版本。"},
     {"err_requires_install", "系統的套件工具會從此系統上已啟用的存放庫安裝 %s 所需的內容：請執行 '%s'。"},
+    {"err_requires_unoffered", "此系統上已啟用的存放庫均未提供 %s 所需的內容：%s。請從其取得來源安裝它，或啟用提供它的存放庫。"},
     {"err_requires_add", "%s 所需的內容未安裝：'add' 命令會安裝包含它的產品組件，系統的套件工具會安裝不屬於產品的內容。"},
     {"err_deb_initobj", "內部錯誤：沒有系統的 apt 設定，Debian 套件安裝程式無法運作。"},
     {"err_prep_group", "由於有套件相依性問題，無法安裝所要求的套件。"},

@@ -1130,6 +1130,64 @@ TEST(RealAptProgram, AMissingDependencyOnlyTheProductOffersIsMendedWordForWord)
     }
 }
 
+// What zarni-web depends on (zextra, test data "demo-unoffered"), the
+// operator's own package installed with dpkg -i from a file, removed with dpkg
+// -r --force-depends: no repository offers it, so apt-get's install of it
+// would fail word for word, and no command is told; the refusal names what is
+// missing on every road that reads the installed state. Once the operator has
+// installed it again from the file, the same command passes with dpkg --audit
+// and apt-get check clean.
+TEST(RealAptProgram, ADependencyNoRepositoryOffersIsNamedWithNoCommand)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session(std::string("--extra ") + testpaths::testDataDirectory() + "/drivers/demo-unoffered");
+    const std::string source = " --source \"$SOURCE\"";
+    const std::string state = "dpkg-query -W -f='${Package} ${db:Status-Abbrev}\\n' zextra; dpkg --audit; "
+                              "apt-get check -qq && echo 'apt-get check: clean'";
+    const char* const roads[][2] = {
+        {"add", "kitwright add --components base"},
+        {"update", "kitwright update"},
+        {"install", "kitwright install zarni 1.1.0 --preset Typical"},
+    };
+    session.add("own-package", "mkdir -p /root/zextra/DEBIAN && printf 'Package: zextra\\nVersion: 1.0\\n"
+                               "Architecture: all\\nMaintainer: Operator <root@zarni.example>\\n"
+                               "Description: a library of the operator\\n' >/root/zextra/DEBIAN/control && "
+                               "dpkg-deb -b /root/zextra /root/zextra.deb >/dev/null && dpkg -i /root/zextra.deb");
+    session.add("installed", "kitwright install zarni 1.1.0 --preset Typical" + source);
+    session.add("removed", "dpkg -r --force-depends zextra");
+    for (const auto& road : roads) {
+        session.add(road[0], road[1] + source + " >/root/ran 2>&1; code=$?; cat /root/ran; exit $code");
+        session.add(std::string(road[0]) + "-told", demo::followToldCommand("/root/ran"));
+    }
+    session.add("refused-state", state);
+    session.add("put-back", "dpkg -i /root/zextra.deb");
+    session.add("again", std::string(roads[0][1]) + source);
+    session.add("final-state", state);
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    ASSERT_EQ(steps["own-package"].exitCode, 0) << steps["own-package"].out << steps["own-package"].err;
+    ASSERT_EQ(steps["installed"].exitCode, 0) << steps["installed"].out << steps["installed"].err;
+    ASSERT_EQ(steps["removed"].exitCode, 0) << steps["removed"].err;
+    const std::string said =
+        message("err_product_requires_missing", {"zarni-web (Depends: zextra but it is not installable)",
+                                                 message("err_requires_unoffered", {"zarni-web", "zextra"})});
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road[0]);
+        const Step& ran = steps[road[0]];
+        EXPECT_EQ(ran.exitCode, 1) << ran.out << ran.err;
+        EXPECT_THAT(ran.out, HasSubstr(said));
+        EXPECT_THAT(ran.out, Not(HasSubstr("apt-get install"))) << "no install that finds nothing";
+        EXPECT_EQ(steps[std::string(road[0]) + "-told"].out, "") << "no command told";
+    }
+    EXPECT_THAT(steps["refused-state"].out, Not(HasSubstr("zextra ii"))) << "nothing changed";
+    ASSERT_EQ(steps["put-back"].exitCode, 0) << steps["put-back"].err;
+    EXPECT_EQ(steps["again"].exitCode, 0) << steps["again"].out << steps["again"].err;
+    EXPECT_THAT(steps["again"].out + steps["again"].err, HasSubstr(message("components_allready_installed")));
+    EXPECT_EQ(steps["final-state"].out, "zextra ii \napt-get check: clean\n");
+}
+
 // The upgrade from 1.0 to 1.1 where zarni-base 1.0's prerm fails (test data
 // "demo-held-configure-exact": zarni-web requires zarni-base at its own
 // version, and zarni-base 1.0's prerm fails while /etc/zarni-base-prerm-fails
