@@ -177,6 +177,7 @@ constexpr MessagePair kTable[] = {
     {"err_apt_script_failed", "apt-get 的更改失败，以下软件包未完成：%s。某个维护者脚本失败；它自己的消息显示在上方，并指明了它所属的软件包。请消除这些消息报告的原因，然后再次运行同一命令。"},
     {"err_deb_inst_exec", "执行安装软件包的 apt-get 命令失败"},
     {"err_dpkg_interrupted", "dpkg 在之前的运行中被中断，未能完成对以下软件包的更改：%s。请运行 'dpkg --configure -a'，然后运行 'apt-get install --reinstall %s'，再重新开始安装或升级。"},
+    {"err_dpkg_cut_upgrade", "dpkg 在之前的运行中升级以下软件包时被中断：%s。它解包的内容需要 %s 的新版本，重新安装无法提供：安装程序下一次更改软件包的运行（非试运行）会完成此次升级。"},
     {"err_dpkg_configure_failed", "dpkg 在之前的运行中被中断，'dpkg --configure -a' 未能完成以下软件包的配置：%s。%s 的维护者脚本失败；其自身的消息显示在上方。请消除消息所述的原因。请运行 'dpkg --configure -a'，再重新开始安装或升级。"},
     {"err_dpkg_unconfigured", "dpkg 在之前的运行中被中断，尚未完成以下软件包的配置：%s。请运行 'dpkg --configure -a'，再重新开始安装或升级。"},
     {"err_rpm_duplicates", "之前的一次运行在软件包事务中途被中断或失败:rpm 仍在较新版本旁保留着这些旧版本:%s。请运行 '%s' (如果此时某个软件包的 %%preun 脚本失败,请改为运行 '%s' ),然后重新开始安装或升级。被中断的运行留在 /etc/yum.repos.d 中的安装程序临时仓库文件,会在安装程序每次启动或结束时删除,因此这些命令只使用系统自己的仓库。"},

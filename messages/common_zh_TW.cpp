@@ -177,6 +177,7 @@ constexpr MessagePair kTable[] = {
     {"err_apt_script_failed", "apt-get 的變更失敗，以下套件未完成：%s。某個維護者腳本失敗；它自己的訊息顯示在上方，並指明了它所屬的套件。請排除這些訊息回報的原因，然後再次執行同一命令。"},
     {"err_deb_inst_exec", "執行安裝套件的 apt-get 命令失敗"},
     {"err_dpkg_interrupted", "dpkg 在先前的執行中被中斷，未能完成對下列套件的變更：%s。請執行 'dpkg --configure -a'，然後執行 'apt-get install --reinstall %s'，再重新開始安裝或升級。"},
+    {"err_dpkg_cut_upgrade", "dpkg 在先前的執行中升級以下套件時被中斷：%s。它解開的內容需要 %s 的新版本，重新安裝無法提供：安裝程式下一次變更套件的執行（非試執行）會完成此次升級。"},
     {"err_dpkg_configure_failed", "dpkg 在先前的執行中被中斷，'dpkg --configure -a' 未能完成下列套件的設定：%s。%s 的維護者指令碼失敗；其本身的訊息顯示在上方。請排除訊息所述的原因。請執行 'dpkg --configure -a'，再重新開始安裝或升級。"},
     {"err_dpkg_unconfigured", "dpkg 在先前的執行中被中斷，尚未完成下列套件的設定：%s。請執行 'dpkg --configure -a'，再重新開始安裝或升級。"},
     {"err_rpm_duplicates", "先前的一次執行在套件交易途中被中斷或失敗:rpm 仍在較新版本旁保留著這些舊版本:%s。請執行 '%s' (如果此時某個套件的 %%preun 指令碼失敗,請改為執行 '%s' ),然後重新開始安裝或升級。被中斷的執行留在 /etc/yum.repos.d 中的安裝程式暫存套件庫檔案,會在安裝程式每次啟動或結束時刪除,因此這些命令只使用系統本身的套件庫。"},

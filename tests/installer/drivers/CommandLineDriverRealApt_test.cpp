@@ -955,7 +955,18 @@ TEST_P(RealAptProgramUpgradeKill, TheSameUpgradeOrTheCommandsItNamesMendIt)
     const Step& dryRun = steps["dry-install"];
     EXPECT_EQ(dryRun.exitCode, 1) << dryRun.out << dryRun.err;
     const Step& dryAdd = steps["dry-add"];
-    if (std::string(point.state) == "half-installed") {
+    const bool exact = std::string(point.fixture).find("-exact") != std::string::npos;
+    if (std::string(point.state) == "half-installed" && exact) {
+        // zarni-web 1.1, unpacked, requires zarni-base 1.1 exactly: 1.1 is
+        // the release of the cut run, which reads as installed, and the dry
+        // run tells no reinstall of the 1.0 dpkg holds, which cannot meet it.
+        const std::string cut = message("err_dpkg_cut_upgrade", {"@", "zarni-base"});
+        EXPECT_THAT(dryRun.out, HasSubstr(cut.substr(0, cut.find('@')))) << dryRun.out;
+        EXPECT_THAT(dryRun.out, HasSubstr(cut.substr(cut.find('@') + 1))) << dryRun.out;
+        EXPECT_THAT(dryRun.out, Not(HasSubstr("--reinstall"))) << "no command that fails word for word";
+        EXPECT_EQ(dryAdd.exitCode, 0) << dryAdd.out << dryAdd.err;
+        EXPECT_THAT(dryAdd.out, HasSubstr("zarni-dns")) << "the plan, of the cut run's release";
+    } else if (std::string(point.state) == "half-installed") {
         // 1.0 is the installed release there, which has no "dns" to add.
         EXPECT_THAT(dryRun.out, HasSubstr("then 'apt-get install --reinstall zarni-base'")) << dryRun.out;
     } else {
@@ -1028,34 +1039,46 @@ std::vector<UpgradeKillPoint> upgradeKillPoints()
                 point.runs = "run 2 exit 0\n(.|\n)*";
             rows.push_back(point);
         }
-    // The other roads after a cut in the configure phase, with the exact fixture.
-    const UpgradeKillPoint& configure = points[1];
+    // The other roads after a cut in the unpack and the configure phase, with
+    // the exact fixture: each completes the cut run's upgrade on its first run
+    // (after the cut in the unpack, dpkg keeps zarni-base at 1.0 and zarni-web
+    // 1.1 unpacked; 1.1, the cut run's release, is the one each loads).
     const struct {
         const char* name;
         const char* command;
         const char* installed;
         const char* next;
+        bool configure;
     } roads[] = {
         {"Add", "kitwright add --components dns",
          "libzarni-common ii 1.0.0-1\nzarni-base ii 1.1.0-1\nzarni-bootstrap ii 1.1.0-1\nzarni-dns ii 1.1.0-1\n"
          "zarni-web ii 1.1.0-1\n",
-         "components_allready_installed"},
+         "components_allready_installed", true},
         {"Update", "kitwright update",
          "libzarni-common ii 1.0.0-1\nzarni-base ii 1.1.0-1\nzarni-bootstrap ii 1.1.0-1\nzarni-web ii 1.1.0-1\n",
-         "components_allready_installed"},
+         "components_allready_installed", true},
         {"Remove", "kitwright remove --components web",
          "libzarni-common ii 1.0.0-1\nzarni-base ii 1.1.0-1\nzarni-bootstrap ii 1.1.0-1\n",
-         "comps_not_installed_not_removed"},
+         "comps_not_installed_not_removed", true},
+        // 1.1's Typical holds mail, which 1.0's did not.
+        {"Install", "kitwright install zarni 1.1.0 --preset Typical",
+         "libzarni-common ii 1.0.0-1\nzarni-base ii 1.1.0-1\nzarni-bootstrap ii 1.1.0-1\nzarni-mail-postfix ii 1.1.0-1\n"
+         "zarni-web ii 1.1.0-1\n",
+         "err_prod_ver_already_installed", false},
     };
-    for (const auto& road : roads) {
-        UpgradeKillPoint point = configure;
-        point.fixture = "demo-held-configure-exact";
-        point.road = road.command;
-        point.roadName = road.name;
-        point.installed = road.installed;
-        point.next = road.next;
-        rows.push_back(point);
-    }
+    for (const UpgradeKillPoint* cut : {&points[0], &points[1]})
+        for (const auto& road : roads) {
+            const bool unpack = cut == &points[0];
+            if (!unpack && !road.configure) continue;
+            UpgradeKillPoint point = *cut;
+            point.fixture = "demo-held-configure-exact";
+            if (unpack) point.runs = "run 2 exit 0\n(.|\n)*";
+            point.road = road.command;
+            point.roadName = road.name;
+            point.installed = road.installed;
+            point.next = road.next;
+            rows.push_back(point);
+        }
     return rows;
 }
 
