@@ -52,6 +52,8 @@ bool Source::needsDownload() const
     return false;
 }
 
+std::string Source::cutTargetVersion(const std::string&) const { return std::string(); }
+
 std::ostream& Source::printName(std::ostream& out) const
 {
     // The number, not the address: log lines of two runs compare.

@@ -34,6 +34,11 @@ public:
     virtual bool needsDownload() const;
     // The same question under the name the product's sources use for it.
     bool isRemote() const { return needsDownload(); }
+    // The version an unfinished change of the package manager was bringing the
+    // installed package `name` to, where the installed-package database keeps
+    // it apart from the version it lists (see SourceSysDeb); empty otherwise,
+    // as the base says.
+    virtual std::string cutTargetVersion(const std::string& name) const;
     // The base writes "Package_source_" and the source's number.
     virtual std::ostream& printName(std::ostream& out) const;
     // printName as a text.

@@ -9,6 +9,8 @@
 #include "common/error.h"
 #include "common/packages/Package.h"
 #include "common/packages/Repository.h"
+#include "common/packages/Source.h"
+#include "common/packages/Version.h"
 
 Release::Release(const ProductPtr& product, const std::string& id, const std::string& name,
                  const std::string& codename, const Version& version, const Version& upgradeAllowedFrom)
@@ -57,6 +59,14 @@ std::string Release::calculate_current_release(const Repository* rep) const
 
     for (const std::vector<std::string>& group : product_->keyPackages) {
         for (const std::string& name : group) {
+            // A key package whose upgrade was cut off counts at the version it
+            // was being brought to, as rpm's two versions of it count the newer
+            // one: the release of that run is the installed one, which every
+            // command then loads, and completes.
+            for (const Source* source : rep->getSources()) {
+                const std::string cut = source->cutTargetVersion(name);
+                if (!cut.empty()) return Version(cut).getEpochVersion();
+            }
             const Package* installed = rep->findInstalled(name);
             if (installed) return installed->getVersion().getEpochVersion();
         }

@@ -8,6 +8,7 @@
 #include "common/Progress.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
+#include "common/packages/SourceSysDeb.h"
 
 #include <dirent.h>
 
@@ -181,8 +182,18 @@ error DpkgRecovery::unfinished(const std::string& audit, bool configureFailed)
         for (const std::string& name : names) text += (text.empty() ? "" : " ") + name;
         return text.empty() ? std::string("<the packages dpkg --audit names>") : text;
     };
+    // A reinstall of the version dpkg holds cannot meet what an upgrade cut
+    // off in its unpack unpacked before it: that is never told.
+    std::vector<std::string> cut;
+    if (!held.toReinstall.empty()) {
+        const std::map<std::string, std::string> targets = SourceSysDeb::readCutTargets();
+        for (const std::string& name : held.toReinstall)
+            if (targets.count(name)) cut.push_back(name);
+    }
     error failure(4, 1, 3, 2);
-    if (!held.toReinstall.empty())
+    if (!cut.empty())
+        failure << (Messages::format("err_dpkg_cut_upgrade") % joined(packages) % joined(cut));
+    else if (!held.toReinstall.empty())
         failure << (Messages::format("err_dpkg_interrupted") % joined(packages) % joined(held.toReinstall));
     else if (configureFailed)
         failure << (Messages::format("err_dpkg_configure_failed") % joined(packages) %

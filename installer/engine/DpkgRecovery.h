@@ -48,25 +48,28 @@ public:
     // to its end (a termination request waits for it) and audits again. Still
     // not clean raises `unfinished` after that run, unless `leftToTheRun`
     // holds for what is left and the names of the packages the run installs
-    // (`installing`): then the result is false, and the run goes on to
-    // install them. True when dpkg is clean.
+    // or removes (`installing`): then the result is false, and the run goes
+    // on to change them. True when dpkg is clean.
     static bool recoverOnce(const std::vector<std::string>& installing = {});
     // Whether the packages still unfinished after "dpkg --configure -a"
     // (`held`, of the audit's `packages`) are the run's to finish: each is
-    // one the run installs, none stopped in its maintainer script, and one is
-    // unpacked with what it depends on missing. So a cut of an upgrade leaves
-    // the product's packages that depend on each other at one version: the
-    // new version of one unpacked, the one it depends on left for a
-    // reinstall, which the lists put back after the run (the older release's)
-    // cannot give; only the release's packages, which the run installs, meet
-    // them.
+    // one the run installs or removes, none stopped in its maintainer script,
+    // and one is unpacked with what it depends on missing. So a cut of an
+    // upgrade leaves the product's packages that depend on each other at one
+    // version: the new version of one unpacked, the one it depends on left
+    // for a reinstall, which the lists put back after the run (the older
+    // release's) cannot give; only the release's packages, which the run
+    // installs, meet them.
     static bool leftToTheRun(const std::vector<std::string>& packages, const Unfinished& held,
                              const std::vector<std::string>& installing);
     // The error (4,1,3,2) for what `audit` names, with the commands that
     // finish it as the states of its packages ask (`classify`): where none
     // needs a reinstall, "dpkg --configure -a" alone, "err_dpkg_configure_failed"
     // naming the packages whose maintainer script failed when that command has
-    // just failed (`configureFailed`), else "err_dpkg_unconfigured". Otherwise
+    // just failed (`configureFailed`), else "err_dpkg_unconfigured". Where an
+    // upgrade cut off in dpkg's unpack left them (SourceSysDeb::cutTargets),
+    // "err_dpkg_cut_upgrade": no reinstall, which cannot meet what it
+    // unpacked, but the next run that changes packages. Otherwise
     // "err_dpkg_interrupted": that command, then the reinstall of those that
     // need one.
     static error unfinished(const std::string& audit, bool configureFailed = false);

@@ -19,6 +19,7 @@
 #include "common/packages/DebPackage.h"
 #include "common/packages/DebVersion.h"
 #include "common/packages/Repository.h"
+#include "common/packages/Source.h"
 
 #include <boost/regex.hpp>
 
@@ -138,8 +139,10 @@ const Installer::PackageList& InstallDeb::resolve()
     }
     // Said to the operator too: a dry run's plan would otherwise read as if
     // dpkg were whole.
-    const bool interrupted = !DpkgRecovery::audit().empty();
+    const std::string unfinished = DpkgRecovery::audit();
+    const bool interrupted = !unfinished.empty();
     if (interrupted) Log(0, true) << "Warning: " << DpkgRecovery::hint();
+    addReleaseVersionsOfCut(DpkgRecovery::packagesOf(unfinished));
 
     Progress::stepAndLog("checking_deps", Messages::get("checking_deps"));
     std::string command;
@@ -175,6 +178,25 @@ const Installer::PackageList& InstallDeb::resolve()
         throw;
     }
     return resolved;
+}
+
+void InstallDeb::addReleaseVersionsOfCut(const std::vector<std::string>& unfinished)
+{
+    const std::vector<Source*>& sources = repository().getSources();
+    const bool cut = std::any_of(unfinished.begin(), unfinished.end(), [&](const std::string& name) {
+        return std::any_of(sources.begin(), sources.end(),
+                           [&](const Source* source) { return !source->cutTargetVersion(name).empty(); });
+    });
+    if (!cut) return;
+    // An upgrade cut off in dpkg's unpack, over the product's packages that
+    // depend on each other at one version, left the package it was replacing
+    // for a reinstall and those unpacked before it at the release's versions:
+    // dpkg finishes neither alone, and a reinstall of the old version would not
+    // meet the new ones. The release of that upgrade is the loaded one (see
+    // SourceSysDeb::cutTargetVersion): each comes in at its version, unless the
+    // run removes it, so that "dpkg --configure -a" leaves them to this run and
+    // apt finishes them in its change.
+    addReleaseVersionsOf(unfinished, true);
 }
 
 void InstallDeb::reportSystemState() const
@@ -233,11 +255,12 @@ void InstallDeb::doInstall(const PackageList& packages)
         if (!dpkgRecovered_) {
             // Once per run, before the first change and after the operator said yes.
             dpkgRecovered_ = true;
-            // The whole run's list: the bootstrapper's packages come first.
+            // The whole run's list: the bootstrapper's packages come first;
+            // what it removes is its to finish too.
             std::vector<std::string> installing;
             for (const Package* package : resolvedList())
-                if (goesToPackageManager(package) && !isRemoverPackage(package))
-                    installing.push_back(package->getName());
+                if (goesToPackageManager(package))
+                    installing.push_back(isRemoverPackage(package) ? removedName(package) : package->getName());
             clean = DpkgRecovery::recoverOnce(installing);
         }
         if (arguments.empty()) return;

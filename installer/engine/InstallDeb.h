@@ -3,6 +3,7 @@
 #include "installer/engine/Installer.h"
 
 #include <string>
+#include <vector>
 
 class DebianAPTConfigurator;
 
@@ -49,6 +50,10 @@ private:
     // The error report's view of the system: its APT sources and installed
     // packages.
     void reportSystemState() const;
+    // Where `unfinished` (the packages dpkg's audit names) was left by an
+    // upgrade cut off in dpkg's unpack, each that the run neither installs nor
+    // removes joins the list at the loaded release's version.
+    void addReleaseVersionsOfCut(const std::vector<std::string>& unfinished);
 
     DebianAPTConfigurator* apt_;
     bool dpkgRecovered_ = false;

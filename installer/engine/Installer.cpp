@@ -94,9 +94,9 @@ void Installer::installPost(bool previousFailure)
         throw error(4, 0, 2, 2) << Messages::get("err_post_actions_failed");
 }
 
-void Installer::addReleaseVersionsOf(const std::vector<std::string>& names)
+std::vector<std::string> Installer::addReleaseVersionsOf(const std::vector<std::string>& names, bool unfinished)
 {
-    std::string added;
+    std::vector<std::string> added;
     for (const std::string& name : names) {
         if (holdsPackage(resolved_, name, std::string(), true) || holdsRemover(resolved_, name, std::string()))
             continue;
@@ -104,15 +104,22 @@ void Installer::addReleaseVersionsOf(const std::vector<std::string>& names)
         const Package* listed =
             record ? repository_->findPackage(record->getName(), record->getVersion(), record->getArch()) : nullptr;
         const Package* installed = repository_->findInstalled(name);
-        if (!listed || (installed && !(installed->getVersion() < listed->getVersion()))) {
+        if (!listed || (!unfinished && installed && !(installed->getVersion() < listed->getVersion()))) {
             Log(2, true) << "  no newer version of " << name << " in the release";
             continue;
         }
-        Log(2, true) << "  add to install list " << *listed << ": it requires an older version held beside a newer one";
+        Log(2, true) << "  add to install list " << *listed << ": "
+                     << (unfinished ? "the package manager left it unfinished"
+                                    : "it requires an older version held beside a newer one");
         resolved_.push_back(listed);
-        added += (added.empty() ? "" : ", ") + name;
+        added.push_back(name);
     }
-    if (!added.empty()) Log(0, true) << (Messages::format("completing_cut_upgrade") % added);
+    if (!added.empty() && !unfinished) {
+        std::string text;
+        for (const std::string& name : added) text += (text.empty() ? "" : ", ") + name;
+        Log(0, true) << (Messages::format("completing_cut_upgrade") % text);
+    }
+    return added;
 }
 
 void Installer::setCommitChanges() { configurator_->setCommitChanges(); }

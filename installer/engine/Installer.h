@@ -139,8 +139,11 @@ protected:
     // catalogue package of each of `names` that the resolved list neither
     // installs nor removes, where it is newer than the installed one. Only the
     // release's repository, which the run holds, has them; the run's own
-    // change stays as asked (a package it removes is not brought back).
-    void addReleaseVersionsOf(const std::vector<std::string>& names);
+    // change stays as asked (a package it removes is not brought back). With
+    // `unfinished` (the package manager left them unfinished, at the release's
+    // version or not), also where the installed one is that version, and
+    // nothing is said. Returns the names added.
+    std::vector<std::string> addReleaseVersionsOf(const std::vector<std::string>& names, bool unfinished = false);
 
     Repository& repository() const { return *repository_; }
     ComponentManager& componentManager() const { return *components_; }

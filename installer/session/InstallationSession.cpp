@@ -251,6 +251,8 @@ InstallationSession::Mend InstallationSession::mendOf(const UnmetRequirement& mi
                          : offered == SystemSpecificConfigurator::Offered::onlyDuringTheRun
                                ? "only by the run's own repositories"
                                : "by no repository");
+    // An install of what no repository offers fails word for word: none is told.
+    if (offered == SystemSpecificConfigurator::Offered::nowhere) return Mend::unoffered;
     return offered == SystemSpecificConfigurator::Offered::onlyDuringTheRun ? Mend::run : Mend::packageTool;
 }
 
@@ -291,7 +293,7 @@ void InstallationSession::refuseUnmetRequirements()
     // Each repair is told only where it meets the requirement (mendOf). What
     // only the run's repositories offer is the run's to install: a run that
     // still misses it is told the 'add' command, whose run installs it.
-    std::vector<std::string> named, updated, installed, installable, others;
+    std::vector<std::string> named, updated, installed, installable, unoffered, absent, others;
     for (const UnmetRequirement& missing : unmet) {
         named.push_back(missing.text());
         switch (mendOf(missing, own, older)) {
@@ -301,6 +303,10 @@ void InstallationSession::refuseUnmetRequirements()
         case Mend::packageTool:
             addOnce(installed, missing.package);
             addOnce(installable, missing.installable);
+            break;
+        case Mend::unoffered:
+            addOnce(unoffered, missing.package);
+            addOnce(absent, missing.installable);
             break;
         case Mend::run:
         case Mend::add:
@@ -315,6 +321,10 @@ void InstallationSession::refuseUnmetRequirements()
     if (!installed.empty())
         tell((Messages::format("err_requires_install") % boost::algorithm::join(installed, ", ") %
               configurator_->installCommand(installable))
+                 .str());
+    if (!unoffered.empty())
+        tell((Messages::format("err_requires_unoffered") % boost::algorithm::join(unoffered, ", ") %
+              boost::algorithm::join(absent, ", "))
                  .str());
     if (!others.empty()) tell((Messages::format("err_requires_add") % boost::algorithm::join(others, ", ")).str());
     const std::string text = boost::algorithm::join(named, ", ");

@@ -286,8 +286,10 @@ public:
     driver::auto_configurator& configurator() { return configurator_; }
 
 private:
-    // How a requirement that an installed package misses is mended.
-    enum class Mend { update, packageTool, run, add };
+    // How a requirement that an installed package misses is mended
+    // (`unoffered`: by nothing the program or the package tool can run, no
+    // enabled repository offering it).
+    enum class Mend { update, packageTool, run, add, unoffered };
     // The one decision of it, for the refusal and for the run alike: `own`
     // the products' package names, `older` those of components older than
     // their release.

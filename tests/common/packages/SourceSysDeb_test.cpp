@@ -230,6 +230,49 @@ TEST_F(DebianDatabase, ProvidesWithAndWithoutVersions)
     EXPECT_EQ(printedProvide(repository.getUnresolvedRequire(app)), "kw-api > 4.5");
 }
 
+// An upgrade cut off while dpkg unpacked it leaves the package it replaced
+// at its old version for a reinstall, and the packages unpacked before it at
+// their new versions: only an exact requirement of one of those says what
+// version the upgrade was bringing. Any other state, or a requirement that is
+// not exact, says nothing, and the listed versions stay dpkg's.
+TEST_F(DebianDatabase, TheVersionACutUpgradeWasBringingComesFromWhatItUnpacked)
+{
+    const struct {
+        const char* name;
+        const char* baseStatus;
+        const char* webStatus;
+        const char* depends;
+        const char* target;
+    } cases[] = {
+        {"cut in the unpack", "install reinstreq half-installed", "install ok unpacked", "zarni-base (= 1.1.0-1)",
+         "1.1.0-1"},
+        {"with an architecture and among others", "install reinstreq half-installed", "install ok unpacked",
+         "libc6 (>= 2.36), zarni-base:amd64 (= 1.1.0-1), debconf | debconf-2.0", "1.1.0-1"},
+        {"flagged for a reinstall, the unpack undone", "install reinstreq installed", "install ok unpacked",
+         "zarni-base (= 1.1.0-1)", "1.1.0-1"},
+        {"the dependant configured", "install reinstreq half-installed", "install ok installed",
+         "zarni-base (= 1.1.0-1)", ""},
+        {"a requirement that is not exact", "install reinstreq half-installed", "install ok unpacked",
+         "zarni-base (>= 1.1.0-1)", ""},
+        {"the version dpkg holds", "install reinstreq half-installed", "install ok unpacked",
+         "zarni-base (= 1.0.0-1)", ""},
+        {"nothing left for a reinstall", "install ok installed", "install ok unpacked", "zarni-base (= 1.1.0-1)", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        status_.clear();
+        addPackage("zarni-base", c.baseStatus, "1.0.0-1");
+        addPackage("zarni-web", c.webStatus, "1.1.0-1", std::string("Depends: ") + c.depends + "\n");
+        Repository repository;
+        SourceSysDeb source(&repository);
+        source.readBrief();
+        EXPECT_EQ(source.cutTargetVersion("zarni-base"), c.target);
+        EXPECT_EQ(source.cutTargetVersion("zarni-web"), "");
+        ASSERT_NE(repository.findInstalled("zarni-base"), nullptr);
+        EXPECT_EQ(repository.findInstalled("zarni-base")->getVersion().toString(), "1.0.0-1") << "dpkg's own";
+    }
+}
+
 TEST_F(DebianDatabase, AFailingQueryRaisesAfterReadingEverything)
 {
     addPackage("kw-first", "install ok installed", "1.0");

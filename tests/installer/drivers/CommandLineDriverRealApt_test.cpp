@@ -955,7 +955,18 @@ TEST_P(RealAptProgramUpgradeKill, TheSameUpgradeOrTheCommandsItNamesMendIt)
     const Step& dryRun = steps["dry-install"];
     EXPECT_EQ(dryRun.exitCode, 1) << dryRun.out << dryRun.err;
     const Step& dryAdd = steps["dry-add"];
-    if (std::string(point.state) == "half-installed") {
+    const bool exact = std::string(point.fixture).find("-exact") != std::string::npos;
+    if (std::string(point.state) == "half-installed" && exact) {
+        // zarni-web 1.1, unpacked, requires zarni-base 1.1 exactly: 1.1 is
+        // the release of the cut run, which reads as installed, and the dry
+        // run tells no reinstall of the 1.0 dpkg holds, which cannot meet it.
+        const std::string cut = message("err_dpkg_cut_upgrade", {"@", "zarni-base"});
+        EXPECT_THAT(dryRun.out, HasSubstr(cut.substr(0, cut.find('@')))) << dryRun.out;
+        EXPECT_THAT(dryRun.out, HasSubstr(cut.substr(cut.find('@') + 1))) << dryRun.out;
+        EXPECT_THAT(dryRun.out, Not(HasSubstr("--reinstall"))) << "no command that fails word for word";
+        EXPECT_EQ(dryAdd.exitCode, 0) << dryAdd.out << dryAdd.err;
+        EXPECT_THAT(dryAdd.out, HasSubstr("zarni-dns")) << "the plan, of the cut run's release";
+    } else if (std::string(point.state) == "half-installed") {
         // 1.0 is the installed release there, which has no "dns" to add.
         EXPECT_THAT(dryRun.out, HasSubstr("then 'apt-get install --reinstall zarni-base'")) << dryRun.out;
     } else {
@@ -1028,34 +1039,46 @@ std::vector<UpgradeKillPoint> upgradeKillPoints()
                 point.runs = "run 2 exit 0\n(.|\n)*";
             rows.push_back(point);
         }
-    // The other roads after a cut in the configure phase, with the exact fixture.
-    const UpgradeKillPoint& configure = points[1];
+    // The other roads after a cut in the unpack and the configure phase, with
+    // the exact fixture: each completes the cut run's upgrade on its first run
+    // (after the cut in the unpack, dpkg keeps zarni-base at 1.0 and zarni-web
+    // 1.1 unpacked; 1.1, the cut run's release, is the one each loads).
     const struct {
         const char* name;
         const char* command;
         const char* installed;
         const char* next;
+        bool configure;
     } roads[] = {
         {"Add", "kitwright add --components dns",
          "libzarni-common ii 1.0.0-1\nzarni-base ii 1.1.0-1\nzarni-bootstrap ii 1.1.0-1\nzarni-dns ii 1.1.0-1\n"
          "zarni-web ii 1.1.0-1\n",
-         "components_allready_installed"},
+         "components_allready_installed", true},
         {"Update", "kitwright update",
          "libzarni-common ii 1.0.0-1\nzarni-base ii 1.1.0-1\nzarni-bootstrap ii 1.1.0-1\nzarni-web ii 1.1.0-1\n",
-         "components_allready_installed"},
+         "components_allready_installed", true},
         {"Remove", "kitwright remove --components web",
          "libzarni-common ii 1.0.0-1\nzarni-base ii 1.1.0-1\nzarni-bootstrap ii 1.1.0-1\n",
-         "comps_not_installed_not_removed"},
+         "comps_not_installed_not_removed", true},
+        // 1.1's Typical holds mail, which 1.0's did not.
+        {"Install", "kitwright install zarni 1.1.0 --preset Typical",
+         "libzarni-common ii 1.0.0-1\nzarni-base ii 1.1.0-1\nzarni-bootstrap ii 1.1.0-1\nzarni-mail-postfix ii 1.1.0-1\n"
+         "zarni-web ii 1.1.0-1\n",
+         "err_prod_ver_already_installed", false},
     };
-    for (const auto& road : roads) {
-        UpgradeKillPoint point = configure;
-        point.fixture = "demo-held-configure-exact";
-        point.road = road.command;
-        point.roadName = road.name;
-        point.installed = road.installed;
-        point.next = road.next;
-        rows.push_back(point);
-    }
+    for (const UpgradeKillPoint* cut : {&points[0], &points[1]})
+        for (const auto& road : roads) {
+            const bool unpack = cut == &points[0];
+            if (!unpack && !road.configure) continue;
+            UpgradeKillPoint point = *cut;
+            point.fixture = "demo-held-configure-exact";
+            if (unpack) point.runs = "run 2 exit 0\n(.|\n)*";
+            point.road = road.command;
+            point.roadName = road.name;
+            point.installed = road.installed;
+            point.next = road.next;
+            rows.push_back(point);
+        }
     return rows;
 }
 
@@ -1128,6 +1151,64 @@ TEST(RealAptProgram, AMissingDependencyOnlyTheProductOffersIsMendedWordForWord)
                                     install});
         }
     }
+}
+
+// What zarni-web depends on (zextra, test data "demo-unoffered"), the
+// operator's own package installed with dpkg -i from a file, removed with dpkg
+// -r --force-depends: no repository offers it, so apt-get's install of it
+// would fail word for word, and no command is told; the refusal names what is
+// missing on every road that reads the installed state. Once the operator has
+// installed it again from the file, the same command passes with dpkg --audit
+// and apt-get check clean.
+TEST(RealAptProgram, ADependencyNoRepositoryOffersIsNamedWithNoCommand)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session(std::string("--extra ") + testpaths::testDataDirectory() + "/drivers/demo-unoffered");
+    const std::string source = " --source \"$SOURCE\"";
+    const std::string state = "dpkg-query -W -f='${Package} ${db:Status-Abbrev}\\n' zextra; dpkg --audit; "
+                              "apt-get check -qq && echo 'apt-get check: clean'";
+    const char* const roads[][2] = {
+        {"add", "kitwright add --components base"},
+        {"update", "kitwright update"},
+        {"install", "kitwright install zarni 1.1.0 --preset Typical"},
+    };
+    session.add("own-package", "mkdir -p /root/zextra/DEBIAN && printf 'Package: zextra\\nVersion: 1.0\\n"
+                               "Architecture: all\\nMaintainer: Operator <root@zarni.example>\\n"
+                               "Description: a library of the operator\\n' >/root/zextra/DEBIAN/control && "
+                               "dpkg-deb -b /root/zextra /root/zextra.deb >/dev/null && dpkg -i /root/zextra.deb");
+    session.add("installed", "kitwright install zarni 1.1.0 --preset Typical" + source);
+    session.add("removed", "dpkg -r --force-depends zextra");
+    for (const auto& road : roads) {
+        session.add(road[0], road[1] + source + " >/root/ran 2>&1; code=$?; cat /root/ran; exit $code");
+        session.add(std::string(road[0]) + "-told", demo::followToldCommand("/root/ran"));
+    }
+    session.add("refused-state", state);
+    session.add("put-back", "dpkg -i /root/zextra.deb");
+    session.add("again", std::string(roads[0][1]) + source);
+    session.add("final-state", state);
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    ASSERT_EQ(steps["own-package"].exitCode, 0) << steps["own-package"].out << steps["own-package"].err;
+    ASSERT_EQ(steps["installed"].exitCode, 0) << steps["installed"].out << steps["installed"].err;
+    ASSERT_EQ(steps["removed"].exitCode, 0) << steps["removed"].err;
+    const std::string said =
+        message("err_product_requires_missing", {"zarni-web (Depends: zextra but it is not installable)",
+                                                 message("err_requires_unoffered", {"zarni-web", "zextra"})});
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road[0]);
+        const Step& ran = steps[road[0]];
+        EXPECT_EQ(ran.exitCode, 1) << ran.out << ran.err;
+        EXPECT_THAT(ran.out, HasSubstr(said));
+        EXPECT_THAT(ran.out, Not(HasSubstr("apt-get install"))) << "no install that finds nothing";
+        EXPECT_EQ(steps[std::string(road[0]) + "-told"].out, "") << "no command told";
+    }
+    EXPECT_THAT(steps["refused-state"].out, Not(HasSubstr("zextra ii"))) << "nothing changed";
+    ASSERT_EQ(steps["put-back"].exitCode, 0) << steps["put-back"].err;
+    EXPECT_EQ(steps["again"].exitCode, 0) << steps["again"].out << steps["again"].err;
+    EXPECT_THAT(steps["again"].out + steps["again"].err, HasSubstr(message("components_allready_installed")));
+    EXPECT_EQ(steps["final-state"].out, "zextra ii \napt-get check: clean\n");
 }
 
 // The upgrade from 1.0 to 1.1 where zarni-base 1.0's prerm fails (test data

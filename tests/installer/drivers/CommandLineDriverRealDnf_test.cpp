@@ -856,6 +856,63 @@ TEST(RealDnfProgram, AMissingRequirementIsToldWithTheCommandThatInstallsIt)
         << "what the told command installed came from the system's repository";
 }
 
+// What zarni-tools requires of what is not the product's (the path zfile
+// owns), removed with rpm -e --nodeps where no enabled repository offers it
+// any more (the operator had it from elsewhere; the test takes it out of the
+// product's repository): dnf's install of it would fail ("Unable to find a
+// match"), so no command is told, and the refusal names what is missing on
+// every road that reads the installed state. Once the operator has put it back
+// from where it came, the same command passes and dnf check is clean.
+TEST(RealDnfProgram, ARequirementNoRepositoryOffersIsNamedWithNoCommand)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session(std::string("--el9 --extra ") + testpaths::testDataDirectory() + "/drivers/demo-outside");
+    const std::string source = " --source \"$SOURCE\"";
+    const std::string repository = "$CATALOGUE/zarni/1.0/redhat-9/1.0";
+    const std::string state = "rpm -q zfile; dnf check >/root/check 2>&1 && echo 'dnf check: clean' || cat /root/check";
+    const char* const roads[][2] = {
+        {"add", "kitwright add --components tools"},
+        {"update", "kitwright update"},
+        {"install", "kitwright install zarni 1.0.0 --preset Typical"},
+    };
+    session.add("installed", "kitwright install zarni 1.0.0 --preset Typical" + source +
+                                 " && kitwright add --components tools" + source);
+    session.add("removed", "mv " + repository + "/zfile-1.0-1.noarch.rpm /root/ && rm -r " + repository +
+                               "/repodata && createrepo_c -q " + repository +
+                               " && dnf clean all >/dev/null && rpm -e --nodeps zfile");
+    for (const auto& road : roads) {
+        session.add(road[0], road[1] + source + " >/root/ran 2>&1; code=$?; cat /root/ran; exit $code");
+        session.add(std::string(road[0]) + "-told", demo::followToldCommand("/root/ran"));
+    }
+    session.add("refused-state", state);
+    session.add("put-back", "rpm -i /root/zfile-1.0-1.noarch.rpm");
+    session.add("again", std::string(roads[0][1]) + source);
+    session.add("final-state", state);
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    ASSERT_EQ(steps["installed"].exitCode, 0) << steps["installed"].out << steps["installed"].err;
+    ASSERT_EQ(steps["removed"].exitCode, 0) << steps["removed"].err;
+    const std::string tools = "zarni-tools-1.0.0-1.noarch";
+    const std::string said =
+        message("err_product_requires_missing",
+                {tools + " (/opt/zfile/marker)", message("err_requires_unoffered", {tools, "/opt/zfile/marker"})});
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road[0]);
+        const Step& ran = steps[road[0]];
+        EXPECT_EQ(ran.exitCode, 1) << ran.out << ran.err;
+        EXPECT_THAT(ran.out, HasSubstr(said));
+        EXPECT_THAT(ran.out, Not(HasSubstr("dnf install"))) << "no install that finds nothing";
+        EXPECT_EQ(steps[std::string(road[0]) + "-told"].out, "") << "no command told";
+    }
+    EXPECT_THAT(steps["refused-state"].out, HasSubstr("package zfile is not installed\n")) << "nothing changed";
+    ASSERT_EQ(steps["put-back"].exitCode, 0) << steps["put-back"].err;
+    EXPECT_EQ(steps["again"].exitCode, 0) << steps["again"].out << steps["again"].err;
+    EXPECT_THAT(steps["again"].out + steps["again"].err, HasSubstr(message("components_allready_installed")));
+    EXPECT_EQ(steps["final-state"].out, "zfile-1.0-1.noarch\ndnf check: clean\n");
+}
+
 // The same requirements of zarni-tools, removed with rpm -e --nodeps, where
 // only the product's repository offers them (nothing is copied into the
 // system's), as the operator lives it on every road that used to refuse. With
