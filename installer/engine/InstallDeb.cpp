@@ -19,6 +19,7 @@
 #include "common/packages/DebPackage.h"
 #include "common/packages/DebVersion.h"
 #include "common/packages/Repository.h"
+#include "common/packages/SourceSysDeb.h"
 
 #include <boost/regex.hpp>
 
@@ -145,6 +146,7 @@ const Installer::PackageList& InstallDeb::resolve()
     std::string command;
     std::ostringstream output;
     int code = -1;
+    std::size_t firstPlanned = resolved.size();
     try {
         command = buildBaseCommand() + " --just-print install " + packageArguments(resolved);
         // What only this run's sources offer comes as apt plans it (its "Inst" line).
@@ -174,7 +176,13 @@ const Installer::PackageList& InstallDeb::resolve()
         Log(0, true) << "\n\n" << Messages::get("err_installation_stopped");
         throw;
     }
+    checkPlannedRemovals(firstPlanned, apt_->settings().forceRemovePackagesTree);
     return resolved;
+}
+
+std::unique_ptr<Source> InstallDeb::makeSystemReader(Repository& into) const
+{
+    return std::make_unique<SourceSysDeb>(&into);
 }
 
 void InstallDeb::reportSystemState() const
