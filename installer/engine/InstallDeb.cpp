@@ -20,6 +20,7 @@
 #include "common/packages/DebVersion.h"
 #include "common/packages/Repository.h"
 #include "common/packages/Source.h"
+#include "common/packages/SourceSysDeb.h"
 
 #include <boost/regex.hpp>
 
@@ -148,6 +149,7 @@ const Installer::PackageList& InstallDeb::resolve()
     std::string command;
     std::ostringstream output;
     int code = -1;
+    std::size_t firstPlanned = resolved.size();
     try {
         command = buildBaseCommand() + " --just-print install " + packageArguments(resolved);
         // What only this run's sources offer comes as apt plans it (its "Inst" line).
@@ -177,6 +179,7 @@ const Installer::PackageList& InstallDeb::resolve()
         Log(0, true) << "\n\n" << Messages::get("err_installation_stopped");
         throw;
     }
+    checkPlannedRemovals(firstPlanned, apt_->settings().forceRemovePackagesTree);
     return resolved;
 }
 
@@ -197,6 +200,11 @@ void InstallDeb::addReleaseVersionsOfCut(const std::vector<std::string>& unfinis
     // run removes it, so that "dpkg --configure -a" leaves them to this run and
     // apt finishes them in its change.
     addReleaseVersionsOf(unfinished, true);
+}
+
+std::unique_ptr<Source> InstallDeb::makeSystemReader(Repository& into) const
+{
+    return std::make_unique<SourceSysDeb>(&into);
 }
 
 void InstallDeb::reportSystemState() const

@@ -2,6 +2,7 @@
 
 #include "installer/engine/Installer.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,7 @@ protected:
     // The wait before the next run of the install command: lockWaitSeconds in
     // steps of a second, acting on termination requests between them.
     virtual void waitForLock(int seconds);
+    std::unique_ptr<Source> makeSystemReader(Repository& into) const override;
 
 private:
     // The error report's view of the system: its APT sources and installed

@@ -12,6 +12,7 @@
 #include "common/error.h"
 #include "common/packages/RPMPackage.h"
 #include "common/packages/Repository.h"
+#include "common/packages/SourceSysRPM.h"
 #include "common/packages/Version.h"
 
 #include <boost/regex.hpp>
@@ -179,6 +180,7 @@ const Installer::PackageList& InstallYum::resolve()
 
     std::ostringstream output;
     runHelper("solve", resolved, &output);
+    const std::size_t firstPlanned = resolved.size();
     std::istringstream lines(output.str());
     for (std::string line; std::getline(lines, line);) {
         Log(3, true) << "DEBUG: output: " << line;
@@ -190,7 +192,14 @@ const Installer::PackageList& InstallYum::resolve()
         }
         addPlannedPackage(line, resolved);
     }
+    checkPlannedRemovals(firstPlanned, yum().settings().forceRemovePackagesTree);
     return resolved;
+}
+
+std::unique_ptr<Source> InstallYum::makeSystemReader(Repository& into) const
+{
+    // No cache file: the run's own reader keeps its copy for later runs.
+    return std::make_unique<SourceSysRPM>(&into, std::string());
 }
 
 void InstallYum::doInstall(const PackageList& packages)

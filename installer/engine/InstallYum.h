@@ -3,6 +3,7 @@
 #include "installer/engine/Installer.h"
 #include "installer/engine/RpmRecovery.h"
 
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -40,6 +41,9 @@ public:
     std::string packageArguments(const PackageList& packages) const;
     // Adds what one "+"/"-" line of a solve run plans to the list.
     void addPlannedPackage(const std::string& line, PackageList& list) const;
+
+protected:
+    std::unique_ptr<Source> makeSystemReader(Repository& into) const override;
 
 private:
     YumConfigurator& yum() const;

@@ -2,6 +2,7 @@
 
 #include "installer/components/ComponentManager.h"
 #include "installer/engine/Bootstrapper.h"
+#include "installer/engine/EndState.h"
 #include "installer/engine/ExtensionPackages.h"
 #include "installer/components/ProductsProgress.h"
 #include "installer/engine/SystemSpecificConfigurator.h"
@@ -16,12 +17,14 @@
 #include "common/packages/InstallStepResolver.h"
 #include "common/packages/PkgManager.h"
 #include "common/packages/Repository.h"
+#include "common/packages/Source.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
+#include <sstream>
 #include <unordered_map>
 #include <unistd.h>
 
@@ -48,6 +51,7 @@ void Installer::install()
     ExtensionPackages extensions(repository_.get());
     extensions.removePackages(resolved_);
     Progress::checkTermination();
+    const std::optional<PackageList> before = readInstalled();
     installPrep();
     bool previousFailure = false;
     try {
@@ -57,6 +61,7 @@ void Installer::install()
         // components undo their "prep" work as after a failed installation.
         previousFailure = processFailureFlag(true);
         doInstall(resolved_);
+        checkEndState(before);
     } catch (const error&) {
         Log(3, true) << "DEBUG: Bootstrapper::performPkgsFailureActions";
         Bootstrapper::performPkgsFailureActions(*components_);
@@ -77,6 +82,72 @@ void Installer::install()
     extensions.installPackages(resolved_);
     Progress::checkTermination();
     Log(1, true) << "Install command successfully completed";
+}
+
+std::unique_ptr<Source> Installer::makeSystemReader(Repository&) const { return nullptr; }
+
+std::optional<Installer::PackageList> Installer::readInstalled() const
+{
+    // A repository of its own: the run's keeps the records it resolved with.
+    Repository installed;
+    const std::unique_ptr<Source> reader = makeSystemReader(installed);
+    if (!reader) return std::nullopt;
+    reader->readBrief();
+    // The records outlive the repository and the reader (a reader's records
+    // live as long as the process).
+    return PackageList(installed.getPackages().begin(), installed.getPackages().end());
+}
+
+void Installer::checkEndState(const std::optional<PackageList>& before) const
+{
+    if (!before) return;
+    const std::optional<PackageList> now = readInstalled();
+    PackageList planned;
+    for (const PackageList* list : {&bootstrapper_, &resolved_})
+        for (const Package* package : *list)
+            if (goesToPackageManager(package)) planned.push_back(package);
+    const std::vector<EndState::Difference> differences = EndState::compare(planned, *before, *now);
+    if (differences.empty()) {
+        Log(2, true) << "DEBUG: the package database holds what the run planned";
+        return;
+    }
+    const std::string text = EndState::describe(differences);
+    Log(1, true) << "Error: the package database does not hold what the run planned: " << text;
+    throw error(6, 1, 3, 3) << (Messages::format("err_state_differs") % text);
+}
+
+void Installer::checkPlannedRemovals(std::size_t firstPlanned, bool forceRemovePackagesTree) const
+{
+    const auto productsOwn = [this](const std::string& name) {
+        const Repository::Records& records = repository_->findByName(name);
+        return std::any_of(records.begin(), records.end(), [](const Package* record) {
+            return record->getType() == Package::typeBuild || record->getType() == Package::typeThirdparty;
+        });
+    };
+    const auto replaced = [this](const Package* installed) {
+        for (const Package* obsoleter : repository_->getObsoleters(installed))
+            if (holdsPackage(resolved_, obsoleter->getName(), std::string(), true)) return true;
+        return false;
+    };
+    std::string names;
+    for (std::size_t at = firstPlanned; at < resolved_.size(); ++at) {
+        const Package* remover = resolved_[at];
+        if (!isRemoverPackage(remover)) continue;
+        const std::string name = removedName(remover);
+        const Package* installed = repository_->findInstalled(name);
+        if (!installed || productsOwn(name) || holdsPackage(resolved_, name, std::string(), true)) continue;
+        if (replaced(installed)) {
+            Log(1, true) << "Notice: the plan replaces " << *installed << " by a package that obsoletes it";
+            continue;
+        }
+        Log(1, true) << "The plan removes " << *installed << ", which the run did not ask to remove";
+        std::ostringstream named;
+        named << *installed;
+        names += (names.empty() ? "" : ", ") + named.str();
+    }
+    if (names.empty()) return;
+    if (!forceRemovePackagesTree) throw error(5, 1, 1, 2) << (Messages::format("err_deps_badpkg") % names);
+    Log(0, true) << (Messages::format("removing_packages_tree") % names);
 }
 
 void Installer::installPrep()

@@ -2,7 +2,9 @@
 
 #include "common/checked_pointer.h"
 
+#include <cstddef>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@ class ComponentManager;
 class Package;
 class ProductsProgress;
 class Repository;
+class Source;
 class SystemSpecificConfigurator;
 
 // The install step of a run and the frame of the package-manager back ends
@@ -23,7 +26,9 @@ class SystemSpecificConfigurator;
 // packages and "prep" actions, the failure flag file set, the installation,
 // "post" actions, the flag file removed, extension packages in. The flag file
 // outlives a run that fails between setting and removing it, so the next run
-// runs the "post" actions of every component.
+// runs the "post" actions of every component. Once the package manager ended,
+// the package database is read again and must hold what the run planned
+// (EndState): the package tool's exit code alone is never the verdict.
 //
 // The repository, the component manager and the configurator are borrowed and
 // outlive the installer; the lists point into the repository. The installer owns
@@ -133,6 +138,25 @@ public:
     static std::unique_ptr<Repository> makeSmallRepository(const PackageList& resolved, Repository& repository);
 
 protected:
+    // The installed packages as the back end's reader of the package database
+    // lists them now; none for a back end without one (nothing to check then).
+    std::optional<PackageList> readInstalled() const;
+    // Fails with "err_state_differs" naming each package whose state is not
+    // the planned one (EndState), when the back end has a package database.
+    void checkEndState(const std::optional<PackageList>& before) const;
+    // The reader of the system's package database, registered with `into`;
+    // none in the base.
+    virtual std::unique_ptr<Source> makeSystemReader(Repository& into) const;
+
+    // The package tool's plan joined the resolved list from `firstPlanned` on:
+    // an installed package it removes that the run did not ask to remove, that
+    // is not the product's, that the plan neither installs again (another
+    // version or architecture) nor replaces by an obsoleting package, is one
+    // the change cannot keep. Without `forceRemovePackagesTree` the run stops
+    // before any change with "err_deps_badpkg" naming it; with it the removal
+    // goes ahead and is told ("removing_packages_tree").
+    void checkPlannedRemovals(std::size_t firstPlanned, bool forceRemovePackagesTree) const;
+
     // After a cut of an upgrade, the product's installed packages that want
     // an older version of another (they require each other at one version)
     // come to the loaded release together with it: adds the release's

@@ -170,6 +170,12 @@ Options::CommandDescription Options::describeCommand(const std::string& word, un
         own.add_options()("terminate", boundSwitch(terminate), text("usage_opt_stop_terminate"));
         break;
     }
+    // The commands that change packages may have to remove installed ones
+    // that the change cannot keep: only when the operator says so.
+    if (entry.group == CommandGroup::install || entry.group == CommandGroup::dryRun ||
+        entry.group == CommandGroup::update || entry.group == CommandGroup::addRemove)
+        own.add_options()("force-remove-packages-tree", boundSwitch(forceRemovePackagesTree),
+                          text("usage_opt_force_remove_tree"));
     if (entry.group != CommandGroup::none) options.add(own);
 
     const auto addPositional = [&] {

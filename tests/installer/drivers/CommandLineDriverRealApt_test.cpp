@@ -1261,3 +1261,52 @@ TEST(RealAptProgram, AnOlderPrermFailingInTheUpgradeNamesTheRepair)
                                     "zarni-web ii 1.1.0-1\n"));
     EXPECT_THAT(steps["final-state"].out, testing::EndsWith("audit\nflag\n")) << "dpkg clean, the flag gone";
 }
+
+namespace {
+
+// The operator's plugin for Zarni 1.0 on Debian (demo-operator-exact).
+demo::ExactDependant debPlugin()
+{
+    demo::ExactDependant family;
+    family.demoOptions = std::string("--extra ") + testpaths::testDataDirectory() + "/drivers/demo-operator-exact";
+    family.installPlugin = "dpkg -i $(find $CATALOGUE -name 'opsplug_1.0-1_*.deb') >/dev/null";
+    family.removePlugin = "dpkg -P opsplug >/dev/null";
+    family.state = "dpkg-query -W -f='${Package} ${Version} ${db:Status-Abbrev}\\n' 'zarni-*' 'libzarni*' opsplug "
+                   "2>/dev/null | sort; apt-get check -qq && echo 'apt-get check: clean'";
+    family.held = "libzarni-common 1.0.0-1 ii \nopsplug 1.0-1 ii \nzarni-base 1.0.0-1 ii \n"
+                  "zarni-web 1.0.0-1 ii \napt-get check: clean\n";
+    family.upgraded = "libzarni-common 1.0.0-1 ii \nzarni-base 1.1.0-1 ii \nzarni-bootstrap 1.1.0-1 ii \n"
+                      "zarni-web 1.1.0-1 ii \napt-get check: clean\n";
+    family.plugin = "opsplug-1.0-1.amd64";
+    return family;
+}
+
+}  // namespace
+
+// The operator's plugin depends on zarni-base (= 1.0.0-1): apt would purge it
+// and the run say it applied the changes. Every road of the upgrade refuses
+// before any change, naming the plugin; without it the upgrade goes through.
+TEST(RealAptProgram, AnOperatorsPackageRequiringTheInstalledVersionStopsTheUpgrade)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    demo::expectEveryUpgradeRoadRefused(debPlugin());
+}
+
+// With --force-remove-packages-tree the upgrade removes the plugin and says so.
+TEST(RealAptProgram, TheForcedUpgradeRemovesTheOperatorsPackageAndSaysSo)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    demo::expectForcedUpgradeRemovesThePlugin(debPlugin(), demo::kUpgradeRoads[0]);
+}
+
+TEST(RealAptProgram, TheForcedUpgradeByTheOptionSyntaxRemovesTheOperatorsPackage)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    demo::expectForcedUpgradeRemovesThePlugin(debPlugin(), demo::kUpgradeRoads[1]);
+}
+
+TEST(RealAptProgram, TheForcedUpgradeAnsweredInXmlRemovesTheOperatorsPackage)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    demo::expectForcedUpgradeRemovesThePlugin(debPlugin(), demo::kUpgradeRoads[2]);
+}

@@ -982,3 +982,53 @@ TEST(RealDnfProgram, AMissingRequirementOnlyTheProductOffersIsMendedWordForWord)
         }
     }
 }
+
+namespace {
+
+// The operator's plugin for Zarni 1.0 on the RPM family (demo-operator-exact).
+demo::ExactDependant rpmPlugin()
+{
+    demo::ExactDependant family;
+    family.demoOptions = std::string("--el9 --extra ") + testpaths::testDataDirectory() + "/drivers/demo-operator-exact";
+    family.installPlugin = "rpm -i $CATALOGUE/zarni/1.0/redhat-9/1.0/opsplug-1.0-1.noarch.rpm";
+    family.removePlugin = "rpm -e opsplug";
+    family.state = "rpm -qa 'zarni*' 'libzarni*' 'opsplug*' | sort; "
+                   "dnf check >/root/check 2>&1 && echo 'dnf check: clean' || cat /root/check";
+    family.held = "libzarni-common-1.0.0-1.noarch\nopsplug-1.0-1.noarch\nzarni-base-1.0.0-1.noarch\n"
+                  "zarni-web-1.0.0-1.noarch\ndnf check: clean\n";
+    family.upgraded = "libzarni-common-1.0.0-1.noarch\nzarni-base-1.1.0-1.noarch\nzarni-bootstrap-1.1.0-1.noarch\n"
+                      "zarni-web-1.1.0-1.noarch\ndnf check: clean\n";
+    family.plugin = "opsplug-1.0-1.noarch";
+    return family;
+}
+
+}  // namespace
+
+// The operator's plugin requires zarni-base 1.0.0 exactly: dnf's solve would
+// skip the upgrade and rpm keep 1.0, while the run said it applied the
+// changes. Every road of the upgrade refuses before any change, naming the
+// plugin; without it the upgrade goes through.
+TEST(RealDnfProgram, AnOperatorsPackageRequiringTheInstalledVersionStopsTheUpgrade)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    demo::expectEveryUpgradeRoadRefused(rpmPlugin());
+}
+
+// With --force-remove-packages-tree the upgrade removes the plugin and says so.
+TEST(RealDnfProgram, TheForcedUpgradeRemovesTheOperatorsPackageAndSaysSo)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    demo::expectForcedUpgradeRemovesThePlugin(rpmPlugin(), demo::kUpgradeRoads[0]);
+}
+
+TEST(RealDnfProgram, TheForcedUpgradeByTheOptionSyntaxRemovesTheOperatorsPackage)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    demo::expectForcedUpgradeRemovesThePlugin(rpmPlugin(), demo::kUpgradeRoads[1]);
+}
+
+TEST(RealDnfProgram, TheForcedUpgradeAnsweredInXmlRemovesTheOperatorsPackage)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    demo::expectForcedUpgradeRemovesThePlugin(rpmPlugin(), demo::kUpgradeRoads[2]);
+}

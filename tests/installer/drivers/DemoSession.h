@@ -275,4 +275,106 @@ inline void expectDocument(const Step& step, const std::string& status)
     EXPECT_EQ(document.attribute("/kitwright", "status"), status) << step.out;
 }
 
+// An operator's package built for Zarni 1.0 that requires zarni-base 1.0.0
+// exactly (test data "demo-operator-exact"), on one family: how the operator
+// installs it with the system's own tool, what a session reads of the
+// packages (`state`: the product's and the plugin's, then the package tool's
+// own check), and what that prints with 1.0 and the plugin installed
+// (`held`) and once the upgrade to 1.1 went through without it (`upgraded`).
+struct ExactDependant {
+    std::string demoOptions;
+    std::string installPlugin;
+    std::string removePlugin;
+    std::string state;
+    std::string held;
+    std::string upgraded;
+    // The plugin as the refusal names it.
+    std::string plugin;
+};
+
+// The roads of the upgrade to zarni-1.1: the command syntax, the option
+// syntax and the command syntax's XML answer.
+struct UpgradeRoad {
+    const char* name;
+    const char* command;
+    bool xml;
+};
+
+inline const UpgradeRoad kUpgradeRoads[] = {
+    {"upgrade", "kitwright upgrade zarni-1.1", false},
+    {"options", "kitwright --select-release-id zarni-1.1 --upgrade-installed-components", false},
+    {"xml", "kitwright upgrade zarni-1.1 --xml", true},
+};
+
+// Zarni 1.0 (Typical) installed by the program, then the plugin by the
+// operator: every road of the upgrade refuses before any change, naming the
+// plugin, and the package database holds what it held. Once the operator
+// removed the plugin the upgrade goes through (the control).
+inline void expectEveryUpgradeRoadRefused(const ExactDependant& family)
+{
+    Session session(family.demoOptions);
+    const std::string source = " --source \"$SOURCE\"";
+    session.add("install", "kitwright install zarni 1.0.0 --preset Typical" + source);
+    session.add("held", family.installPlugin + " && " + family.state);
+    for (const UpgradeRoad& road : kUpgradeRoads) {
+        session.add(road.name, road.command + source);
+        session.add(std::string(road.name) + "-after", family.state);
+    }
+    session.add("control", family.removePlugin + " && " + kUpgradeRoads[0].command + source);
+    session.add("control-after", family.state);
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+    ASSERT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
+    ASSERT_EQ(steps["held"].exitCode, 0) << steps["held"].err;
+    EXPECT_EQ(steps["held"].out, family.held);
+    const std::string refusal = message("err_deps_badpkg", {family.plugin});
+    for (const UpgradeRoad& road : kUpgradeRoads) {
+        SCOPED_TRACE(road.name);
+        const Step& ran = steps[road.name];
+        if (road.xml) {
+            expectDocument(ran, "error");
+            EXPECT_THAT(ran.out, ::testing::HasSubstr(refusal));
+        } else {
+            EXPECT_EQ(ran.exitCode, 1) << ran.out << ran.err;
+            EXPECT_THAT(ran.out + ran.err, ::testing::HasSubstr(refusal));
+        }
+        EXPECT_THAT(ran.out + ran.err, ::testing::Not(::testing::HasSubstr(message("install_ok"))));
+        EXPECT_EQ(steps[std::string(road.name) + "-after"].out, family.held) << "nothing changed";
+    }
+    const Step& control = steps["control"];
+    EXPECT_EQ(control.exitCode, 0) << control.out << control.err;
+    EXPECT_THAT(control.out + control.err, ::testing::HasSubstr(message("install_ok")));
+    EXPECT_THAT(control.out + control.err,
+                ::testing::Not(::testing::HasSubstr(message("removing_packages_tree", {family.plugin}))));
+    EXPECT_EQ(steps["control-after"].out, family.upgraded);
+}
+
+// The same machine, and the road's command with --force-remove-packages-tree:
+// the upgrade removes the plugin and says so; the release whole, the package
+// tool's check clean.
+inline void expectForcedUpgradeRemovesThePlugin(const ExactDependant& family, const UpgradeRoad& road)
+{
+    Session session(family.demoOptions);
+    const std::string source = " --source \"$SOURCE\"";
+    session.add("install", "kitwright install zarni 1.0.0 --preset Typical" + source);
+    session.add("held", family.installPlugin + " && " + family.state);
+    session.add("forced", road.command + std::string(" --force-remove-packages-tree") + source);
+    session.add("after", family.state);
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+    ASSERT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
+    ASSERT_EQ(steps["held"].out, family.held) << steps["held"].err;
+    const Step& forced = steps["forced"];
+    if (road.xml) {
+        expectDocument(forced, "ok");
+    } else {
+        EXPECT_EQ(forced.exitCode, 0) << forced.out << forced.err;
+        EXPECT_THAT(forced.out + forced.err, ::testing::HasSubstr(message("install_ok")));
+    }
+    EXPECT_THAT(forced.out + forced.err, ::testing::HasSubstr(message("removing_packages_tree", {family.plugin})));
+    EXPECT_EQ(steps["after"].out, family.upgraded);
+}
+
 }  // namespace demo

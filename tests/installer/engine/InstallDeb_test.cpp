@@ -245,6 +245,44 @@ TEST_F(InstallDebTest, ResolveByDryRun)
     EXPECT_THAT(log.text(), HasSubstr(Messages::get("checking_deps")));
 }
 
+// apt's plan removes what requires the version the run replaces: the
+// operator's own package is named and the run stops before any change,
+// unless the operator let the change remove such packages, when it is told.
+// A product's package that the plan removes is the run's own business.
+TEST_F(InstallDebTest, APlannedRemovalOfAnOperatorsPackageIsRefusedOrTold)
+{
+    listed(repository, "zarni-base", "1.0-1", 's', "");
+    listed(repository, "opsplug", "1.0-1", 's', "");
+    listed(repository, "zarni-web", "1.0-1", 's', "");
+    listed(repository, "zarni-web", "1.0-1", 'b', "");
+    base()->packages.push_back(listed(repository, "zarni-base", "2.0-1", 'b', ""));
+    for (const bool force : {false, true}) {
+        SCOPED_TRACE(force ? "with --force-remove-packages-tree" : "without");
+        tools().answer("apt-get", "Inst zarni-base [1.0-1] (2.0-1 Zarni:bookworm [all])\n"
+                                  "Purg opsplug [1.0-1]\n"
+                                  "Remv zarni-web [1.0-1]\n");
+        EngineSettings settings = ModelSettings::engine();
+        settings.forceRemovePackagesTree = force;
+        ConfiguredApt apt{"source", &components, &sources, &repository, settings};
+        apt.setConfigured();
+        InstallDeb installer(&repository, &components, &apt);
+        CapturedLog log(1);
+        const std::string told = (Messages::format("removing_packages_tree") % "opsplug-1.0-1").str();
+        if (!force) {
+            if (const auto e = expectError([&] { installer.resolve(); })) {
+                expectCodes(*e, {5, 1, 1, 2});
+                EXPECT_EQ(e->text(), (Messages::format("err_deps_badpkg") % "opsplug-1.0-1").str() + "\n");
+            }
+            EXPECT_THAT(log.text(), Not(HasSubstr(told)));
+            continue;
+        }
+        EXPECT_THAT(shownList(installer.resolve()),
+                    ElementsAre("zarni-base 2.0-1  b", "remove opsplug ", "remove zarni-web "));
+        EXPECT_THAT(log.text(), HasSubstr(told));
+        EXPECT_THAT(log.text(), Not(HasSubstr("zarni-web-1.0-1,")));
+    }
+}
+
 TEST_F(InstallDebTest, AnEmptySelectionRunsNothing)
 {
     base()->setSelection(KwComponent::SEL_NONE);

@@ -5,11 +5,13 @@
 #include "installer/components/ProductsProgress.h"
 #include "installer/engine/SystemSpecificConfigurator.h"
 
+#include "common/Messages.h"
 #include "common/Opsys.h"
 #include "common/Progress.h"
 #include "common/packages/DebPackage.h"
 #include "common/packages/ExtCatalogPackage.h"
 #include "common/packages/Repository.h"
+#include "common/packages/Source.h"
 
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
@@ -252,6 +254,40 @@ public:
     PackageList resolved;
     std::optional<error> failure;
     bool stopRequested = false;
+    // What the package database holds at each read ("name version" items),
+    // before and after the change; none: a back end without a database.
+    std::vector<std::vector<std::string>> databases;
+
+protected:
+    // A reader that lists the next of `databases` in the form of dpkg's.
+    class ListedReader : public Source {
+    public:
+        ListedReader(Repository* repository, std::vector<std::string> held) : Source(repository), held_(std::move(held)) {}
+
+    protected:
+        void loadBrief() override
+        {
+            for (const std::string& item : held_) {
+                const std::string::size_type blank = item.find(' ');
+                auto record = std::make_unique<DebPackage>(item.substr(0, blank).c_str(), item.substr(blank + 1));
+                record->setType(Package::typeSystem);
+                addPackage(std::move(record));
+            }
+        }
+        void loadFull() override {}
+
+    private:
+        std::vector<std::string> held_;
+    };
+
+    std::unique_ptr<Source> makeSystemReader(Repository& into) const override
+    {
+        if (reads_ >= databases.size()) return nullptr;
+        return std::make_unique<ListedReader>(&into, databases[reads_++]);
+    }
+
+private:
+    mutable std::size_t reads_ = 0;
 };
 
 std::string actionElement(const std::string& sequence, const std::string& stage, const std::string& name,
@@ -302,6 +338,8 @@ struct Scenario {
     ErrorCodes codes = {4, 0, 2, 2};
     std::vector<std::string> logLines;
     std::vector<std::string> absentLines;
+    // The package database before and after the change; none: not read.
+    std::vector<std::vector<std::string>> databases;
 };
 
 const char* const kUninstall = "extension --uninstall foo";
@@ -380,6 +418,34 @@ std::vector<Scenario> scenarios()
     s.error = "Failed to perform the POST actions of the components after the installation of packages.\n";
     list.push_back(s);
 
+    // The package tool ended well: the package database is the verdict.
+    s = Scenario();
+    s.name = "the database holds what the plan asked";
+    s.databases = {{"zarni-web 0.9", "opsplug 1.0"}, {"zarni-web 1.0", "opsplug 1.0"}};
+    s.calls = {kUninstall, "act prep", kDoInstall, "act post", kInstall};
+    s.logLines = {"DEBUG: the package database holds what the run planned\n",
+                  "Install command successfully completed\n"};
+    list.push_back(s);
+
+    const auto differs = [](const std::string& text) {
+        return (Messages::format("err_state_differs") % text).str() + "\n";
+    };
+    s = Scenario();
+    s.name = "the package tool skipped the upgrade";
+    s.databases = {{"zarni-web 0.9", "opsplug 1.0"}, {"zarni-web 0.9", "opsplug 1.0"}};
+    s.calls = {kUninstall, "act prep", kDoInstall, "act pkgs-undo"};
+    s.flagAfter = true;
+    s.committed = false;
+    s.error = differs("zarni-web: 1.0 \xE2\x86\x92 0.9");
+    s.codes = {6, 1, 3, 3};
+    s.absentLines = {"installPost: Perform POST actions"};
+    list.push_back(s);
+
+    s.name = "the package tool removed a package nothing asked away";
+    s.databases = {{"zarni-web 0.9", "opsplug 1.0"}, {"zarni-web 1.0"}};
+    s.error = differs("opsplug: 1.0 \xE2\x86\x92 \xE2\x80\x94");
+    list.push_back(s);
+
     s = Scenario();
     s.name = "a stop requested during the installation";
     s.stop = true;
@@ -432,6 +498,7 @@ TEST(InstallerInstall, Scenarios)
             if (c.bootstrapperPackage) installer.bootstrapper = {addRecord(repository, "zarni-boot", "1.0", 'b')};
             if (c.installFails) installer.failure = error(6, 1, 2, 2) << "dpkg broke";
             installer.stopRequested = c.stop;
+            installer.databases = c.databases;
             installer.resolve();
 
             CapturedLogLines log;

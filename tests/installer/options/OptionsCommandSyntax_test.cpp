@@ -61,10 +61,12 @@ struct Group {
 const Group listGroup{"usage_hdr_command_opts", {{"presets", false}, {"components", false}, {"options", false}, {"sources", false}}};
 const Group installGroup{"usage_hdr_command_opts",
                          {{"preset", false}, {"with", false}, {"without", false}, {"components", false},
-                          {"options", false}, {"dry-run", false}}};
-const Group dryRunGroup{"usage_hdr_command_opts", {{"dry-run", false}}};
-const Group updateGroup{"usage_hdr_command_opts", {{"panel-only", false}, {"dry-run", false}}};
-const Group addRemoveGroup{"usage_hdr_command_opts", {{"components", false}, {"dry-run", false}}};
+                          {"options", false}, {"dry-run", false}, {"force-remove-packages-tree", false}}};
+const Group dryRunGroup{"usage_hdr_command_opts", {{"dry-run", false}, {"force-remove-packages-tree", false}}};
+const Group updateGroup{"usage_hdr_command_opts",
+                        {{"panel-only", false}, {"dry-run", false}, {"force-remove-packages-tree", false}}};
+const Group addRemoveGroup{"usage_hdr_command_opts",
+                           {{"components", false}, {"dry-run", false}, {"force-remove-packages-tree", false}}};
 const Group stopGroup{"usage_hdr_command_opts", {{"terminate", false}}};
 const Group downloadGroup{"usage_hdr_download_opts", {{"source", false}, {"target", false}, {"tries", false}, {"ext-catalog-url", true}}};
 const Group proxyGroup{"usage_hdr_proxy_opts",

@@ -70,7 +70,8 @@ TEST(CompletionScript, TheFunctionAsBashCallsIt)
         {"help takes one word only", "kitwright help install \"\"", 3, ElementsAre()},
         {"options of the command", "kitwright install --w", 2, ElementsAre("--with", "--without")},
         {"every option of the command", "kitwright install -", 2,
-         ElementsAre("--preset", "--with", "--without", "--components", "--options", "--dry-run")},
+         ElementsAre("--preset", "--with", "--without", "--components", "--options", "--dry-run",
+                     "--force-remove-packages-tree")},
         {"no options for a selector word", "kitwright install zar", 2, ElementsAre()},
         {"an unknown command", "kitwright frobnicate --x", 2, ElementsAre()},
     };
