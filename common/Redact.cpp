@@ -9,12 +9,16 @@ namespace redact {
 
 namespace {
 
-// Where the "user:password@" part of a URL lies: its start (after "://"), the
-// colon before the password and the "@" after it. False when there is none.
-bool findLogin(const std::string& text, std::string::size_type* start, std::string::size_type* colon,
-               std::string::size_type* at)
+// Where the "user:password@" part of the URL whose "://" stands at `separator`
+// lies: its start (after "://"), the colon before the password and the "@"
+// after it. False when there is none. The authority runs to the first "/" (or
+// the end): the password is whatever lies between the first ":" and the last "@"
+// there, blanks, quotes, "#", "?", "<" and ">" included, as an operator types
+// them into a source. This is the one rule of both url() and text(): a text scan
+// that ended the authority earlier would leave such a password whole.
+bool findLogin(const std::string& text, std::string::size_type separator, std::string::size_type* start,
+               std::string::size_type* colon, std::string::size_type* at)
 {
-    const std::string::size_type separator = text.find("://");
     if (separator == std::string::npos) return false;
     *start = separator + 3;
     const std::string::size_type authorityEnd = std::min(text.find('/', *start), text.size());
@@ -30,7 +34,7 @@ bool findLogin(const std::string& text, std::string::size_type* start, std::stri
 std::string url(const std::string& text)
 {
     std::string::size_type start, colon, at;
-    if (!findLogin(text, &start, &colon, &at)) return text;
+    if (!findLogin(text, text.find("://"), &start, &colon, &at)) return text;
     return text.substr(0, colon + 1) + mask + text.substr(at);
 }
 
@@ -38,7 +42,7 @@ std::string withoutLogin(const std::string& text, Login* login)
 {
     *login = Login();
     std::string::size_type start, colon, at;
-    if (!findLogin(text, &start, &colon, &at)) return text;
+    if (!findLogin(text, text.find("://"), &start, &colon, &at)) return text;
     login->user = percentDecode(text.substr(start, colon - start));
     login->password = percentDecode(text.substr(colon + 1, at - colon - 1));
     return text.substr(0, start) + text.substr(at + 1);
@@ -55,23 +59,6 @@ void maskAll(std::string& text, const std::string& secret)
     }
 }
 
-bool isSchemeCharacter(char c)
-{
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
-}
-
-// Where a URL's authority ends: the first character that cannot be part of it.
-std::string::size_type authorityEnd(const std::string& text, std::string::size_type start)
-{
-    std::string::size_type at = start;
-    while (at < text.size()) {
-        const unsigned char c = static_cast<unsigned char>(text[at]);
-        if (c <= ' ' || c == '/' || c == '?' || c == '#' || c == '"' || c == '\'' || c == '<' || c == '>') break;
-        ++at;
-    }
-    return at;
-}
-
 }  // namespace
 
 std::string text(const std::string& text, const std::vector<std::string>& secrets)
@@ -82,20 +69,14 @@ std::string text(const std::string& text, const std::vector<std::string>& secret
         maskAll(shown, percentEncode(secret, HexCase::upper));
         maskAll(shown, percentEncode(secret, HexCase::lower));
     }
+    // Every URL of the text, each read as url() reads a URL that is the whole text.
     for (std::string::size_type separator = 0; (separator = shown.find("://", separator)) != std::string::npos;) {
-        const std::string::size_type start = separator + 3;
-        if (separator == 0 || !isSchemeCharacter(shown[separator - 1])) {
-            separator = start;
-            continue;
-        }
-        const std::string::size_type end = authorityEnd(shown, start);
-        const std::string::size_type at = end > start ? shown.rfind('@', end - 1) : std::string::npos;
-        const std::string::size_type colon = shown.find(':', start);
-        if (at != std::string::npos && at >= start && colon < at) {
+        std::string::size_type start, colon, at;
+        if (findLogin(shown, separator, &start, &colon, &at)) {
             shown.replace(colon + 1, at - colon - 1, mask);
             separator = colon + 1 + std::char_traits<char>::length(mask);
         } else {
-            separator = start;
+            separator += 3;
         }
     }
     return shown;

@@ -29,7 +29,8 @@ struct Login {
 std::string withoutLogin(const std::string& text, Login* login);
 
 // Free text (collected command output, a message, a summary) as it may leave the
-// machine: every "scheme://user:password@" loses its password, and each given
+// machine: every URL in it loses the password url() would mask if the URL were
+// the whole text (so the text scan never hides less than url()), and each given
 // secret is masked wherever it stands, also percent-encoded (upper or lower case
 // hex digits), as a proxy password travels in a URL.
 std::string text(const std::string& text, const std::vector<std::string>& secrets);

@@ -24,6 +24,9 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <vector>
+
+extern char** environ;
 
 namespace {
 
@@ -156,6 +159,18 @@ std::string getEnv(const std::string& name)
 int setEnv(const std::string& name, const std::string& value) { return ::setenv(name.c_str(), value.c_str(), 1); }
 
 int unsetEnv(const std::string& name) { return ::unsetenv(name.c_str()); }
+
+std::string takeEnv(const std::string& name)
+{
+    std::vector<char*> entries;
+    for (char** entry = environ; entry && *entry; ++entry)
+        if (std::strncmp(*entry, name.c_str(), name.size()) == 0 && (*entry)[name.size()] == '=')
+            entries.push_back(*entry);
+    std::string value = entries.empty() ? std::string() : std::string(entries.front() + name.size() + 1);
+    ::unsetenv(name.c_str());
+    for (char* entry : entries) std::memset(entry, 0, std::strlen(entry));
+    return value;
+}
 
 Stopwatch::Stopwatch() : start_(std::time(nullptr)), end_(start_) {}
 

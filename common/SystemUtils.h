@@ -30,6 +30,11 @@ std::string getEnv(const std::string& name);
 // The system call's result; an existing value is overwritten.
 int setEnv(const std::string& name, const std::string& value);
 int unsetEnv(const std::string& name);
+// Takes a variable that carries a secret out of the environment: its value (empty
+// when unset), with the variable removed, so that no child inherits it, and its
+// text wiped from the process's environment block, which /proc/<pid>/environ
+// shows (unsetenv only drops the pointer).
+std::string takeEnv(const std::string& name);
 
 // Wall-clock time in whole seconds since construction.
 class Stopwatch {

@@ -9,9 +9,6 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -61,16 +58,7 @@ void generateWebSecret()
 
 void loadWebSecret()
 {
-    const std::size_t nameLength = sizeof kVariable - 1;
-    std::vector<char*> entries;
-    for (char** entry = environ; entry && *entry; ++entry)
-        if (std::strncmp(*entry, kVariable, nameLength) == 0 && (*entry)[nameLength] == '=') entries.push_back(*entry);
-    std::string secret = entries.empty() ? std::string() : std::string(entries.front() + nameLength + 1);
-    unsetenv(kVariable);
-    // unsetenv only drops the pointer: the text stays in the environment block
-    // that /proc/<pid>/environ shows.
-    for (char* entry : entries) std::memset(entry, 0, std::strlen(entry));
-    storedSecret() = std::move(secret);
+    storedSecret() = takeEnv(kVariable);
 }
 
 const std::string& webSecret()

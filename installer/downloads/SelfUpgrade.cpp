@@ -657,7 +657,10 @@ void SelfUpgrade::restart(std::vector<std::string> arguments)
         arguments.front() = path;
     Log(3, true) << "DEBUG: try to do execv with following args:" << argumentsForLog(arguments);
 
-    std::vector<char*> argv = StartupArguments::makeArgv(arguments);
+    // The newer copy's command line shows no secret; it takes them back from
+    // its environment.
+    std::vector<std::string> handed = StartupArguments::handOver(arguments);
+    std::vector<char*> argv = StartupArguments::makeArgv(handed);
     std::cout.flush();
     std::cerr.flush();
     std::fflush(nullptr);

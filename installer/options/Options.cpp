@@ -192,9 +192,21 @@ bool Options::isCompletion() const
 
 std::string Options::getCommandLine(bool redacted)
 {
-    std::string line;
     const std::vector<std::string>& kept = StartupArguments::list();
-    for (const std::string& argument : redacted ? redact::arguments(kept) : kept) {
+    return commandLineOf(redacted ? redact::arguments(kept) : kept);
+}
+
+std::vector<std::string> Options::webInterfaceArguments()
+{
+    std::vector<std::string> arguments = StartupArguments::list();
+    arguments.insert(arguments.end(), {"--web-interface", "--with-ssl", "--disable-browser"});
+    return arguments;
+}
+
+std::string Options::commandLineOf(const std::vector<std::string>& arguments)
+{
+    std::string line;
+    for (const std::string& argument : arguments) {
         line += shellQuote(argument);
         line += ' ';
     }
@@ -203,7 +215,8 @@ std::string Options::getCommandLine(bool redacted)
 
 std::string Options::getWebInterfaceCommandLine(bool redacted)
 {
-    return getCommandLine(redacted) + " --web-interface --with-ssl --disable-browser";
+    const std::vector<std::string> arguments = webInterfaceArguments();
+    return commandLineOf(redacted ? redact::arguments(arguments) : arguments);
 }
 
 bool Options::asksForXmlOutput(const std::vector<std::string>& commandLine)

@@ -168,6 +168,10 @@ public:
     static std::string getCommandLine(bool redacted = false);
     // getCommandLine with the options that turn a run into the web back end.
     static std::string getWebInterfaceCommandLine(bool redacted = false);
+    // The words of that command line, program path first.
+    static std::vector<std::string> webInterfaceArguments();
+    // The words, each quoted for "/bin/sh -c" and followed by one blank.
+    static std::string commandLineOf(const std::vector<std::string>& arguments);
     // Whether a command line (program path first) asks for XML output, read from
     // its words alone ("--enable-xml-output" in the legacy syntax, "--xml" in the
     // command syntax, abbreviated as their parsers accept): for answers given

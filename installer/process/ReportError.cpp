@@ -163,8 +163,10 @@ void ReportError::setInstallerVersion(const std::string& version, const std::str
 
 void ReportError::setSourceUrl(const std::string& url)
 {
+    // Kept as the log shows it: the password never enters the report's state.
+    const std::string shown = redact::url(url);
     std::lock_guard<std::mutex> guard(state().mutex);
-    state().sourceUrl = url;
+    state().sourceUrl = shown;
 }
 
 void ReportError::set_product_version(const std::string& productId, const std::string& version)

@@ -36,6 +36,7 @@ std::ostream& operator<<(std::ostream& out, const ErrorReportInfo& info);
 class ReportError {
 public:
     static void setInstallerVersion(const std::string& version, const std::string& revision);
+    // Kept with its password masked (redact::url), as the log shows it.
     static void setSourceUrl(const std::string& url);
     // The version text for the report tool's "--version" argument: kept only for
     // the product "zarni" while the feedback product is "zarni".

@@ -5,6 +5,7 @@
 #include "common/Lock.h"
 #include "common/Log.h"
 #include "common/Messages.h"
+#include "common/StartupArguments.h"
 #include "common/SystemUtils.h"
 #include "installer/options/Options.h"
 #include "installer/options/OutputSettings.h"
@@ -44,7 +45,9 @@ void stopRunningInstaller(bool terminate)
 // Starts this installer again as the web wizard's back end, detached and with
 // its standard input at its end, and prints the one-time secret the operator
 // adds to the wizard's address. The secret travels in the environment only: it
-// is on no command line the system shows and in no log line.
+// is on no command line the system shows and in no log line. So do the
+// secrets of the command line (a source's password): the back end runs for
+// hours, its command line readable by every local user.
 void launchWebInterfaceInBackground()
 {
     if (Lock::test(0) != 0) {
@@ -53,8 +56,11 @@ void launchWebInterfaceInBackground()
     }
     generateWebSecret();
     const std::string noInput;
-    const std::string shown = Options::getWebInterfaceCommandLine(true);
-    executeInBackground(Options::getWebInterfaceCommandLine(), &noInput, &shown);
+    // "exec": no shell stays behind for the wizard's hours with the handed-over
+    // texts in its environment.
+    const std::string command =
+        "exec " + Options::commandLineOf(StartupArguments::handOver(Options::webInterfaceArguments()));
+    executeInBackground(command, &noInput);
     const std::string secret = getEnv("WEB_SECRET");
     const std::string launched = Messages::get("status_daemon_launched");
     if (xmlOutput) {

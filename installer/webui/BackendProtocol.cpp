@@ -335,7 +335,10 @@ bool BackendProtocol::parsePreferences(Preferences& preferences, const xmlbind::
         if (type == "zarni") {
             preferences.sourceUrl = UpdateServer::defaultRootUrl;
         } else if (type == "mirror") {
-            preferences.sourceUrl = xmlbind::getOptionalAttribute(xmlbind::getChild(source, "mirror"), "src");
+            // The pages are shown the source with its password masked
+            // (sendPreferences): posted back as shown, it keeps the stored one.
+            const std::string posted = xmlbind::getOptionalAttribute(xmlbind::getChild(source, "mirror"), "src");
+            if (posted != redact::url(preferences.sourceUrl)) preferences.sourceUrl = posted;
         } else if (type == "local") {
             preferences.sourceUrl = xmlbind::getOptionalAttribute(xmlbind::getChild(source, "source"), "path");
         } else {

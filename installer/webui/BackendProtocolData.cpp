@@ -3,6 +3,8 @@
 
 #include "installer/webui/BackendProtocol.h"
 
+#include "common/Redact.h"
+
 #include "installer/catalogue/BuildManager.h"
 #include "installer/catalogue/InstTypes.h"
 #include "installer/catalogue/Release.h"
@@ -85,7 +87,10 @@ void BackendProtocol::sendPreferences(const Preferences& preferences, bool sourc
         type = "mirror";
     xmlbind::setAttribute(source, "type", type);
     setTrueFlag(source, "locked", sourceLocked);
-    if (type == "mirror") xmlbind::setAttribute(appendElement(source, "mirror"), "src", preferences.sourceUrl);
+    // The source's password never travels to the pages, as the text wizard
+    // never shows it; posted back masked, it keeps the stored one (parsePreferences).
+    if (type == "mirror")
+        xmlbind::setAttribute(appendElement(source, "mirror"), "src", redact::url(preferences.sourceUrl));
     if (type == "local") xmlbind::setAttribute(appendElement(source, "source"), "path", preferences.sourceUrl);
     xmlbind::setAttribute(appendElement(source, "target"), "path", preferences.targetDirectory);
 

@@ -351,6 +351,29 @@ inline std::string readWhole(const std::string& path)
     return text;
 }
 
+// Inside a host: the command line of every process of its PID namespace, NULs as blanks,
+// "PID: words" a line; with `environments`, also the environment of each one
+// whose command line holds the text, as "PID env: ..." (the host reads it as root).
+inline std::string processTexts(const std::string& environments)
+{
+    std::string lines;
+    DIR* proc = ::opendir("/proc");
+    if (proc == nullptr) return "no /proc";
+    while (const dirent* entry = ::readdir(proc)) {
+        const std::string name = entry->d_name;
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::string words = privatehost::readWhole("/proc/" + name + "/cmdline");
+        std::replace(words.begin(), words.end(), '\0', ' ');
+        lines += name + ": " + words + "\n";
+        if (words.find(environments) == std::string::npos) continue;
+        std::string environment = privatehost::readWhole("/proc/" + name + "/environ");
+        std::replace(environment.begin(), environment.end(), '\0', ' ');
+        lines += name + " env: " + environment + "\n";
+    }
+    ::closedir(proc);
+    return lines;
+}
+
 inline bool writeWhole(const std::string& path, const std::string& text, mode_t mode = 0600)
 {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);

@@ -125,7 +125,7 @@ TEST(Redact, TextHidesUrlPasswordsAndEverySecretForm)
         {"URL ending at a quote", "'https://u:p@h' done", "'https://u:***@h' done"},
         {"user without password", "http://user@h/ ok", "http://user@h/ ok"},
         {"at sign in the path only", "http://h/a:b@c", "http://h/a:b@c"},
-        {"no scheme before the separator", "://u:p@h", "://u:p@h"},
+        {"no scheme before the separator, read as url() reads it", "://u:p@h", "://u:***@h"},
         {"the secret itself", "--proxy-password S3cr3t pw/1 end", "--proxy-password *** end"},
         {"percent-encoded, upper case", "HTTP_PROXY_AUTH=u:S3cr3t%20pw%2F1", "HTTP_PROXY_AUTH=u:***"},
         {"percent-encoded, lower case", "u:S3cr3t%20pw%2f1@", "u:***@"},
@@ -135,5 +135,44 @@ TEST(Redact, TextHidesUrlPasswordsAndEverySecretForm)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(redact::text(c.input, secrets), c.expected);
+    }
+}
+
+// One rule for a URL's password, whether the URL is a whole text (url(), the
+// log's and the launch string's masking) or stands inside one (text(), the
+// error report's and the log sink's scan): whatever an operator types into a
+// source's password, the scan hides what url() hides, in every frame the report
+// or a log line puts it in.
+TEST(Redact, TextHidesEveryPasswordUrlHides)
+{
+    struct Case {
+        const char* name;
+        std::string password;
+    };
+    const std::vector<Case> cases = {
+        {"apostrophe", "pa'ss9"},         {"double quote", "pa\"ss9"},  {"blank", "zq b9"},
+        {"hash", "pa#ss7"},               {"question mark", "pa?ss5"}, {"less than", "pa<ss3"},
+        {"greater than", "pa>ss3"},       {"encoded at sign", "pa%40ss2"}, {"raw at sign", "pa@ss1"},
+        {"every one of them", "'\" #?<>%40@:x"},
+    };
+    const std::vector<std::string> frames = {"{}", "{}x", "'{}'", "\"{}\"", "<kw_source_url>{}</kw_source_url>",
+                                             "E: Failed to fetch {}nothere/ 404", "{} and http://b:c@h2/"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& address : {"http://ap:" + c.password + "@127.0.0.1:8080/",
+                                           "https://ap:" + c.password + "@mirror.zarni.example"}) {
+            SCOPED_TRACE(address);
+            const std::string masked = redact::url(address);
+            EXPECT_EQ(masked.find(c.password), std::string::npos);
+            EXPECT_EQ(redact::text(address, {}), masked);
+            for (const std::string& frame : frames) {
+                SCOPED_TRACE(frame);
+                const std::string::size_type hole = frame.find("{}");
+                const std::string framed = frame.substr(0, hole) + address + frame.substr(hole + 2);
+                const std::string expected = frame.substr(0, hole) + masked + frame.substr(hole + 2);
+                EXPECT_EQ(redact::text(framed, {}), redact::text(expected, {}));
+                EXPECT_EQ(redact::text(framed, {}).find(c.password), std::string::npos);
+            }
+        }
     }
 }

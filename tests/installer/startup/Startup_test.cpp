@@ -5,6 +5,7 @@
 #include "common/Lock.h"
 #include "common/Messages.h"
 #include "common/Progress.h"
+#include "common/StringUtils.h"
 #include "installer/engine/DebianAPTConfigurator.h"
 #include "installer/engine/YumConfigurator.h"
 #include "installer/options/Options.h"
@@ -13,6 +14,7 @@
 #include "installer/process/SystemExit.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/CompiledLocales.h"
+#include "tests/common/HttpTestServer.h"
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestPaths.h"
@@ -29,6 +31,8 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -290,7 +294,8 @@ TEST(Startup, WebWizardLaunchStartsTheBackEndWithTheSecret)
 {
     ProgramHost host;
     const std::string relaunched = host.tools().add("kitwright");
-    host.tools().recordInputAndEnvironment("mail getenforce kitwright", "WEB_SECRET KW_WEB_UI_DEFAULT_PAGE_OVERRIDE");
+    host.tools().recordInputAndEnvironment("mail getenforce kitwright",
+                                           "WEB_SECRET KW_WEB_UI_DEFAULT_PAGE_OVERRIDE KW_HIDDEN_ARGUMENTS");
     const std::string launched = Messages::get("status_daemon_launched");
     struct Case {
         const char* name;
@@ -333,11 +338,13 @@ TEST(Startup, WebWizardLaunchStartsTheBackEndWithTheSecret)
         const std::vector<std::string> calls = host.calls();
         const std::vector<std::string> started(calls.begin() + static_cast<std::ptrdiff_t>(before), calls.end());
         std::string line = "kitwright";
-        for (const std::string& argument : run.arguments) line += " " + argument;
-        // Started once, with no input, the secret in its environment.
+        for (const std::string& argument : run.arguments) line += " " + (argument == "S3cr3t-pw" ? "***" : argument);
+        // Started once, with no input, the secret in its environment, and so
+        // the proxy password (the 5th argument), which its command line masks.
         EXPECT_EQ(started, std::vector<std::string>({line + " --web-interface --with-ssl --disable-browser",
                                                      "kitwright env: WEB_SECRET=" + secret,
-                                                     "kitwright env: " + c.startPage}));
+                                                     "kitwright env: " + c.startPage,
+                                                     "kitwright env: KW_HIDDEN_ARGUMENTS=5:S3cr3t-pw"}));
         EXPECT_THAT(result.inspected, HasSubstr("Execute command "));
         EXPECT_THAT(result.inspected, Not(HasSubstr(secret)));
         EXPECT_THAT(result.inspected, Not(HasSubstr("S3cr3t")));
@@ -413,6 +420,47 @@ TEST(Startup, BackgroundInstallationStartsOnceTheLockIsHeld)
     EXPECT_THAT(result.inspected, HasSubstr("Installer was successfully started."));
     EXPECT_THAT(result.inspected, HasSubstr("Error: "));
     EXPECT_THAT(result.inspected, HasSubstr("/nonexistent-catalogue/"));
+}
+
+// The background installation is a copy the run forked, and runs as long as
+// the installation does; its command line, readable by every local user, holds
+// no password of the source (nor does its environment). Its catalogue trickles
+// in, so the copy is still there when the foreground has ended.
+TEST(Startup, TheBackgroundInstallationShowsNoSourcePassword)
+{
+    TempDir served;
+    ASSERT_EQ(::mkdir((served.path() + "/nothere").c_str(), 0755), 0);
+    privatehost::writeWhole(served.path() + "/nothere/products.inf3", std::string(100000, ' '), 0644);
+    HttpTestServer server(served.path(), {{"/nothere/products.inf3", "slow", "10"}});
+    ProgramHost host;
+    ProgramHost::Run run;
+    const std::string masked = "http://kwuser:***@127.0.0.1:" + std::to_string(server.port()) + "/nothere/";
+    run.arguments = {"install", "zarni", "--xml", "--source",
+                     "http://kwuser:kwsecret9@127.0.0.1:" + std::to_string(server.port()) + "/nothere/"};
+    run.during = [](pid_t program) {
+        // The foreground ends once its copy holds the lock; it stays unreaped for the host.
+        siginfo_t ended;
+        while (::waitid(P_PID, static_cast<id_t>(program), &ended, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+        }
+        const std::string texts = privatehost::processTexts(" --xml ");
+        // The run's own PID namespace: this ends the copy and nothing else.
+        ::kill(-1, SIGKILL);
+        return texts;
+    };
+    const PrivateHostResult result = host.run(run);
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    EXPECT_EQ(result.out, statusDocument(0, "Installation started", "", "install_"));
+    std::istringstream lines(result.during);
+    int copies = 0;
+    for (std::string line; std::getline(lines, line);) {
+        SCOPED_TRACE(line);
+        EXPECT_THAT(line, Not(HasSubstr("kwsecret9")));
+        if (line.find(" env: ") == std::string::npos && line.find(" --xml ") != std::string::npos) {
+            ++copies;
+            EXPECT_THAT(line, HasSubstr(" --source " + masked));
+        }
+    }
+    EXPECT_EQ(copies, 1) << result.during;
 }
 
 TEST(Startup, LogFiles)
@@ -903,6 +951,68 @@ TEST(Startup, ReportOfAFailedRunHoldsNoSecret)
         SCOPED_TRACE(text.first);
         // Also not percent-encoded (S3cr3t%2Dpw) or cut off at the "-".
         EXPECT_THAT(text.second, Not(HasSubstr("S3cr3t")));
+    }
+}
+
+// A source whose password holds what an operator types (quotes, a blank, "#",
+// "?", "<", ">", an encoded "@") fails on a missing catalogue (404): the report
+// names the source as the log does, and no form of the password (as typed,
+// escaped for XML, percent-encoded) reaches the report, its message, the log or
+// the output.
+TEST(Startup, ReportOfAFailedSourceHoldsNoFormOfItsPassword)
+{
+    ProgramHost host;
+    const std::vector<std::string> passwords = {"pa'ss9", "pa\"ss8", "zq b9", "pa#ss7", "pa?ss5",
+                                                "pa<ss4", "pa>ss3", "pa%40ss2"};
+    std::size_t sent = 0;
+    for (const std::string& password : passwords) {
+        SCOPED_TRACE(password);
+        // A network of the run's own: a password that cuts the URL elsewhere
+        // ("#", "?") makes a host name of its user, looked up nowhere.
+        const int port = 8080;
+        const std::string address = "127.0.0.1:" + std::to_string(port) + "/nothere/";
+        ProgramHost::Run run;
+        // The fewest tries: each one waits before the next.
+        run.arguments = {"--select-product-id", "zarni", "--install-everything", "--source",
+                         "http://ap:" + password + "@" + address, "--download-retry-count", "1"};
+        run.privateNetwork = true;
+        const std::string empty = host.scratch();
+        run.prepare = [empty, port]() -> std::shared_ptr<void> {
+            feedbackFiles({"feedback-enabled"})();
+            return std::make_shared<HttpTestServer>(empty, std::vector<HttpTestServer::Behaviour>{}, nullptr, port);
+        };
+        run.inspect = [] { return readText("/var/log/zarni/install/kitwright3.log"); };
+        const PrivateHostResult result = host.run(run);
+        KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+        EXPECT_EQ(result.exitCode, 1) << result.out;
+        const std::vector<ReportRecord> reports = host.reports();
+        ASSERT_EQ(reports.size(), sent + 1);
+        const ReportRecord& report = reports[sent++];
+        const XmlLint lint(report.input);
+        EXPECT_EQ(lint.complaints(), "") << report.input;
+        EXPECT_EQ(lint.value("string(//kw_source_url)"), "http://ap:***@" + address);
+        EXPECT_THAT(lint.value("string(//kw_launch_string)"), HasSubstr("http://ap:***@" + address));
+        const std::vector<std::pair<const char*, std::string>> texts = {
+            {"the report", report.input},
+            {"its message", decodeBase64(lint.value("string(/error/message)"))},
+            {"the log", result.inspected},
+            {"the output", result.out + result.err},
+        };
+        std::string escaped;
+        for (const char c : password) {
+            switch (c) {
+            case '\'': escaped += "&apos;"; break;
+            case '"': escaped += "&quot;"; break;
+            case '<': escaped += "&lt;"; break;
+            case '>': escaped += "&gt;"; break;
+            default: escaped += c;
+            }
+        }
+        for (const auto& text : texts) {
+            SCOPED_TRACE(text.first);
+            for (const std::string& form : {password, escaped, percentEncode(password), percentDecode(password)})
+                EXPECT_THAT(text.second, Not(HasSubstr(form)));
+        }
     }
 }
 

@@ -42,6 +42,9 @@ TEST_F(BackendProtocolData, Preferences)
         {"preferences-mirror-proxy", "https://mirror.zarni.example/zarni/", false, "proxy.zarni.example", ""},
         {"preferences-proxy-credentials", "https://mirror.zarni.example/zarni/", false, "proxy.zarni.example",
          "operator"},
+        // The source's password is masked as the text wizard shows it.
+        {"preferences-mirror-login", "http://kwuser:kwsecret9@mirror.zarni.example/zarni/", false,
+         "proxy.zarni.example", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.golden);
@@ -57,6 +60,7 @@ TEST_F(BackendProtocolData, Preferences)
         const std::string printed = printedReply(protocol.document());
         expectGolden(protocol.document(), c.golden);
         EXPECT_EQ(printed.find("proxy-secret"), std::string::npos) << "the stored password went to the pages";
+        EXPECT_EQ(printed.find("kwsecret9"), std::string::npos) << "the source's password went to the pages";
     }
 }
 

@@ -293,6 +293,7 @@ TEST_F(BackendProtocolTest, SetPreferences)
         const char* name;
         std::string content;
         BackendProtocol::Preferences expected;
+        std::string storedSource = "";  // the source before the request, when not current's
     };
     auto with = [&](const std::function<void(BackendProtocol::Preferences&)>& change) {
         BackendProtocol::Preferences result = current;
@@ -367,6 +368,30 @@ TEST_F(BackendProtocolTest, SetPreferences)
              p.proxyUser = "u2";
              p.proxyPassword = "";
          })},
+        {"mirror posted back as shown keeps its stored password",
+         "<preferences><source type=\"mirror\"><mirror src=\"https://kwuser:***@mirror.zarni.example/old/\"/>"
+         "<target path=\"/t\"/></source></preferences>",
+         with([](BackendProtocol::Preferences& p) {
+             p.sourceUrl = "https://kwuser:kwsecret9@mirror.zarni.example/old/";
+             p.targetDirectory = "/t";
+         }),
+         "https://kwuser:kwsecret9@mirror.zarni.example/old/"},
+        {"mirror with a new password takes it",
+         "<preferences><source type=\"mirror\"><mirror src=\"https://kwuser:n3w@mirror.zarni.example/old/\"/>"
+         "<target path=\"/t\"/></source></preferences>",
+         with([](BackendProtocol::Preferences& p) {
+             p.sourceUrl = "https://kwuser:n3w@mirror.zarni.example/old/";
+             p.targetDirectory = "/t";
+         }),
+         "https://kwuser:kwsecret9@mirror.zarni.example/old/"},
+        {"the mask on another host is taken as typed",
+         "<preferences><source type=\"mirror\"><mirror src=\"https://kwuser:***@other.zarni.example/old/\"/>"
+         "<target path=\"/t\"/></source></preferences>",
+         with([](BackendProtocol::Preferences& p) {
+             p.sourceUrl = "https://kwuser:***@other.zarni.example/old/";
+             p.targetDirectory = "/t";
+         }),
+         "https://kwuser:kwsecret9@mirror.zarni.example/old/"},
         {"auth with another word for use stays",
          "<preferences><proxy use=\"true\" host=\"p\" port=\"1\"><auth use=\"yes\" user=\"u2\" "
          "password=\"x\"/></proxy></preferences>",
@@ -383,6 +408,7 @@ TEST_F(BackendProtocolTest, SetPreferences)
         protocol.reset();
         BackendProtocol::Request request(requestText(c.content));
         BackendProtocol::Preferences preferences = current;
+        if (!c.storedSource.empty()) preferences.sourceUrl = c.storedSource;
         xmlbind::ElementHandle element = request.root();
         EXPECT_TRUE(protocol.parsePreferences(preferences, element.child("preferences")));
         EXPECT_EQ(preferences.sourceUrl, c.expected.sourceUrl);
