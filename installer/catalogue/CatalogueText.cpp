@@ -118,6 +118,25 @@ bool isPackageName(const std::string& name, PackageFamily family)
     return true;
 }
 
+bool isArchitectureName(const std::string& arch, PackageFamily family)
+{
+    if (arch.empty() || arch.size() > 255) return false;
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+    const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+    if (family == PackageFamily::debian) {
+        if (!lower(arch[0]) && !digit(arch[0])) return false;
+        for (const char c : arch)
+            if (!lower(c) && !digit(c) && c != '-') return false;
+        return true;
+    }
+    const auto alnum = [&](char c) { return lower(c) || upper(c) || digit(c); };
+    if (!alnum(arch[0])) return false;
+    for (const char c : arch)
+        if (!alnum(c) && c != '_') return false;
+    return true;
+}
+
 void checkPackageName(const std::string& name, PackageFamily family, const TiXmlElement& element,
                       const std::string& file)
 {

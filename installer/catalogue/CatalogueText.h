@@ -62,6 +62,12 @@ PackageFamily packageFamilyOf(const std::string& vendor);
 // a letter or digit first, then letters, digits and "+-._~^". Neither rule lets
 // a name read as an option, a path or more than one shell word.
 bool isPackageName(const std::string& name, PackageFamily family);
+// An architecture the family's package tools take beside a package's name
+// ("name:arch" for dpkg and APT, "name.arch" for rpm and dnf), at most 255
+// characters: for Debian "[a-z0-9][a-z0-9-]*", as dpkg names them; for RPM
+// (and for either family) a letter or digit first, then letters, digits and
+// "_". Neither lets the word hold a pattern or a second name.
+bool isArchitectureName(const std::string& arch, PackageFamily family);
 // Refuses what isPackageName refuses, naming the family.
 void checkPackageName(const std::string& name, PackageFamily family, const TiXmlElement& element,
                       const std::string& file);

@@ -41,6 +41,7 @@
 #include "installer/reporters/Reporter.h"
 #include "installer/reporters/SourcesReporter.h"
 #include "installer/session/InstallationSession.h"
+#include "installer/session/PackagesToRemove.h"
 #include "installer/downloads/SelfUpgrade.h"
 #include "installer/process/ExitFunctions.h"
 #include "installer/process/Feedback.h"
@@ -49,7 +50,6 @@
 
 #include <boost/algorithm/string/join.hpp>
 
-#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <set>
@@ -143,43 +143,34 @@ bool onlyRemoves(const Options& options)
     return !options.componentRequests.empty() || !options.packagesToRemove.empty();
 }
 
-// The packages of --remove-package, as removals of the run. A name that is
-// neither installed nor offered by the run's package sources is no package the
-// run knows: as with component names, a list none of whose names is known is
-// refused naming them (any unknown name with --strict), and beside a known one
-// they are told on the console. A known package that is not installed is told
-// so. Only installed packages reach the package tool, which would otherwise
-// answer the other names with nothing done and the run with "already installed".
+// The packages of --remove-package, as removals of the run (the session
+// reads the words, InstallationSession::removePackagesNamed). A word that is
+// no package name, or names one that is neither installed nor offered by the
+// run's package sources, is no package the run knows: as with component names,
+// a list none of whose names is known is refused naming them (any unknown name
+// with --strict), and beside a known one they are told on the console, with
+// the command that lists the installed packages. A known package that is not
+// installed (or not of the architecture named) is told so. Only installed
+// packages reach the package tool, which would otherwise answer the other
+// names with nothing done and the run with "already installed".
 void markPackagesToRemove(InstallationSession& session, const Options& options)
 {
-    Repository& repository = *session.repository();
-    SystemSpecificConfigurator& configurator = *session.configurator();
-    std::vector<std::string> installed, absent, unknown;
-    for (const std::string& name : options.packagesToRemove) {
-        // An architecture given the package tool's way ("name:arch") is the
-        // tool's to read. No package's name begins with "-": the tools would
-        // read such a word as an option, so it is asked of none of them.
-        const std::string bare = name.substr(0, name.find(':'));
-        const bool askable = !bare.empty() && bare[0] != '-';
-        std::vector<std::string>* kind = &unknown;
-        if (askable && repository.findInstalled(bare))
-            kind = &installed;
-        else if (askable && (!repository.findByName(bare).empty() || configurator.getAvailablePackage(bare)))
-            kind = &absent;
-        if (std::find(kind->begin(), kind->end(), name) == kind->end()) kind->push_back(name);
-    }
+    const PackagesToRemove& named = session.removePackagesNamed(options.packagesToRemove);
+    std::vector<std::string> installed;
+    for (const PackagesToRemove::Named& package : named.installed()) installed.push_back(package.word);
     Log(3, true) << "Packages to remove: installed '" << boost::algorithm::join(installed, "', '")
-                 << "', not installed '" << boost::algorithm::join(absent, "', '") << "', unknown '"
-                 << boost::algorithm::join(unknown, "', '") << "'";
-    if (!unknown.empty()) {
-        const std::string text = (Messages::format("err_pkgs_not_found") % boost::algorithm::join(unknown, ", ")).str();
-        if (options.strict || (installed.empty() && absent.empty())) refuseRequest(error(2, 1, 1, 2), text);
+                 << "', not installed '" << boost::algorithm::join(named.absent(), "', '") << "', unknown '"
+                 << boost::algorithm::join(named.unknown(), "', '") << "'";
+    if (!named.unknown().empty()) {
+        const std::string text = (Messages::format("err_pkgs_not_found") % boost::algorithm::join(named.unknown(), ", ") %
+                                  session.configurator()->listInstalledCommand())
+                                     .str();
+        if (options.strict || (installed.empty() && named.absent().empty())) refuseRequest(error(2, 1, 1, 2), text);
         Log(0, true) << "Warning: " << text;
     }
-    if (!absent.empty())
-        Log(0, true) << (Messages::format("pkgs_not_installed_not_removed") % boost::algorithm::join(absent, ", "));
-    for (const std::string& name : installed)
-        session.components()->addExtraRemover(repository.addRemoverFor(name, std::string()));
+    if (!named.absent().empty())
+        Log(0, true) << (Messages::format("pkgs_not_installed_not_removed") %
+                         boost::algorithm::join(named.absent(), ", "));
 }
 
 // The product's components marked as its request asks (request types 1 to 5).

@@ -127,6 +127,11 @@ std::string DebianAPTConfigurator::installCommand(const std::vector<std::string>
     return command;
 }
 
+std::string DebianAPTConfigurator::listInstalledCommand() const
+{
+    return SystemPackageTools::dpkgListInstalled;
+}
+
 std::vector<std::string> DebianAPTConfigurator::parseMadisonUris(const std::vector<std::string>& lines)
 {
     static const boost::regex madison(" *[^ |]+ \\| *[^ |]+ \\| ([^ ]+) .* Packages");
@@ -429,10 +434,16 @@ void DebianAPTConfigurator::prepareAvailablePackagesList(const std::vector<std::
     Log(2, true) << "DebianAPTConfigurator::prepareAvailablePackagesList()";
     if (names.empty()) return;
     std::string command = "env LANG=C LC_ALL=C " + std::string(SystemPackageTools::aptCache) + " policy ";
+    bool asked = false;
     for (const std::string& name : names) {
+        // Asked on its own, where apt is first asked whether it knows the name
+        // exactly (doGetAvailablePackage).
+        if (isPatternWord(name)) continue;
         available_[name] = nullptr;
         command += shellQuote(name) + " ";
+        asked = true;
     }
+    if (!asked) return;
     command += "2>/dev/null";
     Log(3, true) << "DEBUG: prepareAvailablePackagesList cmd = " << command;
 
@@ -450,6 +461,21 @@ void DebianAPTConfigurator::prepareAvailablePackagesList(const std::vector<std::
     }
 }
 
+bool DebianAPTConfigurator::isPatternWord(const std::string& name)
+{
+    // apt's regular expressions, globs and search patterns ("?name(...)", "~n").
+    return name.find_first_of(".?+*|[]^$~()\\") != std::string::npos;
+}
+
+bool DebianAPTConfigurator::knowsExactly(const std::string& name)
+{
+    // "pkgnames" compares a plain prefix: nothing in the word is expanded.
+    const std::vector<std::string> names = getStoppableCommandOutput(
+        "env LANG=C LC_ALL=C " + std::string(SystemPackageTools::aptCache) + " pkgnames " + shellQuote(name) +
+        " 2>/dev/null");
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 const Package* DebianAPTConfigurator::doGetAvailablePackage(const std::string& name)
 {
     const auto cached = available_.find(name);
@@ -462,6 +488,11 @@ const Package* DebianAPTConfigurator::doGetAvailablePackage(const std::string& n
         return cached->second;
     }
     Log(3, true) << "DEBUG doGetAvailablePackage package not found in cache : " << name;
+    if (isPatternWord(name) && !knowsExactly(name)) {
+        Log(2, true) << "Package " << name << " is no package name apt knows";
+        available_[name] = nullptr;
+        return nullptr;
+    }
     const std::vector<std::string> lines =
         getStoppableCommandOutput("env LANG=C LC_ALL=C " + std::string(SystemPackageTools::aptCache) + " policy " +
                                   shellQuote(name) + " 2>/dev/null");

@@ -56,6 +56,7 @@ public:
     std::vector<UnmetRequirement> unmetRequirements(const std::vector<std::string>& packageNames) override;
     // The package tool's install of the words.
     std::string installCommand(const std::vector<std::string>& installable) const override;
+    std::string listInstalledCommand() const override;
     // "apt-cache madison" of the package: the URIs of the sources that offer
     // it (parseMadisonUris), those of the run's temporary list (gone once it
     // ends) set apart.
@@ -98,6 +99,13 @@ public:
     static std::vector<std::pair<std::string, std::string>> parsePolicyCandidates(
         const std::vector<std::string>& lines);
 
+    // A word apt expands where no package has exactly its name (a regular
+    // expression, a glob or a search pattern: "zarni-we.", "libc++" included).
+    // Such a word is asked of "apt-cache policy" only once apt knows a package
+    // of exactly its name (apt then takes that package and expands nothing),
+    // so that no other package answers for it.
+    static bool isPatternWord(const std::string& name);
+
     // The list file of a product's persistent sources.
     static std::string persistentListPath(const std::string& productId);
     static std::string temporaryListPath();
@@ -105,12 +113,15 @@ public:
     static std::string credentialsPath(const std::string& listPath);
 
 protected:
+    // What apt offers for exactly the name; see isPatternWord.
     const Package* doGetAvailablePackage(const std::string& name) override;
     void doConfigure() override;
     void doRemoveTemporarySources() override;
     void doFinishPersistentConfiguration() override;
 
 private:
+    // Whether apt knows a package (real or virtual) of exactly the name.
+    static bool knowsExactly(const std::string& name);
     // A record of what the system repositories offer ("package_from_apt_cache",
     // kind 'u'), kept until the process ends.
     static const Package* offeredPackage(const std::string& name, const std::string& candidate);

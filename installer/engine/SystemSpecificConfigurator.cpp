@@ -33,6 +33,8 @@ std::vector<UnmetRequirement> SystemSpecificConfigurator::unmetRequirements(cons
 
 std::string SystemSpecificConfigurator::installCommand(const std::vector<std::string>&) const { return {}; }
 
+std::string SystemSpecificConfigurator::listInstalledCommand() const { return {}; }
+
 SystemSpecificConfigurator::Offered SystemSpecificConfigurator::whereOffered(const std::string&) const
 {
     return Offered::afterTheRun;

@@ -61,6 +61,10 @@ public:
     // shell, from the repositories the system has enabled; empty when the
     // flavour has none.
     virtual std::string installCommand(const std::vector<std::string>& installable) const;
+    // The command the operator runs to see the names of the installed
+    // packages, as the package tool gives them; empty when the flavour has
+    // none.
+    virtual std::string listInstalledCommand() const;
     // Which repositories offer what the package tool's install takes a word
     // for (UnmetRequirement::installable): one that stays enabled once the run
     // has ended (the system's own, a product's persistent one), so that the

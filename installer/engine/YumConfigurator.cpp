@@ -214,6 +214,11 @@ std::string YumConfigurator::installCommand(const std::vector<std::string>& inst
     return command;
 }
 
+std::string YumConfigurator::listInstalledCommand() const
+{
+    return SystemPackageTools::rpmListInstalled;
+}
+
 SystemSpecificConfigurator::Offered YumConfigurator::whereOffered(const std::string& installable) const
 {
     if (tool_.name != "dnf") return Offered::afterTheRun;

@@ -67,6 +67,7 @@ public:
     std::vector<UnmetRequirement> unmetRequirements(const std::vector<std::string>& packageNames) override;
     // The package tool's install of the words.
     std::string installCommand(const std::vector<std::string>& installable) const override;
+    std::string listInstalledCommand() const override;
     // dnf's "repoquery --whatprovides" of the word with every product
     // repository enabled: the repositories of the packages that provide it,
     // the run's temporary ones (gone once it ends) set apart. yum has no such

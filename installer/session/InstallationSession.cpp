@@ -2,6 +2,7 @@
 
 #include "installer/session/BuildLoader.h"
 #include "installer/catalogue/BuildManager.h"
+#include "installer/catalogue/CatalogueText.h"
 #include "installer/catalogue/Product.h"
 #include "installer/catalogue/Release.h"
 #include "installer/components/ComponentManager.h"
@@ -12,6 +13,7 @@
 #include "installer/engine/SystemSpecificConfigurator.h"
 #include "installer/engine/TimeReport.h"
 #include "installer/params/ParamManager.h"
+#include "installer/session/PackagesToRemove.h"
 #include "installer/session/createSystemReaderSource.h"
 #include "installer/session/createSystemSpecificConfigurator.h"
 #include "installer/downloads/FileFetcher.h"
@@ -27,6 +29,7 @@
 #include "common/error.h"
 #include "common/fileops.h"
 #include "common/packages/Repository.h"
+#include "common/packages/Source.h"
 #include "common/packages/SourceSysRPM.h"
 
 #include <boost/algorithm/string/join.hpp>
@@ -348,6 +351,36 @@ void InstallationSession::refuseIncompleteInstalledState()
     }
 }
 
+PackageFamily InstallationSession::packageFamily() const
+{
+    return CatalogueText::packageFamilyOf(system_.vendor());
+}
+
+const PackagesToRemove& InstallationSession::removePackagesNamed(const std::vector<std::string>& words)
+{
+    if (!repository_ || !components_ || packagesToRemove_) throw KW_INTERNAL_ERROR();
+    packagesToRemove_ = std::make_unique<PackagesToRemove>(words, packageFamily(), *repository_, *configurator_);
+    for (const PackagesToRemove::Named& named : packagesToRemove_->installed())
+        components_->addExtraRemover(repository_->addRemoverFor(named.name, named.arch));
+    return *packagesToRemove_;
+}
+
+void InstallationSession::refuseRemovalsLeft() const
+{
+    if (!packagesToRemove_ || packagesToRemove_->installed().empty()) return;
+    // Declared first, so that the reader, which drops its records when it
+    // ends, goes before the repository it registered with.
+    Repository installedNow;
+    const std::unique_ptr<Source> reader = makeSystemReader(installedNow, system_);
+    if (!reader) return;
+    reader->readBrief();
+    const std::vector<std::string> left = packagesToRemove_->stillHeld(installedNow);
+    if (left.empty()) return;
+    const std::string names = boost::algorithm::join(left, ", ");
+    Log(1, true) << "Error: the package tool's database still holds packages named to remove: " << names;
+    throw error(6, 1, 1, 2) << (Messages::format("err_pkgs_still_installed") % names);
+}
+
 void InstallationSession::switchAddonRepositories()
 {
     if (!components_) throw KW_INTERNAL_ERROR();
@@ -429,6 +462,7 @@ void InstallationSession::install()
         throw;
     }
     refuseUnmetRequirements();
+    refuseRemovalsLeft();
     const double seconds =
         static_cast<double>(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start)
                                 .count());
@@ -465,6 +499,7 @@ void InstallationSession::reset(Reset depth)
     }
     guards_.clear();
     runRequirements_.reset();
+    packagesToRemove_.reset();
     params_.reset();
     sources_.reset();
     components_.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "installer/catalogue/PackageFamily.h"
 #include "installer/catalogue/ProductInf3FileGuard.h"
 #include "installer/downloads/Downloader.h"
 #include "installer/session/SessionSettings.h"
@@ -20,6 +21,7 @@ class ComponentManager;
 class ComponentsExamine;
 class FileFetcher;
 class Installer;
+class PackagesToRemove;
 class ParamManager;
 class Repository;
 class SourceManager;
@@ -196,6 +198,20 @@ public:
     // (2,1,1,1) "err_prod_components_older" naming them. A release is
     // "already installed" only when none of these holds.
     void refuseIncompleteInstalledState();
+    // Raises error (6,1,1,2) "err_pkgs_still_installed" naming the packages
+    // named to remove that the package tool's database, read again now, still
+    // holds: the package tool may end well having removed nothing (its own
+    // configuration excludes the package), and the run must not end in success.
+    void refuseRemovalsLeft() const;
+
+    // --- Packages named to remove ---
+    // The words of "--remove-package" read as this system's package tools read
+    // them (PackagesToRemove); each installed package among them becomes a
+    // removal of the run (an extra remover with the architecture the word
+    // named), and install() then fails where the package tool's database still
+    // holds it. Once per installer, after readInstalledState; the front end
+    // tells the words that name no installed package.
+    const PackagesToRemove& removePackagesNamed(const std::vector<std::string>& words);
 
     // --- Examine ---
     // The repositories of the selected components' addons switched in.
@@ -235,7 +251,8 @@ public:
     //   reports is logged at level 0 after "examine_post_results", and the
     //   failure goes on unchanged.
     //   5. refuseUnmetRequirements: the changes were made, but the products
-    //   are not whole.
+    //   are not whole; then refuseRemovalsLeft: a package named to remove
+    //   (removePackagesNamed) that the package tool's database still holds.
     //   6. "Kitwright: installation time N sec." at level 2 and "install_ok" at
     //   level 0.
     void install();
@@ -284,6 +301,8 @@ public:
     Installer* installer() const { return installer_.get(); }
     // Never null: a DummyConfigurator until configureSystem.
     driver::auto_configurator& configurator() { return configurator_; }
+    // Which package tools this system's package names go to.
+    PackageFamily packageFamily() const;
 
 private:
     // How a requirement that an installed package misses is mended
@@ -310,6 +329,8 @@ private:
     std::unique_ptr<SourceManager> sources_;
     std::unique_ptr<ParamManager> params_;
     std::vector<ProductInf3FileGuardPtr> guards_;
+    // The packages named to remove, once removePackagesNamed read them.
+    std::unique_ptr<PackagesToRemove> packagesToRemove_;
     driver::auto_configurator configurator_;
     std::unique_ptr<ComponentsExamine> examine_;
     std::unique_ptr<Installer> installer_;

@@ -29,13 +29,16 @@ void createSystemReaderSource(Repository& repository, bool warnIfExists, const O
         if (reader->getRepository() == &repository) return;
     }
     reader.reset();
+    reader = makeSystemReader(repository, system);
+}
+
+std::unique_ptr<Source> makeSystemReader(Repository& repository, const Opsys& system)
+{
     const std::string& vendor = system.vendor();
     Log(3, true) << "DEBUG: system package reader for the vendor '" << vendor << "'";
-    if (vendor == "Apple") return;
-    if (vendor == "Debian" || vendor == "Ubuntu")
-        reader = std::make_unique<SourceSysDeb>(&repository);
-    else
-        reader = std::make_unique<SourceSysRPM>(&repository);
+    if (vendor == "Apple") return nullptr;
+    if (vendor == "Debian" || vendor == "Ubuntu") return std::make_unique<SourceSysDeb>(&repository);
+    return std::make_unique<SourceSysRPM>(&repository);
 }
 
 Source* getSystemReaderSource() { return systemReader().get(); }

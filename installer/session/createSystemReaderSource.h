@@ -2,6 +2,8 @@
 
 #include "common/Opsys.h"
 
+#include <memory>
+
 class Repository;
 class Source;
 
@@ -17,6 +19,11 @@ class Source;
 // On "Apple" no reader is made and the pointer becomes none. `system` is the
 // running one unless a test names another.
 void createSystemReaderSource(Repository& repository, bool warnIfExists, const Opsys& system = Opsys());
+
+// A reader of the installed packages of its own for `repository`, of the kind
+// createSystemReaderSource chooses for `system`; null on "Apple". It registers
+// with the repository and drops its records when it ends.
+std::unique_ptr<Source> makeSystemReader(Repository& repository, const Opsys& system = Opsys());
 
 // The current process-wide reader, or null.
 Source* getSystemReaderSource();

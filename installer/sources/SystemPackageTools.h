@@ -29,6 +29,11 @@ inline constexpr const char* rpmInstallOnlyProvides[] = {"kernel", "kernel-PAE",
                                                          "multiversion(kernel)"};
 // dnf's own removal of the older of two installed versions of one architecture.
 inline constexpr char dnfRemoveDuplicates[] = "dnf remove --duplicates";
+// What lists the installed packages for the operator, their names as the
+// package option takes them first on each line ("name" or "name:arch" for
+// dpkg, "name-version-release.arch" for rpm).
+inline constexpr char dpkgListInstalled[] = "dpkg -l";
+inline constexpr char rpmListInstalled[] = "rpm -qa";
 // dnf's removal of the installed packages named after it (NEVRAs).
 inline constexpr char dnfRemove[] = "dnf remove";
 // What rpm's test of a removal prints where the removal would leave installed

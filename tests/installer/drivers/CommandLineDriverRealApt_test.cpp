@@ -185,12 +185,16 @@ TEST(RealAptProgram, InstallsAndRefusesWhatCannotBeDone)
 // Package names to remove, as an operator (or a script) gives them, on a root
 // with Zarni installed (Typical), as text and as XML: an empty or blank name is
 // refused as the incorrect value it is; a name that is neither installed nor
-// offered by the sources is refused naming it, with the option syntax's advice;
-// beside a known name it is told and the rest goes on; a known package that is
-// not installed is told so. Only an installed package reaches apt-get's install
-// (dry or real), and a run that removes nothing never says "already installed".
-// A word apt-get would read as an option reaches it neither. apt-get is
-// wrapped to record its calls, each word followed by a blank.
+// offered by the sources, or no package name at all (a pattern apt would
+// expand, an architecture that is no word of dpkg's), is refused naming it,
+// with the command that lists the installed packages, which works word for
+// word; beside a known name it is told and the rest goes on; a known package
+// that is not installed, or not of the architecture named ("name:arch", read
+// as dpkg reads it), is told so. Only an installed package reaches apt-get's
+// install (dry or real), with the architecture named, and a run that removes
+// nothing never says "already installed". A word apt-get would read as an
+// option reaches it neither, and no pattern reaches apt-cache. apt-get and
+// apt-cache are wrapped to record their calls, each word followed by a blank.
 TEST(RealAptProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
@@ -198,11 +202,22 @@ TEST(RealAptProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
     const std::string source = " --source \"$SOURCE\"";
     const std::string installed = "dpkg-query -W -f='${Package} ${db:Status-Abbrev}\\n' 'zarni-*' | sort";
     session.add("install", "kitwright install zarni --preset Typical" + source);
-    session.add("wrap", "printf '#!/bin/sh\\necho \"$* \" >>/root/apt-calls\\nexec /usr/bin/apt-get \"$@\"\\n' "
-                        ">/usr/local/sbin/apt-get && chmod 755 /usr/local/sbin/apt-get");
+    for (const char* tool : {"apt-get", "apt-cache"})
+        session.add(std::string("wrap-") + tool,
+                    std::string("printf '#!/bin/sh\\necho \"$* \" >>/root/") + tool + "-calls\\nexec /usr/bin/" + tool +
+                        " \"$@\"\\n' >/usr/local/sbin/" + tool + " && chmod 755 /usr/local/sbin/" + tool);
     session.add("before", installed);
-    const std::string advice = message("err_pkgs_not_found", {"zarni-dnss"});
+    // The command the refusal tells, run word for word.
+    session.add("told", "kitwright --select-product-id zarni --remove-package zarni-dnss" + source +
+                            " >/root/refused 2>&1; told=$(sed -n \"s/.* Run '\\([^']*\\)' .*/\\1/p\" /root/refused); "
+                            "echo \"$told\"; sh -c \"$told\" | grep -c '^ii  zarni-base '");
+    const std::string listed = "dpkg -l";
+    const std::string advice = message("err_pkgs_not_found", {"zarni-dnss", listed});
     const std::string xml = " --enable-xml-output --no-daemon";
+    const auto notFound = [&](const std::string& word) { return message("err_pkgs_not_found", {word, listed}); };
+    const auto notInstalled = [](const std::string& word) {
+        return message("pkgs_not_installed_not_removed", {word});
+    };
     const struct Case {
         const char* name;
         std::string arguments;
@@ -210,36 +225,57 @@ TEST(RealAptProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
         std::string refusal;  // on standard output (as XML, the error message); empty: none
         std::string told;     // on the console; empty: nothing
         std::string removed;  // the package removed; empty: none
+        std::string reached;  // the word of apt-get's install that removes it; empty: NAME-
     } cases[] = {
-        {"empty", "--remove-package ''", 1, message("err_param_invalid", {"--remove-package", ""}), "", ""},
+        {"empty", "--remove-package ''", 1, message("err_param_invalid", {"--remove-package", ""}), "", "", ""},
         {"empty-xml", "--remove-package ''" + xml, 0, message("err_param_invalid", {"--remove-package", ""}), "",
-         ""},
-        {"blank", "--remove-package ' '", 1, message("err_param_invalid", {"--remove-package", " "}), "", ""},
+         "", ""},
+        {"blank", "--remove-package ' '", 1, message("err_param_invalid", {"--remove-package", " "}), "", "", ""},
         {"blank-xml", "--remove-package ' '" + xml, 0, message("err_param_invalid", {"--remove-package", " "}), "",
-         ""},
-        {"unknown", "--remove-package zarni-dnss", 1, advice, "", ""},
-        {"unknown-xml", "--remove-package zarni-dnss" + xml, 0, advice, "", ""},
-        {"option-word", "--remove-package=-oAPT::Get::Simulate=true", 1,
-         message("err_pkgs_not_found", {"-oAPT::Get::Simulate=true"}), "", ""},
+         "", ""},
+        {"unknown", "--remove-package zarni-dnss", 1, advice, "", "", ""},
+        {"unknown-xml", "--remove-package zarni-dnss" + xml, 0, advice, "", "", ""},
+        {"option-word", "--remove-package=-oAPT::Get::Simulate=true", 1, notFound("-oAPT::Get::Simulate=true"), "",
+         "", ""},
         {"unknown-beside-known", "--remove-package zarni-dnss --remove-package zarni-dns", 0, "",
-         "Warning: " + advice + "\n" + message("pkgs_not_installed_not_removed", {"zarni-dns"}), ""},
-        {"not-installed", "--remove-package zarni-dns", 0, "",
-         message("pkgs_not_installed_not_removed", {"zarni-dns"}), ""},
-        {"not-installed-xml", "--remove-package zarni-dns" + xml, 0, "", "", ""},
-        {"installed-xml", "--remove-package zarni-mail-postfix" + xml, 0, "", "", "zarni-mail-postfix"},
-        {"installed", "--remove-package zarni-web", 0, "", "", "zarni-web"},
+         "Warning: " + advice + "\n" + notInstalled("zarni-dns"), "", ""},
+        {"not-installed", "--remove-package zarni-dns", 0, "", notInstalled("zarni-dns"), "", ""},
+        {"not-installed-xml", "--remove-package zarni-dns" + xml, 0, "", "", "", ""},
+        // apt's own form, read as dpkg reads it: the installed architecture
+        // itself, "all" only for an "Architecture: all" package; apt's "any"
+        // names none.
+        {"arch-other", "--remove-package zarni-web:i386", 0, "", notInstalled("zarni-web:i386"), "", ""},
+        {"arch-all", "--remove-package zarni-web:all", 0, "", notInstalled("zarni-web:all"), "", ""},
+        {"arch-any-xml", "--remove-package zarni-web:any" + xml, 0, "", "", "", ""},
+        {"arch-no-word", "--remove-package 'zarni-web:;id'", 1, notFound("zarni-web:;id"), "", "", ""},
+        {"arch-no-word-xml", "--remove-package 'zarni-web:;id'" + xml, 0, notFound("zarni-web:;id"), "", "", ""},
+        {"arch-installed", "--remove-package zarni-bootstrap:amd64", 0, "", "", "zarni-bootstrap",
+         "zarni-bootstrap:amd64-"},
+        // Patterns apt would expand into the installed packages.
+        {"glob", "--remove-package 'zarni-*'", 1, notFound("zarni-*"), "", "", ""},
+        {"glob-xml", "--remove-package 'zarni-*'" + xml, 0, notFound("zarni-*"), "", "", ""},
+        {"glob-one", "--remove-package 'zarni-we?'", 1, notFound("zarni-we?"), "", "", ""},
+        {"regex", "--remove-package 'zarni-web.*'", 1, notFound("zarni-web.*"), "", "", ""},
+        {"regex-name", "--remove-package 'zarni-we.'", 1, notFound("zarni-we."), "", "", ""},
+        {"pattern-short", "--remove-package '~nzarni'", 1, notFound("~nzarni"), "", "", ""},
+        {"pattern", "--remove-package '?name(zarni-web)'", 1, notFound("?name(zarni-web)"), "", "", ""},
+        {"installed-xml", "--remove-package zarni-mail-postfix" + xml, 0, "", "", "zarni-mail-postfix", ""},
+        {"installed", "--remove-package zarni-web", 0, "", "", "zarni-web", ""},
         // No option takes package names to install.
-        {"install-package", "--install-package zarni-dns", 1, "unrecognized option '--install-package'", "", ""},
+        {"install-package", "--install-package zarni-dns", 1, "unrecognized option '--install-package'", "", "", ""},
     };
     for (const Case& c : cases) {
-        session.add(c.name, "rm -f /root/apt-calls; PATH=/usr/local/sbin:$PATH kitwright --select-product-id zarni " +
-                                c.arguments + source);
-        session.add(std::string(c.name) + "-after", "cat /root/apt-calls 2>/dev/null; echo installed; " + installed);
+        session.add(c.name, "rm -f /root/apt-get-calls /root/apt-cache-calls; PATH=/usr/local/sbin:$PATH kitwright "
+                            "--select-product-id zarni " + c.arguments + source);
+        session.add(std::string(c.name) + "-after", "cat /root/apt-get-calls 2>/dev/null; echo apt-cache; "
+                                                    "cat /root/apt-cache-calls 2>/dev/null; echo installed; " +
+                                                        installed);
     }
     std::string skip;
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
     ASSERT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
+    EXPECT_EQ(steps["told"].out, listed + "\n1\n") << steps["told"].err;
 
     std::string present = steps["before"].out;
     for (const Case& c : cases) {
@@ -258,18 +294,38 @@ TEST(RealAptProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
         if (!c.told.empty()) {
             EXPECT_THAT(run.err, HasSubstr(c.told + "\n"));
         }
+        if (c.exitCode == 0 && c.refusal.empty() && c.told.empty() && c.removed.empty() &&
+            c.arguments.find(xml) == std::string::npos)
+            ADD_FAILURE() << "a row that says nothing";
         EXPECT_THAT(run.out + run.err, Not(HasSubstr(message("components_allready_installed"))));
         EXPECT_THAT(run.out + run.err, Not(HasSubstr("internal error")));
 
-        const std::string calls = after.substr(0, after.find("installed\n"));
+        const std::string calls = after.substr(0, after.find("apt-cache\n"));
+        const std::string cacheCalls =
+            after.substr(after.find("apt-cache\n") + 10, after.find("installed\n") - after.find("apt-cache\n") - 10);
         const std::string state = after.substr(after.find("installed\n") + 10);
+        // No word apt would expand reaches its policy.
+        std::istringstream cacheLines(cacheCalls);
+        for (std::string line; std::getline(cacheLines, line);)
+            if (line.compare(0, 7, "policy ") == 0)
+                for (const char* pattern : {"*", "?", "~", "zarni-we. "}) EXPECT_THAT(line, Not(HasSubstr(pattern)));
         if (c.removed.empty()) {
             EXPECT_THAT(calls, Not(HasSubstr("install"))) << "nothing reached apt-get's install";
             EXPECT_EQ(state, present) << "nothing changed";
         } else {
+            const std::string reached = c.reached.empty() ? c.removed + "-" : c.reached;
             EXPECT_THAT(calls, HasSubstr(" install ")) << calls;
-            EXPECT_THAT(calls, HasSubstr(" " + c.removed + "- ")) << calls;
+            EXPECT_THAT(calls, HasSubstr(" " + reached + " ")) << calls;
             EXPECT_THAT(state, Not(HasSubstr(c.removed + " ii"))) << "removed";
+            // Nothing else went.
+            const auto others = [&](const std::string& list) {
+                std::string kept;
+                std::istringstream lines(list);
+                for (std::string line; std::getline(lines, line);)
+                    if (line.compare(0, c.removed.size() + 1, c.removed + " ") != 0) kept += line + "\n";
+                return kept;
+            };
+            EXPECT_EQ(others(state), others(present));
             present = state;
         }
     }

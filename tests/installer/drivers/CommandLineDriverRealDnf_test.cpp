@@ -16,6 +16,7 @@
 #include <boost/filesystem.hpp>
 
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -100,68 +101,113 @@ TEST(RealDnfProgram, InstallUpgradeFailRemoveAndNoSystemRepository)
 
 // Package names to remove on the RPM family, on a root with Zarni installed
 // (Typical): a blank name is refused as the incorrect value it is, a name that
-// is neither installed nor offered by the sources is refused naming it (as
-// XML too), a known package that is not installed is told so; none of them
-// changes what rpm holds or says "already installed". An installed one is
-// removed.
+// is neither installed nor offered by the sources, or no package name at all
+// (a pattern dnf would expand, apt's "name:arch", which rpm and dnf do not
+// take), is refused naming it (as XML too), with the command that lists the
+// installed packages, which works word for word; a known package that is not
+// installed, or not of the architecture named ("name.arch", as rpm reads it),
+// is told so; none of them changes what rpm holds, reaches the package tool's
+// helper or says "already installed". An installed one is removed, with the
+// architecture named, and nothing else goes; dnf check stays clean.
 TEST(RealDnfProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
     Session session("--el9");
     const std::string source = " --source \"$SOURCE\"";
     const std::string installed = "rpm -qa 'zarni-*' | sort";
+    const std::string log = "/var/log/zarni/install/kitwright3.log";
     const std::string xml = " --enable-xml-output --no-daemon";
+    const std::string listed = "rpm -qa";
+    const auto notFound = [&](const std::string& word) { return message("err_pkgs_not_found", {word, listed}); };
+    const auto notInstalled = [](const std::string& word) {
+        return message("pkgs_not_installed_not_removed", {word});
+    };
     session.add("install", "kitwright install zarni --preset Typical" + source);
     session.add("before", installed);
+    // The command the refusal tells, run word for word.
+    session.add("told", "kitwright --select-product-id zarni --remove-package zarni-dnss" + source +
+                            " >/root/refused 2>&1; told=$(sed -n \"s/.* Run '\\([^']*\\)' .*/\\1/p\" /root/refused); "
+                            "echo \"$told\"; sh -c \"$told\" | grep -c '^zarni-base-1.1.0-1.noarch$'");
     const struct Case {
         const char* name;
         std::string arguments;
         int exitCode;
         std::string refusal;  // empty: none
         std::string told;     // on the console; empty: nothing
-        bool removes;
+        std::string removed;  // the package removed; empty: none
+        std::string reached;  // the helper's removal of it ("-r WORD"); empty: nothing reaches it
     } cases[] = {
-        {"blank", "--remove-package ' ' " + xml, 0, message("err_param_invalid", {"--remove-package", " "}), "",
-         false},
-        {"unknown", "--remove-package zarni-dnss", 1, message("err_pkgs_not_found", {"zarni-dnss"}), "", false},
-        {"unknown-xml", "--remove-package zarni-dnss" + xml, 0, message("err_pkgs_not_found", {"zarni-dnss"}), "",
-         false},
-        {"not-installed", "--remove-package zarni-dns", 0, "",
-         message("pkgs_not_installed_not_removed", {"zarni-dns"}), false},
-        {"installed", "--remove-package zarni-web", 0, "", "", true},
+        {"blank", "--remove-package ' ' " + xml, 0, message("err_param_invalid", {"--remove-package", " "}), "", "",
+         ""},
+        {"unknown", "--remove-package zarni-dnss", 1, notFound("zarni-dnss"), "", "", ""},
+        {"unknown-xml", "--remove-package zarni-dnss" + xml, 0, notFound("zarni-dnss"), "", "", ""},
+        {"not-installed", "--remove-package zarni-dns", 0, "", notInstalled("zarni-dns"), "", ""},
+        // rpm's own form: the installed architecture itself.
+        {"arch-other", "--remove-package zarni-web.x86_64", 0, "", notInstalled("zarni-web.x86_64"), "", ""},
+        {"arch-other-xml", "--remove-package zarni-web.x86_64" + xml, 0, "", "", "", ""},
+        {"apt-form", "--remove-package zarni-web:noarch", 1, notFound("zarni-web:noarch"), "", "", ""},
+        {"apt-form-xml", "--remove-package 'zarni-web:;id'" + xml, 0, notFound("zarni-web:;id"), "", "", ""},
+        {"glob", "--remove-package 'zarni-*'", 1, notFound("zarni-*"), "", "", ""},
+        {"glob-one", "--remove-package 'zarni-we?'", 1, notFound("zarni-we?"), "", "", ""},
+        {"glob-arch", "--remove-package 'zarni-web.*'", 1, notFound("zarni-web.*"), "", "", ""},
+        {"pattern-short", "--remove-package '~nzarni'", 1, notFound("~nzarni"), "", "", ""},
+        {"pattern", "--remove-package '?name(zarni-web)'", 1, notFound("?name(zarni-web)"), "", "", ""},
+        {"arch-installed", "--remove-package zarni-bootstrap.noarch", 0, "", "", "zarni-bootstrap",
+         "-r zarni-bootstrap:noarch"},
+        {"installed", "--remove-package zarni-web", 0, "", "", "zarni-web", "-r zarni-web"},
     };
     for (const Case& c : cases) {
-        session.add(c.name, "kitwright --select-product-id zarni " + c.arguments + source);
-        session.add(std::string(c.name) + "-after", installed);
+        session.add(c.name, "wc -l <" + log + " >/root/mark; kitwright --select-product-id zarni " + c.arguments +
+                                source);
+        session.add(std::string(c.name) + "-after", "tail -n +$(($(cat /root/mark) + 1)) " + log +
+                                                        " | sed -n 's/.*started: //p'; echo installed; " + installed);
     }
+    session.add("check", "dnf check && echo 'dnf check: clean'");
     std::string skip;
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
     ASSERT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
+    EXPECT_EQ(steps["told"].out, listed + "\n1\n") << steps["told"].err;
 
+    std::string present = steps["before"].out;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Step& run = steps[c.name];
         EXPECT_EQ(run.exitCode, c.exitCode) << run.out << run.err;
         if (c.arguments.find(xml) != std::string::npos) {
             const XmlLint document(run.out);
-            EXPECT_EQ(document.attribute("/kitwright", "status"), "error") << run.out;
-            EXPECT_EQ(document.attribute("/kitwright", "error_message"), c.refusal + "\n");
+            EXPECT_EQ(document.attribute("/kitwright", "status"), c.refusal.empty() ? "ok" : "error") << run.out;
+            EXPECT_EQ(document.attribute("/kitwright", "error_message"), c.refusal.empty() ? "" : c.refusal + "\n");
         } else if (!c.refusal.empty()) {
-            EXPECT_THAT(run.out, HasSubstr(c.refusal + "\n"));
+            EXPECT_THAT(run.out + run.err, HasSubstr(c.refusal + "\n"));
         }
         if (!c.told.empty()) {
             EXPECT_THAT(run.err, HasSubstr(c.told + "\n"));
         }
         EXPECT_THAT(run.out + run.err, Not(HasSubstr(message("components_allready_installed"))));
         const std::string& after = steps[std::string(c.name) + "-after"].out;
-        if (c.removes) {
-            EXPECT_THAT(steps["before"].out, HasSubstr("zarni-web-1.1.0-1.noarch\n"));
-            EXPECT_THAT(after, Not(HasSubstr("zarni-web"))) << after;
+        const std::string helper = after.substr(0, after.find("installed\n"));
+        const std::string state = after.substr(after.find("installed\n") + 10);
+        if (c.reached.empty()) {
+            EXPECT_THAT(helper, Not(HasSubstr(" -r "))) << "nothing reached the helper's removal";
         } else {
-            EXPECT_EQ(after, steps["before"].out) << "rpm holds what it held";
+            EXPECT_TRUE(helper.find(" " + c.reached + " ") != std::string::npos ||
+                        helper.find(" " + c.reached + "\n") != std::string::npos)
+                << helper;
+        }
+        if (!c.removed.empty()) {
+            EXPECT_THAT(present, HasSubstr(c.removed + "-1.1.0-1.noarch\n"));
+            std::string expected;
+            std::istringstream lines(present);
+            for (std::string line; std::getline(lines, line);)
+                if (line.compare(0, c.removed.size() + 1, c.removed + "-") != 0) expected += line + "\n";
+            EXPECT_EQ(state, expected) << "the package named went, and nothing else";
+            present = state;
+        } else {
+            EXPECT_EQ(state, present) << "rpm holds what it held";
         }
     }
+    EXPECT_EQ(steps["check"].out, "dnf check: clean\n") << steps["check"].err;
 }
 
 // A source that demands a login, on the RPM family: dnf gets it from the

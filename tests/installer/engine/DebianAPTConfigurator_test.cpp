@@ -694,3 +694,36 @@ TEST_F(RealApt, ConfigureMakesTheSignedRepositoryUsable)
     EXPECT_THAT(report, Not(HasSubstr("Warning: there are errors in 'apt-get update'")));
     EXPECT_FALSE(::access((lowerRoot() + DebianAPTConfigurator::temporaryListPath()).c_str(), F_OK) == 0);
 }
+
+// With the real apt: a word apt would expand (a regular expression by apt's
+// rules, which a Debian name's "." and "+" make) is offered only where apt
+// knows a package of exactly that name; apt-cache policy never gets it
+// otherwise, so that no other package (here zarni-web for "zarni-we.") answers
+// for it. The names asked together are answered alike.
+TEST_F(RealApt, AWordAptWouldExpandIsAnsweredOnlyForItsExactName)
+{
+    publish({{"zarni-web", "1.0-1", "", {}}, {"libzarni++1", "2.0-1", "", {}}});
+    serve();
+    const std::string report = inDebianRoot([&] {
+        CapturedLog log(3);
+        DebianAPTConfigurator configurator("source", nullptr, &sources, &repository, settings);
+        configurator.configure();
+        configurator.prepareAvailablePackagesList({"zarni-web", "zarni-w.b", "libzarni++1"});
+        std::string answers;
+        for (const char* name : {"zarni-web", "zarni-w.b", "libzarni++1", "zarni-we.", "libzarni+.1", "zarni-web.*"}) {
+            const Package* offered = configurator.getAvailablePackage(name);
+            answers += std::string(name) + " " + (offered ? offered->getVersion().toString() : std::string("none")) +
+                       "\n";
+        }
+        return answers + log.text();
+    });
+    if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
+    EXPECT_THAT(report, HasSubstr("zarni-web 1.0-1\nzarni-w.b none\nlibzarni++1 2.0-1\nzarni-we. none\n"
+                                  "libzarni+.1 none\nzarni-web.* none\n"));
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(" policy ") == std::string::npos) continue;
+        for (const char* pattern : {"'zarni-w.b'", "'zarni-we.'", "'libzarni+.1'", "'zarni-web.*'"})
+            EXPECT_THAT(line, Not(HasSubstr(pattern))) << line;
+    }
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "installer/catalogue/PackageFamily.h"
+
+#include <string>
+#include <vector>
+
+class AvailablePackageLookup;
+class Package;
+class Repository;
+
+// The packages the operator names to remove ("--remove-package"), each word
+// read as the family's package tools read it, and sorted by what the package
+// tool's database holds:
+// - Debian: "name" or "name:arch". The architecture is matched as dpkg matches
+//   it: the installed package's own ("all" names an "Architecture: all"
+//   package, and no other; apt's words "any" and "native" name none).
+// - RPM: "name", else "name.arch" (the last "." parts off the architecture),
+//   as rpm reads a name: a package named with the dot itself comes first.
+// A reading whose name or architecture is not one by the family's grammar
+// (CatalogueText::isPackageName, isArchitectureName) is no package: a pattern,
+// an option word or a shell word is never asked of any tool, so no tool
+// expands it into other packages. A name is "known" where the run's repository
+// lists it (release, installed) or the system's repositories offer exactly it.
+//
+// Borrowed: the repository and the lookup, during the constructor only.
+class PackagesToRemove {
+public:
+    // An installed package a word names.
+    struct Named {
+        std::string word;           // as the operator gave it
+        std::string name;           // the package's name
+        std::string arch;           // the architecture the word names; empty: none
+        std::string installedArch;  // the installed record's architecture
+    };
+
+    PackagesToRemove(const std::vector<std::string>& words, PackageFamily family, const Repository& repository,
+                     AvailablePackageLookup& offered);
+
+    // Installed: removed by the run.
+    const std::vector<Named>& installed() const { return installed_; }
+    // Known but not installed (nor of the architecture named): told so.
+    const std::vector<std::string>& absent() const { return absent_; }
+    // No package the run knows, or no package name at all: refused or warned of.
+    const std::vector<std::string>& unknown() const { return unknown_; }
+
+    // The words of the installed packages that `installedNow`, the package
+    // tool's database read again once the run has ended, still holds (the same
+    // name and architecture): a run that leaves one has not done what it was
+    // asked, whatever the package tool's exit code said.
+    std::vector<std::string> stillHeld(const Repository& installedNow) const;
+
+    // The installed record of the name whose architecture is `arch` (any
+    // architecture when empty), as dpkg and rpm match it; null when none.
+    static const Package* installedRecord(const Repository& repository, const std::string& name,
+                                          const std::string& arch);
+
+private:
+    std::vector<Named> installed_;
+    std::vector<std::string> absent_;
+    std::vector<std::string> unknown_;
+};
