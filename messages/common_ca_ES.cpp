@@ -194,7 +194,6 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_use_list", "Utilitzi l'ordre 'list' per a comprovar els noms dels components disponibles."},
     {"err_comps_not_found_use_show_components", "Utilitzi l'opció --show-components per a comprovar els noms dels components disponibles."},
     {"err_pkgs_not_found", "No s'han trobat els paquets següents: %s. Executi '%s' per a veure els noms dels paquets instal·lats."},
-    {"err_pkgs_still_installed", "L'eina de paquets ha acabat sense suprimir els paquets següents, que continuen instal·lats: %s."},
     {"err_cmd_upgrade_no_product", "Comenci afegint a la línia d'ordres l'ID del producte al qual vol actualitzar, de la taula anterior o de la sortida de l'ordre 'list'."},
     {"err_cmd_upgrade_no_release", "Asseguri's que la línia d'ordres conté o bé l'ID del producte i la versió, o bé l'ID de la versió. Consulti la taula anterior o la sortida de l'ordre 'list' per a veure els valors possibles."},
     {"err_opt_conflict", "Les opcions '--%s' i '--%s' no es poden especificar juntes"},

@@ -194,7 +194,6 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_use_list", "Názvy dostupných součástí zjistíte příkazem 'list'."},
     {"err_comps_not_found_use_show_components", "Názvy dostupných součástí zjistíte volbou --show-components."},
     {"err_pkgs_not_found", "Následující balíčky nebyly nalezeny: %s. Názvy nainstalovaných balíčků zobrazíte příkazem '%s'."},
-    {"err_pkgs_still_installed", "Nástroj pro balíčky skončil, aniž odebral následující balíčky, které jsou stále nainstalované: %s."},
     {"err_cmd_upgrade_no_product", "Nejprve do příkazového řádku přidejte ID produktu, na který chcete provést upgrade, z\u00A0tabulky výše nebo z\u00A0výstupu příkazu 'list'."},
     {"err_cmd_upgrade_no_release", "Zkontrolujte, že příkazový řádek obsahuje buď ID produktu i verzi vydání, nebo ID vydání. Možné hodnoty najdete v\u00A0tabulce výše nebo ve výstupu příkazu 'list'."},
     {"err_opt_conflict", "Volby '--%s' a '--%s' nelze zadat společně"},

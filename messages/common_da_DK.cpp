@@ -140,7 +140,6 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_use_list", "Brug kommandoen 'list' til at kontrollere navnene på de tilgængelige komponenter."},
     {"err_comps_not_found_use_show_components", "Brug valgmuligheden --show-components til at kontrollere navnene på de tilgængelige komponenter."},
     {"err_pkgs_not_found", "Følgende pakke(r) blev ikke fundet: %s. Kør '%s' for at se navnene på de installerede pakker."},
-    {"err_pkgs_still_installed", "Pakkeværktøjet sluttede uden at fjerne følgende pakke(r), som stadig er installeret: %s."},
     {"err_cmd_upgrade_no_product", "Start med at tilføje id'et for det produkt, du vil opgradere til, til kommandolinjen fra tabellen ovenfor eller fra outputtet af kommandoen 'list'."},
     {"err_cmd_upgrade_no_release", "Sørg for, at enten både produkt-id og udgivelsesversion eller et udgivelses-id er angivet på kommandolinjen. Se tabellen ovenfor eller outputtet af kommandoen 'list' for mulige værdier."},
     {"err_opt_conflict", "Valgmulighederne '--%s' og '--%s' kan ikke angives sammen"},

@@ -140,7 +140,6 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_use_list", "Prüfen Sie mit dem Befehl 'list' die Namen der verfügbaren Komponenten."},
     {"err_comps_not_found_use_show_components", "Prüfen Sie mit der Option --show-components die Namen der verfügbaren Komponenten."},
     {"err_pkgs_not_found", "Folgende Pakete wurden nicht gefunden: %s. Führen Sie '%s' aus, um die Namen der installierten Pakete zu sehen."},
-    {"err_pkgs_still_installed", "Das Paketwerkzeug wurde beendet, ohne folgende Pakete zu entfernen, die noch installiert sind: %s."},
     {"err_cmd_upgrade_no_product", "Fügen Sie zunächst die ID des Produkts, auf das Sie ein Upgrade durchführen möchten, aus der obigen Tabelle oder aus der Ausgabe des Befehls 'list' zur Befehlszeile hinzu."},
     {"err_cmd_upgrade_no_release", "Stellen Sie sicher, dass in der Befehlszeile entweder Produkt-ID und Versionsnummer oder eine Versions-ID angegeben sind. Mögliche Werte finden Sie in der obigen Tabelle oder in der Ausgabe des Befehls 'list'."},
     {"err_opt_conflict", "Die Optionen '--%s' und '--%s' können nicht zusammen angegeben werden"},

@@ -141,7 +141,6 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_use_list", "Use the 'list' command to check the names of available components."},
     {"err_comps_not_found_use_show_components", "Use the --show-components option to check the names of available components."},
     {"err_pkgs_not_found", "The following package(s) were not found: %s. Run '%s' to see the names of the installed packages."},
-    {"err_pkgs_still_installed", "The package tool ended without removing the following package(s), which are still installed: %s."},
     {"err_cmd_upgrade_no_product", "Start by adding to the command line the ID of the product you wish to upgrade to from the table above or from the 'list' command output."},
     {"err_cmd_upgrade_no_release", "Make sure that either both product ID and release version, or release ID are present on the command line. Consult the table above or the output of the 'list' command for possible values."},
     {"err_opt_conflict", "Options '--%s' and '--%s' cannot be specified together"},

@@ -140,7 +140,6 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_use_list", "Utilice el comando 'list' para comprobar los nombres de los componentes disponibles."},
     {"err_comps_not_found_use_show_components", "Utilice la opción --show-components para comprobar los nombres de los componentes disponibles."},
     {"err_pkgs_not_found", "No se han encontrado los siguientes paquetes: %s. Ejecute '%s' para ver los nombres de los paquetes instalados."},
-    {"err_pkgs_still_installed", "La herramienta de paquetes terminó sin eliminar los siguientes paquetes, que siguen instalados: %s."},
     {"err_cmd_upgrade_no_product", "Empiece por añadir a la línea de comandos el ID del producto al que desea actualizar, tomándolo de la tabla anterior o de la salida del comando 'list'."},
     {"err_cmd_upgrade_no_release", "Asegúrese de que en la línea de comandos figuren el ID del producto y la versión de release, o bien el ID de release. Consulte la tabla anterior o la salida del comando 'list' para ver los valores posibles."},
     {"err_opt_conflict", "Las opciones '--%s' y '--%s' no se pueden especificar juntas"},

@@ -140,7 +140,6 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_use_list", "Tarkista käytettävissä olevien komponenttien nimet 'list'-komennolla."},
     {"err_comps_not_found_use_show_components", "Tarkista käytettävissä olevien komponenttien nimet --show-components -valinnalla."},
     {"err_pkgs_not_found", "Seuraavia paketteja ei löytynyt: %s. Näet asennettujen pakettien nimet suorittamalla '%s'."},
-    {"err_pkgs_still_installed", "Pakettityökalu päättyi poistamatta seuraavia paketteja, jotka ovat yhä asennettuina: %s."},
     {"err_cmd_upgrade_no_product", "Lisää ensin komentoriville sen tuotteen tunnus, johon haluat päivittää, yllä olevasta taulukosta tai 'list'-komennon tulosteesta."},
     {"err_cmd_upgrade_no_release", "Varmista, että komentorivillä on joko sekä tuotetunnus että julkaisuversio tai julkaisutunnus. Mahdolliset arvot näet yllä olevasta taulukosta tai 'list'-komennon tulosteesta."},
     {"err_opt_conflict", "Valintoja '--%s' ja '--%s' ei voi määrittää yhdessä"},

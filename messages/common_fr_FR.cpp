@@ -140,7 +140,6 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_use_list", "Utilisez la commande 'list' pour vérifier les noms des composants disponibles."},
     {"err_comps_not_found_use_show_components", "Utilisez l'option --show-components pour vérifier les noms des composants disponibles."},
     {"err_pkgs_not_found", "Les paquets suivants sont introuvables : %s. Exécutez '%s' pour voir les noms des paquets installés."},
-    {"err_pkgs_still_installed", "L'outil de paquets s'est terminé sans supprimer les paquets suivants, qui sont toujours installés : %s."},
     {"err_cmd_upgrade_no_product", "Commencez par ajouter à la ligne de commande l'ID du produit vers lequel vous souhaitez effectuer la mise à niveau, en le prenant dans le tableau ci-dessus ou dans la sortie de la commande 'list'."},
     {"err_cmd_upgrade_no_release", "Vérifiez que la ligne de commande contient soit l'ID du produit et la version de la révision, soit l'ID de la révision. Consultez le tableau ci-dessus ou la sortie de la commande 'list' pour connaître les valeurs possibles."},
     {"err_opt_conflict", "Les options '--%s' et '--%s' ne peuvent pas être indiquées ensemble"},

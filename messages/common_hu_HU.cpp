@@ -140,7 +140,6 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_use_list", "Az elérhető összetevők nevét a „list” paranccsal ellenőrizheti."},
     {"err_comps_not_found_use_show_components", "Az elérhető összetevők nevét a --show-components kapcsolóval ellenőrizheti."},
     {"err_pkgs_not_found", "A következő csomagok nem találhatók: %s. A telepített csomagok nevét a(z) '%s' parancs futtatásával láthatja."},
-    {"err_pkgs_still_installed", "A csomagkezelő eszköz úgy fejeződött be, hogy nem távolította el a következő csomagokat, amelyek továbbra is telepítve vannak: %s."},
     {"err_cmd_upgrade_no_product", "Először adja hozzá a parancssorhoz annak a terméknek az azonosítóját, amelyre frissíteni kíván, a fenti táblázatból vagy a „list” parancs kimenetéből."},
     {"err_cmd_upgrade_no_release", "Győződjön meg arról, hogy a parancssorban szerepel a termékazonosító és a kiadási verzió, vagy a kiadásazonosító. A lehetséges értékeket a fenti táblázatban vagy a „list” parancs kimenetében találja."},
     {"err_opt_conflict", "A(z) '--%s' és a(z) '--%s' kapcsoló nem adható meg együtt"},

@@ -141,7 +141,6 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_use_list", "Gunakan perintah 'list' untuk memeriksa nama komponen yang tersedia."},
     {"err_comps_not_found_use_show_components", "Gunakan opsi --show-components untuk memeriksa nama komponen yang tersedia."},
     {"err_pkgs_not_found", "Paket berikut tidak ditemukan: %s. Jalankan '%s' untuk melihat nama paket yang terpasang."},
-    {"err_pkgs_still_installed", "Alat paket selesai tanpa menghapus paket berikut, yang masih terpasang: %s."},
     {"err_cmd_upgrade_no_product", "Mulailah dengan menambahkan ke baris perintah ID produk tujuan upgrade dari tabel di atas atau dari output perintah 'list'."},
     {"err_cmd_upgrade_no_release", "Pastikan baris perintah berisi ID produk beserta versi rilis, atau ID rilis. Lihat tabel di atas atau output perintah 'list' untuk nilai yang mungkin."},
     {"err_opt_conflict", "Opsi '--%s' dan '--%s' tidak dapat ditentukan bersamaan"},

@@ -141,7 +141,6 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_use_list", "Utilizzare il comando 'list' per verificare i nomi dei componenti disponibili."},
     {"err_comps_not_found_use_show_components", "Utilizzare l'opzione --show-components per verificare i nomi dei componenti disponibili."},
     {"err_pkgs_not_found", "I seguenti pacchetti non sono stati trovati: %s. Eseguire '%s' per vedere i nomi dei pacchetti installati."},
-    {"err_pkgs_still_installed", "Lo strumento dei pacchetti è terminato senza rimuovere i seguenti pacchetti, che sono ancora installati: %s."},
     {"err_cmd_upgrade_no_product", "Aggiungere innanzitutto alla riga di comando l'ID del prodotto di cui si desidera eseguire l'upgrade, preso dalla tabella precedente o dall'output del comando 'list'."},
     {"err_cmd_upgrade_no_release", "Assicurarsi che nella riga di comando siano presenti l'ID del prodotto e la versione di release, oppure l'ID della release. Per i valori possibili consultare la tabella precedente o l'output del comando 'list'."},
     {"err_opt_conflict", "Le opzioni '--%s' e '--%s' non possono essere specificate insieme"},

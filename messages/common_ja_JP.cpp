@@ -141,7 +141,6 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_use_list", "利用可能なコンポーネントの名前を確認するには、'list' コマンドを使用してください。"},
     {"err_comps_not_found_use_show_components", "利用可能なコンポーネントの名前を確認するには、--show-components オプションを使用してください。"},
     {"err_pkgs_not_found", "次のパッケージが見つかりませんでした：%s。インストール済みパッケージの名前を確認するには、'%s' を実行してください。"},
-    {"err_pkgs_still_installed", "パッケージツールは次のパッケージを削除せずに終了しました。これらはまだインストールされています：%s。"},
     {"err_cmd_upgrade_no_product", "まず、アップグレード先の製品の ID を上の表または 'list' コマンドの出力から選び、コマンドラインに追加してください。"},
     {"err_cmd_upgrade_no_release", "コマンドラインに、製品 ID とリリースバージョンの両方、またはリリース ID があることを確認してください。指定できる値は、上の表または 'list' コマンドの出力を参照してください。"},
     {"err_opt_conflict", "オプション '--%s' と '--%s' は同時に指定できません"},

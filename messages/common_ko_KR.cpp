@@ -141,7 +141,6 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_use_list", "사용 가능한 구성 요소의 이름을 확인하려면 'list' 명령을 사용하십시오."},
     {"err_comps_not_found_use_show_components", "사용 가능한 구성 요소의 이름을 확인하려면 --show-components 옵션을 사용하십시오."},
     {"err_pkgs_not_found", "다음 패키지를 찾을 수 없습니다: %s. 설치된 패키지의 이름을 보려면 '%s'을(를) 실행하십시오."},
-    {"err_pkgs_still_installed", "패키지 도구가 다음 패키지를 제거하지 않고 종료되었으며, 이 패키지는 아직 설치되어 있습니다: %s."},
     {"err_cmd_upgrade_no_product", "먼저 위의 표 또는 'list' 명령의 출력에서 업그레이드할 제품의 ID를 찾아 명령줄에 추가하십시오."},
     {"err_cmd_upgrade_no_release", "명령줄에 제품 ID와 릴리스 버전이 모두 있거나 릴리스 ID가 있는지 확인하십시오. 사용할 수 있는 값은 위의 표 또는 'list' 명령의 출력을 참조하십시오."},
     {"err_opt_conflict", "옵션 '--%s'과(와) '--%s'은(는) 함께 지정할 수 없습니다"},

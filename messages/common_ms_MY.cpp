@@ -141,7 +141,6 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_use_list", "Gunakan perintah 'list' untuk menyemak nama komponen yang tersedia."},
     {"err_comps_not_found_use_show_components", "Gunakan pilihan --show-components untuk menyemak nama komponen yang tersedia."},
     {"err_pkgs_not_found", "Pakej berikut tidak ditemui: %s. Jalankan '%s' untuk melihat nama pakej yang dipasang."},
-    {"err_pkgs_still_installed", "Alat pakej tamat tanpa membuang pakej berikut, yang masih dipasang: %s."},
     {"err_cmd_upgrade_no_product", "Mulakan dengan menambah ID produk yang anda ingin naik taraf kepadanya pada baris perintah, daripada jadual di atas atau daripada output perintah 'list'."},
     {"err_cmd_upgrade_no_release", "Pastikan baris perintah mengandungi sama ada ID produk dan versi keluaran, atau ID keluaran. Rujuk jadual di atas atau output perintah 'list' untuk nilai yang mungkin."},
     {"err_opt_conflict", "Pilihan '--%s' dan '--%s' tidak boleh dinyatakan bersama"},

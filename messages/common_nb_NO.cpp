@@ -141,7 +141,6 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_use_list", "Bruk kommandoen “list” for å kontrollere navnene på tilgjengelige komponenter."},
     {"err_comps_not_found_use_show_components", "Bruk alternativet --show-components for å kontrollere navnene på tilgjengelige komponenter."},
     {"err_pkgs_not_found", "Fant ikke følgende pakker: %s. Kjør '%s' for å se navnene på de installerte pakkene."},
-    {"err_pkgs_still_installed", "Pakkeverktøyet avsluttet uten å fjerne følgende pakker, som fortsatt er installert: %s."},
     {"err_cmd_upgrade_no_product", "Start med å legge til ID-en til produktet du vil oppgradere til, på kommandolinjen. Du finner den i tabellen ovenfor eller i utdataene fra kommandoen “list”."},
     {"err_cmd_upgrade_no_release", "Kontroller at kommandolinjen inneholder enten både produkt-ID og utgivelsesversjon eller utgivelses-ID. Se tabellen ovenfor eller utdataene fra kommandoen “list” for mulige verdier."},
     {"err_opt_conflict", "Alternativene '--%s' og '--%s' kan ikke angis sammen"},

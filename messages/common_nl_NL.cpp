@@ -141,7 +141,6 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_use_list", "Gebruik de opdracht 'list' om de namen van de beschikbare componenten te controleren."},
     {"err_comps_not_found_use_show_components", "Gebruik de optie --show-components om de namen van de beschikbare componenten te controleren."},
     {"err_pkgs_not_found", "De volgende pakketten zijn niet gevonden: %s. Voer '%s' uit om de namen van de geïnstalleerde pakketten te zien."},
-    {"err_pkgs_still_installed", "Het pakkethulpmiddel is gestopt zonder de volgende pakketten te verwijderen, die nog geïnstalleerd zijn: %s."},
     {"err_cmd_upgrade_no_product", "Voeg eerst het kenmerk van het product waarnaar u wilt upgraden toe aan de opdrachtregel, uit de tabel hierboven of uit de uitvoer van de opdracht 'list'."},
     {"err_cmd_upgrade_no_release", "Zorg dat de opdrachtregel het productkenmerk en de releaseversie bevat, of het release-kenmerk. Zie de tabel hierboven of de uitvoer van de opdracht 'list' voor mogelijke waarden."},
     {"err_opt_conflict", "De opties '--%s' en '--%s' kunnen niet samen worden opgegeven"},

@@ -142,7 +142,6 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_use_list", "Użyj polecenia 'list', aby sprawdzić nazwy dostępnych komponentów."},
     {"err_comps_not_found_use_show_components", "Użyj opcji --show-components, aby sprawdzić nazwy dostępnych komponentów."},
     {"err_pkgs_not_found", "Nie znaleziono następujących pakietów: %s. Uruchom '%s', aby zobaczyć nazwy zainstalowanych pakietów."},
-    {"err_pkgs_still_installed", "Narzędzie pakietów zakończyło pracę bez usunięcia następujących pakietów, które nadal są zainstalowane: %s."},
     {"err_cmd_upgrade_no_product", "Zacznij od dodania do wiersza poleceń identyfikatora produktu, do którego chcesz podnieść wersję, z tabeli powyżej lub z wyniku polecenia 'list'."},
     {"err_cmd_upgrade_no_release", "Upewnij się, że w wierszu poleceń podano albo identyfikator produktu i wersję wydania, albo identyfikator wydania. Możliwe wartości znajdziesz w tabeli powyżej lub w wyniku polecenia 'list'."},
     {"err_opt_conflict", "Opcji '--%s' i '--%s' nie można podawać razem"},

@@ -140,7 +140,6 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_use_list", "Use o comando 'list' para conferir os nomes dos componentes disponíveis."},
     {"err_comps_not_found_use_show_components", "Use a opção --show-components para conferir os nomes dos componentes disponíveis."},
     {"err_pkgs_not_found", "Os seguintes pacotes não foram encontrados: %s. Execute '%s' para ver os nomes dos pacotes instalados."},
-    {"err_pkgs_still_installed", "A ferramenta de pacotes terminou sem remover os seguintes pacotes, que ainda estão instalados: %s."},
     {"err_cmd_upgrade_no_product", "Comece adicionando à linha de comando o ID do produto para o qual você deseja fazer o upgrade, conforme a tabela acima ou a saída do comando \"list\"."},
     {"err_cmd_upgrade_no_release", "Verifique se a linha de comando contém o ID do produto e a versão, ou então o ID da versão. Consulte a tabela acima ou a saída do comando \"list\" para ver os valores possíveis."},
     {"err_opt_conflict", "As opções '--%s' e '--%s' não podem ser especificadas juntas"},

@@ -140,7 +140,6 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_use_list", "Utilize o comando 'list' para verificar os nomes dos componentes disponíveis."},
     {"err_comps_not_found_use_show_components", "Utilize a opção --show-components para verificar os nomes dos componentes disponíveis."},
     {"err_pkgs_not_found", "Não foram encontrados os seguintes pacotes: %s. Execute \"%s\" para ver os nomes dos pacotes instalados."},
-    {"err_pkgs_still_installed", "A ferramenta de pacotes terminou sem remover os seguintes pacotes, que continuam instalados: %s."},
     {"err_cmd_upgrade_no_product", "Comece por adicionar à linha de comandos o ID do produto para o qual pretende atualizar, indicado na tabela acima ou na saída do comando \"list\"."},
     {"err_cmd_upgrade_no_release", "Certifique-se de que a linha de comandos contém o ID do produto e a versão, ou o ID da versão. Consulte a tabela acima ou a saída do comando 'list' para ver os valores possíveis."},
     {"err_opt_conflict", "As opções '--%s' e '--%s' não podem ser especificadas em conjunto"},

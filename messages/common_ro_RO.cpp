@@ -140,7 +140,6 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_use_list", "Utilizați comanda „list” pentru a verifica numele componentelor disponibile."},
     {"err_comps_not_found_use_show_components", "Utilizați opțiunea --show-components pentru a verifica numele componentelor disponibile."},
     {"err_pkgs_not_found", "Următoarele pachete nu au fost găsite: %s. Rulați „%s” pentru a vedea numele pachetelor instalate."},
-    {"err_pkgs_still_installed", "Instrumentul de pachete s-a încheiat fără să elimine următoarele pachete, care sunt încă instalate: %s."},
     {"err_cmd_upgrade_no_product", "Începeți prin a adăuga în linia de comandă ID-ul produsului la care doriți să faceți upgrade, din tabelul de mai sus sau din ieșirea comenzii „list”."},
     {"err_cmd_upgrade_no_release", "Asigurați-vă că în linia de comandă sunt prezente fie ID-ul produsului și versiunea de lansare, fie ID-ul de lansare. Consultați tabelul de mai sus sau ieșirea comenzii „list” pentru valorile posibile."},
     {"err_opt_conflict", "Opțiunile „--%s” și „--%s” nu pot fi specificate împreună"},

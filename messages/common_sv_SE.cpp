@@ -140,7 +140,6 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_use_list", "Använd kommandot 'list' för att kontrollera namnen på tillgängliga komponenter."},
     {"err_comps_not_found_use_show_components", "Använd tillvalet --show-components för att kontrollera namnen på tillgängliga komponenter."},
     {"err_pkgs_not_found", "Följande paket hittades inte: %s. Kör '%s' för att se namnen på de installerade paketen."},
-    {"err_pkgs_still_installed", "Paketverktyget avslutades utan att ta bort följande paket, som fortfarande är installerade: %s."},
     {"err_cmd_upgrade_no_product", "Börja med att lägga till ID:t för produkten som du vill uppgradera till på kommandoraden. Du hittar det i tabellen ovan eller i utdata från kommandot 'list'."},
     {"err_cmd_upgrade_no_release", "Se till att antingen både produkt-ID och utgåvans version, eller utgåve-ID, finns på kommandoraden. Möjliga värden finns i tabellen ovan eller i utdata från kommandot 'list'."},
     {"err_opt_conflict", "Tillvalen '--%s' och '--%s' kan inte anges tillsammans"},

@@ -140,7 +140,6 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_use_list", "Gamitin ang command na 'list' para suriin ang mga pangalan ng mga available na component."},
     {"err_comps_not_found_use_show_components", "Gamitin ang opsyong --show-components para suriin ang mga pangalan ng mga available na component."},
     {"err_pkgs_not_found", "Hindi nahanap ang mga sumusunod na package: %s. Patakbuhin ang '%s' para makita ang mga pangalan ng mga naka-install na package."},
-    {"err_pkgs_still_installed", "Natapos ang package tool nang hindi inaalis ang mga sumusunod na package, na naka-install pa rin: %s."},
     {"err_cmd_upgrade_no_product", "Magsimula sa pagdaragdag sa command line ng ID ng produktong gusto mong i-upgrade, mula sa talahanayan sa itaas o mula sa output ng command na 'list'."},
     {"err_cmd_upgrade_no_release", "Tiyaking nasa command line ang ID ng produkto at ang bersyon ng release, o ang ID ng release. Tingnan ang talahanayan sa itaas o ang output ng command na 'list' para sa mga posibleng value."},
     {"err_opt_conflict", "Hindi maaaring tukuyin nang magkasama ang mga opsyong '--%s' at '--%s'"},

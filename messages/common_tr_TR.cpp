@@ -140,7 +140,6 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_use_list", "Kullanılabilen bileşenlerin adlarını denetlemek için 'list' komutunu kullanın."},
     {"err_comps_not_found_use_show_components", "Kullanılabilen bileşenlerin adlarını denetlemek için --show-components seçeneğini kullanın."},
     {"err_pkgs_not_found", "Şu paketler bulunamadı: %s. Kurulu paketlerin adlarını görmek için '%s' komutunu çalıştırın."},
-    {"err_pkgs_still_installed", "Paket aracı şu paketleri kaldırmadan sona erdi; bunlar hâlâ kurulu: %s."},
     {"err_cmd_upgrade_no_product", "İlk olarak, yükseltmek istediğiniz ürünün kimliğini yukarıdaki tablodan ya da 'list' komutunun çıktısından alıp komut satırına ekleyin."},
     {"err_cmd_upgrade_no_release", "Komut satırında ya hem ürün kimliğinin hem yayım sürümünün ya da yayım kimliğinin bulunduğundan emin olun. Olası değerler için yukarıdaki tabloya ya da 'list' komutunun çıktısına bakın."},
     {"err_opt_conflict", "'--%s' ve '--%s' seçenekleri birlikte belirtilemez"},

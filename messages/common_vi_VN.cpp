@@ -140,7 +140,6 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_use_list", "Dùng lệnh 'list' để kiểm tra tên của các thành phần có sẵn."},
     {"err_comps_not_found_use_show_components", "Dùng tùy chọn --show-components để kiểm tra tên của các thành phần có sẵn."},
     {"err_pkgs_not_found", "Không tìm thấy (các) gói sau: %s. Hãy chạy '%s' để xem tên của các gói đã cài đặt."},
-    {"err_pkgs_still_installed", "Công cụ gói đã kết thúc mà không gỡ bỏ (các) gói sau, chúng vẫn đang được cài đặt: %s."},
     {"err_cmd_upgrade_no_product", "Hãy bắt đầu bằng cách thêm vào dòng lệnh ID của sản phẩm mà bạn muốn nâng cấp lên, lấy từ bảng ở trên hoặc từ đầu ra của lệnh 'list'."},
     {"err_cmd_upgrade_no_release", "Hãy đảm bảo rằng dòng lệnh có cả ID sản phẩm và phiên bản phát hành, hoặc có ID bản phát hành. Xem bảng ở trên hoặc đầu ra của lệnh 'list' để biết các giá trị có thể dùng."},
     {"err_opt_conflict", "Không thể chỉ định cùng lúc các tùy chọn '--%s' và '--%s'"},

@@ -140,7 +140,6 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_use_list", "使用 'list' 命令检查可用组件的名称。"},
     {"err_comps_not_found_use_show_components", "使用 --show-components 选项检查可用组件的名称。"},
     {"err_pkgs_not_found", "找不到以下软件包：%s。运行 '%s' 查看已安装软件包的名称。"},
-    {"err_pkgs_still_installed", "软件包工具已结束，但没有删除以下软件包，它们仍处于安装状态：%s。"},
     {"err_cmd_upgrade_no_product", "首先，从上表或 'list' 命令的输出中找到您要升级到的产品 ID，并将其添加到命令行中。"},
     {"err_cmd_upgrade_no_release", "请确保命令行中同时给出了产品 ID 和发行版本，或者给出了发行版 ID。可能的值请参阅上表或 'list' 命令的输出。"},
     {"err_opt_conflict", "选项 '--%s' 和 '--%s' 不能同时指定"},

@@ -140,7 +140,6 @@ constexpr MessagePair kTable[] = {
     {"err_comps_not_found_use_list", "使用 'list' 命令檢查可用組件的名稱。"},
     {"err_comps_not_found_use_show_components", "使用 --show-components 選項檢查可用組件的名稱。"},
     {"err_pkgs_not_found", "找不到下列套件：%s。執行 '%s' 以查看已安裝套件的名稱。"},
-    {"err_pkgs_still_installed", "套件工具已結束，但沒有移除下列套件，它們仍處於安裝狀態：%s。"},
     {"err_cmd_upgrade_no_product", "首先，從上表或 'list' 命令的輸出中找到您要升級到的產品 ID，並將其新增到命令列中。"},
     {"err_cmd_upgrade_no_release", "請確定命令列中同時提供了產品 ID 和發行版本，或者提供了發行版 ID。可能的值請參閱上表或 'list' 命令的輸出。"},
     {"err_opt_conflict", "選項 '--%s' 和 '--%s' 不能同時指定"},

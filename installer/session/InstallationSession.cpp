@@ -365,22 +365,6 @@ const PackagesToRemove& InstallationSession::removePackagesNamed(const std::vect
     return *packagesToRemove_;
 }
 
-void InstallationSession::refuseRemovalsLeft() const
-{
-    if (!packagesToRemove_ || packagesToRemove_->installed().empty()) return;
-    // Declared first, so that the reader, which drops its records when it
-    // ends, goes before the repository it registered with.
-    Repository installedNow;
-    const std::unique_ptr<Source> reader = makeSystemReader(installedNow, system_);
-    if (!reader) return;
-    reader->readBrief();
-    const std::vector<std::string> left = packagesToRemove_->stillHeld(installedNow);
-    if (left.empty()) return;
-    const std::string names = boost::algorithm::join(left, ", ");
-    Log(1, true) << "Error: the package tool's database still holds packages named to remove: " << names;
-    throw error(6, 1, 1, 2) << (Messages::format("err_pkgs_still_installed") % names);
-}
-
 void InstallationSession::switchAddonRepositories()
 {
     if (!components_) throw KW_INTERNAL_ERROR();
@@ -462,7 +446,6 @@ void InstallationSession::install()
         throw;
     }
     refuseUnmetRequirements();
-    refuseRemovalsLeft();
     const double seconds =
         static_cast<double>(std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start)
                                 .count());

@@ -198,11 +198,6 @@ public:
     // (2,1,1,1) "err_prod_components_older" naming them. A release is
     // "already installed" only when none of these holds.
     void refuseIncompleteInstalledState();
-    // Raises error (6,1,1,2) "err_pkgs_still_installed" naming the packages
-    // named to remove that the package tool's database, read again now, still
-    // holds: the package tool may end well having removed nothing (its own
-    // configuration excludes the package), and the run must not end in success.
-    void refuseRemovalsLeft() const;
 
     // --- Packages named to remove ---
     // The words of "--remove-package" read as this system's package tools read
@@ -251,8 +246,7 @@ public:
     //   reports is logged at level 0 after "examine_post_results", and the
     //   failure goes on unchanged.
     //   5. refuseUnmetRequirements: the changes were made, but the products
-    //   are not whole; then refuseRemovalsLeft: a package named to remove
-    //   (removePackagesNamed) that the package tool's database still holds.
+    //   are not whole.
     //   6. "Kitwright: installation time N sec." at level 2 and "install_ok" at
     //   level 0.
     void install();

@@ -80,14 +80,6 @@ PackagesToRemove::PackagesToRemove(const std::vector<std::string>& words, Packag
     }
 }
 
-std::vector<std::string> PackagesToRemove::stillHeld(const Repository& installedNow) const
-{
-    std::vector<std::string> held;
-    for (const Named& named : installed_)
-        if (installedRecord(installedNow, named.name, named.installedArch)) held.push_back(named.word);
-    return held;
-}
-
 const Package* PackagesToRemove::installedRecord(const Repository& repository, const std::string& name,
                                                  const std::string& arch)
 {

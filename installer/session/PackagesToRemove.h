@@ -44,12 +44,6 @@ public:
     // No package the run knows, or no package name at all: refused or warned of.
     const std::vector<std::string>& unknown() const { return unknown_; }
 
-    // The words of the installed packages that `installedNow`, the package
-    // tool's database read again once the run has ended, still holds (the same
-    // name and architecture): a run that leaves one has not done what it was
-    // asked, whatever the package tool's exit code said.
-    std::vector<std::string> stillHeld(const Repository& installedNow) const;
-
     // The installed record of the name whose architecture is `arch` (any
     // architecture when empty), as dpkg and rpm match it; null when none.
     static const Package* installedRecord(const Repository& repository, const std::string& name,

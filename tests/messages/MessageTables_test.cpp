@@ -21,7 +21,7 @@ const std::map<std::string, int> kArguments = {
     // common set
     {"err_bad_keypackages", 1}, {"err_bad_regexp", 2}, {"err_binf3_build", 1}, {"err_binf3_compkey", 1},
     {"err_binf3_comps", 1}, {"err_bool_val", 2}, {"err_cmd_override", 2}, {"err_comprem_required", 1},
-    {"err_comps_not_found", 1}, {"err_comps_not_found_in_prod", 2}, {"err_pkgs_not_found", 2}, {"err_pkgs_still_installed", 1}, {"err_comp_instalr", 1},
+    {"err_comps_not_found", 1}, {"err_comps_not_found_in_prod", 2}, {"err_pkgs_not_found", 2}, {"err_comp_instalr", 1},
     {"err_comp_notavail", 1}, {"err_comp_required", 1}, {"err_comp_uninstall_not_supported", 1},
     {"err_config_parse", 2}, {"err_copy1", 1}, {"err_copy2", 2}, {"err_copy3", 2}, {"err_deb_info_apt_cache", 1},
     {"err_deps_badpkg", 1}, {"err_deps_install_build", 2}, {"err_deps_resolve_build", 1}, {"err_downgrade", 1},
@@ -76,7 +76,7 @@ struct Set {
 const Set kEnglishSets[] = {
     {"installer", loadInstallerMessages_en_US, 266},
     {"web", loadWebMessages_en_US, 130},
-    {"common", loadCommonMessages_en_US, 247},
+    {"common", loadCommonMessages_en_US, 246},
 };
 
 TEST(MessageTables, EnglishSetsHaveTheirKeysOnce)

@@ -184,23 +184,3 @@ TEST(PackagesToRemove, ArchitecturesAreMatchedAsDpkgMatchesThem)
     }
 }
 
-// After the run, the words whose installed package (the name and the
-// architecture found installed before) the database read again still holds.
-TEST(PackagesToRemove, WhatTheDatabaseStillHoldsAfterTheRunIsNamed)
-{
-    Repository before;
-    RecordedOffers offers;
-    fillDebian(before, offers);
-    const PackagesToRemove named({"zarni-web:amd64", "libzarni:i386", "zarni-base", "python3.11", "zarni-dns"},
-                                 PackageFamily::debian, before, offers);
-    ASSERT_EQ(named.installed().size(), 4u);
-
-    Repository after;
-    listed<DebPackage>(after, "zarni-web", "1.1.0-1", Package::typeSystem, "amd64");
-    listed<DebPackage>(after, "libzarni", "1.1.0-1", Package::typeSystem, "amd64");
-    // Another version of the package named is still the package named.
-    listed<DebPackage>(after, "python3.11", "3.11.8-1", Package::typeSystem, "amd64");
-    listed<DebPackage>(after, "zarni-base", "1.1.0-1", Package::typeBuild, "all");
-    EXPECT_EQ(named.stillHeld(after), (std::vector<std::string>{"zarni-web:amd64", "python3.11"}));
-    EXPECT_EQ(named.stillHeld(Repository()), std::vector<std::string>());
-}
