@@ -313,7 +313,8 @@ TEST_F(OptionsTest, CompletionOfInstall)
               "  \"--without\": {\"flag\": false},\n"
               "  \"--components\": {\"flag\": false},\n"
               "  \"--options\": {\"flag\": false},\n"
-              "  \"--dry-run\": {\"flag\": true}\n"
+              "  \"--dry-run\": {\"flag\": true},\n"
+              "  \"--force-remove-packages-tree\": {\"flag\": true}\n"
               "}\n");
 
     TempDir directory;
