@@ -180,6 +180,7 @@ TEST_F(CommandLineDriver, RequestsThatCannotBeDone)
 // refused the same way rather than answered "already installed".
 TEST_F(CommandLineDriver, AReleaseWithOlderComponentsIsNotInstalledAlready)
 {
+    installIntoStatus();
     offerDemoPackages("zarni-web");
     const std::string older = message("err_prod_components_older", {"1.1.0", "zarni", "web"});
     const struct {

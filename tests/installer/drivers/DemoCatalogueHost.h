@@ -145,32 +145,31 @@ public:
     }
 
     // apt-get's install (a call with "install" and without a dry-run option)
-    // runs `before` (sh), then adds every zarni package it is given that the
-    // status file does not hold yet ("name", "name:arch" or "name=version"),
-    // and takes out of it every one it is given to remove ("name-",
-    // "name:arch-").
+    // runs `before` (sh), then puts every zarni package it is given into the
+    // status file at its version, 1.1.0-1 or the one named ("name",
+    // "name:arch" or "name=version"), in place of any version held (an
+    // install or an upgrade, as apt-get does), and takes out of it every one
+    // it is given to remove ("name-", "name:arch-").
     void installIntoStatus(const std::string& before = std::string())
     {
         const std::string status = dpkgDirectory() + "/status";
+        const std::string dropHeld = "  /usr/bin/awk -v p=\"Package: $package\" 'BEGIN { RS = \"\"; ORS = \"\\n\\n\" }\n"
+                                     "    substr($0, 1, length(p) + 1) != p \"\\n\"' " +
+                                     status + " >" + status + ".new && /usr/bin/mv " + status + ".new " + status + "\n";
         host_.tools().behave("apt-get", "case \" $* \" in *\" --just-print \"*|*\" -s \"*) ;; *\" install \"*)\n" +
                                             before +
                                             "for argument in \"$@\"; do case $argument in zarni-*-)\n"
-                                            "  package=${argument%-}; package=${package%%:*}\n"
-                                            "  /usr/bin/awk -v p=\"Package: $package\" 'BEGIN { RS = \"\"; ORS = \"\\n\\n\" }\n"
-                                            "    substr($0, 1, length(p) + 1) != p \"\\n\"' " +
-                                            status + " >" + status + ".new && /usr/bin/mv " + status + ".new " +
-                                            status +
+                                            "  package=${argument%-}; package=${package%%:*}\n" +
+                                            dropHeld +
                                             ";;\n"
                                             "zarni-*)\n"
                                             "  package=${argument%%=*}; package=${package%%:*}; version=1.1.0-1\n"
-                                            "  case $argument in *=*) version=${argument#*=};; esac\n"
-                                            "  /usr/bin/grep -qx \"Package: $package\" " +
-                                            dpkgDirectory() +
-                                            "/status ||\n"
+                                            "  case $argument in *=*) version=${argument#*=};; esac\n" +
+                                            dropHeld +
                                             "  printf 'Package: %s\\nStatus: install ok installed\\nPriority: "
                                             "optional\\nMaintainer: test\\nArchitecture: amd64\\nVersion: %s\\nDescription: %s\\n\\n' "
                                             "\"$package\" \"$version\" \"$package\" >>" +
-                                            dpkgDirectory() + "/status;; esac; done;; esac\n");
+                                            status + ";; esac; done;; esac\n");
     }
 
     // A run's `prepare` that leaves the failure flag behind, as an installation
