@@ -33,6 +33,9 @@ public:
         privatehost::makeDirectories(dpkgDirectory() + "/info");
         installed("");
         offer("");
+        // apt-get's installation changes dpkg's status, as the real one does:
+        // a run reads it again to see what it did.
+        installIntoStatus();
     }
 
     // apt-cache's policy: the system's own release (what the configuration check
@@ -145,7 +148,7 @@ public:
     }
 
     // apt-get's install (a call with "install" and without a dry-run option)
-    // runs `before` (sh), then puts every zarni package it is given into the
+    // runs `before` (sh; a failure of it is the call's), then puts every zarni package it is given into the
     // status file at its version, 1.1.0-1 or the one named ("name",
     // "name:arch" or "name=version"), in place of any version held (an
     // install or an upgrade, as apt-get does), and takes out of it every one
@@ -156,8 +159,12 @@ public:
         const std::string dropHeld = "  /usr/bin/awk -v p=\"Package: $package\" 'BEGIN { RS = \"\"; ORS = \"\\n\\n\" }\n"
                                      "    substr($0, 1, length(p) + 1) != p \"\\n\"' " +
                                      status + " >" + status + ".new && /usr/bin/mv " + status + ".new " + status + "\n";
-        host_.tools().behave("apt-get", "case \" $* \" in *\" --just-print \"*|*\" -s \"*) ;; *\" install \"*)\n" +
+        // `before` runs in a shell of its own, and its failure is the call's:
+        // an installation that fails changes nothing.
+        host_.tools().behave("apt-get", "case \" $* \" in *\" --just-print \"*|*\" -s \"*) ;; *\" install \"*)\n"
+                                        "( :\n" +
                                             before +
+                                            "\n) || exit $?\n"
                                             "for argument in \"$@\"; do case $argument in zarni-*-)\n"
                                             "  package=${argument%-}; package=${package%%:*}\n" +
                                             dropHeld +

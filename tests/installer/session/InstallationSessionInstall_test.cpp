@@ -143,11 +143,22 @@ public:
     }
 
     // The bootstrapper package goes first, then the selection, which ends with
-    // the code given.
+    // the code given. A good installation leaves what it installed in dpkg's
+    // status, as apt-get's does: the run reads it again to see what it did.
     void aptInstallEndsWith(int exitCode)
     {
         tools_.answer("apt-get", "Setting up zarni-bootstrap (1.1.0-1) ...\n", 3);
         tools_.answer("apt-get", "Setting up zarni-base (1.1.0-1) ...\n", 4, exitCode);
+        if (exitCode != 0) return;
+        tools_.behave("apt-get", "case \" $* \" in *\" --just-print \"*) ;; *\" install \"*)\n"
+                                 "  mkdir -p /var/lib/dpkg/updates /var/lib/dpkg/info\n"
+                                 "  for argument in \"$@\"; do case $argument in zarni-*)\n"
+                                 "    package=${argument%%=*}; package=${package%%:*}\n"
+                                 "    grep -qsx \"Package: $package\" /var/lib/dpkg/status ||\n"
+                                 "    printf 'Package: %s\\nStatus: install ok installed\\nPriority: optional\\n"
+                                 "Maintainer: test\\nArchitecture: amd64\\nVersion: 1.1.0-1\\nDescription: %s\\n\\n' "
+                                 "\"$package\" \"$package\" >>/var/lib/dpkg/status;; esac; done;;\n"
+                                 "esac\n");
     }
 
     void perform() { session->install(); }

@@ -565,10 +565,10 @@ const char* const failingInstallation =
 class InstallGate {
 public:
     // `directory`: one the test and the host share.
-    InstallGate(const std::string& directory, RecordedTools& tools) : fifo_(directory + "/install-gate")
+    InstallGate(const std::string& directory, DemoCatalogueHost& host) : fifo_(directory + "/install-gate")
     {
         ::mkfifo(fifo_.c_str(), 0600);
-        tools.behave("apt-get", "case \" $* \" in *\" --just-print \"*) ;; *\" install \"*)\n"
+        host.installIntoStatus("case \" $* \" in *\" --just-print \"*) ;; *\" install \"*)\n"
                                 "  if [ ! -e '" + fifo_ + ".held' ]; then : > '" + fifo_ + ".held'; read -r _ < '" +
                                     fifo_ + "' || :; fi ;;\n"
                                 "esac\n:\n");
@@ -622,7 +622,7 @@ std::string programOutput(const std::string& arguments)
 TEST_F(WebBackendProgram, AFailedInstallationIsToldAndTheBackEndGoesOn)
 {
     offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
-    host_.tools().behave("apt-get", failingInstallation);
+    installIntoStatus(failingInstallation);
     const PrivateHostResult result = serve([](BackendSocketClient& client, Transcript& transcript, pid_t) {
         startTypicalInstallation(client, transcript);
         followInstallation(client, transcript);
@@ -659,7 +659,7 @@ TEST_F(WebBackendProgram, ANewBuildPublishedDuringTheJobIsTold)
         privatehost::writeWhole(catalogue + "/zarni/1.1/debian-12.build.inf3",
                                 privatehost::readWhole(demoCatalogueDirectory() + "/zarni/1.1/debian-12.build.inf3"),
                                 0644);
-        host_.tools().behave("apt-get", republish + (fails ? failingInstallation : ""));
+        installIntoStatus(republish + (fails ? failingInstallation : ""));
         const PrivateHostResult result = serve([](BackendSocketClient& client, Transcript& transcript, pid_t) {
             startTypicalInstallation(client, transcript);
             followInstallation(client, transcript);
@@ -678,7 +678,7 @@ TEST_F(WebBackendProgram, ANewBuildPublishedDuringTheJobIsTold)
 TEST_F(WebBackendProgram, ExitWhileTheJobRunsIsRefused)
 {
     offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
-    InstallGate gate(host_.scratch(), host_.tools());
+    InstallGate gate(host_.scratch(), *this);
     const PrivateHostResult result = serve([&gate](BackendSocketClient& client, Transcript& transcript, pid_t program) {
         startHeldInstallation(client, transcript, gate);
         transcript.add(client.command("exit"));
@@ -706,7 +706,7 @@ TEST_F(WebBackendProgram, ExitWhileTheJobRunsIsRefused)
 TEST_F(WebBackendProgram, ATerminationSignalDuringTheJobEndsTheRunOnceTheJobEnded)
 {
     offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
-    InstallGate gate(host_.scratch(), host_.tools());
+    InstallGate gate(host_.scratch(), *this);
     const PrivateHostResult result = serve([&gate](BackendSocketClient& client, Transcript& transcript, pid_t program) {
         startHeldInstallation(client, transcript, gate);
         ::kill(program, SIGTERM);
@@ -793,7 +793,7 @@ TEST_F(WebBackendProgram, AListAskedBeforeTheFinalStatusWasReadKeepsTheJob)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        host_.tools().behave("apt-get", c.apt);
+        installIntoStatus(c.apt);
         const PrivateHostResult result = serve(
             [](BackendSocketClient& client, Transcript& transcript, pid_t) {
                 startTypicalInstallation(client, transcript);
@@ -858,7 +858,7 @@ TEST_F(WebBackendProgram, AStopAfterTheJobEndedEndsTheRunAsAnInterruption)
 TEST_F(WebBackendProgram, AStopTheJobActedOnEndsTheRunWhenTheJobEnds)
 {
     offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
-    InstallGate gate(host_.scratch(), host_.tools());
+    InstallGate gate(host_.scratch(), *this);
     const PrivateHostResult result = serve([&gate](BackendSocketClient& client, Transcript& transcript, pid_t program) {
         startHeldInstallation(client, transcript, gate);
         ::kill(program, SIGTERM);
@@ -890,7 +890,7 @@ TEST_F(WebBackendProgram, AStopTheJobActedOnEndsTheRunWhenTheJobEnds)
 TEST_F(WebBackendProgram, AStopWhileTheFailureIsReportedEndsTheRunAsAnInterruption)
 {
     offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
-    host_.tools().behave("apt-get", failingInstallation);
+    installIntoStatus(failingInstallation);
     const std::string gate = host_.scratch() + "/selinux-query-gate";
     ::mkfifo(gate.c_str(), 0600);
     // Nobody ever writes to the gate: only the stop ends the query.
@@ -1471,7 +1471,7 @@ TEST_F(WebBackendProgram, AnUnfinishedInstallationIsCompleted)
 TEST_F(WebBackendProgram, AWaitTimingOutWhileTheJobRunsEndsTheRunOnlyAfterTheJob)
 {
     offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
-    InstallGate gate(host_.scratch(), host_.tools());
+    InstallGate gate(host_.scratch(), *this);
     const std::string log = "/var/log/zarni/install/kitwright3.log";
     const std::string timedOut = "DEBUG: web_ui: no command within the wait limit";
     const PrivateHostResult result = serve(
@@ -1837,7 +1837,7 @@ TEST_F(WebBackendProgram, RecordedWholeSessionAnswersAsStored)
 TEST_F(WebBackendProgram, RecordedFailedSessionAnswersAsStored)
 {
     offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
-    host_.tools().behave("apt-get", failingInstallation);
+    installIntoStatus(failingInstallation);
     const PrivateHostResult result = serve([](BackendSocketClient& client, Transcript& transcript, pid_t program) {
         RecordedSession session(client, transcript);
         session.command("get_releases_list", " session_id=\"s2\"");
@@ -1863,7 +1863,7 @@ TEST_F(WebBackendProgram, RecordedFailedSessionAnswersAsStored)
 TEST_F(WebBackendProgram, RecordedStoppedSessionAnswersAsStored)
 {
     offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
-    InstallGate gate(host_.scratch(), host_.tools());
+    InstallGate gate(host_.scratch(), *this);
     const PrivateHostResult result = serve([&gate](BackendSocketClient& client, Transcript& transcript, pid_t program) {
         RecordedSession session(client, transcript);
         session.command("get_releases_list", " session_id=\"s3\"");
