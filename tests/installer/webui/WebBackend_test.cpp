@@ -392,7 +392,8 @@ TEST_F(WebBackendProgram, WalksFromTheProductToAFinishedInstallation)
     EXPECT_EQ(t[7], "completed") << t[8];
     EXPECT_THAT(t[8], HasSubstr(Messages::get("install_ok")));
     EXPECT_EQ(t[9], t[8]) << "every console line came once through the deltas";
-    EXPECT_EQ(t[10], "zarni-1.0") << "the final status was read: the list starts the wizard over";
+    EXPECT_EQ(t[10], "zarni-1.1") << "the final status was read: the list starts the wizard over, at the release "
+                                     "installed now";
     EXPECT_EQ(t[11], "ok summary");
     EXPECT_EQ(t[12], "exit: no reply");
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
@@ -656,6 +657,7 @@ TEST_F(WebBackendProgram, ANewBuildPublishedDuringTheJobIsTold)
         "esac\n";
     for (const bool fails : {false, true}) {
         SCOPED_TRACE(fails ? "a failed installation" : "a good installation");
+        installed("");
         privatehost::writeWhole(catalogue + "/zarni/1.1/debian-12.build.inf3",
                                 privatehost::readWhole(demoCatalogueDirectory() + "/zarni/1.1/debian-12.build.inf3"),
                                 0644);
@@ -793,6 +795,7 @@ TEST_F(WebBackendProgram, AListAskedBeforeTheFinalStatusWasReadKeepsTheJob)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        installed("");
         installIntoStatus(c.apt);
         const PrivateHostResult result = serve(
             [](BackendSocketClient& client, Transcript& transcript, pid_t) {
@@ -818,7 +821,9 @@ TEST_F(WebBackendProgram, AListAskedBeforeTheFinalStatusWasReadKeepsTheJob)
         EXPECT_EQ(t[4], "bad_page installation") << "a second list (another tab) must not drop the job either";
         EXPECT_EQ(t[5], c.outcome) << "the installation page tells it: " << t[6];
         EXPECT_EQ(t[6], "") << "the page has the whole text already";
-        EXPECT_EQ(t[7], "zarni-1.0") << "the outcome was told: the list starts the wizard over";
+        // A good installation leaves 1.1 installed, which the list then shows first.
+        EXPECT_EQ(t[7], c.outcome == std::string("completed") ? "zarni-1.1" : "zarni-1.0")
+            << "the outcome was told: the list starts the wizard over";
         EXPECT_EQ(t[8], "exit: no reply");
         EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
     }
@@ -950,7 +955,7 @@ TEST_F(WebBackendProgram, AReloadThatFailsAfterTheInstallationAnswersTheListWith
     EXPECT_EQ(BackendSocketClient::find(t[3], "release", "id"), "");
     EXPECT_EQ(t[4], t[3]) << "the kept failure answers the next list alike";
     EXPECT_EQ(t[5], "ok") << "the pass after the mend reloads the catalogue";
-    EXPECT_EQ(t[6], "zarni-1.0");
+    EXPECT_EQ(t[6], "zarni-1.1") << "the release installed now comes first";
     EXPECT_EQ(t[7], "exit: no reply");
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 }

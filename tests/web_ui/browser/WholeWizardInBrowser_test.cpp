@@ -280,7 +280,7 @@ protected:
         case $package in
         [a-z]*:amd64=*)
             printf 'Package: %s\nStatus: install ok installed\n' "${package%%:*}"
-            printf 'Priority: optional\nArchitecture: amd64\nVersion: %s\n' "${package#*=}"
+            printf 'Priority: optional\nMaintainer: test\nArchitecture: amd64\nVersion: %s\n' "${package#*=}"
             printf 'Description: %s\n\n' "${package%%:*}"
             ;;
         esac

@@ -495,8 +495,15 @@ const scenarios = {
       await shot(page, 'install-progress');
       const lastConsole = await text(page, '#console_content');
       check(lastConsole.startsWith(firstConsole), 'the console grows: ' + lastConsole);
-      for (const line of lastConsole.split('\n'))
-        checkEqual(1, lastConsole.split('\n').filter((l) => l === line).length, 'lines of the console: ' + line);
+      // The run reads the installed packages again after its change, to see
+      // that they are what it planned: that line comes twice.
+      for (const line of lastConsole.split('\n')) {
+        const times = lastConsole.split('\n').filter((l) => l === line).length;
+        if (line.startsWith('Checking for installed packages'))
+          check(times <= 2, 'lines of the console: ' + line + ': ' + times);
+        else
+          checkEqual(1, times, 'lines of the console: ' + line);
+      }
       check(lastConsole.includes(logText), 'the console shows the package tool: ' + lastConsole);
 
       const log = await page.request.get(base + '/log.html');
