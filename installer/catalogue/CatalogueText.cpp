@@ -97,12 +97,19 @@ PackageFamily packageFamilyOf(const std::string& vendor)
     return PackageFamily::either;
 }
 
+namespace {
+
+// ASCII only: the package tools' name grammars know no other letters, and
+// the locale must not widen them.
+bool digit(char c) { return c >= '0' && c <= '9'; }
+bool lower(char c) { return c >= 'a' && c <= 'z'; }
+bool alnum(char c) { return lower(c) || (c >= 'A' && c <= 'Z') || digit(c); }
+
+}  // namespace
+
 bool isPackageName(const std::string& name, PackageFamily family)
 {
     if (name.empty() || name.size() > 255) return false;
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
-    const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
     if (family == PackageFamily::debian) {
         // Debian policy: lower-case letters, digits and "+-.", a letter or digit first.
         if (!lower(name[0]) && !digit(name[0])) return false;
@@ -111,7 +118,6 @@ bool isPackageName(const std::string& name, PackageFamily family)
         return true;
     }
     // The rpm rule is the wider one, so it also serves names of either family.
-    const auto alnum = [&](char c) { return lower(c) || upper(c) || digit(c); };
     if (!alnum(name[0])) return false;
     for (const char c : name)
         if (!alnum(c) && c != '+' && c != '-' && c != '.' && c != '_' && c != '~' && c != '^') return false;
@@ -121,16 +127,12 @@ bool isPackageName(const std::string& name, PackageFamily family)
 bool isArchitectureName(const std::string& arch, PackageFamily family)
 {
     if (arch.empty() || arch.size() > 255) return false;
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
-    const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
     if (family == PackageFamily::debian) {
         if (!lower(arch[0]) && !digit(arch[0])) return false;
         for (const char c : arch)
             if (!lower(c) && !digit(c) && c != '-') return false;
         return true;
     }
-    const auto alnum = [&](char c) { return lower(c) || upper(c) || digit(c); };
     if (!alnum(arch[0])) return false;
     for (const char c : arch)
         if (!alnum(c) && c != '_') return false;
