@@ -136,6 +136,35 @@ std::string withEncodedLogin(const std::string& text)
 
 namespace {
 
+// "scheme://host:port" of a URL without its login: what a posted URL must keep
+// to be the stored source.
+std::string origin(const std::string& address)
+{
+    const std::string::size_type separator = address.find("://");
+    if (separator == std::string::npos) return std::string();
+    return address.substr(0, strictAuthorityEnd(address, separator + 3));
+}
+
+}  // namespace
+
+std::optional<std::string> unmaskedUrl(const std::string& posted, const std::string& stored)
+{
+    LoginPlace place;
+    if (!findLoginToRead(posted, posted.find("://"), &place) ||
+        posted.compare(place.colon + 1, place.at - place.colon - 1, mask) != 0)
+        return posted;
+    Login postedLogin, storedLogin;
+    const std::string postedAddress = withoutLogin(posted, &postedLogin);
+    const std::string storedAddress = withoutLogin(stored, &storedLogin);
+    if (storedLogin.empty() || postedLogin.user != storedLogin.user ||
+        origin(postedAddress) != origin(storedAddress))
+        return std::nullopt;
+    return posted.substr(0, place.start) + percentEncode(storedLogin.user) + ":" +
+           percentEncode(storedLogin.password) + posted.substr(place.at);
+}
+
+namespace {
+
 void maskAll(std::string& text, const std::string& secret)
 {
     if (secret.empty()) return;

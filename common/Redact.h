@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,14 @@ std::string withoutLogin(const std::string& text, Login* login);
 // dnf) finds the same user, password and host: a raw "/" or "@" typed into a
 // password would end it early for them.
 std::string withEncodedLogin(const std::string& text);
+
+// A URL taken back from a page or a form that was shown url(stored). When the
+// mask stands where its password stands, it stands for stored's password: that
+// one is put back when the URL keeps stored's scheme, host, port and user (the
+// rest, the path, may change), and nothing comes back (nullopt) when it does
+// not, so that the mask is never taken for a password. Any other URL comes back
+// as posted.
+std::optional<std::string> unmaskedUrl(const std::string& posted, const std::string& stored);
 
 // Free text (collected command output, a message, a summary) as it may leave the
 // machine: every URL in it loses the password url() would mask if the URL were

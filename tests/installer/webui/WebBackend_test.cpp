@@ -1144,6 +1144,55 @@ TEST_F(WebBackendProgram, TheSourceChosenInThePreferencesIsTheOneAptIsGiven)
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 }
 
+// The wizard started on the update server; the operator sets a source with a
+// login on the Preferences page, which then shows it masked, and saves it with
+// only its path changed: the source keeps its password (it still answers with
+// the real login), and the mask is never stored as the password.
+TEST_F(WebBackendProgram, AMaskedSourceSavedWithAnotherPathKeepsItsPassword)
+{
+    const int port = 8080;
+    copyDemoCatalogue();
+    // The same catalogue below a second path of the source.
+    ASSERT_EQ(::symlink("catalogue", (host_.scratch() + "/again").c_str()), 0);
+    const std::string served = host_.scratch();
+    const std::string address = "127.0.0.1:" + std::to_string(port);
+    startSource_ = UpdateServer::defaultRootUrl;
+    const PrivateHostResult result = serve(
+        [&](BackendSocketClient& client, Transcript& transcript, pid_t) {
+            const std::string target = BackendSocketClient::find(client.command("get_preferences"), "target", "path");
+            transcript.add(BackendSocketClient::brief(client.command(
+                "set_preferences", "",
+                preferences("mirror", "http://kwuser:kw/secret9@" + address + "/catalogue/", target))));
+            transcript.add(BackendSocketClient::find(client.command("get_releases_list"), "release", "id"));
+            const std::string shown = BackendSocketClient::find(client.command("get_preferences"), "mirror", "src");
+            transcript.add(shown);
+            std::string edited = shown;
+            edited.replace(edited.find("/catalogue/"), 11, "/again/");
+            transcript.add(BackendSocketClient::brief(
+                client.command("set_preferences", "", preferences("mirror", edited, target))));
+            transcript.add(BackendSocketClient::find(client.command("get_releases_list"), "release", "id"));
+            transcript.add(BackendSocketClient::find(client.command("get_preferences"), "mirror", "src"));
+            transcript.add(exit(client));
+        },
+        {"--download-retry-count", "1"},
+        [served, port]() -> std::shared_ptr<void> {
+            return std::make_shared<HttpTestServer>(served, std::vector<HttpTestServer::Behaviour>{}, nullptr, port,
+                                                    std::vector<std::string>{},
+                                                    std::vector<std::string>{"kwuser:kw/secret9"});
+        });
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    const std::vector<std::string> t = Transcript::entries(result.during);
+    ASSERT_EQ(t.size(), 7u) << result.during << result.out << result.err;
+    EXPECT_EQ(t[0], "ok");
+    EXPECT_EQ(t[1], "zarni-1.0") << "the source answers with the login";
+    EXPECT_EQ(t[2], "http://kwuser:***@" + address + "/catalogue/");
+    EXPECT_EQ(t[3], "ok");
+    EXPECT_EQ(t[4], "zarni-1.0") << "the source at its new path still answers with the real login";
+    EXPECT_EQ(t[5], "http://kwuser:***@" + address + "/again/");
+    EXPECT_EQ(t[6], "exit: no reply");
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+}
+
 // A source with a login, in the debug log of the web wizard: every line that
 // names the source (the catalogue read, its failure) shows it with the
 // password masked, and neither the wizard's answer nor an error report holds it.
