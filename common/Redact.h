@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,10 @@ namespace redact {
 inline constexpr const char* mask = "***";
 
 // The URL with the password of its "user:password@" part replaced by the mask;
-// anything that is not a URL with a password comes back unchanged.
+// anything that is not a URL with a password comes back unchanged. The password
+// runs from the first ":" after "://" to the last "@" before the host, so it
+// may hold every character an operator types ("/", "@", ":", "?", "#", blanks,
+// quotes): when a URL can be read two ways, the wider password is masked.
 std::string url(const std::string& text);
 
 // The login of a URL's "user:password@" part, percent-decoded, as a tool that
@@ -25,8 +29,25 @@ struct Login {
 };
 // The URL without its "user:password@" part, which goes to `login` (empty when
 // the URL has no password: a user name alone is no secret and stays). The part
-// is found as url() finds the password it masks.
+// is read as a URL reader (libcurl, apt) reads it when the authority up to the
+// first "/", "?" or "#" is a whole one (login, host, port), else as url() finds
+// it; url() masks this password in either case.
 std::string withoutLogin(const std::string& text, Login* login);
+
+// The URL with the login withoutLogin() reads written percent-encoded (each
+// byte but letters, digits and "-._~" as "%XX"; a "%XX" the operator wrote
+// stays the byte it encodes), so that every reader of the URL (libcurl, apt,
+// dnf) finds the same user, password and host: a raw "/" or "@" typed into a
+// password would end it early for them.
+std::string withEncodedLogin(const std::string& text);
+
+// A URL taken back from a page or a form that was shown url(stored). When the
+// mask stands where its password stands, it stands for stored's password: that
+// one is put back when the URL keeps stored's scheme, host, port and user (the
+// rest, the path, may change), and nothing comes back (nullopt) when it does
+// not, so that the mask is never taken for a password. Any other URL comes back
+// as posted.
+std::optional<std::string> unmaskedUrl(const std::string& posted, const std::string& stored);
 
 // Free text (collected command output, a message, a summary) as it may leave the
 // machine: every URL in it loses the password url() would mask if the URL were

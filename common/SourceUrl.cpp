@@ -134,6 +134,9 @@ void SourceUrl::fixNetwork()
         text_.clear();
         return;
     }
+    // A password typed with a raw "/", "@" or ":" is kept whole only in its
+    // encoded form: libcurl, apt and dnf end a login at the first of them.
+    text_ = redact::withEncodedLogin(text_);
     // A catalogue file named directly is kept as a file; a host alone is always a root.
     if (text_.find('/', rest) != std::string::npos && text_.size() >= 5 &&
         text_.compare(text_.size() - 5, 5, ".inf3") == 0)

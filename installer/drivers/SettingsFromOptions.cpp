@@ -33,7 +33,12 @@ EngineSettings engine(const Options& options)
     settings.forceRemovePackagesTree = options.forceRemovePackagesTree;
     settings.installing = options.mode != Options::modeCommandLine || options.action == Options::actionInstall;
     settings.workMode = workModeName(options.mode);
-    settings.commandLine = Options::getCommandLine();
+    // Masked (redact::arguments): the script's command line is readable by
+    // every local user for as long as it runs, and it is logged. It gets no
+    // secret another way either: an examination looks at this host and fetches
+    // nothing, and a script taken from the catalogue has no need of the
+    // operator's source or proxy passwords.
+    settings.commandLine = Options::getCommandLine(true);
     return settings;
 }
 

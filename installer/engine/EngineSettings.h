@@ -17,7 +17,8 @@ struct EngineSettings {
     // The run may install (not a query or a dry run of the command line): only
     // then does the configuration add foreign architectures.
     bool installing;
-    // The work mode and command line the examination scripts are told.
+    // The work mode and command line the examination scripts are told, the
+    // command line with its secrets masked.
     std::string workMode;
     std::string commandLine;
     // Where the installers hand what a failed package tool said (the command, its

@@ -5,6 +5,7 @@
 #include "common/Command.h"
 #include "common/Log.h"
 #include "common/Messages.h"
+#include "common/StringUtils.h"
 #include "common/error.h"
 #include "common/fileops.h"
 
@@ -209,7 +210,9 @@ void exportProxyVariable()
     const Downloader::Proxy proxy = downloadProxy();
     if (proxy.host.empty()) return;
     std::string value = "http://";
-    if (!proxy.user.empty()) value += proxy.user + ":" + proxy.password + "@";
+    // Percent-encoded: apt and dnf end a login at a raw "/", "@" or ":", and
+    // then take the rest for the proxy's host.
+    if (!proxy.user.empty()) value += percentEncode(proxy.user) + ":" + percentEncode(proxy.password) + "@";
     value += proxy.host + ":" + std::to_string(proxy.port);
     if (::setenv("http_proxy", value.c_str(), 1) != 0) Log(0, true) << Messages::get("err_set_proxyvar");
 }

@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <optional>
 
 namespace {
 
@@ -336,9 +337,20 @@ bool BackendProtocol::parsePreferences(Preferences& preferences, const xmlbind::
             preferences.sourceUrl = UpdateServer::defaultRootUrl;
         } else if (type == "mirror") {
             // The pages are shown the source with its password masked
-            // (sendPreferences): posted back as shown, it keeps the stored one.
+            // (sendPreferences): posted back with the mask for the stored
+            // source, also with another path, it keeps the stored password;
+            // the mask for any other source is no password, so it is asked again.
             const std::string posted = xmlbind::getOptionalAttribute(xmlbind::getChild(source, "mirror"), "src");
-            if (posted != redact::url(preferences.sourceUrl)) preferences.sourceUrl = posted;
+            const std::optional<std::string> unmasked = redact::unmaskedUrl(posted, preferences.sourceUrl);
+            if (unmasked) {
+                preferences.sourceUrl = *unmasked;
+            } else {
+                TiXmlElement* complaint = new TiXmlElement("error");
+                xmlbind::addText(complaint, "The source's password is masked: type it again for " +
+                                                redact::url(posted));
+                source->LinkEndChild(complaint);
+                valid = false;
+            }
         } else if (type == "local") {
             preferences.sourceUrl = xmlbind::getOptionalAttribute(xmlbind::getChild(source, "source"), "path");
         } else {

@@ -39,11 +39,14 @@ public:
     // own (a private host), where a program's arguments must name it before
     // the server starts. The request headers named in `recordedHeaders` are
     // added to the lines of requests() when a request carries them. With
-    // `logins` ("USER:PASSWORD" each) it is a source that demands one of them.
+    // `logins` ("USER:PASSWORD" each) it is a source that demands one of them;
+    // with `proxyLogins` a proxy that demands one of them (answering 407) and
+    // forwards each request to the address it names.
     explicit HttpTestServer(const std::string& root, const std::vector<Behaviour>& behaviours = {},
                             const TestCertificates* tls = nullptr, int port = 0,
                             const std::vector<std::string>& recordedHeaders = {},
-                            const std::vector<std::string>& logins = {})
+                            const std::vector<std::string>& logins = {},
+                            const std::vector<std::string>& proxyLogins = {})
         : requestLog_(logDirectory_.path() + "/requests")
     {
         std::vector<std::string> arguments = {"python3", testpaths::sourceDirectory() + "/tests/bin/http-test-server",
@@ -51,6 +54,8 @@ public:
                                               "--port", std::to_string(port)};
         for (const std::string& header : recordedHeaders) arguments.insert(arguments.end(), {"--record-header", header});
         for (const std::string& login : logins) arguments.insert(arguments.end(), {"--basic-auth", login});
+        for (const std::string& login : proxyLogins) arguments.insert(arguments.end(), {"--proxy-auth", login});
+        if (!proxyLogins.empty()) arguments.push_back("--forward");
         for (const Behaviour& behaviour : behaviours) {
             arguments.insert(arguments.end(), {"--behave", behaviour.path, behaviour.name});
             if (!behaviour.argument.empty()) arguments.push_back(behaviour.argument);

@@ -17,6 +17,11 @@ TEST(Redact, UrlHidesOnlyThePassword)
     const std::vector<Case> cases = {
         {"password", "ftp://user:s3cret@mirror.zarni.example/zarni/", "ftp://user:***@mirror.zarni.example/zarni/"},
         {"password with an at sign", "https://u:p@ss@h/f", "https://u:***@h/f"},
+        {"password with a slash", "http://kwuser:kw/secret9@127.0.0.1:8080/", "http://kwuser:***@127.0.0.1:8080/"},
+        {"password with a slash, plus and equals", "http://u:a/b+c=@h/zarni/", "http://u:***@h/zarni/"},
+        {"password with slash, at sign and colon", "http://pu:p/a@b:c7@h:3128", "http://pu:***@h:3128"},
+        {"password of digits before a slash", "http://u:12/34@h/", "http://u:***@h/"},
+        {"at sign in the path after a login: the wider password", "http://u:p@h/a@b/", "http://u:***@b/"},
         {"scheme only", "http://", "http://"},
         {"empty", "", ""},
     };
@@ -46,6 +51,13 @@ TEST(Redact, WithoutLoginTakesOutWhatUrlMasks)
         {"empty password", "http://u:@h/", "http://h/", "u", ""},
         {"user alone stays", "http://kwuser@h/", "http://kwuser@h/", "", ""},
         {"at sign in the path", "http://h/a:b@c", "http://h/a:b@c", "", ""},
+        {"password with a slash", "http://kwuser:kw/secret9@127.0.0.1:8080/zarni/", "http://127.0.0.1:8080/zarni/",
+         "kwuser", "kw/secret9"},
+        {"password with a slash, plus and equals", "http://u:a/b+c=@h/", "http://h/", "u", "a/b+c="},
+        {"password with slash, at sign and colon", "http://pu:p/a@b:c7@h:3128/", "http://h:3128/", "pu", "p/a@b:c7"},
+        // Where the URL up to its first "/" is a whole one, it is read as
+        // libcurl and apt read it; url() masks the wider password.
+        {"at sign in the path after a login", "http://u:pw9@h/a@b/", "http://h/a@b/", "u", "pw9"},
         {"no URL", "/srv/catalogue/", "/srv/catalogue/", "", ""},
     };
     for (const Case& c : cases) {
@@ -154,6 +166,8 @@ TEST(Redact, TextHidesEveryPasswordUrlHides)
         {"hash", "pa#ss7"},               {"question mark", "pa?ss5"}, {"less than", "pa<ss3"},
         {"greater than", "pa>ss3"},       {"encoded at sign", "pa%40ss2"}, {"raw at sign", "pa@ss1"},
         {"every one of them", "'\" #?<>%40@:x"},
+        {"slash", "kw/secret9"},         {"slash, plus and equals", "a/b+c="},
+        {"slash, at sign and colon", "p/a@b:c7"}, {"every one of them and a slash", "'\" #?<>%40@:x/y"},
     };
     const std::vector<std::string> frames = {"{}", "{}x", "'{}'", "\"{}\"", "<kw_source_url>{}</kw_source_url>",
                                              "E: Failed to fetch {}nothere/ 404", "{} and http://b:c@h2/"};
@@ -173,6 +187,41 @@ TEST(Redact, TextHidesEveryPasswordUrlHides)
                 EXPECT_EQ(redact::text(framed, {}), redact::text(expected, {}));
                 EXPECT_EQ(redact::text(framed, {}).find(c.password), std::string::npos);
             }
+        }
+    }
+}
+
+// A source's login as every reader of the URL reads it: the password an
+// operator typed, whatever it holds, comes back whole from withoutLogin(), and
+// url() still masks it.
+TEST(Redact, WithEncodedLoginKeepsThePasswordWhole)
+{
+    struct Case {
+        const char* name;
+        std::string input;
+        std::string expected;
+        std::string password;
+    };
+    const std::vector<Case> cases = {
+        {"slash", "http://kwuser:kw/secret9@127.0.0.1:8080/zarni/", "http://kwuser:kw%2Fsecret9@127.0.0.1:8080/zarni/",
+         "kw/secret9"},
+        {"slash, plus and equals", "http://u:a/b+c=@h/", "http://u:a%2Fb%2Bc%3D@h/", "a/b+c="},
+        {"slash, at sign and colon", "https://pu:p/a@b:c7@h:3128/", "https://pu:p%2Fa%40b%3Ac7@h:3128/", "p/a@b:c7"},
+        {"already encoded stays", "http://u:p%40ss@h/", "http://u:p%40ss@h/", "p@ss"},
+        {"plain", "http://kwuser:kwsecret9@h/", "http://kwuser:kwsecret9@h/", "kwsecret9"},
+        {"user alone", "http://kwuser@h/", "http://kwuser@h/", ""},
+        {"no login", "http://h/a:b@c", "http://h/a:b@c", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string encoded = redact::withEncodedLogin(c.input);
+        EXPECT_EQ(encoded, c.expected);
+        redact::Login login;
+        redact::withoutLogin(encoded, &login);
+        EXPECT_EQ(login.password, c.password);
+        if (!c.password.empty()) {
+            EXPECT_EQ(redact::url(encoded).find(c.password), std::string::npos);
+            EXPECT_EQ(redact::url(c.input), redact::url(encoded)) << "masked alike";
         }
     }
 }

@@ -465,6 +465,33 @@ TEST_F(CommandLineDriver, InstallingCommandsNarrowTheCatalogueAsTheWizardsDo)
     EXPECT_THAT(kitwright({"list", "zarni"}).err, Not(HasSubstr(caution))) << "a query installs nothing";
 }
 
+// An examination told the program's command line ({ARGUMENTS}) gets it with
+// its secrets masked: the proxy password (holding "/", "@" and ":") and a
+// URL's password stand neither in the script's arguments nor in its command
+// line, which every local user reads, nor in the log line that names what was
+// executed.
+TEST_F(CommandLineDriver, AnExaminationIsToldTheCommandLineWithoutItsSecrets)
+{
+    copyDemoCatalogueWith(testpaths::testDataDirectory() + "/drivers/demo-examine-arguments");
+    offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
+    ProgramHost::Run run =
+        demoRun({"install", "zarni", "--preset", "Typical", "--dry-run", "--proxy-host", "127.0.0.1", "--proxy-port",
+                 "9", "--proxy-user", "pu", "--proxy-password", "pp/ss@7:x", "--ext-catalog-url",
+                 "http://eu:ext/pw9@127.0.0.1:9/feed.xml"});
+    run.inspect = [] {
+        return readFile("/run/zarni-arguments") + "--\n" + readFile("/run/zarni-cmdline") + "--\n" +
+               readFile(std::string(logfile::directory) + "/" + logfile::sharedName);
+    };
+    const PrivateHostResult result = host_.run(run);
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    const std::string arguments = result.inspected.substr(0, result.inspected.find("--\n"));
+    EXPECT_THAT(arguments, HasSubstr("'--proxy-password' '***'")) << result.inspected;
+    EXPECT_THAT(arguments, HasSubstr("'http://eu:***@127.0.0.1:9/feed.xml'"));
+    EXPECT_THAT(result.inspected, HasSubstr("Examination executed ["));
+    for (const char* secret : {"pp/ss", "ss@7", "pp%2F", "ext/pw9", "ext%2Fpw9"})
+        EXPECT_THAT(result.inspected, Not(HasSubstr(secret))) << secret;
+}
+
 TEST_F(CommandLineDriver, DryRunPrintsThePackageSet)
 {
     offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");

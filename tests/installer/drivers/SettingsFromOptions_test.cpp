@@ -68,6 +68,14 @@ TEST_F(OptionsTest, SettingsFromOptionsTranslateEachOption)
          "feed 0 '' 3, upgrade 1, hidden 0 | " + source +
              ", unchecked 0 | unchecked 0, retries 3, debug 0, tree 0, installing 0, NON_INTERACTIVE,"
              " line 'kitwright' 'list-all' | filtered 0"},
+        // The scripts' command line shows no password, whatever it holds.
+        {"source and proxy logins",
+         {"--source", "http://kwuser:kw/secret9@mirror.zarni.example/", "--proxy-host", "proxy.zarni.example",
+          "--proxy-user", "pu", "--proxy-password", "pp/ss@7:x"},
+         "feed 1 '' 3, upgrade 1, hidden 0 | http://kwuser:kw%2Fsecret9@mirror.zarni.example/, unchecked 0 |"
+         " unchecked 0, retries 3, debug 0, tree 0, installing 1, INTERACTIVE_CONSOLE, line 'kitwright' '--source'"
+         " 'http://kwuser:***@mirror.zarni.example/' '--proxy-host' 'proxy.zarni.example' '--proxy-user' 'pu'"
+         " '--proxy-password' '***' | filtered 1"},
         {"web back end", {"--web-interface", "--without-ssl"},
          "feed 1 '' 3, upgrade 1, hidden 0 | " + source +
              ", unchecked 0 | unchecked 0, retries 3, debug 0, tree 0, installing 1, INTERACTIVE_WEB_UI,"

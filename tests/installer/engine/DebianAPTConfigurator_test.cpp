@@ -1,6 +1,7 @@
 #include "installer/engine/DebianAPTConfigurator.h"
 
 #include "installer/sources/AptGpgKeyManager.h"
+#include "installer/downloads/Downloader.h"
 #include "installer/downloads/FileFetcher.h"
 #include "installer/sources/SourceManager.h"
 
@@ -726,4 +727,35 @@ TEST_F(RealApt, AWordAptWouldExpandIsAnsweredOnlyForItsExactName)
         for (const char* pattern : {"'zarni-w.b'", "'zarni-we.'", "'libzarni+.1'", "'zarni-web.*'"})
             EXPECT_THAT(line, Not(HasSubstr(pattern))) << line;
     }
+}
+
+// With the real apt, through a proxy that demands a login whose password holds
+// "/", "@" and ":": the proxy variable carries it percent-encoded, so apt
+// reaches the product's and the system's repositories through the proxy (the
+// proxy relays them), and offers the package.
+TEST_F(RealApt, TheRepositoriesAreReachedThroughAProxyThatDemandsALogin)
+{
+    publish({{"zarni-base", "1.0-1", "", {}}});
+    serve();
+    HttpTestServer proxy(scratch(), {}, nullptr, 0, {}, {}, {"pu:pp/ss@7:x"});
+    setDownloadProxy("127.0.0.1", proxy.port());
+    setDownloadProxyAuth("pu", "pp/ss@7:x");
+    const std::string report = inDebianRoot([&] {
+        CapturedLog log(0);
+        DebianAPTConfigurator configurator("source", nullptr, &sources, &repository, settings);
+        configurator.configure();
+        configurator.prepareAvailablePackagesList({"zarni-base"});
+        const Package* offered = configurator.getAvailablePackage("zarni-base");
+        return (offered ? offered->getVersion().toString() : std::string("nothing offered")) + "\n" + log.text();
+    });
+    setDownloadProxy("", 0);
+    setDownloadProxyAuth("", "");
+    if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
+    EXPECT_THAT(report, ::testing::StartsWith("1.0-1\n"));
+    EXPECT_THAT(report, Not(HasSubstr("Warning: there are errors in 'apt-get update'")));
+    std::string relayed;
+    for (const std::string& line : proxy.requests()) relayed += line + "\n";
+    EXPECT_THAT(relayed, HasSubstr("GET /zarni/repo/dists/bookworm/")) << relayed;
+    EXPECT_THAT(relayed, HasSubstr("GET /dists/bookworm/")) << relayed;
+    EXPECT_THAT(relayed, Not(HasSubstr("407 "))) << relayed;
 }

@@ -3,6 +3,7 @@
 
 #include "installer/components/ComponentManager.h"
 #include "installer/engine/YumConfigurator.h"
+#include "installer/downloads/Downloader.h"
 #include "installer/sources/YumGpgKeyManager.h"
 #include "installer/process/ReportError.h"
 
@@ -870,4 +871,33 @@ TEST_F(RealDnf, RpmAndScriptletOutputAndCachedPackagesInThePerformRun)
                       "error: %preun(zarni-preun-1.0-1.noarch) scriptlet failed, exit status 1\nexit 0\n"
                       "cut: exit 137\nagain: exit 0\n"
                       "zarni-cut-1.0-1.noarch.rpm done Already downloaded\nexit 0\n");
+}
+
+// With the real dnf, through a proxy that demands a login whose password holds
+// "/", "@" and ":": the proxy variable carries it percent-encoded, so dnf
+// reaches the product's repository through the proxy (which relays it), and
+// offers the package.
+TEST_F(RealDnf, TheRepositoryIsReachedThroughAProxyThatDemandsALogin)
+{
+    publish({{"zarni-base", "1.0-1", ""}});
+    serve();
+    HttpTestServer proxy(scratch(), {}, nullptr, 0, {}, {}, {"pu:pp/ss@7:x"});
+    setDownloadProxy("127.0.0.1", proxy.port());
+    setDownloadProxyAuth("pu", "pp/ss@7:x");
+    const std::string report = inEl9Root([&] {
+        CapturedLog log(0);
+        const auto configurator = configuredDnf();
+        configurator->prepareAvailablePackagesList({"zarni-base"});
+        const Package* offered = configurator->getAvailablePackage("zarni-base");
+        return (offered ? offered->getVersion().toString() : std::string("nothing offered")) + "\n";
+    });
+    setDownloadProxy("", 0);
+    setDownloadProxyAuth("", "");
+    if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
+    EXPECT_EQ(report, "1.0-1\n");
+    // dnf's libcurl asks without the login first and is answered 407; then
+    // with it, relayed (a line without "407 ").
+    std::string relayed = "\n";
+    for (const std::string& line : proxy.requests()) relayed += line + "\n";
+    EXPECT_THAT(relayed, HasSubstr("\nGET /zarni/repo/repodata/repomd.xml\n")) << relayed;
 }

@@ -189,6 +189,11 @@ TEST(exportProxyVariable, SetsHttpProxyFromTheDownloadProxy)
         {"no user", "proxy.zarni.example", "", "", "http://proxy.zarni.example:3128"},
         {"user and password", "proxy.zarni.example", "operator", "s3cret",
          "http://operator:s3cret@proxy.zarni.example:3128"},
+        // apt and dnf read the login percent-decoded; raw, "/", "@" and ":"
+        // would end it early.
+        {"password with a slash", "proxy.zarni.example", "pu", "pp/ss7", "http://pu:pp%2Fss7@proxy.zarni.example:3128"},
+        {"login with at signs and colons", "proxy.zarni.example", "p@u:1", "p/p@s:s 7%",
+         "http://p%40u%3A1:p%2Fp%40s%3As%207%25@proxy.zarni.example:3128"},
         {"no host: untouched", "", "", "", "http://operator.set:8080"},
     };
     for (const Case& c : cases) {

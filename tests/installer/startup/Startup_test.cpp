@@ -428,39 +428,44 @@ TEST(Startup, BackgroundInstallationStartsOnceTheLockIsHeld)
 // in, so the copy is still there when the foreground has ended.
 TEST(Startup, TheBackgroundInstallationShowsNoSourcePassword)
 {
-    TempDir served;
-    ASSERT_EQ(::mkdir((served.path() + "/nothere").c_str(), 0755), 0);
-    privatehost::writeWhole(served.path() + "/nothere/products.inf3", std::string(100000, ' '), 0644);
-    HttpTestServer server(served.path(), {{"/nothere/products.inf3", "slow", "10"}});
-    ProgramHost host;
-    ProgramHost::Run run;
-    const std::string masked = "http://kwuser:***@127.0.0.1:" + std::to_string(server.port()) + "/nothere/";
-    run.arguments = {"install", "zarni", "--xml", "--source",
-                     "http://kwuser:kwsecret9@127.0.0.1:" + std::to_string(server.port()) + "/nothere/"};
-    run.during = [](pid_t program) {
-        // The foreground ends once its copy holds the lock; it stays unreaped for the host.
-        siginfo_t ended;
-        while (::waitid(P_PID, static_cast<id_t>(program), &ended, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+    // The last two hold a raw "/", which ended the masked login early.
+    for (const std::string password : {"kwsecret9", "kw/secret9", "a/b+c="}) {
+        SCOPED_TRACE(password);
+        TempDir served;
+        ASSERT_EQ(::mkdir((served.path() + "/nothere").c_str(), 0755), 0);
+        privatehost::writeWhole(served.path() + "/nothere/products.inf3", std::string(100000, ' '), 0644);
+        HttpTestServer server(served.path(), {{"/nothere/products.inf3", "slow", "10"}});
+        ProgramHost host;
+        ProgramHost::Run run;
+        const std::string masked = "http://kwuser:***@127.0.0.1:" + std::to_string(server.port()) + "/nothere/";
+        run.arguments = {"install", "zarni", "--xml", "--source",
+                         "http://kwuser:" + password + "@127.0.0.1:" + std::to_string(server.port()) + "/nothere/"};
+        run.during = [](pid_t program) {
+            // The foreground ends once its copy holds the lock; it stays unreaped for the host.
+            siginfo_t ended;
+            while (::waitid(P_PID, static_cast<id_t>(program), &ended, WEXITED | WNOWAIT) < 0 && errno == EINTR) {
+            }
+            const std::string texts = privatehost::processTexts(" --xml ");
+            // The run's own PID namespace: this ends the copy and nothing else.
+            ::kill(-1, SIGKILL);
+            return texts;
+        };
+        const PrivateHostResult result = host.run(run);
+        KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+        EXPECT_EQ(result.out, statusDocument(0, "Installation started", "", "install_"));
+        std::istringstream lines(result.during);
+        int copies = 0;
+        for (std::string line; std::getline(lines, line);) {
+            SCOPED_TRACE(line);
+            for (const std::string& form : {password, percentEncode(password)}) EXPECT_THAT(line, Not(HasSubstr(form)));
+            EXPECT_THAT(line, Not(HasSubstr("secret9")));
+            if (line.find(" env: ") == std::string::npos && line.find(" --xml ") != std::string::npos) {
+                ++copies;
+                EXPECT_THAT(line, HasSubstr(" --source " + masked));
+            }
         }
-        const std::string texts = privatehost::processTexts(" --xml ");
-        // The run's own PID namespace: this ends the copy and nothing else.
-        ::kill(-1, SIGKILL);
-        return texts;
-    };
-    const PrivateHostResult result = host.run(run);
-    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
-    EXPECT_EQ(result.out, statusDocument(0, "Installation started", "", "install_"));
-    std::istringstream lines(result.during);
-    int copies = 0;
-    for (std::string line; std::getline(lines, line);) {
-        SCOPED_TRACE(line);
-        EXPECT_THAT(line, Not(HasSubstr("kwsecret9")));
-        if (line.find(" env: ") == std::string::npos && line.find(" --xml ") != std::string::npos) {
-            ++copies;
-            EXPECT_THAT(line, HasSubstr(" --source " + masked));
-        }
+        EXPECT_EQ(copies, 1) << result.during;
     }
-    EXPECT_EQ(copies, 1) << result.during;
 }
 
 TEST(Startup, LogFiles)
@@ -962,8 +967,8 @@ TEST(Startup, ReportOfAFailedRunHoldsNoSecret)
 TEST(Startup, ReportOfAFailedSourceHoldsNoFormOfItsPassword)
 {
     ProgramHost host;
-    const std::vector<std::string> passwords = {"pa'ss9", "pa\"ss8", "zq b9", "pa#ss7", "pa?ss5",
-                                                "pa<ss4", "pa>ss3", "pa%40ss2"};
+    const std::vector<std::string> passwords = {"pa'ss9", "pa\"ss8", "zq b9",      "pa#ss7", "pa?ss5",
+                                                "pa<ss4", "pa>ss3", "pa%40ss2", "kw/secret9", "a/b+c="};
     std::size_t sent = 0;
     for (const std::string& password : passwords) {
         SCOPED_TRACE(password);

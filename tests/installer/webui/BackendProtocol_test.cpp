@@ -384,14 +384,14 @@ TEST_F(BackendProtocolTest, SetPreferences)
              p.targetDirectory = "/t";
          }),
          "https://kwuser:kwsecret9@mirror.zarni.example/old/"},
-        {"the mask on another host is taken as typed",
-         "<preferences><source type=\"mirror\"><mirror src=\"https://kwuser:***@other.zarni.example/old/\"/>"
+        {"mirror with only its path changed keeps its stored password",
+         "<preferences><source type=\"mirror\"><mirror src=\"https://kwuser:***@mirror.zarni.example/new/\"/>"
          "<target path=\"/t\"/></source></preferences>",
          with([](BackendProtocol::Preferences& p) {
-             p.sourceUrl = "https://kwuser:***@other.zarni.example/old/";
+             p.sourceUrl = "https://kwuser:kw%2Fsecret9@mirror.zarni.example/new/";
              p.targetDirectory = "/t";
          }),
-         "https://kwuser:kwsecret9@mirror.zarni.example/old/"},
+         "https://kwuser:kw%2Fsecret9@mirror.zarni.example/old/"},
         {"auth with another word for use stays",
          "<preferences><proxy use=\"true\" host=\"p\" port=\"1\"><auth use=\"yes\" user=\"u2\" "
          "password=\"x\"/></proxy></preferences>",
@@ -418,6 +418,35 @@ TEST_F(BackendProtocolTest, SetPreferences)
         EXPECT_EQ(preferences.proxyUser, c.expected.proxyUser);
         EXPECT_EQ(preferences.proxyPassword, c.expected.proxyPassword);
         EXPECT_EQ(printedReply(protocol.document()), okReply) << "a valid request leaves the reply alone";
+    }
+}
+
+// The mask posted for another source than the stored one (another host, port,
+// scheme or user) stands for no password: it is never stored as one, and the
+// request is refused, to be sent again with the password typed.
+TEST_F(BackendProtocolTest, SetPreferencesWithTheMaskForAnotherSourceIsRefused)
+{
+    const std::string stored = "https://kwuser:kwsecret9@mirror.zarni.example/old/";
+    const char* const posted[] = {
+        "https://kwuser:***@other.zarni.example/old/",
+        "https://kwuser:***@mirror.zarni.example:8443/old/",
+        "http://kwuser:***@mirror.zarni.example/old/",
+        "https://other:***@mirror.zarni.example/old/",
+    };
+    for (const char* source : posted) {
+        SCOPED_TRACE(source);
+        protocol.reset();
+        BackendProtocol::Request request(requestText(std::string("<preferences><source type=\"mirror\"><mirror src=\"") +
+                                                     source + "\"/><target path=\"/t\"/></source></preferences>"));
+        BackendProtocol::Preferences preferences;
+        preferences.sourceUrl = stored;
+        xmlbind::ElementHandle element = request.root();
+        EXPECT_FALSE(protocol.parsePreferences(preferences, element.child("preferences")));
+        EXPECT_EQ(preferences.sourceUrl, stored);
+        const std::string reply = printedReply(protocol.document());
+        EXPECT_NE(reply.find("status=\"bad_values\""), std::string::npos) << reply;
+        EXPECT_NE(reply.find("password is masked"), std::string::npos) << reply;
+        EXPECT_EQ(reply.find("kwsecret9"), std::string::npos) << reply;
     }
 }
 

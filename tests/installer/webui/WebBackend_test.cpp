@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "common/Progress.h"
+#include "common/StringUtils.h"
 #include "common/UpdateServer.h"
 #include "installer/engine/DebianAPTConfigurator.h"
 #include "installer/engine/Installer.h"
@@ -1143,6 +1144,55 @@ TEST_F(WebBackendProgram, TheSourceChosenInThePreferencesIsTheOneAptIsGiven)
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 }
 
+// The wizard started on the update server; the operator sets a source with a
+// login on the Preferences page, which then shows it masked, and saves it with
+// only its path changed: the source keeps its password (it still answers with
+// the real login), and the mask is never stored as the password.
+TEST_F(WebBackendProgram, AMaskedSourceSavedWithAnotherPathKeepsItsPassword)
+{
+    const int port = 8080;
+    copyDemoCatalogue();
+    // The same catalogue below a second path of the source.
+    ASSERT_EQ(::symlink("catalogue", (host_.scratch() + "/again").c_str()), 0);
+    const std::string served = host_.scratch();
+    const std::string address = "127.0.0.1:" + std::to_string(port);
+    startSource_ = UpdateServer::defaultRootUrl;
+    const PrivateHostResult result = serve(
+        [&](BackendSocketClient& client, Transcript& transcript, pid_t) {
+            const std::string target = BackendSocketClient::find(client.command("get_preferences"), "target", "path");
+            transcript.add(BackendSocketClient::brief(client.command(
+                "set_preferences", "",
+                preferences("mirror", "http://kwuser:kw/secret9@" + address + "/catalogue/", target))));
+            transcript.add(BackendSocketClient::find(client.command("get_releases_list"), "release", "id"));
+            const std::string shown = BackendSocketClient::find(client.command("get_preferences"), "mirror", "src");
+            transcript.add(shown);
+            std::string edited = shown;
+            edited.replace(edited.find("/catalogue/"), 11, "/again/");
+            transcript.add(BackendSocketClient::brief(
+                client.command("set_preferences", "", preferences("mirror", edited, target))));
+            transcript.add(BackendSocketClient::find(client.command("get_releases_list"), "release", "id"));
+            transcript.add(BackendSocketClient::find(client.command("get_preferences"), "mirror", "src"));
+            transcript.add(exit(client));
+        },
+        {"--download-retry-count", "1"},
+        [served, port]() -> std::shared_ptr<void> {
+            return std::make_shared<HttpTestServer>(served, std::vector<HttpTestServer::Behaviour>{}, nullptr, port,
+                                                    std::vector<std::string>{},
+                                                    std::vector<std::string>{"kwuser:kw/secret9"});
+        });
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    const std::vector<std::string> t = Transcript::entries(result.during);
+    ASSERT_EQ(t.size(), 7u) << result.during << result.out << result.err;
+    EXPECT_EQ(t[0], "ok");
+    EXPECT_EQ(t[1], "zarni-1.0") << "the source answers with the login";
+    EXPECT_EQ(t[2], "http://kwuser:***@" + address + "/catalogue/");
+    EXPECT_EQ(t[3], "ok");
+    EXPECT_EQ(t[4], "zarni-1.0") << "the source at its new path still answers with the real login";
+    EXPECT_EQ(t[5], "http://kwuser:***@" + address + "/again/");
+    EXPECT_EQ(t[6], "exit: no reply");
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+}
+
 // A source with a login, in the debug log of the web wizard: every line that
 // names the source (the catalogue read, its failure) shows it with the
 // password masked, and neither the wizard's answer nor an error report holds it.
@@ -1180,60 +1230,68 @@ TEST_F(WebBackendProgram, TheDebugLogNamesTheSourceWithoutItsPassword)
 // back end still logs in with; the Preferences page is shown it masked.
 TEST_F(WebBackendProgram, NoProcessOfTheServiceModeWizardShowsTheSourcePassword)
 {
-    const int port = 8080;
-    const std::string source = "http://kwuser:kwsecret9@127.0.0.1:" + std::to_string(port) + "/";
-    const std::string masked = "http://kwuser:***@127.0.0.1:" + std::to_string(port) + "/";
-    ProgramHost::Run run = demoRun({"--service-mode", "--disable-self-upgrade"}, source);
-    run.privateNetwork = true;
-    // The source lives until the conversation ends; the launch itself ends at once.
-    auto server = std::make_shared<std::shared_ptr<HttpTestServer>>();
-    const std::string catalogue = demoCatalogueDirectory();
-    run.prepare = [server, catalogue, port]() -> std::shared_ptr<void> {
-        *server = std::make_shared<HttpTestServer>(catalogue, std::vector<HttpTestServer::Behaviour>{}, nullptr, port,
-                                                   std::vector<std::string>{}, std::vector<std::string>{"kwuser:kwsecret9"});
-        return nullptr;
-    };
-    run.during = [server](pid_t) {
-        Transcript transcript;
-        ConversationDeadline deadline(std::chrono::seconds(240));
-        BackendSocketClient client;
-        if (!client.waitForBackend(std::chrono::seconds(200))) {
-            transcript.add("the back end never answered");
-            endTheRun();
-        } else {
-            transcript.add(privatehost::processTexts("--web-interface"));
-            transcript.add(BackendSocketClient::find(client.command("get_preferences"), "mirror", "src"));
-            transcript.add(BackendSocketClient::find(client.command("get_releases_list"), "release", "id"));
-            transcript.add(exit(client));
+    // The last two hold a raw "/", which ended the masked login early; libcurl
+    // gets them whole all the same.
+    for (const std::string password : {"kwsecret9", "kw/secret9", "a/b+c="}) {
+        SCOPED_TRACE(password);
+        const int port = 8080;
+        const std::string source = "http://kwuser:" + password + "@127.0.0.1:" + std::to_string(port) + "/";
+        const std::string masked = "http://kwuser:***@127.0.0.1:" + std::to_string(port) + "/";
+        ProgramHost::Run run = demoRun({"--service-mode", "--disable-self-upgrade"}, source);
+        run.privateNetwork = true;
+        // The source lives until the conversation ends; the launch itself ends at once.
+        auto server = std::make_shared<std::shared_ptr<HttpTestServer>>();
+        const std::string catalogue = demoCatalogueDirectory();
+        run.prepare = [server, catalogue, port, password]() -> std::shared_ptr<void> {
+            *server = std::make_shared<HttpTestServer>(catalogue, std::vector<HttpTestServer::Behaviour>{}, nullptr,
+                                                       port, std::vector<std::string>{},
+                                                       std::vector<std::string>{"kwuser:" + password});
+            return nullptr;
+        };
+        run.during = [server](pid_t) {
+            Transcript transcript;
+            ConversationDeadline deadline(std::chrono::seconds(240));
+            BackendSocketClient client;
+            if (!client.waitForBackend(std::chrono::seconds(200))) {
+                transcript.add("the back end never answered");
+                endTheRun();
+            } else {
+                transcript.add(privatehost::processTexts("--web-interface"));
+                transcript.add(BackendSocketClient::find(client.command("get_preferences"), "mirror", "src"));
+                transcript.add(BackendSocketClient::find(client.command("get_releases_list"), "release", "id"));
+                transcript.add(exit(client));
+            }
+            server->reset();
+            return transcript.text();
+        };
+        const PrivateHostResult result = host_.run(run);
+        KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+        EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+        const std::vector<std::string> t = Transcript::entries(result.during);
+        ASSERT_EQ(t.size(), 4u) << result.during << result.out << result.err;
+        std::istringstream lines(t[0]);
+        int wizard = 0, environments = 0;
+        for (std::string line; std::getline(lines, line);) {
+            // The test's own source demands the login.
+            if (line.find("http-test-server") != std::string::npos) continue;
+            SCOPED_TRACE(line);
+            for (const std::string& form : {password, percentEncode(password)}) EXPECT_THAT(line, Not(HasSubstr(form)));
+            if (line.find(" env: ") != std::string::npos) {
+                ++environments;
+            } else if (line.find("--web-interface") != std::string::npos) {
+                ++wizard;
+                EXPECT_THAT(line, HasSubstr("--source " + masked + " "));
+            }
         }
-        server->reset();
-        return transcript.text();
-    };
-    const PrivateHostResult result = host_.run(run);
-    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
-    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
-    const std::vector<std::string> t = Transcript::entries(result.during);
-    ASSERT_EQ(t.size(), 4u) << result.during << result.out << result.err;
-    std::istringstream lines(t[0]);
-    int wizard = 0, environments = 0;
-    for (std::string line; std::getline(lines, line);) {
-        // The test's own source demands the login.
-        if (line.find("http-test-server") != std::string::npos) continue;
-        SCOPED_TRACE(line);
-        EXPECT_THAT(line, Not(HasSubstr("kwsecret9")));
-        if (line.find(" env: ") != std::string::npos) {
-            ++environments;
-        } else if (line.find("--web-interface") != std::string::npos) {
-            ++wizard;
-            EXPECT_THAT(line, HasSubstr("--source " + masked + " "));
-        }
+        EXPECT_EQ(wizard, 2) << "the back end and its front end\n" << t[0];
+        EXPECT_EQ(environments, 2);
+        EXPECT_EQ(t[1], masked) << "the Preferences page is shown the source masked";
+        EXPECT_EQ(t[2], "zarni-1.0") << "the back end logs in with the whole password";
+        EXPECT_EQ(t[3], "exit: no reply");
+        for (const ReportRecord& report : host_.reports())
+            for (const std::string& form : {password, percentEncode(password)})
+                EXPECT_THAT(report.input, Not(HasSubstr(form)));
     }
-    EXPECT_EQ(wizard, 2) << "the back end and its front end\n" << t[0];
-    EXPECT_EQ(environments, 2);
-    EXPECT_EQ(t[1], masked) << "the Preferences page is shown the source masked";
-    EXPECT_EQ(t[2], "zarni-1.0") << "the back end logs in with the whole password";
-    EXPECT_EQ(t[3], "exit: no reply");
-    for (const ReportRecord& report : host_.reports()) EXPECT_THAT(report.input, Not(HasSubstr("kwsecret9")));
 }
 
 // A build that cannot be loaded keeps its failure before the components page:
