@@ -408,8 +408,9 @@ TEST(YumHelperUnderPython27, SolveAndPerformInstallUpgradeRemove)
 // nowhere, for which yum names none; a scriptlet error, which only errorlog
 // hears (exit 1); yum's record of the packages done that cannot be kept,
 // which errorlog hears too but which fails nothing; a lock held by another
-// yum; "~" in the version order; and a request that installs and removes one
-// package.
+// yum; "~" in the version order; a request that installs and removes one
+// package; and a perform run whose transaction is not its plan (nothing done)
+// or is.
 TEST(YumHelperUnderPython27, YumsOwnForms)
 {
     const std::string repos = "\"repos\": {\"base\": true, \"zarni-test\": false}";
@@ -511,6 +512,14 @@ TEST(YumHelperUnderPython27, YumsOwnForms)
         {"a pre-release is older", system + "}", "-p -e zarni-test -i zarni-web", "exit 0\n", ""},
         {"install and remove one package", system + "}", "-p -e zarni-test -i zarni-base -r zarni-base",
          "'zarni-base' is to be installed and removed: nothing is done\nexit 1\n", ""},
+        {"a transaction that is not the plan", system + "}",
+         "-p -e zarni-test -i zarni-base --plan -x '+ zarni-base:noarch=0:2.0-1'",
+         "The transaction is not the one planned: nothing is done. Not planned: + libzarni:x86_64=1:1.5-1.el9; "
+         "planned but not in it: none\nexit 1\n",
+         ""},
+        {"the transaction planned", system + "}",
+         "-p -e zarni-test -i zarni-base --plan -x '+ zarni-base:noarch=0:2.0-1' -x '+ libzarni:x86_64=1:1.5-1.el9'",
+         installBase + "exit 0\n", checkedBase + installedBase},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
