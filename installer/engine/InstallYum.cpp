@@ -37,8 +37,10 @@ YumConfigurator& InstallYum::yum() const
 std::string InstallYum::packageArguments(const PackageList& packages) const
 {
     std::string arguments;
+    // What the solve added is the plan's, not the request's.
+    const bool request = &packages == &resolvedList();
     for (const Package* package : packages) {
-        if (!goesToPackageManager(package)) continue;
+        if (!goesToPackageManager(package) || (request && fromPlan_.count(package))) continue;
         if (isRemoverPackage(package)) {
             std::string word = removedName(package);
             if (*package->getArch()) word += std::string(":") + package->getArch();
@@ -73,6 +75,10 @@ std::string InstallYum::helperCommand(const std::string& mode, const PackageList
     if (&packages == &resolvedList()) {
         for (const std::string& older : held_.olderPackages) command += " -d " + shellQuote(older);
         for (const std::string& required : requirementsToInstall()) command += " -w " + shellQuote(required);
+        if (mode == "perform" && solved_) {
+            command += " --plan";
+            for (const std::string& line : plan_) command += " -x " + shellQuote(line);
+        }
     }
     return command;
 }
@@ -106,20 +112,20 @@ void InstallYum::runHelper(const std::string& mode, const PackageList& packages,
     }
 }
 
-void InstallYum::addPlannedPackage(const std::string& line, PackageList& list) const
+bool InstallYum::addPlannedPackage(const std::string& line, PackageList& list)
 {
-    static const boost::regex planned("(?<act>\\+|-) (?<N>[^:=]+):(?<A>[^=]+)?=(?<EVR>.+)");
+    static const boost::regex planned("(?<act>\\+|-|~) (?<N>[^:=]+):(?<A>[^=]+)?=(?<EVR>.+)");
     boost::smatch match;
-    if (!boost::regex_match(line, match, planned)) return;
+    if (!boost::regex_match(line, match, planned)) return false;
     const std::string name = match["N"];
     const std::string arch = match["A"];
     // An older version held beside a newer one goes as the run asked, and
     // leaves its name installed.
     if (match["act"] == "-" && std::find(held_.olderPackages.begin(), held_.olderPackages.end(),
                                          line.substr(2)) != held_.olderPackages.end())
-        return;
+        return true;
     if (match["act"] == "+") {
-        if (holdsPackage(list, name, arch, arch.empty())) return;
+        if (holdsPackage(list, name, arch, arch.empty())) return true;
         const Package* package = repository().findPackage(name.c_str(), Version(match["EVR"].str()), arch);
         if (!package) {
             auto made = std::make_unique<RPMPackage>(name.c_str(), match["EVR"].str());
@@ -129,12 +135,16 @@ void InstallYum::addPlannedPackage(const std::string& line, PackageList& list) c
         }
         Log(2, true) << "  add to install list " << *package;
         list.push_back(package);
+        fromPlan_.insert(package);
     } else {
-        if (holdsRemover(list, name, arch)) return;
+        if (holdsRemover(list, name, arch)) return true;
         const Package* remover = repository().addRemoverFor(name, arch);
-        Log(2, true) << "  add to remove list " << *remover;
+        Log(2, true) << "  add to remove list " << *remover << (match["act"] == "~" ? " (replaced)" : "");
         list.push_back(remover);
+        fromPlan_.insert(remover);
+        if (match["act"] == "~") replaced_.insert(remover);
     }
+    return true;
 }
 
 const Installer::PackageList& InstallYum::resolve()
@@ -190,11 +200,14 @@ const Installer::PackageList& InstallYum::resolve()
             Log(1, true) << "Error: the plan removes a package that requires an older version: " << line;
             RpmRecovery::refuse(situation, held_, yum().tool().name, earlierRun);
         }
-        addPlannedPackage(line, resolved);
+        if (addPlannedPackage(line, resolved)) plan_.push_back(line);
     }
+    solved_ = true;
     checkPlannedRemovals(firstPlanned, yum().settings().forceRemovePackagesTree);
     return resolved;
 }
+
+bool InstallYum::replacedInPlan(const Package* remover) const { return replaced_.count(remover) > 0; }
 
 std::unique_ptr<Source> InstallYum::makeSystemReader(Repository& into) const
 {

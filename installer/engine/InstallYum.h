@@ -5,7 +5,9 @@
 
 #include <memory>
 #include <ostream>
+#include <set>
 #include <string>
+#include <vector>
 
 class YumConfigurator;
 
@@ -22,7 +24,14 @@ class YumConfigurator;
 // upgrade where every package that requires an older version is one the run
 // upgrades (the release's version of each is added to the list where the
 // selection leaves it out) or was asked to remove: the older versions go in
-// the run's transaction.
+// the run's transaction. The perform run of the resolved list asks the helper
+// for the request that was solved, with the solve's lines as the plan: the
+// helper solves it again and changes nothing unless its transaction is the
+// plan that was checked and shown (every package at its planned version and
+// architecture, no removal the plan did not hold). So dnf's own transaction
+// is carried out: its dependencies stay dnf's ("dependency" in its history),
+// a package that an installed one obsoletes is replaced ("Obsoleting"), and
+// the install-only limit removes the oldest version as the plan said.
 class InstallYum : public Installer {
 public:
     InstallYum(Repository* repository, ComponentManager* components, SystemSpecificConfigurator* configurator);
@@ -37,13 +46,18 @@ public:
     std::string helperCommand(const std::string& mode, const PackageList& packages) const;
     // The list as helper options, each after a blank: " -i name[:arch][=version]"
     // (the version for catalogue packages), " -r name[:arch]" for removers,
-    // nothing for extension packages and the removers of installed extensions.
+    // nothing for extension packages and the removers of installed extensions;
+    // of the resolved list, nothing for what the solve added (the perform run
+    // gets that as its plan).
     std::string packageArguments(const PackageList& packages) const;
-    // Adds what one "+"/"-" line of a solve run plans to the list.
-    void addPlannedPackage(const std::string& line, PackageList& list) const;
+    // Adds what one "+"/"-"/"~" line of a solve run plans to the list; the
+    // package of a "~" line is replaced by one that obsoletes it. Whether the
+    // line is one of the plan's.
+    bool addPlannedPackage(const std::string& line, PackageList& list);
 
 protected:
     std::unique_ptr<Source> makeSystemReader(Repository& into) const override;
+    bool replacedInPlan(const Package* remover) const override;
 
 private:
     YumConfigurator& yum() const;
@@ -51,4 +65,11 @@ private:
     // The duplicates the run's transaction removes ("-d" of the helper),
     // none unless resolve found a cut of the installer's own run to complete.
     RpmRecovery::Duplicates held_;
+    // The solve's lines, and what they added to the resolved list: the
+    // perform run asks for the list without them and gets the lines as its
+    // plan.
+    std::vector<std::string> plan_;
+    std::set<const Package*> fromPlan_;
+    std::set<const Package*> replaced_;
+    bool solved_ = false;
 };

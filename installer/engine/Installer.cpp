@@ -86,6 +86,8 @@ void Installer::install()
 
 std::unique_ptr<Source> Installer::makeSystemReader(Repository&) const { return nullptr; }
 
+bool Installer::replacedInPlan(const Package*) const { return false; }
+
 std::optional<Installer::PackageList> Installer::readInstalled() const
 {
     // A repository of its own: the run's keeps the records it resolved with.
@@ -130,14 +132,18 @@ void Installer::checkPlannedRemovals(std::size_t firstPlanned, bool forceRemoveP
         return false;
     };
     std::string names;
+    std::string replacedNames;
     for (std::size_t at = firstPlanned; at < resolved_.size(); ++at) {
         const Package* remover = resolved_[at];
         if (!isRemoverPackage(remover)) continue;
         const std::string name = removedName(remover);
         const Package* installed = repository_->findInstalled(name);
         if (!installed || productsOwn(name) || holdsPackage(resolved_, name, std::string(), true)) continue;
-        if (replaced(installed)) {
+        if (replacedInPlan(remover) || replaced(installed)) {
             Log(1, true) << "Notice: the plan replaces " << *installed << " by a package that obsoletes it";
+            std::ostringstream named;
+            named << *installed;
+            replacedNames += (replacedNames.empty() ? "" : ", ") + named.str();
             continue;
         }
         Log(1, true) << "The plan removes " << *installed << ", which the run did not ask to remove";
@@ -145,6 +151,7 @@ void Installer::checkPlannedRemovals(std::size_t firstPlanned, bool forceRemoveP
         named << *installed;
         names += (names.empty() ? "" : ", ") + named.str();
     }
+    if (!replacedNames.empty()) Log(0, true) << (Messages::format("replacing_packages") % replacedNames);
     if (names.empty()) return;
     if (!forceRemovePackagesTree) throw error(5, 1, 1, 2) << (Messages::format("err_deps_badpkg") % names);
     Log(0, true) << (Messages::format("removing_packages_tree") % names);

@@ -154,8 +154,13 @@ protected:
     // version or architecture) nor replaces by an obsoleting package, is one
     // the change cannot keep. Without `forceRemovePackagesTree` the run stops
     // before any change with "err_deps_badpkg" naming it; with it the removal
-    // goes ahead and is told ("removing_packages_tree").
+    // goes ahead and is told ("removing_packages_tree"). A replaced package
+    // goes and is told ("replacing_packages").
     void checkPlannedRemovals(std::size_t firstPlanned, bool forceRemovePackagesTree) const;
+    // Whether the package tool's plan says that a package which obsoletes the
+    // one `remover` removes replaces it (the repositories the run reads may
+    // not hold the obsoleting package); no in the base.
+    virtual bool replacedInPlan(const Package* remover) const;
 
     // After a cut of an upgrade, the product's installed packages that want
     // an older version of another (they require each other at one version)

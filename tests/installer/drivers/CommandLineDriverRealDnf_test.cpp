@@ -1078,3 +1078,103 @@ TEST(RealDnfProgram, TheForcedUpgradeAnsweredInXmlRemovesTheOperatorsPackage)
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
     demo::expectForcedUpgradeRemovesThePlugin(rpmPlugin(), demo::kUpgradeRoads[2]);
 }
+
+// The transaction carried out is the one the program checked and showed, and
+// it is the one dnf by hand (EL9's best=True) makes on the same state (test
+// data demo-dnf-plan). One session, as an operator lives it: the system's
+// repository offers the operator's packages and the dependencies, the operator
+// installs some and excludes exdep 2 in dnf.conf; Zarni 1.1 installs with
+// libzarni-common at the version zarni-base pins, below the newest its
+// repository holds; each component then comes with its dependency at the
+// version dnf by hand takes: cdep 1.0 beside the operator's opsc (2.0
+// conflicts with it), opsdep 1.1 (pinned; 1.2 is newest), bdep 1.0 (2.0 is
+// broken), newtool replacing oldtool (said), opskmod 4.0 with the oldest of
+// the three install-only versions gone, exdep 1.0. Then the operator's own
+// "dnf upgrade zarni-web" pulls newdep in, and the removal of web removes
+// zarni-web and no more. Each run ends well, rpm holds what it planned, dnf
+// check is clean, no failure flag is left.
+TEST(RealDnfProgram, WhatRunsIsThePlanThatDnfByHandMakes)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session(std::string("--el9 --extra ") + testpaths::testDataDirectory() + "/drivers/demo-dnf-plan");
+    const std::string source = " --source \"$SOURCE\"";
+    const std::string offered = "$CATALOGUE/zarni/1.0/redhat-9/1.0/";
+    // dnf by hand, as EL9 sets it, with the release's repository: what it
+    // would install and remove, one "section name version" line each.
+    const std::string byHand =
+        "dnf --setopt=best=True --nogpgcheck --repofrompath=zarni,$CATALOGUE/zarni/1.1/redhat-9/1.1 "
+        "--assumeno ";
+    const std::string summary = " 2>&1 | awk '/^[A-Z][a-z ]*:$/ {s = $0} /^ [a-z]/ {print s, $1, $3} "
+                                "/^ +replacing/ {print \"replacing\", $2, $3}'; true";
+    const std::string state = "rpm -qa 'zarni*' 'libzarni*' 'ops*' cdep bdep oldtool newtool exdep newdep | sort; "
+                              "dnf check && echo 'dnf check: clean'; "
+                              "ls /var/kestavine/kitwright-installation-failure.flag 2>/dev/null; true";
+    session.add("system", "cd " + offered + " && for name in opsc cdep opsdep opsuser bdep oldtool newtool opskmod "
+                              "exdep newdep zarni-web-1.1.1; do cp $name-[0-9]*.rpm /srv/el9; done && "
+                              "rm -r /srv/el9/repodata && createrepo_c -q /srv/el9 && "
+                              "echo 'exclude=exdep-2*' >>/etc/dnf/dnf.conf");
+    // oldtool by rpm: dnf would install newtool for it, which obsoletes it.
+    session.add("operator", "rpm -i " + offered + "oldtool-1.0-1.noarch.rpm && "
+                            "dnf install -q -y opsc opsdep-1.0 opsuser opskmod-1.0 && "
+                            "dnf install -q -y opskmod-2.0 && dnf install -q -y opskmod-3.0");
+    session.add("install-hand", byHand + "install zarni-base zarni-web zarni-mail-postfix" + summary);
+    session.add("install", "kitwright install zarni 1.1.0 --preset Typical" + source);
+    const char* const components[] = {"pconf", "ppin", "pbroken", "pobs", "pkmod", "pex"};
+    for (const char* component : components) {
+        session.add(std::string(component) + "-hand", byHand + "install zarni-" + component + summary);
+        session.add(component, "kitwright add --components " + std::string(component) + source);
+    }
+    session.add("added", state);
+    session.add("web-upgraded", "dnf upgrade -q -y zarni-web >/dev/null && rpm -q newdep");
+    session.add("remove-hand", byHand + "remove zarni-web" + summary);
+    session.add("remove", "kitwright remove --components web" + source);
+    session.add("removed", state);
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    ASSERT_EQ(steps["system"].exitCode, 0) << steps["system"].err;
+    ASSERT_EQ(steps["operator"].exitCode, 0) << steps["operator"].out << steps["operator"].err;
+    const auto expectRan = [&](const std::string& name) {
+        SCOPED_TRACE(name);
+        const Step& ran = steps[name];
+        EXPECT_EQ(ran.exitCode, 0) << ran.out << ran.err;
+        EXPECT_THAT(ran.out + ran.err, HasSubstr(message("install_ok")));
+    };
+    EXPECT_THAT(steps["install-hand"].out, HasSubstr("Installing dependencies: libzarni-common 1.0.0-1\n"));
+    expectRan("install");
+    const struct {
+        const char* component;
+        std::vector<std::string> byHand;  // what dnf by hand takes
+    } cases[] = {
+        {"pconf", {"Installing dependencies: cdep 1.0-1\n"}},
+        {"ppin", {"Upgrading: opsdep 1.1-1\n"}},
+        {"pbroken", {"Installing dependencies: bdep 1.0-1\n"}},
+        {"pobs", {"Installing: newtool 2.0-1\nreplacing oldtool.noarch 1.0-1\n"}},
+        {"pkmod", {"Installing: opskmod 4.0-1\n", "Removing: opskmod 1.0-1\n"}},
+        {"pex", {"Installing dependencies: exdep 1.0-1\n"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.component);
+        for (const std::string& taken : c.byHand)
+            EXPECT_THAT(steps[std::string(c.component) + "-hand"].out, HasSubstr(taken));
+        expectRan(c.component);
+    }
+    EXPECT_THAT(steps["pobs"].out + steps["pobs"].err, HasSubstr(message("replacing_packages", {"oldtool-1.0-1.noarch"})));
+    const std::string kept = "opsc-1.0-1.noarch\nopsdep-1.1-1.noarch\nopskmod-2.0-1.noarch\nopskmod-3.0-1.noarch\n"
+                             "opskmod-4.0-1.noarch\nopsuser-1.0-1.noarch\n";
+    const std::string products = "zarni-base-1.1.0-1.noarch\nzarni-bootstrap-1.1.0-1.noarch\n"
+                                 "zarni-mail-postfix-1.1.0-1.noarch\n"
+                                 "zarni-pbroken-1.1.0-1.noarch\nzarni-pconf-1.1.0-1.noarch\nzarni-pex-1.1.0-1.noarch\n"
+                                 "zarni-pkmod-1.1.0-1.noarch\nzarni-pobs-1.1.0-1.noarch\nzarni-ppin-1.1.0-1.noarch\n";
+    EXPECT_EQ(steps["added"].out, "bdep-1.0-1.noarch\ncdep-1.0-1.noarch\nexdep-1.0-1.noarch\n"
+                                  "libzarni-common-1.0.0-1.noarch\nnewtool-2.0-1.noarch\n" +
+                                      kept + products + "zarni-web-1.1.0-1.noarch\ndnf check: clean\n");
+    ASSERT_EQ(steps["web-upgraded"].out, "newdep-1.0-1.noarch\n") << steps["web-upgraded"].err;
+    EXPECT_THAT(steps["remove-hand"].out, HasSubstr("Removing: zarni-web 1.1.1-1\n"));
+    expectRan("remove");
+    EXPECT_EQ(steps["removed"].out, "bdep-1.0-1.noarch\ncdep-1.0-1.noarch\nexdep-1.0-1.noarch\n"
+                                    "libzarni-common-1.0.0-1.noarch\nnewdep-1.0-1.noarch\nnewtool-2.0-1.noarch\n" +
+                                        kept + products + "dnf check: clean\n")
+        << "zarni-web removed as asked; newdep, which nothing of the product asked for, kept";
+}

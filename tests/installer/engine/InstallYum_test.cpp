@@ -88,7 +88,10 @@ std::string duplicatesQuery() { return std::string("rpm -qa --qf ") + RpmRecover
 
 // The solve and perform command lines: the helper path directly followed by
 // the mode, the product repositories in order, the log, debug, the retries,
-// installs and removals; the plan comes back with a pulled dependency.
+// installs and removals; the plan comes back with a pulled dependency. The
+// perform run asks for what the solve run was asked, with the solve's lines
+// as its plan: the dependency goes as dnf solves it, checked against its
+// planned version, not by its bare name (which takes dnf's best version).
 TEST_F(InstallYumTest, SolveAndPerformCommandLines)
 {
     addSources(loadedBuildFile(testpaths::testDataDirectory() + "/engine/yum/zarni-2.0.build.inf3",
@@ -121,11 +124,13 @@ TEST_F(InstallYumTest, SolveAndPerformCommandLines)
                 ElementsAre("dnf_install --install-only", duplicatesQuery(),
                             "dnf_install --solve" + args + " -i zarni-base:noarch=2.0-1",
                             "dnf_install --perform" + args +
-                                " -i zarni-base:noarch=2.0-1 -i libzarni:x86_64 -r oldtool:noarch"));
+                                " -i zarni-base:noarch=2.0-1 --plan -x + zarni-base:noarch=0:2.0-1 "
+                                "-x + libzarni:x86_64=1:1.5-1.el9 -x - oldtool:noarch=0:0.9-1"));
 }
 
 // "+" lines add what the list lacks (an empty architecture matches any), "-"
-// lines removers; lines without ":" before "=" or without "=" are ignored.
+// and "~" (replaced) lines removers; lines without ":" before "=" or without
+// "=" are ignored.
 TEST_F(InstallYumTest, SolveLines)
 {
     const Package* known = listed(repository, "zarni-base", "2.0-1", 'b', "noarch");
@@ -141,10 +146,15 @@ TEST_F(InstallYumTest, SolveLines)
         {"+ zarni-base:noarch=2.0-1", {"nginx 1:1.20.1-1.el8 x86_64 u", "zarni-base 2.0-1 noarch b"}},
         {"- oldpkg:noarch=2.0-1", {"nginx 1:1.20.1-1.el8 x86_64 u", "zarni-base 2.0-1 noarch b", "remove oldpkg noarch"}},
         {"- oldpkg:noarch=2.0-1", {"nginx 1:1.20.1-1.el8 x86_64 u", "zarni-base 2.0-1 noarch b", "remove oldpkg noarch"}},
-        {"+ nocolon=1.0-1", {"nginx 1:1.20.1-1.el8 x86_64 u", "zarni-base 2.0-1 noarch b", "remove oldpkg noarch"}},
-        {"+ noequals:noarch", {"nginx 1:1.20.1-1.el8 x86_64 u", "zarni-base 2.0-1 noarch b", "remove oldpkg noarch"}},
+        {"~ oldtool:noarch=1.0-1",
+         {"nginx 1:1.20.1-1.el8 x86_64 u", "zarni-base 2.0-1 noarch b", "remove oldpkg noarch", "remove oldtool noarch"}},
+        {"+ nocolon=1.0-1", {"nginx 1:1.20.1-1.el8 x86_64 u", "zarni-base 2.0-1 noarch b", "remove oldpkg noarch",
+                             "remove oldtool noarch"}},
+        {"+ noequals:noarch", {"nginx 1:1.20.1-1.el8 x86_64 u", "zarni-base 2.0-1 noarch b", "remove oldpkg noarch",
+                               "remove oldtool noarch"}},
         {"Waiting for the package manager lock",
-         {"nginx 1:1.20.1-1.el8 x86_64 u", "zarni-base 2.0-1 noarch b", "remove oldpkg noarch"}},
+         {"nginx 1:1.20.1-1.el8 x86_64 u", "zarni-base 2.0-1 noarch b", "remove oldpkg noarch",
+          "remove oldtool noarch"}},
     };
     CapturedLog log(2);
     for (const auto& step : steps) {
@@ -399,8 +409,9 @@ TEST(YumHelperUnderPython27, SolveAndPerformInstallUpgradeRemove)
 // nowhere, for which yum names none; a scriptlet error, which only errorlog
 // hears (exit 1); yum's record of the packages done that cannot be kept,
 // which errorlog hears too but which fails nothing; a lock held by another
-// yum; "~" in the version order; and a request that installs and removes one
-// package.
+// yum; "~" in the version order; a request that installs and removes one
+// package; and a perform run whose transaction is not its plan (nothing done)
+// or is.
 TEST(YumHelperUnderPython27, YumsOwnForms)
 {
     const std::string repos = "\"repos\": {\"base\": true, \"zarni-test\": false}";
@@ -502,6 +513,14 @@ TEST(YumHelperUnderPython27, YumsOwnForms)
         {"a pre-release is older", system + "}", "-p -e zarni-test -i zarni-web", "exit 0\n", ""},
         {"install and remove one package", system + "}", "-p -e zarni-test -i zarni-base -r zarni-base",
          "'zarni-base' is to be installed and removed: nothing is done\nexit 1\n", ""},
+        {"a transaction that is not the plan", system + "}",
+         "-p -e zarni-test -i zarni-base --plan -x '+ zarni-base:noarch=0:2.0-1'",
+         "The transaction is not the one planned: nothing is done. Not planned: + libzarni:x86_64=1:1.5-1.el9; "
+         "planned but not in it: none\nexit 1\n",
+         ""},
+        {"the transaction planned", system + "}",
+         "-p -e zarni-test -i zarni-base --plan -x '+ zarni-base:noarch=0:2.0-1' -x '+ libzarni:x86_64=1:1.5-1.el9'",
+         installBase + "exit 0\n", checkedBase + installedBase},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -590,6 +609,38 @@ TEST_F(RealDnf, InstallAndRemovalOfOnePackageDoesNothing)
     EXPECT_EQ(report, "solve:\n+ zarni-base:noarch=0:1.0-1\nexit 0\n"
                       "perform:\n'zarni-base' is to be installed and removed: nothing is done\nexit 1\n"
                       "installed:\npackage zarni-base is not installed\nexit 1\nwarning: 1\nexit 0\n");
+}
+
+// A perform run with a plan changes nothing unless dnf's transaction is that
+// plan: a plan that names an older version than dnf now takes (here cdep 1.0,
+// where the request takes the newest, 2.0) is refused before any download,
+// naming both sides; the plan as the solve printed it is carried out. The
+// system's dnf.conf holds as for dnf by hand: its exclude keeps exdep 2.0 out.
+TEST_F(RealDnf, APerformRunCarriesOutThePlanOrNothing)
+{
+    publish({{"cdep", "1.0-1", ""}, {"cdep", "2.0-1", ""}, {"exdep", "1.0-1", ""}, {"exdep", "2.0-1", ""}});
+    serve();
+    const std::string report = inEl9Root([&] {
+        CapturedLog log(0);
+        const auto configurator = configuredDnf();
+        std::string text = "solve:\n" + helperRun(" -s -e zarni-test -i cdep");
+        text += "other plan:\n" + run("/opt/kvo/bin/dnf_install -p -e zarni-test -i cdep --plan "
+                                      "-x '+ cdep:noarch=0:1.0-1' 2>&1 >/dev/null");
+        text += "installed:\n" + installed("cdep");
+        text += "plan:\n" + run("/opt/kvo/bin/dnf_install -p -e zarni-test -i cdep --plan "
+                                "-x '+ cdep:noarch=0:2.0-1' >/dev/null 2>&1");
+        text += "installed:\n" + installed("cdep");
+        run("echo 'exclude=exdep-2*' >>/etc/dnf/dnf.conf");
+        text += "excluded:\n" + helperRun(" -s -e zarni-test -i exdep");
+        return text;
+    });
+    if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
+    EXPECT_EQ(report, "solve:\n+ cdep:noarch=0:2.0-1\nexit 0\n"
+                      "other plan:\nThe transaction is not the one planned: nothing is done. Not planned: "
+                      "+ cdep:noarch=0:2.0-1; planned but not in it: + cdep:noarch=0:1.0-1\nexit 1\n"
+                      "installed:\npackage cdep is not installed\nexit 1\n"
+                      "plan:\nexit 0\ninstalled:\ncdep-2.0-1.noarch\nexit 0\n"
+                      "excluded:\n+ exdep:noarch=0:1.0-1\nexit 0\n");
 }
 
 // A failing scriptlet fails the perform run, wherever it is: rpm turns a
