@@ -575,9 +575,15 @@ void write_access_log(kwhttpd_conn* conn);
 // line, a path, a header, a program's head or standard error), kept on its
 // line: control bytes and line ends become escapes (a line end the two
 // characters \n, an escape byte \x1b), and a backslash is doubled so that no
-// escape is ambiguous. So every entry of a log is one line that opens with
-// what the server wrote, whatever a client or a program sends.
+// escape is ambiguous; a byte that is no part of well-formed UTF-8, and a C1
+// control, becomes \xHH too, while UTF-8 text stays as it is. So every entry
+// of a log is one line that opens with what the server wrote, whatever a
+// client or a program sends.
 std::string log_escaped(std::string_view text);
+// A quoted field of a log line (a request line, a header value): escaped, a
+// double quote as \", in double quotes; so a client's quote never ends the
+// field and every access-log line reads as the combined format.
+std::string log_quoted(std::string_view text);
 // The one writer of the error log's entries: `message` for the request
 // `request` (empty: none) of the client `client`, escaped, goes to the error
 // log when one is open, and to standard error too when `to_standard_error`
