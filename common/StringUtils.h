@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The system's one way of turning option and attribute texts into booleans and
@@ -47,6 +48,10 @@ std::string quoteString(const std::string& text);
 // The form of values in the options and parameters files: quoteString's, but
 // only control bytes are written as "\xhh", so UTF-8 text stays readable.
 std::string escapeQuoted(const std::string& text);
+// The length of the well-formed UTF-8 character at `at`, 0 when it is not one
+// (a stray continuation byte, a cut sequence, an overlong form, a surrogate,
+// beyond U+10FFFF).
+std::size_t utf8CharLength(std::string_view text, std::size_t at);
 
 // One word for a "/bin/sh -c" line that the shell hands on unchanged: the text in
 // single quotes, each single quote inside written as '\''. Every text that is put

@@ -1,5 +1,6 @@
 #include "common/xmlbind.h"
 
+#include "common/StringUtils.h"
 #include "common/error.h"
 #include "common/fileops.h"
 #include "common/largerThanText.h"
@@ -64,34 +65,6 @@ bool beginsWith(const std::string& text, const char* word, std::size_t length)
     return text.compare(0, length, word, length) == 0;
 }
 
-// The length of the well-formed UTF-8 character at `at`, 0 when it is not one
-// (a stray continuation byte, a cut sequence, an overlong form, a surrogate,
-// beyond U+10FFFF).
-std::size_t utf8Length(const std::string& text, std::size_t at)
-{
-    const auto byte = [&text](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0u; };
-    const unsigned lead = byte(at);
-    if (lead < 0x80) return 1;
-    std::size_t length;
-    unsigned low = 0x80, high = 0xBF;  // the range of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (byte(at + 1) < low || byte(at + 1) > high) return 0;
-    for (std::size_t i = 2; i < length; ++i)
-        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF) return 0;
-    return length;
-}
-
 // The system's documents are UTF-8, the one encoding TinyXML reads as more than
 // bytes; it has no UTF-16 or UTF-32. Such a document, a NUL byte (which ends
 // TinyXML's text early) or a broken UTF-8 sequence (over which TinyXML's UTF-8
@@ -108,7 +81,7 @@ std::optional<Refusal> checkEncoding(const std::string& text)
         return Refusal{TiXmlBase::TIXML_ERROR_EMBEDDED_NULL, "The document holds a NUL byte", nul};
 
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = utf8Length(text, at);
+        const std::size_t length = utf8CharLength(text, at);
         if (length == 0) return Refusal{TiXmlBase::TIXML_ERROR, "The document is not valid UTF-8", at};
         at += length;
     }
@@ -202,7 +175,7 @@ std::string writable(const std::string& text, bool forWriter = true)
     result.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
         const unsigned char c = static_cast<unsigned char>(text[at]);
-        const std::size_t length = utf8Length(text, at);
+        const std::size_t length = utf8CharLength(text, at);
         const bool nonCharacter = length == 3 && c == 0xEF && static_cast<unsigned char>(text[at + 1]) == 0xBF &&
                                   static_cast<unsigned char>(text[at + 2]) >= 0xBE;
         if (length == 0) {

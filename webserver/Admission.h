@@ -157,6 +157,7 @@ public:
     // Places taken and freed: a connection, or a client handed to a worker.
     void place_taken() { ++taken_; }
     void place_freed();
+    long places_taken() const { return taken_; }
     // The accepting thread had no descriptor left to take a client in with.
     void out_of_descriptors(std::int64_t now);
     // Turns away a client that gets no place (one log line a second).

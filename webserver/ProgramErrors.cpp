@@ -1,5 +1,6 @@
 // The standard error of the server's programs, copied to the log line by
-// line within its bounds, by one thread and by the request that ends a run.
+// line within its bounds, by one thread and by the request that ends a run,
+// for as long as the program or a job it left writes to it.
 
 #include "webserver/kwhttpd_internal.h"
 
@@ -32,7 +33,19 @@ ProgramErrors::Opened ProgramErrors::open(const std::string& program, const kwht
 {
     Opened opened;
     int ends[2];
-    if (pipe2(ends, O_CLOEXEC) != 0) return opened;
+    if (pipe2(ends, O_CLOEXEC) != 0) {
+        // Lingering runs hold what the connections leave; a descriptor gone
+        // meanwhile (the limit lowered behind the server's back) is one of
+        // theirs.
+        const int why = errno;
+        bool let_go = false;
+        if (why == EMFILE) {
+            const std::lock_guard<std::mutex> hold(lock_);
+            let_go = let_go_beyond(lingering_ - 1);
+        }
+        errno = why;
+        if (!let_go || pipe2(ends, O_CLOEXEC) != 0) return opened;
+    }
     // Only the server's end waits for nothing: the program writes as to any
     // standard error.
     set_non_blocking(ends[0]);
@@ -77,11 +90,51 @@ void ProgramErrors::finish(std::uint64_t run)
 {
     const std::lock_guard<std::mutex> hold(lock_);
     const auto found = find(run);
-    if (found == runs_.end()) return;
-    end_run(*found, true);
-    runs_.erase(found);
-    // The thread waits on the pipe no longer.
-    wake(wake_);
+    if (found == runs_.end() || found->lingering) return;
+    // What the run wrote before its request ended is in the pipe now; a
+    // writer that has not closed it yet may write more, and is not cut off.
+    Read read = Read::Some;
+    for (int reads = 0; reads < kReadsAtTheEnd && read == Read::Some; ++reads) read = read_some(*found);
+    if (read == Read::Ended) {
+        erase(found, false);
+        // The thread waits on the pipe no longer.
+        wake(wake_);
+        return;
+    }
+    found->lingering = true;
+    ++lingering_;
+    if (let_go_beyond(lingering_room(&ctx_, 0))) wake(wake_);
+}
+
+void ProgramErrors::keep_lingering_within(long most)
+{
+    const std::lock_guard<std::mutex> hold(lock_);
+    if (let_go_beyond(most)) wake(wake_);
+}
+
+bool ProgramErrors::let_go_beyond(long most)
+{
+    bool let_go = false;
+    while (lingering_ > std::max(0L, most)) {
+        auto oldest = runs_.end();
+        for (auto it = runs_.begin(); it != runs_.end(); ++it)
+            if (it->lingering && (oldest == runs_.end() || it->id < oldest->id)) oldest = it;
+        if (oldest == runs_.end()) break;
+        cry_counted(let_go_line_, ctx_, "lingering standard errors let go",
+                    "standard error of %s: let go while a job the program left still holds it, "
+                    "its descriptor needed for connections (%ld lingering)",
+                    oldest->program.c_str(), lingering_);
+        erase(oldest, true);
+        let_go = true;
+    }
+    return let_go;
+}
+
+void ProgramErrors::erase(std::vector<Run>::iterator run, bool drain)
+{
+    end_run(*run, drain);
+    if (run->lingering) --lingering_;
+    runs_.erase(run);
 }
 
 void ProgramErrors::stop()
@@ -122,13 +175,13 @@ void ProgramErrors::relay()
             // their number.
             const auto found = find(ids[i]);
             if (found == runs_.end() || read_some(*found) != Read::Ended) continue;
-            end_run(*found, false);
-            runs_.erase(found);
+            erase(found, false);
         }
     }
     const std::lock_guard<std::mutex> hold(lock_);
     for (Run& run : runs_) end_run(run, true);
     runs_.clear();
+    lingering_ = 0;
 }
 
 std::vector<ProgramErrors::Run>::iterator ProgramErrors::find(std::uint64_t id)

@@ -127,7 +127,8 @@ void prepare_environment(CgiEnvironment* env, const std::string& path)
 // `program` (-1: none) is the file checked: where the name no longer leads
 // to it when the program starts, that file runs in place of whatever was
 // renamed over the name, by its descriptor's name.
-ChildRun spawn_program(kwhttpd_conn* conn, const std::string& path, int program, CgiEnvironment* env, int child_end)
+ChildRun spawn_program(kwhttpd_conn* conn, const std::string& path, int program, CgiEnvironment* env, int input,
+                       int child_end)
 {
     const kwhttpd_ctx* ctx = conn->ctx;
     const std::size_t slash = path.rfind('/');
@@ -156,7 +157,8 @@ ChildRun spawn_program(kwhttpd_conn* conn, const std::string& path, int program,
     setup.program = interp ? interp : file.c_str();
     setup.argv = argv.data();
     setup.envp = env->vars;
-    setup.in_fd = setup.out_fd = child_end;
+    setup.in_fd = input;
+    setup.out_fd = child_end;
     setup.file_fd = program;
     setup.checked_name = file.c_str();
     setup.file_argv = file_argv.data();
@@ -368,7 +370,15 @@ void start_cgi(kwhttpd_conn* conn, const std::string& path)
         send_server_error(conn, 500, "Cannot exec CGI");
         return;
     }
-    const ChildRun child = spawn_program(conn, path, program, env.get(), pair[1]);
+    // A program asked without a body reads an empty input, not the pair: a
+    // job it leaves with its input (a fork, a process it starts) then keeps
+    // no reply open, which ends when the program's output does.
+    const bool has_body = conn->method == METHOD_POST && conn->hdr.content_length > 0;
+    const int empty = has_body ? -1 : open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const ChildRun child = has_body || empty >= 0 ? spawn_program(conn, path, program, env.get(),
+                                                                  has_body ? pair[1] : empty, pair[1])
+                                                  : ChildRun{};
+    if (empty >= 0) close(empty);
     if (program >= 0) close(program);
     close(pair[1]);
     if (child.pid < 0) {

@@ -105,7 +105,8 @@ ChildRun start_child(const ChildSetup& setup)
             } while (n < 0 && errno == EINTR);
         }
         close(started[0]);
-        if (n == static_cast<ssize_t>(sizeof failed))
+        child.exec_failed = n == static_cast<ssize_t>(sizeof failed);
+        if (child.exec_failed)
             cry_counted(setup.conn, "programs not started", "%s%s", setup.failure, std::strerror(failed));
         if (pid < 0) child.errors->finish(child.errors_run);
         child.pid = pid;

@@ -23,16 +23,20 @@ namespace {
 // access and error logs, the admission's wake-up, the wake-up of the relay
 // of programs' standard error; and room for what a request opens for a
 // moment or besides its reply's source (a passwords file, the directories
-// an upload walks, an include page's deeper levels and its command's
-// output). What that room cannot hold fails the request that opens it, never
-// the admission of clients.
+// an upload walks, an include page's deeper levels). What that room cannot
+// hold fails the request that opens it, never the admission of clients.
 constexpr long kOwnDescriptors = 3 + 2 + 1 + 1 + 32;
 // A worker: its control pair, and what it opens at once while it starts a
-// program besides what the connection keeps: the program, the loopback
-// pair's listener and the child's end of the pair, the child's end of its
-// standard error's pipe and the pipe that tells a failed start (or an
-// include page's command: its pipe's child end, /dev/null, and the same).
-constexpr long kDescriptorsPerWorker = 2 + 5;
+// program besides what the connection keeps: the program, the child's end
+// of the loopback pair (or the pair's listener, before), the empty input of
+// a program asked without a body, the child's end of its standard error's
+// pipe and the pipe that tells a failed start (or an include page's
+// command: its pipe's child end, /dev/null, and the same).
+constexpr long kDescriptorsPerWorker = 2 + 6;
+// Asked for besides the cap's, where the hard limit allows: room for the
+// standard errors that jobs programs left behind still hold (see
+// ProgramErrors), also while every connection of the cap is taken.
+constexpr long kLingeringDescriptors = 1024;
 
 // The most a soft limit may be raised to: the hard limit, and the system's
 // most for one process.
@@ -62,18 +66,23 @@ void fit_descriptor_limit(kwhttpd_ctx* ctx)
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) {
         settings.descriptors_allow = std::numeric_limits<long>::max();
+        settings.descriptors_for_work = std::numeric_limits<long>::max();
         return;
     }
-    // What the cap needs, as far as it may be had.
+    // What the cap needs, and the lingering room, as far as they may be had.
     const rlim_t own = static_cast<rlim_t>(reserve);
     const rlim_t most = most_descriptors(limit);
     rlim_t needed = most;
     if (most > own && static_cast<rlim_t>(cap) <= (most - own) / kDescriptorsPerConnection)
-        needed = own + static_cast<rlim_t>(cap) * kDescriptorsPerConnection;
+        needed = std::min(most, own + static_cast<rlim_t>(cap) * kDescriptorsPerConnection + kLingeringDescriptors);
     if (limit.rlim_cur < needed) {
         const rlimit raised{needed, limit.rlim_max};
         if (setrlimit(RLIMIT_NOFILE, &raised) == 0) limit.rlim_cur = needed;
     }
+    settings.descriptors_for_work = limit.rlim_cur <= own
+                                        ? 0
+                                        : static_cast<long>(std::min<rlim_t>(limit.rlim_cur - own,
+                                                                             std::numeric_limits<long>::max()));
     // At least one, however low the limit: a server that takes nobody in
     // would serve nobody.
     const long allow = limit.rlim_cur <= own + kDescriptorsPerConnection
@@ -93,4 +102,11 @@ void fit_descriptor_limit(kwhttpd_ctx* ctx)
         "serving no more at once (%ld descriptors a connection, %ld kept for the server itself)",
         static_cast<unsigned long long>(limit.rlim_cur), static_cast<unsigned long long>(limit.rlim_max), allow, cap,
         kDescriptorsPerConnection, reserve);
+}
+
+long lingering_room(const kwhttpd_ctx* ctx, long arriving)
+{
+    const long work = ctx->settings.descriptors_for_work;
+    if (work == std::numeric_limits<long>::max()) return work;
+    return std::max(0L, work - kDescriptorsPerConnection * (ctx->admission.places_taken() + arriving));
 }

@@ -70,9 +70,10 @@ struct ChildSetup {
 constexpr int kChildFileFd = 3;
 constexpr const char* kChildFileName = "/dev/fd/3";
 // A started child: its process, and the run of its standard error, which
-// lasts as long as the request that started it.
+// lasts as long as the child or a job it left writes to it.
 struct ChildRun {
     pid_t pid = -1;
+    bool exec_failed = false;    // the child ended at once, its start logged
     ProgramErrors* errors = nullptr;
     std::uint64_t errors_run = 0;
 };
@@ -84,9 +85,9 @@ struct ChildRun {
 // when it could not be made.
 ChildRun start_child(const ChildSetup& setup);
 // The end of a child's use by its request: `cut` kills it and what it
-// started; the server's end of its standard error is closed (what a job it
-// left behind writes later is not kept); the child is reaped unless the host
-// reaps its children itself.
+// started; its standard error is copied on while the child, or a job it left
+// behind, still writes to it (ProgramErrors::finish); the child is reaped
+// unless the host reaps its children itself.
 void end_child(const ChildRun& child, bool cut);
 
 // cgi.cpp: CGI programs.

@@ -350,6 +350,10 @@ struct kwhttpd_settings {
     // The connections that the descriptors the process may open leave room
     // for (see fit_descriptor_limit).
     std::atomic<long> descriptors_allow{std::numeric_limits<long>::max()};
+    // The descriptors the process may open past those the server keeps for
+    // itself: its connections' and, in what they leave, the lingering
+    // standard errors of programs (see lingering_room).
+    std::atomic<long> descriptors_for_work{std::numeric_limits<long>::max()};
     // The cap in force: "max_connections", as far as descriptors allow.
     long cap() const { return std::min(max_connections.load(), descriptors_allow.load()); }
     std::atomic<long> max_body{kDefaultMaxBody};
@@ -361,9 +365,11 @@ void read_settings(kwhttpd_ctx* ctx);
 // A connection holds its client's socket and, while it replies, the source
 // of its reply (a file, a directory listing, a program's socket, an include
 // page) and, while a program or command runs for it, the server's end of
-// that program's standard error: as many programs as the cap lets in may
-// run at once.
-constexpr long kDescriptorsPerConnection = 3;
+// that program's standard error; an include page running a command holds
+// the command's output besides its page. Every connection is counted at the
+// most any holds, so that as many programs and include pages with commands
+// as the cap lets in run at once.
+constexpr long kDescriptorsPerConnection = 4;
 // The descriptors the server keeps for itself whatever its connections, as
 // its options stand (listeners, workers).
 long descriptor_reserve(const kwhttpd_ctx* ctx);
@@ -372,6 +378,10 @@ long descriptor_reserve(const kwhttpd_ctx* ctx);
 // needs, within the hard one, and sets how many connections the limit then
 // allows, saying once when that is fewer than "max_connections".
 void fit_descriptor_limit(kwhttpd_ctx* ctx);
+// How many lingering standard errors of programs (see ProgramErrors) the
+// descriptors leave room for beside the connections taken in and
+// `arriving` more: what those connections may hold is theirs first.
+long lingering_room(const kwhttpd_ctx* ctx, long arriving);
 
 // An error-log line that a flood of clients would repeat thousands of times
 // a second (megabytes a minute): it is written at most once a second, and
@@ -415,9 +425,13 @@ constexpr std::size_t kProgramErrorsPerSecond = 16384;
 // Each run writes its standard error into a pipe of its own, which one
 // thread of the server, started with the first program, reads at once and
 // copies to the log within the bounds: a program never waits on the log,
-// however much it writes. The server's end lasts no longer than the run's
-// request: what a job the program left behind writes later is not the
-// server's to keep, and the descriptor is free for the next request.
+// however much it writes. The server's end lasts as long as anyone writes
+// to it: the program after its request ended, and every job it left
+// holding its standard error, whose lines are the run's entries too, so
+// that none is killed by a broken pipe for writing there. Such a lingering
+// end is one descriptor, kept in what the connections leave of the budget
+// (lingering_room): when a connection needs it, the end of the oldest
+// lingering run is let go, and a counted line says so.
 class ProgramErrors {
 public:
     explicit ProgramErrors(const kwhttpd_ctx& ctx) : ctx_(ctx) {}
@@ -435,9 +449,12 @@ public:
     // page's command: whose bounds it counts against) serving `conn`'s
     // request, whose client and request line open each of its entries.
     Opened open(const std::string& program, const kwhttpd_conn* conn);
-    // The run's request has ended: what its pipe holds now is copied, and the
-    // server's end is closed. A run already ended, or unknown, is left as is.
+    // The run's request has ended: what its pipe holds now is copied, and
+    // the server's end is closed once nobody writes to it any more; until
+    // then the run lingers. A run already ended, or unknown, is left as is.
     void finish(std::uint64_t run);
+    // Lets go the oldest lingering runs until at most `most` linger.
+    void keep_lingering_within(long most);
     // Copies what the programs wrote so far and ends the thread; a program
     // that writes after that gets a broken pipe.
     void stop();
@@ -460,6 +477,7 @@ private:
         std::size_t taken = 0;       // bytes of the run kept or left out so far
         bool first_line_done = false;
         bool cut = false;            // past its bound: the rest is left out
+        bool lingering = false;      // its request has ended, a writer has not
     };
     enum class Read { Some, Nothing, Ended };
     void relay();
@@ -472,6 +490,11 @@ private:
     // The program's counted line of what was left out.
     void say_left_out(Run& run);
     std::vector<Run>::iterator find(std::uint64_t id);
+    // Ends the run and forgets it.
+    void erase(std::vector<Run>::iterator run, bool drain);
+    // Lets go the oldest lingering runs until at most `most` linger; false
+    // when none lingered to let go.
+    bool let_go_beyond(long most);
 
     const kwhttpd_ctx& ctx_;
     // Held by whoever copies (the thread, or a worker finishing its run),
@@ -482,6 +505,8 @@ private:
     // and include commands, whatever clients ask.
     std::map<std::string, Budget> budgets_;
     std::uint64_t last_run_ = 0;
+    long lingering_ = 0;         // runs whose request has ended
+    kwhttpd_counted_line let_go_line_;
     bool stopping_ = false;
     int wake_ = -1;              // an eventfd that tells the thread of a change
     std::thread thread_;
@@ -575,9 +600,15 @@ void write_access_log(kwhttpd_conn* conn);
 // line, a path, a header, a program's head or standard error), kept on its
 // line: control bytes and line ends become escapes (a line end the two
 // characters \n, an escape byte \x1b), and a backslash is doubled so that no
-// escape is ambiguous. So every entry of a log is one line that opens with
-// what the server wrote, whatever a client or a program sends.
+// escape is ambiguous; a byte that is no part of well-formed UTF-8, and a C1
+// control, becomes \xHH too, while UTF-8 text stays as it is. So every entry
+// of a log is one line that opens with what the server wrote, whatever a
+// client or a program sends.
 std::string log_escaped(std::string_view text);
+// A quoted field of a log line (a request line, a header value): escaped, a
+// double quote as \", in double quotes; so a client's quote never ends the
+// field and every access-log line reads as the combined format.
+std::string log_quoted(std::string_view text);
 // The one writer of the error log's entries: `message` for the request
 // `request` (empty: none) of the client `client`, escaped, goes to the error
 // log when one is open, and to standard error too when `to_standard_error`

@@ -2,6 +2,8 @@
 
 #include "webserver/kwhttpd_internal.h"
 
+#include "common/StringUtils.h"
+
 #include <arpa/inet.h>
 
 #include <chrono>
@@ -47,22 +49,27 @@ void vcry_counted(kwhttpd_counted_line& line, const kwhttpd_ctx* ctx, kwhttpd_co
     cry_in(ctx, conn, "%s; %s since the last such line: %lu", message, counted, count);
 }
 
-// A quoted header value for the access log, or a bare "-".
+// A header value as a quoted field of the access log; "-" for none, quoted
+// as the combined format has it.
 std::string quoted(const kwhttpd_headers::text& value)
 {
-    if (value.ptr == nullptr) return "-";
-    return "\"" + log_escaped(std::string_view(value.ptr, value.len)) + "\"";
+    return log_quoted(value.ptr ? std::string_view(value.ptr, value.len) : std::string_view("-"));
 }
 
-} // namespace
-
-std::string log_escaped(std::string_view text)
+std::string escaped(std::string_view text, bool in_quotes)
 {
     std::string out;
     out.reserve(text.size());
-    for (const char c : text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
         const unsigned char u = static_cast<unsigned char>(c);
-        if (c == '\\') {
+        const std::size_t character = u < 0x80 ? 1 : utf8CharLength(text, at);
+        // The C1 controls (U+0080 to U+009F) move a terminal as the others do.
+        const bool c1 = character == 2 && u == 0xc2 && static_cast<unsigned char>(text[at + 1]) < 0xa0;
+        if (character > 1 && !c1) {
+            out.append(text, at, character);
+            at += character - 1;
+        } else if (c == '\\') {
             out += "\\\\";
         } else if (c == '\n') {
             out += "\\n";
@@ -70,7 +77,9 @@ std::string log_escaped(std::string_view text)
             out += "\\r";
         } else if (c == '\t') {
             out += "\\t";
-        } else if (u < 0x20 || u == 0x7f) {
+        } else if (c == '"' && in_quotes) {
+            out += "\\\"";
+        } else if (u < 0x20 || u >= 0x7f) {
             char escape[5];
             std::snprintf(escape, sizeof escape, "\\x%02x", u);
             out += escape;
@@ -79,6 +88,18 @@ std::string log_escaped(std::string_view text)
         }
     }
     return out;
+}
+
+} // namespace
+
+std::string log_escaped(std::string_view text)
+{
+    return escaped(text, false);
+}
+
+std::string log_quoted(std::string_view text)
+{
+    return "\"" + escaped(text, true) + "\"";
 }
 
 std::size_t write_error_entry(const kwhttpd_ctx* ctx, std::string_view client, std::string_view request,
@@ -94,8 +115,8 @@ std::size_t write_error_entry(const kwhttpd_ctx* ctx, std::string_view client, s
     std::strftime(date, sizeof date, "%a %b %d %H:%M:%S %Y", &local);
     char line[kLogLineMax];
     const std::size_t n =
-        format_bounded(line, sizeof line, "[%s] [error] [client %.*s] \"%s\" %s", date, static_cast<int>(client.size()),
-                       client.data(), request.empty() ? "-" : log_escaped(request).c_str(), text.c_str());
+        format_bounded(line, sizeof line, "[%s] [error] [client %.*s] %s %s", date, static_cast<int>(client.size()),
+                       client.data(), log_quoted(request.empty() ? "-" : request).c_str(), text.c_str());
     std::fprintf(ctx->error_log, "%s\n", line);
     std::fflush(ctx->error_log);
     return n + 1;
@@ -196,8 +217,8 @@ void write_access_log(kwhttpd_conn* conn)
     const kwhttpd_headers::text& user = conn->hdr.user;
     char line[kLogLineMax];
     const std::string user_text = user.ptr ? log_escaped(std::string_view(user.ptr, user.len)) : "-";
-    format_bounded(line, sizeof line, "%s - %s [%s %+05d] \"%s\" %d %lu %s %s", client_address_text(conn).c_str(),
-                   user_text.c_str(), date, 0, log_escaped(conn->request.c_str()).c_str(), conn->status,
+    format_bounded(line, sizeof line, "%s - %s [%s %+05d] %s %d %lu %s %s", client_address_text(conn).c_str(),
+                   user_text.c_str(), date, 0, log_quoted(conn->request.c_str()).c_str(), conn->status,
                    static_cast<unsigned long>(conn->local_bytes), quoted(conn->hdr.referer).c_str(),
                    quoted(conn->hdr.user_agent).c_str());
     std::fprintf(log, "%s\n", line);

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -20,6 +21,12 @@ constexpr int kLevels = 6;          // the page and five nested includes
 constexpr int kMaxIncludes = 256;
 constexpr int kTagSize = 512;
 constexpr std::size_t kCommandSize = 512;
+// In place of a command that could not run: the page's head (200) went out
+// before its directives were read, so the page itself says so, where the
+// command's output would have been. It is no longer than the shortest tag
+// that names a command ("<!--#exec "x"-->"), whose room in the reader's
+// buffer is what it is written into.
+constexpr char kCommandFailed[] = "[exec failed]";
 
 enum class ReadState { Pass, Tag, Exec, Call };
 
@@ -319,9 +326,11 @@ void do_exec(kwhttpd_stream* stream, SsiLevel* level, const std::string& argumen
         close(pipe_fds[1]);
     }
     if (null_fd >= 0) close(null_fd);
-    if (child.pid < 0) {
-        cry_counted(conn, "commands not started", "ssi: popen(%s)", command);
+    if (child.pid < 0 || child.exec_failed) {
+        if (child.pid < 0) cry_counted(conn, "commands not started", "ssi: popen(%s): %s", command, last_error_text());
+        end_child(child, false);
         if (pipe_fds[0] >= 0) close(pipe_fds[0]);
+        out->put(kCommandFailed, std::min(sizeof kCommandFailed - 1, out->room()));
         return;
     }
     set_non_blocking(pipe_fds[0]);

@@ -52,6 +52,9 @@ bool accept_client(kwhttpd_ctx* ctx, kwhttpd_listener& listener, Admission::Turn
         return client.sock >= 0;
     };
     const auto out_of_descriptors = [] { return errno == EMFILE || errno == ENFILE; };
+    // What the new connection may hold is taken from the lingering standard
+    // errors of programs first.
+    ctx->program_errors.keep_lingering_within(lingering_room(ctx, 1));
     if (!accept_next() && place && out_of_descriptors()) {
         // The place is made first: its descriptor is the one to take the
         // client in with.

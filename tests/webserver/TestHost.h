@@ -28,7 +28,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -532,6 +534,61 @@ inline std::string body(const std::string& reply)
 {
     const std::size_t at = reply.find("\r\n\r\n");
     return at == std::string::npos ? "" : reply.substr(at + 4);
+}
+
+// The cap the host announced when the descriptors allow fewer connections
+// than "max_connections"; 0 when it announced none.
+inline std::size_t announcedCap(const TestHost& host)
+{
+    const std::string errors = host.errors();
+    const std::string said = "allows ";
+    const std::size_t at = errors.find(said);
+    return at == std::string::npos ? 0 : std::stoul(errors.substr(at + said.size()));
+}
+
+// `count` requests for `uri` at once, each on its own connection, whose
+// programs or commands each make a file in the folder `started` (emptied
+// first) and then wait for a line of the named pipe `go`: how many ran at
+// once (all of them, unless a reply ended first: one that could not run),
+// and how many answered 200 with `expected` once each has had its line.
+struct AtOnce {
+    std::size_t ran = 0;
+    std::size_t answered = 0;
+};
+inline AtOnce runAtOnce(const TestHost& host, const std::string& uri, std::size_t count, const std::string& started,
+                        const std::string& go, const std::string& expected)
+{
+    std::filesystem::remove_all(started);
+    std::filesystem::create_directory(started);
+    const auto files = [&] {
+        std::size_t n = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(started)) n += entry.is_regular_file();
+        return n;
+    };
+    AtOnce result;
+    const int release = open(go.c_str(), O_RDWR | O_CLOEXEC);
+    if (release < 0) return result;
+    std::vector<std::unique_ptr<Client>> clients;
+    std::vector<pollfd> replies;
+    for (std::size_t i = 0; i < count; ++i) {
+        clients.push_back(std::make_unique<Client>(host.port(), 90));
+        clients.back()->send("GET " + uri + " HTTP/1.1\r\nConnection: close\r\n\r\n");
+        // A reply may begin at once (an include page's head): one that
+        // could not run has ended, and the server closed its connection.
+        replies.push_back(pollfd{clients.back()->fd(), POLLRDHUP, 0});
+    }
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (files() < count && std::chrono::steady_clock::now() < limit)
+        if (poll(replies.data(), replies.size(), 50) > 0) break;
+    result.ran = files();
+    const std::string lines_for_all(count, '\n');
+    if (write(release, lines_for_all.data(), count) != static_cast<ssize_t>(count)) result.ran = 0;
+    for (auto& client : clients) {
+        const std::string reply = client->readReply();
+        result.answered += statusLine(reply) == "HTTP/1.1 200 OK" && body(reply) == expected;
+    }
+    close(release);
+    return result;
 }
 
 } // namespace webserver_test

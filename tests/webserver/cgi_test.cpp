@@ -539,23 +539,26 @@ private:
     std::string path_;
 };
 
-std::size_t filesIn(const std::string& folder)
-{
-    std::size_t n = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) n += entry.is_regular_file() ? 1 : 0;
-    return n;
-}
-
 } // namespace
+
+// Each says it runs, then waits for all to run (a minute at most): it takes
+// one line of the pipe "go", where runAtOnce writes one for each.
+constexpr const char* kWaitsForAll = "touch \"started/$$\"\ntimeout 60 sh -c 'read -r line < go'\n"
+                                     "printf 'Content-Type: text/plain\\r\\n\\r\\nran'";
 
 // The usual "start it and answer at once" program leaves a job behind that
 // keeps its standard error: asked more times than the server may open
-// descriptors, every request is answered, another program still runs, and
-// the server holds no more descriptors than before, while the jobs live on.
-TEST_F(Cgi, JobsLeftBehindHoldNoDescriptorOfTheServer)
+// descriptors, every request is answered, and the server keeps their
+// standard errors only in what its connections leave: the oldest is let go
+// (a counted line says so), and as many programs as the cap announces still
+// run at once, while the jobs live on.
+TEST_F(Cgi, JobsLeftBehindKeepTheServerWithinItsDescriptors)
 {
     script("lingers.cgi", "sleep 90 > /dev/null &\necho $! >> jobs\nprintf 'Content-Type: text/plain\\r\\n\\r\\nstarted'");
     script("short.cgi", "printf 'Content-Length: 2\\r\\n\\r\\nok'");
+    script("waits.cgi", kWaitsForAll);
+    const std::string started = root + "/cgi/started";
+    ASSERT_EQ(0, mkfifo((root + "/cgi/go").c_str(), 0600)) << std::strerror(errno);
     constexpr rlim_t kLimit = 256;
     constexpr std::size_t kRequests = kLimit + 44;
     for (const char* threads : {"1", "4"}) {
@@ -564,7 +567,6 @@ TEST_F(Cgi, JobsLeftBehindHoldNoDescriptorOfTheServer)
         TestHost host({"-ports", "0", "-root", root, "-threads", threads}, "", "", -1, {}, kLimit);
         ASSERT_GT(host.port(), 0) << host.errors();
         ASSERT_EQ("ok", body(get(host, "/cgi/short.cgi"))) << host.errors();
-        const int before = host.openDescriptors();
         std::size_t answered = 0;
         for (std::size_t i = 0; i < kRequests; ++i) {
             const std::string reply = get(host, "/cgi/lingers.cgi");
@@ -572,10 +574,15 @@ TEST_F(Cgi, JobsLeftBehindHoldNoDescriptorOfTheServer)
         }
         EXPECT_EQ(kRequests, answered) << host.errors().substr(0, 2048);
         EXPECT_EQ("ok", body(get(host, "/cgi/short.cgi"))) << host.errors().substr(0, 2048);
-        EXPECT_TRUE(host.waitForOpenDescriptorsAtMost(before))
-            << host.openDescriptors() << " descriptors open, " << before << " before";
-        // The jobs still run, their standard error still open: only the
-        // server let go of it.
+        EXPECT_NE(std::string::npos, host.errors().find("/cgi/lingers.cgi: let go while a job the program left"))
+            << host.errors().substr(0, 2048);
+        const std::size_t cap = announcedCap(host);
+        ASSERT_GT(cap, 30u) << host.errors();
+        const AtOnce at_once = runAtOnce(host, "/cgi/waits.cgi", cap, started, root + "/cgi/go", "ran");
+        EXPECT_EQ(cap, at_once.ran);
+        EXPECT_EQ(cap, at_once.answered) << host.errors().substr(0, 2048);
+        EXPECT_LE(host.openDescriptors(), static_cast<int>(kLimit));
+        // The jobs still run.
         const std::vector<pid_t> left = jobs.pids();
         ASSERT_EQ(kRequests, left.size());
         EXPECT_EQ(0, kill(left.back(), 0)) << std::strerror(errno);
@@ -587,50 +594,151 @@ TEST_F(Cgi, JobsLeftBehindHoldNoDescriptorOfTheServer)
 // program's descriptors are counted in the budget behind the cap.
 TEST_F(Cgi, AsManyProgramsRunAtOnceAsTheCapAnnounces)
 {
-    // Each says it runs, then waits for all to run (a minute at most): it
-    // takes one line of the pipe "go", where the test writes one for each.
-    script("waits.cgi", "touch \"started/$$\"\ntimeout 60 sh -c 'read -r line < go'\n"
-                        "printf 'Content-Type: text/plain\\r\\n\\r\\nran'");
+    script("waits.cgi", kWaitsForAll);
     constexpr rlim_t kLimit = 512;
     const std::string started = root + "/cgi/started";
     const std::string go = root + "/cgi/go";
     ASSERT_EQ(0, mkfifo(go.c_str(), 0600)) << std::strerror(errno);
     for (const char* threads : {"1", "4"}) {
         SCOPED_TRACE(std::string("threads ") + threads);
-        std::filesystem::remove_all(started);
-        std::filesystem::create_directory(started);
         TestHost host({"-ports", "0", "-root", root, "-threads", threads}, "", "", -1, {}, kLimit);
         ASSERT_GT(host.port(), 0) << host.errors();
-        std::smatch said;
-        const std::string errors = host.errors();
-        ASSERT_TRUE(std::regex_search(errors, said, std::regex("allows (\\d+) connections"))) << errors;
-        const std::size_t cap = std::stoul(said[1]);
-        ASSERT_GT(cap, 100u) << errors;
-        const int release = open(go.c_str(), O_RDWR | O_CLOEXEC);
-        ASSERT_GE(release, 0) << std::strerror(errno);
+        const std::size_t cap = announcedCap(host);
+        ASSERT_GT(cap, 100u) << host.errors();
+        const AtOnce at_once = runAtOnce(host, "/cgi/waits.cgi", cap, started, go, "ran");
+        EXPECT_EQ(cap, at_once.ran);
+        EXPECT_EQ(cap, at_once.answered) << host.errors().substr(0, 2048);
+    }
+}
+
+// A program may write to its standard error after its request has ended,
+// and so may every job it leaves, however it leaves it: none is killed by a
+// broken pipe, each does its work, and each line reaches the log, as an
+// entry of the request that ran it. Each run waits until its request has
+// ended (the file "go"); a keep-alive reply's end is the next request on
+// its connection.
+TEST_F(Cgi, ProgramsAndTheirJobsWriteToStandardErrorAfterTheirRequest)
+{
+    const std::string go = dir.path() + "/go";
+    const std::string done = dir.path() + "/done";
+    std::filesystem::create_directory(done);
+    const std::string wait_sh = "i=0; while [ ! -e " + go + " ] && [ $i -lt 600 ]; do sleep 0.05; i=$((i+1)); done";
+    const std::string job = dir.path() + "/job.sh";
+    writeFileWithDirectories(job, "#!/bin/sh\n" + wait_sh + "\necho \"late line $1\" >&2\ntouch \"" + done + "/$1\"\n");
+    chmod(job.c_str(), 0755);
+    const std::string perl_wait = "for (1..600) { last if -e '" + go + "'; select(undef, undef, undef, 0.05) }\n";
+    const std::string perl_done = "open(my $f, '>', \"" + done + "/$ENV{QUERY_STRING}\") or die; close $f;\n";
+    const std::string python_wait = "import os, subprocess, sys, time\n"
+                                    "def wait():\n"
+                                    "    for _ in range(600):\n"
+                                    "        if os.path.exists('" + go + "'): break\n"
+                                    "        time.sleep(0.05)\n"
+                                    "q = os.environ['QUERY_STRING']\n";
+    const std::string python_done = "open('" + done + "/' + q, 'w').close()\n";
+    const std::string started = "printf 'Content-Type: text/plain\\r\\n\\r\\nstarted'\n";
+    const struct {
+        const char* name;
+        const char* file;
+        std::string text; // after its first line
+        bool keeps_alive; // answers with a Content-Length
+        int runs;
+    } programs[] = {
+        {"sh, after a reply of known length", "after.cgi",
+         "#!/bin/sh\nprintf 'Content-Length: 7\\r\\n\\r\\nstarted'\n" + wait_sh +
+             "\necho \"late line $QUERY_STRING\" >&2\ntouch \"" + done + "/$QUERY_STRING\"\n",
+         true, 5},
+        {"perl, after a reply of known length", "after.pl.cgi",
+         "#!/usr/bin/perl\n$| = 1;\nprint \"Content-Length: 7\\r\\n\\r\\nstarted\";\n" + perl_wait +
+             "print STDERR \"late line $ENV{QUERY_STRING}\\n\";\n" + perl_done,
+         true, 5},
+        {"python, after a reply of known length", "after.py.cgi",
+         "#!/usr/bin/python3\n" + python_wait +
+             "sys.stdout.write('Content-Length: 7\\r\\n\\r\\nstarted')\nsys.stdout.flush()\nwait()\n"
+             "print('late line ' + q, file=sys.stderr)\n" + python_done,
+         true, 5},
+        {"a job started with &", "bg.cgi", "#!/bin/sh\n" + job + " \"$QUERY_STRING\" > /dev/null &\n" + started, false, 1},
+        {"nohup", "nohup.cgi", "#!/bin/sh\nnohup " + job + " \"$QUERY_STRING\" > /dev/null &\n" + started, false, 1},
+        {"setsid", "setsid.cgi", "#!/bin/sh\nsetsid " + job + " \"$QUERY_STRING\" > /dev/null &\n" + started, false, 1},
+        {"a subshell", "subshell.cgi", "#!/bin/sh\n(" + job + " \"$QUERY_STRING\") > /dev/null &\n" + started, false, 1},
+        {"its output closed, then work", "closed.cgi", "#!/bin/sh\n" + started + "exec >&-\n" + job + " \"$QUERY_STRING\"\n",
+         false, 1},
+        {"perl fork and warn", "fork.pl.cgi",
+         "#!/usr/bin/perl\n$| = 1;\nprint \"Content-Type: text/plain\\r\\n\\r\\nstarted\";\n"
+         "if (fork() == 0) {\n    open(STDOUT, '>', '/dev/null');\n" + perl_wait +
+             "    warn \"late line $ENV{QUERY_STRING}\\n\";\n    " + perl_done + "    exit 0;\n}\n",
+         false, 1},
+        {"python os.fork", "fork.py.cgi",
+         "#!/usr/bin/python3\n" + python_wait +
+             "sys.stdout.write('Content-Type: text/plain\\r\\n\\r\\nstarted')\nsys.stdout.flush()\n"
+             "if os.fork() == 0:\n    os.dup2(os.open('/dev/null', os.O_WRONLY), 1)\n    wait()\n"
+             "    print('late line ' + q, file=sys.stderr)\n    " + python_done + "    os._exit(0)\n",
+         false, 1},
+        {"python subprocess.Popen", "popen.py.cgi",
+         "#!/usr/bin/python3\n" + python_wait + "subprocess.Popen(['" + job +
+             "', q], stdout=subprocess.DEVNULL)\n"
+             "sys.stdout.write('Content-Type: text/plain\\r\\n\\r\\nstarted')\n",
+         false, 1},
+    };
+    for (const auto& p : programs) {
+        writeFileWithDirectories(root + "/cgi/" + p.file, p.text);
+        chmod((root + "/cgi/" + p.file).c_str(), 0755);
+    }
+    for (const char* threads : {"1", "4"}) {
+        SCOPED_TRACE(std::string("threads ") + threads);
+        std::filesystem::remove(go);
+        // An include page's command leaves its job the same way.
+        const std::string ssi_tag = std::string("ssi-") + threads;
+        writeFileWithDirectories(root + "/job.shtml", "<!--#exec \"" + job + " " + ssi_tag + " > /dev/null &\" -->started");
+        TestHost host({"-ports", "0", "-root", root, "-threads", threads});
+        ASSERT_GT(host.port(), 0) << host.errors();
+        // All asked at once: each run waits for "go" anyway.
+        std::vector<std::string> tags;
         std::vector<std::unique_ptr<Client>> clients;
-        std::vector<pollfd> replies;
-        for (std::size_t i = 0; i < cap; ++i) {
-            clients.push_back(std::make_unique<Client>(host.port(), 90));
-            clients.back()->send("GET /cgi/waits.cgi HTTP/1.1\r\nConnection: close\r\n\r\n");
-            replies.push_back(pollfd{clients.back()->fd(), POLLIN, 0});
+        std::vector<const char*> names;
+        std::vector<bool> keeps_alive;
+        for (const auto& p : programs) {
+            for (int run = 0; run < p.runs; ++run) {
+                const std::string tag = std::string(p.file) + "-" + threads + "-" + std::to_string(run);
+                tags.push_back(tag);
+                names.push_back(p.name);
+                keeps_alive.push_back(p.keeps_alive);
+                clients.push_back(std::make_unique<Client>(host.port()));
+                clients.back()->send("GET /cgi/" + std::string(p.file) + "?" + tag + " HTTP/1.1\r\n" +
+                                     (p.keeps_alive ? "" : "Connection: close\r\n") + "\r\n");
+            }
         }
-        // Until every program runs, or a reply comes first (a program that
-        // could not run).
-        const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (filesIn(started) < cap && std::chrono::steady_clock::now() < limit)
-            if (poll(replies.data(), replies.size(), 50) > 0) break;
-        const std::size_t ran_at_once = filesIn(started);
-        const std::string lines_for_all(cap, '\n');
-        EXPECT_EQ(static_cast<ssize_t>(cap), write(release, lines_for_all.data(), cap));
-        std::size_t answered = 0;
-        for (auto& client : clients) {
-            const std::string reply = client->readReply();
-            if (statusLine(reply) == "HTTP/1.1 200 OK" && body(reply) == "ran") ++answered;
+        for (std::size_t i = 0; i < clients.size(); ++i) {
+            EXPECT_EQ("started", body(clients[i]->readReply())) << names[i];
+            if (keeps_alive[i]) clients[i]->send("GET /cgi/status404.cgi HTTP/1.1\r\nConnection: close\r\n\r\n");
         }
-        close(release);
-        EXPECT_EQ(cap, ran_at_once);
-        EXPECT_EQ(cap, answered) << host.errors().substr(0, 2048);
+        for (std::size_t i = 0; i < clients.size(); ++i) {
+            if (keeps_alive[i]) {
+                EXPECT_EQ("HTTP/1.1 404 Not Found", statusLine(clients[i]->readReply())) << names[i];
+            }
+        }
+        EXPECT_EQ("started", body(get(host, "/job.shtml")));
+        tags.push_back(ssi_tag);
+        writeFileWithDirectories(go, "");
+        const auto all_done = [&] {
+            const std::string errors = host.errors();
+            for (const std::string& tag : tags)
+                if (!std::filesystem::exists(done + "/" + tag) || errors.find("late line " + tag + "\n") == std::string::npos)
+                    return false;
+            return true;
+        };
+        for (int polls = 0; polls < 1500 && !all_done(); ++polls)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        const std::string errors = host.errors();
+        std::size_t files = 0, logged = 0;
+        for (const std::string& tag : tags) {
+            SCOPED_TRACE(tag);
+            files += std::filesystem::exists(done + "/" + tag);
+            logged += errors.find("late line " + tag + "\n") != std::string::npos;
+            EXPECT_TRUE(std::filesystem::exists(done + "/" + tag));
+            EXPECT_NE(std::string::npos, errors.find("late line " + tag + "\n"));
+        }
+        EXPECT_EQ(tags.size(), files) << "work done";
+        EXPECT_EQ(tags.size(), logged) << "lines logged\n" << errors.substr(0, 2048);
     }
 }
 

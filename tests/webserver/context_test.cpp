@@ -142,7 +142,7 @@ TEST(Context, AccessLogLine)
     const std::regex first(R"(^127\.0\.0\.1 - - \[\d\d/\w{3}/\d{4}:\d\d:\d\d:\d\d \+0000\] "GET /echo\?q=1 HTTP/1\.1" 200 )" +
                            std::to_string(reply.size()) + R"( "http://zarni\.example/" "probe/1"\n)");
     EXPECT_TRUE(std::regex_search(text, first)) << text;
-    EXPECT_NE(std::string::npos, text.find("] \"GET /nope HTTP/1.0\" 404 0 - -\n")) << text;
+    EXPECT_NE(std::string::npos, text.find("] \"GET /nope HTTP/1.0\" 404 0 \"-\" \"-\"\n")) << text;
 }
 
 TEST(Context, AclRefusesAndAllows)

@@ -10,7 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 using namespace webserver_test;
@@ -214,4 +218,28 @@ TEST_F(Ssi, CommandThatWaitsHoldsNoOtherClient)
     EXPECT_EQ("A|B|B|C", body(get(host, "/cond.shtml")));
     writeFileWithDirectories(go, "");
     EXPECT_EQ("late\n", body(waiting.readReply()));
+}
+
+// An include page whose command runs holds more than a program does (its
+// page, the command's output and its standard error): under a limit of
+// descriptors that bounds the cap, as many such pages as the cap announces
+// run their commands at once, and each answers with its command's output.
+TEST_F(Ssi, AsManyCommandPagesRunAtOnceAsTheCapAnnounces)
+{
+    const std::string started = dir.path() + "/started";
+    const std::string go = dir.path() + "/go";
+    ASSERT_EQ(0, mkfifo(go.c_str(), 0600)) << std::strerror(errno);
+    page("waits.shtml", "<!--#exec \"touch " + started + "/$$; timeout 60 sh -c 'read -r line < " + go +
+                            "'; echo ran\" -->.");
+    constexpr rlim_t kLimit = 256;
+    for (const char* threads : {"1", "4"}) {
+        SCOPED_TRACE(std::string("threads ") + threads);
+        TestHost host({"-ports", "0", "-root", root, "-threads", threads}, "", "", -1, {}, kLimit);
+        ASSERT_GT(host.port(), 0) << host.errors();
+        const std::size_t cap = announcedCap(host);
+        ASSERT_GT(cap, 30u) << host.errors();
+        const AtOnce at_once = runAtOnce(host, "/waits.shtml", cap, started, go, "ran\n.");
+        EXPECT_EQ(cap, at_once.ran);
+        EXPECT_EQ(cap, at_once.answered) << host.errors().substr(0, 2048);
+    }
 }
