@@ -1333,7 +1333,7 @@ demo::ExactDependant debPlugin()
                   "zarni-web 1.0.0-1 ii \napt-get check: clean\n";
     family.upgraded = "libzarni-common 1.0.0-1 ii \nzarni-base 1.1.0-1 ii \nzarni-bootstrap 1.1.0-1 ii \n"
                       "zarni-web 1.1.0-1 ii \napt-get check: clean\n";
-    family.plugin = "opsplug-1.0-1.amd64";
+    family.plugin = "opsplug:amd64 1.0-1";
     return family;
 }
 

@@ -220,7 +220,7 @@ TEST_F(InstallDebTest, DryRunLines)
         EXPECT_EQ(shownList, step.after);
     }
     EXPECT_EQ(list[1], known);
-    EXPECT_THAT(log.text(), HasSubstr("  add to install list libfoo-1.0-2"));
+    EXPECT_THAT(log.text(), HasSubstr("  add to install list libfoo:i386 1.0-2"));
     EXPECT_THAT(log.text(), HasSubstr("  add to remove list "));
 }
 
@@ -267,11 +267,11 @@ TEST_F(InstallDebTest, APlannedRemovalOfAnOperatorsPackageIsRefusedOrTold)
         apt.setConfigured();
         InstallDeb installer(&repository, &components, &apt);
         CapturedLog log(1);
-        const std::string told = (Messages::format("removing_packages_tree") % "opsplug-1.0-1").str();
+        const std::string told = (Messages::format("removing_packages_tree") % "opsplug 1.0-1").str();
         if (!force) {
             if (const auto e = expectError([&] { installer.resolve(); })) {
                 expectCodes(*e, {5, 1, 1, 2});
-                EXPECT_EQ(e->text(), (Messages::format("err_deps_badpkg") % "opsplug-1.0-1").str() + "\n");
+                EXPECT_EQ(e->text(), (Messages::format("err_deps_badpkg") % "opsplug 1.0-1").str() + "\n");
             }
             EXPECT_THAT(log.text(), Not(HasSubstr(told)));
             continue;
@@ -279,7 +279,7 @@ TEST_F(InstallDebTest, APlannedRemovalOfAnOperatorsPackageIsRefusedOrTold)
         EXPECT_THAT(shownList(installer.resolve()),
                     ElementsAre("zarni-base 2.0-1  b", "remove opsplug ", "remove zarni-web "));
         EXPECT_THAT(log.text(), HasSubstr(told));
-        EXPECT_THAT(log.text(), Not(HasSubstr("zarni-web-1.0-1,")));
+        EXPECT_THAT(log.text(), Not(HasSubstr("zarni-web 1.0-1,")));
     }
 }
 
