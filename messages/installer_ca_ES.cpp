@@ -91,6 +91,7 @@ constexpr MessagePair kTable[] = {
     {"completing_cut_upgrade", "Una actualització anterior no va acabar: aquests paquets instal·lats del producte encara requereixen les versions antigues que substituïa, per això aquesta execució també els actualitza a la versió: %s."},
     {"err_state_differs", "Els canvis no s'han aplicat tal com estava previst (paquet: versió prevista → versió instal·lada ara): %s."},
     {"removing_packages_tree", "Aquests paquets s'eliminen perquè la instal·lació no els pot conservar: %s."},
+    {"replacing_package", "El paquet %s se substitueix per %s, com ho fa l'eina de paquets."},
     {"usage_opt_force_remove_tree", "Permet que el canvi elimini els paquets instal·lats que no pot conservar (paquets que requereixen versions que substitueix); sense aquesta opció el canvi es rebutja"},
     {"release_run_cut", "una execució anterior es va interrompre o va fallar abans d'acabar: torni a executar la mateixa ordre per completar-la"},
     {"comps_not_installed_not_removed", "Els components següents no estan instal·lats, per tant no s'eliminen: %s."},

@@ -40,6 +40,7 @@ constexpr MessagePair kTable[] = {
     {"completing_cut_upgrade", "Ein früheres Upgrade wurde nicht abgeschlossen: Diese installierten Pakete des Produkts benötigen noch die älteren Versionen, die es ersetzen sollte, daher aktualisiert dieser Lauf sie ebenfalls auf das Release: %s."},
     {"err_state_differs", "Die Änderungen wurden nicht wie geplant angewendet (Paket: geplante Version → jetzt installierte Version): %s."},
     {"removing_packages_tree", "Diese Pakete werden entfernt, weil die Installation sie nicht behalten kann: %s."},
+    {"replacing_package", "Das Paket %s wird durch %s ersetzt, wie es das Paketwerkzeug tut."},
     {"usage_opt_force_remove_tree", "Erlaubt der Änderung, installierte Pakete zu entfernen, die sie nicht behalten kann (Pakete, die von ihr ersetzte Versionen benötigen); ohne diese Option wird eine solche Änderung abgelehnt"},
     {"release_run_cut", "ein früherer Lauf wurde abgebrochen oder ist fehlgeschlagen, bevor er fertig war: Führen Sie denselben Befehl erneut aus, um ihn abzuschließen"},
     {"comps_not_installed_not_removed", "Folgende Komponente(n) sind nicht installiert und werden daher nicht entfernt: %s."},

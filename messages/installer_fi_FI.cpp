@@ -40,6 +40,7 @@ constexpr MessagePair kTable[] = {
     {"completing_cut_upgrade", "Aiempi päivitys ei päättynyt: nämä tuotteen asennetut paketit vaativat yhä vanhempia versioita, joita se korvasi, joten tämä ajo päivittää myös ne julkaisuun: %s."},
     {"err_state_differs", "Muutoksia ei tehty suunnitellusti (paketti: suunniteltu versio → nyt asennettu versio): %s."},
     {"removing_packages_tree", "Nämä paketit poistetaan, koska asennus ei voi säilyttää niitä: %s."},
+    {"replacing_package", "Paketti %s korvataan paketilla %s, kuten paketinhallinta tekee."},
     {"usage_opt_force_remove_tree", "Salli muutoksen poistaa asennetut paketit, joita se ei voi säilyttää (paketit, jotka vaativat sen korvaamia versioita); ilman tätä tällainen muutos hylätään"},
     {"release_run_cut", "aiempi suoritus keskeytyi tai epäonnistui ennen kuin se valmistui: suorita sama komento uudelleen sen viimeistelemiseksi"},
     {"comps_not_installed_not_removed", "Seuraavia komponentteja ei ole asennettu, joten niitä ei poisteta: %s."},

@@ -89,6 +89,7 @@ constexpr MessagePair kTable[] = {
     {"completing_cut_upgrade", "Uma atualização anterior não terminou: estes pacotes instalados do produto ainda requerem as versões antigas que estava a substituir, por isso esta execução também os atualiza para a versão: %s."},
     {"err_state_differs", "As alterações não foram aplicadas como previsto (pacote: versão prevista → versão agora instalada): %s."},
     {"removing_packages_tree", "Estes pacotes são removidos porque a instalação não os pode manter: %s."},
+    {"replacing_package", "O pacote %s é substituído por %s, como faz a ferramenta de pacotes."},
     {"usage_opt_force_remove_tree", "Permite que a alteração remova os pacotes instalados que não pode manter (pacotes que requerem versões que substitui); sem esta opção, essa alteração é recusada"},
     {"release_run_cut", "uma execução anterior foi interrompida ou falhou antes de terminar: execute novamente o mesmo comando para a concluir"},
     {"comps_not_installed_not_removed", "Os seguintes componentes não estão instalados, pelo que não são removidos: %s."},

@@ -88,6 +88,7 @@ constexpr MessagePair kTable[] = {
     {"completing_cut_upgrade", "En tidigare uppgradering slutfördes inte: dessa installerade paket från produkten kräver fortfarande de äldre versioner den ersatte, så den här körningen uppgraderar även dem till versionen: %s."},
     {"err_state_differs", "Ändringarna genomfördes inte som planerat (paket: planerad version → version som är installerad nu): %s."},
     {"removing_packages_tree", "De här paketen tas bort eftersom installationen inte kan behålla dem: %s."},
+    {"replacing_package", "Paketet %s ersätts av %s, som pakethanteraren gör."},
     {"usage_opt_force_remove_tree", "Låt ändringen ta bort installerade paket som den inte kan behålla (paket som kräver versioner som den ersätter); utan detta avvisas en sådan ändring"},
     {"release_run_cut", "en tidigare körning avbröts eller misslyckades innan den var klar: kör samma kommando igen för att slutföra den"},
     {"comps_not_installed_not_removed", "Följande komponenter är inte installerade och tas därför inte bort: %s."},
