@@ -92,6 +92,7 @@ constexpr MessagePair kTable[] = {
     {"err_state_differs", "Els canvis no s'han aplicat tal com estava previst (paquet: versió prevista → versió instal·lada ara): %s."},
     {"removing_packages_tree", "Aquests paquets s'eliminen perquè la instal·lació no els pot conservar: %s."},
     {"replacing_packages", "Aquests paquets instal·lats se substitueixen per paquets que els fan obsolets: %s."},
+    {"replacing_package", "El paquet %s se substitueix per %s, com ho fa l'eina de paquets."},
     {"usage_opt_force_remove_tree", "Permet que el canvi elimini els paquets instal·lats que no pot conservar (paquets que requereixen versions que substitueix); sense aquesta opció el canvi es rebutja"},
     {"release_run_cut", "una execució anterior es va interrompre o va fallar abans d'acabar: torni a executar la mateixa ordre per completar-la"},
     {"comps_not_installed_not_removed", "Els components següents no estan instal·lats, per tant no s'eliminen: %s."},

@@ -91,6 +91,7 @@ constexpr MessagePair kTable[] = {
     {"err_state_differs", "Změny nebyly provedeny podle plánu (balíček: plánovaná verze → nyní nainstalovaná verze): %s."},
     {"removing_packages_tree", "Tyto balíčky se odebírají, protože je instalace nemůže zachovat: %s."},
     {"replacing_packages", "Tyto nainstalované balíčky jsou nahrazeny balíčky, které je zastarávají: %s."},
+    {"replacing_package", "Balíček %s se nahrazuje balíčkem %s, jak to dělá nástroj pro balíčky."},
     {"usage_opt_force_remove_tree", "Povolit změně odebrat nainstalované balíčky, které nemůže zachovat (balíčky vyžadující verze, které nahrazuje); bez ní je taková změna odmítnuta"},
     {"release_run_cut", "předchozí běh byl přerušen nebo selhal dříve, než skončil: spusťte znovu stejný příkaz, abyste jej dokončili"},
     {"comps_not_installed_not_removed", "Následující součásti nejsou nainstalovány, proto se neodeberou: %s."},

@@ -41,6 +41,7 @@ constexpr MessagePair kTable[] = {
     {"err_state_differs", "Ændringerne blev ikke udført som planlagt (pakke: planlagt version → version installeret nu): %s."},
     {"removing_packages_tree", "Disse pakker fjernes, fordi installationen ikke kan beholde dem: %s."},
     {"replacing_packages", "Disse installerede pakker erstattes af pakker, der forælder dem: %s."},
+    {"replacing_package", "Pakken %s erstattes af %s, som pakkeværktøjet gør det."},
     {"usage_opt_force_remove_tree", "Lad ændringen fjerne de installerede pakker, den ikke kan beholde (pakker, der kræver versioner, den erstatter); uden den afvises en sådan ændring"},
     {"release_run_cut", "en tidligere kørsel blev afbrudt eller mislykkedes, før den var færdig: kør den samme kommando igen for at fuldføre den"},
     {"comps_not_installed_not_removed", "Følgende komponent(er) er ikke installeret og fjernes derfor ikke: %s."},

@@ -41,6 +41,7 @@ constexpr MessagePair kTable[] = {
     {"err_state_differs", "Die Änderungen wurden nicht wie geplant angewendet (Paket: geplante Version → jetzt installierte Version): %s."},
     {"removing_packages_tree", "Diese Pakete werden entfernt, weil die Installation sie nicht behalten kann: %s."},
     {"replacing_packages", "Diese installierten Pakete werden durch Pakete ersetzt, die sie ablösen: %s."},
+    {"replacing_package", "Das Paket %s wird durch %s ersetzt, wie es das Paketwerkzeug tut."},
     {"usage_opt_force_remove_tree", "Erlaubt der Änderung, installierte Pakete zu entfernen, die sie nicht behalten kann (Pakete, die von ihr ersetzte Versionen benötigen); ohne diese Option wird eine solche Änderung abgelehnt"},
     {"release_run_cut", "ein früherer Lauf wurde abgebrochen oder ist fehlgeschlagen, bevor er fertig war: Führen Sie denselben Befehl erneut aus, um ihn abzuschließen"},
     {"comps_not_installed_not_removed", "Folgende Komponente(n) sind nicht installiert und werden daher nicht entfernt: %s."},

@@ -42,6 +42,7 @@ constexpr MessagePair kTable[] = {
     {"err_state_differs", "The changes were not applied as planned (package: planned version → version installed now): %s."},
     {"removing_packages_tree", "These packages are removed because the installation cannot keep them: %s."},
     {"replacing_packages", "These installed packages are replaced by packages that obsolete them: %s."},
+    {"replacing_package", "The package %s is replaced by %s, as the package tool does."},
     {"usage_opt_force_remove_tree", "Let the change remove the installed packages it cannot keep (packages that require versions it replaces); without it such a change is refused"},
     {"release_run_cut", "an earlier run was cut off or failed before it finished: run the same command again to complete it"},
     {"comps_not_installed_not_removed", "The following component(s) are not installed, so they are not removed: %s."},

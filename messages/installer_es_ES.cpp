@@ -41,6 +41,7 @@ constexpr MessagePair kTable[] = {
     {"err_state_differs", "Los cambios no se aplicaron según lo previsto (paquete: versión prevista → versión instalada ahora): %s."},
     {"removing_packages_tree", "Estos paquetes se eliminan porque la instalación no puede conservarlos: %s."},
     {"replacing_packages", "Estos paquetes instalados se sustituyen por paquetes que los dejan obsoletos: %s."},
+    {"replacing_package", "El paquete %s se sustituye por %s, como lo hace la herramienta de paquetes."},
     {"usage_opt_force_remove_tree", "Permite que el cambio elimine los paquetes instalados que no puede conservar (paquetes que requieren versiones que sustituye); sin esta opción el cambio se rechaza"},
     {"release_run_cut", "una ejecución anterior se interrumpió o falló antes de terminar: vuelva a ejecutar el mismo comando para completarla"},
     {"comps_not_installed_not_removed", "Los siguientes componentes no están instalados, por lo que no se eliminan: %s."},

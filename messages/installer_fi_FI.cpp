@@ -41,6 +41,7 @@ constexpr MessagePair kTable[] = {
     {"err_state_differs", "Muutoksia ei tehty suunnitellusti (paketti: suunniteltu versio → nyt asennettu versio): %s."},
     {"removing_packages_tree", "Nämä paketit poistetaan, koska asennus ei voi säilyttää niitä: %s."},
     {"replacing_packages", "Nämä asennetut paketit korvataan paketeilla, jotka vanhentavat ne: %s."},
+    {"replacing_package", "Paketti %s korvataan paketilla %s, kuten paketinhallinta tekee."},
     {"usage_opt_force_remove_tree", "Salli muutoksen poistaa asennetut paketit, joita se ei voi säilyttää (paketit, jotka vaativat sen korvaamia versioita); ilman tätä tällainen muutos hylätään"},
     {"release_run_cut", "aiempi suoritus keskeytyi tai epäonnistui ennen kuin se valmistui: suorita sama komento uudelleen sen viimeistelemiseksi"},
     {"comps_not_installed_not_removed", "Seuraavia komponentteja ei ole asennettu, joten niitä ei poisteta: %s."},

@@ -41,6 +41,7 @@ constexpr MessagePair kTable[] = {
     {"err_state_differs", "Les modifications n'ont pas été appliquées comme prévu (paquet : version prévue → version installée maintenant) : %s."},
     {"removing_packages_tree", "Ces paquets sont supprimés, car l'installation ne peut pas les conserver : %s."},
     {"replacing_packages", "Ces paquets installés sont remplacés par des paquets qui les rendent obsolètes : %s."},
+    {"replacing_package", "Le paquet %s est remplacé par %s, comme le fait l'outil de paquets."},
     {"usage_opt_force_remove_tree", "Permet à la modification de supprimer les paquets installés qu'elle ne peut pas conserver (paquets qui requièrent des versions qu'elle remplace) ; sans cette option, une telle modification est refusée"},
     {"release_run_cut", "une exécution précédente a été interrompue ou a échoué avant sa fin : exécutez à nouveau la même commande pour la terminer"},
     {"comps_not_installed_not_removed", "Les composants suivants ne sont pas installés et ne sont donc pas supprimés : %s."},

@@ -41,6 +41,7 @@ constexpr MessagePair kTable[] = {
     {"err_state_differs", "A módosítások nem a terv szerint valósultak meg (csomag: tervezett verzió → most telepített verzió): %s."},
     {"removing_packages_tree", "Ezek a csomagok eltávolításra kerülnek, mert a telepítés nem tudja megtartani őket: %s."},
     {"replacing_packages", "Ezeket a telepített csomagokat az őket elavulttá tevő csomagok váltják fel: %s."},
+    {"replacing_package", "A(z) %s csomagot a(z) %s váltja fel, ahogy a csomagkezelő teszi."},
     {"usage_opt_force_remove_tree", "Engedélyezi, hogy a módosítás eltávolítsa azokat a telepített csomagokat, amelyeket nem tud megtartani (az általa lecserélt verziókat igénylő csomagok); enélkül az ilyen módosítás elutasításra kerül"},
     {"release_run_cut", "egy korábbi futás megszakadt vagy meghiúsult, mielőtt befejeződött volna: a befejezéshez futtassa újra ugyanazt a parancsot"},
     {"comps_not_installed_not_removed", "A következő összetevők nincsenek telepítve, ezért nem lesznek eltávolítva: %s."},

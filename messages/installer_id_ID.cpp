@@ -91,6 +91,7 @@ constexpr MessagePair kTable[] = {
     {"err_state_differs", "Perubahan tidak diterapkan sesuai rencana (paket: versi yang direncanakan → versi yang terpasang sekarang): %s."},
     {"removing_packages_tree", "Paket-paket ini dihapus karena pemasangan tidak dapat mempertahankannya: %s."},
     {"replacing_packages", "Paket terpasang ini diganti oleh paket yang menggantikannya: %s."},
+    {"replacing_package", "Paket %s diganti oleh %s, seperti yang dilakukan alat paket."},
     {"usage_opt_force_remove_tree", "Izinkan perubahan menghapus paket terpasang yang tidak dapat dipertahankannya (paket yang memerlukan versi yang digantikannya); tanpa opsi ini perubahan seperti itu ditolak"},
     {"release_run_cut", "proses sebelumnya terputus atau gagal sebelum selesai: jalankan perintah yang sama lagi untuk menyelesaikannya"},
     {"comps_not_installed_not_removed", "Komponen berikut tidak terinstal, sehingga tidak dihapus: %s."},

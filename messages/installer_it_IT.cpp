@@ -91,6 +91,7 @@ constexpr MessagePair kTable[] = {
     {"err_state_differs", "Le modifiche non sono state applicate come previsto (pacchetto: versione prevista → versione installata ora): %s."},
     {"removing_packages_tree", "Questi pacchetti vengono rimossi perché l'installazione non può mantenerli: %s."},
     {"replacing_packages", "Questi pacchetti installati sono sostituiti da pacchetti che li rendono obsoleti: %s."},
+    {"replacing_package", "Il pacchetto %s viene sostituito da %s, come fa lo strumento dei pacchetti."},
     {"usage_opt_force_remove_tree", "Consente alla modifica di rimuovere i pacchetti installati che non può mantenere (pacchetti che richiedono versioni che sostituisce); senza questa opzione una tale modifica viene rifiutata"},
     {"release_run_cut", "un'esecuzione precedente è stata interrotta o non è riuscita prima di terminare: eseguire di nuovo lo stesso comando per completarla"},
     {"comps_not_installed_not_removed", "I seguenti componenti non sono installati, quindi non vengono rimossi: %s."},

@@ -90,6 +90,7 @@ constexpr MessagePair kTable[] = {
     {"err_state_differs", "변경 사항이 계획대로 적용되지 않았습니다(패키지: 계획한 버전 → 현재 설치된 버전): %s."},
     {"removing_packages_tree", "설치에서 유지할 수 없으므로 다음 패키지를 제거합니다: %s."},
     {"replacing_packages", "설치된 다음 패키지는 이를 대체하는 패키지로 교체됩니다: %s."},
+    {"replacing_package", "패키지 도구와 같이 패키지 %s을(를) %s(으)로 대체합니다."},
     {"usage_opt_force_remove_tree", "변경에서 유지할 수 없는 설치된 패키지(교체하는 버전을 필요로 하는 패키지)를 제거하도록 허용합니다. 이 옵션이 없으면 그런 변경은 거부됩니다"},
     {"release_run_cut", "이전 실행이 끝나기 전에 중단되었거나 실패했습니다: 완료하려면 같은 명령을 다시 실행하십시오"},
     {"comps_not_installed_not_removed", "다음 구성 요소는 설치되어 있지 않으므로 제거되지 않습니다: %s."},

@@ -91,6 +91,7 @@ constexpr MessagePair kTable[] = {
     {"err_state_differs", "Perubahan tidak dilaksanakan seperti yang dirancang (pakej: versi yang dirancang → versi yang dipasang sekarang): %s."},
     {"removing_packages_tree", "Pakej ini dibuang kerana pemasangan tidak dapat mengekalkannya: %s."},
     {"replacing_packages", "Pakej terpasang ini digantikan oleh pakej yang menggantikannya: %s."},
+    {"replacing_package", "Pakej %s digantikan oleh %s, seperti yang dilakukan oleh alat pakej."},
     {"usage_opt_force_remove_tree", "Benarkan perubahan membuang pakej terpasang yang tidak dapat dikekalkannya (pakej yang memerlukan versi yang digantikannya); tanpa pilihan ini perubahan sedemikian ditolak"},
     {"release_run_cut", "larian terdahulu terputus atau gagal sebelum selesai: jalankan perintah yang sama sekali lagi untuk melengkapkannya"},
     {"comps_not_installed_not_removed", "Komponen berikut tidak dipasang, jadi komponen itu tidak dialih keluar: %s."},

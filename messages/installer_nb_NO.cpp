@@ -91,6 +91,7 @@ constexpr MessagePair kTable[] = {
     {"err_state_differs", "Endringene ble ikke utført som planlagt (pakke: planlagt versjon → versjon installert nå): %s."},
     {"removing_packages_tree", "Disse pakkene fjernes fordi installasjonen ikke kan beholde dem: %s."},
     {"replacing_packages", "Disse installerte pakkene erstattes av pakker som gjør dem foreldet: %s."},
+    {"replacing_package", "Pakken %s erstattes av %s, slik pakkeverktøyet gjør."},
     {"usage_opt_force_remove_tree", "La endringen fjerne installerte pakker den ikke kan beholde (pakker som krever versjoner den erstatter); uten dette avvises en slik endring"},
     {"release_run_cut", "en tidligere kjøring ble avbrutt eller mislyktes før den var ferdig: kjør den samme kommandoen på nytt for å fullføre den"},
     {"comps_not_installed_not_removed", "Følgende komponenter er ikke installert og fjernes derfor ikke: %s."},

@@ -91,6 +91,7 @@ constexpr MessagePair kTable[] = {
     {"err_state_differs", "De wijzigingen zijn niet zoals gepland doorgevoerd (pakket: geplande versie → nu geïnstalleerde versie): %s."},
     {"removing_packages_tree", "Deze pakketten worden verwijderd omdat de installatie ze niet kan behouden: %s."},
     {"replacing_packages", "Deze geïnstalleerde pakketten worden vervangen door pakketten die ze overbodig maken: %s."},
+    {"replacing_package", "Het pakket %s wordt vervangen door %s, zoals het pakketprogramma doet."},
     {"usage_opt_force_remove_tree", "Sta de wijziging toe geïnstalleerde pakketten te verwijderen die ze niet kan behouden (pakketten die versies vereisen die ze vervangt); zonder deze optie wordt zo'n wijziging geweigerd"},
     {"release_run_cut", "een eerdere uitvoering is afgebroken of mislukt voordat deze klaar was: voer dezelfde opdracht opnieuw uit om deze te voltooien"},
     {"comps_not_installed_not_removed", "De volgende componenten zijn niet geïnstalleerd en worden dus niet verwijderd: %s."},

@@ -43,6 +43,7 @@ constexpr MessagePair kTable[] = {
     {"err_state_differs", "Zmiany nie zostały wprowadzone zgodnie z planem (pakiet: planowana wersja → wersja zainstalowana teraz): %s."},
     {"removing_packages_tree", "Te pakiety zostaną usunięte, ponieważ instalacja nie może ich zachować: %s."},
     {"replacing_packages", "Te zainstalowane pakiety są zastępowane przez pakiety, które je dezaktualizują: %s."},
+    {"replacing_package", "Pakiet %s zostanie zastąpiony przez %s, tak jak robi to narzędzie pakietów."},
     {"usage_opt_force_remove_tree", "Pozwala zmianie usunąć zainstalowane pakiety, których nie może zachować (pakiety wymagające wersji, które zastępuje); bez tej opcji taka zmiana jest odrzucana"},
     {"release_run_cut", "poprzednie uruchomienie zostało przerwane lub nie powiodło się przed zakończeniem: uruchom ponownie to samo polecenie, aby je dokończyć"},
     {"comps_not_installed_not_removed", "Następujące komponenty nie są zainstalowane, więc nie zostaną usunięte: %s."},

@@ -89,6 +89,7 @@ constexpr MessagePair kTable[] = {
     {"err_state_differs", "As alterações não foram aplicadas como planejado (pacote: versão planejada → versão instalada agora): %s."},
     {"removing_packages_tree", "Estes pacotes são removidos porque a instalação não consegue mantê-los: %s."},
     {"replacing_packages", "Estes pacotes instalados são substituídos por pacotes que os tornam obsoletos: %s."},
+    {"replacing_package", "O pacote %s é substituído por %s, como faz a ferramenta de pacotes."},
     {"usage_opt_force_remove_tree", "Permite que a alteração remova os pacotes instalados que não consegue manter (pacotes que exigem versões que ela substitui); sem esta opção, essa alteração é recusada"},
     {"release_run_cut", "uma execução anterior foi interrompida ou falhou antes de terminar: execute o mesmo comando novamente para concluí-la"},
     {"comps_not_installed_not_removed", "Os seguintes componentes não estão instalados, portanto não são removidos: %s."},

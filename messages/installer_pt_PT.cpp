@@ -90,6 +90,7 @@ constexpr MessagePair kTable[] = {
     {"err_state_differs", "As alterações não foram aplicadas como previsto (pacote: versão prevista → versão agora instalada): %s."},
     {"removing_packages_tree", "Estes pacotes são removidos porque a instalação não os pode manter: %s."},
     {"replacing_packages", "Estes pacotes instalados são substituídos por pacotes que os tornam obsoletos: %s."},
+    {"replacing_package", "O pacote %s é substituído por %s, como faz a ferramenta de pacotes."},
     {"usage_opt_force_remove_tree", "Permite que a alteração remova os pacotes instalados que não pode manter (pacotes que requerem versões que substitui); sem esta opção, essa alteração é recusada"},
     {"release_run_cut", "uma execução anterior foi interrompida ou falhou antes de terminar: execute novamente o mesmo comando para a concluir"},
     {"comps_not_installed_not_removed", "Os seguintes componentes não estão instalados, pelo que não são removidos: %s."},

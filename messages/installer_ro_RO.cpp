@@ -89,6 +89,7 @@ constexpr MessagePair kTable[] = {
     {"err_state_differs", "Modificările nu au fost aplicate conform planului (pachet: versiunea planificată → versiunea instalată acum): %s."},
     {"removing_packages_tree", "Aceste pachete sunt eliminate, deoarece instalarea nu le poate păstra: %s."},
     {"replacing_packages", "Aceste pachete instalate sunt înlocuite de pachete care le fac învechite: %s."},
+    {"replacing_package", "Pachetul %s este înlocuit de %s, așa cum face instrumentul de pachete."},
     {"usage_opt_force_remove_tree", "Permite modificării să elimine pachetele instalate pe care nu le poate păstra (pachete care necesită versiuni pe care le înlocuiește); fără această opțiune o astfel de modificare este refuzată"},
     {"release_run_cut", "o rulare anterioară a fost întreruptă sau a eșuat înainte de a se termina: rulați din nou aceeași comandă pentru a o finaliza"},
     {"comps_not_installed_not_removed", "Următoarele componente nu sunt instalate, deci nu sunt eliminate: %s."},

@@ -89,6 +89,7 @@ constexpr MessagePair kTable[] = {
     {"err_state_differs", "Ändringarna genomfördes inte som planerat (paket: planerad version → version som är installerad nu): %s."},
     {"removing_packages_tree", "De här paketen tas bort eftersom installationen inte kan behålla dem: %s."},
     {"replacing_packages", "Dessa installerade paket ersätts av paket som gör dem föråldrade: %s."},
+    {"replacing_package", "Paketet %s ersätts av %s, som pakethanteraren gör."},
     {"usage_opt_force_remove_tree", "Låt ändringen ta bort installerade paket som den inte kan behålla (paket som kräver versioner som den ersätter); utan detta avvisas en sådan ändring"},
     {"release_run_cut", "en tidigare körning avbröts eller misslyckades innan den var klar: kör samma kommando igen för att slutföra den"},
     {"comps_not_installed_not_removed", "Följande komponenter är inte installerade och tas därför inte bort: %s."},

@@ -91,6 +91,7 @@ constexpr MessagePair kTable[] = {
     {"err_state_differs", "Hindi nailapat ang mga pagbabago ayon sa plano (package: nakaplanong bersyon → bersyong naka-install ngayon): %s."},
     {"removing_packages_tree", "Aalisin ang mga package na ito dahil hindi sila mapapanatili ng pag-install: %s."},
     {"replacing_packages", "Ang mga naka-install na package na ito ay pinapalitan ng mga package na pumapalit sa kanila: %s."},
+    {"replacing_package", "Ang package na %s ay pinapalitan ng %s, gaya ng ginagawa ng package tool."},
     {"usage_opt_force_remove_tree", "Payagan ang pagbabago na alisin ang mga naka-install na package na hindi nito mapapanatili (mga package na nangangailangan ng mga bersyong pinapalitan nito); kung wala ito, tatanggihan ang ganitong pagbabago"},
     {"release_run_cut", "naputol o nabigo ang isang naunang pagpapatakbo bago ito natapos: patakbuhin muli ang parehong command upang makumpleto ito"},
     {"comps_not_installed_not_removed", "Hindi naka-install ang mga sumusunod na component, kaya hindi inaalis ang mga ito: %s."},

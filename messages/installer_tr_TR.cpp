@@ -93,6 +93,7 @@ constexpr MessagePair kTable[] = {
     {"err_state_differs", "Değişiklikler planlandığı gibi uygulanmadı (paket: planlanan sürüm → şu anda kurulu sürüm): %s."},
     {"removing_packages_tree", "Kurulum bu paketleri koruyamadığı için kaldırılıyorlar: %s."},
     {"replacing_packages", "Bu kurulu paketlerin yerini onları geçersiz kılan paketler alıyor: %s."},
+    {"replacing_package", "%s paketi, paket aracının yaptığı gibi %s ile değiştiriliyor."},
     {"usage_opt_force_remove_tree", "Değişikliğin koruyamadığı kurulu paketleri (değiştirdiği sürümleri gerektiren paketler) kaldırmasına izin verir; bu seçenek olmadan böyle bir değişiklik reddedilir"},
     {"release_run_cut", "önceki bir çalıştırma bitmeden kesildi veya başarısız oldu: tamamlamak için aynı komutu yeniden çalıştırın"},
     {"comps_not_installed_not_removed", "Şu bileşenler yüklü değil, bu nedenle kaldırılmıyor: %s."},

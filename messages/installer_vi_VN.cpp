@@ -90,6 +90,7 @@ constexpr MessagePair kTable[] = {
     {"err_state_differs", "Các thay đổi không được áp dụng theo kế hoạch (gói: phiên bản theo kế hoạch → phiên bản hiện đã cài): %s."},
     {"removing_packages_tree", "Các gói này bị gỡ bỏ vì quá trình cài đặt không thể giữ lại chúng: %s."},
     {"replacing_packages", "Các gói đã cài đặt này được thay thế bằng các gói thay thế chúng: %s."},
+    {"replacing_package", "Gói %s được thay thế bằng %s, như công cụ quản lý gói vẫn làm."},
     {"usage_opt_force_remove_tree", "Cho phép thay đổi gỡ bỏ các gói đã cài mà nó không thể giữ lại (các gói yêu cầu phiên bản mà nó thay thế); nếu không có tùy chọn này, thay đổi như vậy sẽ bị từ chối"},
     {"release_run_cut", "một lần chạy trước đã bị ngắt hoặc thất bại trước khi hoàn tất: hãy chạy lại cùng lệnh đó để hoàn tất"},
     {"comps_not_installed_not_removed", "(Các) thành phần sau chưa được cài đặt nên không bị gỡ bỏ: %s."},

@@ -42,6 +42,7 @@ constexpr MessagePair kTable[] = {
     {"err_state_differs", "更改未按计划应用（软件包：计划的版本 → 当前已安装的版本）：%s。"},
     {"removing_packages_tree", "由于安装无法保留这些软件包，将删除它们：%s。"},
     {"replacing_packages", "这些已安装的软件包将被取代它们的软件包替换：%s。"},
+    {"replacing_package", "软件包 %s 被 %s 替换，与软件包工具的做法相同。"},
     {"usage_opt_force_remove_tree", "允许更改删除其无法保留的已安装软件包（需要被其替换的版本的软件包）；若无此选项，此类更改将被拒绝"},
     {"release_run_cut", "之前的一次运行在完成前被中断或失败：请再次运行同一命令以完成它"},
     {"comps_not_installed_not_removed", "以下组件未安装，因此不会删除：%s。"},

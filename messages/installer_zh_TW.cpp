@@ -42,6 +42,7 @@ constexpr MessagePair kTable[] = {
     {"err_state_differs", "變更未依計畫套用（套件：計畫的版本 → 目前已安裝的版本）：%s。"},
     {"removing_packages_tree", "由於安裝無法保留這些套件，將移除它們：%s。"},
     {"replacing_packages", "這些已安裝的套件將被取代它們的套件替換：%s。"},
+    {"replacing_package", "套件 %s 由 %s 取代，與套件工具的做法相同。"},
     {"usage_opt_force_remove_tree", "允許變更移除其無法保留的已安裝套件（需要被其取代之版本的套件）；若無此選項，此類變更將被拒絕"},
     {"release_run_cut", "先前的一次執行在完成前被中斷或失敗：請再次執行同一命令以完成它"},
     {"comps_not_installed_not_removed", "下列組件未安裝，因此不會移除：%s。"},

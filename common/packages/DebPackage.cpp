@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -53,4 +54,12 @@ void DebPackage::readInfo()
     command.check();
     if (!versionSeen && !hasVersion()) throw KW_INTERNAL_ERROR();
     readFileInfo();
+}
+
+void DebPackage::print(std::ostream& out) const
+{
+    out << getName();
+    const std::string arch = getArch();
+    if (!arch.empty() && arch != "all") out << ':' << arch;
+    if (hasVersion()) out << ' ' << getVersion().toString();
 }

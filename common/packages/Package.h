@@ -200,8 +200,9 @@ public:
     // Whether the file's digest is the record's; false when it cannot be read.
     bool matchesFileMD5(const std::string& path) const;
 
-    // name[-version][.arch]: how a record appears in every log line.
-    void print(std::ostream& out) const;
+    // How a record appears in every log line and text: rpm's
+    // name[-version][.arch] here; a form names its family's way.
+    virtual void print(std::ostream& out) const;
 
 protected:
     // For the forms that read a record's identity from its package file.

@@ -911,6 +911,17 @@ const Package* Repository::findInstalled(const char* name) const
     return latest;
 }
 
+const Package* Repository::findInstalled(const std::string& name, const std::string& arch) const
+{
+    if (arch.empty()) return findInstalled(name);
+    const Package* latest = nullptr;
+    for (const Package* package : findByName(name))
+        if (package->getType() == Package::typeSystem && arch == package->getArch() &&
+            (!latest || compareVersions(package, latest) > 0))
+            latest = package;
+    return latest;
+}
+
 Repository::Provides Repository::getProviders(const Dependency& dependency) const
 {
     return provides().find(keyOf(dependency));

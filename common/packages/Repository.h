@@ -197,6 +197,9 @@ public:
     // last. Null when none.
     const Package* findInstalled(const char* name) const;
     const Package* findInstalled(const std::string& name) const { return findInstalled(name.c_str()); }
+    // The same among the records of the architecture `arch` (as dpkg and rpm
+    // match it: the record's own text); any architecture when it is empty.
+    const Package* findInstalled(const std::string& name, const std::string& arch) const;
 
     // Every provide of a listed record with the dependency's name (a file's name
     // is its path), whatever its version, newest first: the provides of the

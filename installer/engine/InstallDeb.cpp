@@ -22,12 +22,14 @@
 #include "common/packages/Source.h"
 #include "common/packages/SourceSysDeb.h"
 
+#include <boost/algorithm/string.hpp>
 #include <boost/regex.hpp>
 
 #include <dirent.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -106,6 +108,9 @@ void InstallDeb::addPlannedPackage(const std::string& line, PackageList& list) c
             auto made = std::make_unique<DebPackage>(name.c_str(), match["EVR"].str());
             if (hasArch) made->setArchRaw(arch);
             made->setType(static_cast<char>(Package::typeUpdates));
+            const auto replacing = replaces_.find(name + " " + match["EVR"].str());
+            if (replacing != replaces_.end())
+                for (const std::string& replaced : replacing->second) made->addObsolete(replaced.c_str());
             package = Repository::keep(std::move(made));
         }
         Log(2, true) << "  add to install list " << *package;
@@ -162,6 +167,7 @@ const Installer::PackageList& InstallDeb::resolve()
             if (interrupted) failure << " " << DpkgRecovery::hint();
             throw failure;
         }
+        readReplacements(output.str());
         std::istringstream lines(output.str());
         for (std::string line; std::getline(lines, line);) {
             Log(3, true) << "DEBUG: output: " << line;
@@ -181,6 +187,79 @@ const Installer::PackageList& InstallDeb::resolve()
     }
     checkPlannedRemovals(firstPlanned, apt_->settings().forceRemovePackagesTree);
     return resolved;
+}
+
+std::map<std::string, std::vector<std::string>> InstallDeb::replacementsIn(const std::string& records)
+{
+    // The names of a relation field's entries ("name[:arch] [(op version)]",
+    // alternatives after "|" each), and the entries without architecture.
+    const auto entries = [](const std::string& field) {
+        std::vector<std::string> list;
+        std::istringstream items(field);
+        for (std::string item; std::getline(items, item, ',');) {
+            std::istringstream alternatives(item);
+            for (std::string entry; std::getline(alternatives, entry, '|');) {
+                boost::algorithm::trim(entry);
+                const std::string::size_type colon = entry.find(':');
+                const std::string::size_type end = entry.find_first_of(" (");
+                if (colon != std::string::npos && (end == std::string::npos || colon < end))
+                    entry.erase(colon, (end == std::string::npos ? entry.size() : end) - colon);
+                if (!entry.empty()) list.push_back(entry);
+            }
+        }
+        return list;
+    };
+    const auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find_first_of(" (")); };
+    std::map<std::string, std::vector<std::string>> replacing;
+    std::istringstream text(records + "\n");
+    std::map<std::string, std::string> fields;
+    for (std::string line; std::getline(text, line);) {
+        if (!line.empty() && (line[0] == ' ' || line[0] == '\t')) continue;
+        const std::string::size_type colon = line.find(':');
+        if (!line.empty() && colon != std::string::npos) {
+            fields[line.substr(0, colon)] = boost::algorithm::trim_copy(line.substr(colon + 1));
+            continue;
+        }
+        if (line.empty() && !fields.empty()) {
+            std::set<std::string> breaking;
+            for (const char* field : {"Breaks", "Conflicts"})
+                for (const std::string& entry : entries(fields[field])) breaking.insert(nameOf(entry));
+            std::vector<std::string>& replaced = replacing[fields["Package"] + " " + fields["Version"]];
+            for (const std::string& entry : entries(fields["Replaces"]))
+                if (breaking.count(nameOf(entry)) &&
+                    std::find(replaced.begin(), replaced.end(), entry) == replaced.end())
+                    replaced.push_back(entry);
+            if (replaced.empty()) replacing.erase(fields["Package"] + " " + fields["Version"]);
+            fields.clear();
+        }
+    }
+    return replacing;
+}
+
+void InstallDeb::readReplacements(const std::string& plan)
+{
+    // Only a plan that removes a package needs to know what replaces it.
+    static const boost::regex install("Inst (?<N>[^ ]+)( \\[[^ ]+\\])? \\((?<EVR>[^ ]+) .+");
+    static const boost::regex remove("(Remv|Purg) .+");
+    std::string words;
+    bool removes = false;
+    std::istringstream lines(plan);
+    for (std::string line; std::getline(lines, line);) {
+        boost::smatch match;
+        if (boost::regex_match(line, match, install)) words += " " + shellQuote(match["N"].str() + "=" + match["EVR"].str());
+        else if (boost::regex_match(line, remove)) removes = true;
+    }
+    if (!removes || words.empty()) return;
+    const std::string command = "LANG=C " + std::string(SystemPackageTools::aptCache) + " show" + words;
+    std::ostringstream records;
+    // Unread, each removal is judged as one the plan does not replace.
+    if (executeCommand(command, false, false, &records, nullptr) != 0) {
+        Log(1, true) << "Warning: '" << command << "' failed: no package of the plan is known to replace another";
+        return;
+    }
+    replaces_ = replacementsIn(records.str());
+    for (const auto& replacing : replaces_)
+        Log(2, true) << "  " << replacing.first << " replaces " << boost::algorithm::join(replacing.second, ", ");
 }
 
 void InstallDeb::addReleaseVersionsOfCut(const std::vector<std::string>& unfinished)

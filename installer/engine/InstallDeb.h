@@ -2,6 +2,7 @@
 
 #include "installer/engine/Installer.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,7 +41,15 @@ public:
     // removers of installed extensions and other dummy records.
     std::string packageArguments(const PackageList& packages) const;
     // Adds what one line of the dry run plans to the list (see the patterns).
+    // A package the plan brings in gets as its obsoletes what it replaces
+    // (readReplacements), so that the removal it causes reads as replaced.
     void addPlannedPackage(const std::string& line, PackageList& list) const;
+    // What each package of `records` (apt-cache show's paragraphs) replaces,
+    // by "name version": the entries of its Replaces whose package it also
+    // Breaks or Conflicts with, as Debian declares a package that takes
+    // another's place (a rename: Breaks, Replaces, Provides), without
+    // architecture qualifiers.
+    static std::map<std::string, std::vector<std::string>> replacementsIn(const std::string& records);
 
 protected:
     // The wait before the next run of the install command: lockWaitSeconds in
@@ -56,7 +65,12 @@ private:
     // upgrade cut off in dpkg's unpack, each that the run neither installs nor
     // removes joins the list at the loaded release's version.
     void addReleaseVersionsOfCut(const std::vector<std::string>& unfinished);
+    // Where the dry run's `plan` removes a package, reads what the packages
+    // it installs replace ("apt-cache show" of each at its planned version).
+    void readReplacements(const std::string& plan);
 
     DebianAPTConfigurator* apt_;
     bool dpkgRecovered_ = false;
+    // replacementsIn of the plan's packages, once resolve read them.
+    std::map<std::string, std::vector<std::string>> replaces_;
 };

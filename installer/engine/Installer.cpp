@@ -24,6 +24,7 @@
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
+#include <set>
 #include <sstream>
 #include <unordered_map>
 #include <unistd.h>
@@ -65,6 +66,13 @@ void Installer::install()
     } catch (const error&) {
         Log(3, true) << "DEBUG: Bootstrapper::performPkgsFailureActions";
         Bootstrapper::performPkgsFailureActions(*components_);
+        // A run whose failure left every package of the products as it found
+        // them leaves nothing to complete: the flag this run set goes, so that
+        // no release reads as cut by it. One that changed them keeps it.
+        if (!previousFailure && productUnchanged(before)) {
+            Log(1, true) << "The products' packages are as before the run: no unfinished installation is left";
+            processFailureFlag(false);
+        }
         throw;
     }
     // The package sources and keys of the installed packages stay, before the
@@ -118,32 +126,65 @@ void Installer::checkEndState(const std::optional<PackageList>& before) const
     throw error(6, 1, 3, 3) << (Messages::format("err_state_differs") % text);
 }
 
+bool Installer::productsOwn(const std::string& name) const
+{
+    const Repository::Records& records = repository_->findByName(name);
+    return std::any_of(records.begin(), records.end(), [](const Package* record) {
+        return record->getType() == Package::typeBuild || record->getType() == Package::typeThirdparty;
+    });
+}
+
+bool Installer::productUnchanged(const std::optional<PackageList>& before) const
+{
+    if (!before) return false;
+    std::optional<PackageList> now;
+    try {
+        now = readInstalled();
+    } catch (const error& failure) {
+        // Unread, the product's packages may have changed: the flag stays.
+        Log(1, true) << "Warning: the package database cannot be read again: " << failure.text();
+        return false;
+    }
+    const auto products = [this](const PackageList& records) {
+        std::multiset<std::string> held;
+        for (const Package* record : records) {
+            if (!productsOwn(record->getName())) continue;
+            std::ostringstream text;
+            text << *record;
+            held.insert(text.str());
+        }
+        return held;
+    };
+    return products(*before) == products(*now);
+}
+
 void Installer::checkPlannedRemovals(std::size_t firstPlanned, bool forceRemovePackagesTree) const
 {
-    const auto productsOwn = [this](const std::string& name) {
-        const Repository::Records& records = repository_->findByName(name);
-        return std::any_of(records.begin(), records.end(), [](const Package* record) {
-            return record->getType() == Package::typeBuild || record->getType() == Package::typeThirdparty;
-        });
-    };
-    const auto replaced = [this](const Package* installed) {
-        for (const Package* obsoleter : repository_->getObsoleters(installed))
-            if (holdsPackage(resolved_, obsoleter->getName(), std::string(), true)) return true;
-        return false;
-    };
     std::string names;
     std::string replacedNames;
     for (std::size_t at = firstPlanned; at < resolved_.size(); ++at) {
         const Package* remover = resolved_[at];
         if (!isRemoverPackage(remover)) continue;
         const std::string name = removedName(remover);
-        const Package* installed = repository_->findInstalled(name);
+        const Package* installed = repository_->findInstalled(name, remover->getArch());
         if (!installed || productsOwn(name) || holdsPackage(resolved_, name, std::string(), true)) continue;
-        if (replacedInPlan(remover) || replaced(installed)) {
-            Log(1, true) << "Notice: the plan replaces " << *installed << " by a package that obsoletes it";
-            std::ostringstream named;
-            named << *installed;
-            replacedNames += (replacedNames.empty() ? "" : ", ") + named.str();
+        const Package* replacing = replacerOf(installed);
+        if (replacing || replacedInPlan(remover)) {
+            // The package tool replaces it as it does by hand: said, not refused.
+            std::ostringstream replaced;
+            replaced << *installed;
+            if (replacing) {
+                std::ostringstream by;
+                by << *replacing;
+                Log(1, true) << "Notice: the plan replaces " << replaced.str() << " by " << by.str();
+                Log(0, true) << (Messages::format("replacing_package") % replaced.str() % by.str());
+            } else {
+                // The plan names what it replaces, not always by what: the
+                // obsoleting package may come from a repository the run does
+                // not read.
+                Log(1, true) << "Notice: the plan replaces " << replaced.str() << " by a package that obsoletes it";
+                replacedNames += (replacedNames.empty() ? "" : ", ") + replaced.str();
+            }
             continue;
         }
         Log(1, true) << "The plan removes " << *installed << ", which the run did not ask to remove";
@@ -155,6 +196,23 @@ void Installer::checkPlannedRemovals(std::size_t firstPlanned, bool forceRemoveP
     if (names.empty()) return;
     if (!forceRemovePackagesTree) throw error(5, 1, 1, 2) << (Messages::format("err_deps_badpkg") % names);
     Log(0, true) << (Messages::format("removing_packages_tree") % names);
+}
+
+const Package* Installer::replacerOf(const Package* installed) const
+{
+    // One rule for both families: a package the plan installs that declares
+    // it takes the installed one's place. rpm's Obsoletes says so; a Debian
+    // package's Replaces beside its Breaks or Conflicts (its reader makes
+    // those entries its obsoletes), as a renamed package declares its old name.
+    const DependencyPtr self = installed->selfProvide();
+    for (const Package* planned : resolved_) {
+        if (isRemoverPackage(planned)) continue;
+        for (const DependencyPtr& obsolete : planned->getObsoletes())
+            if (obsolete->intersects(self)) return planned;
+    }
+    for (const Package* obsoleter : repository_->getObsoleters(installed))
+        if (holdsPackage(resolved_, obsoleter->getName(), std::string(), true)) return obsoleter;
+    return nullptr;
 }
 
 void Installer::installPrep()

@@ -26,7 +26,8 @@ class SystemSpecificConfigurator;
 // packages and "prep" actions, the failure flag file set, the installation,
 // "post" actions, the flag file removed, extension packages in. The flag file
 // outlives a run that fails between setting and removing it, so the next run
-// runs the "post" actions of every component. Once the package manager ended,
+// runs the "post" actions of every component; a failed run that left the
+// products' packages as it found them takes back the flag it set. Once the package manager ended,
 // the package database is read again and must hold what the run planned
 // (EndState): the package tool's exit code alone is never the verdict.
 //
@@ -151,16 +152,28 @@ protected:
     // The package tool's plan joined the resolved list from `firstPlanned` on:
     // an installed package it removes that the run did not ask to remove, that
     // is not the product's, that the plan neither installs again (another
-    // version or architecture) nor replaces by an obsoleting package, is one
-    // the change cannot keep. Without `forceRemovePackagesTree` the run stops
-    // before any change with "err_deps_badpkg" naming it; with it the removal
-    // goes ahead and is told ("removing_packages_tree"). A replaced package
-    // goes and is told ("replacing_packages").
+    // version or architecture) nor replaces (replacerOf, replacedInPlan), is
+    // one the change cannot keep. Without `forceRemovePackagesTree` the run
+    // stops before any change with "err_deps_badpkg" naming it; with it the
+    // removal goes ahead and is told ("removing_packages_tree"). A replaced
+    // package goes and is told: with its replacer ("replacing_package") where
+    // the run knows it, else among "replacing_packages".
     void checkPlannedRemovals(std::size_t firstPlanned, bool forceRemovePackagesTree) const;
     // Whether the package tool's plan says that a package which obsoletes the
     // one `remover` removes replaces it (the repositories the run reads may
     // not hold the obsoleting package); no in the base.
     virtual bool replacedInPlan(const Package* remover) const;
+    // The package the plan installs that replaces `installed` (it obsoletes it:
+    // rpm's Obsoletes, a Debian package's Replaces with Breaks or Conflicts);
+    // null when none.
+    const Package* replacerOf(const Package* installed) const;
+    // Whether the run's repository holds the name as the product's (catalogue
+    // or third-party record).
+    bool productsOwn(const std::string& name) const;
+    // Whether the package database now holds every package of the products
+    // as `before` did (same names, versions and architectures); false where
+    // there is no `before` or the database cannot be read.
+    bool productUnchanged(const std::optional<PackageList>& before) const;
 
     // After a cut of an upgrade, the product's installed packages that want
     // an older version of another (they require each other at one version)

@@ -14,9 +14,14 @@ class Repository;
 // tool's database holds:
 // - Debian: "name" or "name:arch". The architecture is matched as dpkg matches
 //   it: the installed package's own ("all" names an "Architecture: all"
-//   package, and no other; apt's words "any" and "native" name none).
-// - RPM: "name", else "name.arch" (the last "." parts off the architecture),
-//   as rpm reads a name: a package named with the dot itself comes first.
+//   package, and no other); apt's words "any" and "native" name the installed
+//   package as apt reads them. A name installed for several architectures
+//   (Multi-Arch: same) without one, or with "any", names the native one, which
+//   apt acts on (dpkg itself refuses such a name as ambiguous); the package
+//   tool then gets that architecture, never the bare name.
+// - RPM: as rpm reads a label: "name", "name-version", "name-version-release",
+//   each also with ".arch" after it (as "rpm -qa" prints it); a package named
+//   with the whole word comes first.
 // A reading whose name or architecture is not one by the family's grammar
 // (CatalogueText::isPackageName, isArchitectureName) is no package: a pattern,
 // an option word or a shell word is never asked of any tool, so no tool
@@ -30,7 +35,7 @@ public:
     struct Named {
         std::string word;           // as the operator gave it
         std::string name;           // the package's name
-        std::string arch;           // the architecture the word names; empty: none
+        std::string arch;           // the architecture the package tool gets; empty: none
         std::string installedArch;  // the installed record's architecture
     };
 
@@ -44,10 +49,6 @@ public:
     // No package the run knows, or no package name at all: refused or warned of.
     const std::vector<std::string>& unknown() const { return unknown_; }
 
-    // The installed record of the name whose architecture is `arch` (any
-    // architecture when empty), as dpkg and rpm match it; null when none.
-    static const Package* installedRecord(const Repository& repository, const std::string& name,
-                                          const std::string& arch);
 
 private:
     std::vector<Named> installed_;

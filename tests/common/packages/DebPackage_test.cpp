@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <typeinfo>
 
@@ -28,6 +29,31 @@ TEST(DebPackage, OrdersByDebianRules)
     EXPECT_EQ(typeid(package.getVersion()), typeid(DebVersion));
     EXPECT_LT(package.getVersion(), DebPackage("foo", "1:2.3-4ubuntu2").getVersion());
     EXPECT_GT(package.getVersion(), DebPackage("foo", "1:2.3~rc1-1").getVersion());
+}
+
+// Named as dpkg and apt name a package, never in rpm's name-version.arch:
+// the architecture after a colon unless it is "all", then the version.
+TEST(DebPackage, PrintsTheDebianWay)
+{
+    const struct {
+        const char* name;
+        const char* version;
+        const char* arch;
+        const char* shown;
+    } cases[] = {
+        {"oldtool", "1.0", "all", "oldtool 1.0"},
+        {"libkwx", "1.0-1", "i386", "libkwx:i386 1.0-1"},
+        {"zarni-web", "1:1.1.0-1", "amd64", "zarni-web:amd64 1:1.1.0-1"},
+        {"zarni-base", "1.1.0-1", "", "zarni-base 1.1.0-1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        DebPackage package(c.name, c.version);
+        package.setArchRaw(c.arch);
+        std::ostringstream text;
+        text << package << "|" << &package;
+        EXPECT_EQ(text.str(), std::string(c.shown) + "|" + c.shown);
+    }
 }
 
 TEST(DebPackage, DependenciesOrderByDebianRules)

@@ -198,15 +198,25 @@ TEST(RealAptProgram, InstallsAndRefusesWhatCannotBeDone)
 TEST(RealAptProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
-    Session session;
+    Session session(std::string("--extra ") + testpaths::testDataDirectory() + "/drivers/demo-rename");
     const std::string source = " --source \"$SOURCE\"";
-    const std::string installed = "dpkg-query -W -f='${Package} ${db:Status-Abbrev}\\n' 'zarni-*' | sort";
+    const std::string installed = "dpkg-query -W -f='${binary:Package} ${db:Status-Abbrev}\\n' 'zarni-*' libkwx opsa "
+                                  "opsb 2>/dev/null | sort";
     session.add("install", "kitwright install zarni --preset Typical" + source);
+    // The operator's own: libkwx (Multi-Arch: same) for amd64 and i386, opsa
+    // and opsb.
+    session.add("operators", std::string(demo::kOperatorDebs) +
+                                 "dpkg --add-architecture i386 && operatorDeb libkwx 1.0-1 amd64 'Multi-Arch: same' && "
+                                 "operatorDeb libkwx 1.0-1 i386 'Multi-Arch: same' && operatorDeb opsa 1.0 amd64 && "
+                                 "operatorDeb opsb 1.0 amd64 && dpkg -i /srv/ops/*.deb >/dev/null");
     for (const char* tool : {"apt-get", "apt-cache"})
         session.add(std::string("wrap-") + tool,
                     std::string("printf '#!/bin/sh\\necho \"$* \" >>/root/") + tool + "-calls\\nexec /usr/bin/" + tool +
                         " \"$@\"\\n' >/usr/local/sbin/" + tool + " && chmod 755 /usr/local/sbin/" + tool);
     session.add("before", installed);
+    // The listing of that removal shows the architecture apt acts on.
+    session.add("multi-arch-shown",
+                "kitwright --select-product-id zarni --remove-package libkwx --show-packages" + source);
     // The command the refusal tells, run word for word.
     session.add("told", "kitwright --select-product-id zarni --remove-package zarni-dnss" + source +
                             " >/root/refused 2>&1; told=$(sed -n \"s/.* Run '\\([^']*\\)' .*/\\1/p\" /root/refused); "
@@ -243,10 +253,16 @@ TEST(RealAptProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
         {"not-installed-xml", "--remove-package zarni-dns" + xml, 0, "", "", "", ""},
         // apt's own form, read as dpkg reads it: the installed architecture
         // itself, "all" only for an "Architecture: all" package; apt's "any"
-        // names none.
+        // and "native" as apt reads them, the installed package apt acts on,
+        // which apt-get then gets by its architecture.
         {"arch-other", "--remove-package zarni-web:i386", 0, "", notInstalled("zarni-web:i386"), "", ""},
         {"arch-all", "--remove-package zarni-web:all", 0, "", notInstalled("zarni-web:all"), "", ""},
-        {"arch-any-xml", "--remove-package zarni-web:any" + xml, 0, "", "", "", ""},
+        {"arch-any-xml", "--remove-package opsa:any" + xml, 0, "", "", "opsa", "opsa:amd64-"},
+        {"arch-native", "--remove-package opsb:native", 0, "", "", "opsb", "opsb:amd64-"},
+        // A Multi-Arch: same package on two architectures, by its bare name:
+        // the native one, which apt acts on, is planned, removed and judged;
+        // the other stays.
+        {"multi-arch", "--remove-package libkwx", 0, "", "", "libkwx:amd64", "libkwx:amd64-"},
         {"arch-no-word", "--remove-package 'zarni-web:;id'", 1, notFound("zarni-web:;id"), "", "", ""},
         {"arch-no-word-xml", "--remove-package 'zarni-web:;id'" + xml, 0, notFound("zarni-web:;id"), "", "", ""},
         {"arch-installed", "--remove-package zarni-bootstrap:amd64", 0, "", "", "zarni-bootstrap",
@@ -271,11 +287,49 @@ TEST(RealAptProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
                                                     "cat /root/apt-cache-calls 2>/dev/null; echo installed; " +
                                                         installed);
     }
+    // No run above left the failure flag, nor a release read as cut.
+    session.add("uncut", "ls /var/kestavine/kitwright-installation-failure.flag 2>&1; kitwright list zarni" + source);
+    // The operator's oldtool, and newtool in the operator's repository, which
+    // takes its place as Debian renames a package (Breaks, Replaces and
+    // Provides oldtool); zarni-dns requires newtool (test data demo-rename).
+    session.add("rename-setup",
+                std::string(demo::kOperatorDebs) +
+                    "operatorDeb oldtool 1.0 all && dpkg -i /srv/ops/oldtool_1.0_all.deb >/dev/null && "
+                    "operatorDeb newtool 2.0 all 'Breaks: oldtool (<< 2.0)' 'Replaces: oldtool (<< 2.0)' "
+                    "'Provides: oldtool (= 2.0)' && operatorRepository");
+    session.add("rename", "kitwright add zarni --components dns" + source);
+    session.add("rename-after",
+                "dpkg-query -W -f='${binary:Package} ${db:Status-Abbrev}${Version}\\n' newtool zarni-dns; "
+                "dpkg-query -W -f='${db:Status-Abbrev}' oldtool | grep -q '^.i' || echo 'oldtool gone'; "
+                "echo audit; dpkg --audit; apt-get check -qq && echo 'apt-get check: clean'; "
+                "ls /var/kestavine/kitwright-installation-failure.flag 2>&1");
     std::string skip;
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
     ASSERT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
+    ASSERT_EQ(steps["operators"].exitCode, 0) << steps["operators"].err;
     EXPECT_EQ(steps["told"].out, listed + "\n1\n") << steps["told"].err;
+
+    EXPECT_THAT(steps["multi-arch-shown"].out, HasSubstr(". [R] libkwx:amd64 1.0-1\n"));
+    EXPECT_THAT(steps["multi-arch-shown"].out, Not(HasSubstr("[R] libkwx:i386")));
+    const Step& uncut = steps["uncut"];
+    EXPECT_THAT(uncut.out, HasSubstr("No such file or directory")) << "no flag left";
+    EXPECT_THAT(uncut.out + uncut.err, Not(HasSubstr(Messages::get("release_run_cut"))));
+
+    // The rename is a replacement, told as such: not refused, nothing else
+    // removed, dpkg and apt clean.
+    const Step& rename = steps["rename"];
+    EXPECT_EQ(rename.exitCode, 0) << rename.out << rename.err;
+    EXPECT_THAT(rename.out + rename.err, HasSubstr(message("replacing_package", {"oldtool 1.0", "newtool 2.0"})));
+    EXPECT_THAT(rename.out + rename.err, HasSubstr(message("install_ok")));
+    EXPECT_THAT(rename.out + rename.err, Not(HasSubstr("oldtool-1.0")));
+    EXPECT_EQ(steps["rename-after"].out,
+              "newtool ii 2.0\n"
+              "zarni-dns ii 1.1.0-1\n"
+              "oldtool gone\n"
+              "audit\n"
+              "apt-get check: clean\n"
+              "ls: cannot access '/var/kestavine/kitwright-installation-failure.flag': No such file or directory\n");
 
     std::string present = steps["before"].out;
     for (const Case& c : cases) {
@@ -1333,7 +1387,7 @@ demo::ExactDependant debPlugin()
                   "zarni-web 1.0.0-1 ii \napt-get check: clean\n";
     family.upgraded = "libzarni-common 1.0.0-1 ii \nzarni-base 1.1.0-1 ii \nzarni-bootstrap 1.1.0-1 ii \n"
                       "zarni-web 1.1.0-1 ii \napt-get check: clean\n";
-    family.plugin = "opsplug-1.0-1.amd64";
+    family.plugin = "opsplug:amd64 1.0-1";
     return family;
 }
 

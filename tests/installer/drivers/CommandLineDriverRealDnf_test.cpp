@@ -122,12 +122,16 @@ TEST(RealDnfProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
     const auto notInstalled = [](const std::string& word) {
         return message("pkgs_not_installed_not_removed", {word});
     };
-    session.add("install", "kitwright install zarni --preset Typical" + source);
+    session.add("install", "kitwright install zarni --preset Typical --with php82 php83" + source);
     session.add("before", installed);
     // The command the refusal tells, run word for word.
     session.add("told", "kitwright --select-product-id zarni --remove-package zarni-dnss" + source +
                             " >/root/refused 2>&1; told=$(sed -n \"s/.* Run '\\([^']*\\)' .*/\\1/p\" /root/refused); "
                             "echo \"$told\"; sh -c \"$told\" | grep -c '^zarni-base-1.1.0-1.noarch$'");
+    // The labels rpm itself takes for an installed package, as "rpm -qa"
+    // prints it and shorter.
+    session.add("rpm-reads", "rpm -q zarni-base-1.1.0 zarni-base-1.1.0-1 zarni-base-1.1.0-1.noarch "
+                             "zarni-base-1.1.0.noarch zarni-base.noarch; rpm -q zarni-base-1.0.0-1 | sed 's/ is .*//'");
     const struct Case {
         const char* name;
         std::string arguments;
@@ -154,6 +158,14 @@ TEST(RealDnfProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
         {"pattern", "--remove-package '?name(zarni-web)'", 1, notFound("?name(zarni-web)"), "", "", ""},
         {"arch-installed", "--remove-package zarni-bootstrap.noarch", 0, "", "", "zarni-bootstrap",
          "-r zarni-bootstrap:noarch"},
+        // rpm's labels, as rpm reads them: name-version, name-version-release,
+        // and each with the architecture, as "rpm -qa" (the command the
+        // refusal tells) prints them.
+        {"label-other", "--remove-package zarni-base-1.0.0-1", 0, "", notInstalled("zarni-base-1.0.0-1"), "", ""},
+        {"label-nv", "--remove-package zarni-php82-8.2.26", 0, "", "", "zarni-php82", "-r zarni-php82"},
+        {"label-nvr", "--remove-package zarni-php83-8.3.14-1", 0, "", "", "zarni-php83", "-r zarni-php83"},
+        {"label-nvra-xml", "--remove-package zarni-mail-postfix-1.1.0-1.noarch" + xml, 0, "", "",
+         "zarni-mail-postfix", "-r zarni-mail-postfix:noarch"},
         {"installed", "--remove-package zarni-web", 0, "", "", "zarni-web", "-r zarni-web"},
     };
     for (const Case& c : cases) {
@@ -168,6 +180,9 @@ TEST(RealDnfProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
     if (!skip.empty()) FAIL() << skip;
     ASSERT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
     EXPECT_EQ(steps["told"].out, listed + "\n1\n") << steps["told"].err;
+    EXPECT_EQ(steps["rpm-reads"].out, "zarni-base-1.1.0-1.noarch\nzarni-base-1.1.0-1.noarch\n"
+                                      "zarni-base-1.1.0-1.noarch\nzarni-base-1.1.0-1.noarch\n"
+                                      "zarni-base-1.1.0-1.noarch\npackage zarni-base-1.0.0-1\n");
 
     std::string present = steps["before"].out;
     for (const Case& c : cases) {
@@ -196,7 +211,7 @@ TEST(RealDnfProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
                 << helper;
         }
         if (!c.removed.empty()) {
-            EXPECT_THAT(present, HasSubstr(c.removed + "-1.1.0-1.noarch\n"));
+            EXPECT_THAT("\n" + present, ::testing::ContainsRegex("\n" + c.removed + "-[0-9][^\n]*\\.noarch\n"));
             std::string expected;
             std::istringstream lines(present);
             for (std::string line; std::getline(lines, line);)

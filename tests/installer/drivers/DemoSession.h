@@ -267,6 +267,24 @@ inline void addCutReinstall(Session& session)
     session.add("cut-state", "rm /run/zarni-held; " + std::string(kKillPointRemoved) + kDpkgState);
 }
 
+// The shell function "operatorDeb NAME VERSION ARCH [FIELD...]", which builds
+// an operator's own package as /srv/ops/NAME_VERSION_ARCH.deb with dpkg-deb,
+// each FIELD a line of its control data ("Multi-Arch: same"), and
+// "operatorRepository", which makes /srv/ops an APT repository of the files
+// there ("deb [trusted=yes] file:/srv/ops ./"), as an operator keeps one
+// beside the product's.
+inline const char kOperatorDebs[] =
+    R"sh(operatorDeb() { n=$1 v=$2 a=$3; shift 3; d=$(mktemp -d); )sh"
+    R"sh(mkdir -p $d/DEBIAN $d/usr/share/$n-$a /srv/ops; echo $v >$d/usr/share/$n-$a/version; )sh"
+    R"sh({ printf 'Package: %s\nVersion: %s\nArchitecture: %s\n' $n $v $a; )sh"
+    R"sh(printf 'Maintainer: Ops <ops@zarni.example>\n'; for f in "$@"; do printf '%s\n' "$f"; done; )sh"
+    R"sh(printf 'Description: an operator package\n'; } >$d/DEBIAN/control; )sh"
+    R"sh(dpkg-deb --root-owner-group -Zgzip --build $d /srv/ops/${n}_${v}_$a.deb >/dev/null; rm -rf $d; }; )sh"
+    R"sh(operatorRepository() { (cd /srv/ops && for f in *.deb; do dpkg-deb -f $f; echo "Filename: ./$f"; )sh"
+    R"sh(echo "Size: $(stat -c%s $f)"; echo "SHA256: $(sha256sum $f | cut -d' ' -f1)"; echo; )sh"
+    R"sh(done >Packages && gzip -kf Packages) && )sh"
+    R"sh(echo 'deb [trusted=yes] file:/srv/ops ./' >/etc/apt/sources.list.d/ops.list; }; )sh";
+
 // Checks an XML answer with xmllint: well-formed, with the status it should have.
 inline void expectDocument(const Step& step, const std::string& status)
 {

@@ -220,7 +220,7 @@ TEST_F(InstallDebTest, DryRunLines)
         EXPECT_EQ(shownList, step.after);
     }
     EXPECT_EQ(list[1], known);
-    EXPECT_THAT(log.text(), HasSubstr("  add to install list libfoo-1.0-2"));
+    EXPECT_THAT(log.text(), HasSubstr("  add to install list libfoo:i386 1.0-2"));
     EXPECT_THAT(log.text(), HasSubstr("  add to remove list "));
 }
 
@@ -267,11 +267,11 @@ TEST_F(InstallDebTest, APlannedRemovalOfAnOperatorsPackageIsRefusedOrTold)
         apt.setConfigured();
         InstallDeb installer(&repository, &components, &apt);
         CapturedLog log(1);
-        const std::string told = (Messages::format("removing_packages_tree") % "opsplug-1.0-1").str();
+        const std::string told = (Messages::format("removing_packages_tree") % "opsplug 1.0-1").str();
         if (!force) {
             if (const auto e = expectError([&] { installer.resolve(); })) {
                 expectCodes(*e, {5, 1, 1, 2});
-                EXPECT_EQ(e->text(), (Messages::format("err_deps_badpkg") % "opsplug-1.0-1").str() + "\n");
+                EXPECT_EQ(e->text(), (Messages::format("err_deps_badpkg") % "opsplug 1.0-1").str() + "\n");
             }
             EXPECT_THAT(log.text(), Not(HasSubstr(told)));
             continue;
@@ -279,7 +279,52 @@ TEST_F(InstallDebTest, APlannedRemovalOfAnOperatorsPackageIsRefusedOrTold)
         EXPECT_THAT(shownList(installer.resolve()),
                     ElementsAre("zarni-base 2.0-1  b", "remove opsplug ", "remove zarni-web "));
         EXPECT_THAT(log.text(), HasSubstr(told));
-        EXPECT_THAT(log.text(), Not(HasSubstr("zarni-web-1.0-1,")));
+        EXPECT_THAT(log.text(), Not(HasSubstr("zarni-web 1.0-1,")));
+    }
+}
+
+// A package the plan brings in that declares it takes the operator's
+// package's place, as Debian renames a package (Breaks, Replaces and
+// Provides the old name), is a replacement: apt replaces it by hand, the run
+// goes on and says so. Replaces without Breaks or Conflicts, or for versions
+// the installed one is not, declares no replacement, and the removal is
+// refused as any other.
+TEST_F(InstallDebTest, APackageThatTakesAnInstalledOnesPlaceReplacesIt)
+{
+    listed(repository, "oldtool", "1.0", 's', "all");
+    base()->packages.push_back(listed(repository, "zarni-base", "2.0-1", 'b', ""));
+    const char* const plan = "Remv oldtool [1.0]\n"
+                             "Inst newtool (2.0 Ops:bookworm [all])\n"
+                             "Inst zarni-base (2.0-1 Zarni:bookworm [all])\n";
+    const std::string paragraph = "Package: newtool\nVersion: 2.0\nArchitecture: all\n";
+    const struct Case {
+        const char* name;
+        std::string fields;
+        bool replaced;
+    } cases[] = {
+        {"renamed", "Breaks: oldtool (<< 2.0)\nReplaces: oldtool (<< 2.0)\nProvides: oldtool (= 2.0)\n", true},
+        {"conflicts, with qualifiers", "Conflicts: libc6, oldtool:any\nReplaces: oldtool:any, libc6 (<< 1)\n", true},
+        {"breaks only", "Breaks: oldtool (<< 2.0)\nProvides: oldtool (= 2.0)\n", false},
+        {"replaces only", "Replaces: oldtool (<< 2.0)\n", false},
+        {"other versions", "Breaks: oldtool (<< 1.0)\nReplaces: oldtool (<< 1.0)\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tools().answer("apt-get", plan);
+        tools().answer("apt-cache", paragraph + c.fields + "Description: the new tool\n continued\n\n");
+        InstallDeb installer(&repository, &components, &configurator);
+        CapturedLog log(1);
+        const std::string told = (Messages::format("replacing_package") % "oldtool 1.0" % "newtool 2.0").str();
+        if (!c.replaced) {
+            if (const auto e = expectError([&] { installer.resolve(); }))
+                EXPECT_EQ(e->text(), (Messages::format("err_deps_badpkg") % "oldtool 1.0").str() + "\n");
+            EXPECT_THAT(log.text(), Not(HasSubstr(told)));
+            continue;
+        }
+        EXPECT_THAT(shownList(installer.resolve()),
+                    ElementsAre("zarni-base 2.0-1  b", "remove oldtool ", "newtool 2.0  u"));
+        EXPECT_THAT(log.text(), HasSubstr(told));
+        EXPECT_THAT(tools().calls(), ::testing::Contains("apt-cache show newtool=2.0 zarni-base=2.0-1"));
     }
 }
 

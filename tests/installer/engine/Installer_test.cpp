@@ -430,20 +430,67 @@ std::vector<Scenario> scenarios()
     const auto differs = [](const std::string& text) {
         return (Messages::format("err_state_differs") % text).str() + "\n";
     };
+    // A failed run that left the product's packages as it found them leaves
+    // nothing to complete: the flag it set goes, so that no release reads as
+    // cut; one that changed one of them keeps it.
+    const std::string unchanged = "The products' packages are as before the run: no unfinished installation is left\n";
     s = Scenario();
     s.name = "the package tool skipped the upgrade";
-    s.databases = {{"zarni-web 0.9", "opsplug 1.0"}, {"zarni-web 0.9", "opsplug 1.0"}};
+    s.databases = {{"zarni-web 0.9", "opsplug 1.0"}, {"zarni-web 0.9", "opsplug 1.0"},
+                   {"zarni-web 0.9", "opsplug 1.0"}};
     s.calls = {kUninstall, "act prep", kDoInstall, "act pkgs-undo"};
-    s.flagAfter = true;
     s.committed = false;
     s.error = differs("zarni-web: 1.0 \xE2\x86\x92 0.9");
     s.codes = {6, 1, 3, 3};
+    s.logLines = {unchanged};
     s.absentLines = {"installPost: Perform POST actions"};
     list.push_back(s);
 
     s.name = "the package tool removed a package nothing asked away";
-    s.databases = {{"zarni-web 0.9", "opsplug 1.0"}, {"zarni-web 1.0"}};
+    s.databases = {{"zarni-web 0.9", "opsplug 1.0"}, {"zarni-web 1.0"}, {"zarni-web 1.0"}};
+    s.flagAfter = true;
     s.error = differs("opsplug: 1.0 \xE2\x86\x92 \xE2\x80\x94");
+    s.logLines = {};
+    s.absentLines = {"installPost: Perform POST actions", unchanged};
+    list.push_back(s);
+
+    s.name = "the package tool removed an operator's package and skipped the upgrade";
+    s.databases = {{"zarni-web 0.9", "opsplug 1.0"}, {"zarni-web 0.9"}, {"zarni-web 0.9"}};
+    s.flagAfter = false;
+    s.error = differs("zarni-web: 1.0 \xE2\x86\x92 0.9; opsplug: 1.0 \xE2\x86\x92 \xE2\x80\x94");
+    s.logLines = {unchanged};
+    s.absentLines = {"installPost: Perform POST actions"};
+    list.push_back(s);
+
+    s = Scenario();
+    s.name = "the package tool failed before any change";
+    s.installFails = true;
+    s.databases = {{"zarni-web 0.9"}, {"zarni-web 0.9"}};
+    s.calls = {kUninstall, "act prep", kDoInstall, "act pkgs-undo"};
+    s.committed = false;
+    s.error = "dpkg broke\n";
+    s.codes = {6, 1, 2, 2};
+    s.logLines = {unchanged};
+    list.push_back(s);
+
+    s.name = "the package tool failed once it changed the product's package";
+    s.databases = {{"zarni-web 0.9"}, {"zarni-web 1.0"}};
+    s.flagAfter = true;
+    s.logLines = {};
+    s.absentLines = {unchanged};
+    list.push_back(s);
+
+    s = Scenario();
+    s.name = "an earlier run's flag stays after a failure that changed nothing";
+    s.earlierFlag = true;
+    s.installFails = true;
+    s.databases = {{"zarni-web 0.9"}, {"zarni-web 0.9"}};
+    s.calls = {kUninstall, "act prep", kDoInstall, "act pkgs-undo"};
+    s.flagAfter = true;
+    s.committed = false;
+    s.error = "dpkg broke\n";
+    s.codes = {6, 1, 2, 2};
+    s.absentLines = {unchanged};
     list.push_back(s);
 
     s = Scenario();

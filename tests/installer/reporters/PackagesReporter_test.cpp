@@ -1,6 +1,7 @@
 #include "installer/reporters/PackagesReporter.h"
 
 #include "common/Messages.h"
+#include "common/packages/DebPackage.h"
 #include "common/packages/Package.h"
 #include "common/packages/Repository.h"
 #include "tests/common/CapturedLog.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -152,6 +154,31 @@ TEST_F(PackagesAnswer, EmptyAnswers)
     EXPECT_EQ(lint.value("count(//package)"), "0");
     EXPECT_EQ(lint.attribute("/kitwright/packages/kernel_packages", "install_num"), "0");
     EXPECT_EQ(lint.attribute("/kitwright/packages/system_packages", "bytes"), "0");
+}
+
+// Debian packages are named the Debian way, and a remover of one
+// architecture of a name installed for two (Multi-Arch: same) shows that one,
+// whichever dpkg listed last.
+TEST(PackagesAnswerDebian, NamesTheDebianWayAndTheArchitectureRemoved)
+{
+    Repository repository;
+    const auto add = [&repository](const char* name, const char* version, char kind, const char* arch) {
+        auto record = std::make_unique<DebPackage>(name, version);
+        record->setType(kind);
+        record->setArchRaw(arch);
+        return repository.addPackage(std::move(record), nullptr);
+    };
+    add("libkwx", "1.0-1", Package::typeSystem, "amd64");
+    add("libkwx", "1.0-1", Package::typeSystem, "i386");
+    add("oldtool", "1.0", Package::typeSystem, "all");
+    const std::vector<const Package*> list = {add("newtool", "2.0", Package::typeUpdates, "all"),
+                                              repository.addRemoverFor("libkwx", "amd64"),
+                                              repository.addRemoverFor("oldtool", "")};
+    std::ostringstream out;
+    out << PackagesReporter(0, &list, &repository, false);
+    EXPECT_EQ(out.str(), "  1. [I] newtool 2.0\n"
+                         "  2. [R] libkwx:amd64 1.0-1\n"
+                         "  3. [R] oldtool 1.0\n");
 }
 
 TEST_F(PackagesAnswer, MissingDataIsTheNullPointerError)

@@ -360,8 +360,10 @@ TEST(SessionInstall, AFailingInstallerStillReports)
         EXPECT_THAT(log.text(), Not(HasSubstr(Messages::get("install_ok"))));
         EXPECT_FALSE(run.commitsChanges());
         EXPECT_TRUE(fileops::exists(SourceSysRPM::cacheFilePath));
-        // The next run runs the post actions of every component.
-        EXPECT_TRUE(fileops::exists(Installer::failureFlagPath()));
+        // dpkg holds the products' packages as before the run: nothing is left
+        // to complete, and no release reads as cut (a run that changed one
+        // keeps the flag: InstallerInstall.Scenarios).
+        EXPECT_FALSE(fileops::exists(Installer::failureFlagPath()));
         EXPECT_TRUE(cancelSafe());
     });
 }

@@ -54,6 +54,8 @@ const struct DebInstalled {
 } kDebInstalled[] = {
     {"zarni-web", "amd64", "no"},  {"zarni-base", "all", "foreign"}, {"libzarni", "amd64", "same"},
     {"libzarni", "i386", "same"},  {"python3.11", "amd64", "no"},    {"libstdc++6", "amd64", "no"},
+    {"libkwx", "i386", "same"},    {"libkwx", "amd64", "same"},      {"dpkg", "amd64", "foreign"},
+    {"libonly", "i386", "same"},
 };
 
 void fillDebian(Repository& repository, RecordedOffers& offers)
@@ -82,10 +84,24 @@ TEST(PackagesToRemove, WordsAreReadAsTheFamilysToolsReadThem)
         {PackageFamily::debian, "zarni-web", "installed zarni-web  amd64", {}},
         {PackageFamily::debian, "zarni-web:amd64", "installed zarni-web amd64 amd64", {}},
         // dpkg matches the installed architecture itself: "all" only an
-        // "Architecture: all" package, apt's "any" and "native" none.
+        // "Architecture: all" package; apt's "any" and "native" name the
+        // installed package apt acts on, which the package tool then gets.
         {PackageFamily::debian, "zarni-web:i386", "absent", {}},
         {PackageFamily::debian, "zarni-web:all", "absent", {}},
-        {PackageFamily::debian, "zarni-web:any", "absent", {}},
+        {PackageFamily::debian, "zarni-web:any", "installed zarni-web amd64 amd64", {}},
+        {PackageFamily::debian, "zarni-web:native", "installed zarni-web amd64 amd64", {}},
+        {PackageFamily::debian, "zarni-base:any", "installed zarni-base all all", {}},
+        {PackageFamily::debian, "zarni-base:native", "installed zarni-base all all", {}},
+        {PackageFamily::debian, "libonly:native", "absent", {}},
+        {PackageFamily::debian, "libonly:any", "installed libonly i386 i386", {}},
+        {PackageFamily::debian, "libonly", "installed libonly  i386", {}},
+        // A Multi-Arch: same name installed for two architectures, whichever
+        // dpkg lists last: apt acts on the native one, and gets it named.
+        {PackageFamily::debian, "libzarni", "installed libzarni amd64 amd64", {}},
+        {PackageFamily::debian, "libkwx", "installed libkwx amd64 amd64", {}},
+        {PackageFamily::debian, "libkwx:any", "installed libkwx amd64 amd64", {}},
+        {PackageFamily::debian, "libkwx:native", "installed libkwx amd64 amd64", {}},
+        {PackageFamily::debian, "libkwx:i386", "installed libkwx i386 i386", {}},
         {PackageFamily::debian, "zarni-base:all", "installed zarni-base all all", {}},
         {PackageFamily::debian, "zarni-base:amd64", "absent", {}},
         {PackageFamily::debian, "libzarni:i386", "installed libzarni i386 i386", {}},
@@ -120,6 +136,15 @@ TEST(PackagesToRemove, WordsAreReadAsTheFamilysToolsReadThem)
         {PackageFamily::rpm, "python3.11.x86_64", "installed python3.11 x86_64 x86_64", {}},
         {PackageFamily::rpm, "zarni-dns.noarch", "absent", {"zarni-dns.noarch"}},
         {PackageFamily::rpm, "zarni-tools", "absent", {"zarni-tools"}},
+        // rpm's labels, as "rpm -qa" prints them and "rpm -e" takes them.
+        {PackageFamily::rpm, "zarni-web-1.1.0", "installed zarni-web  noarch", {}},
+        {PackageFamily::rpm, "zarni-web-1.1.0-1", "installed zarni-web  noarch", {}},
+        {PackageFamily::rpm, "zarni-web-1.1.0-1.noarch", "installed zarni-web noarch noarch", {}},
+        {PackageFamily::rpm, "zarni-web-1.1.0.noarch", "installed zarni-web noarch noarch", {}},
+        {PackageFamily::rpm, "python3.11-3.11.7-1.x86_64", "installed python3.11 x86_64 x86_64", {}},
+        {PackageFamily::rpm, "zarni-web-1.0-1", "absent", {"zarni-web-1.0-1"}},
+        {PackageFamily::rpm, "zarni-web-1.1.0-2", "absent", {"zarni-web-1.1.0-2"}},
+        {PackageFamily::rpm, "zarni-web-1.1.0-1.x86_64", "absent", {"zarni-web-1.1.0-1.x86_64"}},
         {PackageFamily::rpm, "zarni-web:noarch", "unknown", {}},
         {PackageFamily::rpm, "zarni-web:;id", "unknown", {}},
         {PackageFamily::rpm, "zarni-*", "unknown", {}},
@@ -169,8 +194,9 @@ TEST(PackagesToRemove, ArchitecturesAreMatchedAsDpkgMatchesThem)
     Repository repository;
     RecordedOffers offers;
     fillDebian(repository, offers);
-    for (const char* name : {"zarni-web", "zarni-base", "libzarni", "python3.11", "zarni-dns"}) {
-        for (const char* arch : {"amd64", "i386", "all", "any", "native", "armhf"}) {
+    for (const char* name : {"zarni-web", "zarni-base", "libzarni", "libkwx", "python3.11", "zarni-dns"}) {
+        // apt's own words "any" and "native" are no architecture of dpkg's.
+        for (const char* arch : {"amd64", "i386", "all", "armhf"}) {
             const std::string word = std::string(name) + ":" + arch;
             SCOPED_TRACE(word);
             int status = -1;
