@@ -29,6 +29,11 @@
 # wizard's launcher starts it again by its own path). On the RedHat 9 root
 # only the sanitizers' runtimes of a test build are this machine's.
 #
+#   scripts/demo.sh --prepare        makes the cached root and the catalogue (with
+#                                    the "--extra DIR" given) and runs nothing:
+#                                    tests/bin/prepare-e2e makes them all at once
+#                                    this way, before the program is built
+#
 # Before these, "--el9" takes the RedHat 9 root, "--extra DIR" adds DIR to
 # the catalogue (see scripts/demo-catalogue.sh), and "--tmp DIR" makes this
 # machine's directory DIR the root's /tmp (a test reaches the program's local
@@ -45,26 +50,9 @@ if [ "$(id -u)" != 0 ]; then
     echo "demo: run as root: the throw-away root needs private namespaces" >&2
     exit 1
 fi
-if [ -n "${KITWRIGHT:-}" ]; then
-    program=$KITWRIGHT
-elif [ -x "$here/build-test/installer/kitwright" ]; then
-    program=$here/build-test/installer/kitwright
-else
-    program=$here/build/installer/kitwright
-    if [ ! -x "$program" ]; then
-        echo "demo: building the program in $here/build" >&2
-        export CCACHE_DIR="${CCACHE_DIR:-/var/cache/kitwright/ccache}" CCACHE_BASEDIR="$here" CCACHE_NOHASHDIR=1
-        cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-        cmake --build "$here/build" -j "$(nproc)" --target kitwright >/dev/null
-    fi
-fi
-if [ ! -x "$program" ]; then
-    echo "demo: no program at $program" >&2
-    exit 1
-fi
-
 system=debian-root
 el9=
+prepare=
 extra=
 tmp=
 web=
@@ -84,6 +72,30 @@ while :; do
     *) break ;;
     esac
 done
+
+if [ "${1:-}" = --prepare ]; then
+    [ $# -eq 1 ] || { echo "usage: demo.sh [--el9] [--extra DIR] --prepare" >&2; exit 2; }
+    prepare=1
+fi
+if [ -z "$prepare" ]; then
+    if [ -n "${KITWRIGHT:-}" ]; then
+        program=$KITWRIGHT
+    elif [ -x "$here/build-test/installer/kitwright" ]; then
+        program=$here/build-test/installer/kitwright
+    else
+        program=$here/build/installer/kitwright
+        if [ ! -x "$program" ]; then
+            echo "demo: building the program in $here/build" >&2
+            export CCACHE_DIR="${CCACHE_DIR:-/var/cache/kitwright/ccache}" CCACHE_BASEDIR="$here" CCACHE_NOHASHDIR=1
+            cmake -S "$here" -B "$here/build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+            cmake --build "$here/build" -j "$(nproc)" --target kitwright >/dev/null
+        fi
+    fi
+    if [ ! -x "$program" ]; then
+        echo "demo: no program at $program" >&2
+        exit 1
+    fi
+fi
 
 if [ "${1:-}" = --web ]; then
     [ $# -eq 1 ] || { echo "usage: demo.sh [--el9] [--extra DIR] [--tmp DIR] [--login USER:PASSWORD] --web" >&2; exit 2; }
@@ -159,8 +171,9 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# The catalogue with its packages is made once per version of what makes it;
-# each run serves its own copy.
+# The catalogue with its packages is made once per version of what makes it
+# (each under a lock of its own, so that different ones are made side by
+# side); each run serves its own copy.
 cache=${KW_TEST_ROOTS:-/var/cache/kitwright/roots}/demo-catalogues
 digest=$(
     for tree in "$here/resources/demo-catalogue" $extra; do
@@ -185,8 +198,9 @@ if [ ! -d "$cache/$digest" ]; then
             rm -rf "$made"
             mv "$cache/.$digest" "$cache/$digest"
         fi
-    ) 9>"$cache/.lock"
+    ) 9>"$cache/.lock-$digest"
 fi
+[ -z "$prepare" ] || exit 0
 cp -a "$cache/$digest" "$work/catalogue"
 # The server prints its port once it listens and stops with this script.
 mkfifo "$work/port"

@@ -10,6 +10,15 @@ export CCACHE_BASEDIR="$(pwd)"
 export CCACHE_NOHASHDIR=1
 jobs=$(nproc)
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DKW_SANITIZE=ON >/dev/null
-cmake --build "$build" -j "$jobs"
+# The e2e tests' cached roots and demo catalogues need no program: they are
+# made beside the build, where their waits on the network and on many small
+# processes cost the run no time. The tests' fixture (e2e_prepare_roots) finds
+# them made, or makes what is missing and says why.
+tests/bin/prepare-e2e >"$build/prepare-e2e.log" 2>&1 &
+prepared=$!
+built=0
+cmake --build "$build" -j "$jobs" || built=$?
+wait "$prepared" || true
+[ "$built" = 0 ] || exit "$built"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$build" --output-on-failure -j "$jobs"

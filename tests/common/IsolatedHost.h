@@ -2,7 +2,10 @@
 
 #include "tests/common/PrivateNamespace.h"
 
+#include <fcntl.h>
 #include <sched.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,20 +17,33 @@
 #include <functional>
 #include <string>
 
-// Runs `body` in a forked child that has a host of its own: a private network
-// (enterPrivateNetwork: its loopback up), host-name and mount namespaces. Interfaces, the host name and bind mounts made
-// there vanish with the child, and no packet can leave it. The child's result
-// text comes back through a pipe; a result beginning with "SKIP: " means the
-// namespaces are not allowed here (or the body could not set its host up),
-// which in CI is a failure of the running test (noteUnavailable).
-inline std::string runOnIsolatedHost(const std::function<std::string()>& body)
+// Whether an isolated host has a network of its own (enterPrivateNetwork: only
+// its loopback, up) or this machine's (a cached root made on first use needs
+// the machine's mirror).
+enum class HostNetwork { privateOne, shared };
+
+// Runs `body` in a forked child that has a host of its own: host-name, mount
+// and PID namespaces, and with HostNetwork::privateOne a private network.
+// Interfaces, the host name and bind mounts made there vanish with the child,
+// and no packet can leave a private network. The body runs as the first
+// process of its PID namespace (with its own /proc), so every process it
+// starts ends when it ends; and the host ends with the test program's thread
+// that asked for it (PR_SET_PDEATHSIG), however that ends: a failure, ctest's
+// SIGTERM or SIGKILL at the time limit, Ctrl+C. Nothing of a killed test goes
+// on running. The child's result text comes back through a pipe; a result
+// beginning with "SKIP: " means the namespaces are not allowed here (or the
+// body could not set its host up), which in CI is a failure of the running
+// test (noteUnavailable).
+inline std::string runOnIsolatedHost(const std::function<std::string()>& body,
+                                     HostNetwork network = HostNetwork::privateOne)
 {
     int channel[2];
-    if (::pipe(channel) != 0) {
+    if (::pipe2(channel, O_CLOEXEC) != 0) {
         noteUnavailable("no pipe");
         return "SKIP: no pipe";
     }
     std::fflush(nullptr);
+    const pid_t test = ::getpid();
     const pid_t pid = ::fork();
     if (pid < 0) {
         noteUnavailable("no fork");
@@ -35,20 +51,42 @@ inline std::string runOnIsolatedHost(const std::function<std::string()>& body)
     }
     if (pid == 0) {
         ::close(channel[0]);
+        // The test may have ended between the fork and the request.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != test) ::_exit(0);
         std::string result;
         std::string refused;
-        if (!enterPrivateNetwork(&refused)) {
+        if (network == HostNetwork::privateOne && !enterPrivateNetwork(&refused)) {
             result = "SKIP: " + refused;
-        } else if (::unshare(CLONE_NEWUTS | CLONE_NEWNS) != 0 ||
+        } else if (::unshare(CLONE_NEWUTS | CLONE_NEWNS | CLONE_NEWPID) != 0 ||
                    ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
             result = std::string("SKIP: private namespaces are not allowed here: ") + std::strerror(errno);
         } else {
-            try {
-                result = body();
-            } catch (...) {
-                // Reported to the parent as the result; the child must not unwind into gtest.
-                result = "the isolated body raised an exception";
+            // The first child in the new PID namespace is its init: when it
+            // ends, the kernel ends every process left in the namespace. (Its
+            // parent is outside the namespace, where getppid() sees none.)
+            const pid_t init = ::fork();
+            if (init == 0) {
+                ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+                std::string answer;
+                if (::mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) != 0) {
+                    answer = std::string("SKIP: no /proc of its own: ") + std::strerror(errno);
+                } else {
+                    try {
+                        answer = body();
+                    } catch (...) {
+                        // Reported to the parent as the result; the child must not unwind into gtest.
+                        answer = "the isolated body raised an exception";
+                    }
+                }
+                privatehost::writeAll(channel[1], answer);
+                ::_exit(0);
             }
+            ::close(channel[1]);
+            int status = 0;
+            while (init > 0 && ::waitpid(init, &status, 0) < 0 && errno == EINTR) {
+            }
+            ::_exit(init > 0 && WIFEXITED(status) ? 0 : 1);
         }
         privatehost::writeAll(channel[1], result);
         ::_exit(0);
@@ -59,7 +97,7 @@ inline std::string runOnIsolatedHost(const std::function<std::string()>& body)
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    if (!WIFEXITED(status)) return "the isolated child died";
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return "the isolated child died";
     if (result.compare(0, 6, "SKIP: ") == 0) noteUnavailable(result.substr(6));
     return result;
 }

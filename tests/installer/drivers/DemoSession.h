@@ -75,31 +75,31 @@ public:
                              "printf '\\n@@@ %s out %s\\n' \"$name\" \"$code\"; cat /tmp/kw-out; "
                              "printf '\\n@@@ %s err\\n' \"$name\"; cat /tmp/kw-err; }\n";
         for (const auto& step : steps_) script += "step " + quoted(step.first) + " " + quoted(step.second) + "\n";
-        int status = 0;
         const std::string command = "KITWRIGHT=" + quoted(testpaths::kitwrightProgram()) + " " +
                                     testpaths::sourceDirectory() + "/scripts/demo.sh " + demoOptions_ + " --shell " +
                                     quoted(script) + " 2>&1";
-        std::string output;
-        if (privateNetwork_) {
-            const std::string result = runOnIsolatedHost([&command] {
+        // On a host of its own, which ends with the test however the test
+        // ends: nothing of the session (the root's programs, its servers) is
+        // left running after a failure, a time limit or Ctrl+C.
+        const std::string result = runOnIsolatedHost(
+            [&command] {
                 int ran = 0;
                 std::string fields;
                 const std::string printed = commandOutput(command, &ran);
                 privatehost::putField(fields, std::to_string(ran));
                 privatehost::putField(fields, printed);
                 return fields;
-            });
-            std::size_t at = 0;
-            std::string ran;
-            if (result.compare(0, 6, "SKIP: ") == 0 || !privatehost::takeField(result, at, ran) ||
-                !privatehost::takeField(result, at, output)) {
-                *skip = "no network of its own for scripts/demo.sh: " + result;
-                return {};
-            }
-            status = std::atoi(ran.c_str());
-        } else {
-            output = commandOutput(command, &status);
+            },
+            privateNetwork_ ? HostNetwork::privateOne : HostNetwork::shared);
+        std::size_t field = 0;
+        std::string ran;
+        std::string output;
+        if (result.compare(0, 6, "SKIP: ") == 0 || !privatehost::takeField(result, field, ran) ||
+            !privatehost::takeField(result, field, output)) {
+            *skip = "no host of its own for scripts/demo.sh: " + result;
+            return {};
         }
+        const int status = std::atoi(ran.c_str());
         std::map<std::string, Step> steps;
         const std::string::size_type first = output.find("\n@@@ ");
         if (status != 0 || first == std::string::npos) {

@@ -48,11 +48,15 @@ TEST(RealAptWebBackend, WalksThePagesToAnInstallationInTheBackground)
                           "/drivers/demo-held-configure");
     session.usePrivateNetwork();
     // Ended by the exit command; the limit only bounds a walk gone wrong. Each
-    // later wizard starts once the test may tell it from the one before.
+    // wizard starts after its marker, so that the test waits for the back end
+    // from the wizard's start: the session's set-up before it (the root, the
+    // catalogue's servers) may take long on a loaded machine, and a wait
+    // counted from the session's start gave up before the first back end was
+    // there, leaving the wizard to its limit.
     const std::string wizard = "timeout -k 10 600 kitwright --web-interface --without-ssl --disable-browser "
                                "--disable-self-upgrade --source \"$SOURCE\"";
     const std::string next = "rm -f /tmp/kitwright_webui_socket; touch /tmp/wizard-";
-    session.add("web", wizard);
+    session.add("web", next + "1; " + wizard);
     session.add("installed", "dpkg-query -W -f='${Package} ${Version}\\n' 'zarni-*' | sort");
     session.add("lists", "ls /etc/apt/sources.list.d");
     demo::addCutReinstall(session);
@@ -94,6 +98,10 @@ TEST(RealAptWebBackend, WalksThePagesToAnInstallationInTheBackground)
     };
     std::map<std::string, demo::Step> steps = session.run(&skip, [&] {
         BackendSocketClient client(socket);
+        if (!BackendSocketClient::waitForPath(shared.path() + "/wizard-1", std::chrono::seconds(600))) {
+            replies["start"] = "the wizard never started";
+            return;
+        }
         if (!client.waitForBackend(std::chrono::seconds(300))) {
             replies["start"] = "the back end never answered";
             return;

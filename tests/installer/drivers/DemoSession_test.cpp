@@ -1,0 +1,97 @@
+// The harness of the end-to-end sessions (DemoSession.h) with the real apt and
+// dpkg (suite RealAptDemoSession, CTest label "e2e"): a test program that ends
+// takes its session with it, whatever ends it.
+
+#include "tests/common/PrivateNamespace.h"
+#include "tests/common/TempDir.h"
+#include "tests/installer/drivers/DemoSession.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// How a test program ends: a failure that aborts it or ctest's kill at the
+// time limit (SIGKILL, nothing runs after it), ctest's SIGTERM, Ctrl+C.
+struct Ending {
+    const char* name;
+    int signal;
+};
+
+const Ending kEndings[] = {
+    {"killed", SIGKILL},
+    {"terminated", SIGTERM},
+    {"interrupted", SIGINT},
+};
+
+// Waits for one of `events` on `fd`, never longer than `limit`; the events seen.
+short waitFor(int fd, short events, std::chrono::seconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return 0;
+        struct pollfd ready = {fd, events, 0};
+        const int seen = ::poll(&ready, 1, static_cast<int>(left.count()));
+        if (seen > 0) return ready.revents;
+        if (seen < 0 && errno != EINTR) return 0;
+    }
+}
+
+}  // namespace
+
+// A step of the session holds a pipe of the test's open (the root's shell and
+// the program it waits for, as a wizard holds its socket). The test program is
+// ended while the step runs: the pipe's last writer is gone soon after, so
+// nothing of the session is left running.
+TEST(RealAptDemoSession, NothingOfTheSessionOutlivesTheTestProgram)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    std::string why;
+    if (debianTestRoot(&why).empty()) FAIL() << why;
+    for (const Ending& ending : kEndings) {
+        SCOPED_TRACE(ending.name);
+        TempDir shared;
+        ASSERT_EQ(::chmod(shared.path().c_str(), 01777), 0);
+        const std::string held = shared.path() + "/held";
+        ASSERT_EQ(::mkfifo(held.c_str(), 0666), 0);
+        // Hung up only once a writer came and every writer went.
+        const int reader = ::open(held.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        ASSERT_GE(reader, 0);
+        std::fflush(nullptr);
+        const pid_t program = ::fork();
+        ASSERT_GE(program, 0);
+        if (program == 0) {
+            demo::Session session("--tmp " + shared.path());
+            session.add("held", "exec 3>/tmp/held; echo started >&3; sleep 300");
+            std::string skip;
+            session.run(&skip);
+            ::_exit(0);
+        }
+        const bool started = (waitFor(reader, POLLIN, std::chrono::seconds(300)) & POLLIN) != 0;
+        char said[16] = {0};
+        const ssize_t count = started ? ::read(reader, said, sizeof said - 1) : 0;
+        ::kill(program, ending.signal);
+        int status = 0;
+        while (::waitpid(program, &status, 0) < 0 && errno == EINTR) {
+        }
+        EXPECT_TRUE(started) << "the step never started";
+        EXPECT_EQ(std::string(said, count > 0 ? count : 0), "started\n");
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == ending.signal) << status;
+        // The bound only stops a failing run: the end comes at once.
+        EXPECT_TRUE(waitFor(reader, POLLHUP, std::chrono::seconds(60)) & POLLHUP)
+            << "a process of the session still holds the pipe";
+        ::close(reader);
+    }
+}
