@@ -160,7 +160,12 @@ case ${1:-} in
 esac
 
 root=$("$here/tests/bin/$system")
-work=$(mktemp -d /tmp/kw-demo.XXXXXX)
+# The work directory goes where TMPDIR says, so that whoever ends the session
+# by SIGKILL (when no trap runs, as a test does) can remove it with its own.
+# TMPDIR names a place of this machine, not of the root: the root's commands
+# do not get it.
+work=$(mktemp -d "${TMPDIR:-/tmp}/kw-demo.XXXXXX")
+unset TMPDIR
 server=
 systemServer=
 cleanup() {

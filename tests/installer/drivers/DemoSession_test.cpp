@@ -64,6 +64,8 @@ TEST(RealAptDemoSession, NothingOfTheSessionOutlivesTheTestProgram)
         SCOPED_TRACE(ending.name);
         TempDir shared;
         ASSERT_EQ(::chmod(shared.path().c_str(), 01777), 0);
+        // The session's own work directory, which its SIGKILL leaves behind.
+        TempDir work;
         const std::string held = shared.path() + "/held";
         ASSERT_EQ(::mkfifo(held.c_str(), 0666), 0);
         // Hung up only once a writer came and every writer went.
@@ -73,6 +75,7 @@ TEST(RealAptDemoSession, NothingOfTheSessionOutlivesTheTestProgram)
         const pid_t program = ::fork();
         ASSERT_GE(program, 0);
         if (program == 0) {
+            ::setenv("TMPDIR", work.path().c_str(), 1);
             demo::Session session("--tmp " + shared.path());
             session.add("held", "exec 3>/tmp/held; echo started >&3; sleep 300");
             std::string skip;
