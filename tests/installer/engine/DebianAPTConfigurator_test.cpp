@@ -676,22 +676,16 @@ TEST_F(RealApt, ConfigureMakesTheSignedRepositoryUsable)
 {
     publish({{"zarni-base", "1.0-1", "", {}}});
     serve();
-    const std::string report = inDebianRoot([&] {
-        CapturedLog log(0);
-        DebianAPTConfigurator configurator("source", nullptr, &sources, &repository, settings);
-        configurator.configure();
-        configurator.prepareAvailablePackagesList({"zarni-base"});
-        const Package* offered = configurator.getAvailablePackage("zarni-base");
+    const std::string report = configureAndOffer("zarni-base", [] {
         struct stat keyring {};
         const bool keyringWritten = ::stat(kKeyring.c_str(), &keyring) == 0 && keyring.st_size > 0;
-        return readFile(DebianAPTConfigurator::temporaryListPath()) + "\n" +
-               (offered ? offered->getVersion().toString() : std::string("nothing offered")) + "\nkeyring " +
-               std::to_string(keyringWritten) + "\n" + log.text();
+        return readFile(DebianAPTConfigurator::temporaryListPath()) + "\nkeyring " +
+               std::to_string(keyringWritten) + "\n";
     });
     if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
     EXPECT_THAT(report, HasSubstr("## Temporary repositories used by Zarni Installer during installation or update.\n"
                                   "deb [signed-by=/etc/apt/keyrings/zarni.gpg] http://127.0.0.1:"));
-    EXPECT_THAT(report, HasSubstr("/zarni/repo bookworm main\n1.0-1\nkeyring 1\n"));
+    EXPECT_THAT(report, HasSubstr("/zarni/repo bookworm main\nkeyring 1\n1.0-1\n"));
     EXPECT_THAT(report, Not(HasSubstr("Warning: there are errors in 'apt-get update'")));
     EXPECT_FALSE(::access((lowerRoot() + DebianAPTConfigurator::temporaryListPath()).c_str(), F_OK) == 0);
 }
@@ -740,14 +734,7 @@ TEST_F(RealApt, TheRepositoriesAreReachedThroughAProxyThatDemandsALogin)
     HttpTestServer proxy(scratch(), {}, nullptr, 0, {}, {}, {"pu:pp/ss@7:x"});
     setDownloadProxy("127.0.0.1", proxy.port());
     setDownloadProxyAuth("pu", "pp/ss@7:x");
-    const std::string report = inDebianRoot([&] {
-        CapturedLog log(0);
-        DebianAPTConfigurator configurator("source", nullptr, &sources, &repository, settings);
-        configurator.configure();
-        configurator.prepareAvailablePackagesList({"zarni-base"});
-        const Package* offered = configurator.getAvailablePackage("zarni-base");
-        return (offered ? offered->getVersion().toString() : std::string("nothing offered")) + "\n" + log.text();
-    });
+    const std::string report = configureAndOffer("zarni-base");
     setDownloadProxy("", 0);
     setDownloadProxyAuth("", "");
     if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "common/packages/Package.h"
+#include "common/packages/Version.h"
+#include "installer/engine/DebianAPTConfigurator.h"
+#include "tests/common/CapturedLog.h"
 #include "tests/common/HttpTestServer.h"
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/TestFiles.h"
@@ -7,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -77,6 +82,25 @@ protected:
                 writeFileWithDirectories(list, sources);
             }
             return body();
+        });
+    }
+
+    // Inside the root: the run's configurator sets apt up with the product's
+    // sources and asks what it offers of `name`. Returns what `afterwards`
+    // reads in the root then (nothing when none is given), the offered
+    // version ("nothing offered": none) with a newline, and the run's log of
+    // level 0; "skip" where private namespaces are not allowed.
+    std::string configureAndOffer(const std::string& name, const std::function<std::string()>& afterwards = {})
+    {
+        return inDebianRoot([&] {
+            CapturedLog log(0);
+            DebianAPTConfigurator configurator("source", nullptr, &sources, &repository, settings);
+            configurator.configure();
+            configurator.prepareAvailablePackagesList({name});
+            const Package* offered = configurator.getAvailablePackage(name);
+            return (afterwards ? afterwards() : std::string()) +
+                   (offered ? offered->getVersion().toString() : std::string("nothing offered")) + "\n" +
+                   log.text();
         });
     }
 
