@@ -97,6 +97,7 @@ constexpr MessagePair kTable[] = {
     {"release_run_cut", "una execució anterior es va interrompre o va fallar abans d'acabar: torni a executar la mateixa ordre per completar-la"},
     {"comps_not_installed_not_removed", "Els components següents no estan instal·lats, per tant no s'eliminen: %s."},
     {"pkgs_not_installed_not_removed", "Els paquets següents no estan instal·lats, per tant no s'eliminen: %s."},
+    {"err_pkg_foreign_only", "El paquet %s només està instal·lat per a arquitectures diferents de la del sistema, de manera que el nom sol no indica quin paquet cal suprimir. Indiqueu-lo amb la seva arquitectura: %s."},
     {"components_allready_installed", "Ja té instal·lada la darrera versió dels productes i tots els components seleccionats. La instal·lació no continuarà."},
     {"releases_no_avail",
      "La instal·lació no continuarà perquè el seu sistema operatiu\n"

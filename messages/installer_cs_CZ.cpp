@@ -96,6 +96,7 @@ constexpr MessagePair kTable[] = {
     {"release_run_cut", "předchozí běh byl přerušen nebo selhal dříve, než skončil: spusťte znovu stejný příkaz, abyste jej dokončili"},
     {"comps_not_installed_not_removed", "Následující součásti nejsou nainstalovány, proto se neodeberou: %s."},
     {"pkgs_not_installed_not_removed", "Následující balíčky nejsou nainstalovány, proto se neodeberou: %s."},
+    {"err_pkg_foreign_only", "Balíček %s je nainstalován pouze pro jiné architektury, než je architektura systému, takže samotný název neurčuje, který balíček odebrat. Uveďte jej s architekturou: %s."},
     {"components_allready_installed", "Nejnovější verzi produktů i všechny vybrané součásti již máte nainstalovány. Instalace nebude pokračovat."},
     {"releases_no_avail",
      "Instalace nebude pokračovat, protože váš operační systém\n"

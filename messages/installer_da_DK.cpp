@@ -46,6 +46,7 @@ constexpr MessagePair kTable[] = {
     {"release_run_cut", "en tidligere kørsel blev afbrudt eller mislykkedes, før den var færdig: kør den samme kommando igen for at fuldføre den"},
     {"comps_not_installed_not_removed", "Følgende komponent(er) er ikke installeret og fjernes derfor ikke: %s."},
     {"pkgs_not_installed_not_removed", "Følgende pakke(r) er ikke installeret og fjernes derfor ikke: %s."},
+    {"err_pkg_foreign_only", "Pakken %s er kun installeret til andre arkitekturer end systemets egen, så navnet alene siger ikke, hvilken pakke der skal fjernes. Angiv den med dens arkitektur: %s."},
     {"components_allready_installed", "Du har allerede den nyeste version af produkterne og alle de valgte komponenter installeret. Installationen fortsætter ikke."},
     {"releases_no_avail", "Installationen fortsætter ikke, fordi dit operativsystem\n\"%s\" ikke understøttes.\n\nSe udgivelsesnoterne til Zarni for at få den fulde liste\nover understøttede operativsystemer.\n"},
     {"insttypes_page_hdr1", "Vælg installationstypen for %s"},

@@ -46,6 +46,7 @@ constexpr MessagePair kTable[] = {
     {"release_run_cut", "ein früherer Lauf wurde abgebrochen oder ist fehlgeschlagen, bevor er fertig war: Führen Sie denselben Befehl erneut aus, um ihn abzuschließen"},
     {"comps_not_installed_not_removed", "Folgende Komponente(n) sind nicht installiert und werden daher nicht entfernt: %s."},
     {"pkgs_not_installed_not_removed", "Folgende Pakete sind nicht installiert und werden daher nicht entfernt: %s."},
+    {"err_pkg_foreign_only", "Das Paket %s ist nur für andere Architekturen als die des Systems installiert, daher gibt sein Name allein nicht an, welches Paket entfernt werden soll. Geben Sie es mit seiner Architektur an: %s."},
     {"components_allready_installed", "Die neueste Version der Produkte und alle ausgewählten Komponenten sind bereits installiert. Die Installation wird nicht fortgesetzt."},
     {"releases_no_avail", "Die Installation wird nicht fortgesetzt, weil Ihr Betriebssystem\n\"%s\" nicht unterstützt wird.\n\nDie vollständige Liste der unterstützten Betriebssysteme finden Sie\nin den Versionshinweisen von Zarni.\n"},
     {"insttypes_page_hdr1", "Wählen Sie den Installationstyp für %s"},

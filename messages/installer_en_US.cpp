@@ -47,6 +47,7 @@ constexpr MessagePair kTable[] = {
     {"release_run_cut", "an earlier run was cut off or failed before it finished: run the same command again to complete it"},
     {"comps_not_installed_not_removed", "The following component(s) are not installed, so they are not removed: %s."},
     {"pkgs_not_installed_not_removed", "The following package(s) are not installed, so they are not removed: %s."},
+    {"err_pkg_foreign_only", "The package %s is installed only for architectures other than the system's own, so its name alone does not say which package to remove. Name it with its architecture: %s."},
     {"components_allready_installed", "You already have the latest version of product(s) and all the selected components installed. Installation will not continue."},
     {"releases_no_avail", "Installation will not continue because your operating system\n\"%s\" is not supported.\n\nRefer to Zarni release notes for the complete list\nof supported operating systems.\n"},
     {"insttypes_page_hdr1", "Select the installation type for %s"},

@@ -46,6 +46,7 @@ constexpr MessagePair kTable[] = {
     {"release_run_cut", "una ejecución anterior se interrumpió o falló antes de terminar: vuelva a ejecutar el mismo comando para completarla"},
     {"comps_not_installed_not_removed", "Los siguientes componentes no están instalados, por lo que no se eliminan: %s."},
     {"pkgs_not_installed_not_removed", "Los siguientes paquetes no están instalados, por lo que no se eliminan: %s."},
+    {"err_pkg_foreign_only", "El paquete %s solo está instalado para arquitecturas distintas de la del sistema, por lo que su nombre por sí solo no indica qué paquete eliminar. Indíquelo con su arquitectura: %s."},
     {"components_allready_installed", "Ya tiene instalada la versión más reciente de los productos y todos los componentes seleccionados. La instalación no continuará."},
     {"releases_no_avail", "La instalación no continuará porque su sistema operativo\n\"%s\" no es compatible.\n\nConsulte las notas de la release de Zarni para ver la lista completa\nde sistemas operativos compatibles.\n"},
     {"insttypes_page_hdr1", "Seleccione el tipo de instalación de %s"},

@@ -46,6 +46,7 @@ constexpr MessagePair kTable[] = {
     {"release_run_cut", "aiempi suoritus keskeytyi tai epäonnistui ennen kuin se valmistui: suorita sama komento uudelleen sen viimeistelemiseksi"},
     {"comps_not_installed_not_removed", "Seuraavia komponentteja ei ole asennettu, joten niitä ei poisteta: %s."},
     {"pkgs_not_installed_not_removed", "Seuraavia paketteja ei ole asennettu, joten niitä ei poisteta: %s."},
+    {"err_pkg_foreign_only", "Paketti %s on asennettu vain muille arkkitehtuureille kuin järjestelmän omalle, joten pelkkä nimi ei kerro, mikä paketti poistetaan. Anna se arkkitehtuureineen: %s."},
     {"components_allready_installed", "Sinulla on jo asennettuna tuotteiden uusin versio ja kaikki valitut komponentit. Asennus ei jatku."},
     {"releases_no_avail", "Asennus ei jatku, koska käyttöjärjestelmääsi\n\"%s\" ei tueta.\n\nTäydellinen luettelo tuetuista käyttöjärjestelmistä on\nZarnin julkaisutiedoissa.\n"},
     {"insttypes_page_hdr1", "Valitse asennustyyppi tuotteelle %s"},

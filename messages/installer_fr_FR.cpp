@@ -46,6 +46,7 @@ constexpr MessagePair kTable[] = {
     {"release_run_cut", "une exécution précédente a été interrompue ou a échoué avant sa fin : exécutez à nouveau la même commande pour la terminer"},
     {"comps_not_installed_not_removed", "Les composants suivants ne sont pas installés et ne sont donc pas supprimés : %s."},
     {"pkgs_not_installed_not_removed", "Les paquets suivants ne sont pas installés et ne sont donc pas supprimés : %s."},
+    {"err_pkg_foreign_only", "Le paquet %s n'est installé que pour des architectures autres que celle du système : son nom seul n'indique donc pas quel paquet supprimer. Indiquez-le avec son architecture : %s."},
     {"components_allready_installed", "La dernière version des produits et tous les composants sélectionnés sont déjà installés. L'installation ne va pas continuer."},
     {"releases_no_avail", "L'installation ne va pas continuer car votre système d'exploitation\n\"%s\" n'est pas pris en charge.\n\nConsultez les notes de version de Zarni pour la liste complète\ndes systèmes d'exploitation pris en charge.\n"},
     {"insttypes_page_hdr1", "Sélectionnez le type d'installation de %s"},

@@ -46,6 +46,7 @@ constexpr MessagePair kTable[] = {
     {"release_run_cut", "egy korábbi futás megszakadt vagy meghiúsult, mielőtt befejeződött volna: a befejezéshez futtassa újra ugyanazt a parancsot"},
     {"comps_not_installed_not_removed", "A következő összetevők nincsenek telepítve, ezért nem lesznek eltávolítva: %s."},
     {"pkgs_not_installed_not_removed", "A következő csomagok nincsenek telepítve, ezért nem lesznek eltávolítva: %s."},
+    {"err_pkg_foreign_only", "A(z) %s csomag csak a rendszer sajátjától eltérő architektúrákra van telepítve, így a neve önmagában nem mondja meg, melyik csomagot kell eltávolítani. Adja meg az architektúrájával: %s."},
     {"components_allready_installed", "Már telepítve van a termékek legújabb verziója és az összes kiválasztott összetevő. A telepítés nem folytatódik."},
     {"releases_no_avail", "A telepítés nem folytatódik, mert a(z) \"%s\" operációs rendszer nem támogatott. A támogatott operációs rendszerek teljes listája a Zarni kiadási megjegyzéseiben található. "},
     {"insttypes_page_hdr1", "Válassza ki a telepítés típusát ehhez: %s"},

@@ -96,6 +96,7 @@ constexpr MessagePair kTable[] = {
     {"release_run_cut", "proses sebelumnya terputus atau gagal sebelum selesai: jalankan perintah yang sama lagi untuk menyelesaikannya"},
     {"comps_not_installed_not_removed", "Komponen berikut tidak terinstal, sehingga tidak dihapus: %s."},
     {"pkgs_not_installed_not_removed", "Paket berikut tidak terinstal, sehingga tidak dihapus: %s."},
+    {"err_pkg_foreign_only", "Paket %s hanya terpasang untuk arsitektur selain arsitektur sistem, sehingga namanya saja tidak menunjukkan paket mana yang dihapus. Sebutkan dengan arsitekturnya: %s."},
     {"components_allready_installed", "Versi terbaru produk dan semua komponen yang dipilih sudah terpasang. Pemasangan tidak akan dilanjutkan."},
     {"releases_no_avail",
      "Pemasangan tidak akan dilanjutkan karena sistem operasi Anda\n"

@@ -96,6 +96,7 @@ constexpr MessagePair kTable[] = {
     {"release_run_cut", "un'esecuzione precedente è stata interrotta o non è riuscita prima di terminare: eseguire di nuovo lo stesso comando per completarla"},
     {"comps_not_installed_not_removed", "I seguenti componenti non sono installati, quindi non vengono rimossi: %s."},
     {"pkgs_not_installed_not_removed", "I seguenti pacchetti non sono installati, quindi non vengono rimossi: %s."},
+    {"err_pkg_foreign_only", "Il pacchetto %s è installato solo per architetture diverse da quella del sistema, quindi il solo nome non indica quale pacchetto rimuovere. Indicarlo con la sua architettura: %s."},
     {"components_allready_installed", "L'ultima versione dei prodotti e tutti i componenti selezionati sono già installati. L'installazione non proseguirà."},
     {"releases_no_avail",
      "L'installazione non proseguirà perché il sistema operativo\n"

@@ -96,6 +96,7 @@ constexpr MessagePair kTable[] = {
     {"release_run_cut", "以前の実行が完了前に中断されたか失敗しました: 完了するには同じコマンドを再度実行してください"},
     {"comps_not_installed_not_removed", "次のコンポーネントはインストールされていないため、削除されません：%s。"},
     {"pkgs_not_installed_not_removed", "次のパッケージはインストールされていないため、削除されません：%s。"},
+    {"err_pkg_foreign_only", "パッケージ %s はシステム自身のもの以外のアーキテクチャ向けにのみインストールされているため、名前だけでは削除するパッケージを特定できません。アーキテクチャ付きで指定してください: %s。"},
     {"components_allready_installed", "製品の最新バージョンと、選択したすべてのコンポーネントが既にインストールされています。インストールを続行しません。"},
     {"releases_no_avail",
      "お使いのオペレーティングシステム\n"

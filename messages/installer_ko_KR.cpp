@@ -95,6 +95,7 @@ constexpr MessagePair kTable[] = {
     {"release_run_cut", "이전 실행이 끝나기 전에 중단되었거나 실패했습니다: 완료하려면 같은 명령을 다시 실행하십시오"},
     {"comps_not_installed_not_removed", "다음 구성 요소는 설치되어 있지 않으므로 제거되지 않습니다: %s."},
     {"pkgs_not_installed_not_removed", "다음 패키지는 설치되어 있지 않으므로 제거되지 않습니다: %s."},
+    {"err_pkg_foreign_only", "패키지 %s은(는) 시스템 자체가 아닌 다른 아키텍처용으로만 설치되어 있으므로 이름만으로는 제거할 패키지를 알 수 없습니다. 아키텍처와 함께 지정하십시오: %s."},
     {"components_allready_installed", "최신 버전의 제품과 선택한 구성 요소가 모두 이미 설치되어 있습니다. 설치가 계속되지 않습니다."},
     {"releases_no_avail",
      "운영 체제 \n"

@@ -96,6 +96,7 @@ constexpr MessagePair kTable[] = {
     {"release_run_cut", "larian terdahulu terputus atau gagal sebelum selesai: jalankan perintah yang sama sekali lagi untuk melengkapkannya"},
     {"comps_not_installed_not_removed", "Komponen berikut tidak dipasang, jadi komponen itu tidak dialih keluar: %s."},
     {"pkgs_not_installed_not_removed", "Pakej berikut tidak dipasang, jadi pakej itu tidak dialih keluar: %s."},
+    {"err_pkg_foreign_only", "Pakej %s hanya dipasang untuk seni bina selain seni bina sistem itu sendiri, jadi namanya sahaja tidak menyatakan pakej yang hendak dialih keluar. Nyatakannya dengan seni binanya: %s."},
     {"components_allready_installed", "Anda sudah memasang versi terkini produk dan semua komponen yang dipilih. Pemasangan tidak akan diteruskan."},
     {"releases_no_avail",
      "Pemasangan tidak akan diteruskan kerana sistem pengendalian anda\n"

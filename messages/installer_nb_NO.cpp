@@ -96,6 +96,7 @@ constexpr MessagePair kTable[] = {
     {"release_run_cut", "en tidligere kjøring ble avbrutt eller mislyktes før den var ferdig: kjør den samme kommandoen på nytt for å fullføre den"},
     {"comps_not_installed_not_removed", "Følgende komponenter er ikke installert og fjernes derfor ikke: %s."},
     {"pkgs_not_installed_not_removed", "Følgende pakker er ikke installert og fjernes derfor ikke: %s."},
+    {"err_pkg_foreign_only", "Pakken %s er bare installert for andre arkitekturer enn systemets egen, så navnet alene sier ikke hvilken pakke som skal fjernes. Oppgi den med arkitekturen: %s."},
     {"components_allready_installed", "Du har allerede den nyeste versjonen av produktet eller produktene og alle de valgte komponentene installert. Installasjonen fortsetter ikke."},
     {"releases_no_avail",
      "Installasjonen fortsetter ikke fordi operativsystemet ditt\n"

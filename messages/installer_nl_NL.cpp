@@ -96,6 +96,7 @@ constexpr MessagePair kTable[] = {
     {"release_run_cut", "een eerdere uitvoering is afgebroken of mislukt voordat deze klaar was: voer dezelfde opdracht opnieuw uit om deze te voltooien"},
     {"comps_not_installed_not_removed", "De volgende componenten zijn niet geïnstalleerd en worden dus niet verwijderd: %s."},
     {"pkgs_not_installed_not_removed", "De volgende pakketten zijn niet geïnstalleerd en worden dus niet verwijderd: %s."},
+    {"err_pkg_foreign_only", "Het pakket %s is alleen geïnstalleerd voor andere architecturen dan die van het systeem, dus de naam alleen zegt niet welk pakket verwijderd moet worden. Geef het op met de architectuur: %s."},
     {"components_allready_installed", "U hebt de nieuwste versie van de producten en alle geselecteerde componenten al geïnstalleerd. De installatie wordt niet voortgezet."},
     {"releases_no_avail",
      "De installatie wordt niet voortgezet omdat uw besturingssysteem\n"

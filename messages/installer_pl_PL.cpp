@@ -48,6 +48,7 @@ constexpr MessagePair kTable[] = {
     {"release_run_cut", "poprzednie uruchomienie zostało przerwane lub nie powiodło się przed zakończeniem: uruchom ponownie to samo polecenie, aby je dokończyć"},
     {"comps_not_installed_not_removed", "Następujące komponenty nie są zainstalowane, więc nie zostaną usunięte: %s."},
     {"pkgs_not_installed_not_removed", "Następujące pakiety nie są zainstalowane, więc nie zostaną usunięte: %s."},
+    {"err_pkg_foreign_only", "Pakiet %s jest zainstalowany tylko dla architektur innych niż architektura systemu, więc sama nazwa nie wskazuje, który pakiet usunąć. Podaj go z architekturą: %s."},
     {"components_allready_installed", "Masz już zainstalowaną najnowszą wersję produktów i wszystkie wybrane komponenty. Instalacja nie będzie kontynuowana."},
     {"releases_no_avail", "Instalacja nie będzie kontynuowana, ponieważ Twój system operacyjny\n\"%s\" nie jest obsługiwany.\n\nPełną listę obsługiwanych systemów operacyjnych znajdziesz\nw informacjach o wydaniu Zarnia.\n"},
     {"insttypes_page_hdr1", "Wybierz typ instalacji dla %s"},

@@ -94,6 +94,7 @@ constexpr MessagePair kTable[] = {
     {"release_run_cut", "uma execução anterior foi interrompida ou falhou antes de terminar: execute o mesmo comando novamente para concluí-la"},
     {"comps_not_installed_not_removed", "Os seguintes componentes não estão instalados, portanto não são removidos: %s."},
     {"pkgs_not_installed_not_removed", "Os seguintes pacotes não estão instalados, portanto não são removidos: %s."},
+    {"err_pkg_foreign_only", "O pacote %s está instalado apenas para arquiteturas diferentes da do sistema, então o nome sozinho não diz qual pacote remover. Informe-o com a arquitetura: %s."},
     {"components_allready_installed", "Você já tem a última versão do(s) produto(s) e todos os componentes selecionados instalados. A instalação não continuará."},
     {"releases_no_avail", "A instalação não continuará porque o seu sistema operacional\n%s não é suportado.\nConsulte as notas de versão do Zarni para ver a lista completa\nde sistemas operacionais suportados.\n"},
     {"insttypes_page_hdr1", "Selecione o tipo de instalação para %s"},

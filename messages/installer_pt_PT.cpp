@@ -95,6 +95,7 @@ constexpr MessagePair kTable[] = {
     {"release_run_cut", "uma execução anterior foi interrompida ou falhou antes de terminar: execute novamente o mesmo comando para a concluir"},
     {"comps_not_installed_not_removed", "Os seguintes componentes não estão instalados, pelo que não são removidos: %s."},
     {"pkgs_not_installed_not_removed", "Os seguintes pacotes não estão instalados, pelo que não são removidos: %s."},
+    {"err_pkg_foreign_only", "O pacote %s está instalado apenas para arquiteturas diferentes da do sistema, pelo que o nome sozinho não indica que pacote remover. Indique-o com a arquitetura: %s."},
     {"components_allready_installed", "Já tem instalada a versão mais recente do(s) produto(s) e todos os componentes selecionados. A instalação não vai continuar."},
     {"releases_no_avail", "A instalação não vai continuar porque o seu sistema operativo\n\"%s\" não é suportado.\n\nConsulte as notas de versão do Zarni para obter a lista completa\nde sistemas operativos suportados.\n"},
     {"insttypes_page_hdr1", "Selecione o tipo de instalação para %s"},

@@ -94,6 +94,7 @@ constexpr MessagePair kTable[] = {
     {"release_run_cut", "o rulare anterioară a fost întreruptă sau a eșuat înainte de a se termina: rulați din nou aceeași comandă pentru a o finaliza"},
     {"comps_not_installed_not_removed", "Următoarele componente nu sunt instalate, deci nu sunt eliminate: %s."},
     {"pkgs_not_installed_not_removed", "Următoarele pachete nu sunt instalate, deci nu sunt eliminate: %s."},
+    {"err_pkg_foreign_only", "Pachetul %s este instalat doar pentru alte arhitecturi decât cea a sistemului, așa că numele singur nu spune ce pachet să fie eliminat. Indicați-l cu arhitectura sa: %s."},
     {"components_allready_installed", "Aveți deja instalate cea mai recentă versiune a produselor și toate componentele selectate. Instalarea nu va continua."},
     {"releases_no_avail", "Instalarea nu va continua deoarece sistemul de operare\n„%s” nu este acceptat.\n\nConsultați notele de lansare Zarni pentru lista completă\na sistemelor de operare acceptate.\n"},
     {"insttypes_page_hdr1", "Selectați tipul de instalare pentru %s"},

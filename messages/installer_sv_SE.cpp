@@ -94,6 +94,7 @@ constexpr MessagePair kTable[] = {
     {"release_run_cut", "en tidigare körning avbröts eller misslyckades innan den var klar: kör samma kommando igen för att slutföra den"},
     {"comps_not_installed_not_removed", "Följande komponenter är inte installerade och tas därför inte bort: %s."},
     {"pkgs_not_installed_not_removed", "Följande paket är inte installerade och tas därför inte bort: %s."},
+    {"err_pkg_foreign_only", "Paketet %s är bara installerat för andra arkitekturer än systemets egen, så namnet ensamt anger inte vilket paket som ska tas bort. Ange det med dess arkitektur: %s."},
     {"components_allready_installed", "Du har redan den senaste versionen av produkterna och alla valda komponenter installerade. Installationen fortsätter inte."},
     {"releases_no_avail", "Installationen fortsätter inte eftersom ditt operativsystem\n\"%s\" inte stöds.\n\nI Zarnis versionsinformation finns en fullständig lista\növer operativsystem som stöds.\n"},
     {"insttypes_page_hdr1", "Välj installationstyp för %s"},

@@ -96,6 +96,7 @@ constexpr MessagePair kTable[] = {
     {"release_run_cut", "naputol o nabigo ang isang naunang pagpapatakbo bago ito natapos: patakbuhin muli ang parehong command upang makumpleto ito"},
     {"comps_not_installed_not_removed", "Hindi naka-install ang mga sumusunod na component, kaya hindi inaalis ang mga ito: %s."},
     {"pkgs_not_installed_not_removed", "Hindi naka-install ang mga sumusunod na package, kaya hindi inaalis ang mga ito: %s."},
+    {"err_pkg_foreign_only", "Naka-install lang ang package na %s para sa mga arkitekturang iba sa sariling arkitektura ng system, kaya hindi sinasabi ng pangalan lamang kung aling package ang aalisin. Ibigay ito kasama ang arkitektura nito: %s."},
     {"components_allready_installed", "Naka-install na ang pinakabagong bersyon ng (mga) produkto at ang lahat ng napiling component. Hindi magpapatuloy ang installation."},
     {"releases_no_avail", "Hindi magpapatuloy ang installation dahil hindi sinusuportahan ang iyong\noperating system na \"%s\".\n\nTingnan ang release notes ng Zarni para sa kumpletong listahan\nng mga sinusuportahang operating system.\n"},
     {"insttypes_page_hdr1", "Piliin ang installation type para sa %s"},

@@ -98,6 +98,7 @@ constexpr MessagePair kTable[] = {
     {"release_run_cut", "önceki bir çalıştırma bitmeden kesildi veya başarısız oldu: tamamlamak için aynı komutu yeniden çalıştırın"},
     {"comps_not_installed_not_removed", "Şu bileşenler yüklü değil, bu nedenle kaldırılmıyor: %s."},
     {"pkgs_not_installed_not_removed", "Şu paketler yüklü değil, bu nedenle kaldırılmıyor: %s."},
+    {"err_pkg_foreign_only", "%s paketi yalnızca sistemin kendi mimarisi dışındaki mimariler için kurulu, bu nedenle yalnızca adı hangi paketin kaldırılacağını belirtmiyor. Paketi mimarisiyle birlikte belirtin: %s."},
     {"components_allready_installed", "Ürünlerin en son sürümü ve seçilen tüm bileşenler zaten kurulu. Kurulum devam etmeyecek."},
     {"releases_no_avail",
      "İşletim sisteminiz\n"

@@ -95,6 +95,7 @@ constexpr MessagePair kTable[] = {
     {"release_run_cut", "một lần chạy trước đã bị ngắt hoặc thất bại trước khi hoàn tất: hãy chạy lại cùng lệnh đó để hoàn tất"},
     {"comps_not_installed_not_removed", "(Các) thành phần sau chưa được cài đặt nên không bị gỡ bỏ: %s."},
     {"pkgs_not_installed_not_removed", "(Các) gói sau chưa được cài đặt nên không bị gỡ bỏ: %s."},
+    {"err_pkg_foreign_only", "Gói %s chỉ được cài cho các kiến trúc khác với kiến trúc của hệ thống, nên chỉ tên gói không cho biết gói nào cần gỡ. Hãy ghi rõ gói kèm kiến trúc: %s."},
     {"components_allready_installed", "Bạn đã cài đặt phiên bản mới nhất của (các) sản phẩm và tất cả các thành phần đã chọn. Quá trình cài đặt sẽ không tiếp tục."},
     {"releases_no_avail", "Quá trình cài đặt sẽ không tiếp tục vì hệ điều hành của bạn\n\"%s\" không được hỗ trợ.\n\nXem ghi chú phát hành của Zarni để biết danh mục đầy đủ\ncác hệ điều hành được hỗ trợ.\n"},
     {"insttypes_page_hdr1", "Chọn kiểu cài đặt cho %s"},

@@ -47,6 +47,7 @@ constexpr MessagePair kTable[] = {
     {"release_run_cut", "之前的一次运行在完成前被中断或失败：请再次运行同一命令以完成它"},
     {"comps_not_installed_not_removed", "以下组件未安装，因此不会删除：%s。"},
     {"pkgs_not_installed_not_removed", "以下软件包未安装，因此不会删除：%s。"},
+    {"err_pkg_foreign_only", "软件包 %s 仅为系统自身以外的架构安装，仅凭名称无法确定要删除哪个软件包。请带架构指定：%s。"},
     {"components_allready_installed", "您已安装了产品的最新版本和所有选定的组件。安装将不会继续。"},
     {"releases_no_avail", "由于不支持您的操作系统\n\"%s\"，安装将不会继续。\n\n有关支持的操作系统的完整列表，\n请参阅 Zarni 发行说明。\n"},
     {"insttypes_page_hdr1", "选择 %s 的安装类型"},

@@ -47,6 +47,7 @@ constexpr MessagePair kTable[] = {
     {"release_run_cut", "先前的一次執行在完成前被中斷或失敗：請再次執行同一命令以完成它"},
     {"comps_not_installed_not_removed", "下列組件未安裝，因此不會移除：%s。"},
     {"pkgs_not_installed_not_removed", "下列套件未安裝，因此不會移除：%s。"},
+    {"err_pkg_foreign_only", "套件 %s 僅為系統本身以外的架構安裝，僅憑名稱無法確定要移除哪個套件。請連同架構指定：%s。"},
     {"components_allready_installed", "您已安裝了產品的最新版本和所有選取的組件。安裝將不會繼續。"},
     {"releases_no_avail", "由於不支援您的作業系統\n\"%s\"，安裝將不會繼續。\n\n如需支援的作業系統完整清單，\n請參閱 Zarni 版本資訊。\n"},
     {"insttypes_page_hdr1", "選取 %s 的安裝類型"},

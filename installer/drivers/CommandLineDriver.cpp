@@ -152,10 +152,21 @@ bool onlyRemoves(const Options& options)
 // the command that lists the installed packages. A known package that is not
 // installed (or not of the architecture named) is told so. Only installed
 // packages reach the package tool, which would otherwise answer the other
-// names with nothing done and the run with "already installed".
+// names with nothing done and the run with "already installed". A Debian name
+// installed for foreign architectures only, where apt and dpkg would not both
+// act on the one package, is refused before any change, naming the forms with
+// the architecture that the operator can give instead.
 void markPackagesToRemove(InstallationSession& session, const Options& options)
 {
     const PackagesToRemove& named = session.removePackagesNamed(options.packagesToRemove);
+    if (!named.ambiguous().empty()) {
+        std::vector<std::string> texts;
+        for (const PackagesToRemove::Ambiguous& word : named.ambiguous())
+            texts.push_back(
+                (Messages::format("err_pkg_foreign_only") % word.word % boost::algorithm::join(word.forms, ", "))
+                    .str());
+        refuseRequest(error(2, 1, 1, 2), boost::algorithm::join(texts, "\n"));
+    }
     std::vector<std::string> installed;
     for (const PackagesToRemove::Named& package : named.installed()) installed.push_back(package.word);
     Log(3, true) << "Packages to remove: installed '" << boost::algorithm::join(installed, "', '")

@@ -124,6 +124,31 @@ const Package* installedRecord(const Repository& repository, const Reading& read
     return latest;
 }
 
+// The installed records of a name none of which is of the native architecture
+// (nor "Architecture: all"), sorted by architecture; empty where one is, or
+// where the name is not installed.
+std::vector<const Package*> foreignOnly(const Repository& repository, const std::string& name,
+                                        const std::string& native)
+{
+    std::vector<const Package*> foreign;
+    for (const Package* record : repository.findByName(name)) {
+        if (record->getType() != Package::typeSystem) continue;
+        const std::string arch = record->getArch();
+        if (arch == native || arch == "all") return {};
+        foreign.push_back(record);
+    }
+    std::sort(foreign.begin(), foreign.end(), [](const Package* one, const Package* other) {
+        return std::string(one->getArch()) < other->getArch();
+    });
+    return foreign;
+}
+
+bool holdsWord(const std::vector<PackagesToRemove::Named>& installed, const std::string& word)
+{
+    return std::any_of(installed.begin(), installed.end(),
+                       [&word](const PackagesToRemove::Named& earlier) { return earlier.word == word; });
+}
+
 void addOnce(std::vector<std::string>& list, const std::string& word)
 {
     if (std::find(list.begin(), list.end(), word) == list.end()) list.push_back(word);
@@ -137,14 +162,40 @@ PackagesToRemove::PackagesToRemove(const std::vector<std::string>& words, Packag
     const std::string native = family == PackageFamily::debian ? nativeArchitecture(repository) : std::string();
     for (const std::string& word : words) {
         const std::vector<Reading> readings = readingsOf(word, family, native);
+        if (family == PackageFamily::debian && !native.empty() && readings.size() == 1 &&
+            readings.front().arch.empty() && !readings.front().native) {
+            // A name installed for other architectures only. apt reads the bare
+            // name as its native package where any source offers that, and
+            // otherwise as the first foreign architecture of its own order
+            // with the name; dpkg refuses a name installed more than once. One
+            // installed package that apt takes too is planned and named with its
+            // architecture; any other such word is refused before any change,
+            // naming the forms that say which package is meant.
+            const Reading& reading = readings.front();
+            const std::vector<const Package*> foreign = foreignOnly(repository, reading.name, native);
+            if (!foreign.empty()) {
+                const bool taken = foreign.size() == 1 &&
+                                   (reading.aptArch || !offered.getAvailablePackage(reading.name + ":" + native));
+                if (taken) {
+                    const std::string arch = foreign.front()->getArch();
+                    if (!holdsWord(installed_, word))
+                        installed_.push_back({word, reading.name, arch, arch});
+                } else if (std::none_of(ambiguous_.begin(), ambiguous_.end(),
+                                        [&](const Ambiguous& earlier) { return earlier.word == word; })) {
+                    Ambiguous named{word, {}};
+                    for (const Package* record : foreign)
+                        named.forms.push_back(reading.name + ":" + record->getArch());
+                    ambiguous_.push_back(named);
+                }
+                continue;
+            }
+        }
         const Package* record = nullptr;
         const auto named = std::find_if(readings.begin(), readings.end(), [&](const Reading& reading) {
             record = installedRecord(repository, reading, native);
             return record != nullptr;
         });
         if (named != readings.end()) {
-            const bool listed = std::any_of(installed_.begin(), installed_.end(),
-                                            [&](const Named& earlier) { return earlier.word == word; });
             // The package tool gets the architecture chosen where the word
             // alone would leave apt to choose among several, or named it in
             // apt's own words.
@@ -152,7 +203,7 @@ PackagesToRemove::PackagesToRemove(const std::vector<std::string>& words, Packag
                                 (named->aptArch ||
                                  (named->arch.empty() && installedForSeveral(repository, named->name)));
             const std::string arch = chosen ? std::string(record->getArch()) : named->arch;
-            if (!listed) installed_.push_back({word, named->name, arch, record->getArch()});
+            if (!holdsWord(installed_, word)) installed_.push_back({word, named->name, arch, record->getArch()});
             continue;
         }
         const bool known = std::any_of(readings.begin(), readings.end(), [&](const Reading& reading) {

@@ -18,7 +18,13 @@ class Repository;
 //   package as apt reads them. A name installed for several architectures
 //   (Multi-Arch: same) without one, or with "any", names the native one, which
 //   apt acts on (dpkg itself refuses such a name as ambiguous); the package
-//   tool then gets that architecture, never the bare name.
+//   tool then gets that architecture, never the bare name. A name installed
+//   for foreign architectures only names its one installed package where apt
+//   reads the bare name (or "any") as that package too, no source offering the
+//   native one, and the package tool gets its architecture; otherwise the word
+//   is ambiguous (dpkg refuses a name installed twice, and apt would act on the
+//   native package that is not installed, or pick one of several by its own
+//   order of architectures).
 // - RPM: as rpm reads a label: "name", "name-version", "name-version-release",
 //   each also with ".arch" after it (as "rpm -qa" prints it); a package named
 //   with the whole word comes first.
@@ -49,9 +55,17 @@ public:
     // No package the run knows, or no package name at all: refused or warned of.
     const std::vector<std::string>& unknown() const { return unknown_; }
 
+    // A Debian word that names no one package the tools agree on: the name
+    // alone, installed for foreign architectures only. Refused.
+    struct Ambiguous {
+        std::string word;
+        std::vector<std::string> forms;  // "name:arch" of each installed package, sorted
+    };
+    const std::vector<Ambiguous>& ambiguous() const { return ambiguous_; }
 
 private:
     std::vector<Named> installed_;
     std::vector<std::string> absent_;
     std::vector<std::string> unknown_;
+    std::vector<Ambiguous> ambiguous_;
 };

@@ -200,14 +200,18 @@ TEST(RealAptProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
     Session session(std::string("--extra ") + testpaths::testDataDirectory() + "/drivers/demo-rename");
     const std::string source = " --source \"$SOURCE\"";
-    const std::string installed = "dpkg-query -W -f='${binary:Package} ${db:Status-Abbrev}\\n' 'zarni-*' libkwx opsa "
-                                  "opsb 2>/dev/null | sort";
+    const std::string installed = "dpkg-query -W -f='${binary:Package} ${db:Status-Abbrev}\\n' 'zarni-*' libkwx "
+                                  "libkwy opsa opsb 2>/dev/null | sort";
     session.add("install", "kitwright install zarni --preset Typical" + source);
-    // The operator's own: libkwx (Multi-Arch: same) for amd64 and i386, opsa
-    // and opsb.
+    // The operator's own: libkwx (Multi-Arch: same) for amd64 and i386,
+    // libkwy (Multi-Arch: same) for the foreign i386 and armhf only, opsa and
+    // opsb.
     session.add("operators", std::string(demo::kOperatorDebs) +
-                                 "dpkg --add-architecture i386 && operatorDeb libkwx 1.0-1 amd64 'Multi-Arch: same' && "
-                                 "operatorDeb libkwx 1.0-1 i386 'Multi-Arch: same' && operatorDeb opsa 1.0 amd64 && "
+                                 "dpkg --add-architecture i386 && dpkg --add-architecture armhf && "
+                                 "operatorDeb libkwx 1.0-1 amd64 'Multi-Arch: same' && "
+                                 "operatorDeb libkwx 1.0-1 i386 'Multi-Arch: same' && "
+                                 "operatorDeb libkwy 1.0-1 i386 'Multi-Arch: same' && "
+                                 "operatorDeb libkwy 1.0-1 armhf 'Multi-Arch: same' && operatorDeb opsa 1.0 amd64 && "
                                  "operatorDeb opsb 1.0 amd64 && dpkg -i /srv/ops/*.deb >/dev/null");
     for (const char* tool : {"apt-get", "apt-cache"})
         session.add(std::string("wrap-") + tool,
@@ -228,6 +232,9 @@ TEST(RealAptProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
     const auto notInstalled = [](const std::string& word) {
         return message("pkgs_not_installed_not_removed", {word});
     };
+    const auto foreignOnly = [](const std::string& word, const std::string& forms) {
+        return message("err_pkg_foreign_only", {word, forms});
+    };
     const struct Case {
         const char* name;
         std::string arguments;
@@ -236,6 +243,7 @@ TEST(RealAptProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
         std::string told;     // on the console; empty: nothing
         std::string removed;  // the package removed; empty: none
         std::string reached;  // the word of apt-get's install that removes it; empty: NAME-
+        std::string before;   // commands run before the row; empty: none
     } cases[] = {
         {"empty", "--remove-package ''", 1, message("err_param_invalid", {"--remove-package", ""}), "", "", ""},
         {"empty-xml", "--remove-package ''" + xml, 0, message("err_param_invalid", {"--remove-package", ""}), "",
@@ -263,6 +271,20 @@ TEST(RealAptProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
         // the native one, which apt acts on, is planned, removed and judged;
         // the other stays.
         {"multi-arch", "--remove-package libkwx", 0, "", "", "libkwx:amd64", "libkwx:amd64-"},
+        // A name installed for foreign architectures only. Installed twice,
+        // dpkg refuses the bare name and apt picks one by its order of
+        // architectures: refused, naming what to give instead ("any" alike).
+        // Installed once it is what apt and dpkg act on, and apt-get gets it
+        // by its architecture; but where a source offers the native package,
+        // apt reads the bare name as that one, not installed: refused too.
+        {"foreign-several", "--remove-package libkwy", 1, foreignOnly("libkwy", "libkwy:armhf, libkwy:i386"), "",
+         "", ""},
+        {"foreign-several-any-xml", "--remove-package libkwy:any" + xml, 0,
+         foreignOnly("libkwy:any", "libkwy:armhf, libkwy:i386"), "", "", ""},
+        {"foreign-named", "--remove-package libkwy:armhf", 0, "", "", "libkwy:armhf", "libkwy:armhf-"},
+        {"foreign-one", "--remove-package libkwy", 0, "", "", "libkwy:i386", "libkwy:i386-"},
+        {"foreign-native-offered", "--remove-package libkwx", 1, foreignOnly("libkwx", "libkwx:i386"), "", "", "",
+         "operatorRepository && apt-get update -qq >/dev/null 2>&1 && "},
         {"arch-no-word", "--remove-package 'zarni-web:;id'", 1, notFound("zarni-web:;id"), "", "", ""},
         {"arch-no-word-xml", "--remove-package 'zarni-web:;id'" + xml, 0, notFound("zarni-web:;id"), "", "", ""},
         {"arch-installed", "--remove-package zarni-bootstrap:amd64", 0, "", "", "zarni-bootstrap",
@@ -281,8 +303,9 @@ TEST(RealAptProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
         {"install-package", "--install-package zarni-dns", 1, "unrecognized option '--install-package'", "", "", ""},
     };
     for (const Case& c : cases) {
-        session.add(c.name, "rm -f /root/apt-get-calls /root/apt-cache-calls; PATH=/usr/local/sbin:$PATH kitwright "
-                            "--select-product-id zarni " + c.arguments + source);
+        session.add(c.name, std::string(demo::kOperatorDebs) + c.before +
+                                "rm -f /root/apt-get-calls /root/apt-cache-calls; PATH=/usr/local/sbin:$PATH "
+                                "kitwright --select-product-id zarni " + c.arguments + source);
         session.add(std::string(c.name) + "-after", "cat /root/apt-get-calls 2>/dev/null; echo apt-cache; "
                                                     "cat /root/apt-cache-calls 2>/dev/null; echo installed; " +
                                                         installed);

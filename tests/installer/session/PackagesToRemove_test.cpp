@@ -34,9 +34,14 @@ public:
     std::vector<std::string> asked;
 };
 
-// "installed NAME ARCH INSTALLED-ARCH", "absent" or "unknown".
+// "installed NAME ARCH INSTALLED-ARCH", "ambiguous FORMS", "absent" or "unknown".
 std::string sorted(const PackagesToRemove& named)
 {
+    if (!named.ambiguous().empty()) {
+        std::string forms;
+        for (const std::string& form : named.ambiguous().front().forms) forms += " " + form;
+        return "ambiguous" + forms;
+    }
     if (!named.installed().empty()) {
         const PackagesToRemove::Named& first = named.installed().front();
         return "installed " + first.name + " " + first.arch + " " + first.installedArch;
@@ -55,7 +60,8 @@ const struct DebInstalled {
     {"zarni-web", "amd64", "no"},  {"zarni-base", "all", "foreign"}, {"libzarni", "amd64", "same"},
     {"libzarni", "i386", "same"},  {"python3.11", "amd64", "no"},    {"libstdc++6", "amd64", "no"},
     {"libkwx", "i386", "same"},    {"libkwx", "amd64", "same"},      {"dpkg", "amd64", "foreign"},
-    {"libonly", "i386", "same"},
+    {"libonly", "i386", "same"},  {"libkwy", "i386", "same"},       {"libkwy", "armhf", "same"},
+    {"libofr", "i386", "same"},
 };
 
 void fillDebian(Repository& repository, RecordedOffers& offers)
@@ -64,6 +70,8 @@ void fillDebian(Repository& repository, RecordedOffers& offers)
         listed<DebPackage>(repository, package.name, "1.1.0-1", Package::typeSystem, package.arch);
     listed<DebPackage>(repository, "zarni-dns", "1.1.0-1", Package::typeBuild, "amd64");
     offers.offered["zarni-tools"] = listed<DebPackage>(repository, "zarni-offered-record", "1.0", Package::typeUpdates, "amd64");
+    offers.offered["libofr:amd64"] =
+        listed<DebPackage>(repository, "libofr-offered-record", "1.1.0-1", Package::typeUpdates, "amd64");
 }
 
 }  // namespace
@@ -94,7 +102,19 @@ TEST(PackagesToRemove, WordsAreReadAsTheFamilysToolsReadThem)
         {PackageFamily::debian, "zarni-base:native", "installed zarni-base all all", {}},
         {PackageFamily::debian, "libonly:native", "absent", {}},
         {PackageFamily::debian, "libonly:any", "installed libonly i386 i386", {}},
-        {PackageFamily::debian, "libonly", "installed libonly  i386", {}},
+        // A name installed for foreign architectures only: one package that
+        // apt takes for the bare name too is named to it with its
+        // architecture; where apt reads the bare name as the native package a
+        // source offers (libofr), or picks one of several by its own order of
+        // architectures (libkwy), which dpkg refuses, the word is ambiguous.
+        {PackageFamily::debian, "libonly", "installed libonly i386 i386", {"libonly:amd64"}},
+        {PackageFamily::debian, "libofr", "ambiguous libofr:i386", {"libofr:amd64"}},
+        {PackageFamily::debian, "libofr:any", "installed libofr i386 i386", {}},
+        {PackageFamily::debian, "libofr:i386", "installed libofr i386 i386", {}},
+        {PackageFamily::debian, "libkwy", "ambiguous libkwy:armhf libkwy:i386", {}},
+        {PackageFamily::debian, "libkwy:any", "ambiguous libkwy:armhf libkwy:i386", {}},
+        {PackageFamily::debian, "libkwy:armhf", "installed libkwy armhf armhf", {}},
+        {PackageFamily::debian, "libkwy:native", "absent", {}},
         // A Multi-Arch: same name installed for two architectures, whichever
         // dpkg lists last: apt acts on the native one, and gets it named.
         {PackageFamily::debian, "libzarni", "installed libzarni amd64 amd64", {}},
