@@ -486,9 +486,9 @@ void Repository::purgeMarkedPackages()
     invalidateCaches();
 }
 
-const Package* Repository::addRemoverFor(const std::string& name, const std::string& arch)
+const Package* Repository::addRemoverFor(const std::string& name, const std::string& arch, const std::string& version)
 {
-    const std::string key = arch.empty() ? name : name + "_" + arch;
+    const std::string key = (arch.empty() ? name : name + "_" + arch) + (version.empty() ? "" : "=" + version);
     const auto found = removers_.find(key);
     // A remover that was dropped or purged since is made anew.
     if (found != removers_.end() && isListed(found->second)) return found->second;
@@ -497,6 +497,7 @@ const Package* Repository::addRemoverFor(const std::string& name, const std::str
     record->setType(static_cast<char>(Package::typeDummy));
     record->setFileName("dummy_remover_for_" + key);
     if (!arch.empty()) record->setArchRaw(arch);
+    if (!version.empty()) record->setProperty(kRemovedVersion, version);
     record->addObsolete(name.c_str());
     Package* remover = keep(std::move(record));
     append(remover);
@@ -510,7 +511,7 @@ const Package* Repository::addRemoverFor(const std::string& name, const std::str
     }
     if (!obsoletes_.stale) addObsoletesOf(remover, own(obsoletes_.data));
 
-    const std::string shown = arch.empty() ? name : name + ":" + arch;
+    const std::string shown = (arch.empty() ? name : name + ":" + arch) + (version.empty() ? "" : "=" + version);
     Log(3, true) << "addRemoverFor: add package for obsolete " << shown;
     removers_[key] = remover;
     return remover;

@@ -163,8 +163,14 @@ public:
     // are no longer found by any lookup.
     void purgeMarkedPackages();
     // The dummy record (kind 'd', version 0.0) that obsoletes `name`, made on the
-    // first call for the pair and the same record afterwards. `arch` may be empty.
-    const Package* addRemoverFor(const std::string& name, const std::string& arch);
+    // first call for the triple and the same record afterwards. `arch` may be
+    // empty. A `version` (the installed record's Version::toString; empty:
+    // none) makes it the remover of that one installed version, the others of
+    // the name staying (an install-only name); the record keeps it as its
+    // property kRemovedVersion.
+    const Package* addRemoverFor(const std::string& name, const std::string& arch,
+                                 const std::string& version = std::string());
+    static constexpr const char* kRemovedVersion = "removed-version";
 
     // The list in order of addition.
     const std::vector<Package*>& getPackages() const { return pkgList_; }

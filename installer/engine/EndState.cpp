@@ -35,8 +35,10 @@ std::vector<EndState::Difference> EndState::compare(const PackageList& planned, 
     std::set<std::string> installing;
     std::set<std::string> removing;
     for (const Package* package : planned) {
-        if (Installer::isRemoverPackage(package))
-            removing.insert(Installer::removedName(package));
+        if (Installer::isRemoverPackage(package)) {
+            // The removal of one version leaves the name installed.
+            if (Installer::removedVersion(package).empty()) removing.insert(Installer::removedName(package));
+        }
         else if (package->getType() != Package::typeDummy)
             installing.insert(package->getName());
     }
@@ -53,8 +55,10 @@ std::vector<EndState::Difference> EndState::compare(const PackageList& planned, 
             const std::string name = Installer::removedName(package);
             if (installing.count(name)) continue;
             const std::string arch = package->getArch();
+            const std::string version = Installer::removedVersion(package);
             const bool held = std::any_of(now.begin(), now.end(), [&](const Package* record) {
-                return record->getName() == name && (arch.empty() || arch == record->getArch());
+                return record->getName() == name && (arch.empty() || arch == record->getArch()) &&
+                       (version.empty() || version == record->getVersion().toString());
             });
             if (held) tell(name, std::string());
             continue;

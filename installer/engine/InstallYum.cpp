@@ -44,6 +44,8 @@ std::string InstallYum::packageArguments(const PackageList& packages) const
         if (isRemoverPackage(package)) {
             std::string word = removedName(package);
             if (*package->getArch()) word += std::string(":") + package->getArch();
+            const std::string version = removedVersion(package);
+            if (!version.empty()) word += "=" + version;
             arguments += " -r " + shellQuote(word);
             continue;
         }

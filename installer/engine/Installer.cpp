@@ -264,6 +264,11 @@ bool Installer::isRemoverPackage(const Package* package) { return PkgManager::is
 
 std::string Installer::removedName(const Package* remover) { return remover->getObsolete(0)->toString(); }
 
+std::string Installer::removedVersion(const Package* remover)
+{
+    return remover->getProperty(Repository::kRemovedVersion);
+}
+
 bool Installer::goesToPackageManager(const Package* package) const
 {
     if (dynamic_cast<const ExtCatalogPackage*>(package)) return false;

@@ -103,6 +103,9 @@ public:
     static bool isRemoverPackage(const Package* package);
     // The name a remover removes (its first obsoletes entry).
     static std::string removedName(const Package* remover);
+    // The one installed version a remover removes (Repository::addRemoverFor);
+    // empty: every version of the name.
+    static std::string removedVersion(const Package* remover);
 
     // What a back end passes over to the package manager: not an extension
     // package, nor the remover of an installed extension (extension packages go

@@ -361,7 +361,7 @@ const PackagesToRemove& InstallationSession::removePackagesNamed(const std::vect
     if (!repository_ || !components_ || packagesToRemove_) throw KW_INTERNAL_ERROR();
     packagesToRemove_ = std::make_unique<PackagesToRemove>(words, packageFamily(), *repository_, *configurator_);
     for (const PackagesToRemove::Named& named : packagesToRemove_->installed())
-        components_->addExtraRemover(repository_->addRemoverFor(named.name, named.arch));
+        components_->addExtraRemover(repository_->addRemoverFor(named.name, named.arch, named.version));
     return *packagesToRemove_;
 }
 

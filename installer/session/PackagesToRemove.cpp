@@ -94,6 +94,16 @@ bool ofArchitecture(const Package* record, const Reading& reading)
     return reading.arch.empty() || reading.arch == arch || (reading.native && arch == "all");
 }
 
+// Whether rpm holds the name, of the architecture the reading names, at more
+// than one version.
+bool installedAtSeveralVersions(const Repository& repository, const Reading& reading)
+{
+    const Repository::Records& records = repository.findByName(reading.name);
+    return std::count_if(records.begin(), records.end(), [&reading](const Package* record) {
+               return record->getType() == Package::typeSystem && ofArchitecture(record, reading);
+           }) > 1;
+}
+
 // Whether the record is of the version (and release) the reading names.
 bool ofVersion(const Package* record, const Reading& reading)
 {
@@ -179,7 +189,7 @@ PackagesToRemove::PackagesToRemove(const std::vector<std::string>& words, Packag
                 if (taken) {
                     const std::string arch = foreign.front()->getArch();
                     if (!holdsWord(installed_, word))
-                        installed_.push_back({word, reading.name, arch, arch});
+                        installed_.push_back({word, reading.name, arch, arch, std::string()});
                 } else if (std::none_of(ambiguous_.begin(), ambiguous_.end(),
                                         [&](const Ambiguous& earlier) { return earlier.word == word; })) {
                     Ambiguous named{word, {}};
@@ -203,7 +213,11 @@ PackagesToRemove::PackagesToRemove(const std::vector<std::string>& words, Packag
                                 (named->aptArch ||
                                  (named->arch.empty() && installedForSeveral(repository, named->name)));
             const std::string arch = chosen ? std::string(record->getArch()) : named->arch;
-            if (!holdsWord(installed_, word)) installed_.push_back({word, named->name, arch, record->getArch()});
+            const std::string version = !named->version.empty() && installedAtSeveralVersions(repository, *named)
+                                            ? record->getVersion().toString()
+                                            : std::string();
+            if (!holdsWord(installed_, word))
+                installed_.push_back({word, named->name, arch, record->getArch(), version});
             continue;
         }
         const bool known = std::any_of(readings.begin(), readings.end(), [&](const Reading& reading) {

@@ -27,7 +27,9 @@ class Repository;
 //   order of architectures).
 // - RPM: as rpm reads a label: "name", "name-version", "name-version-release",
 //   each also with ".arch" after it (as "rpm -qa" prints it); a package named
-//   with the whole word comes first.
+//   with the whole word comes first. A label that names one version of a name
+//   rpm holds at several (an install-only name) names that version alone, as
+//   "rpm -e" and "dnf remove" take it; the package tool then gets it.
 // A reading whose name or architecture is not one by the family's grammar
 // (CatalogueText::isPackageName, isArchitectureName) is no package: a pattern,
 // an option word or a shell word is never asked of any tool, so no tool
@@ -43,6 +45,7 @@ public:
         std::string name;           // the package's name
         std::string arch;           // the architecture the package tool gets; empty: none
         std::string installedArch;  // the installed record's architecture
+        std::string version;        // the one installed version the package tool gets; empty: the name
     };
 
     PackagesToRemove(const std::vector<std::string>& words, PackageFamily family, const Repository& repository,

@@ -108,13 +108,16 @@ TEST(RealDnfProgram, InstallUpgradeFailRemoveAndNoSystemRepository)
 // installed, or not of the architecture named ("name.arch", as rpm reads it),
 // is told so; none of them changes what rpm holds, reaches the package tool's
 // helper or says "already installed". An installed one is removed, with the
-// architecture named, and nothing else goes; dnf check stays clean.
+// architecture named, and nothing else goes; dnf check stays clean. A label
+// naming one version of the operator's install-only opskmod, which rpm holds
+// at 1.0, 2.0 and 3.0 (test data demo-dnf-plan), removes that version alone,
+// as "rpm -e" and "dnf remove" do; the others stay.
 TEST(RealDnfProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
-    Session session("--el9");
+    Session session(std::string("--el9 --extra ") + testpaths::testDataDirectory() + "/drivers/demo-dnf-plan");
     const std::string source = " --source \"$SOURCE\"";
-    const std::string installed = "rpm -qa 'zarni-*' | sort";
+    const std::string installed = "rpm -qa 'zarni-*' opskmod | sort";
     const std::string log = "/var/log/zarni/install/kitwright3.log";
     const std::string xml = " --enable-xml-output --no-daemon";
     const std::string listed = "rpm -qa";
@@ -123,6 +126,8 @@ TEST(RealDnfProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
         return message("pkgs_not_installed_not_removed", {word});
     };
     session.add("install", "kitwright install zarni --preset Typical --with php82 php83" + source);
+    session.add("kmods", "cd $CATALOGUE/zarni/1.0/redhat-9/1.0/ && rpm -i opskmod-1.0-1.noarch.rpm "
+                         "opskmod-2.0-1.noarch.rpm opskmod-3.0-1.noarch.rpm");
     session.add("before", installed);
     // The command the refusal tells, run word for word.
     session.add("told", "kitwright --select-product-id zarni --remove-package zarni-dnss" + source +
@@ -167,6 +172,11 @@ TEST(RealDnfProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
         {"label-nvra-xml", "--remove-package zarni-mail-postfix-1.1.0-1.noarch" + xml, 0, "", "",
          "zarni-mail-postfix", "-r zarni-mail-postfix:noarch"},
         {"installed", "--remove-package zarni-web", 0, "", "", "zarni-web", "-r zarni-web"},
+        // One version of the install-only name; the last one left is the name.
+        {"kmod-nvra-xml", "--remove-package opskmod-1.0-1.noarch" + xml, 0, "", "", "opskmod-1.0-1",
+         "-r opskmod:noarch=1.0-1"},
+        {"kmod-nv", "--remove-package opskmod-2.0", 0, "", "", "opskmod-2.0-1", "-r opskmod=2.0-1"},
+        {"kmod-nvr", "--remove-package opskmod-3.0-1", 0, "", "", "opskmod-3.0-1", "-r opskmod"},
     };
     for (const Case& c : cases) {
         session.add(c.name, "wc -l <" + log + " >/root/mark; kitwright --select-product-id zarni " + c.arguments +
@@ -179,6 +189,7 @@ TEST(RealDnfProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
     ASSERT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
+    ASSERT_EQ(steps["kmods"].exitCode, 0) << steps["kmods"].err;
     EXPECT_EQ(steps["told"].out, listed + "\n1\n") << steps["told"].err;
     EXPECT_EQ(steps["rpm-reads"].out, "zarni-base-1.1.0-1.noarch\nzarni-base-1.1.0-1.noarch\n"
                                       "zarni-base-1.1.0-1.noarch\nzarni-base-1.1.0-1.noarch\n"
@@ -211,11 +222,16 @@ TEST(RealDnfProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
                 << helper;
         }
         if (!c.removed.empty()) {
-            EXPECT_THAT("\n" + present, ::testing::ContainsRegex("\n" + c.removed + "-[0-9][^\n]*\\.noarch\n"));
+            // The package's lines: the name, or a label, then "-" or ".".
+            const auto removed = [&c](const std::string& line) {
+                return line.compare(0, c.removed.size(), c.removed) == 0 && line.size() > c.removed.size() &&
+                       (line[c.removed.size()] == '-' || line[c.removed.size()] == '.');
+            };
+            EXPECT_THAT("\n" + present, ::testing::ContainsRegex("\n" + c.removed + "[-.][^\n]*noarch\n"));
             std::string expected;
             std::istringstream lines(present);
             for (std::string line; std::getline(lines, line);)
-                if (line.compare(0, c.removed.size() + 1, c.removed + "-") != 0) expected += line + "\n";
+                if (!removed(line)) expected += line + "\n";
             EXPECT_EQ(state, expected) << "the package named went, and nothing else";
             present = state;
         } else {

@@ -13,16 +13,20 @@
 
 namespace {
 
-// "name version arch" or "-name arch" (a remover) for each word of `text`.
+// "name version arch" or "-name arch" (a remover; "=version" after it: of
+// that installed version alone) for each word of `text`.
 template <class Record>
 EndState::PackageList records(Repository& repository, const std::vector<std::string>& text, char kind)
 {
     EndState::PackageList list;
     for (const std::string& item : text) {
         if (item[0] == '-') {
-            const std::string::size_type blank = item.find(' ');
-            const std::string name = item.substr(1, blank - 1);
-            list.push_back(repository.addRemoverFor(name, blank == std::string::npos ? "" : item.substr(blank + 1)));
+            const std::string::size_type equals = item.find('=');
+            const std::string removal = item.substr(1, equals == std::string::npos ? std::string::npos : equals - 1);
+            const std::string::size_type blank = removal.find(' ');
+            const std::string name = removal.substr(0, blank);
+            list.push_back(repository.addRemoverFor(name, blank == std::string::npos ? "" : removal.substr(blank + 1),
+                                                    equals == std::string::npos ? "" : item.substr(equals + 1)));
             continue;
         }
         const std::string::size_type first = item.find(' ');
@@ -60,6 +64,14 @@ const Row rows[] = {
     // An install-only name: the plan installs the newest and removes the oldest.
     {"an install-only name", {"kmod 3-1 x86_64", "-kmod x86_64"}, {"kmod 1-1 x86_64", "kmod 2-1 x86_64"},
      {"kmod 2-1 x86_64", "kmod 3-1 x86_64"}, ""},
+    // One version of an install-only name removed by its label: the others stay.
+    {"one version of an install-only name", {"-kmod x86_64=1-1"},
+     {"kmod 1-1 x86_64", "kmod 2-1 x86_64", "kmod 3-1 x86_64"}, {"kmod 2-1 x86_64", "kmod 3-1 x86_64"}, ""},
+    {"every version gone where one was planned", {"-kmod=1-1"},
+     {"kmod 1-1 x86_64", "kmod 2-1 x86_64", "kmod 3-1 x86_64"}, {},
+     "kmod: 1-1, 2-1, 3-1 \xE2\x86\x92 \xE2\x80\x94"},
+    {"the version planned away still there", {"-kmod=1-1"}, {"kmod 1-1 x86_64", "kmod 2-1 x86_64"},
+     {"kmod 1-1 x86_64", "kmod 2-1 x86_64"}, "kmod: \xE2\x80\x94 \xE2\x86\x92 1-1, 2-1"},
     {"one architecture of two removed", {"-xlib i686"}, {"xlib 1.0-1 i686", "xlib 1.0-1 x86_64"},
      {"xlib 1.0-1 x86_64"}, ""},
     {"the removed architecture still there", {"-xlib i686"}, {"xlib 1.0-1 i686", "xlib 1.0-1 x86_64"},

@@ -3,12 +3,14 @@
 #include "common/Messages.h"
 #include "common/packages/DebPackage.h"
 #include "common/packages/Package.h"
+#include "common/packages/RPMPackage.h"
 #include "common/packages/Repository.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/TestPaths.h"
 #include "tests/common/XmlLint.h"
 #include "tests/common/packages/ResolverFixture.h"
+#include "tests/installer/engine/PackageRecords.h"
 #include "tests/installer/reporters/ReporterTest.h"
 
 #include <gmock/gmock.h>
@@ -179,6 +181,19 @@ TEST(PackagesAnswerDebian, NamesTheDebianWayAndTheArchitectureRemoved)
     EXPECT_EQ(out.str(), "  1. [I] newtool 2.0\n"
                          "  2. [R] libkwx:amd64 1.0-1\n"
                          "  3. [R] oldtool 1.0\n");
+}
+
+// The remover of one version of an install-only name (an rpm label naming it)
+// shows that version, not the newest that rpm holds.
+TEST(PackagesAnswerRpm, TheVersionRemovedOfAnInstallOnlyName)
+{
+    Repository repository;
+    for (const char* version : {"1.0-1", "2.0-1", "3.0-1"})
+        listed<RPMPackage>(repository, "opskmod", version, Package::typeSystem, "noarch");
+    const std::vector<const Package*> list = {repository.addRemoverFor("opskmod", "", "2.0-1")};
+    std::ostringstream out;
+    out << PackagesReporter(0, &list, &repository, false);
+    EXPECT_EQ(out.str(), "  1. [R] opskmod-2.0-1.noarch\n");
 }
 
 TEST_F(PackagesAnswer, MissingDataIsTheNullPointerError)

@@ -34,7 +34,8 @@ public:
     std::vector<std::string> asked;
 };
 
-// "installed NAME ARCH INSTALLED-ARCH", "ambiguous FORMS", "absent" or "unknown".
+// "installed NAME ARCH INSTALLED-ARCH" (then " =VERSION" where one version of
+// several goes), "ambiguous FORMS", "absent" or "unknown".
 std::string sorted(const PackagesToRemove& named)
 {
     if (!named.ambiguous().empty()) {
@@ -44,7 +45,8 @@ std::string sorted(const PackagesToRemove& named)
     }
     if (!named.installed().empty()) {
         const PackagesToRemove::Named& first = named.installed().front();
-        return "installed " + first.name + " " + first.arch + " " + first.installedArch;
+        return "installed " + first.name + " " + first.arch + " " + first.installedArch +
+               (first.version.empty() ? "" : " =" + first.version);
     }
     if (!named.absent().empty()) return "absent";
     return named.unknown().empty() ? "none" : "unknown";
@@ -165,6 +167,15 @@ TEST(PackagesToRemove, WordsAreReadAsTheFamilysToolsReadThem)
         {PackageFamily::rpm, "zarni-web-1.0-1", "absent", {"zarni-web-1.0-1"}},
         {PackageFamily::rpm, "zarni-web-1.1.0-2", "absent", {"zarni-web-1.1.0-2"}},
         {PackageFamily::rpm, "zarni-web-1.1.0-1.x86_64", "absent", {"zarni-web-1.1.0-1.x86_64"}},
+        // One version of an install-only name that rpm holds at three: that
+        // version alone, as "rpm -e" and "dnf remove" take the label; the
+        // name alone takes them all.
+        {PackageFamily::rpm, "opskmod-1.0-1", "installed opskmod  noarch =1.0-1", {}},
+        {PackageFamily::rpm, "opskmod-2.0", "installed opskmod  noarch =2.0-1", {}},
+        {PackageFamily::rpm, "opskmod-1.0-1.noarch", "installed opskmod noarch noarch =1.0-1", {}},
+        {PackageFamily::rpm, "opskmod", "installed opskmod  noarch", {}},
+        {PackageFamily::rpm, "opskmod.noarch", "installed opskmod noarch noarch", {}},
+        {PackageFamily::rpm, "opskmod-4.0-1", "absent", {"opskmod-4.0-1"}},
         {PackageFamily::rpm, "zarni-web:noarch", "unknown", {}},
         {PackageFamily::rpm, "zarni-web:;id", "unknown", {}},
         {PackageFamily::rpm, "zarni-*", "unknown", {}},
@@ -184,6 +195,8 @@ TEST(PackagesToRemove, WordsAreReadAsTheFamilysToolsReadThem)
         } else {
             listed<RPMPackage>(repository, "zarni-web", "1.1.0-1", Package::typeSystem, "noarch");
             listed<RPMPackage>(repository, "python3.11", "3.11.7-1", Package::typeSystem, "x86_64");
+            for (const char* version : {"1.0-1", "2.0-1", "3.0-1"})
+                listed<RPMPackage>(repository, "opskmod", version, Package::typeSystem, "noarch");
             listed<RPMPackage>(repository, "zarni-dns", "1.1.0-1", Package::typeBuild, "noarch");
             offers.offered["zarni-tools"] =
                 listed<RPMPackage>(repository, "zarni-offered-record", "1.0", Package::typeUpdates, "noarch");
