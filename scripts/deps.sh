@@ -10,7 +10,7 @@ packages="cmake g++ make git pkg-config ccache
   libboost-system-dev libboost-filesystem-dev libboost-date-time-dev
   libcurl4-openssl-dev libtinyxml-dev libssl-dev libpam0g-dev
   libgtest-dev libgmock-dev libbenchmark-dev rpm python3 openssl curl libxml2-utils
-  clang libclang-rt-14-dev tmux
+  clang libclang-rt-14-dev lld tmux
   debootstrap dpkg-dev gpg gpg-agent createrepo-c iproute2 strace xz-utils
   libjs-prototype chromium nodejs locales"
 # Node.js packaged with its own npm conflicts with Debian's npm package.

@@ -733,7 +733,8 @@ void Repository::rebuildConflicts() const
         for (const DependencyPtr& provide : c->getProvides()) {
             // Nearly every provide is a capability: its exact type is asked
             // first, as in keyOf, where a failing cast walks the hierarchy.
-            if (typeid(*provide) == typeid(DependencyLogical)) continue;
+            const Dependency& provided = *provide;
+            if (typeid(provided) == typeid(DependencyLogical)) continue;
             const auto* file = dynamic_cast<const DependencyFile*>(provide.get());
             if (!file || file->isDirectory()) continue;
             for (const DependencyPtr& same : cache.find(keyOf(*file))) {

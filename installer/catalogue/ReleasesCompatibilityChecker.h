@@ -58,7 +58,7 @@ private:
     std::vector<SuggestionEntry> suggestions_;
     std::string errors_;
     const BuildManager& manager_;
-    const Repository* repository_;
+    [[maybe_unused]] const Repository* repository_;
 };
 
 // "product best/selected".

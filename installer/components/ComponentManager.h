@@ -268,7 +268,7 @@ public:
     const std::set<std::string>& getPending() const { return pending_; }
 
 private:
-    ComponentManager& manager_;
+    [[maybe_unused]] ComponentManager& manager_;
     std::string productId_;
     int request_;
     std::set<std::string> pending_;

@@ -46,8 +46,10 @@ inline const std::string& compiledLocales()
 // The C library's newlocale keeps the search path it builds from LOCPATH and
 // never frees it, once per locale it loads from there: not ours to fix, and not
 // to be reported as this program's leak. Weak, so that every test file may
-// include this header.
+// include this header. The patterns match within a name: the C library's
+// functions are reported as __argz_add_sep or as argz_add_sep, as the
+// symbolizer finds them.
 extern "C" __attribute__((weak, used)) const char* __lsan_default_suppressions()
 {
-    return "leak:__argz_add_sep\nleak:__argz_create_sep\n";
+    return "leak:argz_add_sep\nleak:argz_create_sep\n";
 }

@@ -365,7 +365,7 @@ TEST_F(LogTest, ErrorsKeepABoundedTailThatSaysHowMuchWasDropped)
          },
          "two\n", false, 0, "Error: one\n"},
         {"many short lines",
-         [limit] {
+         [] {
              std::size_t total = 0;
              for (std::size_t i = 0; total < 3 * limit; ++i) {
                  const std::string line = "Warning: line " + std::to_string(i) + std::string(200, '.');
@@ -377,7 +377,7 @@ TEST_F(LogTest, ErrorsKeepABoundedTailThatSaysHowMuchWasDropped)
          },
          "Error: last\n", true, limit - 256, "Warning: line "},
         {"one statement larger than the tail",
-         [limit] {
+         [] {
              Log(1, true) << std::string(5 * limit, 'x') + "\nend of the long one";
              return 5 * limit + 21;
          },

@@ -1031,6 +1031,10 @@ TEST(Connection, FloodsOfClientsWriteAFewLogLinesAtMost)
             break;
         }
         case Flood::AcceptFails: {
+            // A server that has served: on a loaded machine its workers may
+            // not have begun yet, and a sanitizer build's first check of a
+            // worker's start needs a descriptor of its own.
+            EXPECT_EQ("HTTP/1.1 200 OK", statusLine(get(host, "/echo"))) << host.errors();
             // The lowest free descriptor becomes the limit: the next accept fails.
             const pid_t pid = host.hostPid();
             rlimit before{};

@@ -50,7 +50,16 @@ extern "C" CURLcode(curl_easy_setopt)(CURL* handle, CURLoption option, ...)
     if (refused(option)) return CURLE_UNKNOWN_OPTION;
     // The argument's type follows from the option's range, as in libcurl.
     std::va_list arguments;
+    // The signature is libcurl's own, an enumeration before the "...": its
+    // type is int-sized and not promoted, as libcurl itself relies on.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wvarargs"
+#endif
     va_start(arguments, option);
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
     CURLcode result;
     if (option < CURLOPTTYPE_OBJECTPOINT)
         result = real(handle, option, va_arg(arguments, long));
