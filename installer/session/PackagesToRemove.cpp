@@ -16,9 +16,9 @@ namespace {
 // apt's own words "any" or "native".
 struct Reading {
     std::string name;
-    std::string arch;
-    std::string version;
-    std::string release;
+    std::string arch = {};
+    std::string version = {};
+    std::string release = {};
     bool aptArch = false;
     bool native = false;
 };
