@@ -486,9 +486,9 @@ void Repository::purgeMarkedPackages()
     invalidateCaches();
 }
 
-const Package* Repository::addRemoverFor(const std::string& name, const std::string& arch)
+const Package* Repository::addRemoverFor(const std::string& name, const std::string& arch, const std::string& version)
 {
-    const std::string key = arch.empty() ? name : name + "_" + arch;
+    const std::string key = (arch.empty() ? name : name + "_" + arch) + (version.empty() ? "" : "=" + version);
     const auto found = removers_.find(key);
     // A remover that was dropped or purged since is made anew.
     if (found != removers_.end() && isListed(found->second)) return found->second;
@@ -497,7 +497,7 @@ const Package* Repository::addRemoverFor(const std::string& name, const std::str
     record->setType(static_cast<char>(Package::typeDummy));
     record->setFileName("dummy_remover_for_" + key);
     if (!arch.empty()) record->setArchRaw(arch);
-    record->addObsolete(name.c_str());
+    record->addObsolete((version.empty() ? name : name + " = " + version).c_str());
     Package* remover = keep(std::move(record));
     append(remover);
 
@@ -510,7 +510,7 @@ const Package* Repository::addRemoverFor(const std::string& name, const std::str
     }
     if (!obsoletes_.stale) addObsoletesOf(remover, own(obsoletes_.data));
 
-    const std::string shown = arch.empty() ? name : name + ":" + arch;
+    const std::string shown = (arch.empty() ? name : name + ":" + arch) + (version.empty() ? "" : " " + version);
     Log(3, true) << "addRemoverFor: add package for obsolete " << shown;
     removers_[key] = remover;
     return remover;
@@ -917,6 +917,26 @@ const Package* Repository::findInstalled(const std::string& name, const std::str
     const Package* latest = nullptr;
     for (const Package* package : findByName(name))
         if (package->getType() == Package::typeSystem && arch == package->getArch() &&
+            (!latest || compareVersions(package, latest) > 0))
+            latest = package;
+    return latest;
+}
+
+bool Repository::removes(const Package* remover, const Package* record)
+{
+    const DependencyPtr removed = remover->getObsolete(0);
+    const std::string arch = remover->getArch();
+    return removed && removed->toString() == record->getName() && (arch.empty() || arch == record->getArch()) &&
+           removed->intersects(record->selfProvide());
+}
+
+const Package* Repository::findRemoved(const Package* remover) const
+{
+    const DependencyPtr removed = remover->getObsolete(0);
+    if (!removed) return nullptr;
+    const Package* latest = nullptr;
+    for (const Package* package : findByName(removed->toString()))
+        if (package->getType() == Package::typeSystem && removes(remover, package) &&
             (!latest || compareVersions(package, latest) > 0))
             latest = package;
     return latest;

@@ -18,9 +18,10 @@ class EndState {
 public:
     using PackageList = std::vector<const Package*>;
 
-    // One package whose state is not the planned one: the version planned
-    // (empty: none, it was to be removed) and the versions held now (empty:
-    // none, it is gone).
+    // One package whose state is not the planned one: its name with its
+    // architecture as its family writes them (Package::nameWithArch), the
+    // version planned (empty: none, it was to be removed) and the versions held
+    // now (empty: none, it is gone).
     struct Difference {
         std::string name;
         std::string planned;
@@ -32,7 +33,7 @@ public:
     // before and after the change.
     static std::vector<Difference> compare(const PackageList& planned, const PackageList& before,
                                            const PackageList& now);
-    // The differences as the operator reads them: "name: planned → now", with
-    // "—" for no version.
+    // The differences as the operator reads them: "name[.arch]: planned → now"
+    // (Debian "name[:arch]: …"), with "—" for no version.
     static std::string describe(const std::vector<Difference>& differences);
 };

@@ -137,8 +137,10 @@ bool InstallYum::addPlannedPackage(const std::string& line, PackageList& list)
         list.push_back(package);
         fromPlan_.insert(package);
     } else {
-        if (holdsRemover(list, name, arch)) return true;
-        const Package* remover = repository().addRemoverFor(name, arch);
+        // The version too: an install-only name loses one version and keeps
+        // the others.
+        if (holdsRemover(list, name, arch, match["EVR"])) return true;
+        const Package* remover = repository().addRemoverFor(name, arch, match["EVR"]);
         Log(2, true) << "  add to remove list " << *remover << (match["act"] == "~" ? " (replaced)" : "");
         list.push_back(remover);
         fromPlan_.insert(remover);

@@ -13,11 +13,13 @@
 #include "common/Progress.h"
 #include "common/error.h"
 #include "common/fileops.h"
+#include "common/packages/DependencyLogical.h"
 #include "common/packages/ExtCatalogPackage.h"
 #include "common/packages/InstallStepResolver.h"
 #include "common/packages/PkgManager.h"
 #include "common/packages/Repository.h"
 #include "common/packages/Source.h"
+#include "common/packages/Version.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -166,7 +168,7 @@ void Installer::checkPlannedRemovals(std::size_t firstPlanned, bool forceRemoveP
         const Package* remover = resolved_[at];
         if (!isRemoverPackage(remover)) continue;
         const std::string name = removedName(remover);
-        const Package* installed = repository_->findInstalled(name, remover->getArch());
+        const Package* installed = repository_->findRemoved(remover);
         if (!installed || productsOwn(name) || holdsPackage(resolved_, name, std::string(), true)) continue;
         const Package* replacing = replacerOf(installed);
         if (replacing || replacedInPlan(remover)) {
@@ -279,14 +281,18 @@ bool Installer::holdsPackage(const PackageList& list, const std::string& name, c
     });
 }
 
-bool Installer::holdsRemover(const PackageList& list, const std::string& name, const std::string& arch)
+bool Installer::holdsRemover(const PackageList& list, const std::string& name, const std::string& arch,
+                             const std::string& version)
 {
     return std::any_of(list.begin(), list.end(), [&](const Package* package) {
+        if (!isRemoverPackage(package) || removedName(package) != name) return false;
         // apt names no architecture in a plan line where the package has one
         // of its own ("all"): only two architectures that are both known differ.
         const std::string held = package->getArch();
-        return isRemoverPackage(package) && removedName(package) == name &&
-               (held.empty() || arch.empty() || held == arch);
+        if (!held.empty() && !arch.empty() && held != arch) return false;
+        const auto* removed = dynamic_cast<const DependencyLogical*>(package->getObsolete(0).get());
+        const Version* heldVersion = removed ? removed->getVersion() : nullptr;
+        return version.empty() || !heldVersion || heldVersion->compare(Version(version)) == 0;
     });
 }
 

@@ -112,9 +112,11 @@ public:
     // architecture (any architecture when `anyArch`).
     static bool holdsPackage(const PackageList& list, const std::string& name, const std::string& arch,
                              bool anyArch);
-    // Whether the list holds a remover of that name and architecture; an
-    // architecture left empty on either side matches any.
-    static bool holdsRemover(const PackageList& list, const std::string& name, const std::string& arch);
+    // Whether the list holds a remover of that name and architecture, and of
+    // that version where both name one (one that names none takes the whole
+    // name); an architecture left empty on either side matches any.
+    static bool holdsRemover(const PackageList& list, const std::string& name, const std::string& arch,
+                             const std::string& version = std::string());
 
     // The dependency resolver's part of an install step, for a back end that
     // completes its list itself. The apt and yum/dnf back ends let the system

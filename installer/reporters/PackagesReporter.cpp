@@ -89,9 +89,9 @@ std::vector<PackagesReporter::Entry> PackagesReporter::entries() const
     for (const Package* package : packages) {
         const std::string removed = removedName(package);
         if (!removed.empty()) {
-            // The architecture the remover names, where a name is installed for several.
-            if (const Package* installed = repository.findInstalled(removed, package->getArch()))
-                add(installed, actionRemove);
+            // The architecture and version the remover names, where a name is
+            // installed for several or at several versions.
+            if (const Package* installed = repository.findRemoved(package)) add(installed, actionRemove);
             continue;
         }
         add(package, repository.findInstalled(package->getName()) ? actionUpgrade : actionInstall);

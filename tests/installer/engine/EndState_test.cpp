@@ -8,29 +8,26 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-// "name version arch" or "-name arch" (a remover) for each word of `text`.
+// "name version [arch]" or "-name [arch [version]]" (a remover, of one
+// version where it names one) for each item of `text`.
 template <class Record>
 EndState::PackageList records(Repository& repository, const std::vector<std::string>& text, char kind)
 {
     EndState::PackageList list;
     for (const std::string& item : text) {
-        if (item[0] == '-') {
-            const std::string::size_type blank = item.find(' ');
-            const std::string name = item.substr(1, blank - 1);
-            list.push_back(repository.addRemoverFor(name, blank == std::string::npos ? "" : item.substr(blank + 1)));
-            continue;
-        }
-        const std::string::size_type first = item.find(' ');
-        const std::string::size_type second = item.find(' ', first + 1);
-        const std::string name = item.substr(0, first);
-        const std::string version = item.substr(first + 1, second - first - 1);
-        const std::string arch = second == std::string::npos ? "" : item.substr(second + 1);
-        list.push_back(listed<Record>(repository, name.c_str(), version.c_str(), kind, arch.c_str()));
+        std::istringstream words(item[0] == '-' ? item.substr(1) : item);
+        std::string name, first, second;
+        words >> name >> first >> second;
+        if (item[0] == '-')
+            list.push_back(repository.addRemoverFor(name, first, second));
+        else
+            list.push_back(listed<Record>(repository, name.c_str(), first.c_str(), kind, second.c_str()));
     }
     return list;
 }
@@ -40,7 +37,8 @@ struct Row {
     std::vector<std::string> planned;
     std::vector<std::string> before;
     std::vector<std::string> now;
-    const char* differences;  // EndState::describe
+    const char* differences;  // EndState::describe, rpm's
+    const char* debian = nullptr;  // the same, Debian's where it differs (null: the same text)
 };
 
 const Row rows[] = {
@@ -62,8 +60,23 @@ const Row rows[] = {
      {"kmod 2-1 x86_64", "kmod 3-1 x86_64"}, ""},
     {"one architecture of two removed", {"-xlib i686"}, {"xlib 1.0-1 i686", "xlib 1.0-1 x86_64"},
      {"xlib 1.0-1 x86_64"}, ""},
+    // Named with the architecture left, as each family writes it.
     {"the removed architecture still there", {"-xlib i686"}, {"xlib 1.0-1 i686", "xlib 1.0-1 x86_64"},
-     {"xlib 1.0-1 i686", "xlib 1.0-1 x86_64"}, "xlib: \xE2\x80\x94 \xE2\x86\x92 1.0-1, 1.0-1"},
+     {"xlib 1.0-1 i686", "xlib 1.0-1 x86_64"}, "xlib.i686: \xE2\x80\x94 \xE2\x86\x92 1.0-1",
+     "xlib:i686: \xE2\x80\x94 \xE2\x86\x92 1.0-1"},
+    {"an operator's package of an architecture gone", {"zarni-base 1.1.0-1"},
+     {"zarni-base 1.0.0-1", "opsplug 1.0-1 x86_64"}, {"zarni-base 1.1.0-1"},
+     "opsplug.x86_64: 1.0-1 \xE2\x86\x92 \xE2\x80\x94", "opsplug:x86_64: 1.0-1 \xE2\x86\x92 \xE2\x80\x94"},
+    {"a planned version missing, its architecture named", {"zarni-web 1.1.0-1 x86_64"}, {}, {},
+     "zarni-web.x86_64: 1.1.0-1 \xE2\x86\x92 \xE2\x80\x94", "zarni-web:x86_64: 1.1.0-1 \xE2\x86\x92 \xE2\x80\x94"},
+    // The plan removes one version of an install-only name: that one must go.
+    {"the oldest of an install-only name removed", {"kmod 4-1 x86_64", "-kmod x86_64 1-1"},
+     {"kmod 1-1 x86_64", "kmod 2-1 x86_64", "kmod 3-1 x86_64"},
+     {"kmod 2-1 x86_64", "kmod 3-1 x86_64", "kmod 4-1 x86_64"}, ""},
+    {"another version removed than the planned one", {"kmod 4-1 x86_64", "-kmod x86_64 1-1"},
+     {"kmod 1-1 x86_64", "kmod 2-1 x86_64", "kmod 3-1 x86_64"},
+     {"kmod 1-1 x86_64", "kmod 3-1 x86_64", "kmod 4-1 x86_64"}, "kmod.x86_64: \xE2\x80\x94 \xE2\x86\x92 1-1",
+     "kmod:x86_64: \xE2\x80\x94 \xE2\x86\x92 1-1"},
     // A package the plan did not name, upgraded by the tool, is still there.
     {"another version of an unplanned package", {"zarni-base 1.1.0-1"}, {"zarni-base 1.0.0-1", "libz 1.0-1"},
      {"zarni-base 1.1.0-1", "libz 1.1-1"}, ""},
@@ -84,7 +97,8 @@ TEST(EndState, TheDatabaseMustHoldWhatThePlanSaid)
             const EndState::PackageList planned = make(row.planned, Package::typeBuild);
             const EndState::PackageList before = make(row.before, Package::typeSystem);
             const EndState::PackageList now = make(row.now, Package::typeSystem);
-            EXPECT_EQ(EndState::describe(EndState::compare(planned, before, now)), row.differences);
+            EXPECT_EQ(EndState::describe(EndState::compare(planned, before, now)),
+                      family || !row.debian ? row.differences : row.debian);
         }
     }
 }

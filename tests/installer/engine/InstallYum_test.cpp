@@ -155,6 +155,11 @@ TEST_F(InstallYumTest, SolveLines)
         {"Waiting for the package manager lock",
          {"nginx 1:1.20.1-1.el8 x86_64 u", "zarni-base 2.0-1 noarch b", "remove oldpkg noarch",
           "remove oldtool noarch"}},
+        // Another version of a name the plan removes: dnf's install-only
+        // limit takes one version, and the plan may name two.
+        {"- oldpkg:noarch=1.0-1",
+         {"nginx 1:1.20.1-1.el8 x86_64 u", "zarni-base 2.0-1 noarch b", "remove oldpkg noarch",
+          "remove oldtool noarch", "remove oldpkg noarch"}},
     };
     CapturedLog log(2);
     for (const auto& step : steps) {
