@@ -185,7 +185,7 @@ const Installer::PackageList& InstallDeb::resolve()
         Log(0, true) << "\n\n" << Messages::get("err_installation_stopped");
         throw;
     }
-    checkPlannedRemovals(firstPlanned, apt_->settings().forceRemovePackagesTree);
+    checkPlannedRemovals(resolved, firstPlanned, apt_->settings().forceRemovePackagesTree);
     return resolved;
 }
 
