@@ -45,10 +45,12 @@ bool namesVersion(const Package* remover)
 }  // namespace
 
 std::vector<EndState::Difference> EndState::compare(const PackageList& planned, const PackageList& before,
-                                                    const PackageList& now)
+                                                    const PackageList& now, const PackageList& mayGo)
 {
     std::set<std::string> installing;
     PackageList removers;
+    for (const Package* package : mayGo)
+        if (Installer::isRemoverPackage(package)) removers.push_back(package);
     for (const Package* package : planned) {
         if (Installer::isRemoverPackage(package))
             removers.push_back(package);

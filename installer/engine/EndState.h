@@ -30,9 +30,10 @@ public:
 
     // `planned`: the run's lists (packages to install and removers) as they
     // go to the package tool; `before` and `now`: the installed records
-    // before and after the change.
+    // before and after the change. What the removers of `mayGo` take may be
+    // gone or still there (a step of a run whose plan removes it later).
     static std::vector<Difference> compare(const PackageList& planned, const PackageList& before,
-                                           const PackageList& now);
+                                           const PackageList& now, const PackageList& mayGo = PackageList());
     // The differences as the operator reads them: "name[.arch]: planned → now"
     // (Debian "name[:arch]: …"), with "—" for no version.
     static std::string describe(const std::vector<Difference>& differences);

@@ -114,11 +114,12 @@ std::optional<Installer::PackageList> Installer::readInstalled() const
     return PackageList(installed.getPackages().begin(), installed.getPackages().end());
 }
 
-void Installer::checkEndState(const std::optional<PackageList>& before, const PackageList& planned) const
+void Installer::checkEndState(const std::optional<PackageList>& before, const PackageList& planned,
+                              const PackageList& mayGo) const
 {
     if (!before) return;
     const std::optional<PackageList> now = readInstalled();
-    const std::vector<EndState::Difference> differences = EndState::compare(planned, *before, *now);
+    const std::vector<EndState::Difference> differences = EndState::compare(planned, *before, *now, mayGo);
     if (differences.empty()) {
         Log(2, true) << "DEBUG: the package database holds what the run planned";
         return;
@@ -223,14 +224,16 @@ void Installer::installPrep(const std::optional<PackageList>& before)
     if (!bootstrapper_.empty()) {
         doInstall(bootstrapper_);
         // Judged at once, before any action or the main change builds on it.
-        // What the run's whole plan removes may go with it: apt takes the
-        // bootstrapper's packages out of the one plan it made for both.
+        // What the run's whole plan removes may go with it, or stay for the
+        // main change: apt takes the bootstrapper's packages out of the one
+        // plan it made for both.
         PackageList planned;
         for (const Package* package : bootstrapper_)
             if (goesToPackageManager(package)) planned.push_back(package);
+        PackageList mayGo;
         for (const Package* package : resolved_)
-            if (isRemoverPackage(package) && goesToPackageManager(package)) planned.push_back(package);
-        checkEndState(before, planned);
+            if (isRemoverPackage(package) && goesToPackageManager(package)) mayGo.push_back(package);
+        checkEndState(before, planned, mayGo);
     }
     Log(3, true) << "installPrep: Perform PREP actions";
     if (!Bootstrapper::performActions(*components_, "prep", false))

@@ -148,9 +148,10 @@ protected:
     // lists them now; none for a back end without one (nothing to check then).
     std::optional<PackageList> readInstalled() const;
     // Fails with "err_state_differs" naming each package whose state is not
-    // the one `planned` says (EndState), when the back end has a package
-    // database.
-    void checkEndState(const std::optional<PackageList>& before, const PackageList& planned) const;
+    // the one `planned` says (EndState; what the removers of `mayGo` take may
+    // be gone), when the back end has a package database.
+    void checkEndState(const std::optional<PackageList>& before, const PackageList& planned,
+                       const PackageList& mayGo = PackageList()) const;
     // The reader of the system's package database, registered with `into`;
     // none in the base.
     virtual std::unique_ptr<Source> makeSystemReader(Repository& into) const;

@@ -39,6 +39,7 @@ struct Row {
     std::vector<std::string> now;
     const char* differences;  // EndState::describe, rpm's
     const char* debian = nullptr;  // the same, Debian's where it differs (null: the same text)
+    std::vector<std::string> mayGo = {};  // removers whose removal may wait for a later step
 };
 
 const Row rows[] = {
@@ -80,6 +81,11 @@ const Row rows[] = {
     // A package the plan did not name, upgraded by the tool, is still there.
     {"another version of an unplanned package", {"zarni-base 1.1.0-1"}, {"zarni-base 1.0.0-1", "libz 1.0-1"},
      {"zarni-base 1.1.0-1", "libz 1.1-1"}, ""},
+    // The bootstrapper's step of a run whose main change removes opsplug.
+    {"a removal of a later step not made yet", {"zarni-boot 1.1.0-1"}, {"opsplug 1.0-1"},
+     {"opsplug 1.0-1", "zarni-boot 1.1.0-1"}, "", nullptr, {"-opsplug"}},
+    {"a removal of a later step made already", {"zarni-boot 1.1.0-1"}, {"opsplug 1.0-1"}, {"zarni-boot 1.1.0-1"},
+     "", nullptr, {"-opsplug"}},
 };
 
 }  // namespace
@@ -97,7 +103,8 @@ TEST(EndState, TheDatabaseMustHoldWhatThePlanSaid)
             const EndState::PackageList planned = make(row.planned, Package::typeBuild);
             const EndState::PackageList before = make(row.before, Package::typeSystem);
             const EndState::PackageList now = make(row.now, Package::typeSystem);
-            EXPECT_EQ(EndState::describe(EndState::compare(planned, before, now)),
+            const EndState::PackageList mayGo = make(row.mayGo, Package::typeBuild);
+            EXPECT_EQ(EndState::describe(EndState::compare(planned, before, now, mayGo)),
                       family || !row.debian ? row.differences : row.debian);
         }
     }
