@@ -13,6 +13,11 @@ jobs=$(nproc)
 # g++'s time, and the build is half of a cold run on two cores. Named in the
 # cache, so that a build directory configured before with another compiler
 # is configured anew rather than left as it was.
+# cmake drops every setting below with the cache of a build directory that
+# another compiler configured: such a cache is removed first.
+if [ -f "$build/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*clang++$' "$build/CMakeCache.txt"; then
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+fi
 # lld links the large sanitizer programs in a fifth of the time of the
 # default linker (52 s against 11 s for the installer's tests).
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DKW_SANITIZE=ON \
