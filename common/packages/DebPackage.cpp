@@ -58,12 +58,8 @@ void DebPackage::readInfo()
 
 void DebPackage::print(std::ostream& out) const
 {
-    out << nameWithArch();
-    if (hasVersion()) out << ' ' << getVersion().toString();
-}
-
-std::string DebPackage::nameWithArch() const
-{
+    out << getName();
     const std::string arch = getArch();
-    return arch.empty() || arch == "all" ? std::string(getName()) : std::string(getName()) + ':' + arch;
+    if (!arch.empty() && arch != "all") out << ':' << arch;
+    if (hasVersion()) out << ' ' << getVersion().toString();
 }
