@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <exception>
 #include <string>
 
 // Whether an isolated host has a network of its own (enterPrivateNetwork: only
@@ -72,10 +73,13 @@ inline std::string runOnIsolatedHost(const std::function<std::string()>& body,
                 if (::mount("proc", "/proc", "proc", MS_NOSUID | MS_NODEV | MS_NOEXEC, nullptr) != 0) {
                     answer = std::string("SKIP: no /proc of its own: ") + std::strerror(errno);
                 } else {
+                    // Reported to the parent as the result, which no test
+                    // takes for a pass; the child must not unwind into gtest.
                     try {
                         answer = body();
+                    } catch (const std::exception& e) {
+                        answer = std::string("the isolated body raised an exception: ") + e.what();
                     } catch (...) {
-                        // Reported to the parent as the result; the child must not unwind into gtest.
                         answer = "the isolated body raised an exception";
                     }
                 }

@@ -243,7 +243,7 @@ TEST(RealAptProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
         std::string told;     // on the console; empty: nothing
         std::string removed;  // the package removed; empty: none
         std::string reached;  // the word of apt-get's install that removes it; empty: NAME-
-        std::string before;   // commands run before the row; empty: none
+        std::string before = {};  // commands run before the row; empty: none
     } cases[] = {
         {"empty", "--remove-package ''", 1, message("err_param_invalid", {"--remove-package", ""}), "", "", ""},
         {"empty-xml", "--remove-package ''" + xml, 0, message("err_param_invalid", {"--remove-package", ""}), "",
