@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kCommonMessages_ar[] = {
     {"err_no_debpartver", "حدث خطأ داخلي في DebVersion، السطر &lt;رقم السطر&gt;"},
     {"err_exec_cmd", " الأمر الكامل: %s"},
     {"err_exec_pipefail", "تعذر إنشاء قنوات للاتصال الداخلي بين العمليات."},
@@ -319,5 +319,5 @@ constexpr MessagePair kTable[] = {
 
 void loadCommonMessages_ar(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kCommonMessages_ar>(catalogue);
 }

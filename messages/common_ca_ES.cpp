@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kCommonMessages_ca_ES[] = {
     {"err_no_debpartver", "S'ha produït un error intern a DebVersion, línia &lt;número de línia&gt;"},
     {"err_exec_cmd", " L'ordre completa era: %s"},
     {"err_exec_pipefail", "No ha estat possible crear els canals de comunicació interna entre processos."},
@@ -319,5 +319,5 @@ constexpr MessagePair kTable[] = {
 
 void loadCommonMessages_ca_ES(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kCommonMessages_ca_ES>(catalogue);
 }

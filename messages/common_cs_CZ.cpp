@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kCommonMessages_cs_CZ[] = {
     {"err_no_debpartver", "V\u00A0DebVersion došlo k\u00A0vnitřní chybě, řádek &lt;číslo řádku&gt;"},
     {"err_exec_cmd", " Úplný příkaz: %s"},
     {"err_exec_pipefail", "Nelze vytvořit roury pro komunikaci mezi procesy."},
@@ -319,5 +319,5 @@ constexpr MessagePair kTable[] = {
 
 void loadCommonMessages_cs_CZ(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kCommonMessages_cs_CZ>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kCommonMessages_da_DK[] = {
     {"err_no_debpartver", "Der opstod en intern fejl i DebVersion, linje &lt;linjenummer&gt;"},
     {"err_exec_cmd", " Hele kommandoen var: %s"},
     {"err_exec_pipefail", "Der kunne ikke oprettes pipes til intern kommunikation mellem processer."},
@@ -256,5 +256,5 @@ constexpr MessagePair kTable[] = {
 
 void loadCommonMessages_da_DK(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kCommonMessages_da_DK>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kCommonMessages_de_DE[] = {
     {"err_no_debpartver", "Interner Fehler in DebVersion, Zeile &lt;Zeilennummer&gt;"},
     {"err_exec_cmd", " Vollständiger Befehl: %s"},
     {"err_exec_pipefail", "Die Pipes für die Kommunikation zwischen den Prozessen konnten nicht erstellt werden."},
@@ -256,5 +256,5 @@ constexpr MessagePair kTable[] = {
 
 void loadCommonMessages_de_DE(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kCommonMessages_de_DE>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kCommonMessages_el_GR[] = {
     {"err_no_debpartver", "Παρουσιάστηκε εσωτερικό σφάλμα στο DebVersion, γραμμή &lt;αριθμός γραμμής&gt;"},
     {"err_exec_cmd", " Η πλήρης εντολή ήταν: %s"},
     {"err_exec_pipefail", "Δεν ήταν δυνατή η δημιουργία pipes για την εσωτερική επικοινωνία μεταξύ διεργασιών."},
@@ -256,5 +256,5 @@ constexpr MessagePair kTable[] = {
 
 void loadCommonMessages_el_GR(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kCommonMessages_el_GR>(catalogue);
 }

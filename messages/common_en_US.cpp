@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kCommonMessages_en_US[] = {
     {"err_no_debpartver", "An internal error occurred in DebVersion, line &lt;line number&gt;"},
     {"err_exec_cmd", " Full command was: %s"},
     {"err_exec_pipefail", "Could not create pipes for internal communication between processes."},
@@ -257,5 +257,5 @@ constexpr MessagePair kTable[] = {
 
 void loadCommonMessages_en_US(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kCommonMessages_en_US>(catalogue);
 }

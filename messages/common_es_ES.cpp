@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kCommonMessages_es_ES[] = {
     {"err_no_debpartver", "Se ha producido un error interno en DebVersion, línea &lt;número de línea&gt;"},
     {"err_exec_cmd", " El comando completo era: %s"},
     {"err_exec_pipefail", "No se han podido crear las pipes para la comunicación interna entre procesos."},
@@ -256,5 +256,5 @@ constexpr MessagePair kTable[] = {
 
 void loadCommonMessages_es_ES(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kCommonMessages_es_ES>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kCommonMessages_fi_FI[] = {
     {"err_no_debpartver", "DebVersionissa tapahtui sisäinen virhe, rivi &lt;rivinumero&gt;"},
     {"err_exec_cmd", " Koko komento oli: %s"},
     {"err_exec_pipefail", "Prosessien välisen sisäisen viestinnän putkia ei voitu luoda."},
@@ -256,5 +256,5 @@ constexpr MessagePair kTable[] = {
 
 void loadCommonMessages_fi_FI(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kCommonMessages_fi_FI>(catalogue);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kCommonMessages_he_IL[] = {
     {"err_no_debpartver", "אירעה שגיאה פנימית ב-DebVersion, שורה \u200E&lt;מספר שורה&gt;\u200E"},
     {"err_exec_cmd", " הפקודה המלאה הייתה: %s"},
     {"err_exec_pipefail", "לא ניתן ליצור צינורות לתקשורת פנימית בין תהליכים."},
@@ -257,5 +257,5 @@ constexpr MessagePair kTable[] = {
 
 void loadCommonMessages_he_IL(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kCommonMessages_he_IL>(catalogue);
 }

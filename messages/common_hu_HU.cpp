@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kCommonMessages_hu_HU[] = {
     {"err_no_debpartver", "Belső hiba történt a DebVersion összetevőben, &lt;sor száma&gt; sor"},
     {"err_exec_cmd", " A teljes parancs: %s"},
     {"err_exec_pipefail", "Nem sikerült létrehozni a folyamatok közötti belső kommunikáció csöveit."},
@@ -256,5 +256,5 @@ constexpr MessagePair kTable[] = {
 
 void loadCommonMessages_hu_HU(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kCommonMessages_hu_HU>(catalogue);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kCommonMessages_id_ID[] = {
     {"err_no_debpartver", "Terjadi kesalahan internal di DebVersion, baris &lt;nomor baris&gt;"},
     {"err_exec_cmd", " Perintah lengkapnya: %s"},
     {"err_exec_pipefail", "Tidak dapat membuat pipe untuk komunikasi internal antarproses."},
@@ -257,5 +257,5 @@ constexpr MessagePair kTable[] = {
 
 void loadCommonMessages_id_ID(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kCommonMessages_id_ID>(catalogue);
 }

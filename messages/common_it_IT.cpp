@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kCommonMessages_it_IT[] = {
     {"err_no_debpartver", "Si è verificato un errore interno in DebVersion, riga &lt;numero di riga&gt;"},
     {"err_exec_cmd", " Il comando completo era: %s"},
     {"err_exec_pipefail", "Impossibile creare le pipe per la comunicazione interna tra i processi."},
@@ -257,5 +257,5 @@ constexpr MessagePair kTable[] = {
 
 void loadCommonMessages_it_IT(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kCommonMessages_it_IT>(catalogue);
 }

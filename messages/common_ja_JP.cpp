@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kCommonMessages_ja_JP[] = {
     {"err_no_debpartver", "DebVersion で内部エラーが発生しました（行 &lt;行番号&gt;）"},
     {"err_exec_cmd", " 実行したコマンド：%s"},
     {"err_exec_pipefail", "プロセス間の内部通信用のパイプを作成できませんでした。"},
@@ -257,5 +257,5 @@ constexpr MessagePair kTable[] = {
 
 void loadCommonMessages_ja_JP(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kCommonMessages_ja_JP>(catalogue);
 }

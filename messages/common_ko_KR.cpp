@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kCommonMessages_ko_KR[] = {
     {"err_no_debpartver", "DebVersion의 줄 <줄 번호>에서 내부 오류가 발생했습니다"},
     {"err_exec_cmd", " 전체 명령: %s"},
     {"err_exec_pipefail", "프로세스 간 내부 통신을 위한 파이프를 만들 수 없습니다."},
@@ -257,5 +257,5 @@ constexpr MessagePair kTable[] = {
 
 void loadCommonMessages_ko_KR(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kCommonMessages_ko_KR>(catalogue);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kCommonMessages_ms_MY[] = {
     {"err_no_debpartver", "Ralat dalaman telah berlaku dalam DebVersion, baris &lt;nombor baris&gt;"},
     {"err_exec_cmd", " Perintah penuh ialah: %s"},
     {"err_exec_pipefail", "Tidak dapat mencipta paip untuk komunikasi dalaman antara proses."},
@@ -257,5 +257,5 @@ constexpr MessagePair kTable[] = {
 
 void loadCommonMessages_ms_MY(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kCommonMessages_ms_MY>(catalogue);
 }

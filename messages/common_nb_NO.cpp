@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kCommonMessages_nb_NO[] = {
     {"err_no_debpartver", "Det oppstod en intern feil i DebVersion, linje &lt;linjenummer&gt;"},
     {"err_exec_cmd", " Den fullstendige kommandoen var: %s"},
     {"err_exec_pipefail", "Kunne ikke opprette rør for intern kommunikasjon mellom prosesser."},
@@ -257,5 +257,5 @@ constexpr MessagePair kTable[] = {
 
 void loadCommonMessages_nb_NO(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kCommonMessages_nb_NO>(catalogue);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kCommonMessages_nl_NL[] = {
     {"err_no_debpartver", "Er is een interne fout opgetreden in DebVersion, regel &lt;regelnummer&gt;"},
     {"err_exec_cmd", " De volledige opdracht was: %s"},
     {"err_exec_pipefail", "Kan geen pipes maken voor de interne communicatie tussen processen."},
@@ -257,5 +257,5 @@ constexpr MessagePair kTable[] = {
 
 void loadCommonMessages_nl_NL(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kCommonMessages_nl_NL>(catalogue);
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kCommonMessages_pl_PL[] = {
     {"err_no_debpartver", "Wystąpił błąd wewnętrzny w DebVersion, wiersz &lt;numer wiersza&gt;"},
     {"err_exec_cmd", " Pełne polecenie: %s"},
     {"err_exec_pipefail", "Nie można utworzyć potoków do komunikacji między procesami."},
@@ -258,5 +258,5 @@ constexpr MessagePair kTable[] = {
 
 void loadCommonMessages_pl_PL(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kCommonMessages_pl_PL>(catalogue);
 }

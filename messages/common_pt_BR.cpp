@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kCommonMessages_pt_BR[] = {
     {"err_no_debpartver", "Ocorreu um erro interno em DebVersion, linha &lt;número da linha&gt;"},
     {"err_exec_cmd", " O comando completo foi: %s"},
     {"err_exec_pipefail", "Não foi possível criar os pipes para a comunicação interna entre os processos."},
@@ -256,5 +256,5 @@ constexpr MessagePair kTable[] = {
 
 void loadCommonMessages_pt_BR(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kCommonMessages_pt_BR>(catalogue);
 }

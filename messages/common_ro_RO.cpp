@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kCommonMessages_ro_RO[] = {
     {"err_no_debpartver", "A apărut o eroare internă în DebVersion, linia &lt;număr linie&gt;"},
     {"err_exec_cmd", " Comanda completă a fost: %s"},
     {"err_exec_pipefail", "Nu s-au putut crea canalele pentru comunicarea internă dintre procese."},
@@ -256,5 +256,5 @@ constexpr MessagePair kTable[] = {
 
 void loadCommonMessages_ro_RO(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kCommonMessages_ro_RO>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kCommonMessages_ru_RU[] = {
     {"err_no_debpartver", "Внутренняя ошибка в DebVersion, строка &lt;номер строки&gt;"},
     {"err_exec_cmd", " Полная команда: %s"},
     {"err_exec_pipefail", "Не удалось создать каналы для обмена данными между процессами."},
@@ -256,5 +256,5 @@ constexpr MessagePair kTable[] = {
 
 void loadCommonMessages_ru_RU(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kCommonMessages_ru_RU>(catalogue);
 }

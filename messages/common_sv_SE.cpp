@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kCommonMessages_sv_SE[] = {
     {"err_no_debpartver", "Ett internt fel uppstod i DebVersion, rad &lt;radnummer&gt;"},
     {"err_exec_cmd", " Det fullständiga kommandot var: %s"},
     {"err_exec_pipefail", "Det gick inte att skapa rör för intern kommunikation mellan processer."},
@@ -256,5 +256,5 @@ constexpr MessagePair kTable[] = {
 
 void loadCommonMessages_sv_SE(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kCommonMessages_sv_SE>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kCommonMessages_th_TH[] = {
     {"err_no_debpartver", "เกิดข้อผิดพลาดภายในที่ DebVersion บรรทัด &lt;หมายเลขบรรทัด&gt;"},
     {"err_exec_cmd", " คำสั่งแบบเต็มคือ: %s"},
     {"err_exec_pipefail", "ไม่สามารถสร้างไปป์สำหรับการสื่อสารภายในระหว่างโพรเซสได้"},
@@ -256,5 +256,5 @@ constexpr MessagePair kTable[] = {
 
 void loadCommonMessages_th_TH(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kCommonMessages_th_TH>(catalogue);
 }

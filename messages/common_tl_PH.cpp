@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kCommonMessages_tl_PH[] = {
     {"err_no_debpartver", "Nagkaroon ng internal error sa DebVersion, linya &lt;numero ng linya&gt;"},
     {"err_exec_cmd", " Ang buong command ay: %s"},
     {"err_exec_pipefail", "Hindi makagawa ng mga pipe para sa internal na komunikasyon ng mga proseso."},
@@ -256,5 +256,5 @@ constexpr MessagePair kTable[] = {
 
 void loadCommonMessages_tl_PH(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kCommonMessages_tl_PH>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kCommonMessages_tr_TR[] = {
     {"err_no_debpartver", "DebVersion içinde, &lt;satır numarası&gt;. satırda dahili bir hata oluştu"},
     {"err_exec_cmd", " Tam komut: %s"},
     {"err_exec_pipefail", "Süreçler arası dahili iletişim için kanallar oluşturulamadı."},
@@ -256,5 +256,5 @@ constexpr MessagePair kTable[] = {
 
 void loadCommonMessages_tr_TR(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kCommonMessages_tr_TR>(catalogue);
 }

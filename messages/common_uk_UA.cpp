@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kCommonMessages_uk_UA[] = {
     {"err_no_debpartver", "У DebVersion, рядок &lt;номер рядка&gt;, сталася внутрішня помилка"},
     {"err_exec_cmd", " Повна команда: %s"},
     {"err_exec_pipefail", "Не вдалося створити канали для внутрішнього обміну даними між процесами."},
@@ -256,5 +256,5 @@ constexpr MessagePair kTable[] = {
 
 void loadCommonMessages_uk_UA(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kCommonMessages_uk_UA>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kCommonMessages_vi_VN[] = {
     {"err_no_debpartver", "Đã xảy ra lỗi nội bộ trong DebVersion, dòng &lt;số dòng&gt;"},
     {"err_exec_cmd", " Lệnh đầy đủ là: %s"},
     {"err_exec_pipefail", "Không thể tạo các đường ống để giao tiếp nội bộ giữa các tiến trình."},
@@ -256,5 +256,5 @@ constexpr MessagePair kTable[] = {
 
 void loadCommonMessages_vi_VN(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kCommonMessages_vi_VN>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kCommonMessages_zh_CN[] = {
     {"err_no_debpartver", "DebVersion 中发生内部错误，行 &lt;行号&gt;"},
     {"err_exec_cmd", " 完整命令为：%s"},
     {"err_exec_pipefail", "无法创建用于进程间内部通信的管道。"},
@@ -256,5 +256,5 @@ constexpr MessagePair kTable[] = {
 
 void loadCommonMessages_zh_CN(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kCommonMessages_zh_CN>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kCommonMessages_zh_TW[] = {
     {"err_no_debpartver", "DebVersion 中發生內部錯誤，行 &lt;行號&gt;"},
     {"err_exec_cmd", " 完整命令為：%s"},
     {"err_exec_pipefail", "無法建立用於處理程序間內部通訊的管道。"},
@@ -256,5 +256,5 @@ constexpr MessagePair kTable[] = {
 
 void loadCommonMessages_zh_TW(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kCommonMessages_zh_TW>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kInstallerMessages_ar[] = {
     {"Kitwright", "Zarni Installer"},
     {"usage_cmd_list_tail",
      "أمثلة:\n"
@@ -721,5 +721,5 @@ constexpr MessagePair kTable[] = {
 
 void loadInstallerMessages_ar(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kInstallerMessages_ar>(catalogue);
 }

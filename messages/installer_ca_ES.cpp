@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kInstallerMessages_ca_ES[] = {
     {"Kitwright", "Zarni Installer"},
     {"usage_cmd_list_tail",
      "Exemples:\n"
@@ -750,5 +750,5 @@ constexpr MessagePair kTable[] = {
 
 void loadInstallerMessages_ca_ES(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kInstallerMessages_ca_ES>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kInstallerMessages_cs_CZ[] = {
     {"Kitwright", "Zarni Installer"},
     {"usage_cmd_list_tail",
      "Příklady:\n"
@@ -727,5 +727,5 @@ constexpr MessagePair kTable[] = {
 
 void loadInstallerMessages_cs_CZ(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kInstallerMessages_cs_CZ>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kInstallerMessages_da_DK[] = {
     {"Kitwright", "Zarni Installer"},
     {"usage_cmd_list_tail", "Eksempler:\n  Vis tilgængelige produkter:\n   list\n Vis de nyeste tilgængelige Zarni-udgivelser med standardniveauerne:\n   list %1%\n Vis alle tilgængelige Zarni-udgivelser:\n   list %1% all\n Vis den nyeste tilgængelige prøveudgivelse af Zarni (med niveauet 'testing'):\n   list %1% testing\n Vis komponenterne i Zarni %2% (valgt efter produkt-id og version):\n   list %1% %2% --components\n Vis installationsforvalgene i Zarni %2% (valgt efter udgivelses-id):\n   list %3% --presets\n"},
     {"usage_cmd_install_tail", "Eksempler:\n  Installer det anbefalede sæt komponenter fra den nyeste almindeligt\n  tilgængelige udgivelse af Zarni:\n   install\n  Installer den nyeste tilgængelige prøveudgivelse af Zarni:\n   install testing\n  Installer Zarni %2% (valgt efter version):\n   install %1% %2%\n  Installer det fulde sæt Zarni-komponenter uden Java-understøttelse og\n  Horde-webmail (udgivelsen er valgt efter id):\n   install %3% --preset Full --without java horde\n"},
@@ -665,5 +665,5 @@ constexpr MessagePair kTable[] = {
 
 void loadInstallerMessages_da_DK(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kInstallerMessages_da_DK>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kInstallerMessages_de_DE[] = {
     {"Kitwright", "Zarni Installer"},
     {"usage_cmd_list_tail", "Beispiele:\n  Verfügbare Produkte auflisten:\n    list\n  Neueste verfügbare Zarni-Versionen mit den Standardstufen auflisten:\n    list %1%\n  Alle verfügbaren Zarni-Versionen auflisten:\n    list %1% all\n  Neueste verfügbare Vorabversion von Zarni anzeigen (mit der Stufe 'testing'):\n     list %1% testing\n  Komponenten von Zarni %2% auflisten (nach Produkt-ID und Version ausgewählt):\n     list %1% %2% --components\n  Installationsvorgaben von Zarni %2% auflisten (nach Versions-ID ausgewählt):\n     list %3% --presets\n"},
     {"usage_cmd_install_tail", "Beispiele:\n  Die empfohlenen Komponenten der neuesten allgemein verfügbaren Version von\n  Zarni installieren:\n   install\n  Neueste verfügbare Vorabversion von Zarni installieren:\n   install testing\n  Zarni %2% installieren (nach Version ausgewählt):\n   install %1% %2%\n  Alle Zarni-Komponenten ohne Java-Unterstützung und ohne Horde-Webmail\n  installieren (Version nach ID ausgewählt):\n   install %3% --preset Full --without java horde\n"},
@@ -665,5 +665,5 @@ constexpr MessagePair kTable[] = {
 
 void loadInstallerMessages_de_DE(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kInstallerMessages_de_DE>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kInstallerMessages_el_GR[] = {
     {"Kitwright", "Zarni Installer"},
     {"usage_cmd_list_tail", "Παραδείγματα:\n  Εμφάνιση των διαθέσιμων προϊόντων:\n    list\n  Εμφάνιση των πιο πρόσφατων διαθέσιμων εκδόσεων του Zarni με τις προεπιλεγμένες\n  βαθμίδες:\n    list %1%\n  Εμφάνιση όλων των διαθέσιμων εκδόσεων του Zarni:\n    list %1% all\n  Εμφάνιση της πιο πρόσφατης δοκιμαστικής έκδοσης του Zarni (βαθμίδα 'testing'):\n    list %1% testing\n  Εμφάνιση των στοιχείων του Zarni %2% (επιλογή με αναγνωριστικό προϊόντος και\n  αριθμό έκδοσης):\n    list %1% %2% --components\n  Εμφάνιση των προρυθμίσεων εγκατάστασης του Zarni %2% (επιλογή με αναγνωριστικό\n  έκδοσης):\n    list %3% --presets\n"},
     {"usage_cmd_install_tail", "Παραδείγματα:\n  Εγκατάσταση του προτεινόμενου συνόλου στοιχείων της πιο πρόσφατης γενικά\n  διαθέσιμης έκδοσης του Zarni:\n    install\n  Εγκατάσταση της πιο πρόσφατης δοκιμαστικής έκδοσης του Zarni:\n    install testing\n  Εγκατάσταση του Zarni %2% (επιλογή με αριθμό έκδοσης):\n    install %1% %2%\n  Εγκατάσταση όλων των στοιχείων του Zarni χωρίς υποστήριξη Java και χωρίς το\n  webmail Horde (επιλογή έκδοσης με αναγνωριστικό):\n    install %3% --preset Full --without java horde\n"},
@@ -694,5 +694,5 @@ constexpr MessagePair kTable[] = {
 
 void loadInstallerMessages_el_GR(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kInstallerMessages_el_GR>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kInstallerMessages_es_ES[] = {
     {"Kitwright", "Zarni Installer"},
     {"usage_cmd_list_tail", "Ejemplos:\n  Mostrar los productos disponibles:\n    list\n  Mostrar las releases de Zarni más recientes con los niveles predeterminados:\n    list %1%\n  Mostrar todas las releases de Zarni disponibles:\n    list %1% all\n  Mostrar la release preliminar más reciente de Zarni (con el nivel 'testing'):\n    list %1% testing\n  Mostrar los componentes de Zarni %2% (por ID de producto y versión):\n    list %1% %2% --components\n  Mostrar los presets de instalación de Zarni %2% (por ID de release):\n    list %3% --presets\n"},
     {"usage_cmd_install_tail", "Ejemplos:\n  Instalar el conjunto recomendado de componentes de la release más reciente\n  de Zarni disponible para el público general:\n    install\n  Instalar la release preliminar más reciente de Zarni:\n    install testing\n  Instalar Zarni %2% (seleccionado por versión):\n    install %1% %2%\n  Instalar el conjunto completo de componentes de Zarni sin soporte de Java ni\n  el webmail Horde (release seleccionada por ID):\n    install %3% --preset Full --without java horde\n"},
@@ -678,5 +678,5 @@ constexpr MessagePair kTable[] = {
 
 void loadInstallerMessages_es_ES(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kInstallerMessages_es_ES>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kInstallerMessages_fi_FI[] = {
     {"Kitwright", "Zarni Installer"},
     {"usage_cmd_list_tail", "Esimerkkejä:\n  Näytä saatavilla olevat tuotteet:\n    list\n   Näytä Zarnin uusimmat saatavilla olevat julkaisut oletustasoilla:\n    list %1%\n   Näytä kaikki saatavilla olevat Zarnin julkaisut:\n    list %1% all\n   Näytä Zarnin uusin saatavilla oleva esiversio (taso 'testing'):\n    list %1% testing\n   Näytä Zarni %2% -version komponentit (valittu tuotetunnuksella ja versiolla):\n    list %1% %2% --components\n   Näytä Zarni %2% -version asennusesiasetukset (valittu julkaisutunnuksella):\n    list %3% --presets\n"},
     {"usage_cmd_install_tail", "Esimerkkejä:\n  Asenna suositellut komponentit Zarnin uusimmasta yleisesti saatavilla olevasta\n  julkaisusta:\n    install\n  Asenna Zarnin uusin saatavilla oleva esiversio:\n    install testing\n  Asenna Zarni %2% (valittu versiolla):\n    install %1% %2%\n  Asenna kaikki Zarnin komponentit ilman Java-tukea ja Horde-verkkopostia\n  (julkaisu valittu tunnuksella):\n    install %3% --preset Full --without java horde\n"},
@@ -668,5 +668,5 @@ constexpr MessagePair kTable[] = {
 
 void loadInstallerMessages_fi_FI(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kInstallerMessages_fi_FI>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kInstallerMessages_fr_FR[] = {
     {"Kitwright", "Programme d'installation de Zarni"},
     {"usage_cmd_list_tail", "Exemples\u00a0:\n  Afficher les produits disponibles\u00a0:\n    list\n Afficher les dernières révisions de Zarni avec les niveaux par défaut\u00a0:\n    list %1%\n Afficher toutes les révisions disponibles de Zarni\u00a0:\n    list %1% all\n Afficher la dernière préversion disponible de Zarni (niveau 'testing')\u00a0:\n    list %1% testing\n Afficher les composants de Zarni %2% (sélection par ID de produit et version)\u00a0:\n    list %1% %2% --components\n Afficher les préréglages de Zarni %2% (sélection par ID de révision)\u00a0:\n    list %3% --presets\n"},
     {"usage_cmd_install_tail", "Exemples\u00a0:\n  Installer l'ensemble de composants recommandé de la dernière révision de Zarni\ndisponible pour tous\u00a0:\n    install\n Installer la dernière préversion disponible de Zarni\u00a0:\n    install testing\n Installer Zarni\u00a0%2% (sélection par version)\u00a0:\n    install %1% %2%\n Installer l'ensemble complet des composants de Zarni sans la prise en charge\n de Java ni le webmail Horde (révision sélectionnée par ID)\u00a0:\n    install %3% --preset Full --without java horde\n"},
@@ -696,5 +696,5 @@ constexpr MessagePair kTable[] = {
 
 void loadInstallerMessages_fr_FR(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kInstallerMessages_fr_FR>(catalogue);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kInstallerMessages_he_IL[] = {
     {"Kitwright", "מתקין Zarni"},
     {"usage_cmd_list_tail",
      "דוגמאות:\n"
@@ -732,5 +732,5 @@ constexpr MessagePair kTable[] = {
 
 void loadInstallerMessages_he_IL(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kInstallerMessages_he_IL>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kInstallerMessages_hu_HU[] = {
     {"Kitwright", "Zarni Installer"},
     {"usage_cmd_list_tail", "Példák:\nAz elérhető termékek listázása:\nlist\nA legújabb elérhető Zarni-kiadások listázása az alapértelmezett szintekkel:\nlist %1%\nAz összes elérhető Zarni-kiadás listázása:\nlist %1% all\nA legújabb elérhető Zarni előzetes kiadás megjelenítése („testing” szint):\nlist %1% testing\nA Zarni %2% összetevőinek listázása (termékazonosító és verzió szerint):\nlist %1% %2% --components\nA Zarni %2% telepítési előbeállításainak listázása (kiadásazonosító szerint):\nlist %3% --presets\n"},
     {"usage_cmd_install_tail", "Példák:\nA Zarni legújabb általánosan elérhető kiadása ajánlott összetevőinek\ntelepítése:\ninstall\nA Zarni legújabb elérhető előzetes kiadásának telepítése:\ninstall testing\nA Zarni %2% telepítése (verzió szerint):\ninstall %1% %2%\nA Zarni összes összetevőjének telepítése Java-támogatás és Horde-webmail\nnélkül (a kiadás azonosító szerint kiválasztva):\ninstall %3% --preset Full --without java horde\n"},
@@ -644,5 +644,5 @@ constexpr MessagePair kTable[] = {
 
 void loadInstallerMessages_hu_HU(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kInstallerMessages_hu_HU>(catalogue);
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kInstallerMessages_id_ID[] = {
     {"Kitwright", "Pemasang Zarni"},
     {"usage_cmd_list_tail",
      "Contoh:\n"
@@ -748,5 +748,5 @@ constexpr MessagePair kTable[] = {
 
 void loadInstallerMessages_id_ID(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kInstallerMessages_id_ID>(catalogue);
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kInstallerMessages_it_IT[] = {
     {"Kitwright", "Zarni Installer"},
     {"usage_cmd_list_tail",
      "Esempi:\n"
@@ -758,5 +758,5 @@ constexpr MessagePair kTable[] = {
 
 void loadInstallerMessages_it_IT(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kInstallerMessages_it_IT>(catalogue);
 }

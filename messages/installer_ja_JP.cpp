@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kInstallerMessages_ja_JP[] = {
     {"Kitwright", "Zarni インストーラ"},
     {"usage_cmd_list_tail",
      "例：\n"
@@ -758,5 +758,5 @@ constexpr MessagePair kTable[] = {
 
 void loadInstallerMessages_ja_JP(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kInstallerMessages_ja_JP>(catalogue);
 }

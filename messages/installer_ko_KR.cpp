@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kInstallerMessages_ko_KR[] = {
     {"Kitwright", "Zarni Installer"},
     {"usage_cmd_list_tail",
      "예:\n"
@@ -722,5 +722,5 @@ constexpr MessagePair kTable[] = {
 
 void loadInstallerMessages_ko_KR(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kInstallerMessages_ko_KR>(catalogue);
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kInstallerMessages_ms_MY[] = {
     {"Kitwright", "Pemasang Zarni"},
     {"usage_cmd_list_tail",
      "Contoh:\n"
@@ -742,5 +742,5 @@ constexpr MessagePair kTable[] = {
 
 void loadInstallerMessages_ms_MY(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kInstallerMessages_ms_MY>(catalogue);
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kInstallerMessages_nb_NO[] = {
     {"Kitwright", "Zarni Installer"},
     {"usage_cmd_list_tail",
      "Eksempler:\n"
@@ -751,5 +751,5 @@ constexpr MessagePair kTable[] = {
 
 void loadInstallerMessages_nb_NO(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kInstallerMessages_nb_NO>(catalogue);
 }

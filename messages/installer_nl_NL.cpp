@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kInstallerMessages_nl_NL[] = {
     {"Kitwright", "Zarni Installer"},
     {"usage_cmd_list_tail",
      "Voorbeelden:\n"
@@ -736,5 +736,5 @@ constexpr MessagePair kTable[] = {
 
 void loadInstallerMessages_nl_NL(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kInstallerMessages_nl_NL>(catalogue);
 }

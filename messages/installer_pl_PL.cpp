@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kInstallerMessages_pl_PL[] = {
     {"Kitwright", "Instalator Zarnia"},
     {"usage_cmd_list_tail", "Przykłady:\nWyświetl listę dostępnych produktów:\nlist\nWyświetl najnowsze dostępne wydania Zarni z domyślnymi poziomami:\nlist %1%\nWyświetl wszystkie dostępne wydania Zarni:\nlist %1% all\nPokaż najnowsze dostępne wydanie testowe Zarni (z poziomem 'testing'):\nlist %1% testing\nWyświetl komponenty Zarni %2% (wybranego przez identyfikator produktu i wersję):\nlist %1% %2% --components\nWyświetl predefiniowane zestawy instalacji Zarni %2% (wybranego przez identyfikator wydania):\nlist %3% --presets\n"},
     {"usage_cmd_install_tail", "Przykłady:\nZainstaluj zalecany zestaw komponentów najnowszego ogólnie dostępnego\nwydania Zarni:\ninstall\nZainstaluj najnowsze dostępne wydanie testowe Zarni:\ninstall testing\nZainstaluj Zarni %2% (wybrane przez wersję):\ninstall %1% %2%\nZainstaluj pełny zestaw komponentów Zarni bez obsługi Javy i poczty\nwebmail Horde (wydanie wybrane przez identyfikator):\ninstall %3% --preset Full --without java horde\n"},
@@ -709,5 +709,5 @@ constexpr MessagePair kTable[] = {
 
 void loadInstallerMessages_pl_PL(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kInstallerMessages_pl_PL>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kInstallerMessages_pt_BR[] = {
     {"Kitwright", "Instalador do Zarni"},
     {"usage_cmd_list_tail",
      "Exemplos:\n"
@@ -725,5 +725,5 @@ constexpr MessagePair kTable[] = {
 
 void loadInstallerMessages_pt_BR(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kInstallerMessages_pt_BR>(catalogue);
 }

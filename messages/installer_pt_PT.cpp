@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kInstallerMessages_pt_PT[] = {
     {"Kitwright", "Zarni Installer"},
     {"usage_cmd_list_tail",
      "Exemplos:\n"
@@ -759,5 +759,5 @@ constexpr MessagePair kTable[] = {
 
 void loadInstallerMessages_pt_PT(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kInstallerMessages_pt_PT>(catalogue);
 }

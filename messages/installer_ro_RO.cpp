@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kInstallerMessages_ro_RO[] = {
     {"Kitwright", "Zarni Installer"},
     {"usage_cmd_list_tail",
      "Exemple:\n"
@@ -759,5 +759,5 @@ constexpr MessagePair kTable[] = {
 
 void loadInstallerMessages_ro_RO(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kInstallerMessages_ro_RO>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kInstallerMessages_ru_RU[] = {
     {"Kitwright", "Установщик Zarni"},
     {"usage_cmd_list_tail",
      "Примеры:\n"
@@ -751,5 +751,5 @@ constexpr MessagePair kTable[] = {
 
 void loadInstallerMessages_ru_RU(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kInstallerMessages_ru_RU>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kInstallerMessages_sv_SE[] = {
     {"Kitwright", "Zarni Installer"},
     {"usage_cmd_list_tail",
      "Exempel:\n"
@@ -742,5 +742,5 @@ constexpr MessagePair kTable[] = {
 
 void loadInstallerMessages_sv_SE(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kInstallerMessages_sv_SE>(catalogue);
 }

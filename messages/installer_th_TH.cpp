@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kInstallerMessages_th_TH[] = {
     {"Kitwright", "Zarni Installer"},
     {"usage_cmd_list_tail",
      "ตัวอย่าง:\n"
@@ -692,5 +692,5 @@ constexpr MessagePair kTable[] = {
 
 void loadInstallerMessages_th_TH(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kInstallerMessages_th_TH>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kInstallerMessages_tl_PH[] = {
     {"Kitwright", "Zarni Installer"},
     {"usage_cmd_list_tail",
      "Mga halimbawa:\n"
@@ -728,5 +728,5 @@ constexpr MessagePair kTable[] = {
 
 void loadInstallerMessages_tl_PH(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kInstallerMessages_tl_PH>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kInstallerMessages_tr_TR[] = {
     {"Kitwright", "Zarni Kurulumcusu"},
     {"usage_cmd_list_tail",
      "Örnekler:\n"
@@ -731,5 +731,5 @@ constexpr MessagePair kTable[] = {
 
 void loadInstallerMessages_tr_TR(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kInstallerMessages_tr_TR>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kInstallerMessages_uk_UA[] = {
     {"Kitwright", "Zarni Installer"},
     {"usage_cmd_list_tail",
      "Приклади:\n"
@@ -735,5 +735,5 @@ constexpr MessagePair kTable[] = {
 
 void loadInstallerMessages_uk_UA(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kInstallerMessages_uk_UA>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kInstallerMessages_vi_VN[] = {
     {"Kitwright", "Bộ cài Zarni"},
     {"usage_cmd_list_tail",
      "Ví dụ:\n"
@@ -711,5 +711,5 @@ constexpr MessagePair kTable[] = {
 
 void loadInstallerMessages_vi_VN(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kInstallerMessages_vi_VN>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kWebMessages_da_DK[] = {
     {"web_caption", "Zarni Installer"},
     {"web_intro2", "Zarni Installer"},
     {"web_selfupgrade_autorefresh1", "Denne side opdateres automatisk om lidt.<br>Hvis du oplever problemer, kan du følge dette "},
@@ -140,5 +140,5 @@ constexpr MessagePair kTable[] = {
 
 void loadWebMessages_da_DK(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kWebMessages_da_DK>(catalogue);
 }

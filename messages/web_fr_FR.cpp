@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kWebMessages_fr_FR[] = {
     {"web_caption", "Programme d'installation de Zarni"},
     {"web_intro2", "Programme d'installation de Zarni"},
     {"web_selfupgrade_autorefresh1", "Cette page s'actualisera automatiquement au bout d'un certain temps.<br>Si vous rencontrez des difficultés, suivez ce"},
@@ -140,5 +140,5 @@ constexpr MessagePair kTable[] = {
 
 void loadWebMessages_fr_FR(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kWebMessages_fr_FR>(catalogue);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kWebMessages_id_ID[] = {
     {"web_caption", "Pemasang Zarni"},
     {"web_intro2", "Pemasang Zarni"},
     {"web_selfupgrade_autorefresh1", "Halaman ini akan dimuat ulang secara otomatis sebentar lagi.<br>Jika Anda mengalami kesulitan, ikuti "},
@@ -141,5 +141,5 @@ constexpr MessagePair kTable[] = {
 
 void loadWebMessages_id_ID(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kWebMessages_id_ID>(catalogue);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kWebMessages_it_IT[] = {
     {"web_caption", "Zarni Installer"},
     {"web_intro2", "Zarni Installer"},
     {"web_selfupgrade_autorefresh1", "Questa pagina verrà aggiornata automaticamente tra poco.<br>In caso di problemi, seguire questo "},
@@ -141,5 +141,5 @@ constexpr MessagePair kTable[] = {
 
 void loadWebMessages_it_IT(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kWebMessages_it_IT>(catalogue);
 }

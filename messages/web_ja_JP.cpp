@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kWebMessages_ja_JP[] = {
     {"web_caption", "Zarni インストーラ"},
     {"web_intro2", "Zarni インストーラ"},
     {"web_selfupgrade_autorefresh1", "このページは間もなく自動更新されます。<br>更新されない場合は、この"},
@@ -141,5 +141,5 @@ constexpr MessagePair kTable[] = {
 
 void loadWebMessages_ja_JP(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kWebMessages_ja_JP>(catalogue);
 }

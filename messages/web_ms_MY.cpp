@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kWebMessages_ms_MY[] = {
     {"web_caption", "Pemasang Zarni"},
     {"web_intro2", "Pemasang Zarni"},
     {"web_selfupgrade_autorefresh1", "Halaman ini akan dimuat semula secara automatik sebentar lagi.<br/>Jika anda menghadapi sebarang kesukaran, ikuti "},
@@ -141,5 +141,5 @@ constexpr MessagePair kTable[] = {
 
 void loadWebMessages_ms_MY(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kWebMessages_ms_MY>(catalogue);
 }

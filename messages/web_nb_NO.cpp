@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kWebMessages_nb_NO[] = {
     {"web_caption", "Zarni Installer"},
     {"web_intro2", "Zarni Installer"},
     {"web_selfupgrade_autorefresh1", "Denne siden oppdateres automatisk om litt.<br>Hvis du får problemer, kan du følge denne "},
@@ -141,5 +141,5 @@ constexpr MessagePair kTable[] = {
 
 void loadWebMessages_nb_NO(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kWebMessages_nb_NO>(catalogue);
 }

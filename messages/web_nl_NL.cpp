@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kWebMessages_nl_NL[] = {
     {"web_caption", "Zarni Installer"},
     {"web_intro2", "Zarni Installer"},
     {"web_selfupgrade_autorefresh1", "Deze pagina wordt zo automatisch vernieuwd.<br>Als u problemen ondervindt, volg dan deze "},
@@ -141,5 +141,5 @@ constexpr MessagePair kTable[] = {
 
 void loadWebMessages_nl_NL(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kWebMessages_nl_NL>(catalogue);
 }

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kWebMessages_pl_PL[] = {
     {"web_caption", "Instalator Zarnia"},
     {"web_intro2", "Instalator Zarnia"},
     {"web_selfupgrade_autorefresh1", "Ta strona za chwilę odświeży się automatycznie.<br>Jeśli wystąpią jakiekolwiek problemy, kliknij ten "},
@@ -141,5 +141,5 @@ constexpr MessagePair kTable[] = {
 
 void loadWebMessages_pl_PL(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kWebMessages_pl_PL>(catalogue);
 }

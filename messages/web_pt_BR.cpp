@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kWebMessages_pt_BR[] = {
     {"web_caption", "Instalador Zarni"},
     {"web_intro2", "Instalador Zarni"},
     {"web_selfupgrade_autorefresh1", "Esta página será atualizada automaticamente em instantes.<br>Se tiver alguma dificuldade, clique neste "},
@@ -140,5 +140,5 @@ constexpr MessagePair kTable[] = {
 
 void loadWebMessages_pt_BR(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kWebMessages_pt_BR>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kWebMessages_pt_PT[] = {
     {"web_caption", "Zarni Installer"},
     {"web_intro2", "Zarni Installer"},
     {"web_selfupgrade_autorefresh1", "Esta página será atualizada automaticamente dentro de momentos.<br>Se tiver alguma dificuldade, siga esta "},
@@ -140,5 +140,5 @@ constexpr MessagePair kTable[] = {
 
 void loadWebMessages_pt_PT(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kWebMessages_pt_PT>(catalogue);
 }

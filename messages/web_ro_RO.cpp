@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kWebMessages_ro_RO[] = {
     {"web_caption", "Zarni Installer"},
     {"web_intro2", "Zarni Installer"},
     {"web_selfupgrade_autorefresh1", "Această pagină se va reîmprospăta automat în curând.<br>Dacă întâmpinați dificultăți, urmați acest "},
@@ -140,5 +140,5 @@ constexpr MessagePair kTable[] = {
 
 void loadWebMessages_ro_RO(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kWebMessages_ro_RO>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kWebMessages_ru_RU[] = {
     {"web_caption", "Установщик Zarni"},
     {"web_intro2", "установщика Zarni"},
     {"web_selfupgrade_autorefresh1", "Эта страница вскоре обновится автоматически.<br>Если возникнут трудности, перейдите по этой "},
@@ -140,5 +140,5 @@ constexpr MessagePair kTable[] = {
 
 void loadWebMessages_ru_RU(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kWebMessages_ru_RU>(catalogue);
 }

@@ -3,7 +3,7 @@
 
 namespace {
 
-constexpr MessagePair kTable[] = {
+constexpr MessagePair kWebMessages_vi_VN[] = {
     {"web_caption", "Bộ cài Zarni"},
     {"web_intro2", "Bộ cài Zarni"},
     {"web_selfupgrade_autorefresh1", "Trang này sẽ được tự động làm mới trong ít phút.<br/>Nếu bạn gặp bất kỳ khó khăn nào, theo"},
@@ -140,5 +140,5 @@ constexpr MessagePair kTable[] = {
 
 void loadWebMessages_vi_VN(std::map<std::string, std::string>& catalogue)
 {
-    loadMessageTable<kTable>(catalogue);
+    loadMessageTable<kWebMessages_vi_VN>(catalogue);
 }

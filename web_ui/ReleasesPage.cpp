@@ -48,13 +48,6 @@ std::string prodSelectCall(const std::string& productId)
     return "prodSelect(" + htmlAttribute(script(productId)) + ")";
 }
 
-bool isWebAddress(const std::string& address)
-{
-    std::string lower = address.substr(0, 8);
-    toLower(lower);
-    return lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0;
-}
-
 // The first element of that name among `first` and its following siblings.
 xmlbind::Element findSibling(const xmlbind::Element& first, const char* name)
 {

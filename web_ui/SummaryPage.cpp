@@ -45,13 +45,6 @@ std::string note(const char* key)
     return "<span class=\"note\">" + Messages::get(key) + "</span>";
 }
 
-// A web address of the back end becomes a link only when it is one: any
-// other scheme could run script in the wizard's page.
-bool isWebAddress(const std::string& url)
-{
-    return url.compare(0, 7, "http://") == 0 || url.compare(0, 8, "https://") == 0;
-}
-
 std::string newWindowLink(const std::string& url, const char* key)
 {
     return "<a href=\"" + escapeHtmlAttribute(url) + "\" target=\"_blank\" rel=\"noopener\">" + Messages::get(key) +

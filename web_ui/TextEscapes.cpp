@@ -114,3 +114,10 @@ std::string escapeUrlPart(const std::string& text)
 {
     return percentEncode(text);
 }
+
+bool isWebAddress(const std::string& address)
+{
+    std::string lower = address.substr(0, 8);
+    toLower(lower);
+    return lower.rfind("http://", 0) == 0 || lower.rfind("https://", 0) == 0;
+}

@@ -28,3 +28,8 @@ std::string escapeJavaScriptString(const std::string& text);
 // A path segment or query value of a URL: every byte but letters, digits and
 // "-._~" as "%XX".
 std::string escapeUrlPart(const std::string& text);
+
+// Whether an address of the back end may become a link: only an http or https
+// address (the scheme in any case) does, since any other scheme could run
+// script in the wizard's page.
+bool isWebAddress(const std::string& address);

@@ -91,7 +91,7 @@ std::size_t hashOfPair(const void* first, const void* second)
 
 // Records without a version (none are read, but a caller can make one) order
 // below every record with one.
-int compareVersions(const Package* a, const Package* b)
+int compareVersionsUnversionedLowest(const Package* a, const Package* b)
 {
     if (!a->hasVersion() || !b->hasVersion()) return int(a->hasVersion()) - int(b->hasVersion());
     return a->getVersion().compare(b->getVersion());
@@ -99,7 +99,7 @@ int compareVersions(const Package* a, const Package* b)
 
 bool isDuplicate(const Package* a, const Package* b)
 {
-    return a->getName() == b->getName() && a->getArch() == b->getArch() && compareVersions(a, b) == 0;
+    return a->getName() == b->getName() && a->getArch() == b->getArch() && compareVersionsUnversionedLowest(a, b) == 0;
 }
 
 struct PairHash {
@@ -743,7 +743,7 @@ void Repository::rebuildConflicts() const
                 const Package* q = other->getOwner();
                 // Another version of the same package replaces the file; the same
                 // package for another architecture shares it.
-                if (q->getName() == c->getName() && (q->getArch() == c->getArch() || compareVersions(q, c) == 0))
+                if (q->getName() == c->getName() && (q->getArch() == c->getArch() || compareVersionsUnversionedLowest(q, c) == 0))
                     continue;
                 if (fresh->forward.contains(c, q)) continue;
                 if (file->getDigestText() == other->getDigestText() && file->getLinkText() == other->getLinkText())
@@ -892,7 +892,7 @@ const Package* Repository::findLatestByName(const std::string& name) const
 {
     const Package* latest = nullptr;
     for (const Package* package : findByName(name))
-        if (!latest || compareVersions(package, latest) > 0) latest = package;
+        if (!latest || compareVersionsUnversionedLowest(package, latest) > 0) latest = package;
     return latest;
 }
 
@@ -900,7 +900,7 @@ const Package* Repository::findLatestMatching(const std::string& name, const Pac
 {
     const Package* latest = nullptr;
     for (const Package* package : findByName(name))
-        if (accept(package) && (!latest || compareVersions(package, latest) > 0)) latest = package;
+        if (accept(package) && (!latest || compareVersionsUnversionedLowest(package, latest) > 0)) latest = package;
     return latest;
 }
 
@@ -908,7 +908,7 @@ const Package* Repository::findInstalled(const char* name) const
 {
     const Package* latest = nullptr;
     for (const Package* package : findByName(name))
-        if (package->getType() == Package::typeSystem && (!latest || compareVersions(package, latest) > 0))
+        if (package->getType() == Package::typeSystem && (!latest || compareVersionsUnversionedLowest(package, latest) > 0))
             latest = package;
     return latest;
 }
@@ -919,7 +919,7 @@ const Package* Repository::findInstalled(const std::string& name, const std::str
     const Package* latest = nullptr;
     for (const Package* package : findByName(name))
         if (package->getType() == Package::typeSystem && arch == package->getArch() &&
-            (!latest || compareVersions(package, latest) > 0))
+            (!latest || compareVersionsUnversionedLowest(package, latest) > 0))
             latest = package;
     return latest;
 }
@@ -943,7 +943,7 @@ const Package* Repository::findLatestProvider(const std::string& name) const
     const Provides run = provides().find(*key);
     for (std::size_t k = 0; k < run.size(); ++k) {
         const Package* owner = run.ownerAt(k);
-        if (!latest || compareVersions(owner, latest) > 0) latest = owner;
+        if (!latest || compareVersionsUnversionedLowest(owner, latest) > 0) latest = owner;
     }
     return latest;
 }
@@ -957,7 +957,7 @@ const Package* Repository::findInstalledProvider(const std::string& name) const
     for (std::size_t k = 0; k < run.size(); ++k) {
         const Package* owner = run.ownerAt(k);
         if (owner->getType() != Package::typeSystem) continue;
-        if (!latest || compareVersions(owner, latest) > 0) latest = owner;
+        if (!latest || compareVersionsUnversionedLowest(owner, latest) > 0) latest = owner;
     }
     return latest;
 }

@@ -159,7 +159,7 @@ bool holdsWord(const std::vector<PackagesToRemove::Named>& installed, const std:
                        [&word](const PackagesToRemove::Named& earlier) { return earlier.word == word; });
 }
 
-void addOnce(std::vector<std::string>& list, const std::string& word)
+void addWordOnce(std::vector<std::string>& list, const std::string& word)
 {
     if (std::find(list.begin(), list.end(), word) == list.end()) list.push_back(word);
 }
@@ -226,6 +226,6 @@ PackagesToRemove::PackagesToRemove(const std::vector<std::string>& words, Packag
             return !repository.findByName(reading.name).empty() ||
                    (reading.version.empty() && offered.getAvailablePackage(reading.name));
         });
-        addOnce(known ? absent_ : unknown_, word);
+        addWordOnce(known ? absent_ : unknown_, word);
     }
 }

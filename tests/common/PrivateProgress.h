@@ -10,6 +10,10 @@
 
 #include <string>
 
+// A signal handler that hands the signal to the progress status, as the
+// program's own handler does.
+inline void recordSignal(int signalNumber) { Progress::onSignal(signalNumber); }
+
 // A test whose code reports to the progress status or may act on a termination
 // request (which marks the status failed): it runs in a fresh private IPC
 // namespace (a status segment 321456 of its own, empty) with a lock file of its

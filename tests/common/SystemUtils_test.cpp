@@ -34,12 +34,6 @@
 
 namespace {
 
-void writeFile(const std::string& path, const std::string& content, mode_t mode = 0644)
-{
-    std::ofstream(path, std::ios::binary) << content;
-    ::chmod(path.c_str(), mode);
-}
-
 // Puts a directory of fake commands first on PATH for one test.
 class FakeCommands {
 public:
@@ -49,7 +43,12 @@ public:
     FakeCommands& operator=(const FakeCommands&) = delete;
 
     const std::string& dir() const { return dir_.path(); }
-    void add(const std::string& name, const std::string& script) { writeFile(dir_.path() + "/" + name, script, 0755); }
+    void add(const std::string& name, const std::string& script)
+    {
+        const std::string path = dir_.path() + "/" + name;
+        writeFile(path, script);
+        ::chmod(path.c_str(), 0755);
+    }
     // Only the fake commands and nothing else.
     void only() { setEnv("PATH", dir_.path()); }
 

@@ -42,6 +42,12 @@ inline bool releaseHeldChild(const std::string& go, int doneEnd)
     return told;
 }
 
+// Writes the file whole, independently of the code under test.
+inline void writeFile(const std::string& path, const std::string& content)
+{
+    std::ofstream(path, std::ios::binary) << content;
+}
+
 // Writes the file, making its missing directories first.
 inline void writeFileWithDirectories(const std::string& path, const std::string& content)
 {

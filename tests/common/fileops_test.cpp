@@ -26,11 +26,6 @@
 
 namespace {
 
-void writeFile(const std::string& path, const std::string& content)
-{
-    std::ofstream(path, std::ios::binary) << content;
-}
-
 mode_t modeOf(const std::string& path)
 {
     struct stat info;

@@ -14,10 +14,6 @@
 
 namespace {
 
-const std::string kReplies = testpaths::testDataDirectory() + "/web/replies/";
-const std::string kProtocol = testpaths::testDataDirectory() + "/backend-protocol/";
-const std::string kRequests = testpaths::testDataDirectory() + "/web/requests/";
-
 using Reply = PageReply;
 
 std::string configAsJson(const std::string& replyPath)

@@ -2,12 +2,19 @@
 
 #include "common/xmlbind.h"
 #include "tests/common/TestFiles.h"
+#include "tests/common/TestPaths.h"
 #include "tests/web_ui/FrontEndHarness.h"
 #include "web_ui/TemplateRenderer.h"
 #include "web_ui/WebResources.h"
 
 #include <string>
 #include <vector>
+
+// Where the page tests find the back end's replies: the front-end fixtures,
+// the golden replies of the protocol, and the requests the pages send.
+inline const std::string kReplies = testpaths::testDataDirectory() + "/web/replies/";
+inline const std::string kProtocol = testpaths::testDataDirectory() + "/backend-protocol/";
+inline const std::string kRequests = testpaths::testDataDirectory() + "/web/requests/";
 
 // A back-end reply as a page handler gets it: the document, and the first
 // element under its root (what the request core returns).

@@ -16,9 +16,6 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using webserver_test::body;
 
-const std::string kProtocol = testpaths::testDataDirectory() + "/backend-protocol/";
-const std::string kRequests = testpaths::testDataDirectory() + "/web/requests/";
-
 class PreferencesPage : public ::testing::Test {
 protected:
     std::string page(const std::string& reply)

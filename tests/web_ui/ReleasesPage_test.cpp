@@ -16,10 +16,6 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-const std::string kReplies = testpaths::testDataDirectory() + "/web/replies/";
-const std::string kProtocol = testpaths::testDataDirectory() + "/backend-protocol/";
-const std::string kRequests = testpaths::testDataDirectory() + "/web/requests/";
-
 struct Page {
     TemplateVariables variables;
     std::vector<PageWarning> warnings;

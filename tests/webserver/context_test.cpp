@@ -17,11 +17,6 @@ using namespace webserver_test;
 
 namespace {
 
-void writeFile(const std::string& path, const std::string& text)
-{
-    std::ofstream(path) << text;
-}
-
 // The threads of a process.
 int threadCount(pid_t pid)
 {

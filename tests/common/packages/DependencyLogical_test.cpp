@@ -8,6 +8,7 @@
 #include "common/packages/RPMPackage.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
+#include "tests/common/Printed.h"
 
 #include <gtest/gtest.h>
 
@@ -23,13 +24,6 @@
 namespace {
 
 using R = DependencyLogical::Relation;
-
-std::string printed(const Dependency& dependency)
-{
-    std::ostringstream out;
-    out << dependency;
-    return out.str();
-}
 
 struct ParseCase {
     const char* text;

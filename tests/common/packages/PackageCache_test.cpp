@@ -10,6 +10,7 @@
 #include "common/packages/RPMPackage.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
+#include "tests/common/Printed.h"
 #include "tests/common/TestPaths.h"
 #include "tests/common/Unavailable.h"
 
@@ -96,13 +97,6 @@ std::unique_ptr<Package> readOne(const std::string& text)
     Stream stream = streamOf(text);
     unsigned lines = 0;
     return Package::createFromCache(stream.get(), lines);
-}
-
-std::string printed(const Dependency& dependency)
-{
-    std::ostringstream out;
-    dependency.print(out);
-    return out.str();
 }
 
 // Everything the format carries of one dependency.

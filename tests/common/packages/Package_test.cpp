@@ -14,6 +14,7 @@
 #include "tests/common/CapturedLog.h"
 #include "tests/common/CommandOutput.h"
 #include "tests/common/ErrorExpectations.h"
+#include "tests/common/Printed.h"
 #include "tests/common/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -29,13 +30,6 @@
 #include <utility>
 
 namespace {
-
-std::string printed(const Package& package)
-{
-    std::ostringstream out;
-    out << package;
-    return out.str();
-}
 
 TEST(Package, NewRecord)
 {

@@ -6,6 +6,7 @@
 
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
+#include "tests/common/Printed.h"
 #include "tests/installer/catalogue/CatalogueModel.h"
 
 #include <boost/make_shared.hpp>
@@ -14,13 +15,6 @@
 #include <sstream>
 
 namespace {
-
-std::string printed(const Build& build)
-{
-    std::ostringstream text;
-    text << build;
-    return text.str();
-}
 
 TEST(Build, PrintedForm)
 {

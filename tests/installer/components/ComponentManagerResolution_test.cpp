@@ -8,6 +8,7 @@
 #include "common/packages/Repository.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
+#include "tests/common/Printed.h"
 #include "tests/installer/components/ComponentTree.h"
 #include "tests/installer/components/DemoSystem.h"
 
@@ -21,13 +22,6 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 namespace {
-
-std::string printed(const ComponentsChangeset& changeset)
-{
-    std::ostringstream out;
-    out << changeset;
-    return out.str();
-}
 
 const char* const legend = " ] (! is explicit, = is leave, + is install, ~ is remove)";
 

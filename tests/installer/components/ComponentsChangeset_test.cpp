@@ -4,6 +4,7 @@
 
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
+#include "tests/common/Printed.h"
 #include "tests/installer/components/ComponentTree.h"
 
 #include <gtest/gtest.h>
@@ -16,13 +17,6 @@ namespace {
 
 typedef KwComponent K;
 typedef ComponentsChangeset CS;
-
-std::string printed(const ComponentsChangeset& changes)
-{
-    std::ostringstream out;
-    out << changes;
-    return out.str();
-}
 
 TEST(ComponentsChangesetTest, DefaultIsOneProcessWideInstance)
 {

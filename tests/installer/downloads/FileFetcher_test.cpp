@@ -24,12 +24,6 @@
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-namespace {
-
-void writeFile(const std::string& path, const std::string& content) { writeTestFile(path, content); }
-
-}  // namespace
-
 // A local source is read where it lies: nothing is copied to the target
 // directory, the offset sits between the source directory and the path, and the
 // digest is checked on the file in place.
@@ -37,7 +31,7 @@ TEST(FileFetcher, LocalSourceUsesTheFileInPlace)
 {
     TempDir source;
     TempDir target;
-    writeFile(source.path() + "/release/a:b.inf3", "<catalogue/>");
+    writeTestFile(source.path() + "/release/a:b.inf3", "<catalogue/>");
     const std::string digest = md5String("<catalogue/>");
 
     FileFetcher fetcher(SourceUrl(source.path()), target.path(), ModelSettings::downloadRetries);
@@ -61,7 +55,7 @@ TEST(FileFetcher, LocalSourceFailuresNameTheFileInTheSource)
 {
     TempDir source;
     TempDir target;
-    writeFile(source.path() + "/products.inf3", "changed");
+    writeTestFile(source.path() + "/products.inf3", "changed");
     boost::filesystem::create_directories(source.path() + "/directory");
     const std::string wrong = md5String("original");
     FileFetcher fetcher(SourceUrl(source.path()), target.path(), ModelSettings::downloadRetries);
@@ -83,7 +77,7 @@ class RemoteFetcherTest : public ::testing::Test {
 protected:
     RemoteFetcherTest()
     {
-        writeFile(source.path() + "/release/products.inf3", content);
+        writeTestFile(source.path() + "/release/products.inf3", content);
     }
 
     const std::string content = "<catalogue>" + std::string(5000, 'z') + "</catalogue>";
@@ -125,7 +119,7 @@ TEST_F(RemoteFetcherTest, FileArrivesInTheTargetWithItsDigestChecked)
 TEST_F(RemoteFetcherTest, StaleFileIsReplacedByTheNewOne)
 {
     HttpTestServer server(source.path());
-    writeFile(target.path() + "/copy.inf3", "stale");
+    writeTestFile(target.path() + "/copy.inf3", "stale");
     FileFetcher fetcher(SourceUrl(server.baseUrl()), target.path(), ModelSettings::downloadRetries);
     EXPECT_EQ(fetcher.getFile("release/products.inf3", digest, "copy.inf3"), target.path() + "/copy.inf3");
     EXPECT_EQ(readFile(target.path() + "/copy.inf3"), content);
@@ -136,7 +130,7 @@ TEST_F(RemoteFetcherTest, StaleFileIsReplacedByTheNewOne)
 TEST_F(RemoteFetcherTest, WrongDigestKeepsTheOldFile)
 {
     HttpTestServer server(source.path(), {{"/release/products.inf3", "corrupt", ""}});
-    writeFile(target.path() + "/release/products.inf3", "old");
+    writeTestFile(target.path() + "/release/products.inf3", "old");
     FileFetcher fetcher(SourceUrl(server.baseUrl()), target.path(), ModelSettings::downloadRetries);
     const std::string temporary = target.path() + "/release/products.inf3.tmp";
     std::string corrupted = content;
@@ -152,7 +146,7 @@ TEST_F(RemoteFetcherTest, WrongDigestKeepsTheOldFile)
 TEST_F(RemoteFetcherTest, DownloadFailureLeavesTheResultPathAlone)
 {
     HttpTestServer server(source.path());
-    writeFile(target.path() + "/missing.inf3", "old");
+    writeTestFile(target.path() + "/missing.inf3", "old");
     FileFetcher fetcher(SourceUrl(server.baseUrl()), target.path(), ModelSettings::downloadRetries);
     try {
         fetcher.getFile("missing.inf3");
@@ -170,7 +164,7 @@ TEST_F(RemoteFetcherTest, DownloadFailureLeavesTheResultPathAlone)
 // a file fetched before keeps its place.
 TEST_F(RemoteFetcherTest, FailedDownloadLeavesNothing)
 {
-    writeFile(source.path() + "/release/stalled.inf3", std::string(5000, 's'));
+    writeTestFile(source.path() + "/release/stalled.inf3", std::string(5000, 's'));
     HttpTestServer server(source.path(), {{"/release/stalled.inf3", "slow", "100"}});
     // A port that was free a moment ago: nothing listens there.
     int closedPort = 0;
@@ -179,7 +173,7 @@ TEST_F(RemoteFetcherTest, FailedDownloadLeavesNothing)
         closedPort = gone.port();
     }
     const std::string refusing = "http://127.0.0.1:" + std::to_string(closedPort) + "/";
-    writeFile(target.path() + "/before.inf3", "fetched before");
+    writeTestFile(target.path() + "/before.inf3", "fetched before");
     const struct Case {
         const char* name;
         std::string source;
@@ -219,7 +213,7 @@ TEST_F(RemoteFetcherTest, LinkAtTheTemporaryNameIsNotFollowed)
     HttpTestServer server(source.path());
     TempDir elsewhere;
     const std::string victim = elsewhere.path() + "/victim";
-    writeFile(victim, "precious");
+    writeTestFile(victim, "precious");
     boost::filesystem::create_directories(target.path() + "/release");
     boost::filesystem::create_symlink(victim, target.path() + "/release/products.inf3.tmp");
 
@@ -234,7 +228,7 @@ TEST_F(RemoteFetcherTest, LinkAtTheTemporaryNameIsNotFollowed)
 // Characters that some file systems refuse become "_" in the local name only.
 TEST_F(RemoteFetcherTest, LocalNameReplacesAwkwardCharacters)
 {
-    writeFile(source.path() + "/a:b*c.inf3", "odd");
+    writeTestFile(source.path() + "/a:b*c.inf3", "odd");
     HttpTestServer server(source.path());
     FileFetcher fetcher(SourceUrl(server.baseUrl()), target.path(), ModelSettings::downloadRetries);
     EXPECT_EQ(fetcher.getFile("a:b*c.inf3"), target.path() + "/a_b_c.inf3");
@@ -269,7 +263,7 @@ TEST(FileFetcher, PathsThatLeaveTheirDirectoryAreRefused)
 {
     TempDir source;
     TempDir target;
-    writeFile(source.path() + "/products.inf3", "inside");
+    writeTestFile(source.path() + "/products.inf3", "inside");
     for (const SourceUrl& location : {SourceUrl(source.path()), SourceUrl("http://127.0.0.1:1/zarni/")}) {
         SCOPED_TRACE(location.str());
         FileFetcher fetcher(location, target.path(), ModelSettings::downloadRetries);
@@ -334,7 +328,7 @@ TEST_F(RemoteFetcherTest, DocumentPastTheSizeCapLeavesNothing)
                                           {"/release/chunked.inf3", "generate-chunked", size}});
     FileFetcher fetcher(SourceUrl(server.baseUrl()), target.path(), ModelSettings::downloadRetries);
     fetcher.setSubdirsOffset("release");
-    writeFile(target.path() + "/release/chunked.inf3", "fetched before");
+    writeTestFile(target.path() + "/release/chunked.inf3", "fetched before");
     for (const std::string name : {"announced.inf3", "chunked.inf3"}) {
         SCOPED_TRACE(name);
         expectError([&] { fetcher.getDocument(name); }, {4, 1, 1, 2},

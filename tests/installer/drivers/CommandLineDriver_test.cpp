@@ -8,6 +8,7 @@
 #include "tests/common/XmlLint.h"
 #include "tests/installer/catalogue/CatalogueFiles.h"
 #include "tests/installer/drivers/DemoCatalogueHost.h"
+#include "tests/installer/drivers/DemoSession.h"
 #include "tests/installer/startup/ProgramHost.h"
 
 #include <gmock/gmock.h>
@@ -24,19 +25,12 @@
 
 using ::testing::HasSubstr;
 using ::testing::Not;
+using demo::message;
 
 namespace {
 
 // The program's command-line runs on the demo catalogue (DemoCatalogueHost).
 class CommandLineDriver : public ::testing::Test, public DemoCatalogueHost {};
-
-// The text of a message key formatted with its arguments.
-std::string message(const char* key, const std::vector<std::string>& arguments = {})
-{
-    boost::format text = Messages::format(key);
-    for (const std::string& argument : arguments) text % argument;
-    return text.str();
-}
 
 }  // namespace
 

@@ -144,7 +144,7 @@ void expectScreen(const ProgramTerminal& terminal, const std::string& name)
 
 // One step of a walk through the wizard: wait until `waitFor` comes, check the
 // screen, then type `typed` and Enter (nothing when it is not given).
-struct Step {
+struct WizardStep {
     std::string waitFor;
     std::optional<std::string> typed = std::nullopt;
     std::vector<std::string> shows = {};   // texts on the screen
@@ -154,10 +154,10 @@ struct Step {
 
 // Walks the steps in order. A step whose text does not come fails the test,
 // naming the step and showing the screen, and ends the walk: false then.
-bool walk(ProgramTerminal& terminal, const std::vector<Step>& steps)
+bool walk(ProgramTerminal& terminal, const std::vector<WizardStep>& steps)
 {
     for (std::size_t at = 0; at < steps.size(); ++at) {
-        const Step& step = steps[at];
+        const WizardStep& step = steps[at];
         const std::string name = "step " + std::to_string(at + 1) + ": wait for \"" + step.waitFor + "\"" +
                                  (step.typed ? ", then type \"" + *step.typed + "\"" : std::string());
         SCOPED_TRACE(name);
@@ -195,9 +195,9 @@ std::string actionOrNumberPrompt()
 // From the welcome page to the installation types page, whose prompt is the
 // next step's to wait for: `releases` typed on the releases page before F,
 // `reportAnswer` to the error reports question, Enter after the caution.
-std::vector<Step> stepsToTheTypes(const std::vector<std::string>& releases = {}, const std::string& reportAnswer = "n")
+std::vector<WizardStep> stepsToTheTypes(const std::vector<std::string>& releases = {}, const std::string& reportAnswer = "n")
 {
-    std::vector<Step> steps = {{actionPrompt(), "F"}};
+    std::vector<WizardStep> steps = {{actionPrompt(), "F"}};
     for (const std::string& typed : releases) steps.push_back({actionOrNumberPrompt(), typed});
     steps.push_back({actionOrNumberPrompt(), "F"});
     steps.push_back({"[Y/n]: ", reportAnswer});
@@ -206,7 +206,7 @@ std::vector<Step> stepsToTheTypes(const std::vector<std::string>& releases = {},
 }
 
 // The steps of `first`, then those of `then`.
-std::vector<Step> operator+(std::vector<Step> first, const std::vector<Step>& then)
+std::vector<WizardStep> operator+(std::vector<WizardStep> first, const std::vector<WizardStep>& then)
 {
     first.insert(first.end(), then.begin(), then.end());
     return first;
@@ -290,7 +290,7 @@ TEST_F(InteractiveDriver, TypesPageOpensOnTheFirstTypeOfEachProduct)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto terminal = wizard({"--source", c.source});
-        WALK(*terminal, stepsToTheTypes(c.releases) + std::vector<Step>{{actionOrNumberPrompt(), "", {c.types}},
+        WALK(*terminal, stepsToTheTypes(c.releases) + std::vector<WizardStep>{{actionOrNumberPrompt(), "", {c.types}},
                                                                         {actionPrompt(), "Q", {c.packages}}});
         const PrivateHostResult result = terminal->finish();
         KW_SKIP_WITHOUT_PRIVATE_HOST(result);
@@ -309,7 +309,7 @@ TEST_F(InteractiveDriver, ANewBuildPublishedDuringTheInstallationIsTold)
     installIntoStatus("for file in '" + catalogue +
                       "'/zarni/1.1/*.build.inf3; do echo '<!-- rebuilt -->' >> \"$file\"; done\n");
     auto terminal = wizard({"--source", catalogue});
-    WALK(*terminal, stepsToTheTypes({}, "y") + std::vector<Step>{{actionOrNumberPrompt(), "3"},
+    WALK(*terminal, stepsToTheTypes({}, "y") + std::vector<WizardStep>{{actionOrNumberPrompt(), "3"},
                                                                 {actionOrNumberPrompt(), "F"},
                                                                 {actionPrompt(), "F"},
                                                                 {Messages::get("install_ok")},
@@ -353,7 +353,7 @@ TEST_F(InteractiveDriver, InterruptedAtAPromptEndsWithTwo)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto terminal = wizard();
-        std::vector<Step> steps;
+        std::vector<WizardStep> steps;
         for (const std::string& typed : c.typed) steps.push_back({action, typed});
         steps.push_back({action});
         WALK(*terminal, steps);
@@ -388,7 +388,7 @@ TEST_F(InteractiveDriver, EndOfInputAndQuitInsideTheComponentsPage)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto terminal = wizard();
-        WALK(*terminal, stepsToTheTypes() + std::vector<Step>{{actionOrNumber, "4"},
+        WALK(*terminal, stepsToTheTypes() + std::vector<WizardStep>{{actionOrNumber, "4"},
                                                               {actionOrNumber, "F"},
                                                               {actionOrNumber, c.toggle},
                                                               {c.waitFor}});
@@ -462,7 +462,7 @@ TEST_F(InteractiveDriver, BackAndForwardRedoesOnlyWhatChanged)
         // anew, on the first type.
         WALK(*terminal,
              stepsToTheTypes({}, "y") +
-                 std::vector<Step>{{actionOrNumber, "2"},
+                 std::vector<WizardStep>{{actionOrNumber, "2"},
                                    {actionOrNumber, "B"},
                                    {actionOrNumber, "F", {"Products and versions"}},
                                    {actionOrNumber, "1", {"1. (*) Typical\n       Web hosting with mail.\n\n2. ( ) Minimal\n"}},
@@ -487,7 +487,7 @@ TEST_F(InteractiveDriver, BackAndForwardRedoesOnlyWhatChanged)
     const std::size_t callsBefore = host_.calls().size();
     {
         auto terminal = wizard({"--source", source});
-        WALK(*terminal, stepsToTheTypes({}, "y") + std::vector<Step>{{actionOrNumber, "B"},
+        WALK(*terminal, stepsToTheTypes({}, "y") + std::vector<WizardStep>{{actionOrNumber, "B"},
                                                                     {actionOrNumber, "1"},
                                                                     {actionOrNumber, "F"},
                                                                     {actionOrNumber, "Q", {"Zarni Alder"}}});
@@ -562,7 +562,7 @@ TEST_F(InteractiveDriver, UnpassedPreExaminationAsksAndStops)
     auto terminal = wizard({"--source", source});
     // The question has no default: an empty answer asks again.
     WALK(*terminal, stepsToTheTypes({}, "y") +
-                        std::vector<Step>{{actionOrNumberPrompt(), "1"},
+                        std::vector<WizardStep>{{actionOrNumberPrompt(), "1"},
                                           {actionOrNumberPrompt(), "F"},
                                           {"[y/n]: ", "",
                                            {Messages::get("examine_unpassed"), "Only 20 MB are free below /var/lib/zarni."}},
@@ -591,7 +591,7 @@ TEST_F(InteractiveDriver, ResizingTheTerminalKeepsTheAnswer)
     const std::string action = actionPrompt();
     const std::string actionOrNumber = actionOrNumberPrompt();
     auto terminal = wizard();
-    WALK(*terminal, stepsToTheTypes() + std::vector<Step>{{actionOrNumber}});
+    WALK(*terminal, stepsToTheTypes() + std::vector<WizardStep>{{actionOrNumber}});
     // Resized while the installation types wait for an answer: the answer
     // typed afterwards is the one taken.
     terminal->tmux("resize-window -t kw -x 60 -y 20");
@@ -618,7 +618,7 @@ TEST_F(InteractiveDriver, InterruptedDuringTheInstallLetsTheToolFinish)
     installIntoStatus("case \" $* \" in *\" zarni-base:\"*) $KW_TMUX wait-for -S installing; read -r _ <" + release +
                       ";; esac\n");
     auto terminal = wizard();
-    WALK(*terminal, stepsToTheTypes() + std::vector<Step>{{actionOrNumberPrompt(), "1"},
+    WALK(*terminal, stepsToTheTypes() + std::vector<WizardStep>{{actionOrNumberPrompt(), "1"},
                                                           {actionOrNumberPrompt(), "F"},
                                                           {actionPrompt(), "F"}});
     ASSERT_TRUE(terminal->waitForSignal("installing")) << terminal->screen();
@@ -707,7 +707,7 @@ TEST_F(InteractiveDriver, AnUnfinishedDpkgIsNotTakenForNothingToChange)
         const char* name;
         std::string installed;
         std::string source;
-        std::vector<Step> steps;
+        std::vector<WizardStep> steps;
     } cases[] = {
         {"every component installed, no removal offered",
          typical + " zarni-mail-exim 1.1.0-1 zarni-dns 1.1.0-1 zarni-php82 8.2.26-1 zarni-php83 8.3.14-1",
@@ -769,7 +769,7 @@ TEST_F(InteractiveDriver, CustomRoadWithComponentSettings)
     auto terminal = wizard({"--source", source});
     WALK(*terminal,
          stepsToTheTypes() +
-             std::vector<Step>{
+             std::vector<WizardStep>{
                  {actionOrNumber, "4"},
                  {actionOrNumber, "F"},
                  {actionOrNumber, "5", {" 5. [ ] <+> Services // 0 of 3 components selected\n"}},

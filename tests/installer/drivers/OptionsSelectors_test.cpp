@@ -72,14 +72,14 @@ std::string summary(const Options& options)
     return text;
 }
 
-std::string message(const char* key) { return Messages::get(key); }
+std::string messageText(const char* key) { return Messages::get(key); }
 
-std::string message(const char* key, const std::string& value)
+std::string messageText(const char* key, const std::string& value)
 {
     return (Messages::format(key) % value).str();
 }
 
-std::string message(const char* key, const std::string& first, const std::string& second)
+std::string messageText(const char* key, const std::string& first, const std::string& second)
 {
     return (Messages::format(key) % first % second).str();
 }
@@ -110,8 +110,8 @@ protected:
 
 TEST_F(OptionsSelectorsTest, Commands)
 {
-    const std::string useList = message("err_opt_selector_use_list");
-    const std::string onlyOne = message("err_opt_selector_only_one");
+    const std::string useList = messageText("err_opt_selector_use_list");
+    const std::string onlyOne = messageText("err_opt_selector_only_one");
     struct Case {
         const char* name;
         std::vector<std::string> arguments;
@@ -133,11 +133,11 @@ TEST_F(OptionsSelectorsTest, Commands)
         {"an exact release alone sets no action", {"list", "12.5.30", "zarni"}, Installed::none,
          "action=0 sel=zarni:2:ZARNI_12_5_30 ids=ZARNI_12_5_30"},
         {"components need an exact release", {"list", "--components"}, Installed::zarni,
-         "error: " + message("err_opt_list_requires_exact_release") + "\n"},
+         "error: " + messageText("err_opt_list_requires_exact_release") + "\n"},
         {"sources need an exact release", {"list", "zarni", "--sources"}, Installed::zarni,
-         "error: " + message("err_opt_list_requires_exact_release") + "\n"},
+         "error: " + messageText("err_opt_list_requires_exact_release") + "\n"},
         {"options without components", {"list", "zarni", "12.5.30", "--options"}, Installed::none,
-         "error: " + message("err_opt_show_options_wo_components") + "\n"},
+         "error: " + messageText("err_opt_show_options_wo_components") + "\n"},
         {"components with options", {"list", "zarni", "12.5.30", "--components", "--options"}, Installed::none,
          "action=7 sel=zarni:2:ZARNI_12_5_30 ids=ZARNI_12_5_30"},
 
@@ -154,24 +154,24 @@ TEST_F(OptionsSelectorsTest, Commands)
         {"install settings", {"install", "--options", "mail=on", "--options", "port=8443"}, Installed::none,
          "action=10 sel=zarni:0 req=zarni:4 type=Custom set=zarni.mail=on set=zarni.port=8443"},
         {"install a version alone", {"install", "12.5.30"}, Installed::none,
-         "error: " + message("err_opt_version_requires_prod_id", "12.5.30") + "\n"},
+         "error: " + messageText("err_opt_version_requires_prod_id", "12.5.30") + "\n"},
         {"a version the product lacks", {"install", "tenebrin", "12.5.30"}, Installed::none,
-         "error: " + message("err_opt_no_rel_for_version_in_prod_id", "12.5.30", "tenebrin") + "\n"},
+         "error: " + messageText("err_opt_no_rel_for_version_in_prod_id", "12.5.30", "tenebrin") + "\n"},
 
         // classification
         {"an unmatched word", {"install", "zarnii"}, Installed::none,
-         "error: " + message("err_opt_selector_no_match", "zarnii") + useList + "\n"},
+         "error: " + messageText("err_opt_selector_no_match", "zarnii") + useList + "\n"},
         {"a version that is also a release id", {"list", "loamfeather", "2.0"}, Installed::none,
-         "error: " + message("err_opt_selector_ambigous", "2.0") + useList + "\n"},
+         "error: " + messageText("err_opt_selector_ambigous", "2.0") + useList + "\n"},
         {"two products", {"list", "zarni", "tenebrin"}, Installed::none,
-         "error: " + message("err_opt_selector_multiple_prod_ids", "tenebrin, zarni") + onlyOne + "\n"},
+         "error: " + messageText("err_opt_selector_multiple_prod_ids", "tenebrin, zarni") + onlyOne + "\n"},
         {"one product twice", {"list", "zarni", "zarni"}, Installed::zarni, "action=4 sel=zarni:1"},
         {"two release ids", {"list", "ZARNI_12_5_30", "TENEBRIN_3_0"}, Installed::none,
-         "error: " + message("err_opt_selector_multiple_rel_ids", "TENEBRIN_3_0, ZARNI_12_5_30") + onlyOne + "\n"},
+         "error: " + messageText("err_opt_selector_multiple_rel_ids", "TENEBRIN_3_0, ZARNI_12_5_30") + onlyOne + "\n"},
         {"two versions", {"list", "zarni", "12.5.30", "12.6.1"}, Installed::none,
-         "error: " + message("err_opt_selector_multiple_versions", "12.5.30, 12.6.1") + onlyOne + "\n"},
+         "error: " + messageText("err_opt_selector_multiple_versions", "12.5.30, 12.6.1") + onlyOne + "\n"},
         {"a release id and a version", {"list", "ZARNI_12_5_30", "12.6.1"}, Installed::none,
-         "error: " + message("err_opt_selector_rel_id_and_version", "ZARNI_12_5_30", "12.6.1") + onlyOne + "\n"},
+         "error: " + messageText("err_opt_selector_rel_id_and_version", "ZARNI_12_5_30", "12.6.1") + onlyOne + "\n"},
 
         // upgrade
         {"upgrade with one installed product", {"upgrade"}, Installed::zarni, "action=4 sel=zarni:1"},
@@ -186,7 +186,7 @@ TEST_F(OptionsSelectorsTest, Commands)
         {"upgrade to a version", {"upgrade", "12.6.1"}, Installed::zarni,
          "action=10 sel=zarni:2:ZARNI_12_6_1 ids=ZARNI_12_6_1 req=zarni:3"},
         {"upgrade to a version the product lacks", {"upgrade", "3.0.4"}, Installed::zarni,
-         "error: " + message("err_opt_no_rel_for_version_in_prod_id", "3.0.4", "zarni") + "\n"},
+         "error: " + messageText("err_opt_no_rel_for_version_in_prod_id", "3.0.4", "zarni") + "\n"},
 
         // update
         {"update everything installed", {"update"}, Installed::both,
@@ -196,26 +196,26 @@ TEST_F(OptionsSelectorsTest, Commands)
         {"update the panel only", {"update", "--panel-only"}, Installed::both,
          "action=10 sel=zarni:1 req=zarni:3 classes=aspect=panel"},
         {"the panel of another product", {"update", "tenebrin", "--panel-only"}, Installed::both,
-         "error: " + message("err_opt_panel_only_requires_zarni", "zarni", "tenebrin") + "\n"},
+         "error: " + messageText("err_opt_panel_only_requires_zarni", "zarni", "tenebrin") + "\n"},
         {"update to a tier", {"update", "stable"}, Installed::zarni,
-         "error: " + message("err_opt_only_prod_id_selector", "update") + "\n"},
+         "error: " + messageText("err_opt_only_prod_id_selector", "update") + "\n"},
         {"update with nothing installed", {"update"}, Installed::none,
-         "error: " + message("err_opt_no_installed_prods") + "\n"},
+         "error: " + messageText("err_opt_no_installed_prods") + "\n"},
 
         // add and remove
         {"add with one installed product", {"add", "--components", "a,b"}, Installed::zarni,
          "action=10 sel=zarni:1 req=zarni:5 +a,b"},
         {"remove", {"remove", "--components", "a", "b"}, Installed::zarni, "action=10 sel=zarni:1 req=zarni:5 -a,b"},
         {"add with two installed products", {"add", "--components", "a"}, Installed::both,
-         "error: " + message("err_opt_need_prod_id", "zarni, tenebrin") + "\n"},
+         "error: " + messageText("err_opt_need_prod_id", "zarni, tenebrin") + "\n"},
         {"add to a named product", {"add", "tenebrin", "--components", "a"}, Installed::both,
          "action=10 sel=tenebrin:1 req=tenebrin:5 +a"},
         {"add with nothing installed", {"add", "--components", "a"}, Installed::none,
-         "error: " + message("err_opt_no_installed_prods") + "\n"},
+         "error: " + messageText("err_opt_no_installed_prods") + "\n"},
         {"remove from a release", {"remove", "ZARNI_12_5_30", "--components", "a"}, Installed::zarni,
-         "error: " + message("err_opt_only_prod_id_selector", "remove") + "\n"},
+         "error: " + messageText("err_opt_only_prod_id_selector", "remove") + "\n"},
         {"a bad escape in a list", {"add", "--components", "a\\q"}, Installed::zarni,
-         "error: " + message("err_param_invalid", "--components", "a\\q") + "\n"},
+         "error: " + messageText("err_param_invalid", "--components", "a\\q") + "\n"},
 
         // commands without a handler
         {"list-all", {"list-all"}, Installed::none, "action=2"},

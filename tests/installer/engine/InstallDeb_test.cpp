@@ -17,6 +17,7 @@
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/PrivateNamespace.h"
+#include "tests/common/PrivateProgress.h"
 #include "tests/common/RecordedTools.h"
 #include "tests/common/ScopedLocale.h"
 #include "tests/installer/components/ComponentTree.h"
@@ -671,8 +672,6 @@ std::string otherProcesses()
     }
     return names;
 }
-
-void recordSignal(int signalNumber) { Progress::onSignal(signalNumber); }
 
 // The back end whose lock wait first lets the lock go (`release`) and then
 // waits as the engine does, a second instead of the minute.

@@ -20,6 +20,7 @@
 #include "tests/common/CommandOutput.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/PrivateNamespace.h"
+#include "tests/common/PrivateProgress.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestPaths.h"
@@ -76,8 +77,6 @@ private:
     ProductBuild product_;
     KwComponentPtr base_;
 };
-
-void recordSignal(int signalNumber) { Progress::onSignal(signalNumber); }
 
 // The question every resolve asks first, as the stand-ins record it: the
 // package tool's install-only kinds, then rpm's installed packages, read for

@@ -308,7 +308,7 @@ Bootstrapper::ActionList actions(const std::vector<std::string>& elements)
     return list;
 }
 
-const ExtCatalogPackage* addExtension(Repository& repository, const std::string& code, char kind)
+const ExtCatalogPackage* addExtensionRecord(Repository& repository, const std::string& code, char kind)
 {
     auto extension = std::make_unique<ExtCatalogPackage>(("ext-" + code).c_str());
     extension->setType(kind);
@@ -537,11 +537,11 @@ TEST(InstallerInstall, Scenarios)
             components.addRootNode(base);
 
             Repository repository;
-            addExtension(repository, "foo", 's');
+            addExtensionRecord(repository, "foo", 's');
             InertConfigurator configurator;
             RecordingInstaller installer(&repository, &components, &configurator);
             installer.resolved = {repository.addRemoverFor("ext-foo", ""), addRecord(repository, "zarni-web", "1.0", 'b'),
-                                  addExtension(repository, "bar", 'e')};
+                                  addExtensionRecord(repository, "bar", 'e')};
             if (c.bootstrapperPackage) installer.bootstrapper = {addRecord(repository, "zarni-boot", "1.0", 'b')};
             if (c.installFails) installer.failure = error(6, 1, 2, 2) << "dpkg broke";
             installer.stopRequested = c.stop;

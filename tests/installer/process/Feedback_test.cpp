@@ -22,7 +22,7 @@ bool present(const std::string& name)
     return ::lstat((kDirectory + "/" + name).c_str(), &info) == 0;
 }
 
-unsigned modeOf(const std::string& name)
+unsigned modeInDirectory(const std::string& name)
 {
     struct stat info;
     return ::lstat((kDirectory + "/" + name).c_str(), &info) == 0 ? (info.st_mode & 07777) : 0;
@@ -68,7 +68,7 @@ TEST(Feedback, EnablingOrDisablingLeavesExactlyOneFlagFile)
                           const std::string kept = on ? "feedback-enabled" : "feedback-disabled";
                           const std::string gone = on ? "feedback-disabled" : "feedback-enabled";
                           check(present(kept) && !present(gone), "only " + kept + " is left");
-                          check(modeOf(kept) == 0600, kept + " has mode 0600");
+                          check(modeInDirectory(kept) == 0600, kept + " has mode 0600");
                           check(contentOf(kept).empty(), kept + " is empty");
                           check(Feedback::state() == (on ? Feedback::enabled : Feedback::disabled), "state after");
                           check(Feedback::isEnabled() == on && !Feedback::isUndecided(), "queries after");
@@ -112,7 +112,7 @@ TEST(Feedback, ProductIsStoredUnchangedAndReadTrimmed)
                   check(Feedback::getProduct() == "zarni", "missing file");
                   Feedback::setProduct(" tenebrin \n");
                   check(contentOf("feedback-product") == " tenebrin \n", "stored unchanged");
-                  check(modeOf("feedback-product") == 0600, "mode 0600");
+                  check(modeInDirectory("feedback-product") == 0600, "mode 0600");
                   check(Feedback::getProduct() == "tenebrin", "read back trimmed");
                   Feedback::setProduct(" \t ");
                   check(Feedback::getProduct() == "zarni", "blank file");

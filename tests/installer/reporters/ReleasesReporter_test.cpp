@@ -11,7 +11,7 @@
 
 namespace {
 
-const std::string header = "--- prod_id  release_id" + blanks(11) + "(description)" + blanks(27) + " (tiers) ---\n";
+const std::string releasesHeader = "--- prod_id  release_id" + blanks(11) + "(description)" + blanks(27) + " (tiers) ---\n";
 const std::string zarni10 = "zarni        zarni-1.0" + blanks(12) + "(Zarni 1.0)" + blanks(29) + " (stable)\n";
 // Hidden from queries in any case: no tiers.
 const std::string zarni11 = "zarni        zarni-1.1" + blanks(12) + "(Zarni 1.1)" + blanks(29) + "\n";
@@ -28,7 +28,7 @@ TEST_F(TwoProducts, ReleasesTableInBothModes)
 {
     for (int mode : {ReleasesReporter::modeList, ReleasesReporter::modeUpdates}) {
         SCOPED_TRACE(mode);
-        EXPECT_EQ(text(answer(builds.get(), mode)), header + zarni10 + zarni11 + tenebrin);
+        EXPECT_EQ(text(answer(builds.get(), mode)), releasesHeader + zarni10 + zarni11 + tenebrin);
     }
 }
 
@@ -55,7 +55,7 @@ TEST_F(TwoProducts, TheProductSelectionNarrowsTheReleases)
 {
     const auto tenebrinOnly = [](const std::string& productId) { return productId == "tenebrin-extended"; };
     EXPECT_EQ(text(ReleasesReporter(0, builds.get(), ReleasesReporter::modeList, true, tenebrinOnly, false)),
-              header + tenebrin);
+              releasesHeader + tenebrin);
     const XmlLint lint(xml(ReleasesReporter(0, builds.get(), ReleasesReporter::modeList, true, tenebrinOnly, false)));
     EXPECT_EQ(lint.value("count(/kitwright/releases/release)"), "1");
     EXPECT_EQ(lint.attribute("/kitwright/releases/release", "id"), "tenebrin-2.0");
@@ -133,7 +133,7 @@ TEST_F(CleanDemo, AnUpgradeWithoutAReleaseShowsTheTableThenFails)
 
     std::ostringstream out;
     expectError([&] { out << reporter; }, {2, 1, 1, 2}, expected);
-    EXPECT_EQ(out.str().substr(0, header.size()), header);
+    EXPECT_EQ(out.str().substr(0, releasesHeader.size()), releasesHeader);
     EXPECT_NE(out.str().find("zarni-1.1"), std::string::npos);
 
     std::ostringstream xmlOut;

@@ -1076,7 +1076,7 @@ const std::vector<std::string> missingSourceRun = {"install", "zarni", "--source
 
 // The build of the running system pinned, so a catalogue fixture's build is
 // this system's anywhere.
-const std::vector<std::string> debian12 = {"--override-os-name",    "Linux", "--override-os-vendor", "Debian",
+const std::vector<std::string> debian12Overrides = {"--override-os-name",    "Linux", "--override-os-vendor", "Debian",
                                            "--override-os-version", "12",    "--override-os-arch",   "x86_64"};
 
 }  // namespace
@@ -1174,7 +1174,7 @@ TEST(Startup, ReportNamesTheChosenZarniVersionOnlyForZarniFeedback)
         ProgramHost::Run run;
         run.arguments = {"install", "zarni", "1.1.0", "--source",
                          testpaths::testDataDirectory() + "/startup/zarni-build-file-missing/"};
-        run.arguments.insert(run.arguments.end(), debian12.begin(), debian12.end());
+        run.arguments.insert(run.arguments.end(), debian12Overrides.begin(), debian12Overrides.end());
         const std::string product = c.feedbackProduct ? c.feedbackProduct : "";
         const bool plantProduct = c.feedbackProduct != nullptr;
         run.prepare = [product, plantProduct]() -> std::shared_ptr<void> {

@@ -114,7 +114,7 @@ TEST_F(ComponentTreeReply, EveryProductShownAndAnEmptyTree)
 
 // What each group element of the element holds: "name: component ids", with
 // its own groups in brackets.
-std::string groupContents(const TiXmlElement* element)
+std::string componentGroupContents(const TiXmlElement* element)
 {
     std::string text;
     for (const TiXmlElement* group = element->FirstChildElement(); group; group = group->NextSiblingElement()) {
@@ -124,7 +124,7 @@ std::string groupContents(const TiXmlElement* element)
         for (const TiXmlElement* component = group->FirstChildElement("component"); component;
              component = component->NextSiblingElement("component"))
             text += " " + std::string(component->Attribute("id"));
-        const std::string inner = groupContents(group);
+        const std::string inner = componentGroupContents(group);
         if (!inner.empty()) text += " [" + inner + "]";
     }
     return text;
@@ -154,7 +154,7 @@ TEST(ComponentTreeReplyGroups, SiblingGroupsOfOneNameKeepTheirOwnNodes)
     ASSERT_TRUE(components) << components.text() << printedReply(protocol.document());
     EXPECT_EQ("group web: nginx [group extras: php] | group web: apache [group extras: perl] | "
               "alternative_components db: mariadb | alternative_components db: pgsql",
-              groupContents(components.element()))
+              componentGroupContents(components.element()))
         << printedReply(protocol.document());
 }
 

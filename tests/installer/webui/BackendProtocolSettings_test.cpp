@@ -83,7 +83,7 @@ TEST_F(SettingsReply, ARejectedValueComesBackAsBadValues)
 
 // What each group element of the element holds: its setting ids and, in
 // brackets, its own groups, e.g. "host | sender [relay-host | rate]".
-std::string groupContents(const TiXmlElement* element)
+std::string settingGroupContents(const TiXmlElement* element)
 {
     std::string text;
     for (const TiXmlElement* group = element->FirstChildElement("group"); group;
@@ -93,7 +93,7 @@ std::string groupContents(const TiXmlElement* element)
         for (const TiXmlElement* setting = group->FirstChildElement("setting"); setting;
              setting = setting->NextSiblingElement("setting"))
             ids += (ids.empty() ? "" : " ") + std::string(setting->Attribute("id"));
-        const std::string inner = groupContents(group);
+        const std::string inner = settingGroupContents(group);
         text += ids + (inner.empty() ? "" : " [" + inner + "]");
     }
     return text;
@@ -112,7 +112,7 @@ TEST(SettingsReplyGroups, SiblingGroupsKeepTheirOwnSettings)
     xmlbind::ElementHandle settings = protocol.root();
     settings.child("products").child("product").child("components").child("component").child("settings");
     ASSERT_TRUE(settings) << settings.text() << printedReply(protocol.document());
-    EXPECT_EQ("host | sender [relay-host | rate]", groupContents(settings.element()))
+    EXPECT_EQ("host | sender [relay-host | rate]", settingGroupContents(settings.element()))
         << printedReply(protocol.document());
 }
 

@@ -22,7 +22,7 @@
 
 namespace {
 
-const char kSecret[] = "browsertestsecretforthefront";
+const char kLoginSecret[] = "browsertestsecretforthefront";
 
 // Runs a scenario of login.js against a front end whose stand-in back end
 // `prepare` sets up, with PAM stacks that admit any password; the scenario's
@@ -35,14 +35,14 @@ void runLoginScenario(const std::string& scenario, const std::function<void(web_
         if (mount("tmpfs", "/etc/pam.d", "tmpfs", 0, "mode=0755") != 0) return kNamespaceRefused;
         writeFileWithDirectories("/etc/pam.d/common-auth", "auth required pam_permit.so\n");
         writeFileWithDirectories("/etc/pam.d/common-account", "account required pam_permit.so\n");
-        web_ui_test::FrontEnd frontEnd(std::vector<std::pair<std::string, std::string>>{{"WEB_SECRET", kSecret}});
+        web_ui_test::FrontEnd frontEnd(std::vector<std::pair<std::string, std::string>>{{"WEB_SECRET", kLoginSecret}});
         prepare(frontEnd.backend);
         if (frontEnd.port() <= 0) {
             std::fprintf(stderr, "the front end did not start: %s\n", frontEnd.hostErrors().c_str());
             return 1;
         }
         const BrowserRun run = runBrowserScenario(testpaths::sourceDirectory() + "/tests/web_ui/browser/login.js",
-                                                  scenario, {frontEnd.url(""), kSecret, getProcessUserName()});
+                                                  scenario, {frontEnd.url(""), kLoginSecret, getProcessUserName()});
         writeFileWithDirectories(statusFile, std::to_string(run.status));
         writeFileWithDirectories(outputFile, run.output);
         return 0;

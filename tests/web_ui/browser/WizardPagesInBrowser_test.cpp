@@ -15,11 +15,11 @@ namespace {
 
 using web_ui_test::has;
 
-const char kSecret[] = "browsertestsecretforthepages";
+const char kPagesSecret[] = "browsertestsecretforthepages";
 
 TEST(WizardPagesInBrowser, SettingsAndProgressScripts)
 {
-    web_ui_test::FrontEnd frontEnd(std::vector<std::pair<std::string, std::string>>{{"WEB_SECRET", kSecret}});
+    web_ui_test::FrontEnd frontEnd(std::vector<std::pair<std::string, std::string>>{{"WEB_SECRET", kPagesSecret}});
     ASSERT_GT(frontEnd.port(), 0) << frontEnd.hostErrors();
     frontEnd.backend.reply("get_current_page", web_ui_test::goldenReply("current-page"));
     frontEnd.backend.reply("get_components_settings", web_ui_test::webReply("settings-every-type"));
@@ -34,7 +34,7 @@ TEST(WizardPagesInBrowser, SettingsAndProgressScripts)
                                "<console>&lt;b&gt;done&lt;/b&gt;&#x0A;next</console></kitwright>");
     EXPECT_BROWSER_SCENARIO_PASSES(
         runBrowserScenario(testpaths::sourceDirectory() + "/tests/web_ui/browser/wizard-pages.js",
-                           "settings-and-progress", {frontEnd.url(""), kSecret}));
+                           "settings-and-progress", {frontEnd.url(""), kPagesSecret}));
     // The form the browser sent: the cleared box as "false", its disabled
     // dependants without a value, the other choice.
     std::string posted;
