@@ -292,12 +292,29 @@ std::set<std::string> literalTokens(const std::string& text)
                 if (!isTranslatableWord(word)) tokens.insert(word);
         }
     }
-    for (const std::string& name : codeNames()) {
-        const boost::regex whole("(?<![\\w-])" + boost::regex_replace(name, boost::regex("[()]"), "\\\\$&") +
-                                 "(?![\\w-])");
+    // Each name as a whole word, its parentheses literal; made once, since
+    // every text of every language is read.
+    static const std::vector<std::pair<std::string, boost::regex>> wholeNames = [] {
+        std::vector<std::pair<std::string, boost::regex>> patterns;
+        for (const std::string& name : codeNames())
+            patterns.emplace_back(name, boost::regex("(?<![\\w-])" +
+                                                     boost::regex_replace(name, boost::regex("[()]"), "\\\\$&") +
+                                                     "(?![\\w-])"));
+        return patterns;
+    }();
+    for (const auto& [name, whole] : wholeNames)
         if (boost::regex_search(text, whole)) tokens.insert(name);
-    }
     return tokens;
+}
+
+// literalTokens of an English text, read once for all the languages that
+// translate it.
+const std::set<std::string>& literalTokensOnce(const std::string& englishText)
+{
+    static std::map<std::string, std::set<std::string>> read;
+    auto found = read.find(englishText);
+    if (found == read.end()) found = read.emplace(englishText, literalTokens(englishText)).first;
+    return found->second;
 }
 
 TEST(TranslationChecks, LiteralTokensStandAsInEnglish)
@@ -305,7 +322,7 @@ TEST(TranslationChecks, LiteralTokensStandAsInEnglish)
     forEachTranslatedText([](const Language& language, Set set, const std::string& key, const std::string& text,
                              const std::string& englishText) {
         const LanguageData& data = dataOf(language.code);
-        for (const std::string& token : literalTokens(englishText)) {
+        for (const std::string& token : literalTokensOnce(englishText)) {
             bool leftOut = false;
             for (const Departure* row : data.departures("leaves-out-token", set, key)) leftOut = leftOut || row->value == token;
             if (!leftOut) {
