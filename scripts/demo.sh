@@ -193,7 +193,9 @@ if [ ! -d "$cache/$digest" ]; then
         if [ ! -d "$cache/$digest" ]; then
             # Made below /tmp: gpg's socket paths below the cache would be too long.
             made=$(mktemp -d /tmp/kw-catalogue.XXXXXX)
-            "$here/scripts/demo-catalogue.sh" "$made/c" $extra >"$made/log" 2>&1 || {
+            # The catalogues share their rpms' builds (tests/bin/rpm-repository).
+            KW_RPM_BUILDS="$cache/rpm-builds" \
+                "$here/scripts/demo-catalogue.sh" "$made/c" $extra >"$made/log" 2>&1 || {
                 cat "$made/log" >&2
                 rm -rf "$made"
                 exit 1
