@@ -58,8 +58,12 @@ void DebPackage::readInfo()
 
 void DebPackage::print(std::ostream& out) const
 {
-    out << getName();
-    const std::string arch = getArch();
-    if (!arch.empty() && arch != "all") out << ':' << arch;
+    out << nameWithArch();
     if (hasVersion()) out << ' ' << getVersion().toString();
+}
+
+std::string DebPackage::nameWithArch() const
+{
+    const std::string arch = getArch();
+    return arch.empty() || arch == "all" ? std::string(getName()) : std::string(getName()) + ':' + arch;
 }

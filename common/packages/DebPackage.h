@@ -21,4 +21,6 @@ public:
     // architectures of a Multi-Arch: same package read apart ("libfoo:i386
     // 1.0-1", "oldtool 1.0").
     void print(std::ostream& out) const override;
+    // name[:arch], no architecture for "all" (as dpkg names it).
+    std::string nameWithArch() const override;
 };

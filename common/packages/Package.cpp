@@ -503,6 +503,11 @@ void Package::print(std::ostream& out) const
     if (*arch_) out << '.' << arch_;
 }
 
+std::string Package::nameWithArch() const
+{
+    return *arch_ ? std::string(name_) + '.' + arch_ : std::string(name_);
+}
+
 std::ostream& operator<<(std::ostream& out, const Package& package)
 {
     package.print(out);

@@ -203,6 +203,9 @@ public:
     // How a record appears in every log line and text: rpm's
     // name[-version][.arch] here; a form names its family's way.
     virtual void print(std::ostream& out) const;
+    // The name with the architecture, without the version, in the same form:
+    // rpm's name[.arch] here.
+    virtual std::string nameWithArch() const;
 
 protected:
     // For the forms that read a record's identity from its package file.

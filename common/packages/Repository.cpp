@@ -497,8 +497,7 @@ const Package* Repository::addRemoverFor(const std::string& name, const std::str
     record->setType(static_cast<char>(Package::typeDummy));
     record->setFileName("dummy_remover_for_" + key);
     if (!arch.empty()) record->setArchRaw(arch);
-    if (!version.empty()) record->setProperty(kRemovedVersion, version);
-    record->addObsolete(name.c_str());
+    record->addObsolete((version.empty() ? name : name + " = " + version).c_str());
     Package* remover = keep(std::move(record));
     append(remover);
 
@@ -511,7 +510,7 @@ const Package* Repository::addRemoverFor(const std::string& name, const std::str
     }
     if (!obsoletes_.stale) addObsoletesOf(remover, own(obsoletes_.data));
 
-    const std::string shown = (arch.empty() ? name : name + ":" + arch) + (version.empty() ? "" : "=" + version);
+    const std::string shown = (arch.empty() ? name : name + ":" + arch) + (version.empty() ? "" : " " + version);
     Log(3, true) << "addRemoverFor: add package for obsolete " << shown;
     removers_[key] = remover;
     return remover;
@@ -920,6 +919,26 @@ const Package* Repository::findInstalled(const std::string& name, const std::str
     for (const Package* package : findByName(name))
         if (package->getType() == Package::typeSystem && arch == package->getArch() &&
             (!latest || compareVersionsUnversionedLowest(package, latest) > 0))
+            latest = package;
+    return latest;
+}
+
+bool Repository::removes(const Package* remover, const Package* record)
+{
+    const DependencyPtr removed = remover->getObsolete(0);
+    const std::string arch = remover->getArch();
+    return removed && removed->toString() == record->getName() && (arch.empty() || arch == record->getArch()) &&
+           removed->intersects(record->selfProvide());
+}
+
+const Package* Repository::findRemoved(const Package* remover) const
+{
+    const DependencyPtr removed = remover->getObsolete(0);
+    if (!removed) return nullptr;
+    const Package* latest = nullptr;
+    for (const Package* package : findByName(removed->toString()))
+        if (package->getType() == Package::typeSystem && removes(remover, package) &&
+            (!latest || compareVersions(package, latest) > 0))
             latest = package;
     return latest;
 }

@@ -164,13 +164,17 @@ public:
     void purgeMarkedPackages();
     // The dummy record (kind 'd', version 0.0) that obsoletes `name`, made on the
     // first call for the triple and the same record afterwards. `arch` may be
-    // empty. A `version` (the installed record's Version::toString; empty:
-    // none) makes it the remover of that one installed version, the others of
-    // the name staying (an install-only name); the record keeps it as its
-    // property kRemovedVersion.
+    // empty. With a `version` it obsoletes "name = version" only: the one
+    // version a package tool's plan removes where the name stays installed at
+    // others (dnf's install-only limit takes the oldest). That record is the
+    // run's one account of what goes: the listing, the check of the plan and
+    // the check of the end state read it (removes, findRemoved).
     const Package* addRemoverFor(const std::string& name, const std::string& arch,
                                  const std::string& version = std::string());
-    static constexpr const char* kRemovedVersion = "removed-version";
+    // Whether the remover takes `record` away: its name, the architecture the
+    // remover names (any where it names none), and the version it names (any
+    // where it names none).
+    static bool removes(const Package* remover, const Package* record);
 
     // The list in order of addition.
     const std::vector<Package*>& getPackages() const { return pkgList_; }
@@ -206,6 +210,9 @@ public:
     // The same among the records of the architecture `arch` (as dpkg and rpm
     // match it: the record's own text); any architecture when it is empty.
     const Package* findInstalled(const std::string& name, const std::string& arch) const;
+    // The installed record a remover takes away: the one of the version it
+    // names, else the newest of its name (and architecture). Null when none.
+    const Package* findRemoved(const Package* remover) const;
 
     // Every provide of a listed record with the dependency's name (a file's name
     // is its path), whatever its version, newest first: the provides of the

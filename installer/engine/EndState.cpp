@@ -2,7 +2,9 @@
 
 #include "installer/engine/Installer.h"
 
+#include "common/packages/DependencyLogical.h"
 #include "common/packages/Package.h"
+#include "common/packages/Repository.h"
 #include "common/packages/Version.h"
 
 #include <algorithm>
@@ -12,13 +14,19 @@ namespace {
 
 const char* const kNone = "\xE2\x80\x94";
 
-// The versions of the name held in `records`, in their order, comma-separated.
-std::string versionsOf(const EndState::PackageList& records, const std::string& name)
+// The versions of the records `accept` accepts, in their order, comma-separated.
+template <class Accept>
+std::string versionsWhere(const EndState::PackageList& records, const Accept& accept)
 {
     std::string versions;
     for (const Package* record : records)
-        if (record->getName() == name) versions += (versions.empty() ? "" : ", ") + record->getVersion().toString();
+        if (accept(record)) versions += (versions.empty() ? "" : ", ") + record->getVersion().toString();
     return versions;
+}
+
+std::string versionsOf(const EndState::PackageList& records, const std::string& name)
+{
+    return versionsWhere(records, [&name](const Package* record) { return record->getName() == name; });
 }
 
 bool holds(const EndState::PackageList& records, const std::string& name)
@@ -30,37 +38,40 @@ bool holds(const EndState::PackageList& records, const std::string& name)
 }  // namespace
 
 std::vector<EndState::Difference> EndState::compare(const PackageList& planned, const PackageList& before,
-                                                    const PackageList& now)
+                                                    const PackageList& now, const PackageList& mayGo)
 {
     std::set<std::string> installing;
-    std::set<std::string> removing;
+    PackageList removers;
+    for (const Package* package : mayGo)
+        if (Installer::isRemoverPackage(package)) removers.push_back(package);
     for (const Package* package : planned) {
-        if (Installer::isRemoverPackage(package)) {
-            // The removal of one version leaves the name installed.
-            if (Installer::removedVersion(package).empty()) removing.insert(Installer::removedName(package));
-        }
+        if (Installer::isRemoverPackage(package))
+            removers.push_back(package);
         else if (package->getType() != Package::typeDummy)
             installing.insert(package->getName());
     }
+    const auto plannedAway = [&removers](const Package* record) {
+        return std::any_of(removers.begin(), removers.end(),
+                           [record](const Package* remover) { return Repository::removes(remover, record); });
+    };
 
+    // One difference for each package, named with its architecture.
     std::vector<Difference> differences;
     std::set<std::string> told;
-    const auto tell = [&](const std::string& name, const std::string& version) {
-        if (told.insert(name).second) differences.push_back({name, version, versionsOf(now, name)});
+    const auto tell = [&](const Package& package, const std::string& planned, const std::string& held) {
+        const std::string shown = package.nameWithArch();
+        if (told.insert(shown).second) differences.push_back({shown, planned, held});
     };
     for (const Package* package : planned) {
         if (Installer::isRemoverPackage(package)) {
-            // A name the plan installs again (an install-only package, another
-            // architecture) stays: its planned version says what must be there.
-            const std::string name = Installer::removedName(package);
-            if (installing.count(name)) continue;
-            const std::string arch = package->getArch();
-            const std::string version = Installer::removedVersion(package);
-            const bool held = std::any_of(now.begin(), now.end(), [&](const Package* record) {
-                return record->getName() == name && (arch.empty() || arch == record->getArch()) &&
-                       (version.empty() || version == record->getVersion().toString());
-            });
-            if (held) tell(name, std::string());
+            // A remover of the whole name yields where the plan installs the
+            // name again (another architecture): the planned version says what
+            // must be there. One of one version (the oldest of an install-only
+            // name) says which of them must be gone.
+            if (Installer::removedVersion(package).empty() && installing.count(Installer::removedName(package))) continue;
+            const auto removed = [package](const Package* record) { return Repository::removes(package, record); };
+            const auto left = std::find_if(now.begin(), now.end(), removed);
+            if (left != now.end()) tell(**left, std::string(), versionsWhere(now, removed));
             continue;
         }
         if (package->getType() == Package::typeDummy) continue;
@@ -68,12 +79,12 @@ std::vector<EndState::Difference> EndState::compare(const PackageList& planned, 
             return record->getName() == package->getName() &&
                    record->getVersion().compare(package->getVersion()) == 0;
         });
-        if (!installed) tell(package->getName(), package->getVersion().toString());
+        if (!installed) tell(*package, package->getVersion().toString(), versionsOf(now, package->getName()));
     }
     for (const Package* record : before) {
         const std::string name = record->getName();
-        if (removing.count(name) || holds(now, name)) continue;
-        tell(name, versionsOf(before, name));
+        if (plannedAway(record) || holds(now, name)) continue;
+        tell(*record, versionsOf(before, name), std::string());
     }
     return differences;
 }

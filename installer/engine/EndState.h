@@ -18,9 +18,10 @@ class EndState {
 public:
     using PackageList = std::vector<const Package*>;
 
-    // One package whose state is not the planned one: the version planned
-    // (empty: none, it was to be removed) and the versions held now (empty:
-    // none, it is gone).
+    // One package whose state is not the planned one: its name with its
+    // architecture as its family writes them (Package::nameWithArch), the
+    // version planned (empty: none, it was to be removed) and the versions held
+    // now (empty: none, it is gone).
     struct Difference {
         std::string name;
         std::string planned;
@@ -29,10 +30,11 @@ public:
 
     // `planned`: the run's lists (packages to install and removers) as they
     // go to the package tool; `before` and `now`: the installed records
-    // before and after the change.
+    // before and after the change. What the removers of `mayGo` take may be
+    // gone or still there (a step of a run whose plan removes it later).
     static std::vector<Difference> compare(const PackageList& planned, const PackageList& before,
-                                           const PackageList& now);
-    // The differences as the operator reads them: "name: planned → now", with
-    // "—" for no version.
+                                           const PackageList& now, const PackageList& mayGo = PackageList());
+    // The differences as the operator reads them: "name[.arch]: planned → now"
+    // (Debian "name[:arch]: …"), with "—" for no version.
     static std::string describe(const std::vector<Difference>& differences);
 };

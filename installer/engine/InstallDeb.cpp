@@ -118,8 +118,8 @@ void InstallDeb::addPlannedPackage(const std::string& line, PackageList& list) c
     } else if (boost::regex_match(line, match, remove)) {
         const std::string name = match["N"];
         const std::string arch = match["A"];
-        if (holdsRemover(list, name, arch)) return;
-        const Package* remover = repository().addRemoverFor(name, arch);
+        if (holdsRemover(list, name, arch, match["EVR"])) return;
+        const Package* remover = repository().addRemoverFor(name, arch, match["EVR"]);
         Log(2, true) << "  add to remove list " << *remover;
         list.push_back(remover);
     }
@@ -185,7 +185,7 @@ const Installer::PackageList& InstallDeb::resolve()
         Log(0, true) << "\n\n" << Messages::get("err_installation_stopped");
         throw;
     }
-    checkPlannedRemovals(firstPlanned, apt_->settings().forceRemovePackagesTree);
+    checkPlannedRemovals(resolved, firstPlanned, apt_->settings().forceRemovePackagesTree);
     return resolved;
 }
 

@@ -38,9 +38,9 @@ std::string InstallYum::packageArguments(const PackageList& packages) const
 {
     std::string arguments;
     // What the solve added is the plan's, not the request's.
-    const bool request = &packages == &resolvedList();
+    const Plan* plan = planOf(packages);
     for (const Package* package : packages) {
-        if (!goesToPackageManager(package) || (request && fromPlan_.count(package))) continue;
+        if (!goesToPackageManager(package) || (plan && plan->added.count(package))) continue;
         if (isRemoverPackage(package)) {
             std::string word = removedName(package);
             if (*package->getArch()) word += std::string(":") + package->getArch();
@@ -77,12 +77,24 @@ std::string InstallYum::helperCommand(const std::string& mode, const PackageList
     if (&packages == &resolvedList()) {
         for (const std::string& older : held_.olderPackages) command += " -d " + shellQuote(older);
         for (const std::string& required : requirementsToInstall()) command += " -w " + shellQuote(required);
-        if (mode == "perform" && solved_) {
-            command += " --plan";
-            for (const std::string& line : plan_) command += " -x " + shellQuote(line);
-        }
+    }
+    const Plan* plan = planOf(packages);
+    if (mode == "perform" && plan && plan->solved) {
+        command += " --plan";
+        for (const std::string& line : plan->lines) command += " -x " + shellQuote(line);
     }
     return command;
+}
+
+InstallYum::Plan& InstallYum::planFor(const PackageList& packages)
+{
+    return &packages == &bootstrapperList() ? bootstrapperPlan_ : resolvedPlan_;
+}
+
+const InstallYum::Plan* InstallYum::planOf(const PackageList& packages) const
+{
+    if (&packages == &bootstrapperList()) return &bootstrapperPlan_;
+    return &packages == &resolvedList() ? &resolvedPlan_ : nullptr;
 }
 
 void InstallYum::runHelper(const std::string& mode, const PackageList& packages, std::ostream* output)
@@ -137,13 +149,15 @@ bool InstallYum::addPlannedPackage(const std::string& line, PackageList& list)
         }
         Log(2, true) << "  add to install list " << *package;
         list.push_back(package);
-        fromPlan_.insert(package);
+        planFor(list).added.insert(package);
     } else {
-        if (holdsRemover(list, name, arch)) return true;
-        const Package* remover = repository().addRemoverFor(name, arch);
+        // The version too: an install-only name loses one version and keeps
+        // the others.
+        if (holdsRemover(list, name, arch, match["EVR"])) return true;
+        const Package* remover = repository().addRemoverFor(name, arch, match["EVR"]);
         Log(2, true) << "  add to remove list " << *remover << (match["act"] == "~" ? " (replaced)" : "");
         list.push_back(remover);
-        fromPlan_.insert(remover);
+        planFor(list).added.insert(remover);
         if (match["act"] == "~") replaced_.insert(remover);
     }
     return true;
@@ -151,7 +165,8 @@ bool InstallYum::addPlannedPackage(const std::string& line, PackageList& list)
 
 const Installer::PackageList& InstallYum::resolve()
 {
-    // The bootstrapper packages are installed on their own by installPrep.
+    // The bootstrapper packages are installed on their own by installPrep,
+    // in a transaction of their own, planned and checked as the main one.
     componentManager().getBootstrapperPackagesToInstall(bootstrapperPackages(), repository());
     PackageList& resolved = resolvedPackages();
     if (!resolved.empty()) throw KW_INTERNAL_ERROR() << "the resolved package list is filled twice";
@@ -190,23 +205,32 @@ const Installer::PackageList& InstallYum::resolve()
         held_ = held;
     }
 
-    std::ostringstream output;
-    runHelper("solve", resolved, &output);
-    const std::size_t firstPlanned = resolved.size();
-    std::istringstream lines(output.str());
-    for (std::string line; std::getline(lines, line);) {
-        Log(3, true) << "DEBUG: output: " << line;
+    if (!bootstrapperPackages().empty()) solve(bootstrapperPackages(), nullptr);
+    solve(resolved, [&](const std::string& line) {
         // The upgrade of a dependent that the package tool answers with its
         // removal would end the run without a component of its own.
         if (RpmRecovery::removesDependent(held_, line, removing)) {
             Log(1, true) << "Error: the plan removes a package that requires an older version: " << line;
             RpmRecovery::refuse(situation, held_, yum().tool().name, earlierRun);
         }
-        if (addPlannedPackage(line, resolved)) plan_.push_back(line);
-    }
-    solved_ = true;
-    checkPlannedRemovals(firstPlanned, yum().settings().forceRemovePackagesTree);
+    });
     return resolved;
+}
+
+void InstallYum::solve(PackageList& list, const std::function<void(const std::string&)>& inspect)
+{
+    std::ostringstream output;
+    runHelper("solve", list, &output);
+    Plan& plan = planFor(list);
+    const std::size_t firstPlanned = list.size();
+    std::istringstream lines(output.str());
+    for (std::string line; std::getline(lines, line);) {
+        Log(3, true) << "DEBUG: output: " << line;
+        if (inspect) inspect(line);
+        if (addPlannedPackage(line, list)) plan.lines.push_back(line);
+    }
+    plan.solved = true;
+    checkPlannedRemovals(list, firstPlanned, yum().settings().forceRemovePackagesTree);
 }
 
 bool InstallYum::replacedInPlan(const Package* remover) const { return replaced_.count(remover) > 0; }

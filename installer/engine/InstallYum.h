@@ -3,6 +3,7 @@
 #include "installer/engine/Installer.h"
 #include "installer/engine/RpmRecovery.h"
 
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -47,10 +48,11 @@ public:
     // The list as helper options, each after a blank: " -i name[:arch][=version]"
     // (the version for catalogue packages), " -r name[:arch]" for removers,
     // nothing for extension packages and the removers of installed extensions;
-    // of the resolved list, nothing for what the solve added (the perform run
-    // gets that as its plan).
+    // of the resolved and the bootstrapper lists, nothing for what their solve
+    // added (the perform run gets that as its plan).
     std::string packageArguments(const PackageList& packages) const;
-    // Adds what one "+"/"-"/"~" line of a solve run plans to the list; the
+    // Adds what one "+"/"-"/"~" line of a solve run plans to the list (to
+    // the resolved list's plan, unless it is the bootstrapper list); the
     // package of a "~" line is replaced by one that obsoletes it. Whether the
     // line is one of the plan's.
     bool addPlannedPackage(const std::string& line, PackageList& list);
@@ -62,14 +64,29 @@ protected:
 private:
     YumConfigurator& yum() const;
 
+    // One transaction's plan: the solve's lines, and what they added to its
+    // list. The perform run asks for the list without them and gets the lines
+    // as its plan.
+    struct Plan {
+        std::vector<std::string> lines;
+        std::set<const Package*> added;
+        bool solved = false;
+    };
+    // The plan of the bootstrapper list, else the resolved list's (a list
+    // the tests hand in adds to that); planOf: null for another list.
+    Plan& planFor(const PackageList& packages);
+    const Plan* planOf(const PackageList& packages) const;
+    // Lets the helper solve `list` and adds its plan to it, each line first
+    // shown to `inspect` (may refuse by raising); then checks what the plan
+    // removes (checkPlannedRemovals).
+    void solve(PackageList& list, const std::function<void(const std::string&)>& inspect);
+
     // The duplicates the run's transaction removes ("-d" of the helper),
     // none unless resolve found a cut of the installer's own run to complete.
     RpmRecovery::Duplicates held_;
-    // The solve's lines, and what they added to the resolved list: the
-    // perform run asks for the list without them and gets the lines as its
-    // plan.
-    std::vector<std::string> plan_;
-    std::set<const Package*> fromPlan_;
+    // The bootstrapper's own transaction comes before the resolved list's,
+    // and is solved, checked and carried out as planned the same way.
+    Plan bootstrapperPlan_;
+    Plan resolvedPlan_;
     std::set<const Package*> replaced_;
-    bool solved_ = false;
 };

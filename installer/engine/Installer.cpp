@@ -13,11 +13,13 @@
 #include "common/Progress.h"
 #include "common/error.h"
 #include "common/fileops.h"
+#include "common/packages/DependencyLogical.h"
 #include "common/packages/ExtCatalogPackage.h"
 #include "common/packages/InstallStepResolver.h"
 #include "common/packages/PkgManager.h"
 #include "common/packages/Repository.h"
 #include "common/packages/Source.h"
+#include "common/packages/Version.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -53,7 +55,7 @@ void Installer::install()
     extensions.removePackages(resolved_);
     Progress::checkTermination();
     const std::optional<PackageList> before = readInstalled();
-    installPrep();
+    installPrep(before);
     bool previousFailure = false;
     try {
         // Without the flag a run cut off in the package manager would pair the
@@ -62,7 +64,11 @@ void Installer::install()
         // components undo their "prep" work as after a failed installation.
         previousFailure = processFailureFlag(true);
         doInstall(resolved_);
-        checkEndState(before);
+        PackageList planned;
+        for (const PackageList* list : {&bootstrapper_, &resolved_})
+            for (const Package* package : *list)
+                if (goesToPackageManager(package)) planned.push_back(package);
+        checkEndState(before, planned);
     } catch (const error&) {
         Log(3, true) << "DEBUG: Bootstrapper::performPkgsFailureActions";
         Bootstrapper::performPkgsFailureActions(*components_);
@@ -108,15 +114,12 @@ std::optional<Installer::PackageList> Installer::readInstalled() const
     return PackageList(installed.getPackages().begin(), installed.getPackages().end());
 }
 
-void Installer::checkEndState(const std::optional<PackageList>& before) const
+void Installer::checkEndState(const std::optional<PackageList>& before, const PackageList& planned,
+                              const PackageList& mayGo) const
 {
     if (!before) return;
     const std::optional<PackageList> now = readInstalled();
-    PackageList planned;
-    for (const PackageList* list : {&bootstrapper_, &resolved_})
-        for (const Package* package : *list)
-            if (goesToPackageManager(package)) planned.push_back(package);
-    const std::vector<EndState::Difference> differences = EndState::compare(planned, *before, *now);
+    const std::vector<EndState::Difference> differences = EndState::compare(planned, *before, *now, mayGo);
     if (differences.empty()) {
         Log(2, true) << "DEBUG: the package database holds what the run planned";
         return;
@@ -158,17 +161,18 @@ bool Installer::productUnchanged(const std::optional<PackageList>& before) const
     return products(*before) == products(*now);
 }
 
-void Installer::checkPlannedRemovals(std::size_t firstPlanned, bool forceRemovePackagesTree) const
+void Installer::checkPlannedRemovals(const PackageList& list, std::size_t firstPlanned,
+                                     bool forceRemovePackagesTree) const
 {
     std::string names;
     std::string replacedNames;
-    for (std::size_t at = firstPlanned; at < resolved_.size(); ++at) {
-        const Package* remover = resolved_[at];
+    for (std::size_t at = firstPlanned; at < list.size(); ++at) {
+        const Package* remover = list[at];
         if (!isRemoverPackage(remover)) continue;
         const std::string name = removedName(remover);
-        const Package* installed = repository_->findInstalled(name, remover->getArch());
-        if (!installed || productsOwn(name) || holdsPackage(resolved_, name, std::string(), true)) continue;
-        const Package* replacing = replacerOf(installed);
+        const Package* installed = repository_->findRemoved(remover);
+        if (!installed || productsOwn(name) || holdsPackage(list, name, std::string(), true)) continue;
+        const Package* replacing = replacerOf(list, installed);
         if (replacing || replacedInPlan(remover)) {
             // The package tool replaces it as it does by hand: said, not refused.
             std::ostringstream replaced;
@@ -198,26 +202,39 @@ void Installer::checkPlannedRemovals(std::size_t firstPlanned, bool forceRemoveP
     Log(0, true) << (Messages::format("removing_packages_tree") % names);
 }
 
-const Package* Installer::replacerOf(const Package* installed) const
+const Package* Installer::replacerOf(const PackageList& list, const Package* installed) const
 {
     // One rule for both families: a package the plan installs that declares
     // it takes the installed one's place. rpm's Obsoletes says so; a Debian
     // package's Replaces beside its Breaks or Conflicts (its reader makes
     // those entries its obsoletes), as a renamed package declares its old name.
     const DependencyPtr self = installed->selfProvide();
-    for (const Package* planned : resolved_) {
+    for (const Package* planned : list) {
         if (isRemoverPackage(planned)) continue;
         for (const DependencyPtr& obsolete : planned->getObsoletes())
             if (obsolete->intersects(self)) return planned;
     }
     for (const Package* obsoleter : repository_->getObsoleters(installed))
-        if (holdsPackage(resolved_, obsoleter->getName(), std::string(), true)) return obsoleter;
+        if (holdsPackage(list, obsoleter->getName(), std::string(), true)) return obsoleter;
     return nullptr;
 }
 
-void Installer::installPrep()
+void Installer::installPrep(const std::optional<PackageList>& before)
 {
-    if (!bootstrapper_.empty()) doInstall(bootstrapper_);
+    if (!bootstrapper_.empty()) {
+        doInstall(bootstrapper_);
+        // Judged at once, before any action or the main change builds on it.
+        // What the run's whole plan removes may go with it, or stay for the
+        // main change: apt takes the bootstrapper's packages out of the one
+        // plan it made for both.
+        PackageList planned;
+        for (const Package* package : bootstrapper_)
+            if (goesToPackageManager(package)) planned.push_back(package);
+        PackageList mayGo;
+        for (const Package* package : resolved_)
+            if (isRemoverPackage(package) && goesToPackageManager(package)) mayGo.push_back(package);
+        checkEndState(before, planned, mayGo);
+    }
     Log(3, true) << "installPrep: Perform PREP actions";
     if (!Bootstrapper::performActions(*components_, "prep", false))
         throw error(4, 0, 2, 2) << Messages::get("err_prep_actions_failed");
@@ -266,7 +283,8 @@ std::string Installer::removedName(const Package* remover) { return remover->get
 
 std::string Installer::removedVersion(const Package* remover)
 {
-    return remover->getProperty(Repository::kRemovedVersion);
+    const auto* removed = dynamic_cast<const DependencyLogical*>(remover->getObsolete(0).get());
+    return removed && removed->getVersion() ? removed->getVersion()->toString() : std::string();
 }
 
 bool Installer::goesToPackageManager(const Package* package) const
@@ -284,14 +302,18 @@ bool Installer::holdsPackage(const PackageList& list, const std::string& name, c
     });
 }
 
-bool Installer::holdsRemover(const PackageList& list, const std::string& name, const std::string& arch)
+bool Installer::holdsRemover(const PackageList& list, const std::string& name, const std::string& arch,
+                             const std::string& version)
 {
     return std::any_of(list.begin(), list.end(), [&](const Package* package) {
+        if (!isRemoverPackage(package) || removedName(package) != name) return false;
         // apt names no architecture in a plan line where the package has one
         // of its own ("all"): only two architectures that are both known differ.
         const std::string held = package->getArch();
-        return isRemoverPackage(package) && removedName(package) == name &&
-               (held.empty() || arch.empty() || held == arch);
+        if (!held.empty() && !arch.empty() && held != arch) return false;
+        const auto* removed = dynamic_cast<const DependencyLogical*>(package->getObsolete(0).get());
+        const Version* heldVersion = removed ? removed->getVersion() : nullptr;
+        return version.empty() || !heldVersion || heldVersion->compare(Version(version)) == 0;
     });
 }
 

@@ -67,9 +67,10 @@ public:
     virtual void checkPackageSet();
     // The install step; raises error on failure.
     virtual void install();
-    // Installs the bootstrapper packages (when there are any), then runs the
-    // "prep" actions; their failure raises "err_prep_actions_failed".
-    virtual void installPrep();
+    // Installs the bootstrapper packages (when there are any) and checks the
+    // package database against their plan and `before` (checkEndState), then
+    // runs the "prep" actions; their failure raises "err_prep_actions_failed".
+    virtual void installPrep(const std::optional<PackageList>& before);
     // The back end's installation of the list (installs, upgrades and removers).
     virtual void doInstall(const PackageList& packages) = 0;
     // Runs the "post" actions, for all components after a failed earlier
@@ -86,6 +87,8 @@ public:
     // The resolved list (ordinary packages and removers), for the package listing
     // of an error report.
     const PackageList& resolvedList() const { return resolved_; }
+    // The bootstrapper list, installed on its own before the "prep" actions.
+    const PackageList& bootstrapperList() const { return bootstrapper_; }
     // Whether the install step has work after resolve: packages to change, or
     // an installation that did not end to complete (the failure flag is there).
     bool hasWork() const { return !resolved_.empty() || previousInstallationUnfinished(); }
@@ -115,9 +118,11 @@ public:
     // architecture (any architecture when `anyArch`).
     static bool holdsPackage(const PackageList& list, const std::string& name, const std::string& arch,
                              bool anyArch);
-    // Whether the list holds a remover of that name and architecture; an
-    // architecture left empty on either side matches any.
-    static bool holdsRemover(const PackageList& list, const std::string& name, const std::string& arch);
+    // Whether the list holds a remover of that name and architecture, and of
+    // that version where both name one (one that names none takes the whole
+    // name); an architecture left empty on either side matches any.
+    static bool holdsRemover(const PackageList& list, const std::string& name, const std::string& arch,
+                             const std::string& version = std::string());
 
     // The dependency resolver's part of an install step, for a back end that
     // completes its list itself. The apt and yum/dnf back ends let the system
@@ -146,13 +151,16 @@ protected:
     // lists them now; none for a back end without one (nothing to check then).
     std::optional<PackageList> readInstalled() const;
     // Fails with "err_state_differs" naming each package whose state is not
-    // the planned one (EndState), when the back end has a package database.
-    void checkEndState(const std::optional<PackageList>& before) const;
+    // the one `planned` says (EndState; what the removers of `mayGo` take may
+    // be gone), when the back end has a package database.
+    void checkEndState(const std::optional<PackageList>& before, const PackageList& planned,
+                       const PackageList& mayGo = PackageList()) const;
     // The reader of the system's package database, registered with `into`;
     // none in the base.
     virtual std::unique_ptr<Source> makeSystemReader(Repository& into) const;
 
-    // The package tool's plan joined the resolved list from `firstPlanned` on:
+    // The package tool's plan joined `list` (the resolved or the bootstrapper
+    // list) from `firstPlanned` on:
     // an installed package it removes that the run did not ask to remove, that
     // is not the product's, that the plan neither installs again (another
     // version or architecture) nor replaces (replacerOf, replacedInPlan), is
@@ -161,15 +169,15 @@ protected:
     // removal goes ahead and is told ("removing_packages_tree"). A replaced
     // package goes and is told: with its replacer ("replacing_package") where
     // the run knows it, else among "replacing_packages".
-    void checkPlannedRemovals(std::size_t firstPlanned, bool forceRemovePackagesTree) const;
+    void checkPlannedRemovals(const PackageList& list, std::size_t firstPlanned, bool forceRemovePackagesTree) const;
     // Whether the package tool's plan says that a package which obsoletes the
     // one `remover` removes replaces it (the repositories the run reads may
     // not hold the obsoleting package); no in the base.
     virtual bool replacedInPlan(const Package* remover) const;
-    // The package the plan installs that replaces `installed` (it obsoletes it:
-    // rpm's Obsoletes, a Debian package's Replaces with Breaks or Conflicts);
-    // null when none.
-    const Package* replacerOf(const Package* installed) const;
+    // The package the plan of `list` installs that replaces `installed` (it
+    // obsoletes it: rpm's Obsoletes, a Debian package's Replaces with Breaks
+    // or Conflicts); null when none.
+    const Package* replacerOf(const PackageList& list, const Package* installed) const;
     // Whether the run's repository holds the name as the product's (catalogue
     // or third-party record).
     bool productsOwn(const std::string& name) const;

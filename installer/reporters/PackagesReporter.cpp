@@ -89,19 +89,9 @@ std::vector<PackagesReporter::Entry> PackagesReporter::entries() const
     for (const Package* package : packages) {
         const std::string removed = removedName(package);
         if (!removed.empty()) {
-            // The architecture the remover names, where a name is installed for
-            // several, and the one version it names, where rpm holds several.
-            const std::string version = package->getProperty(Repository::kRemovedVersion);
-            if (version.empty()) {
-                if (const Package* installed = repository.findInstalled(removed, package->getArch()))
-                    add(installed, actionRemove);
-                continue;
-            }
-            const std::string arch = package->getArch();
-            for (const Package* record : repository.findByName(removed))
-                if (record->getType() == Package::typeSystem && record->getVersion().toString() == version &&
-                    (arch.empty() || arch == record->getArch()))
-                    add(record, actionRemove);
+            // The architecture and version the remover names, where a name is
+            // installed for several or at several versions.
+            if (const Package* installed = repository.findRemoved(package)) add(installed, actionRemove);
             continue;
         }
         add(package, repository.findInstalled(package->getName()) ? actionUpgrade : actionInstall);

@@ -1153,6 +1153,12 @@ TEST(RealDnfProgram, WhatRunsIsThePlanThatDnfByHandMakes)
     const char* const components[] = {"pconf", "ppin", "pbroken", "pobs", "pkmod", "pex"};
     for (const char* component : components) {
         session.add(std::string(component) + "-hand", byHand + "install zarni-" + component + summary);
+        // The listing of the install-only name at its limit: the version the
+        // run removes, as text and as XML.
+        if (std::string(component) == "pkmod")
+            for (const char* form : {"", " --xml"})
+                session.add(*form ? "pkmod-dry-xml" : "pkmod-dry",
+                            "kitwright add --components pkmod --dry-run" + std::string(form) + source);
         session.add(component, "kitwright add --components " + std::string(component) + source);
     }
     session.add("added", state);
@@ -1192,6 +1198,13 @@ TEST(RealDnfProgram, WhatRunsIsThePlanThatDnfByHandMakes)
         expectRan(c.component);
     }
     EXPECT_THAT(steps["pobs"].out + steps["pobs"].err, HasSubstr(message("replacing_packages", {"oldtool-1.0-1.noarch"})));
+    // dnf by hand removes opskmod 1.0 (above); the dry run lists that version.
+    EXPECT_EQ(steps["pkmod-dry"].exitCode, 0) << steps["pkmod-dry"].err;
+    EXPECT_THAT(steps["pkmod-dry"].out, HasSubstr("[R] opskmod-1.0-1.noarch\n"));
+    EXPECT_THAT(steps["pkmod-dry"].out, Not(HasSubstr("[R] opskmod-3.0")));
+    EXPECT_EQ(steps["pkmod-dry-xml"].exitCode, 0) << steps["pkmod-dry-xml"].err;
+    EXPECT_THAT(steps["pkmod-dry-xml"].out,
+                HasSubstr("<package action=\"remove\" name=\"opskmod\" version=\"1.0\" release=\"1\""));
     const std::string kept = "opsc-1.0-1.noarch\nopsdep-1.1-1.noarch\nopskmod-2.0-1.noarch\nopskmod-3.0-1.noarch\n"
                              "opskmod-4.0-1.noarch\nopsuser-1.0-1.noarch\n";
     const std::string products = "zarni-base-1.1.0-1.noarch\nzarni-bootstrap-1.1.0-1.noarch\n"

@@ -8,33 +8,26 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-// "name version arch" or "-name arch" (a remover; "=version" after it: of
-// that installed version alone) for each word of `text`.
+// "name version [arch]" or "-name [arch [version]]" (a remover, of one
+// version where it names one) for each item of `text`.
 template <class Record>
 EndState::PackageList records(Repository& repository, const std::vector<std::string>& text, char kind)
 {
     EndState::PackageList list;
     for (const std::string& item : text) {
-        if (item[0] == '-') {
-            const std::string::size_type equals = item.find('=');
-            const std::string removal = item.substr(1, equals == std::string::npos ? std::string::npos : equals - 1);
-            const std::string::size_type blank = removal.find(' ');
-            const std::string name = removal.substr(0, blank);
-            list.push_back(repository.addRemoverFor(name, blank == std::string::npos ? "" : removal.substr(blank + 1),
-                                                    equals == std::string::npos ? "" : item.substr(equals + 1)));
-            continue;
-        }
-        const std::string::size_type first = item.find(' ');
-        const std::string::size_type second = item.find(' ', first + 1);
-        const std::string name = item.substr(0, first);
-        const std::string version = item.substr(first + 1, second - first - 1);
-        const std::string arch = second == std::string::npos ? "" : item.substr(second + 1);
-        list.push_back(listed<Record>(repository, name.c_str(), version.c_str(), kind, arch.c_str()));
+        std::istringstream words(item[0] == '-' ? item.substr(1) : item);
+        std::string name, first, second;
+        words >> name >> first >> second;
+        if (item[0] == '-')
+            list.push_back(repository.addRemoverFor(name, first, second));
+        else
+            list.push_back(listed<Record>(repository, name.c_str(), first.c_str(), kind, second.c_str()));
     }
     return list;
 }
@@ -44,7 +37,9 @@ struct Row {
     std::vector<std::string> planned;
     std::vector<std::string> before;
     std::vector<std::string> now;
-    const char* differences;  // EndState::describe
+    const char* differences;  // EndState::describe, rpm's
+    const char* debian = nullptr;  // the same, Debian's where it differs (null: the same text)
+    std::vector<std::string> mayGo = {};  // removers whose removal may wait for a later step
 };
 
 const Row rows[] = {
@@ -65,20 +60,38 @@ const Row rows[] = {
     {"an install-only name", {"kmod 3-1 x86_64", "-kmod x86_64"}, {"kmod 1-1 x86_64", "kmod 2-1 x86_64"},
      {"kmod 2-1 x86_64", "kmod 3-1 x86_64"}, ""},
     // One version of an install-only name removed by its label: the others stay.
-    {"one version of an install-only name", {"-kmod x86_64=1-1"},
+    {"one version of an install-only name", {"-kmod x86_64 1-1"},
      {"kmod 1-1 x86_64", "kmod 2-1 x86_64", "kmod 3-1 x86_64"}, {"kmod 2-1 x86_64", "kmod 3-1 x86_64"}, ""},
-    {"every version gone where one was planned", {"-kmod=1-1"},
+    {"every version gone where one was planned", {"-kmod x86_64 1-1"},
      {"kmod 1-1 x86_64", "kmod 2-1 x86_64", "kmod 3-1 x86_64"}, {},
-     "kmod: 1-1, 2-1, 3-1 \xE2\x86\x92 \xE2\x80\x94"},
-    {"the version planned away still there", {"-kmod=1-1"}, {"kmod 1-1 x86_64", "kmod 2-1 x86_64"},
-     {"kmod 1-1 x86_64", "kmod 2-1 x86_64"}, "kmod: \xE2\x80\x94 \xE2\x86\x92 1-1, 2-1"},
+     "kmod.x86_64: 1-1, 2-1, 3-1 \xE2\x86\x92 \xE2\x80\x94", "kmod:x86_64: 1-1, 2-1, 3-1 \xE2\x86\x92 \xE2\x80\x94"},
     {"one architecture of two removed", {"-xlib i686"}, {"xlib 1.0-1 i686", "xlib 1.0-1 x86_64"},
      {"xlib 1.0-1 x86_64"}, ""},
+    // Named with the architecture left, as each family writes it.
     {"the removed architecture still there", {"-xlib i686"}, {"xlib 1.0-1 i686", "xlib 1.0-1 x86_64"},
-     {"xlib 1.0-1 i686", "xlib 1.0-1 x86_64"}, "xlib: \xE2\x80\x94 \xE2\x86\x92 1.0-1, 1.0-1"},
+     {"xlib 1.0-1 i686", "xlib 1.0-1 x86_64"}, "xlib.i686: \xE2\x80\x94 \xE2\x86\x92 1.0-1",
+     "xlib:i686: \xE2\x80\x94 \xE2\x86\x92 1.0-1"},
+    {"an operator's package of an architecture gone", {"zarni-base 1.1.0-1"},
+     {"zarni-base 1.0.0-1", "opsplug 1.0-1 x86_64"}, {"zarni-base 1.1.0-1"},
+     "opsplug.x86_64: 1.0-1 \xE2\x86\x92 \xE2\x80\x94", "opsplug:x86_64: 1.0-1 \xE2\x86\x92 \xE2\x80\x94"},
+    {"a planned version missing, its architecture named", {"zarni-web 1.1.0-1 x86_64"}, {}, {},
+     "zarni-web.x86_64: 1.1.0-1 \xE2\x86\x92 \xE2\x80\x94", "zarni-web:x86_64: 1.1.0-1 \xE2\x86\x92 \xE2\x80\x94"},
+    // The plan removes one version of an install-only name: that one must go.
+    {"the oldest of an install-only name removed", {"kmod 4-1 x86_64", "-kmod x86_64 1-1"},
+     {"kmod 1-1 x86_64", "kmod 2-1 x86_64", "kmod 3-1 x86_64"},
+     {"kmod 2-1 x86_64", "kmod 3-1 x86_64", "kmod 4-1 x86_64"}, ""},
+    {"another version removed than the planned one", {"kmod 4-1 x86_64", "-kmod x86_64 1-1"},
+     {"kmod 1-1 x86_64", "kmod 2-1 x86_64", "kmod 3-1 x86_64"},
+     {"kmod 1-1 x86_64", "kmod 3-1 x86_64", "kmod 4-1 x86_64"}, "kmod.x86_64: \xE2\x80\x94 \xE2\x86\x92 1-1",
+     "kmod:x86_64: \xE2\x80\x94 \xE2\x86\x92 1-1"},
     // A package the plan did not name, upgraded by the tool, is still there.
     {"another version of an unplanned package", {"zarni-base 1.1.0-1"}, {"zarni-base 1.0.0-1", "libz 1.0-1"},
      {"zarni-base 1.1.0-1", "libz 1.1-1"}, ""},
+    // The bootstrapper's step of a run whose main change removes opsplug.
+    {"a removal of a later step not made yet", {"zarni-boot 1.1.0-1"}, {"opsplug 1.0-1"},
+     {"opsplug 1.0-1", "zarni-boot 1.1.0-1"}, "", nullptr, {"-opsplug"}},
+    {"a removal of a later step made already", {"zarni-boot 1.1.0-1"}, {"opsplug 1.0-1"}, {"zarni-boot 1.1.0-1"},
+     "", nullptr, {"-opsplug"}},
 };
 
 }  // namespace
@@ -96,7 +109,9 @@ TEST(EndState, TheDatabaseMustHoldWhatThePlanSaid)
             const EndState::PackageList planned = make(row.planned, Package::typeBuild);
             const EndState::PackageList before = make(row.before, Package::typeSystem);
             const EndState::PackageList now = make(row.now, Package::typeSystem);
-            EXPECT_EQ(EndState::describe(EndState::compare(planned, before, now)), row.differences);
+            const EndState::PackageList mayGo = make(row.mayGo, Package::typeBuild);
+            EXPECT_EQ(EndState::describe(EndState::compare(planned, before, now, mayGo)),
+                      family || !row.debian ? row.differences : row.debian);
         }
     }
 }

@@ -127,6 +127,56 @@ TEST_F(InstallYumTest, SolveAndPerformCommandLines)
                                 "-x + libzarni:x86_64=1:1.5-1.el9 -x - oldtool:noarch=0:0.9-1"));
 }
 
+// The bootstrapper's packages go in a transaction of their own, before the
+// main one: it is solved too, what its plan removes is checked before any
+// change, and its perform run carries out its own plan. A removal of an
+// operator's package in it is refused before the main list is even solved.
+TEST_F(InstallYumTest, TheBootstrapperTransactionIsSolvedCheckedAndCarriedOutAsPlanned)
+{
+    listed(repository, "opsc", "1.0-1", 's', "noarch");
+    base()->bootstrapperPackages.push_back(listed(repository, "zarni-boot", "2.0-1", 'b', "noarch"));
+    base()->packages.push_back(listed(repository, "zarni-base", "2.0-1", 'b', "noarch"));
+    const std::string args = " -l " + Log::fileName() + " --tries=" +
+                             std::to_string(settings.downloadRetries);
+    const struct {
+        const char* name;
+        std::string bootstrapperPlan;  // the helper's answer to the bootstrapper's solve
+        std::string result;
+        std::vector<std::string> helperCalls;
+    } cases[] = {
+        {"planned", "+ zarni-boot:noarch=0:2.0-1\n+ bdep:noarch=0:1.0-1\n",
+         "zarni-boot 2.0-1 noarch b\nbdep 0:1.0-1 noarch u\n",
+         {"dnf_install --install-only", "dnf_install --solve" + args + " -i zarni-boot:noarch=2.0-1",
+          "dnf_install --solve" + args + " -i zarni-base:noarch=2.0-1",
+          "dnf_install --perform" + args +
+              " -i zarni-boot:noarch=2.0-1 --plan -x + zarni-boot:noarch=0:2.0-1 -x + bdep:noarch=0:1.0-1"}},
+        {"an operator's package removed", "+ zarni-boot:noarch=0:2.0-1\n- opsc:noarch=0:1.0-1\n",
+         "error: " + (Messages::format("err_deps_badpkg") % "opsc-1.0-1.noarch").str() + "\n",
+         {"dnf_install --install-only", "dnf_install --solve" + args + " -i zarni-boot:noarch=2.0-1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The helper's calls count on from the case before.
+        const std::size_t earlier = tools().callsOf("dnf_install").size();
+        tools().answer("dnf_install", c.bootstrapperPlan, static_cast<int>(earlier) + 2);
+        tools().answer("dnf_install", "+ zarni-base:noarch=0:2.0-1\n", static_cast<int>(earlier) + 3);
+        const std::string report = inPrivateSystem([&] {
+            configurator.writeRepoFiles();
+            InstallYum installer(&repository, &components, &configurator);
+            installer.resolve();
+            installer.doInstall(installer.bootstrapperList());
+            std::string text;
+            for (const std::string& line : shownList(installer.bootstrapperList())) text += line + "\n";
+            return text;
+        });
+        if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
+        EXPECT_EQ(report, c.result);
+        const std::vector<std::string> helperCalls = tools().callsOf("dnf_install");
+        EXPECT_EQ(std::vector<std::string>(helperCalls.begin() + static_cast<std::ptrdiff_t>(earlier), helperCalls.end()),
+                  c.helperCalls);
+    }
+}
+
 // "+" lines add what the list lacks (an empty architecture matches any), "-"
 // and "~" (replaced) lines removers; lines without ":" before "=" or without
 // "=" are ignored.
@@ -154,6 +204,11 @@ TEST_F(InstallYumTest, SolveLines)
         {"Waiting for the package manager lock",
          {"nginx 1:1.20.1-1.el8 x86_64 u", "zarni-base 2.0-1 noarch b", "remove oldpkg noarch",
           "remove oldtool noarch"}},
+        // Another version of a name the plan removes: dnf's install-only
+        // limit takes one version, and the plan may name two.
+        {"- oldpkg:noarch=1.0-1",
+         {"nginx 1:1.20.1-1.el8 x86_64 u", "zarni-base 2.0-1 noarch b", "remove oldpkg noarch",
+          "remove oldtool noarch", "remove oldpkg noarch"}},
     };
     CapturedLog log(2);
     for (const auto& step : steps) {

@@ -430,6 +430,19 @@ std::vector<Scenario> scenarios()
     const auto differs = [](const std::string& text) {
         return (Messages::format("err_state_differs") % text).str() + "\n";
     };
+    // The bootstrapper's own transaction is judged at once: the run stops
+    // before any action or the main change builds on it.
+    s = Scenario();
+    s.name = "the bootstrapper's install removed a package nothing asked away";
+    s.bootstrapperPackage = true;
+    s.databases = {{"zarni-web 0.9", "opsplug 1.0"}, {"zarni-web 0.9", "zarni-boot 1.0"}};
+    s.calls = {kUninstall, "doInstall zarni-boot no-flag"};
+    s.committed = false;
+    s.error = differs("opsplug: 1.0 \xE2\x86\x92 \xE2\x80\x94");
+    s.codes = {6, 1, 3, 3};
+    s.absentLines = {"installPrep: Perform PREP actions"};
+    list.push_back(s);
+
     // A failed run that left the product's packages as it found them leaves
     // nothing to complete: the flag it set goes, so that no release reads as
     // cut; one that changed one of them keeps it.

@@ -196,6 +196,27 @@ TEST(PackagesAnswerRpm, TheVersionRemovedOfAnInstallOnlyName)
     EXPECT_EQ(out.str(), "  1. [R] opskmod-2.0-1.noarch\n");
 }
 
+// dnf's install-only limit removes the oldest version of a name installed
+// at three: the listing names the version the plan removes, not the newest.
+TEST_F(PackagesAnswer, AnInstallOnlyRemovalNamesTheVersionThePlanRemoves)
+{
+    Repository installed;
+    const auto add = [&installed](const char* version, char kind) {
+        auto record = std::make_unique<RPMPackage>("opskmod", version);
+        record->setType(kind);
+        record->setArchRaw("noarch");
+        return installed.addPackage(std::move(record), nullptr);
+    };
+    for (const char* version : {"1.0-1", "2.0-1", "3.0-1"}) add(version, Package::typeSystem);
+    const std::vector<const Package*> plan = {add("4.0-1", Package::typeUpdates),
+                                              installed.addRemoverFor("opskmod", "noarch", "0:1.0-1")};
+    EXPECT_EQ(text(PackagesReporter(0, &plan, &installed, false)), "  1. [U] opskmod-4.0-1.noarch\n"
+                                                                   "  2. [R] opskmod-1.0-1.noarch\n");
+    const XmlLint lint(xml(PackagesReporter(0, &plan, &installed, true)));
+    ASSERT_EQ(lint.complaints(), "");
+    EXPECT_EQ(lint.value("string(//package[@action='remove']/@version)"), "1.0");
+}
+
 TEST_F(PackagesAnswer, MissingDataIsTheNullPointerError)
 {
     for (const PackagesReporter& reporter :

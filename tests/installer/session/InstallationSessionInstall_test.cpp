@@ -142,15 +142,18 @@ public:
         session->createInstaller().resolve();
     }
 
-    // The bootstrapper package goes first, then the selection, which ends with
-    // the code given. A good installation leaves what it installed in dpkg's
-    // status, as apt-get's does: the run reads it again to see what it did.
+    // The bootstrapper package goes first (apt-get's third call), then the
+    // selection (its fourth), which ends with the code given. Each call that
+    // succeeds leaves what it installed in dpkg's status, as apt-get's does:
+    // the run reads it again to see what it did. A failing one leaves the
+    // status as it was.
     void aptInstallEndsWith(int exitCode)
     {
         tools_.answer("apt-get", "Setting up zarni-bootstrap (1.1.0-1) ...\n", 3);
         tools_.answer("apt-get", "Setting up zarni-base (1.1.0-1) ...\n", 4, exitCode);
-        if (exitCode != 0) return;
+        const std::string installingCalls = exitCode == 0 ? "3|4" : "3";
         tools_.behave("apt-get", "case \" $* \" in *\" --just-print \"*) ;; *\" install \"*)\n"
+                                 "  case $call in " + installingCalls + ") ;; *) return 0;; esac\n"
                                  "  mkdir -p /var/lib/dpkg/updates /var/lib/dpkg/info\n"
                                  "  for argument in \"$@\"; do case $argument in zarni-*)\n"
                                  "    package=${argument%%=*}; package=${package%%:*}\n"
@@ -360,10 +363,14 @@ TEST(SessionInstall, AFailingInstallerStillReports)
         EXPECT_THAT(log.text(), Not(HasSubstr(Messages::get("install_ok"))));
         EXPECT_FALSE(run.commitsChanges());
         EXPECT_TRUE(fileops::exists(SourceSysRPM::cacheFilePath));
-        // dpkg holds the products' packages as before the run: nothing is left
-        // to complete, and no release reads as cut (a run that changed one
-        // keeps the flag: InstallerInstall.Scenarios).
-        EXPECT_FALSE(fileops::exists(Installer::failureFlagPath()));
+        // The bootstrapper's own install went through before the selection's
+        // failed: dpkg holds a product's package the run changed, so the run
+        // is left to complete and the flag stays (one that changed none of
+        // them drops it: InstallerInstall.Scenarios).
+        const std::string status = readFile("/var/lib/dpkg/status");
+        EXPECT_THAT(status, HasSubstr("Package: zarni-bootstrap\n"));
+        EXPECT_THAT(status, Not(HasSubstr("Package: zarni-base\n")));
+        EXPECT_TRUE(fileops::exists(Installer::failureFlagPath()));
         EXPECT_TRUE(cancelSafe());
     });
 }
