@@ -931,10 +931,12 @@ TEST_P(RealAptProgramKill, TheNextRunsRecoverOrNameTheCommands)
                 testing::StartsWith("libzarni-common ii 1.0.0-1\nzarni-base ii 1.0.0-1\nzarni-web ii 1.0.0-1\n"));
     if (point.seeded < 0) {
         // dpkg tells its logger of the new state around the moment it journals
-        // it, so the kill finds zarni-base unpacked or still half-installed:
-        // unfinished either way.
+        // it, so the kill finds zarni-base unpacked or still half-installed,
+        // or unpacked with the reinstall still required (dpkg journals the
+        // state and clears that flag apart): unfinished every way.
         EXPECT_THAT(steps["killed-state"].out,
-                    testing::AnyOf(HasSubstr("zarni-base iU 1.0.0-1\n"), HasSubstr("zarni-base iHR1.0.0-1\n")));
+                    testing::AnyOf(HasSubstr("zarni-base iU 1.0.0-1\n"), HasSubstr("zarni-base iHR1.0.0-1\n"),
+                                   HasSubstr("zarni-base iUR1.0.0-1\n")));
         EXPECT_THAT(steps["killed-state"].out, HasSubstr("libzarni-common iU 1.0.0-1\n"));
         // The next run completes the installation, the flag being set: its own
         // "dpkg --configure -a" finishes what it can (libzarni-common, and
