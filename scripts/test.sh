@@ -20,15 +20,12 @@ if [ -f "$build/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*cla
 fi
 # lld links the large sanitizer programs in a fifth of the time of the
 # default linker (52 s against 11 s for the installer's tests).
-# A unity build compiles the sources in batches of eight, each batch one unit:
-# the headers and template code that every unit repeats (GoogleTest, Boost)
-# are compiled once a batch (eight of the installer's tests: 10 s against 44 s
-# one by one; eight message tables: 4 s against 10 s). Only here: a build by
-# hand stays one unit per source, which recompiles less after an edit. Given
-# on the command line, it switches over a build directory configured without.
+# The test programs build as unity builds (tests/CMakeLists.txt): eight of
+# the installer's tests compile in 10 s as one unit, in 44 s one by one. The
+# product's own sources stay one unit each, as every build makes them.
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DKW_SANITIZE=ON \
     -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld \
-    -DCMAKE_UNITY_BUILD=ON -DCMAKE_UNITY_BUILD_BATCH_SIZE=8 >/dev/null
+    -DCMAKE_UNITY_BUILD=OFF -DKW_UNITY_TESTS=ON >/dev/null
 # The e2e tests' cached roots and demo catalogues need no program: they are
 # made beside the build, where their waits on the network and on many small
 # processes cost the run no time. The tests' fixture (e2e_prepare_roots) finds

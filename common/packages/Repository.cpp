@@ -938,7 +938,7 @@ const Package* Repository::findRemoved(const Package* remover) const
     const Package* latest = nullptr;
     for (const Package* package : findByName(removed->toString()))
         if (package->getType() == Package::typeSystem && removes(remover, package) &&
-            (!latest || compareVersions(package, latest) > 0))
+            (!latest || compareVersionsUnversionedLowest(package, latest) > 0))
             latest = package;
     return latest;
 }
