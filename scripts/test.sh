@@ -22,7 +22,9 @@ fi
 # default linker (52 s against 11 s for the installer's tests).
 # The test programs build as unity builds (tests/CMakeLists.txt): eight of
 # the installer's tests compile in 10 s as one unit, in 44 s one by one. The
-# product's own sources stay one unit each, as every build makes them.
+# product's own sources stay one unit each, as every build makes them
+# (CMAKE_UNITY_BUILD=OFF: a build directory that once batched them too is
+# switched back).
 cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DKW_SANITIZE=ON \
     -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld \
     -DCMAKE_UNITY_BUILD=OFF -DKW_UNITY_TESTS=ON >/dev/null
