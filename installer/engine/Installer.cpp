@@ -22,6 +22,7 @@
 #include "common/packages/Version.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cerrno>
 #include <cstring>
 #include <exception>
@@ -64,10 +65,8 @@ void Installer::install()
         // components undo their "prep" work as after a failed installation.
         previousFailure = processFailureFlag(true);
         doInstall(resolved_);
-        PackageList planned;
-        for (const PackageList* list : {&bootstrapper_, &resolved_})
-            for (const Package* package : *list)
-                if (goesToPackageManager(package)) planned.push_back(package);
+        PackageList planned = toPackageManager(bootstrapper_);
+        for (const Package* package : toPackageManager(resolved_)) planned.push_back(package);
         checkEndState(before, planned);
     } catch (const error&) {
         Log(3, true) << "DEBUG: Bootstrapper::performPkgsFailureActions";
@@ -227,13 +226,7 @@ void Installer::installPrep(const std::optional<PackageList>& before)
         // What the run's whole plan removes may go with it, or stay for the
         // main change: apt takes the bootstrapper's packages out of the one
         // plan it made for both.
-        PackageList planned;
-        for (const Package* package : bootstrapper_)
-            if (goesToPackageManager(package)) planned.push_back(package);
-        PackageList mayGo;
-        for (const Package* package : resolved_)
-            if (isRemoverPackage(package) && goesToPackageManager(package)) mayGo.push_back(package);
-        checkEndState(before, planned, mayGo);
+        checkEndState(before, toPackageManager(bootstrapper_), toPackageManager(resolved_));
     }
     Log(3, true) << "installPrep: Perform PREP actions";
     if (!Bootstrapper::performActions(*components_, "prep", false))
@@ -287,6 +280,14 @@ std::string Installer::removedVersion(const Package* remover)
     return removed && removed->getVersion() ? removed->getVersion()->toString() : std::string();
 }
 
+Installer::PackageList Installer::toPackageManager(const PackageList& list) const
+{
+    PackageList going;
+    std::copy_if(list.begin(), list.end(), std::back_inserter(going),
+                 [this](const Package* package) { return goesToPackageManager(package); });
+    return going;
+}
+
 bool Installer::goesToPackageManager(const Package* package) const
 {
     if (dynamic_cast<const ExtCatalogPackage*>(package)) return false;
@@ -311,9 +312,8 @@ bool Installer::holdsRemover(const PackageList& list, const std::string& name, c
         // of its own ("all"): only two architectures that are both known differ.
         const std::string held = package->getArch();
         if (!held.empty() && !arch.empty() && held != arch) return false;
-        const auto* removed = dynamic_cast<const DependencyLogical*>(package->getObsolete(0).get());
-        const Version* heldVersion = removed ? removed->getVersion() : nullptr;
-        return version.empty() || !heldVersion || heldVersion->compare(Version(version)) == 0;
+        const std::string heldVersion = removedVersion(package);
+        return version.empty() || heldVersion.empty() || Version(heldVersion).compare(Version(version)) == 0;
     });
 }
 

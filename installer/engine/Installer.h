@@ -114,6 +114,8 @@ public:
     // package, nor the remover of an installed extension (extension packages go
     // through ExtensionPackages).
     bool goesToPackageManager(const Package* package) const;
+    // The packages of `list` that go to the package manager, in order.
+    PackageList toPackageManager(const PackageList& list) const;
     // Whether the list holds a package (not a remover) of that name and
     // architecture (any architecture when `anyArch`).
     static bool holdsPackage(const PackageList& list, const std::string& name, const std::string& arch,
