@@ -312,6 +312,7 @@ Repository::Repository(const Repository& parent, TrialCopy)
       listedStale_(parent.listedStale_),
       purged_(parent.purged_),
       removers_(parent.removers_),
+      installOnlyKinds_(parent.installOnlyKinds_),
       names_(parent.names_),
       provides_(parent.provides_),
       conflicts_(parent.conflicts_),
@@ -921,6 +922,20 @@ const Package* Repository::findInstalled(const std::string& name, const std::str
             (!latest || compareVersionsUnversionedLowest(package, latest) > 0))
             latest = package;
     return latest;
+}
+
+bool Repository::upgradesInstalled(const std::string& name) const
+{
+    bool installed = false;
+    for (const Package* package : findByName(name)) {
+        if (package->getType() != Package::typeSystem) continue;
+        installed = true;
+        for (const DependencyPtr& provide : package->getProvides())
+            if (std::find(installOnlyKinds_.begin(), installOnlyKinds_.end(), provide->toString()) !=
+                installOnlyKinds_.end())
+                return false;
+    }
+    return installed;
 }
 
 bool Repository::removes(const Package* remover, const Package* record)

@@ -11,6 +11,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class PackagesProgress;
@@ -213,6 +214,15 @@ public:
     // The installed record a remover takes away: the one of the version it
     // names, else the newest of its name (and architecture). Null when none.
     const Package* findRemoved(const Package* remover) const;
+    // The provides that make the package tool install a new version of a name
+    // beside its installed versions instead of upgrading them (dnf's
+    // install-only kinds: kernels, and what the system's configuration adds),
+    // as the back end that asks the tool tells them; none until then.
+    void setInstallOnlyKinds(std::vector<std::string> kinds) { installOnlyKinds_ = std::move(kinds); }
+    // Whether a new version of `name` upgrades an installed one: the name is
+    // installed, and none of its installed versions provides an install-only
+    // kind (a new version of those goes beside them).
+    bool upgradesInstalled(const std::string& name) const;
 
     // Every provide of a listed record with the dependency's name (a file's name
     // is its path), whatever its version, newest first: the provides of the
@@ -308,6 +318,7 @@ private:
     std::vector<Source*> sources_;
     std::vector<Package*> purged_;
     std::unordered_map<std::string, Package*> removers_;
+    std::vector<std::string> installOnlyKinds_;
 
     mutable Lazy<NameIndex> names_;
     mutable Lazy<ProvidesIndex> provides_;

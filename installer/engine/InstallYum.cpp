@@ -142,7 +142,9 @@ bool InstallYum::addPlannedPackage(const std::string& line, PackageList& list)
         if (holdsPackage(list, name, arch, arch.empty())) return true;
         const Package* package = repository().findPackage(name.c_str(), Version(match["EVR"].str()), arch);
         if (!package) {
-            auto made = std::make_unique<RPMPackage>(name.c_str(), match["EVR"].str());
+            // The helper names every epoch; rpm and dnf show none where it is 0.
+            const std::string evr = match["EVR"];
+            auto made = std::make_unique<RPMPackage>(name.c_str(), evr.compare(0, 2, "0:") == 0 ? evr.substr(2) : evr);
             made->setArch(arch);
             made->setType(static_cast<char>(Package::typeUpdates));
             package = Repository::keep(std::move(made));
@@ -181,6 +183,9 @@ const Installer::PackageList& InstallYum::resolve()
     const bool earlierRun = previousInstallationUnfinished();
     const std::string situation = earlierRun ? "an installation that did not finish is to be completed"
                                              : "packages are to be installed, upgraded or removed";
+    // The listing tells a new version that goes beside the installed ones
+    // from an upgrade as the tool does.
+    repository().setInstallOnlyKinds(yum().installOnlyProvides());
     const RpmRecovery::Duplicates held = RpmRecovery::installedOlderDuplicates(yum());
     std::vector<std::string> removing;
     for (const Package* package : resolved)

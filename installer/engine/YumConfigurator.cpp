@@ -235,6 +235,7 @@ SystemSpecificConfigurator::Offered YumConfigurator::whereOffered(const std::str
 
 std::vector<std::string> YumConfigurator::installOnlyProvides() const
 {
+    if (installOnly_) return *installOnly_;
     const std::string command = helperCommand(" --install-only");
     std::ostringstream output;
     std::ostringstream errors;
@@ -245,6 +246,7 @@ std::vector<std::string> YumConfigurator::installOnlyProvides() const
         std::istringstream lines(output.str());
         for (std::string line; std::getline(lines, line);)
             if (!line.empty()) names.push_back(line);
+        installOnly_ = names;
         return names;
     }
     // The default set is the tool's own set or a part of it: with it, more

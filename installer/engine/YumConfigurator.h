@@ -4,6 +4,7 @@
 #include "installer/engine/SystemSpecificConfigurator.h"
 
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -74,8 +75,8 @@ public:
     // query of its own: afterTheRun.
     Offered whereOffered(const std::string& installable) const override;
     // What the package tool installs side by side (provide names): its own
-    // set as the helper reads it from the tool's configuration; the default
-    // set when the helper cannot tell.
+    // set as the helper reads it from the tool's configuration, asked once a
+    // run; the default set when the helper cannot tell (asked again then).
     std::vector<std::string> installOnlyProvides() const;
     // Of these installed package names, those of which an enabled repository
     // offers a newer version (the tool's "info updates", as an upgrade by the
@@ -143,4 +144,5 @@ private:
     // Those of the temporary repository file, which the end of the run removes.
     std::set<std::string> temporaryRepoIds_;
     std::map<std::string, const Package*> available_;
+    mutable std::optional<std::vector<std::string>> installOnly_;
 };

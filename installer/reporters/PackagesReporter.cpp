@@ -94,7 +94,7 @@ std::vector<PackagesReporter::Entry> PackagesReporter::entries() const
             if (const Package* installed = repository.findRemoved(package)) add(installed, actionRemove);
             continue;
         }
-        add(package, repository.findInstalled(package->getName()) ? actionUpgrade : actionInstall);
+        add(package, repository.upgradesInstalled(package->getName()) ? actionUpgrade : actionInstall);
     }
 
     std::set<std::string> named;

@@ -10,7 +10,7 @@ DlgPackages::DlgPackages(const PackageList& packages, Repository& repository)
         const bool placeholder = package->getType() == 'd';
         if (placeholder && !package->getObsoletes().empty() && package->getObsoletes().front())
             ++removals_;
-        else if (repository_.findInstalled(package->getName()))
+        else if (repository_.upgradesInstalled(package->getName()))
             ++upgrades_;
         else if (!placeholder)
             ++installs_;

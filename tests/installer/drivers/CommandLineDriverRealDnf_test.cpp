@@ -1154,7 +1154,8 @@ TEST(RealDnfProgram, WhatRunsIsThePlanThatDnfByHandMakes)
     for (const char* component : components) {
         session.add(std::string(component) + "-hand", byHand + "install zarni-" + component + summary);
         // The listing of the install-only name at its limit: the version the
-        // run removes, as text and as XML.
+        // run installs beside the others and the one it removes, as text and
+        // as XML.
         if (std::string(component) == "pkmod")
             for (const char* form : {"", " --xml"})
                 session.add(*form ? "pkmod-dry-xml" : "pkmod-dry",
@@ -1201,10 +1202,14 @@ TEST(RealDnfProgram, WhatRunsIsThePlanThatDnfByHandMakes)
     // dnf by hand removes opskmod 1.0 (above); the dry run lists that version.
     EXPECT_EQ(steps["pkmod-dry"].exitCode, 0) << steps["pkmod-dry"].err;
     EXPECT_THAT(steps["pkmod-dry"].out, HasSubstr("[R] opskmod-1.0-1.noarch\n"));
+    // 4.0 goes beside 2.0 and 3.0: an install, as dnf says it, named as rpm names it.
+    EXPECT_THAT(steps["pkmod-dry"].out, HasSubstr("[I] opskmod-4.0-1.noarch\n"));
     EXPECT_THAT(steps["pkmod-dry"].out, Not(HasSubstr("[R] opskmod-3.0")));
     EXPECT_EQ(steps["pkmod-dry-xml"].exitCode, 0) << steps["pkmod-dry-xml"].err;
     EXPECT_THAT(steps["pkmod-dry-xml"].out,
                 HasSubstr("<package action=\"remove\" name=\"opskmod\" version=\"1.0\" release=\"1\""));
+    EXPECT_THAT(steps["pkmod-dry-xml"].out,
+                HasSubstr("<package action=\"install\" name=\"opskmod\" version=\"4.0\" release=\"1\""));
     const std::string kept = "opsc-1.0-1.noarch\nopsdep-1.1-1.noarch\nopskmod-2.0-1.noarch\nopskmod-3.0-1.noarch\n"
                              "opskmod-4.0-1.noarch\nopsuser-1.0-1.noarch\n";
     const std::string products = "zarni-base-1.1.0-1.noarch\nzarni-bootstrap-1.1.0-1.noarch\n"

@@ -145,7 +145,7 @@ TEST_F(InstallYumTest, TheBootstrapperTransactionIsSolvedCheckedAndCarriedOutAsP
         std::vector<std::string> helperCalls;
     } cases[] = {
         {"planned", "+ zarni-boot:noarch=0:2.0-1\n+ bdep:noarch=0:1.0-1\n",
-         "zarni-boot 2.0-1 noarch b\nbdep 0:1.0-1 noarch u\n",
+         "zarni-boot 2.0-1 noarch b\nbdep 1.0-1 noarch u\n",
          {"dnf_install --install-only", "dnf_install --solve" + args + " -i zarni-boot:noarch=2.0-1",
           "dnf_install --solve" + args + " -i zarni-base:noarch=2.0-1",
           "dnf_install --perform" + args +
@@ -633,7 +633,7 @@ TEST_F(RealDnf, SolvePerformAndRemove)
     if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
     EXPECT_EQ(report, "#!/usr/bin/python3 -Estt\ncheck: []\noffered: 1.0-1\n"
                       "solve:\n+ libzarni:noarch=0:1.0-1\n+ zarni-base:noarch=0:1.0-1\nexit 0\n"
-                      "plan: [zarni-base 1.0-1 noarch b] [libzarni 0:1.0-1 noarch u]\n"
+                      "plan: [zarni-base 1.0-1 noarch b] [libzarni 1.0-1 noarch u]\n"
                       "installed:\nzarni-base-1.0-1.noarch\nlibzarni-1.0-1.noarch\nexit 0\n"
                       "removal:\n- zarni-base:noarch=0:1.0-1\nexit 0\n"
                       "removed:\npackage zarni-base is not installed\nlibzarni-1.0-1.noarch\nexit 1\n");

@@ -198,23 +198,43 @@ TEST(PackagesAnswerRpm, TheVersionRemovedOfAnInstallOnlyName)
 
 // dnf's install-only limit removes the oldest version of a name installed
 // at three: the listing names the version the plan removes, not the newest.
+// The new version goes beside the others, so it is an install where the
+// installed ones provide a kind the package tool installs side by side, and
+// an upgrade where they do not or the tool's kinds are not known.
 TEST_F(PackagesAnswer, AnInstallOnlyRemovalNamesTheVersionThePlanRemoves)
 {
-    Repository installed;
-    const auto add = [&installed](const char* version, char kind) {
-        auto record = std::make_unique<RPMPackage>("opskmod", version);
-        record->setType(kind);
-        record->setArchRaw("noarch");
-        return installed.addPackage(std::move(record), nullptr);
+    const struct {
+        const char* provided;
+        std::vector<std::string> kinds;
+        const char* mark;
+    } cases[] = {
+        {"installonlypkg(kernel-module)", {"kernel", "installonlypkg(kernel-module)"}, "[I]"},
+        {"installonlypkg(kernel-module)", {}, "[U]"},
+        {"opskmod-abi", {"kernel", "installonlypkg(kernel-module)"}, "[U]"},
     };
-    for (const char* version : {"1.0-1", "2.0-1", "3.0-1"}) add(version, Package::typeSystem);
-    const std::vector<const Package*> plan = {add("4.0-1", Package::typeUpdates),
-                                              installed.addRemoverFor("opskmod", "noarch", "0:1.0-1")};
-    EXPECT_EQ(text(PackagesReporter(0, &plan, &installed, false)), "  1. [U] opskmod-4.0-1.noarch\n"
-                                                                   "  2. [R] opskmod-1.0-1.noarch\n");
-    const XmlLint lint(xml(PackagesReporter(0, &plan, &installed, true)));
-    ASSERT_EQ(lint.complaints(), "");
-    EXPECT_EQ(lint.value("string(//package[@action='remove']/@version)"), "1.0");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.provided) + " " + c.mark);
+        Repository installed;
+        const auto add = [&installed, &c](const char* version, char kind) {
+            auto record = std::make_unique<RPMPackage>("opskmod", version);
+            record->setType(kind);
+            record->setArchRaw("noarch");
+            if (kind == Package::typeSystem) record->addProvide(c.provided);
+            return installed.addPackage(std::move(record), nullptr);
+        };
+        for (const char* version : {"1.0-1", "2.0-1", "3.0-1"}) add(version, Package::typeSystem);
+        installed.setInstallOnlyKinds(c.kinds);
+        const std::vector<const Package*> plan = {add("4.0-1", Package::typeUpdates),
+                                                  installed.addRemoverFor("opskmod", "noarch", "0:1.0-1")};
+        EXPECT_EQ(text(PackagesReporter(0, &plan, &installed, false)),
+                  "  1. " + std::string(c.mark) + " opskmod-4.0-1.noarch\n  2. [R] opskmod-1.0-1.noarch\n");
+        const XmlLint lint(xml(PackagesReporter(0, &plan, &installed, true)));
+        ASSERT_EQ(lint.complaints(), "");
+        EXPECT_EQ(lint.value("string(//package[@action='remove']/@version)"), "1.0");
+        EXPECT_EQ(lint.value("string(//package[@name='opskmod'][@version='4.0']/@action)"),
+                  c.mark[1] == 'I' ? "install" : "upgrade");
+        EXPECT_EQ(lint.value("string(//system_packages/@install_num)"), c.mark[1] == 'I' ? "1" : "0");
+    }
 }
 
 TEST_F(PackagesAnswer, MissingDataIsTheNullPointerError)

@@ -45,4 +45,22 @@ TEST(DlgPackages, CountsInstallationsUpgradesAndRemovalsOnce)
     EXPECT_EQ(page.packages().size(), list.size());
 }
 
+// A new version of a name the package tool installs side by side (a kernel
+// module) comes beside the installed one: the page counts it as the listing
+// shows it, an installation.
+TEST(DlgPackages, ANewVersionBesideTheInstalledOnesIsAnInstallation)
+{
+    Repository repository;
+    auto module = std::make_unique<DebPackage>("opskmod", "1.0");
+    module->setType('s');
+    module->addProvide("installonlypkg(kernel-module)");
+    repository.addPackage(std::move(module), nullptr);
+    addRecord(repository, "zarni-web", "1.0", 's');
+    repository.setInstallOnlyKinds({"kernel", "installonlypkg(kernel-module)"});
+    std::vector<std::unique_ptr<Package>> records;
+    CountedPackages page({listed(records, "opskmod", 'u'), listed(records, "zarni-web", 'b')}, repository);
+    EXPECT_EQ(page.installs(), 1);
+    EXPECT_EQ(page.upgrades(), 1);
+}
+
 }  // namespace
