@@ -925,19 +925,24 @@ bool sleepsInPoll(pid_t tid)
     return number == SYS_ppoll;
 }
 
+// Set by the handler of SIGALRM, in the thread that takes it.
+std::atomic<bool> alarmTaken{false};
+static_assert(std::atomic<bool>::is_always_lock_free, "set in a signal handler");
+
 } // namespace
 
 // A signal that interrupts the wait for a program (libFuzzer's timer) is not
 // the client leaving: the program's reply still arrives whole. The signal is
 // sent once the serving thread sleeps in that wait, and the program answers
-// only after it, whatever the machine's load.
+// only after the thread took it, whatever the machine's load.
 TEST_F(Cgi, SocketFreeServingOutlastsASignal)
 {
     const std::string release = root + "/cgi/release";
     ASSERT_EQ(mkfifo(release.c_str(), 0600), 0) << std::strerror(errno);
     script("released.cgi", "cat '" + release + "' > /dev/null; printf 'Status: 404\\r\\n\\r\\n'");
     struct sigaction interrupting {};
-    interrupting.sa_handler = [](int) {};
+    alarmTaken = false;
+    interrupting.sa_handler = [](int) { alarmTaken = true; };
     sigemptyset(&interrupting.sa_mask);
     struct sigaction previous {};
     ASSERT_EQ(sigaction(SIGALRM, &interrupting, &previous), 0);
@@ -960,6 +965,12 @@ TEST_F(Cgi, SocketFreeServingOutlastsASignal)
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    // A sent signal is only pending until the thread runs again, which on a
+    // busy machine may be after the program answered: its poll then returns
+    // the answer and no interruption. The program is released once the
+    // thread has taken the signal, so its poll was interrupted.
+    while (signalled && !alarmTaken && !served && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     // The program waits for a writer of the pipe to come and go; it may not
     // have opened its end yet.
     while (!served && std::chrono::steady_clock::now() < deadline) {
@@ -973,6 +984,7 @@ TEST_F(Cgi, SocketFreeServingOutlastsASignal)
     thread.join();
     sigaction(SIGALRM, &previous, nullptr);
     EXPECT_TRUE(signalled) << "the serving thread never waited for the program\n" << trace;
+    EXPECT_TRUE(alarmTaken) << "the serving thread never took the signal\n" << trace;
     EXPECT_EQ("HTTP/1.1 404 Not Found", reply.substr(0, reply.find("\r\n"))) << trace;
     EXPECT_NE(trace.find(": poll 1 (-) revents 0x"), std::string::npos) << trace;
     EXPECT_NE(trace.find(" after 1 interruptions, "), std::string::npos) << trace;
