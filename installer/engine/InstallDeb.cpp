@@ -151,14 +151,32 @@ const Installer::PackageList& InstallDeb::resolve()
     addReleaseVersionsOfCut(DpkgRecovery::packagesOf(unfinished));
 
     Progress::stepAndLog("checking_deps", Messages::get("checking_deps"));
+    const std::size_t firstPlanned = resolved.size();
+    // What only this run's sources offer comes as apt plans it (its "Inst" line).
+    addDryRunPlan(resolved, requirementsToInstall(), interrupted);
+    // installPrep installs the bootstrapper's packages in an apt-get run of
+    // their own, which apt solves without the rest of the request and may
+    // solve otherwise: where the whole plan picks one alternative, that run
+    // may pick another and remove what it conflicts with. Its plan joins the
+    // one list, so that its removals are judged, listed and checked in the
+    // end state as the whole plan's are, before anything changes. The whole
+    // plan's lines come first: a package both runs install keeps the whole
+    // plan's version, which the main run names.
+    if (!packageArguments(bootstrapper).empty()) addDryRunPlan(bootstrapper, {}, interrupted);
+    checkPlannedRemovals(resolved, firstPlanned, apt_->settings().forceRemovePackagesTree);
+    return resolved;
+}
+
+void InstallDeb::addDryRunPlan(const PackageList& request, const std::vector<std::string>& requirements,
+                               bool interrupted)
+{
+    PackageList& resolved = resolvedPackages();
     std::string command;
     std::ostringstream output;
     int code = -1;
-    std::size_t firstPlanned = resolved.size();
     try {
-        command = buildBaseCommand() + " --just-print install " + packageArguments(resolved);
-        // What only this run's sources offer comes as apt plans it (its "Inst" line).
-        for (const std::string& required : requirementsToInstall()) command += " " + shellWord(required);
+        command = buildBaseCommand() + " --just-print install " + packageArguments(request);
+        for (const std::string& required : requirements) command += " " + shellWord(required);
         code = executeCommand(command, false, false, &output, &output);
         if (code != 0) {
             Log(0, true) << output.str();
@@ -185,8 +203,6 @@ const Installer::PackageList& InstallDeb::resolve()
         Log(0, true) << "\n\n" << Messages::get("err_installation_stopped");
         throw;
     }
-    checkPlannedRemovals(resolved, firstPlanned, apt_->settings().forceRemovePackagesTree);
-    return resolved;
 }
 
 std::map<std::string, std::vector<std::string>> InstallDeb::replacementsIn(const std::string& records)

@@ -12,7 +12,8 @@ class DebianAPTConfigurator;
 // The installer of Debian and Ubuntu: apt-get completes the selection's
 // package list in a dry run, whose plan becomes package records, and installs
 // the whole list in one command, retried while another process holds the dpkg
-// lock. A dpkg left unfinished by an earlier run is recovered once before the
+// lock. The bootstrapper's packages, installed first in a command of their
+// own, have their own dry run too, whose plan joins the same list. A dpkg left unfinished by an earlier run is recovered once before the
 // first change (DpkgRecovery). The install command runs to its end: a
 // termination request waits for it and is acted on afterwards.
 //
@@ -65,6 +66,13 @@ private:
     // upgrade cut off in dpkg's unpack, each that the run neither installs nor
     // removes joins the list at the loaded release's version.
     void addReleaseVersionsOfCut(const std::vector<std::string>& unfinished);
+    // apt-get's dry run of the install of `request` (the resolved or the
+    // bootstrapper list) with `requirements` (UnmetRequirement::installable
+    // words) beside it: its plan joins the resolved list (addPlannedPackage).
+    // A failing run adds its block and the system's state to the error
+    // report; `interrupted` (dpkg's audit found an unfinished change) names
+    // the recovery in its error.
+    void addDryRunPlan(const PackageList& request, const std::vector<std::string>& requirements, bool interrupted);
     // Where the dry run's `plan` removes a package, reads what the packages
     // it installs replace ("apt-cache show" of each at its planned version).
     void readReplacements(const std::string& plan);

@@ -241,6 +241,8 @@ TEST_F(InteractiveDriver, MainRoadInstallsTheLatestRelease)
               (std::vector<std::string>{"apt-get update",
                                         // What the products' packages miss, before the plan that may take it.
                                         "apt-get check", "apt-get " + options + "--just-print install " + full,
+                                        // The bootstrapper's own run, planned before anything changes.
+                                        "apt-get " + options + "--just-print install zarni-bootstrap:amd64=1.1.0-1",
                                         "apt-get " + options + "install zarni-bootstrap:amd64=1.1.0-1",
                                         "apt-get " + options + "install " + full,
                                         // Before success is said: the products' packages are whole.
@@ -545,8 +547,8 @@ TEST_F(InteractiveDriver, SecondRunOffersTheUpdate)
     for (auto call = calls.begin() + static_cast<std::ptrdiff_t>(callsBefore); call != calls.end(); ++call)
         if (call->compare(0, 8, "apt-get ") == 0 && call->find(" install ") != std::string::npos)
             secondRun.push_back(*call);
-    ASSERT_EQ(secondRun.size(), 1u) << "only the dry run";
-    EXPECT_THAT(secondRun[0], HasSubstr(" --just-print install "));
+    ASSERT_EQ(secondRun.size(), 2u) << "only the dry runs: the whole plan's and the bootstrapper's own";
+    for (const std::string& call : secondRun) EXPECT_THAT(call, HasSubstr(" --just-print install "));
     EXPECT_THAT(secondRun[0], HasSubstr(" zarni-base:amd64=1.1.0-1 "));
     EXPECT_EQ(installedPackages(), "zarni-base 1.0.0-1\nzarni-web 1.0.0-1\n") << "nothing was upgraded";
     EXPECT_EQ(below(result.listing, "/etc/apt"), "") << "no source list of the second run is left behind";

@@ -13,6 +13,7 @@
 #include "common/packages/DebPackage.h"
 #include "common/packages/ExtCatalogPackage.h"
 #include "common/packages/Repository.h"
+#include "common/packages/SourceSysDeb.h"
 #include "common/packages/Version.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
@@ -281,6 +282,80 @@ TEST_F(InstallDebTest, APlannedRemovalOfAnOperatorsPackageIsRefusedOrTold)
                     ElementsAre("zarni-base 2.0-1  b", "remove opsplug ", "remove zarni-web "));
         EXPECT_THAT(log.text(), HasSubstr(told));
         EXPECT_THAT(log.text(), Not(HasSubstr("zarni-web 1.0-1,")));
+    }
+}
+
+// The bootstrapper's packages are installed first, in an apt-get run of their
+// own, which apt solves without the rest of the request: the bootstrapper
+// depends on "a | b", the whole plan takes b (another product package needs
+// it) and keeps the operator's opsx, the bootstrapper's own run takes a,
+// which conflicts with opsx, and removes opsx. That run is simulated too and
+// its plan joins the one list: its removal is refused before any change, or
+// listed and told when forced; a run that adds nothing changes nothing; a
+// failing one is reported as the whole plan's dry run is.
+TEST_F(InstallDebTest, TheBootstrappersOwnRunIsPlannedAndCheckedWithTheWhole)
+{
+    listed(repository, "opsx", "1.0-1", 's', "");
+    base()->bootstrapperPackages.push_back(listed(repository, "zarni-boot", "2.0-1", 'b', ""));
+    base()->packages.push_back(listed(repository, "zarni-base", "2.0-1", 'b', ""));
+    const std::string whole = kPrefix + " --just-print install zarni-boot=2.0-1 zarni-base=2.0-1";
+    const std::string own = kPrefix + " --just-print install zarni-boot=2.0-1";
+    const char* const wholePlan = "Inst b (1.0-1 Zarni:bookworm [all])\n"
+                                  "Inst zarni-boot (2.0-1 Zarni:bookworm [all])\n"
+                                  "Inst zarni-base (2.0-1 Zarni:bookworm [all])\n";
+    const char* const removingPlan = "Remv opsx [1.0-1]\n"
+                                     "Inst a (1.0-1 Zarni:bookworm [all])\n"
+                                     "Inst zarni-boot (2.0-1 Zarni:bookworm [all])\n";
+    const std::string told = (Messages::format("removing_packages_tree") % "opsx 1.0-1").str();
+    const struct Case {
+        const char* name;
+        std::string ownPlan;  // apt-get's answer to the bootstrapper's own dry run
+        int ownExit;
+        bool force;
+        std::string result;  // the resolved list, or the error
+        bool toldRemoval;
+    } cases[] = {
+        {"nothing beyond the whole plan", "Inst b (1.0-1 Zarni:bookworm [all])\n"
+                                          "Inst zarni-boot (2.0-1 Zarni:bookworm [all])\n",
+         0, false, "zarni-boot 2.0-1  b\nzarni-base 2.0-1  b\nb 1.0-1  u\n", false},
+        {"an operator's package removed", removingPlan, 0, false,
+         "error: " + (Messages::format("err_deps_badpkg") % "opsx 1.0-1").str() + "\n", false},
+        {"an operator's package removed, forced", removingPlan, 0, true,
+         "zarni-boot 2.0-1  b\nzarni-base 2.0-1  b\nb 1.0-1  u\nremove opsx \na 1.0-1  u\n", true},
+        {"the bootstrapper's dry run fails", "E: Unable to correct problems, you have held broken packages.\n",
+         100, false, "error: " + Messages::get("err_installation_stopped_apt_error") + "\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordedTools tools({"apt-get", "apt-cache", "dpkg", "dpkg-query"});
+        tools.passThrough("env", "/usr/bin/env");
+        tools.passThrough("cat", "/bin/cat");
+        tools.answer("apt-get", wholePlan, 1);
+        tools.answer("apt-get", c.ownPlan, 2, c.ownExit);
+        EngineSettings settings = ModelSettings::reportingEngine();
+        settings.forceRemovePackagesTree = c.force;
+        ConfiguredApt apt{"source", &components, &sources, &repository, settings};
+        apt.setConfigured();
+        InstallDeb installer(&repository, &components, &apt);
+        ReportError::clearMessage();
+        CapturedLog log(1);
+        std::string result;
+        try {
+            for (const std::string& line : shownList(installer.resolve())) result += line + "\n";
+        } catch (const error& failure) {
+            result = "error: " + failure.text();
+        }
+        EXPECT_EQ(result, c.result);
+        EXPECT_THAT(tools.callsOf("apt-get"), ElementsAre(whole, own)) << "nothing installed";
+        EXPECT_EQ(log.text().find(told) != std::string::npos, c.toldRemoval);
+        if (c.ownExit != 0)
+            EXPECT_THAT(ReportError::collectedMessage(),
+                        StartsWith("Apt failed to resolve packages:\nError: " +
+                                   Messages::get("err_installation_stopped_apt_error") +
+                                   "\n\nCommand line: " + installer.buildBaseCommand() +
+                                   " --just-print install  'zarni-boot=2.0-1'\nReturn code: 100\n"
+                                   "Output:E: Unable to correct problems, you have held broken packages.\n\n"
+                                   "Sources list:\n"));
     }
 }
 
@@ -638,8 +713,9 @@ namespace {
 // installation with the given catalogue packages, and the APT configuration
 // made (lists, key, index) without the system checks of a whole configure.
 struct RootRun {
-    RootRun(RealApt& test, Repository& repository, SourceManager& sources, const BuildPtr& build)
-        : configurator("source", &components, &sources, &repository, ModelSettings::engine())
+    RootRun(RealApt& test, Repository& repository, SourceManager& sources, const BuildPtr& build,
+            bool forceRemovePackagesTree = false)
+        : configurator("source", &components, &sources, &repository, engine(forceRemovePackagesTree))
     {
         (void)test;
         base = makeComponent(build, "base", KwComponent::MODE_INSTALL, KwComponent::SEL_INSTALL);
@@ -650,6 +726,14 @@ struct RootRun {
     ComponentManager components;
     KwComponentPtr base;
     ConfiguredApt configurator;
+
+private:
+    static EngineSettings engine(bool forceRemovePackagesTree)
+    {
+        EngineSettings settings = ModelSettings::engine();
+        settings.forceRemovePackagesTree = forceRemovePackagesTree;
+        return settings;
+    }
 };
 
 const Package* catalogue(Repository& repository, const char* name, const char* version)
@@ -736,6 +820,55 @@ TEST_F(RealApt, ResolveInstallUpgradeAndRemove)
                       "installed:\nlibzarni ii 1.0-1\nzarni-base ii 1.0-1\n"
                       "upgraded:\nlibzarni ii 1.0-1\nzarni-base ii 2.0-1\n"
                       "removed:\nlibzarni ii 1.0-1\n");
+}
+
+// The bootstrapper depends on "a | b", a conflicts with the operator's opsx,
+// and the product installs b (its zarni-base depends on it). apt's plan for
+// the whole request finds b there and keeps opsx; its own run for the
+// bootstrapper alone takes a and would remove opsx. The run is refused before
+// any change, naming opsx; forced, it removes opsx as told, and the package
+// database holds what the plan said after each step. dpkg is left whole.
+TEST_F(RealApt, TheBootstrappersOwnRunMayNotRemoveAnOperatorsPackage)
+{
+    publish({{"opsx", "1.0-1", "", {}},
+             {"a", "1.0-1", "", {{"fields", "Conflicts: opsx\n"}}},
+             {"b", "1.0-1", "", {}},
+             {"zarni-boot", "2.0-1", "a | b", {}},
+             {"zarni-base", "2.0-1", "b", {}}});
+    serve();
+    const std::string told = (Messages::format("removing_packages_tree") % "opsx 1.0-1").str();
+    const struct {
+        bool force;
+        std::string result;
+    } cases[] = {
+        {false, "error: " + (Messages::format("err_deps_badpkg") % "opsx 1.0-1").str() + "\nopsx ii 1.0-1\n"},
+        {true, "installed, told\na ii 1.0-1\nb ii 1.0-1\nopsx un \nzarni-base ii 2.0-1\nzarni-boot ii 2.0-1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.force ? "with --force-remove-packages-tree" : "without");
+        const std::string report = inDebianRoot([&] {
+            CapturedLog log(0);
+            RootRun root(*this, repository, sources, build, c.force);
+            std::string text = "operator's package: " + run("DEBIAN_FRONTEND=noninteractive apt-get install -y "
+                                                             "opsx >/dev/null 2>&1");
+            SourceSysDeb system(&repository);
+            system.readBrief();
+            root.base->bootstrapperPackages.push_back(catalogue(repository, "zarni-boot", "2.0-1"));
+            root.base->packages.push_back(catalogue(repository, "b", "1.0-1"));
+            root.base->packages.push_back(catalogue(repository, "zarni-base", "2.0-1"));
+            InstallDeb installer(&repository, &root.components, &root.configurator);
+            try {
+                installer.resolve();
+                installer.install();
+                text += std::string("installed") + (log.text().find(told) != std::string::npos ? ", told" : "") + "\n";
+            } catch (const error& failure) {
+                text += "error: " + failure.text();
+            }
+            return text + installed("a b opsx zarni-boot zarni-base") + "audit: " + run("dpkg --audit");
+        });
+        if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
+        EXPECT_EQ(report, "operator's package: exit 0\n" + c.result + "audit: exit 0\n");
+    }
 }
 
 // A postinst that kills its dpkg on the first run: the next run recovers it

@@ -28,7 +28,7 @@
 class RealApt : public RealRootTest {
 protected:
     // A package of the test repository; `scripts` maps a maintainer script's name
-    // (postinst, ...) to its text.
+    // (postinst, ...) to its text, and "fields" to more control fields.
     struct TestPackage {
         std::string name;
         std::string version;

@@ -142,16 +142,16 @@ public:
         session->createInstaller().resolve();
     }
 
-    // The bootstrapper package goes first (apt-get's third call), then the
-    // selection (its fourth), which ends with the code given. Each call that
-    // succeeds leaves what it installed in dpkg's status, as apt-get's does:
-    // the run reads it again to see what it did. A failing one leaves the
-    // status as it was.
+    // After the bootstrapper's own dry run (apt-get's third call), the
+    // bootstrapper package goes first (its fourth), then the selection (its
+    // fifth), which ends with the code given. Each call that succeeds leaves
+    // what it installed in dpkg's status, as apt-get's does: the run reads it
+    // again to see what it did. A failing one leaves the status as it was.
     void aptInstallEndsWith(int exitCode)
     {
-        tools_.answer("apt-get", "Setting up zarni-bootstrap (1.1.0-1) ...\n", 3);
-        tools_.answer("apt-get", "Setting up zarni-base (1.1.0-1) ...\n", 4, exitCode);
-        const std::string installingCalls = exitCode == 0 ? "3|4" : "3";
+        tools_.answer("apt-get", "Setting up zarni-bootstrap (1.1.0-1) ...\n", 4);
+        tools_.answer("apt-get", "Setting up zarni-base (1.1.0-1) ...\n", 5, exitCode);
+        const std::string installingCalls = exitCode == 0 ? "4|5" : "4";
         tools_.behave("apt-get", "case \" $* \" in *\" --just-print \"*) ;; *\" install \"*)\n"
                                  "  case $call in " + installingCalls + ") ;; *) return 0;; esac\n"
                                  "  mkdir -p /var/lib/dpkg/updates /var/lib/dpkg/info\n"
