@@ -13,9 +13,10 @@ class DebianAPTConfigurator;
 // package list in a dry run, whose plan becomes package records, and installs
 // the whole list in one command, retried while another process holds the dpkg
 // lock. The bootstrapper's packages, installed first in a command of their
-// own, have their own dry run too, whose plan joins the same list. A dpkg left unfinished by an earlier run is recovered once before the
-// first change (DpkgRecovery). The install command runs to its end: a
-// termination request waits for it and is acted on afterwards.
+// own, have their own dry run too, whose plan joins the same list. A dpkg
+// left unfinished by an earlier run is recovered once before the first change
+// (DpkgRecovery). The install command runs to its end: a termination request
+// waits for it and is acted on afterwards.
 //
 // Every varying word of a command line is shell-quoted. Failures add their
 // block to the error report before they leave.
