@@ -16,7 +16,8 @@ public:
     // Counts the list once, in order: a removal placeholder (kind 'd') that
     // obsoletes something is a removal; else a package that upgrades an
     // installed namesake (Repository::upgradesInstalled, as the listing says)
-    // an upgrade; else a package that is no placeholder a new installation. The repository is not owned and outlives the page.
+    // an upgrade; else a package that is no placeholder a new installation.
+    // The repository is not owned and outlives the page.
     DlgPackages(const PackageList& packages, Repository& repository);
 
     const PackageList& packages() const { return packages_; }
