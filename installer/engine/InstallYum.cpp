@@ -78,6 +78,11 @@ std::string InstallYum::helperCommand(const std::string& mode, const PackageList
         for (const std::string& older : held_.olderPackages) command += " -d " + shellQuote(older);
         for (const std::string& required : requirementsToInstall()) command += " -w " + shellQuote(required);
     }
+    // The bootstrapper's transaction, solved on its own, takes only what the
+    // whole plan installs: it is that plan's part, every name at its version.
+    if (&packages == &bootstrapperList() && resolvedPlan_.solved)
+        for (const std::string& line : resolvedPlan_.lines)
+            if (line.compare(0, 2, "+ ") == 0) command += " -k " + shellQuote(line);
     const Plan* plan = planOf(packages);
     if (mode == "perform" && plan && plan->solved) {
         command += " --plan";
@@ -167,11 +172,15 @@ bool InstallYum::addPlannedPackage(const std::string& line, PackageList& list)
 
 const Installer::PackageList& InstallYum::resolve()
 {
-    // The bootstrapper packages are installed on their own by installPrep,
-    // in a transaction of their own, planned and checked as the main one.
-    componentManager().getBootstrapperPackagesToInstall(bootstrapperPackages(), repository());
+    // One plan for the run: the whole request (the bootstrapper's packages
+    // and the selection) is solved once. installPrep installs the
+    // bootstrapper's packages first, in a transaction of their own, which
+    // takes its part of that plan.
+    PackageList& bootstrapper = bootstrapperPackages();
+    componentManager().getBootstrapperPackagesToInstall(bootstrapper, repository());
     PackageList& resolved = resolvedPackages();
     if (!resolved.empty()) throw KW_INTERNAL_ERROR() << "the resolved package list is filled twice";
+    resolved.insert(resolved.end(), bootstrapper.begin(), bootstrapper.end());
     componentManager().getPackagesToInstall(resolved, repository(), &configurator());
 
     // rpm keeps no other trace of a transaction that was cut off or failed
@@ -210,7 +219,6 @@ const Installer::PackageList& InstallYum::resolve()
         held_ = held;
     }
 
-    if (!bootstrapperPackages().empty()) solve(bootstrapperPackages(), nullptr);
     solve(resolved, [&](const std::string& line) {
         // The upgrade of a dependent that the package tool answers with its
         // removal would end the run without a component of its own.
@@ -219,6 +227,15 @@ const Installer::PackageList& InstallYum::resolve()
             RpmRecovery::refuse(situation, held_, yum().tool().name, earlierRun);
         }
     });
+    // Solved alone, the bootstrapper's packages would take the newest version
+    // of a name that the whole plan pins lower, and the main transaction would
+    // then change it again. Its solve takes only the whole plan's packages
+    // ("-k"), and whatever its plan holds joins the one list, so that the
+    // listing names every version the run installs.
+    if (!bootstrapper.empty()) {
+        solve(bootstrapper, nullptr);
+        for (const std::string& line : bootstrapperPlan_.lines) addPlannedPackage(line, resolved);
+    }
     return resolved;
 }
 

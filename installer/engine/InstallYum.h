@@ -33,6 +33,13 @@ class YumConfigurator;
 // is carried out: its dependencies stay dnf's ("dependency" in its history),
 // a package that an installed one obsoletes is replaced ("Obsoleting"), and
 // the install-only limit removes the oldest version as the plan said.
+//
+// One plan for the run, as the apt back end makes it: the whole request (the
+// bootstrapper's packages and the selection) is solved once, and that is the
+// resolved list. The bootstrapper's transaction, carried out first, is solved
+// again for its packages alone, taking only what the whole plan installs
+// (the helper's "-k"): it installs each name at the whole plan's version, and
+// what its plan holds joins the one list.
 class InstallYum : public Installer {
 public:
     InstallYum(Repository* repository, ComponentManager* components, SystemSpecificConfigurator* configurator);
@@ -85,7 +92,8 @@ private:
     // none unless resolve found a cut of the installer's own run to complete.
     RpmRecovery::Duplicates held_;
     // The bootstrapper's own transaction comes before the resolved list's,
-    // and is solved, checked and carried out as planned the same way.
+    // and is solved (within the resolved list's plan), checked and carried
+    // out as planned the same way.
     Plan bootstrapperPlan_;
     Plan resolvedPlan_;
     std::set<const Package*> replaced_;

@@ -1227,3 +1227,116 @@ TEST(RealDnfProgram, WhatRunsIsThePlanThatDnfByHandMakes)
                                         kept + products + "dnf check: clean\n")
         << "zarni-web removed as asked; newdep, which nothing of the product asked for, kept";
 }
+
+// One road where the bootstrapper's transaction, carried out first, meets a
+// name that the product's packages pin below its newest version (test data
+// demo-boot-pin): `before` sets the root up (ending well on any version of
+// the program), `change` is the run, `installed` what rpm then holds of the
+// names the road looks at (`names`), `pinned` the name pinned with the one
+// version ("version-release") the run installs and `newer` the one it must
+// never install, `bootstrapper` the bootstrapper's package the run installs
+// with it, and `post` what the components' "post" actions wrote.
+struct BootstrapperRoad {
+    const char* name;
+    std::vector<std::string> before;
+    std::string change;
+    std::string bootstrapper;
+    std::string names;
+    std::string installed;
+    std::string pinned;
+    std::string version;
+    std::string newer;
+    std::string post;
+};
+
+void PrintTo(const BootstrapperRoad& road, std::ostream* out) { *out << road.name; }
+
+class RealDnfProgramBootstrapper : public ::testing::TestWithParam<BootstrapperRoad> {};
+
+// Each road ends as dnf by hand ends, in one transaction: exit 0 with
+// "install_ok", the pinned version installed (the newer one at no time), dnf
+// check clean, no failure flag, the "post" actions run, the release
+// "currently installed" in `list`; and the dry run, as text and as XML,
+// lists the pinned version alone, and the bootstrapper's package with it.
+TEST_P(RealDnfProgramBootstrapper, TheBootstrappersTransactionKeepsToTheOnePlan)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    const BootstrapperRoad& road = GetParam();
+    Session session(std::string("--el9 --extra ") + testpaths::testDataDirectory() + "/drivers/demo-boot-pin");
+    const std::string source = " --source \"$SOURCE\"";
+    for (std::size_t step = 0; step < road.before.size(); ++step)
+        session.add("before-" + std::to_string(step), road.before[step]);
+    session.add("dry", "kitwright " + road.change + " --dry-run" + source);
+    session.add("dry-xml", "kitwright " + road.change + " --dry-run --xml" + source);
+    session.add("change", "kitwright " + road.change + source);
+    session.add("state", "rpm -q " + road.names + "; dnf check && echo 'dnf check: clean'; "
+                         "ls /var/kestavine/kitwright-installation-failure.flag 2>/dev/null; true");
+    session.add("post", "cat /var/log/zarni-post-actions");
+    session.add("list", "kitwright list zarni" + source);
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    for (std::size_t step = 0; step < road.before.size(); ++step) {
+        const Step& before = steps["before-" + std::to_string(step)];
+        ASSERT_EQ(before.exitCode, 0) << road.before[step] << "\n" << before.out << before.err;
+    }
+    const std::string pinned = road.pinned + "-" + road.version;
+    const std::string newer = road.pinned + "-" + road.newer;
+    const Step& dry = steps["dry"];
+    EXPECT_EQ(dry.exitCode, 0) << dry.out << dry.err;
+    EXPECT_THAT(dry.out, HasSubstr("[I] " + pinned + ".noarch\n"));
+    EXPECT_THAT(dry.out, HasSubstr("[I] " + road.bootstrapper + ".noarch\n"));
+    EXPECT_THAT(dry.out, Not(HasSubstr(newer)));
+    const XmlLint xml(steps["dry-xml"].out);
+    const std::string listed = "//package[@name='" + road.pinned + "']";
+    EXPECT_EQ(xml.value("count(" + listed + ")"), "1") << steps["dry-xml"].out;
+    EXPECT_EQ(xml.value("concat(" + listed + "/@action, ' ', " + listed + "/@version, '-', " + listed + "/@release)"),
+              "install " + road.version)
+        << steps["dry-xml"].out;
+    const Step& change = steps["change"];
+    EXPECT_EQ(change.exitCode, 0) << change.out << change.err;
+    EXPECT_THAT(change.out + change.err, HasSubstr(message("install_ok")));
+    EXPECT_THAT(change.out + change.err, Not(HasSubstr(newer))) << "installed at one version, changed again";
+    EXPECT_EQ(steps["state"].out, road.installed + "dnf check: clean\n") << steps["state"].err;
+    EXPECT_EQ(steps["post"].out, road.post);
+    EXPECT_THAT(steps["list"].out,
+                ::testing::ContainsRegex("\nzarni +zarni-1.1 +\\(Zarni 1.1\\) +\\(currently installed\\)\n"))
+        << steps["list"].out;
+}
+
+namespace {
+
+std::vector<BootstrapperRoad> bootstrapperRoads()
+{
+    const std::string product = "$CATALOGUE/zarni/1.1/redhat-9/1.1/";
+    const std::string offered = "$CATALOGUE/zarni/1.0/redhat-9/1.0/";
+    const std::string release = "zarni-base zarni-bootstrap zarni-bootpost libzarni-common";
+    const std::string installed = "zarni-base-1.1.0-1.noarch\nzarni-bootstrap-1.1.0-1.noarch\n"
+                                  "zarni-bootpost-1.1.0-1.noarch\nlibzarni-common-1.0.0-1.noarch\n";
+    const std::string typical = "install zarni 1.1.0 --preset Typical --with bootpost";
+    return {
+        // The library is not installed yet: a fresh machine.
+        {"Install", {}, typical, "zarni-bootstrap-1.1.0-1", release, installed, "libzarni-common", "1.0.0-1", "1.1.0-1", "bootpost\n"},
+        // The library is new in the release.
+        {"Upgrade", {"kitwright install zarni 1.0.0 --preset Typical --with bootpost --source \"$SOURCE\""},
+         "upgrade zarni-1.1", "zarni-bootstrap-1.1.0-1", release, installed, "libzarni-common", "1.0.0-1", "1.1.0-1", "bootpost\n"},
+        // The operator's repository offers the newer version of what a
+        // component's bootstrapper package requires without a version; the
+        // release goes over the library installed by hand at its pinned
+        // version, which the bootstrapper then leaves as it is.
+        {"OperatorsDependency",
+         {"cd " + offered + " && cp opsboot-[0-9]*.rpm /srv/el9 && rm -r /srv/el9/repodata && "
+          "createrepo_c -q /srv/el9",
+          "rpm -i " + product + "libzarni-common-1.0.0-1.noarch.rpm",
+          "kitwright " + typical + " --source \"$SOURCE\""},
+         "add --components opsboot", "zarni-opsboot-1.1.0-1", "zarni-opsboot zarni-opspin opsboot",
+         "zarni-opsboot-1.1.0-1.noarch\nzarni-opspin-1.1.0-1.noarch\nopsboot-1.0-1.noarch\n", "opsboot", "1.0-1",
+         "2.0-1", "bootpost\nopsboot\n"},
+    };
+}
+
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(RealDnfProgram, RealDnfProgramBootstrapper, ::testing::ValuesIn(bootstrapperRoads()),
+                         [](const ::testing::TestParamInfo<BootstrapperRoad>& info) { return info.param.name; });

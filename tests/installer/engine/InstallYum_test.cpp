@@ -127,39 +127,53 @@ TEST_F(InstallYumTest, SolveAndPerformCommandLines)
                                 "-x + libzarni:x86_64=1:1.5-1.el9 -x - oldtool:noarch=0:0.9-1"));
 }
 
-// The bootstrapper's packages go in a transaction of their own, before the
-// main one: it is solved too, what its plan removes is checked before any
-// change, and its perform run carries out its own plan. A removal of an
-// operator's package in it is refused before the main list is even solved.
-TEST_F(InstallYumTest, TheBootstrapperTransactionIsSolvedCheckedAndCarriedOutAsPlanned)
+// One plan for the run: the whole request (the bootstrapper's packages and
+// the selection) is solved once, and is the resolved list. The bootstrapper's
+// packages then go in a transaction of their own, before the main one: it is
+// solved for them alone within the whole plan ("-k" with each of its "+"
+// lines), what its plan removes is checked before any change, its perform run
+// carries out its own plan within the same lines, and its plan joins the one
+// list: a name the whole plan holds stays at that version, once; what it
+// replaces (obsoletes) is listed too. A removal
+// of an operator's package in the whole plan is refused before the
+// bootstrapper's own solve.
+TEST_F(InstallYumTest, TheBootstrapperTransactionIsThePartOfTheOnePlan)
 {
     listed(repository, "opsc", "1.0-1", 's', "noarch");
     base()->bootstrapperPackages.push_back(listed(repository, "zarni-boot", "2.0-1", 'b', "noarch"));
     base()->packages.push_back(listed(repository, "zarni-base", "2.0-1", 'b', "noarch"));
     const std::string args = " -l " + Log::fileName() + " --tries=" +
                              std::to_string(settings.downloadRetries);
+    const std::string within = " -k + zarni-boot:noarch=0:2.0-1 -k + zarni-base:noarch=0:2.0-1 "
+                               "-k + bdep:noarch=0:1.0-1";
     const struct {
         const char* name;
-        std::string bootstrapperPlan;  // the helper's answer to the bootstrapper's solve
-        std::string result;
+        std::string wholePlan;         // the helper's answer to the solve of the whole request
+        std::string bootstrapperPlan;  // and to the bootstrapper's solve
+        std::string result;            // the bootstrapper's list, then the resolved one
         std::vector<std::string> helperCalls;
     } cases[] = {
-        {"planned", "+ zarni-boot:noarch=0:2.0-1\n+ bdep:noarch=0:1.0-1\n",
-         "zarni-boot 2.0-1 noarch b\nbdep 1.0-1 noarch u\n",
-         {"dnf_install --install-only", "dnf_install --solve" + args + " -i zarni-boot:noarch=2.0-1",
-          "dnf_install --solve" + args + " -i zarni-base:noarch=2.0-1",
-          "dnf_install --perform" + args +
-              " -i zarni-boot:noarch=2.0-1 --plan -x + zarni-boot:noarch=0:2.0-1 -x + bdep:noarch=0:1.0-1"}},
-        {"an operator's package removed", "+ zarni-boot:noarch=0:2.0-1\n- opsc:noarch=0:1.0-1\n",
+        {"planned", "+ zarni-boot:noarch=0:2.0-1\n+ zarni-base:noarch=0:2.0-1\n+ bdep:noarch=0:1.0-1\n",
+         "+ zarni-boot:noarch=0:2.0-1\n+ bdep:noarch=0:1.0-1\n~ opsold:noarch=0:0.9-1\n",
+         "zarni-boot 2.0-1 noarch b\nbdep 1.0-1 noarch u\nremove opsold noarch\n"
+         "resolved: zarni-boot 2.0-1 noarch b\nzarni-base 2.0-1 noarch b\nbdep 1.0-1 noarch u\n"
+         "remove opsold noarch\n",
+         {"dnf_install --install-only", "dnf_install --solve" + args + " -i zarni-boot:noarch=2.0-1 -i zarni-base:noarch=2.0-1",
+          "dnf_install --solve" + args + " -i zarni-boot:noarch=2.0-1" + within,
+          "dnf_install --perform" + args + " -i zarni-boot:noarch=2.0-1" + within +
+              " --plan -x + zarni-boot:noarch=0:2.0-1 -x + bdep:noarch=0:1.0-1 -x ~ opsold:noarch=0:0.9-1"}},
+        {"an operator's package removed", "+ zarni-boot:noarch=0:2.0-1\n+ zarni-base:noarch=0:2.0-1\n- opsc:noarch=0:1.0-1\n",
+         "",
          "error: " + (Messages::format("err_deps_badpkg") % "opsc-1.0-1.noarch").str() + "\n",
-         {"dnf_install --install-only", "dnf_install --solve" + args + " -i zarni-boot:noarch=2.0-1"}},
+         {"dnf_install --install-only", "dnf_install --solve" + args + " -i zarni-boot:noarch=2.0-1 -i zarni-base:noarch=2.0-1"}},
     };
+    listed(repository, "opsold", "0.9-1", 's', "noarch");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // The helper's calls count on from the case before.
         const std::size_t earlier = tools().callsOf("dnf_install").size();
-        tools().answer("dnf_install", c.bootstrapperPlan, static_cast<int>(earlier) + 2);
-        tools().answer("dnf_install", "+ zarni-base:noarch=0:2.0-1\n", static_cast<int>(earlier) + 3);
+        tools().answer("dnf_install", c.wholePlan, static_cast<int>(earlier) + 2);
+        tools().answer("dnf_install", c.bootstrapperPlan, static_cast<int>(earlier) + 3);
         const std::string report = inPrivateSystem([&] {
             configurator.writeRepoFiles();
             InstallYum installer(&repository, &components, &configurator);
@@ -167,6 +181,8 @@ TEST_F(InstallYumTest, TheBootstrapperTransactionIsSolvedCheckedAndCarriedOutAsP
             installer.doInstall(installer.bootstrapperList());
             std::string text;
             for (const std::string& line : shownList(installer.bootstrapperList())) text += line + "\n";
+            text += "resolved: ";
+            for (const std::string& line : shownList(installer.resolvedList())) text += line + "\n";
             return text;
         });
         if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
@@ -407,7 +423,8 @@ std::string runYumHelper(const std::string& state, const std::string& arguments,
 // with zarni-web 1.0 and zarni-old installed, and zarni-base 2.0 (which needs
 // libzarni), zarni-web 2.0 and libzarni offered, whose yum configuration
 // names kernel and zkmod install-only. The removal of one installed version
-// takes that version exactly, its epoch too.
+// takes that version exactly, its epoch too. Within a larger plan ("-k")
+// only what its lines name is offered.
 TEST(YumHelperUnderPython27, SolveAndPerformInstallUpgradeRemove)
 {
     const std::string state =
@@ -443,6 +460,11 @@ TEST(YumHelperUnderPython27, SolveAndPerformInstallUpgradeRemove)
         {"remove a version that is not installed", "-p -d zarni-old:noarch=0:0.8-1 -d zarni-old:noarch=1:0.9-1",
          "exit 0\n", ""},
         {"the install-only kinds of yum's configuration", "--install-only", "kernel\nzkmod\nexit 0\n", ""},
+        {"solve within a larger plan that holds it",
+         "-s -e zarni-test -i zarni-base -k '+ zarni-base:noarch=0:2.0-1' -k '+ libzarni:x86_64=1:1.5-1.el9'",
+         "+ zarni-base:noarch=0:2.0-1\n+ libzarni:x86_64=1:1.5-1.el9\nexit 0\n", ""},
+        {"upgrade within a larger plan that leaves the name as it is",
+         "-p -e zarni-test -i zarni-web -k '+ zarni-base:noarch=0:2.0-1'", "exit 0\n", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -595,6 +617,16 @@ std::string helperRun(const std::string& arguments)
     return RealDnf::run("/opt/kvo/bin/dnf_install" + arguments + " 2>/dev/null | sort");
 }
 
+// The build's base component, selected for installation with `package`, as
+// the root node of `components`.
+KwComponentPtr selectedBase(ComponentManager& components, const BuildPtr& build, const Package* package)
+{
+    KwComponentPtr base = makeComponent(build, "base", KwComponent::MODE_INSTALL, KwComponent::SEL_INSTALL);
+    components.addRootNode(base);
+    base->packages.push_back(package);
+    return base;
+}
+
 }  // namespace
 
 // The product's key imported, the ".repo" file and the helper written (with
@@ -609,9 +641,7 @@ TEST_F(RealDnf, SolvePerformAndRemove)
     const std::string report = inEl9Root([&] {
         CapturedLog log(0);
         ComponentManager components;
-        KwComponentPtr base = makeComponent(build, "base", KwComponent::MODE_INSTALL, KwComponent::SEL_INSTALL);
-        components.addRootNode(base);
-        base->packages.push_back(::listed<RPMPackage>(repository, "zarni-base", "1.0-1", 'b', "noarch"));
+        selectedBase(components, build, ::listed<RPMPackage>(repository, "zarni-base", "1.0-1", 'b', "noarch"));
         YumConfigurator configurator("source", &sources, &repository, settings, YumConfigurator::dnfTool());
         configurator.configure();
         const std::string helperText = readFile("/opt/kvo/bin/dnf_install");
@@ -697,6 +727,55 @@ TEST_F(RealDnf, APerformRunCarriesOutThePlanOrNothing)
                       "excluded:\n+ exdep:noarch=0:1.0-1\nexit 0\n");
 }
 
+// One plan for a run whose bootstrapper requires, without a version, a
+// library that the product's package pins below its newest (the repository
+// offers 1.0.0-1 and 1.1.0-1): solved alone, the bootstrapper takes 1.1.0-1;
+// the run's install step installs each name once, at the whole plan's
+// version, and rpm then holds that plan, dnf check clean. Within a plan
+// ("-k") the helper takes nothing else: a plan naming a version the
+// repository no longer offers (it changed between solve and perform) is
+// refused before anything changes.
+TEST_F(RealDnf, TheBootstrappersTransactionTakesTheWholePlansVersions)
+{
+    publish({{"libzarni-common", "1.0.0-1", ""},
+             {"libzarni-common", "1.1.0-1", ""},
+             {"zarni-base", "1.1.0-1", "libzarni-common = 1.0.0-1"},
+             {"zarni-bootstrap", "1.1.0-1", "libzarni-common"}});
+    serve();
+    const std::string report = inEl9Root([&] {
+        CapturedLog log(0);
+        ComponentManager components;
+        const KwComponentPtr base =
+            selectedBase(components, build, ::listed<RPMPackage>(repository, "zarni-base", "1.1.0-1", 'b', "noarch"));
+        base->bootstrapperPackages.push_back(
+            ::listed<RPMPackage>(repository, "zarni-bootstrap", "1.1.0-1", 'b', "noarch"));
+        const auto configurator = configuredDnf();
+        std::string text = "alone:\n" + helperRun(" -s -e zarni-test -i zarni-bootstrap");
+        text += "changed:\n" + run("/opt/kvo/bin/dnf_install -p -e zarni-test -i zarni-bootstrap "
+                                   "-k '+ zarni-bootstrap:noarch=0:1.1.0-1' -k '+ libzarni-common:noarch=0:0.9.0-1' "
+                                   "--plan -x '+ zarni-bootstrap:noarch=0:1.1.0-1' "
+                                   "-x '+ libzarni-common:noarch=0:0.9.0-1' >/dev/null 2>&1");
+        text += installed("zarni-bootstrap libzarni-common");
+        InstallYum installer(&repository, &components, configurator.get());
+        text += "plan:";
+        for (const std::string& line : shownList(installer.resolve())) text += " [" + line + "]";
+        text += "\nbootstrapper:";
+        for (const std::string& line : shownList(installer.bootstrapperList())) text += " [" + line + "]";
+        installer.install();
+        text += "\ninstalled:\n" + installed("zarni-base zarni-bootstrap libzarni-common");
+        return text + run("dnf check -q") + run("ls /var/kestavine");
+    });
+    if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
+    EXPECT_EQ(report, "alone:\n+ libzarni-common:noarch=0:1.1.0-1\n+ zarni-bootstrap:noarch=0:1.1.0-1\nexit 0\n"
+                      "changed:\nexit 1\n"
+                      "package zarni-bootstrap is not installed\npackage libzarni-common is not installed\nexit 2\n"
+                      "plan: [zarni-bootstrap 1.1.0-1 noarch b] [zarni-base 1.1.0-1 noarch b] "
+                      "[libzarni-common 1.0.0-1 noarch u]\n"
+                      "bootstrapper: [zarni-bootstrap 1.1.0-1 noarch b] [libzarni-common 1.0.0-1 noarch u]\n"
+                      "installed:\nzarni-base-1.1.0-1.noarch\nzarni-bootstrap-1.1.0-1.noarch\n"
+                      "libzarni-common-1.0.0-1.noarch\nexit 0\nexit 0\nexit 0\n");
+}
+
 // A failing scriptlet fails the perform run, wherever it is: rpm turns a
 // failing %pre into an item error, while a failing %post or %posttrans leaves
 // the item done and only the progress callback hears of it.
@@ -762,9 +841,7 @@ TEST_F(RealDnf, SystemRepositoryKeyImportedAndOldProductKeyRemoved)
                                  "[zarni-system]\nname=Zarni system\nbaseurl=" + url +
                                      "\nenabled=1\ngpgcheck=1\ngpgkey=" + url + "key.asc\n");
         ComponentManager components;
-        KwComponentPtr base = makeComponent(build, "base", KwComponent::MODE_INSTALL, KwComponent::SEL_INSTALL);
-        components.addRootNode(base);
-        base->packages.push_back(::listed<RPMPackage>(repository, "zarni-base", "1.0-1", 'b', "noarch"));
+        selectedBase(components, build, ::listed<RPMPackage>(repository, "zarni-base", "1.0-1", 'b', "noarch"));
         const auto configurator = configuredDnf();
         InstallYum installer(&repository, &components, configurator.get());
         installer.doInstall(installer.resolve());

@@ -178,6 +178,9 @@ class _PackageList(object):
     def returnPackages(self, repoid=None, patterns=None, ignore_case=False):
         return [po for po in self._packages if patterns is None or set(patterns) & po.patterns()]
 
+    def delPackage(self, obj):
+        self._packages.remove(obj)
+
 
 class _Repository(object):
     def __init__(self, repo_id, enabled):
