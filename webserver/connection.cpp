@@ -225,6 +225,7 @@ void reset_for_next_request(kwhttpd_conn* conn)
     conn->auth_checked.clear();
     conn->header_lines.clear();
     conn->has_request = false;
+    conn->request_cut = false;
     conn->method = -1;
     conn->major = conn->minor = 0;
     conn->status = 0;

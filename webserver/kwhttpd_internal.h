@@ -234,6 +234,7 @@ struct kwhttpd_conn {
     std::string uri;
     std::string query_text;             // after the first "?", not decoded
     bool has_request = false;           // `request` holds a request line
+    bool request_cut = false;           // it holds only the start of one (a refused request's)
     unsigned long major = 0, minor = 0;
     std::string request;                // the head; the request line NUL-terminated
     const char* headers = nullptr;
@@ -596,25 +597,48 @@ void cry_counted(kwhttpd_counted_line& line, const kwhttpd_ctx& ctx, const char*
 void cry_counted(kwhttpd_conn* conn, const char* counted, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 void write_access_log(kwhttpd_conn* conn);
+// The bound of a line of either log, its line end not counted.
+constexpr std::size_t kLogLineMax = 16383;
+// Ends a piece of a log line that was cut to keep its line within the bound.
+// Every backslash of the text is doubled, so no text escapes to it.
+constexpr std::string_view kLogCutMark = "\\...";
+// How a piece of a log line is escaped (see log_field): as the text of a
+// message; as a quoted field (a request line, a header value), where a
+// double quote is \" too, so that a client's quote never ends the field; or
+// as a bare field (the user), where a blank is \x20 and a double quote \"
+// too, so that the field stays one word.
+enum class LogField { text, quoted, bare };
 // A piece of a log line that came from a client or a program (a request
-// line, a path, a header, a program's head or standard error), kept on its
-// line: control bytes and line ends become escapes (a line end the two
-// characters \n, an escape byte \x1b), and a backslash is doubled so that no
-// escape is ambiguous; a byte that is no part of well-formed UTF-8, and a C1
-// control, becomes \xHH too, while UTF-8 text stays as it is. So every entry
-// of a log is one line that opens with what the server wrote, whatever a
-// client or a program sends.
+// line, a path, a header, a user name, a program's head or standard error),
+// kept on its line: control bytes and line ends become escapes (a line end
+// the two characters \n, an escape byte \x1b), and a backslash is doubled so
+// that no escape is ambiguous; a byte that is no part of well-formed UTF-8,
+// a C1 control, a line or paragraph separator (U+2028, U+2029) and a
+// bidirectional control (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to
+// U+2069) become \xHH for each of their bytes too, while other UTF-8 text
+// stays as it is. So every entry of a log is one line that reads as the
+// server wrote it, whatever a client or a program sends.
+// When the escaped text is longer than `room` bytes (never taken below the
+// mark's size), it is cut before the first character whose escape would not
+// fit beside kLogCutMark, never inside an escape or a character, and the
+// mark follows: the piece takes at most `room` bytes.
+// `cut` says that `text` is only the start of what was sent: it is marked
+// as a piece cut here is.
+std::string log_field(std::string_view text, LogField kind, std::size_t room = SIZE_MAX, bool cut = false);
+// The message text of a log line: log_field of the text kind, whole.
 std::string log_escaped(std::string_view text);
-// A quoted field of a log line (a request line, a header value): escaped, a
-// double quote as \", in double quotes; so a client's quote never ends the
-// field and every access-log line reads as the combined format.
+// A quoted field of a log line: log_field of the quoted kind, whole, in
+// double quotes.
 std::string log_quoted(std::string_view text);
 // The one writer of the error log's entries: `message` for the request
 // `request` (empty: none) of the client `client`, escaped, goes to the error
 // log when one is open, and to standard error too when `to_standard_error`
-// (the message alone). Returns the bytes the entry took in the error log.
+// (the message alone). The request and the message share what the entry's
+// bound leaves them, as log_field cuts them; `request_cut` marks a request
+// line of which only the start was read. Returns the bytes the entry took in
+// the error log.
 std::size_t write_error_entry(const kwhttpd_ctx* ctx, std::string_view client, std::string_view request,
-                              std::string_view message, bool to_standard_error);
+                              std::string_view message, bool to_standard_error, bool request_cut = false);
 // The dotted IPv4 client address, or the IPv6 text of a native IPv6 client.
 std::string client_address_text(const kwhttpd_conn* conn);
 std::string address_text(const sockaddr_storage& peer);

@@ -6,14 +6,14 @@
 
 #include <arpa/inet.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 
 namespace {
-
-constexpr std::size_t kLogLineMax = 16384;
 
 // Written by the thread that runs kwhttpd_poll, read by the worker threads.
 std::atomic<std::time_t> clock_seconds{0};
@@ -22,12 +22,13 @@ std::atomic<std::time_t> clock_seconds{0};
 // (null: of none).
 void vcry(const kwhttpd_ctx* ctx, kwhttpd_conn* conn, const char* format, va_list ap)
 {
-    char message[kLogLineMax];
+    char message[kLogLineMax + 1];
     std::vsnprintf(message, sizeof message, format, ap);
     // The request line ends at a NUL byte as it was read.
+    const bool has_request = conn && conn->has_request;
     write_error_entry(ctx, conn ? client_address_text(conn) : "-",
-                      conn && conn->has_request ? std::string_view(conn->request.c_str()) : std::string_view(),
-                      message, ctx == nullptr || !ctx->settings.inetd);
+                      has_request ? std::string_view(conn->request.c_str()) : std::string_view(), message,
+                      ctx == nullptr || !ctx->settings.inetd, has_request && conn->request_cut);
 }
 
 void cry_in(const kwhttpd_ctx* ctx, kwhttpd_conn* conn, const char* format, ...) __attribute__((format(printf, 3, 4)));
@@ -44,82 +45,164 @@ void vcry_counted(kwhttpd_counted_line& line, const kwhttpd_ctx* ctx, kwhttpd_co
 {
     unsigned long count = 0;
     if (!line.due(&count)) return;
-    char message[kLogLineMax];
+    char message[kLogLineMax + 1];
     std::vsnprintf(message, sizeof message, format, ap);
     cry_in(ctx, conn, "%s; %s since the last such line: %lu", message, counted, count);
 }
 
-// A header value as a quoted field of the access log; "-" for none, quoted
-// as the combined format has it.
-std::string quoted(const kwhttpd_headers::text& value)
+// The code point of the well-formed UTF-8 character `character`.
+char32_t code_point(std::string_view character)
 {
-    return log_quoted(value.ptr ? std::string_view(value.ptr, value.len) : std::string_view("-"));
+    const auto byte = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(character[i])); };
+    static const char32_t lead_bits[] = {0, 0, 0x1f, 0x0f, 0x07};
+    char32_t c = byte(0) & lead_bits[character.size()];
+    for (std::size_t i = 1; i < character.size(); ++i) c = (c << 6) | (byte(i) & 0x3f);
+    return c;
 }
 
-std::string escaped(std::string_view text, bool in_quotes)
+// Characters that print nothing but change how a terminal or an editor shows
+// the rest of a line: the C1 controls, the line and paragraph separators,
+// and the bidirectional controls, which can make a line read otherwise
+// than it is written.
+bool changes_how_a_line_reads(char32_t c)
 {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        const unsigned char u = static_cast<unsigned char>(c);
-        const std::size_t character = u < 0x80 ? 1 : utf8CharLength(text, at);
-        // The C1 controls (U+0080 to U+009F) move a terminal as the others do.
-        const bool c1 = character == 2 && u == 0xc2 && static_cast<unsigned char>(text[at + 1]) < 0xa0;
-        if (character > 1 && !c1) {
-            out.append(text, at, character);
-            at += character - 1;
-        } else if (c == '\\') {
-            out += "\\\\";
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c == '"' && in_quotes) {
-            out += "\\\"";
-        } else if (u < 0x20 || u >= 0x7f) {
-            char escape[5];
-            std::snprintf(escape, sizeof escape, "\\x%02x", u);
-            out += escape;
-        } else {
-            out += c;
-        }
+    return c < 0xa0 || c == 0x061c || c == 0x200e || c == 0x200f || c == 0x2028 || c == 0x2029 ||
+           (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+}
+
+void append_hex_escapes(std::string_view bytes, std::string* out)
+{
+    for (const char c : bytes) {
+        char escape[5];
+        std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned char>(c));
+        *out += escape;
     }
-    return out;
+}
+
+// Appends the escaped form of the character at `at` of `text`; returns its
+// length in `text`.
+std::size_t append_escaped_character(std::string_view text, std::size_t at, LogField kind, std::string* out)
+{
+    const char c = text[at];
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u >= 0x80) {
+        const std::size_t length = std::max<std::size_t>(utf8CharLength(text, at), 1);
+        const std::string_view character = text.substr(at, length);
+        if (length > 1 && !changes_how_a_line_reads(code_point(character)))
+            out->append(character);
+        else
+            append_hex_escapes(character, out);
+        return length;
+    }
+    switch (c) {
+    case '\\': *out += "\\\\"; break;
+    case '\n': *out += "\\n"; break;
+    case '\r': *out += "\\r"; break;
+    case '\t': *out += "\\t"; break;
+    case '"': *out += kind == LogField::text ? "\"" : "\\\""; break;
+    case ' ': *out += kind == LogField::bare ? "\\x20" : " "; break;
+    default:
+        if (u < 0x20 || u == 0x7f)
+            append_hex_escapes(text.substr(at, 1), out);
+        else
+            *out += c;
+    }
+    return 1;
+}
+
+// A piece of a log line that came from a client or a program.
+struct LogPiece {
+    std::string_view text;
+    LogField kind;
+    bool cut = false; // only the start of what was sent
+};
+
+// The pieces of one line escaped so that together they take at most `room`
+// bytes: the pieces that fit stay whole, and the longest share what the
+// others leave, each cut with its mark. So a long user agent cannot push the
+// status off its line, nor a long request line the agent.
+template <std::size_t N>
+std::array<std::string, N> log_fields_within(const std::array<LogPiece, N>& pieces, std::size_t room)
+{
+    std::array<std::string, N> fields;
+    std::array<std::size_t, N> shortest_first;
+    for (std::size_t i = 0; i < N; ++i) {
+        fields[i] = log_field(pieces[i].text, pieces[i].kind, SIZE_MAX, pieces[i].cut);
+        shortest_first[i] = i;
+    }
+    std::sort(shortest_first.begin(), shortest_first.end(),
+              [&](std::size_t a, std::size_t b) { return fields[a].size() < fields[b].size(); });
+    std::size_t left = room;
+    for (std::size_t k = 0; k < N; ++k) {
+        const std::size_t i = shortest_first[k];
+        const std::size_t share = left / (N - k);
+        if (fields[i].size() > share) fields[i] = log_field(pieces[i].text, pieces[i].kind, share, pieces[i].cut);
+        left -= fields[i].size();
+    }
+    return fields;
 }
 
 } // namespace
 
+std::string log_field(std::string_view text, LogField kind, std::size_t room, bool cut)
+{
+    // Never less than the mark: a mark cut short could end in a lone
+    // backslash, which would escape the quote that closes its field.
+    room = std::max(room, kLogCutMark.size());
+    std::string out;
+    out.reserve(std::min(text.size(), room));
+    // The length of the longest escaped start of whole characters that
+    // leaves room for the mark.
+    const std::size_t marked_room = room - std::min(room, kLogCutMark.size());
+    std::size_t fits_with_mark = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        at += append_escaped_character(text, at, kind, &out);
+        if (out.size() > room) {
+            out.resize(fits_with_mark);
+            out += kLogCutMark;
+            return out;
+        }
+        if (out.size() <= marked_room) fits_with_mark = out.size();
+    }
+    if (cut) {
+        out.resize(fits_with_mark);
+        out += kLogCutMark;
+    }
+    return out;
+}
+
 std::string log_escaped(std::string_view text)
 {
-    return escaped(text, false);
+    return log_field(text, LogField::text);
 }
 
 std::string log_quoted(std::string_view text)
 {
-    return "\"" + escaped(text, true) + "\"";
+    return "\"" + log_field(text, LogField::quoted) + "\"";
 }
 
 std::size_t write_error_entry(const kwhttpd_ctx* ctx, std::string_view client, std::string_view request,
-                              std::string_view message, bool to_standard_error)
+                              std::string_view message, bool to_standard_error, bool request_cut)
 {
-    const std::string text = log_escaped(message);
-    if (to_standard_error) std::fprintf(stderr, "%s\n", text.c_str());
+    if (to_standard_error) std::fprintf(stderr, "%s\n", log_escaped(message).c_str());
     if (ctx == nullptr || ctx->error_log == nullptr) return 0;
     char date[64];
     const std::time_t now = server_clock();
     std::tm local{};
     localtime_r(&now, &local);
     std::strftime(date, sizeof date, "%a %b %d %H:%M:%S %Y", &local);
-    char line[kLogLineMax];
-    const std::size_t n =
-        format_bounded(line, sizeof line, "[%s] [error] [client %.*s] %s %s", date, static_cast<int>(client.size()),
-                       client.data(), log_quoted(request.empty() ? "-" : request).c_str(), text.c_str());
-    std::fprintf(ctx->error_log, "%s\n", line);
+    const auto entry = [&](const std::string& request_field, const std::string& message_field) {
+        return std::string("[") + date + "] [error] [client " + std::string(client) + "] \"" + request_field + "\" " +
+               message_field;
+    };
+    const std::size_t fixed = entry("", "").size();
+    const auto fields = log_fields_within<2>(
+        {{{request.empty() ? "-" : request, LogField::quoted, request_cut}, {message, LogField::text}}},
+        kLogLineMax - fixed);
+    const std::string line = entry(fields[0], fields[1]);
+    std::fprintf(ctx->error_log, "%s\n", line.c_str());
     std::fflush(ctx->error_log);
-    return n + 1;
+    return line.size() + 1;
 }
 
 void cry(kwhttpd_conn* conn, const char* format, ...)
@@ -214,14 +297,28 @@ void write_access_log(kwhttpd_conn* conn)
     const std::time_t birth = conn->birth;
     gmtime_r(&birth, &utc);
     std::strftime(date, sizeof date, "%d/%b/%Y:%H:%M:%S", &utc);
-    const kwhttpd_headers::text& user = conn->hdr.user;
-    char line[kLogLineMax];
-    const std::string user_text = user.ptr ? log_escaped(std::string_view(user.ptr, user.len)) : "-";
-    format_bounded(line, sizeof line, "%s - %s [%s %+05d] %s %d %lu %s %s", client_address_text(conn).c_str(),
-                   user_text.c_str(), date, 0, log_quoted(conn->request.c_str()).c_str(), conn->status,
-                   static_cast<unsigned long>(conn->local_bytes), quoted(conn->hdr.referer).c_str(),
-                   quoted(conn->hdr.user_agent).c_str());
-    std::fprintf(log, "%s\n", line);
+    const std::string client = client_address_text(conn);
+    const auto line = [&](const std::string& user, const std::string& request, const std::string& referer,
+                          const std::string& agent) {
+        return client + " - " + user + " [" + date + " +0000] \"" + request + "\" " + std::to_string(conn->status) +
+               " " + std::to_string(conn->local_bytes) + " \"" + referer + "\" \"" + agent + "\"";
+    };
+    // An absent header is "-" in its quotes, as the combined format has it.
+    const auto value = [](const kwhttpd_headers::text& header) {
+        return header.ptr ? std::string_view(header.ptr, header.len) : std::string_view("-");
+    };
+    const std::size_t fixed = line("", "", "", "").size();
+    // The request line ends at a NUL byte as it was read; a refused request
+    // may have sent none.
+    const std::string_view request = conn->request.c_str();
+    const auto fields = log_fields_within<4>({{{value(conn->hdr.user), LogField::bare},
+                                               {request.empty() ? "-" : request, LogField::quoted, conn->request_cut},
+                                               {value(conn->hdr.referer), LogField::quoted},
+                                               {value(conn->hdr.user_agent), LogField::quoted}}},
+                                             kLogLineMax - fixed);
+    // The user is a bare field: an empty one would take no room in the line.
+    const std::string text = line(fields[0].empty() ? "-" : fields[0], fields[1], fields[2], fields[3]);
+    std::fprintf(log, "%s\n", text.c_str());
     std::fflush(log);
 }
 

@@ -203,6 +203,22 @@ int month_index(const char* name)
     return -1;
 }
 
+// A request refused before its head was parsed (too big, a request line too
+// long, a control byte, an unknown method, too slow) is logged as a served
+// one is, with what was read of its request line: what the client sent up
+// to its first line end, at most a request line's limit. A line longer, or
+// one whose end was not read, is marked as cut.
+void keep_request_line_read(kwhttpd_conn* conn)
+{
+    const std::string_view read(conn->rem.io.data(), conn->rem.io.dataLen());
+    const std::size_t end = read.find('\n');
+    std::string_view line = read.substr(0, end);
+    if (end != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    conn->request.assign(line.substr(0, kMaxRequestLine));
+    conn->has_request = true;
+    conn->request_cut = !line.empty() && (end == std::string_view::npos || line.size() > kMaxRequestLine);
+}
+
 } // namespace
 
 int get_headers_len(const char* buf, std::size_t len)
@@ -409,6 +425,7 @@ void send_server_error(kwhttpd_conn* conn, int status, const char* reason)
 {
     kwhttpd_stream& loc = conn->loc;
     conn->status = status;
+    if (!conn->has_request) keep_request_line_read(conn);
     if (loc.io_class && loc.io_class->close) loc.io_class->close(&loc);
     loc.io_class = nullptr;
     loc.io.clear();
