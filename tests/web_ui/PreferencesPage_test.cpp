@@ -114,12 +114,14 @@ TEST_F(PreferencesPage, RefusedValuesShowTheComplaintBesideTheirField)
          {"srctype", "target_path_field", "source_path_field"}},
         {"a proxy port that is no port",
          "srctype=mirror&mirror_url=https%3A%2F%2Fkwuser%3A***%40mirror.zarni.example%2Fnew%2F&target_path=%2Fopt%2F"
-         "zarni&use_proxy=true&proxy_host=proxy.zarni.example&proxy_port=31%3C28&proxy_auth=true&proxy_user=pu",
+         "zarni&use_proxy=true&proxy_host=proxy.zarni.example&proxy_port=31%3C28&proxy_auth=true&proxy_user=pu"
+         "&proxy_pwd=Qp1%26%23x41%3B",
          "bad-values-proxy-port.xml",
          {"<div class=\"label form-error\">\n            <input type=\"checkbox\" id=\"use_proxy\"",
           "name=\"proxy_port\" value=\"31&lt;28\" size=\"6\">\n            " + complaint +
               "Invalid proxy port: 31&lt;28</div>\n",
           "name=\"proxy_host\" value=\"proxy.zarni.example\"", "name=\"proxy_user\" value=\"pu\"",
+          "name=\"proxy_pwd\" value=\"Qp1&amp;#x41;\"",
           "onclick=\"showOnCheck(this, 'proxy-auth')\" checked>"},
          {"srctype", "mirror_url_field", "target_path_field"}},
         {"an unknown source type", "srctype=mirror&target_path=%2Fopt%2Fnew", "bad-values-ftp.xml",

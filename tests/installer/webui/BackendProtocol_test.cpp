@@ -471,7 +471,7 @@ TEST_F(BackendProtocolTest, SetPreferencesRefusalsSitInTheirFields)
         {"bad-values-proxy-port",
          "<preferences><source type=\"mirror\"><mirror src=\"https://kwuser:***@mirror.zarni.example/new/\"/>"
          "<target path=\"/opt/zarni\"/></source><proxy use=\"true\" host=\"proxy.zarni.example\" "
-         "port=\"31&lt;28\"><auth use=\"true\" user=\"pu\"/></proxy></preferences>"},
+         "port=\"31&lt;28\"><auth use=\"true\" user=\"pu\" password=\"Qp1&amp;#x41;\"/></proxy></preferences>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.golden);

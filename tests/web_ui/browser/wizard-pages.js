@@ -70,9 +70,10 @@ for (const [name, fill, group, marked, complaint, values] of [
      await page.fill('#proxy_port', '31<28');
      await page.check('#proxy_auth');
      await page.fill('#proxy_user', 'pu');
+     await page.fill('#proxy_pwd', 'Qp1&#x41;');
    },
    '#proxy_use > #proxyBlock', '#proxy_use > div:first-child', 'Invalid proxy port: 31<28',
-   { '#proxy_host': 'proxy.zarni.example', '#proxy_port': '31<28', '#proxy_user': 'pu' }],
+   { '#proxy_host': 'proxy.zarni.example', '#proxy_port': '31<28', '#proxy_user': 'pu', '#proxy_pwd': 'Qp1&#x41;' }],
 ]) {
   scenarios[name] = {
     run: async ({ page }) => {
