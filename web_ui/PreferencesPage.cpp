@@ -104,6 +104,7 @@ void readPreferences(const xmlbind::Element& preferences, PreferencesForm& form)
             else if (type == "local")
                 form.sourceType = PreferencesForm::local;
             form.locked = strToBool(child->Attribute("locked"));
+            form.sourceTypeValid = readFieldError(child, form.sourceTypeError, form);
             for (xmlbind::Element part : xmlbind::ChildElements(child, "")) {
                 const std::string partName = xmlbind::getName(part);
                 if (partName == "mirror") {
@@ -150,7 +151,6 @@ void setSourceTypeSelection(int sourceType, TemplateVariables& variables)
 
 void setPreferencesVariables(const PreferencesForm& form, bool found, TemplateVariables& variables)
 {
-    variables["show_validation_warning"] = form.valid ? "no" : "yes";
     std::string languages;
     buildLanguageSelector(languages, false);
     variables["language_selector"] = languages;
@@ -163,6 +163,7 @@ void setPreferencesVariables(const PreferencesForm& form, bool found, TemplateVa
     variables["proxy_port"] = escapeHtmlText(form.proxyPort);
     variables["proxy_user"] = escapeHtmlText(form.proxyUser);
     variables["proxy_pwd"] = escapeHtmlText(form.proxyPassword);
+    setFieldGroup(form.sourceTypeValid, form.sourceTypeError, "source_type_status", "source_type_errmsg", variables);
     setFieldGroup(form.mirrorValid, form.mirrorError, "mirror_url_status", "mirror_url_errmsg", variables);
     setFieldGroup(form.localPathValid, form.localPathError, "source_path_status", "source_path_errmsg", variables);
     setFieldGroup(form.storageValid, form.storageError, "target_path_status", "target_path_errmsg", variables);

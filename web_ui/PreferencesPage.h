@@ -22,6 +22,8 @@ struct PreferencesForm {
 
     bool valid = true;  // false once any element of the reply carries an error
     int sourceType = official;
+    bool sourceTypeValid = true;
+    std::string sourceTypeError;
     bool locked = false;
     std::string mirrorUrl;
     bool mirrorValid = true;

@@ -2,44 +2,20 @@
 
 #include "common/StringUtils.h"
 
-#include <cctype>
 #include <cstdio>
 
 namespace {
-
-bool isHexDigit(char c)
-{
-    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
-}
-
-// The length of a well-formed "&#x<hex>;" reference at `at`, or 0. Anything
-// looser would let the bytes up to the next ";" through unescaped.
-std::size_t characterReferenceAt(const std::string& text, std::size_t at)
-{
-    if (text.compare(at, 3, "&#x") != 0) return 0;
-    std::size_t end = at + 3;
-    while (end < text.size() && end - at - 3 < 6 && isHexDigit(text[end])) ++end;
-    if (end == at + 3 || end >= text.size() || text[end] != ';') return 0;
-    return end + 1 - at;
-}
 
 std::string encodeEntities(const std::string& text)
 {
     std::string result;
     result.reserve(text.size() + text.size() / 8);
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
+    for (const char c : text) {
         switch (c) {
-        case '&': {
-            const std::size_t reference = characterReferenceAt(text, at);
-            if (reference > 0) {
-                result.append(text, at, reference);
-                at += reference - 1;
-            } else {
-                result += "&amp;";
-            }
-            break;
-        }
+        // Every ampersand, also one that starts a character reference: the
+        // text is what someone typed or a program wrote, and a browser that
+        // read "&#x41;" as "A" would show, and post back, another text.
+        case '&': result += "&amp;"; break;
         case '<': result += "&lt;"; break;
         case '>': result += "&gt;"; break;
         case '"': result += "&quot;"; break;

@@ -10,8 +10,8 @@
 // Text between tags: "&", "<", ">", the double quote and the apostrophe become
 // entities, other bytes below 32 "&#xHH;", and line ends "<br/>" and a line
 // feed (a line feed followed by a carriage return is one break; any other
-// carriage return or line feed is a break of its own). A well-formed
-// hexadecimal character reference ("&#x41;") passes through unchanged.
+// carriage return or line feed is a break of its own). A character reference
+// in the text ("&#x41;") is text too: its "&" becomes "&amp;".
 std::string escapeHtmlText(const std::string& text);
 
 // An attribute value in double or single quotes: escapeHtmlText's entities,

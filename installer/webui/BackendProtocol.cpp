@@ -54,6 +54,28 @@ bool hasAttribute(const xmlbind::ElementHandle& element, const char* name)
     return element && element->Attribute(name) != nullptr;
 }
 
+// A refused value of set_preferences: the complaint goes into the request's
+// element that holds the value, which the reply echoes, so that the page shows
+// it beside that value's field.
+void complain(const xmlbind::ElementHandle& field, const std::string& text)
+{
+    TiXmlElement* complaint = new TiXmlElement("error");
+    xmlbind::addText(complaint, text);
+    field->LinkEndChild(complaint);
+}
+
+// A port a proxy can have; empty is 0, which leaves the choice to the downloader.
+bool isProxyPort(const std::string& text, std::int64_t& port)
+{
+    try {
+        port = strToLong(text);
+    } catch (error&) {
+        // Not a number: the caller refuses it with the text as posted.
+        return false;
+    }
+    return port >= 0 && port <= 65535;
+}
+
 }  // namespace
 
 BackendProtocol::Command BackendProtocol::commandByName(const std::string& name)
@@ -340,23 +362,19 @@ bool BackendProtocol::parsePreferences(Preferences& preferences, const xmlbind::
             // (sendPreferences): posted back with the mask for the stored
             // source, also with another path, it keeps the stored password;
             // the mask for any other source is no password, so it is asked again.
-            const std::string posted = xmlbind::getOptionalAttribute(xmlbind::getChild(source, "mirror"), "src");
+            const xmlbind::ElementHandle mirror = xmlbind::getChild(source, "mirror");
+            const std::string posted = xmlbind::getOptionalAttribute(mirror, "src");
             const std::optional<std::string> unmasked = redact::unmaskedUrl(posted, preferences.sourceUrl);
             if (unmasked) {
                 preferences.sourceUrl = *unmasked;
             } else {
-                TiXmlElement* complaint = new TiXmlElement("error");
-                xmlbind::addText(complaint, "The source's password is masked: type it again for " +
-                                                redact::url(posted));
-                source->LinkEndChild(complaint);
+                complain(mirror, "The source's password is masked: type it again for " + redact::url(posted));
                 valid = false;
             }
         } else if (type == "local") {
             preferences.sourceUrl = xmlbind::getOptionalAttribute(xmlbind::getChild(source, "source"), "path");
         } else {
-            TiXmlElement* complaint = new TiXmlElement("error");
-            xmlbind::addText(complaint, type.empty() ? "Attribute 'type' is empty" : "Invalid source type: " + type);
-            source->LinkEndChild(complaint);
+            complain(source, type.empty() ? "Attribute 'type' is empty" : "Invalid source type: " + type);
             valid = false;
         }
         preferences.targetDirectory = xmlbind::getOptionalAttribute(xmlbind::getChild(source, "target"), "path");
@@ -373,11 +391,14 @@ bool BackendProtocol::parsePreferences(Preferences& preferences, const xmlbind::
     } else if (useProxy == "true") {
         preferences.proxyHost = xmlbind::getOptionalAttribute(proxy, "host");
         const std::string port = xmlbind::getOptionalAttribute(proxy, "port");
-        try {
-            preferences.proxyPort = strToLong(port);
-        } catch (error& failure) {
-            failure.addLevel(2, 1, 1, 1) << "Invalid proxy port: " << port;
-            throw;
+        std::int64_t number = 0;
+        if (isProxyPort(port, number)) {
+            preferences.proxyPort = number;
+        } else {
+            // Refused beside the field, with everything the operator typed
+            // echoed, rather than as an error that leaves the page empty.
+            complain(proxy, "Invalid proxy port: " + port);
+            valid = false;
         }
         xmlbind::ElementHandle auth = proxy;
         auth.child("auth");

@@ -177,9 +177,12 @@ public:
     // Overwrites what the request's "preferences" element sets; an absent proxy
     // password keeps the stored one. A proxy with use "false" clears host, port,
     // user and password; an "auth" with use "false" clears user and password;
-    // another "use" leaves them as they were. An unknown source type makes the reply
-    // "bad_values" with the request's preferences echoed (its "source" ending in
-    // an "error" element) and returns false.
+    // another "use" leaves them as they were. A refused value makes the reply
+    // "bad_values" with the request's preferences echoed, an "error" element
+    // ending the element that holds the value (the page shows it beside that
+    // field), and returns false: an unknown source type ("source"), the mask
+    // posted for another source than the stored one ("mirror"), a proxy port
+    // that is no number from 0 to 65535 ("proxy").
     bool parsePreferences(Preferences& preferences, const xmlbind::ElementHandle& request);
     // Returns the "ignore" flag of "examine"; without it the reply becomes the
     // examination report with status "warning".

@@ -86,14 +86,62 @@ TEST_F(PreferencesPage, UnknownLanguageIsRefused)
     EXPECT_EQ(std::vector<std::string>{}, frontEnd.backend.commands());
 }
 
-TEST_F(PreferencesPage, RefusedValuesShowTheFieldsError)
+// A refused save, as the back end answers it: the form as posted, the
+// complaint beside the field that holds the refused value, that field's label
+// marked, and the complaint's text as text (the posted address is the
+// operator's: markup, quotes and UTF-8 come back as typed). The stored
+// password is nowhere; the mask stays a mask.
+TEST_F(PreferencesPage, RefusedValuesShowTheComplaintBesideTheirField)
 {
-    const std::string page = body(submit("srctype=mirror&target_path=%2Fopt%2Fnew", kProtocol + "bad-values-ftp.xml"));
-    EXPECT_THAT(page, HasSubstr("<div class=\"msg-warning\">" + Messages::get("web_bad_fields_values")));
-    EXPECT_THAT(page, HasSubstr("value=\"/opt/new\""));
-    // The source element's own error has no field group; the page still says
-    // that values were refused.
-    EXPECT_THAT(page, Not(HasSubstr("form-error-description")));
+    const std::string complaint = "<div class=\"form-error-description\">";
+    struct Case {
+        const char* name;
+        std::string form;
+        const char* reply;
+        std::vector<std::string> shown;
+        std::vector<std::string> unmarked;
+    } cases[] = {
+        {"the mask posted for another port",
+         "srctype=mirror&mirror_url=https%3A%2F%2Fkwuser%3A***%40mirror.zarni.example%3A8443%2Fa%3Cb%26c%22d%2F"
+         "%C3%A9t%C3%A9%2F&target_path=%2Fopt%2Fzarni",
+         "bad-values-masked-source.xml",
+         {"<label for=\"mirror_url_field\" class=\"label form-error\">",
+          "name=\"mirror_url\" value=\"https://kwuser:***@mirror.zarni.example:8443/a&lt;b&amp;c&quot;d/\xC3\xA9t\xC3\xA9/\"",
+          "<p class=\"note\">" + Messages::get("web_source_change_hint") + "</p>\n          " + complaint +
+              "The source&apos;s password is masked: type it again for https://kwuser:***@mirror.zarni.example:8443/"
+              "a&lt;b&amp;c&quot;d/\xC3\xA9t\xC3\xA9/</div>\n",
+          "<option value=\"mirror\" selected>"},
+         {"srctype", "target_path_field", "source_path_field"}},
+        {"a proxy port that is no port",
+         "srctype=mirror&mirror_url=https%3A%2F%2Fkwuser%3A***%40mirror.zarni.example%2Fnew%2F&target_path=%2Fopt%2F"
+         "zarni&use_proxy=true&proxy_host=proxy.zarni.example&proxy_port=31%3C28&proxy_auth=true&proxy_user=pu"
+         "&proxy_pwd=Qp1%26%23x41%3B",
+         "bad-values-proxy-port.xml",
+         {"<div class=\"label form-error\">\n            <input type=\"checkbox\" id=\"use_proxy\"",
+          "name=\"proxy_port\" value=\"31&lt;28\" size=\"6\">\n            " + complaint +
+              "Invalid proxy port: 31&lt;28</div>\n",
+          "name=\"proxy_host\" value=\"proxy.zarni.example\"", "name=\"proxy_user\" value=\"pu\"",
+          "name=\"proxy_pwd\" value=\"Qp1&amp;#x41;\"",
+          "onclick=\"showOnCheck(this, 'proxy-auth')\" checked>"},
+         {"srctype", "mirror_url_field", "target_path_field"}},
+        {"an unknown source type", "srctype=mirror&target_path=%2Fopt%2Fnew", "bad-values-ftp.xml",
+         {"<label for=\"srctype\" class=\"label form-error\">",
+          "</select>\n          \n          " + complaint + "Invalid source type: ftp</div>\n",
+          "value=\"/opt/new\""},
+         {"mirror_url_field", "target_path_field"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string page = body(submit(c.form, kProtocol + c.reply));
+        const std::string warning = "<div class=\"msg-warning\">" + Messages::get("web_bad_fields_values");
+        EXPECT_THAT(page, HasSubstr(warning));
+        EXPECT_EQ(page.find(warning), page.rfind(warning)) << "the refusal is said once";
+        for (const std::string& text : c.shown) EXPECT_THAT(page, HasSubstr(text));
+        for (const std::string& field : c.unmarked)
+            EXPECT_THAT(page, HasSubstr("<label for=\"" + field + "\" class=\"label\">"));
+        EXPECT_THAT(page, Not(HasSubstr("kwsecret9")));
+        EXPECT_EQ(std::vector<std::string>{"set_preferences"}, frontEnd.backend.commands()) << "no redirect";
+    }
 }
 
 TEST_F(PreferencesPage, FieldErrorBlocks)

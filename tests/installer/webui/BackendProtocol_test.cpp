@@ -450,6 +450,78 @@ TEST_F(BackendProtocolTest, SetPreferencesWithTheMaskForAnotherSourceIsRefused)
     }
 }
 
+// A refused value comes back in the echoed request with its complaint inside
+// the element that holds the value, the one the page reads for that field's
+// error: the mask for another source in "mirror", a bad port in "proxy". The
+// posted address keeps what the operator typed (markup, quotes, UTF-8); the
+// stored password is in no reply, also when the mask was taken for it and
+// another value was refused.
+TEST_F(BackendProtocolTest, SetPreferencesRefusalsSitInTheirFields)
+{
+    const std::string stored = "https://kwuser:kwsecret9@mirror.zarni.example/old/";
+    struct Case {
+        const char* golden;
+        std::string content;
+    };
+    const Case cases[] = {
+        {"bad-values-masked-source",
+         "<preferences><source type=\"mirror\"><mirror src=\"https://kwuser:***@mirror.zarni.example:8443/"
+         "a&lt;b&amp;c&quot;d/\xC3\xA9t\xC3\xA9/\"/><target path=\"/opt/zarni\"/></source>"
+         "<proxy use=\"false\" host=\"\" port=\"\"><auth use=\"false\" user=\"\"/></proxy></preferences>"},
+        {"bad-values-proxy-port",
+         "<preferences><source type=\"mirror\"><mirror src=\"https://kwuser:***@mirror.zarni.example/new/\"/>"
+         "<target path=\"/opt/zarni\"/></source><proxy use=\"true\" host=\"proxy.zarni.example\" "
+         "port=\"31&lt;28\"><auth use=\"true\" user=\"pu\" password=\"Qp1&amp;#x41;\"/></proxy></preferences>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.golden);
+        protocol.reset();
+        BackendProtocol::Request request(requestText(c.content));
+        BackendProtocol::Preferences preferences;
+        preferences.sourceUrl = stored;
+        xmlbind::ElementHandle element = request.root();
+        EXPECT_FALSE(protocol.parsePreferences(preferences, element.child("preferences")));
+        expectGolden(protocol.document(), c.golden);
+        EXPECT_EQ(printedReply(protocol.document()).find("kwsecret9"), std::string::npos);
+    }
+}
+
+// A proxy port is a number from 0 (the downloader's choice) to 65535; any
+// other is refused in the proxy's element and the stored port stays.
+TEST_F(BackendProtocolTest, SetPreferencesProxyPorts)
+{
+    struct Case {
+        const char* port;
+        bool taken;
+        std::int64_t expected;
+    };
+    const Case cases[] = {
+        {"", true, 0},           {"0", true, 0},       {"3128", true, 3128},   {"+3128", true, 3128},
+        {"65535", true, 65535},  {"80a", false, 8080}, {"-1", false, 8080},    {"65536", false, 8080},
+        {"3128 ", false, 8080},  {"0x50", false, 8080}, {"99999999999999999999", false, 8080},
+        {"\xC3\xA9", false, 8080},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.port);
+        protocol.reset();
+        BackendProtocol::Request request(requestText(std::string("<preferences><proxy use=\"true\" host=\"p\" port=\"") +
+                                                     c.port + "\"/></preferences>"));
+        BackendProtocol::Preferences preferences;
+        preferences.proxyHost = "p";
+        preferences.proxyPort = 8080;
+        xmlbind::ElementHandle element = request.root();
+        EXPECT_EQ(protocol.parsePreferences(preferences, element.child("preferences")), c.taken);
+        EXPECT_EQ(preferences.proxyPort, c.expected);
+        const std::string reply = printedReply(protocol.document());
+        if (c.taken)
+            EXPECT_EQ(reply.find("<error>"), std::string::npos) << reply;
+        else
+            EXPECT_NE(reply.find("\"><error>Invalid proxy port: " + std::string(c.port) + "</error></proxy>"),
+                      std::string::npos)
+                << reply;
+    }
+}
+
 TEST_F(BackendProtocolTest, SetPreferencesWithABadSourceTypeEchoesTheRequest)
 {
     struct Case {
@@ -473,7 +545,7 @@ TEST_F(BackendProtocolTest, SetPreferencesWithABadSourceTypeEchoesTheRequest)
     }
 }
 
-TEST_F(BackendProtocolTest, SetPreferencesMissingChildrenAndBadPorts)
+TEST_F(BackendProtocolTest, SetPreferencesMissingChildren)
 {
     struct Case {
         const char* name;
@@ -499,15 +571,6 @@ TEST_F(BackendProtocolTest, SetPreferencesMissingChildrenAndBadPorts)
         } catch (const xmlbind::notfound& failure) {
             EXPECT_EQ(failure.message, c.message);
         }
-    }
-    BackendProtocol::Request request(
-        requestText("<preferences><proxy use=\"true\" host=\"p\" port=\"80a\"/></preferences>"));
-    BackendProtocol::Preferences preferences;
-    xmlbind::ElementHandle element = request.root();
-    if (const auto raised =
-            expectError([&] { protocol.parsePreferences(preferences, element.child("preferences")); })) {
-        EXPECT_EQ(raised->errorClass(), 2);
-        EXPECT_EQ(raised->text().rfind("Invalid proxy port: 80a\n", 0), 0u) << raised->text();
     }
 }
 

@@ -1077,7 +1077,7 @@ TEST_F(WebBackendProgram, PreferenceChangesReloadOnlyWhatChanged)
         const std::string port = client.command(
             "set_preferences", "",
             preferences("local", catalogue + "/", current, "<proxy use=\"true\" host=\"proxy.zarni.example\" port=\"x\"/>"));
-        transcript.add(BackendSocketClient::status(port) + " " + BackendSocketClient::rootAttribute(port, "error_message"));
+        transcript.add(BackendSocketClient::status(port) + " " + BackendSocketClient::find(port, "error"));
         transcript.add(BackendSocketClient::find(client.command("get_preferences"), "proxy", "use"));
         transcript.add(BackendSocketClient::brief(client.command("get_current_page")));
         transcript.add(exit(client));
@@ -1097,8 +1097,7 @@ TEST_F(WebBackendProgram, PreferenceChangesReloadOnlyWhatChanged)
     EXPECT_EQ(t[9], "zarni-1.1") << "a new target directory reads the catalogue again";
     EXPECT_EQ(t[10], "bad_values Invalid source type: bogus");
     EXPECT_EQ(t[11], target) << "invalid values change nothing";
-    EXPECT_THAT(t[12], StartsWith("error ")) << t[12];
-    EXPECT_THAT(t[12], HasSubstr("Invalid proxy port: x"));
+    EXPECT_EQ(t[12], "bad_values Invalid proxy port: x");
     EXPECT_EQ(t[13], "false") << "a refused proxy is not taken";
     EXPECT_EQ(t[14], "ok summary");
     EXPECT_EQ(t[15], "exit: no reply");
@@ -1147,7 +1146,10 @@ TEST_F(WebBackendProgram, TheSourceChosenInThePreferencesIsTheOneAptIsGiven)
 // The wizard started on the update server; the operator sets a source with a
 // login on the Preferences page, which then shows it masked, and saves it with
 // only its path changed: the source keeps its password (it still answers with
-// the real login), and the mask is never stored as the password.
+// the real login), and the mask is never stored as the password. Saved with
+// the mask and another port, it is refused, with the complaint in the source
+// address's own element (where the page reads that field's error), and the
+// source stays as it was.
 TEST_F(WebBackendProgram, AMaskedSourceSavedWithAnotherPathKeepsItsPassword)
 {
     const int port = 8080;
@@ -1172,6 +1174,10 @@ TEST_F(WebBackendProgram, AMaskedSourceSavedWithAnotherPathKeepsItsPassword)
                 client.command("set_preferences", "", preferences("mirror", edited, target))));
             transcript.add(BackendSocketClient::find(client.command("get_releases_list"), "release", "id"));
             transcript.add(BackendSocketClient::find(client.command("get_preferences"), "mirror", "src"));
+            std::string moved = edited;
+            moved.replace(moved.find(address), address.size(), "127.0.0.1:" + std::to_string(port + 1));
+            transcript.add(client.command("set_preferences", "", preferences("mirror", moved, target)));
+            transcript.add(BackendSocketClient::find(client.command("get_preferences"), "mirror", "src"));
             transcript.add(exit(client));
         },
         {"--download-retry-count", "1"},
@@ -1182,14 +1188,22 @@ TEST_F(WebBackendProgram, AMaskedSourceSavedWithAnotherPathKeepsItsPassword)
         });
     KW_SKIP_WITHOUT_PRIVATE_HOST(result);
     const std::vector<std::string> t = Transcript::entries(result.during);
-    ASSERT_EQ(t.size(), 7u) << result.during << result.out << result.err;
+    ASSERT_EQ(t.size(), 9u) << result.during << result.out << result.err;
     EXPECT_EQ(t[0], "ok");
     EXPECT_EQ(t[1], "zarni-1.0") << "the source answers with the login";
     EXPECT_EQ(t[2], "http://kwuser:***@" + address + "/catalogue/");
     EXPECT_EQ(t[3], "ok");
     EXPECT_EQ(t[4], "zarni-1.0") << "the source at its new path still answers with the real login";
     EXPECT_EQ(t[5], "http://kwuser:***@" + address + "/again/");
-    EXPECT_EQ(t[6], "exit: no reply");
+    const XmlLint refused(t[6]);
+    EXPECT_EQ(refused.value("string(/kitwright/@status)"), "bad_values") << t[6];
+    EXPECT_EQ(refused.value("string(/kitwright/preferences/source/mirror/error)"),
+              "The source's password is masked: type it again for http://kwuser:***@127.0.0.1:" +
+                  std::to_string(port + 1) + "/again/")
+        << t[6];
+    EXPECT_EQ(t[6].find("secret9"), std::string::npos) << t[6];
+    EXPECT_EQ(t[7], "http://kwuser:***@" + address + "/again/") << "the refused source is not taken";
+    EXPECT_EQ(t[8], "exit: no reply");
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 }
 

@@ -46,4 +46,30 @@ TEST(WizardPagesInBrowser, SettingsAndProgressScripts)
     EXPECT_TRUE(has(posted, "<setting id=\"admin-password\" />")) << "an untouched password is kept: " << posted;
 }
 
+// The preferences page posted and refused, with the back end's refusals as
+// the back end writes them: the complaint beside the field that holds the
+// refused value, as text, and that field marked.
+TEST(WizardPagesInBrowser, PreferencesRefusalsShowBesideTheirField)
+{
+    const struct {
+        const char* scenario;
+        const char* reply;
+    } cases[] = {
+        {"masked-source-refused", "bad-values-masked-source"},
+        {"proxy-port-refused", "bad-values-proxy-port"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scenario);
+        // A front end each: the secret admits once.
+        web_ui_test::FrontEnd frontEnd(
+            std::vector<std::pair<std::string, std::string>>{{"WEB_SECRET", kPagesSecret}});
+        ASSERT_GT(frontEnd.port(), 0) << frontEnd.hostErrors();
+        frontEnd.backend.reply("get_preferences", web_ui_test::goldenReply("preferences-mirror-login"));
+        frontEnd.backend.reply("set_preferences", web_ui_test::goldenReply(c.reply));
+        EXPECT_BROWSER_SCENARIO_PASSES(
+            runBrowserScenario(testpaths::sourceDirectory() + "/tests/web_ui/browser/wizard-pages.js", c.scenario,
+                               {frontEnd.url(""), kPagesSecret}));
+    }
+}
+
 }  // namespace

@@ -7,6 +7,20 @@ const { loginBySecret, runScenario, check, checkEqual } = require('../../common/
 
 const [scenarioName, base, secret] = process.argv.slice(2);
 
+// A save of the preferences page that the back end refused: the complaint
+// shown beside the field (in the group `group`) as text, the field's mark on
+// `marked` and on nothing else, the refusal said once.
+async function checkRefusal(page, group, marked, complaint) {
+  const shown = page.locator(group + ' .form-error-description');
+  checkEqual(1, await shown.count(), 'complaints beside the field');
+  check(await shown.isVisible(), 'the complaint is shown');
+  checkEqual(complaint, (await shown.innerText()).trim(), 'the complaint');
+  checkEqual(0, await page.locator(group + ' .form-error-description *').count(), 'elements made from the complaint');
+  check(await page.locator(marked).evaluate((e) => e.classList.contains('form-error')), 'the field is marked');
+  checkEqual(1, await page.locator('.form-error').count(), 'marked fields');
+  checkEqual(1, await page.locator('.msg-warning').count(), 'warnings that values were refused');
+}
+
 const scenarios = {
   'settings-and-progress': {
     run: async ({ page }) => {
@@ -38,5 +52,41 @@ const scenarios = {
     }
   }
 };
+
+// The preferences page posted and refused (the stand-in back end answers
+// set_preferences with the refusal): the operator sees why beside the field.
+for (const [name, fill, group, marked, complaint, values] of [
+  ['masked-source-refused',
+   async (page, posted) => {
+     await page.selectOption('#srctype', 'mirror');
+     await page.fill('#mirror_url_field', posted);
+   },
+   '#mirror_url', 'label[for=mirror_url_field]',
+   'The source\'s password is masked: type it again for https://kwuser:***@mirror.zarni.example:8443/a<b&c"d/\u00e9t\u00e9/',
+   { '#mirror_url_field': 'https://kwuser:***@mirror.zarni.example:8443/a<b&c"d/\u00e9t\u00e9/' }],
+  ['proxy-port-refused',
+   async (page) => {
+     await page.check('#use_proxy');
+     await page.fill('#proxy_port', '31<28');
+     await page.check('#proxy_auth');
+     await page.fill('#proxy_user', 'pu');
+     await page.fill('#proxy_pwd', 'Qp1&#x41;');
+   },
+   '#proxy_use > #proxyBlock', '#proxy_use > div:first-child', 'Invalid proxy port: 31<28',
+   { '#proxy_host': 'proxy.zarni.example', '#proxy_port': '31<28', '#proxy_user': 'pu', '#proxy_pwd': 'Qp1&#x41;' }],
+]) {
+  scenarios[name] = {
+    run: async ({ page }) => {
+      await loginBySecret(page, base, secret);
+      await page.goto(base + '/preferences.html');
+      await fill(page, values['#mirror_url_field']);
+      await Promise.all([page.waitForNavigation(), page.click('button[type="submit"]')]);
+      checkEqual('/preferences.html', new URL(page.url()).pathname, 'the refused save stays on');
+      await checkRefusal(page, group, marked, complaint);
+      for (const [field, value] of Object.entries(values))
+        checkEqual(value, await page.inputValue(field), 'the posted value of ' + field);
+    }
+  };
+}
 
 runScenario(scenarios, scenarioName);
