@@ -1,7 +1,7 @@
-// CGI programs: the environment block, the start of the program on one end
-// of a loopback socket pair, the request body to the program, and the
-// "cgi" class that turns the program's head into a status line and relays
-// the rest.
+// CGI programs: the environment block, the start of the program with its
+// output on one end of a loopback socket pair, the request body to the
+// program's input, and the "cgi" class that turns the program's head into a
+// status line and relays the rest.
 
 #include "webserver/features.h"
 
@@ -273,19 +273,36 @@ int read_cgi(kwhttpd_stream* stream, char* buf, std::size_t len)
     return static_cast<int>(n);
 }
 
+// The program reads the end of its input.
+void close_program_input(kwhttpd_stream* stream)
+{
+    if (stream->chan.body_fd >= 0) close(stream->chan.body_fd);
+    stream->chan.body_fd = -1;
+}
+
+// The request body goes to the program's input as it comes, and the input
+// ends with the body. Once the program and every job that kept its input
+// have closed it, the rest of the body is dropped as it comes: the
+// program's reply still goes out, and the request stream keeps its framing.
 int write_cgi(kwhttpd_stream* stream, const char* data, std::size_t len)
 {
     kwhttpd_conn* conn = stream->conn;
-    const ssize_t n = send(stream->chan.sock, data, len, MSG_NOSIGNAL);
-    // The whole body is with the program: it reads the end of its input.
+    const int input = stream->chan.body_fd;
+    ssize_t n = static_cast<ssize_t>(len);
+    if (input >= 0) n = without_sigpipe([&] { return write(input, data, len); });
+    if (n < 0 && errno == EPIPE) {
+        close_program_input(stream);
+        n = static_cast<ssize_t>(len);
+    }
     if (n > 0 && conn->body_consumed + static_cast<big_int_t>(n) >= conn->hdr.content_length)
-        shutdown(stream->chan.sock, SHUT_WR);
+        close_program_input(stream);
     return static_cast<int>(n);
 }
 
 void close_cgi(kwhttpd_stream* stream)
 {
     CgiChannel* cgi = cgi_of(stream);
+    close_program_input(stream);
     if (stream->chan.sock >= 0) close(stream->chan.sock);
     stream->chan.sock = stream->chan.wait_fd = -1;
     if (cgi == nullptr) return;
@@ -297,22 +314,22 @@ void close_cgi(kwhttpd_stream* stream)
 
 const kwhttpd_io_class io_cgi = {"cgi", read_cgi, write_cgi, close_cgi, nullptr};
 
-// The local stream of the reply: the program's socket, read as it
-// becomes ready; a request body flows to the program as it arrives, and
-// without one the program reads the end of its input at once.
-void do_cgi(kwhttpd_conn* conn, int sock, const ChildRun& child)
+// The local stream of the reply: the program's socket, read as it becomes
+// ready; a request body flows to the program's input (`input`, -1: none) as
+// it arrives and the program takes it. Nothing goes to the program on its
+// output's socket.
+void do_cgi(kwhttpd_conn* conn, int sock, int input, const ChildRun& child)
 {
     kwhttpd_stream& loc = conn->loc;
     auto* cgi = new CgiChannel;
     cgi->child = child;
     loc.chan.sock = loc.chan.wait_fd = sock;
+    loc.chan.body_fd = input;
     loc.chan.ptr = cgi;
     loc.io_class = &io_cgi;
     loc.flags |= FLAG_R;
-    if (conn->method == METHOD_POST && conn->hdr.content_length > 0)
-        loc.flags |= FLAG_W;
-    else
-        shutdown(sock, SHUT_WR);
+    if (input >= 0) loc.flags |= FLAG_W;
+    shutdown(sock, SHUT_WR);
 }
 
 // Why the program at `path`, open as `program` (-1: it could not be opened,
@@ -370,22 +387,26 @@ void start_cgi(kwhttpd_conn* conn, const std::string& path)
         send_server_error(conn, 500, "Cannot exec CGI");
         return;
     }
-    // A program asked without a body reads an empty input, not the pair: a
-    // job it leaves with its input (a fork, a process it starts) then keeps
-    // no reply open, which ends when the program's output does.
+    // The program reads its input from a pipe of its own, never from the
+    // pair: a job it leaves with its input (a fork, a process it starts) then
+    // keeps no reply open, which ends when the program's output does. Its
+    // body, when it has one, is written to the pipe, which ends with it;
+    // without one it reads an empty input.
     const bool has_body = conn->method == METHOD_POST && conn->hdr.content_length > 0;
-    const int empty = has_body ? -1 : open("/dev/null", O_RDONLY | O_CLOEXEC);
-    const ChildRun child = has_body || empty >= 0 ? spawn_program(conn, path, program, env.get(),
-                                                                  has_body ? pair[1] : empty, pair[1])
-                                                  : ChildRun{};
-    if (empty >= 0) close(empty);
+    int input[2] = {-1, -1};
+    const bool has_input = has_body ? pipe2(input, O_CLOEXEC | O_NONBLOCK) == 0
+                                    : (input[0] = open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;
+    const ChildRun child = has_input ? spawn_program(conn, path, program, env.get(), input[0], pair[1]) : ChildRun{};
+    const int not_started = errno;
+    if (input[0] >= 0) close(input[0]);
     if (program >= 0) close(program);
     close(pair[1]);
     if (child.pid < 0) {
-        cry_counted(conn, "programs not started", "redirect: fork: %s", last_error_text());
+        cry_counted(conn, "programs not started", "redirect: fork: %s", std::strerror(not_started));
+        if (input[1] >= 0) close(input[1]);
         close(pair[0]);
         send_server_error(conn, 500, "Cannot exec CGI");
         return;
     }
-    do_cgi(conn, pair[0], child);
+    do_cgi(conn, pair[0], input[1], child);
 }

@@ -657,8 +657,16 @@ int connection_local_wait_fd(const kwhttpd_conn* conn, short* events)
     const kwhttpd_stream& loc = conn->loc;
     if (conn->linger_until_ms || loc.chan.wait_fd < 0 || loc.io_class == nullptr) return -1;
     if ((loc.flags & FLAG_R) && loc.io.hasSpace()) *events |= POLLIN;
-    if ((loc.flags & FLAG_W) && body_available(conn) > 0) *events |= POLLOUT;
     return loc.chan.wait_fd;
+}
+
+int connection_body_wait_fd(const kwhttpd_conn* conn, short* events)
+{
+    *events = 0;
+    const kwhttpd_stream& loc = conn->loc;
+    if (conn->linger_until_ms || loc.chan.body_fd < 0 || loc.io_class == nullptr) return -1;
+    if ((loc.flags & FLAG_W) && body_available(conn) > 0) *events |= POLLOUT;
+    return loc.chan.body_fd;
 }
 
 bool connection_local_ready(const kwhttpd_conn* conn)

@@ -28,10 +28,11 @@ namespace {
 constexpr long kOwnDescriptors = 3 + 2 + 1 + 1 + 32;
 // A worker: its control pair, and what it opens at once while it starts a
 // program besides what the connection keeps: the program, the child's end
-// of the loopback pair (or the pair's listener, before), the empty input of
-// a program asked without a body, the child's end of its standard error's
-// pipe and the pipe that tells a failed start (or an include page's
-// command: its pipe's child end, /dev/null, and the same).
+// of the loopback pair (or the pair's listener, before), the child's end of
+// its input (the empty input of a program asked without a body, or of its
+// body's pipe), the child's end of its standard error's pipe and the pipe
+// that tells a failed start (or an include page's command: its pipe's child
+// end, /dev/null, and the same).
 constexpr long kDescriptorsPerWorker = 2 + 6;
 // Asked for besides the cap's, where the hard limit allows: room for the
 // standard errors that jobs programs left behind still hold (see

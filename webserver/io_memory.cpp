@@ -59,8 +59,8 @@ const kwhttpd_io_class io_memory = {"memory", read_memory, write_memory, nullptr
 namespace {
 
 // One line of the trace: what a step of the driver saw.
-void trace_step(std::string* trace, int step, const MemoryChannel& ch, const pollfd& local, int polled, int poll_errno,
-                int interrupted, const kwhttpd_conn* conn)
+void trace_step(std::string* trace, int step, const MemoryChannel& ch, const pollfd& local, const pollfd& body,
+                int polled, int poll_errno, int interrupted, const kwhttpd_conn* conn)
 {
     char line[512];
     const kwhttpd_stream& loc = conn->loc;
@@ -73,13 +73,14 @@ void trace_step(std::string* trace, int step, const MemoryChannel& ch, const pol
     }
     format_bounded(line, sizeof line,
                    "step %d: input %zu/%zu%s, output %zu; local %s fd %d events 0x%x: poll %d (%s) revents 0x%x "
-                   "after %d interruptions, %d bytes queued, socket error %d; local flags 0x%x, %zu bytes held, "
-                   "%llu produced\n",
+                   "after %d interruptions, %d bytes queued, socket error %d; body fd %d events 0x%x revents 0x%x; "
+                   "local flags 0x%x, %zu bytes held, %llu produced\n",
                    step, ch.pos, ch.input.size(), ch.input_ended ? " ended" : "", ch.output.size(),
                    loc.io_class ? loc.io_class->name : "none", local.fd, static_cast<unsigned>(local.events), polled,
                    polled < 0 ? std::strerror(poll_errno) : "-", static_cast<unsigned>(local.revents), interrupted,
-                   queued,
-                   socket_error, loc.flags, loc.io.dataLen(), static_cast<unsigned long long>(conn->local_bytes));
+                   queued, socket_error, body.fd, static_cast<unsigned>(body.events),
+                   static_cast<unsigned>(body.revents), loc.flags, loc.io.dataLen(),
+                   static_cast<unsigned long long>(conn->local_bytes));
     *trace += line;
 }
 
@@ -128,25 +129,30 @@ std::string kwhttpd_serve_bytes(kwhttpd_ctx* ctx, std::string_view request, std:
         const bool finished = (conn->loc.flags & FLAG_FINISHED) != 0;
         // A local side with a descriptor (a program, a command) is waited
         // for as the poll cycle would, up to the request time-out.
-        short events = 0;
+        // Its body's sink too: a program answers while it reads its body.
+        short events = 0, body_events = 0;
         pollfd local{connection_local_wait_fd(conn, &events), events, 0};
+        pollfd body{connection_body_wait_fd(conn, &body_events), body_events, 0};
+        pollfd waits[2] = {{events ? local.fd : -1, events, 0}, {body_events ? body.fd : -1, body_events, 0}};
         int polled = 0;
         int poll_errno = 0;
         int interrupted = 0;
-        if (local.fd >= 0 && events) {
+        if (waits[0].fd >= 0 || waits[1].fd >= 0) {
             const std::int64_t until = monotonic_ms() + ctx->settings.request_ms;
             // A signal (the fuzzer's timer) is not the client leaving: the
             // wait goes on to the same end.
             for (;;) {
-                polled = poll(&local, 1, static_cast<int>(std::max<std::int64_t>(0, until - monotonic_ms())));
+                polled = poll(waits, 2, static_cast<int>(std::max<std::int64_t>(0, until - monotonic_ms())));
                 poll_errno = errno;
                 if (polled >= 0 || poll_errno != EINTR) break;
                 ++interrupted;
             }
         }
+        local.revents = waits[0].revents;
+        body.revents = waits[1].revents;
         const bool local_event = polled > 0;
         if (trace) {
-            trace_step(trace, step, ch, local, polled, poll_errno, interrupted, conn);
+            trace_step(trace, step, ch, local, body, polled, poll_errno, interrupted, conn);
             if (local.fd >= 0 && !local_event) trace_children(trace);
         }
         if (!connection_step(conn, true, local_event || connection_local_ready(conn))) {

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <functional>
 #include <limits>
 #include <list>
 #include <map>
@@ -174,6 +175,9 @@ struct kwhttpd_channel {
     // A local side that has no data at once (a program's socket, a command's
     // pipe) is read when this descriptor is ready; -1 for a side that never waits.
     int wait_fd = -1;
+    // A local side that takes the request body on a descriptor of its own (a
+    // program's input) is written when this one is ready; -1 for none.
+    int body_fd = -1;
 };
 
 struct kwhttpd_stream {
@@ -225,7 +229,7 @@ struct kwhttpd_conn {
     bool served_one = false;            // a request has ended on this connection
     bool must_close = false;            // the framing of the request stream is lost
     short revents = 0;                  // of the client socket, this poll cycle
-    short local_revents = 0;            // of the local side's wait descriptor, this poll cycle
+    short local_revents = 0;            // of the local side's descriptors, this poll cycle
     std::size_t scan_pos = 0;           // head bytes already scanned
     std::size_t line_start = 0;         // start of the head line being scanned
     int local_port = 0;
@@ -367,9 +371,10 @@ void read_settings(kwhttpd_ctx* ctx);
 // of its reply (a file, a directory listing, a program's socket, an include
 // page) and, while a program or command runs for it, the server's end of
 // that program's standard error; an include page running a command holds
-// the command's output besides its page. Every connection is counted at the
-// most any holds, so that as many programs and include pages with commands
-// as the cap lets in run at once.
+// the command's output besides its page, a program that takes a request
+// body the server's end of its input besides its socket. Every connection
+// is counted at the most any holds, so that as many programs and include
+// pages with commands as the cap lets in run at once.
 constexpr long kDescriptorsPerConnection = 4;
 // The descriptors the server keeps for itself whatever its connections, as
 // its options stand (listeners, workers).
@@ -651,6 +656,11 @@ std::int64_t monotonic_ms();
 // Utilities.
 void set_non_blocking(int fd);
 void set_close_on_exec(int fd);
+// Runs `call`, a write that raises SIGPIPE where its reader has gone (to a
+// pipe, or by sendfile to a client), which ends a process that does not
+// ignore it: the signal is held back for this thread during the call, and
+// one that the call raised is taken back; its EPIPE tells the caller.
+ssize_t without_sigpipe(const std::function<ssize_t()>& call);
 const char* last_error_text();
 void copy_bounded(char* dst, const char* src, std::size_t size);
 int compare_nocase(const char* a, const char* b, std::size_t n);
@@ -758,6 +768,9 @@ std::int64_t connection_deadline(const kwhttpd_conn* conn);
 int connection_wait_fd(const kwhttpd_conn* conn, short* events);
 // The local side waits in poll: its wait descriptor, or -1.
 int connection_local_wait_fd(const kwhttpd_conn* conn, short* events);
+// The local side waits in poll to take more of the request body: its body
+// descriptor, or -1.
+int connection_body_wait_fd(const kwhttpd_conn* conn, short* events);
 bool connection_needs_no_wait(const kwhttpd_conn* conn);
 bool connection_local_ready(const kwhttpd_conn* conn);
 void connection_wake(kwhttpd_conn* conn);

@@ -6,7 +6,6 @@
 #include "webserver/kwhttpd_internal.h"
 
 #include <fcntl.h>
-#include <pthread.h>
 #include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,7 +13,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -69,33 +67,11 @@ int read_file(kwhttpd_stream* stream, char* buf, std::size_t len)
     return static_cast<int>(read(stream->chan.sock, buf, len));
 }
 
-// sendfile has no MSG_NOSIGNAL: to a client that has gone it raises SIGPIPE,
-// which ends a process that does not ignore it. The signal is held back for
-// this thread during the call, and one that the call raised is taken back.
-ssize_t sendfile_without_sigpipe(int sock, int fd, std::size_t count)
-{
-    sigset_t pipe_signal, previous, pending;
-    sigemptyset(&pipe_signal);
-    sigaddset(&pipe_signal, SIGPIPE);
-    pthread_sigmask(SIG_BLOCK, &pipe_signal, &previous);
-    // One that was already held back for the caller stays the caller's.
-    const bool blocked_before = sigismember(&previous, SIGPIPE) == 1;
-    const bool pending_before = blocked_before && sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
-    const ssize_t n = sendfile(sock, fd, nullptr, count);
-    const int error = errno;
-    if (n < 0 && error == EPIPE && !pending_before) {
-        const timespec no_wait{0, 0};
-        while (sigtimedwait(&pipe_signal, nullptr, &no_wait) == SIGPIPE) {
-        }
-    }
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    errno = error;
-    return n;
-}
-
 int send_file(kwhttpd_stream* from, kwhttpd_stream* to, std::size_t len)
 {
-    const ssize_t n = sendfile_without_sigpipe(to->chan.sock, from->chan.sock, std::min<std::size_t>(len, 1U << 30));
+    // sendfile has no MSG_NOSIGNAL.
+    const ssize_t n = without_sigpipe(
+        [&] { return sendfile(to->chan.sock, from->chan.sock, nullptr, std::min<std::size_t>(len, 1U << 30)); });
     if (n < 0 && (errno == EINVAL || errno == ENOSYS)) {
         // Not for this file or on this system: the rest is read and written
         // from where the file's offset stands.

@@ -3,8 +3,10 @@
 #include "webserver/kwhttpd_internal.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdarg>
 #include <cstring>
 
@@ -17,6 +19,27 @@ void set_non_blocking(int fd)
 void set_close_on_exec(int fd)
 {
     fcntl(fd, F_SETFD, FD_CLOEXEC);
+}
+
+ssize_t without_sigpipe(const std::function<ssize_t()>& call)
+{
+    sigset_t pipe_signal, previous, pending;
+    sigemptyset(&pipe_signal);
+    sigaddset(&pipe_signal, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe_signal, &previous);
+    // One that was already held back for the caller stays the caller's.
+    const bool blocked_before = sigismember(&previous, SIGPIPE) == 1;
+    const bool pending_before = blocked_before && sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+    const ssize_t n = call();
+    const int error = errno;
+    if (n < 0 && error == EPIPE && !pending_before) {
+        const timespec no_wait{0, 0};
+        while (sigtimedwait(&pipe_signal, nullptr, &no_wait) == SIGPIPE) {
+        }
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    errno = error;
+    return n;
 }
 
 const char* last_error_text()

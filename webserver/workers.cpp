@@ -124,9 +124,10 @@ void cycle(kwhttpd_ctx* ctx, kwhttpd_worker* worker, int milliseconds, bool with
 {
     const std::int64_t now = monotonic_ms();
     std::int64_t deadline = now + milliseconds;
-    // At most the control socket, two per connection, and every listener or
-    // the admission's wake-up.
-    const std::size_t most = 1 + (worker ? 2 * worker->conns.size() : 0) + ctx->listeners.size() + 1;
+    // At most the control socket, three per connection (the client, the
+    // local side's source and its body's sink), and every listener or the
+    // admission's wake-up.
+    const std::size_t most = 1 + (worker ? 3 * worker->conns.size() : 0) + ctx->listeners.size() + 1;
     std::vector<pollfd> fds;
     fds.reserve(most);
     bool no_wait = false;
@@ -151,10 +152,13 @@ void cycle(kwhttpd_ctx* ctx, kwhttpd_worker* worker, int milliseconds, bool with
                 fds.push_back({fd, events, 0});
                 watched.emplace_back(conn.get(), false);
             }
-            const int local_fd = connection_local_wait_fd(conn.get(), &events);
-            if (local_fd >= 0 && events) {
-                fds.push_back({local_fd, events, 0});
-                watched.emplace_back(conn.get(), true);
+            // Both of the local side's: a program answers while it reads its body.
+            for (const auto wait_fd : {connection_local_wait_fd, connection_body_wait_fd}) {
+                const int local_fd = wait_fd(conn.get(), &events);
+                if (local_fd >= 0 && events) {
+                    fds.push_back({local_fd, events, 0});
+                    watched.emplace_back(conn.get(), true);
+                }
             }
             no_wait = no_wait || connection_needs_no_wait(conn.get());
             deadline = std::min(deadline, connection_deadline(conn.get()));
@@ -192,7 +196,7 @@ void cycle(kwhttpd_ctx* ctx, kwhttpd_worker* worker, int milliseconds, bool with
 
     for (std::size_t i = first_conn; i < end_conn; ++i) {
         const auto& [conn, local] = watched[i - first_conn];
-        (local ? conn->local_revents : conn->revents) = fds[i].revents;
+        (local ? conn->local_revents : conn->revents) |= fds[i].revents;
     }
     if (listening) {
         const bool readable = std::any_of(fds.begin() + static_cast<std::ptrdiff_t>(end_conn), fds.end(),

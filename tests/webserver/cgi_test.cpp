@@ -321,17 +321,106 @@ TEST_F(Cgi, EnvironmentHasRoomForWhatFits)
         << host.errors();
 }
 
-TEST_F(Cgi, PostBodyReachesTheProgram)
+namespace {
+
+// Sends `text` while it reads the reply, as a browser does: a server that
+// answers before it has read the whole body (the program did not want it)
+// is heard, whatever the rest of the body meets.
+std::string requestWhileSending(const TestHost& host, const std::string& text, std::size_t piece = 0)
 {
-    TestHost host({"-ports", "0", "-root", root});
+    Client client(host.port());
+    std::thread sender([&] { client.send(text, piece); });
+    std::string reply = client.readReply();
+    sender.join();
+    return reply;
+}
+
+} // namespace
+
+// A program reads its body from its input as the client sends it, however
+// much of it the program wants: all of it, past what a pipe and the
+// server's buffer hold (echoed as it comes, or read before it answers),
+// sent in small pieces, a part of it, or none; and a body the server does
+// not take is answered as before.
+TEST_F(Cgi, PostBodiesReachTheProgramsThatReadThem)
+{
+    script("count.cgi", "n=$(wc -c); printf 'Content-Type: text/plain\\r\\n\\r\\n%s' \"$n\"");
+    script("part.cgi", "printf 'Content-Type: text/plain\\r\\n\\r\\n'; head -c 10");
+    script("unread.cgi", "printf 'Content-Type: text/plain\\r\\n\\r\\nignored'");
+    std::string large(3 * 1048576 + 17, '\0');
+    for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>('a' + i % 26);
+    const std::string pieces = large.substr(0, 100000);
+    const auto post = [](const std::string& uri, const std::string& data) {
+        return "POST " + uri + " HTTP/1.1\r\nConnection: close\r\nContent-Length: " + std::to_string(data.size()) +
+               "\r\n\r\n" + data;
+    };
+    const struct {
+        const char* name;
+        std::string request;
+        std::size_t piece;
+        const char* status;
+        std::string served;
+    } cases[] = {
+        {"a small body, echoed", post("/cgi/post.cgi", "hello"), 0, "HTTP/1.1 200 OK", "hello"},
+        {"a large body, echoed as it comes", post("/cgi/post.cgi", large), 0, "HTTP/1.1 200 OK", large},
+        {"a large body, read before the answer", post("/cgi/count.cgi", large), 0, "HTTP/1.1 200 OK",
+         std::to_string(large.size())},
+        {"a body sent in small pieces", post("/cgi/count.cgi", pieces), 997, "HTTP/1.1 200 OK",
+         std::to_string(pieces.size())},
+        {"a large body read in part", post("/cgi/part.cgi", large), 0, "HTTP/1.1 200 OK", large.substr(0, 10)},
+        {"a large body never read", post("/cgi/unread.cgi", large), 0, "HTTP/1.1 200 OK", "ignored"},
+        {"an empty body", post("/cgi/count.cgi", ""), 0, "HTTP/1.1 200 OK", "0"},
+        {"no body", "GET /cgi/count.cgi HTTP/1.1\r\nConnection: close\r\n\r\n", 0, "HTTP/1.1 200 OK", "0"},
+        {"a chunked body",
+         "POST /cgi/count.cgi HTTP/1.1\r\nConnection: close\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n", 0,
+         "HTTP/1.1 501 Transfer-Encoding Not Implemented", "Error: 501\r\n"},
+    };
+    for (const char* threads : {"1", "4"}) {
+        TestHost host({"-ports", "0", "-root", root, "-threads", threads});
+        ASSERT_GT(host.port(), 0) << host.errors();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", threads " + threads);
+            const std::string reply = requestWhileSending(host, c.request, c.piece);
+            EXPECT_EQ(c.status, statusLine(reply)) << host.errors().substr(0, 2048);
+            const std::string served = body(reply);
+            EXPECT_EQ(c.served.size(), served.size());
+            EXPECT_TRUE(c.served == served) << served.substr(0, 200);
+        }
+        // A body the program leaves unread is no part of the next request.
+        const std::string smuggled = "GET /cgi/env.cgi HTTP/1.1\r\n\r\n";
+        Client client(host.port());
+        client.send("POST /cgi/length.cgi HTTP/1.1\r\nContent-Length: " + std::to_string(smuggled.size()) +
+                    "\r\n\r\n" + smuggled + "GET /cgi/status404.cgi HTTP/1.1\r\nConnection: close\r\n\r\n");
+        EXPECT_EQ("hello", body(client.readReply()));
+        EXPECT_EQ("HTTP/1.1 404 Not Found", statusLine(client.readReply()));
+    }
+}
+
+// A client that stops sending its body, or announces more than it will
+// ever send, holds the program's input open only until the request times
+// out: the program, still waiting for its body, is ended with it.
+TEST_F(Cgi, ABodyThatStopsEndsAtTheRequestTimeOut)
+{
+    TestHost host({"-ports", "0", "-root", root, "-request_timeout", "1"});
     ASSERT_GT(host.port(), 0) << host.errors();
-    const std::string data(200000, 'p');
-    const std::string reply = request(host, "POST /cgi/post.cgi HTTP/1.1\r\nConnection: close\r\nContent-Length: " +
-                                                std::to_string(data.size()) + "\r\n\r\n" + data);
-    EXPECT_EQ("HTTP/1.1 200 OK", statusLine(reply));
-    EXPECT_TRUE(body(reply) == data) << body(reply).size();
-    // Without a body the program reads the end of its input at once.
-    EXPECT_EQ("", body(get(host, "/cgi/post.cgi")));
+    script("waits-for-body.cgi", "echo $$ > body.new && mv body.new body.pid; n=$(wc -c)\n"
+                                 "printf 'Content-Type: text/plain\\r\\n\\r\\n%s' \"$n\"");
+    for (const char* length : {"1000", "1099511627776"}) {
+        SCOPED_TRACE(std::string("Content-Length: ") + length);
+        // On a busy machine the program may be cut before its shell has said
+        // who it is (the file appears whole or not at all): then it is asked again.
+        std::string said;
+        for (int attempt = 0; attempt < 10 && said.empty(); ++attempt) {
+            unlink((root + "/cgi/body.pid").c_str());
+            Client client(host.port());
+            client.send("POST /cgi/waits-for-body.cgi HTTP/1.1\r\nContent-Length: " + std::string(length) +
+                        "\r\n\r\n" + std::string(500, 'b'));
+            EXPECT_EQ("HTTP/1.1 408 Request Timeout", statusLine(client.readReply()));
+            said = readFile(root + "/cgi/body.pid");
+        }
+        ASSERT_FALSE(said.empty()) << "the program never started within its time";
+        EXPECT_TRUE(processEnds(static_cast<pid_t>(std::stol(said)), 30));
+    }
 }
 
 TEST_F(Cgi, ProgramThatNeverAnswersIsCutAndReaped)
@@ -616,7 +705,10 @@ TEST_F(Cgi, AsManyProgramsRunAtOnceAsTheCapAnnounces)
 // broken pipe, each does its work, and each line reaches the log, as an
 // entry of the request that ran it. Each run waits until its request has
 // ended (the file "go"); a keep-alive reply's end is the next request on
-// its connection.
+// its connection. Every reply is whole while the jobs still wait, also a
+// POST program's whose job keeps its input: a form handler that read its
+// body, and one that starts a job without reading a body larger than a
+// pipe holds.
 TEST_F(Cgi, ProgramsAndTheirJobsWriteToStandardErrorAfterTheirRequest)
 {
     const std::string go = dir.path() + "/go";
@@ -642,6 +734,7 @@ TEST_F(Cgi, ProgramsAndTheirJobsWriteToStandardErrorAfterTheirRequest)
         std::string text; // after its first line
         bool keeps_alive; // answers with a Content-Length
         int runs;
+        std::size_t body = 0; // asked by POST with a body of that many bytes
     } programs[] = {
         {"sh, after a reply of known length", "after.cgi",
          "#!/bin/sh\nprintf 'Content-Length: 7\\r\\n\\r\\nstarted'\n" + wait_sh +
@@ -678,6 +771,18 @@ TEST_F(Cgi, ProgramsAndTheirJobsWriteToStandardErrorAfterTheirRequest)
              "', q], stdout=subprocess.DEVNULL)\n"
              "sys.stdout.write('Content-Type: text/plain\\r\\n\\r\\nstarted')\n",
          false, 1},
+        {"perl form handler: reads its body, forks a job that keeps its input", "form.pl.cgi",
+         "#!/usr/bin/perl\n$| = 1;\nmy $got = read(STDIN, my $form, $ENV{CONTENT_LENGTH});\n"
+         "die \"short body: $got\\n\" unless $got == $ENV{CONTENT_LENGTH};\n"
+         "if (fork() == 0) {\n    open(STDOUT, '>', '/dev/null');\n" + perl_wait +
+             "    warn \"late line $ENV{QUERY_STRING}\\n\";\n    " + perl_done + "    exit 0;\n}\n"
+             "print \"Content-Type: text/plain\\r\\n\\r\\nstarted\";\n",
+         false, 1, 100000},
+        {"python subprocess.Popen, asked by POST, its body unread", "post-popen.py.cgi",
+         "#!/usr/bin/python3\n" + python_wait + "subprocess.Popen(['" + job +
+             "', q], stdout=subprocess.DEVNULL)\n"
+             "sys.stdout.write('Content-Type: text/plain\\r\\n\\r\\nstarted')\n",
+         false, 1, 200000},
     };
     for (const auto& p : programs) {
         writeFileWithDirectories(root + "/cgi/" + p.file, p.text);
@@ -703,8 +808,12 @@ TEST_F(Cgi, ProgramsAndTheirJobsWriteToStandardErrorAfterTheirRequest)
                 names.push_back(p.name);
                 keeps_alive.push_back(p.keeps_alive);
                 clients.push_back(std::make_unique<Client>(host.port()));
-                clients.back()->send("GET /cgi/" + std::string(p.file) + "?" + tag + " HTTP/1.1\r\n" +
-                                     (p.keeps_alive ? "" : "Connection: close\r\n") + "\r\n");
+                const std::string head = std::string(p.body ? "POST" : "GET") + " /cgi/" + p.file + "?" + tag +
+                                         " HTTP/1.1\r\n" + (p.keeps_alive ? "" : "Connection: close\r\n");
+                clients.back()->send(p.body ? head + "Content-Type: application/x-www-form-urlencoded\r\n"
+                                                     "Content-Length: " + std::to_string(p.body) + "\r\n\r\n" +
+                                                  std::string(p.body, 'f')
+                                            : head + "\r\n");
             }
         }
         for (std::size_t i = 0; i < clients.size(); ++i) {
@@ -718,6 +827,9 @@ TEST_F(Cgi, ProgramsAndTheirJobsWriteToStandardErrorAfterTheirRequest)
         }
         EXPECT_EQ("started", body(get(host, "/job.shtml")));
         tags.push_back(ssi_tag);
+        // Every reply came while the jobs wait for "go": none holds one.
+        for (const std::string& tag : tags)
+            EXPECT_FALSE(std::filesystem::exists(done + "/" + tag)) << tag << ": its reply waited for its job";
         writeFileWithDirectories(go, "");
         const auto all_done = [&] {
             const std::string errors = host.errors();
@@ -891,9 +1003,13 @@ TEST_F(Cgi, SocketFreeServingTracesEachStep)
         if (date != std::string::npos) reply.erase(date, reply.find("\r\n", date + 2) - date);
         return reply;
     };
-    for (const char* uri : {"/cgi/status404.cgi", "/cgi/never.cgi"}) {
-        SCOPED_TRACE(uri);
-        const std::string text = std::string("GET ") + uri + " HTTP/1.1\r\nConnection: close\r\n\r\n";
+    const std::string posted(200000, 'p');
+    for (const std::string& text :
+         {std::string("GET /cgi/status404.cgi HTTP/1.1\r\nConnection: close\r\n\r\n"),
+          std::string("GET /cgi/never.cgi HTTP/1.1\r\nConnection: close\r\n\r\n"),
+          "POST /cgi/post.cgi HTTP/1.1\r\nConnection: close\r\nContent-Length: " + std::to_string(posted.size()) +
+              "\r\n\r\n" + posted}) {
+        SCOPED_TRACE(text.substr(0, text.find("\r\n")));
         const std::string onSocket = undated(request(host, text));
         ASSERT_NE(statusLine(onSocket), "") << "the socket's reply";
         std::string trace = "left over";
