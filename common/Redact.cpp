@@ -1,8 +1,10 @@
 #include "common/Redact.h"
 
 #include "common/StringUtils.h"
+#include "common/error.h"
 
 #include <algorithm>
+#include <utility>
 #include <cctype>
 
 namespace redact {
@@ -55,19 +57,21 @@ struct LoginPlace {
 // lies, as a password is masked: the widest reading. The user runs from after
 // "://" to the first ":" and holds no "/"; the password runs from there to the
 // last "@" before the host, that is the last "@" that a host (and port) follows
-// which does not go on with another "@" or ":", before the line or the text
-// ends or the next "://" begins. So a password keeps every character an
+// which does not go on with another "@" or ":", before `limit` (the end of
+// the line, or in free text the next "://"). So a password keeps every character an
 // operator types into it, "/", "@", ":", blanks and quotes included. When no
 // "@" is followed by a host, the last "@" before the first "/" ends it.
-// False when there is none. This is the one rule of url() and text(): a scan
+// False when there is none. `userMayHoldSlash` lets the user hold a "/" too,
+// as an operator may type it, to find the addresses that read two ways. This
+// is the one rule of url() and text(): a scan
 // that ended the login earlier would show the rest of such a password.
-bool findLogin(const std::string& text, size_type separator, LoginPlace* place)
+bool findLogin(const std::string& text, size_type separator, size_type limit, LoginPlace* place,
+               bool userMayHoldSlash = false)
 {
     if (separator == std::string::npos) return false;
     place->start = separator + 3;
-    const size_type limit = std::min({text.find("://", place->start), text.find_first_of("\r\n", place->start), text.size()});
     place->colon = text.find(':', place->start);
-    if (place->colon >= limit || text.find('/', place->start) < place->colon) return false;
+    if (place->colon >= limit || (!userMayHoldSlash && text.find('/', place->start) < place->colon)) return false;
     place->at = std::string::npos;
     for (size_type at = text.find('@', place->colon); at < limit; at = text.find('@', at + 1)) {
         const size_type end = hostEnd(text, at + 1);
@@ -84,26 +88,73 @@ bool findLogin(const std::string& text, size_type separator, LoginPlace* place)
     return true;
 }
 
-// The login as a URL reader takes it: where the authority up to the first
-// "/", "?" or "#" is a whole one of its own (an optional "user:password@" and
-// a host with its port), that one, as libcurl and apt read the URL; else the
-// widest reading of findLogin(), whose password holds a raw "/", "?" or "#".
-// The mask of findLogin() covers this password in either case.
-bool findLoginToRead(const std::string& text, size_type separator, LoginPlace* place)
+// How a URL that is a whole text reads.
+enum class Reading {
+    none,        // no "user:password@" part
+    one,         // one login and host, as every reader (libcurl, apt, dnf) takes it
+    twoWays,     // libcurl reads one login and host, the wider reading another
+    unreadable,  // the password holds "://", where every scan of a text starts a new URL
+};
+
+// The one reading of a URL that is a whole text, shared by the mask, every
+// text and the fetch. libcurl's own reading comes first: the authority ends at
+// the first "/", "?" or "#", the login at the last "@" before that, and what
+// follows must be a host with its port. Where that is a whole authority and
+// the wider reading of findLogin() ends the password elsewhere, the URL reads
+// two ways: the texts would name one host while another may be asked, so it
+// is refused rather than guessed. Where libcurl's reading is no URL at all (a
+// password typed with a raw "/", "?" or "#"), the wider reading is the only
+// one; SourceUrl keeps such a source percent-encoded (withEncodedLogin), which
+// every reader takes the same way. `place` is the login read, or for a refusal
+// the widest one, which the mask covers.
+Reading readLogin(const std::string& text, LoginPlace* place)
 {
-    if (separator == std::string::npos) return false;
+    const size_type separator = text.find("://");
+    if (separator == std::string::npos) return Reading::none;
     const size_type start = separator + 3;
-    const size_type end = strictAuthorityEnd(text, start);
+    const size_type lineEnd = std::min(text.find_first_of("\r\n", start), text.size());
+    const size_type end = std::min(strictAuthorityEnd(text, start), lineEnd);
     const size_type at = end > start ? text.rfind('@', end - 1) : std::string::npos;
     const bool hasAt = at != std::string::npos && at >= start;
     const size_type host = hasAt ? at + 1 : start;
-    if (end > start && hostEnd(text, host) == end) {
-        place->start = start;
-        place->colon = hasAt ? text.find(':', start) : std::string::npos;
-        place->at = at;
-        return hasAt && place->colon < at;
+    LoginPlace wide;
+    const bool hasWide = findLogin(text, separator, lineEnd, &wide);
+    if (end > host && hostEnd(text, host) == end) {
+        // A user typed with a raw "/" is a login of the wider reading too.
+        LoginPlace wider;
+        const bool hasWider = findLogin(text, separator, lineEnd, &wider, true);
+        LoginPlace strict;
+        strict.start = start;
+        strict.colon = hasAt ? text.find(':', start) : std::string::npos;
+        strict.at = at;
+        const bool hasStrict = hasAt && strict.colon < at;
+        for (const auto& [found, other] : {std::pair(hasWide, wide), std::pair(hasWider, wider)}) {
+            if (found && (!hasStrict || other.at != strict.at || other.colon != strict.colon)) {
+                *place = other;
+                return Reading::twoWays;
+            }
+        }
+        *place = strict;
+        return hasStrict ? Reading::one : Reading::none;
     }
-    return findLogin(text, separator, place);
+    if (!hasWide) return Reading::none;
+    *place = wide;
+    const std::string password = text.substr(wide.colon + 1, wide.at - wide.colon - 1);
+    return password.find("://") == std::string::npos ? Reading::one : Reading::unreadable;
+}
+
+// The refusal of a URL that does not read one way, naming it masked.
+[[noreturn]] void refuse(const std::string& shown, Reading reading)
+{
+    if (reading == Reading::twoWays)
+        throw error(2, 1, 1, 1) << "The address " << shown
+                                << " can be read in two ways, with another login or another host, and the host "
+                                   "shown would not be the one asked. Percent-encode each \"@\", \":\", \"/\", \"?\" "
+                                   "and \"#\" of the user and the password (%40, %3A, %2F, %3F, %23) and each \"@\" "
+                                   "of the path (%40).";
+    throw error(2, 1, 1, 1) << "The address " << shown
+                            << " holds \"://\" in its password, which no reader of an address takes. "
+                               "Percent-encode the password's \":\" and \"/\" (%3A, %2F).";
 }
 
 }  // namespace
@@ -111,15 +162,24 @@ bool findLoginToRead(const std::string& text, size_type separator, LoginPlace* p
 std::string url(const std::string& text)
 {
     LoginPlace place;
-    if (!findLogin(text, text.find("://"), &place)) return text;
+    if (readLogin(text, &place) == Reading::none) return text;
     return text.substr(0, place.colon + 1) + mask + text.substr(place.at);
+}
+
+void requireOneReading(const std::string& text)
+{
+    LoginPlace place;
+    const Reading reading = readLogin(text, &place);
+    if (reading == Reading::twoWays || reading == Reading::unreadable) refuse(url(text), reading);
 }
 
 std::string withoutLogin(const std::string& text, Login* login)
 {
     *login = Login();
     LoginPlace place;
-    if (!findLoginToRead(text, text.find("://"), &place)) return text;
+    const Reading reading = readLogin(text, &place);
+    if (reading == Reading::none) return text;
+    if (reading != Reading::one) refuse(url(text), reading);
     login->user = percentDecode(text.substr(place.start, place.colon - place.start));
     login->password = percentDecode(text.substr(place.colon + 1, place.at - place.colon - 1));
     return text.substr(0, place.start) + text.substr(place.at + 1);
@@ -128,7 +188,7 @@ std::string withoutLogin(const std::string& text, Login* login)
 std::string withEncodedLogin(const std::string& text)
 {
     LoginPlace place;
-    if (!findLoginToRead(text, text.find("://"), &place)) return text;
+    if (readLogin(text, &place) != Reading::one) return text;
     const std::string user = percentDecode(text.substr(place.start, place.colon - place.start));
     const std::string password = percentDecode(text.substr(place.colon + 1, place.at - place.colon - 1));
     return text.substr(0, place.start) + percentEncode(user) + ":" + percentEncode(password) + text.substr(place.at);
@@ -150,9 +210,19 @@ std::string origin(const std::string& address)
 std::optional<std::string> unmaskedUrl(const std::string& posted, const std::string& stored)
 {
     LoginPlace place;
-    if (!findLoginToRead(posted, posted.find("://"), &place) ||
-        posted.compare(place.colon + 1, place.at - place.colon - 1, mask) != 0)
+    const Reading reading = readLogin(posted, &place);
+    if (reading == Reading::none) return posted;
+    const std::string password = posted.substr(place.colon + 1, place.at - place.colon - 1);
+    // A posted address that reads two ways is no source to put a password
+    // into; with the mask anywhere in its password it is asked again, and
+    // else kept as posted, for the fetch to refuse by its own message.
+    if (reading != Reading::one) {
+        if (password.find(mask) != std::string::npos) return std::nullopt;
         return posted;
+    }
+    if (password != mask) return posted;
+    LoginPlace storedPlace;
+    if (readLogin(stored, &storedPlace) != Reading::one) return std::nullopt;
     Login postedLogin, storedLogin;
     const std::string postedAddress = withoutLogin(posted, &postedLogin);
     const std::string storedAddress = withoutLogin(stored, &storedLogin);
@@ -187,7 +257,14 @@ std::string text(const std::string& text, const std::vector<std::string>& secret
     // Every URL of the text, each read as url() reads a URL that is the whole text.
     for (std::string::size_type separator = 0; (separator = shown.find("://", separator)) != std::string::npos;) {
         LoginPlace place;
-        if (findLogin(shown, separator, &place)) {
+        const size_type lineEnd = std::min(shown.find_first_of("\r\n", separator), shown.size());
+        const size_type nextUrl = std::min(shown.find("://", separator + 3), lineEnd);
+        // A password holding "://" runs past the next URL's start: it is
+        // masked as url() masks it, whatever of the line it takes along.
+        // A user typed with a raw "/" is masked as url() masks it, too.
+        if (findLogin(shown, separator, nextUrl, &place) || findLogin(shown, separator, nextUrl, &place, true) ||
+            (findLogin(shown, separator, lineEnd, &place) &&
+             shown.substr(place.colon + 1, place.at - place.colon - 1).find("://") != std::string::npos)) {
             shown.replace(place.colon + 1, place.at - place.colon - 1, mask);
             separator = place.colon + 1 + std::char_traits<char>::length(mask);
         } else {

@@ -13,12 +13,24 @@ namespace redact {
 // What a hidden secret shows as.
 inline constexpr const char* mask = "***";
 
+// A URL that is a whole text is read one way, by every function below and by
+// every reader it is handed to: as libcurl reads it (the authority ends at the
+// first "/", "?" or "#", the login at the last "@" before that, a host and
+// port follow), or, where that reading is no URL at all, with the password
+// running to the last "@" that a host follows (so that a raw "/", "?" or "#"
+// typed into a password stays in it). A URL that reads both ways with
+// different logins or hosts, or whose password holds "://", is refused where
+// a login is read (withoutLogin, requireOneReading).
+
 // The URL with the password of its "user:password@" part replaced by the mask;
-// anything that is not a URL with a password comes back unchanged. The password
-// runs from the first ":" after "://" to the last "@" before the host, so it
-// may hold every character an operator types ("/", "@", ":", "?", "#", blanks,
-// quotes): when a URL can be read two ways, the wider password is masked.
+// anything that is not a URL with a password comes back unchanged. Of a URL
+// that is refused, the widest password is masked.
 std::string url(const std::string& text);
+
+// Raises an `error` whose text names the URL masked and says what to
+// percent-encode, when the URL reads two ways or its password holds "://";
+// returns when it reads one way. Every fetch asks this first.
+void requireOneReading(const std::string& text);
 
 // The login of a URL's "user:password@" part, percent-decoded, as a tool that
 // reads its credentials from a file of its own wants them.
@@ -28,17 +40,15 @@ struct Login {
     bool empty() const { return user.empty() && password.empty(); }
 };
 // The URL without its "user:password@" part, which goes to `login` (empty when
-// the URL has no password: a user name alone is no secret and stays). The part
-// is read as a URL reader (libcurl, apt) reads it when the authority up to the
-// first "/", "?" or "#" is a whole one (login, host, port), else as url() finds
-// it; url() masks this password in either case.
+// the URL has no password: a user name alone is no secret and stays). Raises
+// requireOneReading's `error` for a URL that does not read one way.
 std::string withoutLogin(const std::string& text, Login* login);
 
-// The URL with the login withoutLogin() reads written percent-encoded (each
-// byte but letters, digits and "-._~" as "%XX"; a "%XX" the operator wrote
-// stays the byte it encodes), so that every reader of the URL (libcurl, apt,
-// dnf) finds the same user, password and host: a raw "/" or "@" typed into a
-// password would end it early for them.
+// The URL with its login written percent-encoded (each byte but letters,
+// digits and "-._~" as "%XX"; a "%XX" the operator wrote stays the byte it
+// encodes), so that every reader of the URL (libcurl, apt, dnf) finds the same
+// user, password and host: a raw "/" or "@" typed into a password would end it
+// early for them. A URL that does not read one way comes back unchanged.
 std::string withEncodedLogin(const std::string& text);
 
 // A URL taken back from a page or a form that was shown url(stored). When the

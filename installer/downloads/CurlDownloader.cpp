@@ -225,6 +225,9 @@ void CurlDownloader::download(std::ostream& out)
     CURL* handle = impl_->handle;
     const DownloadSeam seam = DownloadSeam::current();
 
+    // An address whose login reads two ways is refused before anything is
+    // asked of either host.
+    for (const std::string& base : baseUrls_) redact::requireOneReading(base + name_);
     const std::ostream::pos_type start = out.tellp();
     impl_->out = &out;
     applyCredentials();
@@ -329,8 +332,13 @@ void CurlDownloader::applyCredentials()
         setOption(handle, CURLOPT_PROXY, proxy.host.c_str());
         setOption(handle, CURLOPT_PROXYPORT, static_cast<long>(proxy.port));
         if (!proxy.user.empty()) {
-            setOption(handle, CURLOPT_PROXYUSERNAME, proxy.user.c_str());
-            setOption(handle, CURLOPT_PROXYPASSWORD, proxy.password.c_str());
+            // libcurl percent-decodes the proxy's user and password (unlike
+            // the source's, taken as they are): handed encoded, a "%41" typed
+            // into them reaches the proxy as typed, not as "A".
+            const std::string user = percentEncode(proxy.user);
+            const std::string password = percentEncode(proxy.password);
+            setOption(handle, CURLOPT_PROXYUSERNAME, user.c_str());
+            setOption(handle, CURLOPT_PROXYPASSWORD, password.c_str());
         }
     }
 }
@@ -400,6 +408,7 @@ std::vector<char> downloadUrl(const std::string& url)
     const DownloadSeam seam = DownloadSeam::current();
     applyTransportSettings(handle.get(), seam, protocolLimits::web);
     setOption(handle.get(), CURLOPT_TIMEOUT, static_cast<long>(seam.urlBodyTimeout.count()));
+    redact::requireOneReading(url);
     setOption(handle.get(), CURLOPT_URL, url.c_str());
 
     const CURLcode code = curl_easy_perform(handle.get());

@@ -266,6 +266,8 @@ void YumConfigurator::removeLeftTemporaryRepository()
 
 void YumConfigurator::doConfigure()
 {
+    // A login dnf cannot be given is refused before anything changes.
+    for (SourceZarniYum* source : yumSources(*sources())) source->checkLogin();
     exportProxyVariable();
     importKeys();
     // From the first ".repo" file on, the end of the run must restore or remove

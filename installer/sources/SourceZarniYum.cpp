@@ -2,7 +2,10 @@
 
 #include "installer/catalogue/BuildInfFile.h"
 
+#include "common/Redact.h"
 #include "common/error.h"
+
+#include <cctype>
 
 #include <sstream>
 
@@ -58,8 +61,29 @@ bool SourceZarniYum::isRepoId(const std::string& id)
     return true;
 }
 
+void SourceZarniYum::checkLogin() const
+{
+    const FileFetcher& fetcher = getFetcher();
+    const std::string base = fetcher.getBaseUrls().empty() ? std::string() : fetcher.getBaseUrls().front();
+    redact::Login login;
+    withoutLogin(base, &login);
+    for (const std::string* part : {&login.user, &login.password}) {
+        for (std::string::size_type dollar = part->find('$'); dollar != std::string::npos;
+             dollar = part->find('$', dollar + 1)) {
+            const char next = dollar + 1 < part->size() ? (*part)[dollar + 1] : '\0';
+            if (std::isalnum(static_cast<unsigned char>(next)) || next == '_' || next == '{')
+                throw error(2, 1, 1, 1) << "The login of the installation source " << redact::url(base)
+                                        << " holds \"$\" before a letter, a digit, \"_\" or \"{\", which dnf "
+                                           "reads as one of its variables and replaces in every form of its "
+                                           "repository settings that no other user can read. Choose a password "
+                                           "without it.";
+        }
+    }
+}
+
 std::string SourceZarniYum::getSourceLine() const
 {
+    checkLogin();
     const FileFetcher& fetcher = getFetcher();
     redact::Login login;
     std::string url =

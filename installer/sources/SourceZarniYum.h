@@ -16,6 +16,14 @@ public:
     // one, "username=" and "password=" lines follow it, and the file that
     // holds the stanza is for root alone.
     std::string getSourceLine() const override;
+    // Raises an `error` naming the source masked when its login holds what
+    // dnf's "username=" and "password=" cannot carry: a "$" before a letter,
+    // a digit, "_" or "{", which dnf takes for one of its variables and
+    // replaces (no escape of these settings keeps it; the login in "baseurl="
+    // would, but dnf writes that address to its logs, which every user may
+    // read). getSourceLine() asks it; the configurator asks it before it
+    // changes anything.
+    void checkLogin() const;
     const std::string& getRepoId() const { return repoId_; }
     const std::string& getRepoName() const { return repoName_; }
 

@@ -1,6 +1,11 @@
 #include "common/Redact.h"
 
+#include "common/error.h"
+
+#include <curl/curl.h>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -50,14 +55,10 @@ TEST(Redact, WithoutLoginTakesOutWhatUrlMasks)
          "p@ss:w d"},
         {"empty password", "http://u:@h/", "http://h/", "u", ""},
         {"user alone stays", "http://kwuser@h/", "http://kwuser@h/", "", ""},
-        {"at sign in the path", "http://h/a:b@c", "http://h/a:b@c", "", ""},
         {"password with a slash", "http://kwuser:kw/secret9@127.0.0.1:8080/zarni/", "http://127.0.0.1:8080/zarni/",
          "kwuser", "kw/secret9"},
         {"password with a slash, plus and equals", "http://u:a/b+c=@h/", "http://h/", "u", "a/b+c="},
         {"password with slash, at sign and colon", "http://pu:p/a@b:c7@h:3128/", "http://h:3128/", "pu", "p/a@b:c7"},
-        // Where the URL up to its first "/" is a whole one, it is read as
-        // libcurl and apt read it; url() masks the wider password.
-        {"at sign in the path after a login", "http://u:pw9@h/a@b/", "http://h/a@b/", "u", "pw9"},
         {"no URL", "/srv/catalogue/", "/srv/catalogue/", "", ""},
     };
     for (const Case& c : cases) {
@@ -136,7 +137,9 @@ TEST(Redact, TextHidesUrlPasswordsAndEverySecretForm)
          "E: Failed to fetch http://u:***@mirror.zarni.example/a and ftp://v:***@h/b\n"},
         {"URL ending at a quote", "'https://u:p@h' done", "'https://u:***@h' done"},
         {"user without password", "http://user@h/ ok", "http://user@h/ ok"},
-        {"at sign in the path only", "http://h/a:b@c", "http://h/a:b@c"},
+        {"at sign in the path only", "http://h/a@c", "http://h/a@c"},
+        // Also a user "h/a" typed raw: masked as url() masks it.
+        {"colon and at sign in the path", "http://h/a:b@c", "http://h/a:***@c"},
         {"no scheme before the separator, read as url() reads it", "://u:p@h", "://u:***@h"},
         {"the secret itself", "--proxy-password S3cr3t pw/1 end", "--proxy-password *** end"},
         {"percent-encoded, upper case", "HTTP_PROXY_AUTH=u:S3cr3t%20pw%2F1", "HTTP_PROXY_AUTH=u:***"},
@@ -210,7 +213,7 @@ TEST(Redact, WithEncodedLoginKeepsThePasswordWhole)
         {"already encoded stays", "http://u:p%40ss@h/", "http://u:p%40ss@h/", "p@ss"},
         {"plain", "http://kwuser:kwsecret9@h/", "http://kwuser:kwsecret9@h/", "kwsecret9"},
         {"user alone", "http://kwuser@h/", "http://kwuser@h/", ""},
-        {"no login", "http://h/a:b@c", "http://h/a:b@c", ""},
+        {"no login", "http://h/a@c", "http://h/a@c", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,4 +227,90 @@ TEST(Redact, WithEncodedLoginKeepsThePasswordWhole)
             EXPECT_EQ(redact::url(c.input), redact::url(encoded)) << "masked alike";
         }
     }
+}
+
+namespace {
+
+// How libcurl's own URL parser reads an address: user, password (decoded),
+// host and port, each followed by a line feed; empty when it takes no URL.
+std::string curlReading(const std::string& address)
+{
+    std::unique_ptr<CURLU, void (*)(CURLU*)> handle(curl_url(), curl_url_cleanup);
+    if (curl_url_set(handle.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) return std::string();
+    std::string reading;
+    for (const CURLUPart part : {CURLUPART_USER, CURLUPART_PASSWORD, CURLUPART_HOST, CURLUPART_PORT}) {
+        char* value = nullptr;
+        if (curl_url_get(handle.get(), part, &value, CURLU_URLDECODE) == CURLUE_OK && value) reading += value;
+        curl_free(value);
+        reading += "\n";
+    }
+    return reading;
+}
+
+// Ours, of the address as the fetch is handed it: the login withoutLogin()
+// reads and the host and port of the rest, as libcurl reads that rest.
+std::string ourReading(const std::string& address)
+{
+    redact::Login login;
+    const std::string rest = redact::withoutLogin(address, &login);
+    const std::string hostAndPort = curlReading(rest);
+    return login.user + "\n" + login.password + "\n" + hostAndPort.substr(2);
+}
+
+}  // namespace
+
+// One reading of an address, shared by the mask, the texts and the fetch, and
+// the one libcurl's own parser takes: for a user and a password holding each
+// printable character, and the addresses that read two ways, either the
+// address is refused by a text that names it masked, or the login and host
+// read are those libcurl reads of the address as the fetch gets it, the texts
+// show that host, and no text shows the password.
+TEST(Redact, OneReadingAgreesWithLibcurl)
+{
+    struct Case {
+        std::string typed;
+        std::string password;  // what no text may show
+    };
+    std::vector<Case> cases;
+    for (char c = ' '; c <= '~'; ++c) {
+        const std::string character(1, c);
+        cases.push_back({"http://kwuser:Qp" + character + "1z@127.0.0.1:8080/zarni/", "Qp" + character + "1z"});
+        cases.push_back({"http://kw" + character + "user:Qp9z@127.0.0.1:8080/zarni/", "Qp9z"});
+    }
+    for (const char* password : {"Qc2a@b/c", "x@y:1/z", "12#34", "12/34", "Qc4://x", "Qp1%41", "Qc6$basearch$x"})
+        cases.push_back({std::string("http://kwuser:") + password + "@127.0.0.1:8080/", password});
+    cases.push_back({"http://kwuser:Qp7w@127.0.0.1:8080/path@corp.example/", "Qp7w"});
+    cases.push_back({"http://kwuser:Qp7w@127.0.0.1:8080#@evil.example/", "Qp7w"});
+    cases.push_back({"http://kwuser:Qp7w@127.0.0.1:8080?@evil.example/", "Qp7w"});
+
+    int refused = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const std::string shown = redact::url(c.typed);
+        EXPECT_EQ(shown.find(c.password), std::string::npos) << shown;
+        EXPECT_EQ(redact::text(c.typed, {}).find(c.password), std::string::npos);
+        std::string reading;
+        try {
+            reading = ourReading(c.typed);
+        } catch (const error& refusal) {
+            ++refused;
+            const std::string text = refusal.text();
+            EXPECT_NE(text.find(shown), std::string::npos) << "named masked: " << text;
+            EXPECT_NE(text.find("Percent-encode"), std::string::npos) << text;
+            EXPECT_EQ(text.find(c.password), std::string::npos) << text;
+            EXPECT_THROW(redact::requireOneReading(c.typed), error);
+            continue;
+        }
+        EXPECT_NO_THROW(redact::requireOneReading(c.typed));
+        // The address as the fetch gets it, and as libcurl reads the typed one
+        // where it takes it at all.
+        const std::string fetched = redact::withEncodedLogin(c.typed);
+        EXPECT_EQ(curlReading(fetched), reading) << fetched;
+        const std::string byCurl = curlReading(c.typed);
+        if (!byCurl.empty()) EXPECT_EQ(byCurl, reading);
+        // The texts name the host asked.
+        const auto hostAndPort = [](const std::string& read) { return read.substr(read.find('\n', read.find('\n') + 1)); };
+        EXPECT_EQ(hostAndPort(ourReading(shown)), hostAndPort(reading)) << shown;
+    }
+    EXPECT_GE(refused, 8) << "the two-way addresses and \"://\" are refused";
 }

@@ -1,6 +1,10 @@
 #include "installer/downloads/CurlDownloader.h"
 
 #include "installer/downloads/http_error.h"
+#include "common/Redact.h"
+#include "common/SourceUrl.h"
+#include "common/StringUtils.h"
+#include "common/error.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/HttpTestServer.h"
@@ -407,6 +411,89 @@ TEST_F(CurlDownloaderTest, DownloadsThroughTheProxyWithoutLoggingItsPassword)
     EXPECT_THAT(proxy.requests(), ElementsAre("GET /dir/file.bin"));
     EXPECT_THAT(log.text(), HasSubstr("proxy-user password ***"));
     EXPECT_EQ(log.text().find("pr0xy-s3cret"), std::string::npos) << log.text();
+}
+
+// Every character an operator types into a login arrives as typed, through a
+// source and a proxy that each demand exactly that login: libcurl takes the
+// source's login from the address (percent-encoded, as SourceUrl keeps it) and
+// the proxy's from its options, which it percent-decodes ("%41" would reach
+// the proxy as "A"). The address typed raw reaches the same login where it
+// reads one way; where it reads two ways it is refused and nothing is asked.
+// The log shows no form of a password.
+TEST_F(CurlDownloaderTest, EveryLoginReachesTheSourceAndTheProxyAsTyped)
+{
+    struct Case {
+        std::string user;
+        std::string password;
+    };
+    std::vector<Case> cases;
+    std::string printable;
+    for (char c = ' '; c <= '~'; ++c) {
+        printable += c;
+        cases.push_back({"kw" + std::string(1, c) + "u", "Qp" + std::string(1, c) + "1z"});
+    }
+    for (const char* password : {"Qp1%41", "%2FQq6", "Qc6$basearch$x", "Qc4://x", "Qc2a@b/c", "12#34", "p\xc3\xa4\xe2\x82\xac\xc3\x9f"})
+        cases.push_back({"kwuser", password});
+    std::string longPassword;
+    while (longPassword.size() < 600) longPassword += printable;
+    cases.push_back({"kwuser", longPassword.substr(0, 600)});
+
+    std::vector<std::string> logins, proxyLogins;
+    for (const Case& c : cases) {
+        logins.push_back(c.user + ":" + c.password);
+        proxyLogins.push_back("pu" + c.user + ":" + c.password);
+    }
+    HttpTestServer source(root.path(), {}, nullptr, 0, {"Authorization"}, logins);
+    HttpTestServer proxy(root.path(), {}, nullptr, 0, {"Proxy-Authorization"}, {}, proxyLogins);
+    const std::string hostAndPath = "@127.0.0.1:" + std::to_string(source.port()) + "/dir/";
+    std::size_t asked = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.user + " " + c.password.substr(0, 20));
+        setDownloadProxy("127.0.0.1", proxy.port());
+        setDownloadProxyAuth("pu" + c.user, c.password);
+        const std::string encoded = "http://" + percentEncode(c.user) + ":" + percentEncode(c.password) + hostAndPath;
+        const std::string raw = "http://" + c.user + ":" + c.password + hostAndPath;
+        redact::Login rawLogin;
+        bool rawRefused = false;
+        try {
+            redact::withoutLogin(raw, &rawLogin);
+        } catch (const error&) {
+            rawRefused = true;
+        }
+        std::vector<std::string> typed = {encoded};
+        if (rawRefused || (rawLogin.user == c.user && rawLogin.password == c.password)) typed.push_back(raw);
+        for (const std::string& address : typed) {
+            CapturedLog log;
+            const bool refused = address == raw && rawRefused;
+            std::string body;
+            try {
+                body = fetch(*downloaderFor("file.bin", {SourceUrl(address).str()}));
+                EXPECT_FALSE(refused) << "fetched what reads two ways";
+            } catch (const error& failure) {
+                EXPECT_TRUE(refused) << failure.text();
+                EXPECT_THAT(failure.text(), HasSubstr("Percent-encode"));
+                EXPECT_EQ(failure.text().find(c.password), std::string::npos);
+            }
+            if (refused) {
+                EXPECT_EQ(proxy.requests().size(), asked) << "nothing asked of any host";
+            } else {
+                EXPECT_EQ(body, content);
+                const std::vector<std::string> sourceRequests = source.requests();
+                const std::vector<std::string> proxyRequests = proxy.requests();
+                ASSERT_FALSE(sourceRequests.empty());
+                EXPECT_EQ(sourceRequests.back(),
+                          "GET /dir/file.bin Authorization: Basic " + base64Encode(c.user + ":" + c.password));
+                EXPECT_EQ(proxyRequests.back(), "GET /dir/file.bin Proxy-Authorization: Basic " +
+                                                    base64Encode("pu" + c.user + ":" + c.password));
+            }
+            asked = proxy.requests().size();
+            for (const std::string& form :
+                 {c.password, percentEncode(c.password), percentEncode(c.password, HexCase::lower)})
+                EXPECT_EQ(log.text().find(form), std::string::npos) << log.text();
+        }
+    }
+    setDownloadProxy("", 0);
+    setDownloadProxyAuth("", "");
 }
 
 TEST_F(CurlDownloaderTest, NoBaseUrlIsAnError)

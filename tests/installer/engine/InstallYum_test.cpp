@@ -1083,3 +1083,71 @@ TEST_F(RealDnf, TheRepositoryIsReachedThroughAProxyThatDemandsALogin)
     for (const std::string& line : proxy.requests()) relayed += line + "\n";
     EXPECT_THAT(relayed, HasSubstr("\nGET /zarni/repo/repodata/repomd.xml\n")) << relayed;
 }
+
+namespace {
+
+class RealDnfLogin : public RealDnf, public ::testing::WithParamInterface<LoginCase> {};
+
+}  // namespace
+
+// A source that demands exactly one login, with the real dnf: the login
+// reaches dnf through the repository file's "username=" and "password=",
+// every character as typed ("%41" is not "A", a "$" before a sign is no
+// variable); the proxy's login through the proxy variable, percent-encoded,
+// the same; and no file of the root that another user may read holds it. A
+// "$" before a name, which dnf replaces by its variable in every setting no
+// other user reads, is refused before anything changes, naming the source
+// masked.
+TEST_P(RealDnfLogin, TheSourceAndProxyLoginsReachDnfAsTyped)
+{
+    const LoginCase& c = GetParam();
+    demandLogin(c.user, c.password);
+    publish({{"zarni-base", "1.0-1", ""}});
+    serve();
+    HttpTestServer proxy(scratch(), {}, nullptr, 0, {"Proxy-Authorization"}, {}, {"p" + c.user + ":" + c.password});
+    setDownloadProxy("127.0.0.1", proxy.port());
+    setDownloadProxyAuth("p" + c.user, c.password);
+    const std::string report = inEl9Root([&] {
+        writeFile("/tmp/kw-password", c.password + "\n");
+        run("touch /tmp/kw-start");
+        std::string said;
+        try {
+            const auto configurator = configuredDnf();
+            configurator->prepareAvailablePackagesList({"zarni-base"});
+            const Package* offered = configurator->getAvailablePackage("zarni-base");
+            said = offered ? offered->getVersion().toString() : std::string("nothing offered");
+        } catch (const error& refusal) {
+            said = "refused: " + refusal.text();
+        }
+        // Files others may read that hold the password; the repository files
+        // and the keys of rpm.
+        return said + "\n" +
+               run("find / -xdev -type f -perm -o=r -newer /tmp/kw-start ! -path '/proc/*' ! -path /tmp/kw-password "
+                   "-print0 | xargs -0 -r grep -l -F -f /tmp/kw-password; true") +
+               run("ls /etc/yum.repos.d; rpm -q gpg-pubkey >/dev/null && echo key imported; true");
+    });
+    setDownloadProxy("", 0);
+    setDownloadProxyAuth("", "");
+    if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
+    const std::string source = "http://" + percentEncode(c.user) + ":***@127.0.0.1:";
+    if (c.dnfRefuses) {
+        EXPECT_THAT(report, HasSubstr("refused: The login of the installation source " + source));
+        EXPECT_THAT(report, HasSubstr("which dnf reads as one of its variables"));
+        EXPECT_THAT(report, HasSubstr("exit 0\nel9-base.repo\nexit 0\n")) << "nothing changed: no file, no key";
+        EXPECT_TRUE(servedRequests().empty() || servedRequests().back().find("repomd") == std::string::npos);
+    } else {
+        EXPECT_THAT(report, HasSubstr("1.0-1\nexit 0\n"));
+        const std::string authorization = "Authorization: Basic " + base64Encode(c.user + ":" + c.password);
+        std::string asked = "\n";
+        for (const std::string& line : servedRequests()) asked += line + "\n";
+        EXPECT_THAT(asked, HasSubstr("\nGET /zarni/repo/repodata/repomd.xml " + authorization + "\n"));
+        std::string relayed = "\n";
+        for (const std::string& line : proxy.requests()) relayed += line + "\n";
+        EXPECT_THAT(relayed, HasSubstr("\nGET /zarni/repo/repodata/repomd.xml Proxy-Authorization: Basic " +
+                                       base64Encode("p" + c.user + ":" + c.password) + "\n"));
+    }
+    EXPECT_EQ(report.find(c.password), std::string::npos) << "no text shows it: " << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(RealDnf, RealDnfLogin, ::testing::ValuesIn(loginCases()),
+                         [](const auto& info) { return std::string(info.param.name); });

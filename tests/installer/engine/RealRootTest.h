@@ -5,6 +5,8 @@
 #include "installer/process/ReportError.h"
 
 #include "common/Opsys.h"
+#include "common/SourceUrl.h"
+#include "common/StringUtils.h"
 #include "common/error.h"
 #include "common/packages/Repository.h"
 #include "tests/common/CommandOutput.h"
@@ -23,6 +25,30 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+// A login for a source and a proxy that demand exactly it.
+struct LoginCase {
+    std::string name;
+    std::string user;
+    std::string password;
+    bool dnfRefuses;  // holds what no repository setting of dnf carries
+};
+// Logins with every printable character (a blank aside: the product
+// sources refuse one), "%" with hex digits, UTF-8, a long one, and one with
+// a dnf variable.
+inline std::vector<LoginCase> loginCases()
+{
+    std::string printable;
+    for (char c = '!'; c <= '~'; ++c) printable += c;
+    std::string longOne;
+    while (longOne.size() < 600) longOne += printable;
+    return {{"every_printable_character", printable, printable, false},
+            {"percent_and_hex_digits", "kwuser", "Qp1%41%2FQq6", false},
+            {"utf8", "kw\xc3\xa4", "p\xc3\xa4\xe2\x82\xac\xc3\x9f", false},
+            {"long", "kwuser", longOne.substr(0, 600), false},
+            {"dnf_variable", "kwuser", "Qc6$basearch$x", true}};
+}
 
 // What the tests with a real package manager share (suites "RealApt" and
 // "RealDnf", CTest label "e2e"): a cached root made once by a tests/bin script,
@@ -71,6 +97,20 @@ protected:
     std::string repositoryDirectory() const { return served_.path() + "/zarni/repo"; }
     // Where package scripts and other inputs of the repository tool may go.
     std::string scratch() const { return served_.path(); }
+
+    // The served source demands exactly this login (and records the
+    // Authorization header of each request); the source's address carries it
+    // percent-encoded, as SourceUrl keeps a typed one. Before serve().
+    void demandLogin(const std::string& user, const std::string& password)
+    {
+        server_ = std::make_unique<HttpTestServer>(served_.path(), std::vector<HttpTestServer::Behaviour>{}, nullptr,
+                                                   0, std::vector<std::string>{"Authorization"},
+                                                   std::vector<std::string>{user + ":" + password});
+        sourceSettings.source = SourceUrl("http://" + percentEncode(user) + ":" + percentEncode(password) +
+                                          "@127.0.0.1:" + std::to_string(server_->port()) + "/");
+    }
+    // The requests the served source had, as HttpTestServer::requests() tells them.
+    std::vector<std::string> servedRequests() const { return server_->requests(); }
 
     // Loads the product's build, whose root element carries `buildAttributes`,
     // with its sources; `releaseName` is the distribution's release name the

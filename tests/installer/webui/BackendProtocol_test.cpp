@@ -422,7 +422,7 @@ TEST_F(BackendProtocolTest, SetPreferences)
 }
 
 // The mask posted for another source than the stored one (another host, port,
-// scheme or user) stands for no password: it is never stored as one, and the
+// scheme or user), or in an address that reads two ways, stands for no password: it is never stored as one, and the
 // request is refused, to be sent again with the password typed.
 TEST_F(BackendProtocolTest, SetPreferencesWithTheMaskForAnotherSourceIsRefused)
 {
@@ -432,6 +432,9 @@ TEST_F(BackendProtocolTest, SetPreferencesWithTheMaskForAnotherSourceIsRefused)
         "https://kwuser:***@mirror.zarni.example:8443/old/",
         "http://kwuser:***@mirror.zarni.example/old/",
         "https://other:***@mirror.zarni.example/old/",
+        // Read two ways: the stored host by libcurl, another by the mask.
+        "https://kwuser:***@mirror.zarni.example#@evil.zarni.example/old/",
+        "https://kwuser:***@mirror.zarni.example/old@evil.zarni.example/",
     };
     for (const char* source : posted) {
         SCOPED_TRACE(source);
