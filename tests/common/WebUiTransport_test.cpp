@@ -419,6 +419,10 @@ TEST_F(WebUiTransportTest, TheLoggedAnswerMasksPasswords)
         setting->SetAttribute("type", "password");
         setting->SetAttribute("value", "settingsecret");
         root->LinkEndChild(setting);
+        // A refused save echoes the posted source, with a password typed anew.
+        TiXmlElement* mirror = new TiXmlElement("mirror");
+        mirror->SetAttribute("src", "http://kwuser:sourcesecret@mirror.zarni.example/");
+        root->LinkEndChild(mirror);
         reply.LinkEndChild(root);
         server.send_answer(reply);
     });
@@ -427,6 +431,9 @@ TEST_F(WebUiTransportTest, TheLoggedAnswerMasksPasswords)
     serving.join();
     EXPECT_NE(reply.find("proxysecret"), std::string::npos);
     EXPECT_NE(reply.find("settingsecret"), std::string::npos);
+    EXPECT_NE(reply.find("sourcesecret"), std::string::npos);
+    EXPECT_NE(log.text().find("<mirror src=\"http://kwuser:***@mirror.zarni.example/\" />"), std::string::npos)
+        << log.text();
     EXPECT_EQ(log.text().find("secret"), std::string::npos) << log.text();
     EXPECT_NE(log.text().find("<auth user=\"proxyuser\" password=\"***\" />"), std::string::npos) << log.text();
 }
