@@ -285,6 +285,10 @@ TEST(RealAptProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
         {"foreign-one", "--remove-package libkwy", 0, "", "", "libkwy:i386", "libkwy:i386-"},
         {"foreign-native-offered", "--remove-package libkwx", 1, foreignOnly("libkwx", "libkwx:i386"), "", "", "",
          "operatorRepository && apt-get update -qq >/dev/null 2>&1 && "},
+        // "any" as apt reads it: the bare name, here the native package a
+        // source offers, which is not installed.
+        {"foreign-native-offered-any", "--remove-package libkwx:any", 1, foreignOnly("libkwx:any", "libkwx:i386"),
+         "", "", ""},
         {"arch-no-word", "--remove-package 'zarni-web:;id'", 1, notFound("zarni-web:;id"), "", "", ""},
         {"arch-no-word-xml", "--remove-package 'zarni-web:;id'" + xml, 0, notFound("zarni-web:;id"), "", "", ""},
         {"arch-installed", "--remove-package zarni-bootstrap:amd64", 0, "", "", "zarni-bootstrap",
@@ -310,6 +314,8 @@ TEST(RealAptProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
                                                     "cat /root/apt-cache-calls 2>/dev/null; echo installed; " +
                                                         installed);
     }
+    // What apt itself makes of those words on that state.
+    session.add("apt-reads-any", "for word in libkwx- libkwx:any-; do apt-get -s install $word | grep -i libkwx; done");
     // No run above left the failure flag, nor a release read as cut.
     session.add("uncut", "ls /var/kestavine/kitwright-installation-failure.flag 2>&1; kitwright list zarni" + source);
     // The operator's oldtool, and newtool in the operator's repository, which
@@ -335,6 +341,8 @@ TEST(RealAptProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
 
     EXPECT_THAT(steps["multi-arch-shown"].out, HasSubstr(". [R] libkwx:amd64 1.0-1\n"));
     EXPECT_THAT(steps["multi-arch-shown"].out, Not(HasSubstr("[R] libkwx:i386")));
+    EXPECT_EQ(steps["apt-reads-any"].out, "Package 'libkwx' is not installed, so not removed. Did you mean 'libkwx:i386'?\n"
+                                          "Package 'libkwx' is not installed, so not removed. Did you mean 'libkwx:i386'?\n");
     const Step& uncut = steps["uncut"];
     EXPECT_THAT(uncut.out, HasSubstr("No such file or directory")) << "no flag left";
     EXPECT_THAT(uncut.out + uncut.err, Not(HasSubstr(Messages::get("release_run_cut"))));
