@@ -339,8 +339,8 @@ TEST(RealAptProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
     ASSERT_EQ(steps["operators"].exitCode, 0) << steps["operators"].err;
     EXPECT_EQ(steps["told"].out, listed + "\n1\n") << steps["told"].err;
 
-    EXPECT_THAT(steps["multi-arch-shown"].out, HasSubstr(". [R] libkwx:amd64 1.0-1\n"));
-    EXPECT_THAT(steps["multi-arch-shown"].out, Not(HasSubstr("[R] libkwx:i386")));
+    EXPECT_THAT(steps["multi-arch-shown"].out, HasSubstr(". [R] libkwx-1.0-1.amd64\n"));
+    EXPECT_THAT(steps["multi-arch-shown"].out, Not(HasSubstr("[R] libkwx-1.0-1.i386")));
     EXPECT_EQ(steps["apt-reads-any"].out, "Package 'libkwx' is not installed, so not removed. Did you mean 'libkwx:i386'?\n"
                                           "Package 'libkwx' is not installed, so not removed. Did you mean 'libkwx:i386'?\n");
     const Step& uncut = steps["uncut"];
@@ -351,9 +351,9 @@ TEST(RealAptProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
     // removed, dpkg and apt clean.
     const Step& rename = steps["rename"];
     EXPECT_EQ(rename.exitCode, 0) << rename.out << rename.err;
-    EXPECT_THAT(rename.out + rename.err, HasSubstr(message("replacing_package", {"oldtool 1.0", "newtool 2.0"})));
+    EXPECT_THAT(rename.out + rename.err, HasSubstr(message("replacing_package", {"oldtool-1.0.all", "newtool-2.0.all"})));
     EXPECT_THAT(rename.out + rename.err, HasSubstr(message("install_ok")));
-    EXPECT_THAT(rename.out + rename.err, Not(HasSubstr("oldtool-1.0")));
+    EXPECT_THAT(rename.out + rename.err, Not(HasSubstr("oldtool 1.0"))) << "one form for every record";
     EXPECT_EQ(steps["rename-after"].out,
               "newtool ii 2.0\n"
               "zarni-dns ii 1.1.0-1\n"
@@ -1420,7 +1420,7 @@ demo::ExactDependant debPlugin()
                   "zarni-web 1.0.0-1 ii \napt-get check: clean\n";
     family.upgraded = "libzarni-common 1.0.0-1 ii \nzarni-base 1.1.0-1 ii \nzarni-bootstrap 1.1.0-1 ii \n"
                       "zarni-web 1.1.0-1 ii \napt-get check: clean\n";
-    family.plugin = "opsplug:amd64 1.0-1";
+    family.plugin = "opsplug-1.0-1.amd64";
     return family;
 }
 

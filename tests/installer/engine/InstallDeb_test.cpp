@@ -222,7 +222,7 @@ TEST_F(InstallDebTest, DryRunLines)
         EXPECT_EQ(shownList, step.after);
     }
     EXPECT_EQ(list[1], known);
-    EXPECT_THAT(log.text(), HasSubstr("  add to install list libfoo:i386 1.0-2"));
+    EXPECT_THAT(log.text(), HasSubstr("  add to install list libfoo-1.0-2.i386"));
     EXPECT_THAT(log.text(), HasSubstr("  add to remove list "));
 }
 
@@ -269,11 +269,11 @@ TEST_F(InstallDebTest, APlannedRemovalOfAnOperatorsPackageIsRefusedOrTold)
         apt.setConfigured();
         InstallDeb installer(&repository, &components, &apt);
         CapturedLog log(1);
-        const std::string told = (Messages::format("removing_packages_tree") % "opsplug 1.0-1").str();
+        const std::string told = (Messages::format("removing_packages_tree") % "opsplug-1.0-1").str();
         if (!force) {
             if (const auto e = expectError([&] { installer.resolve(); })) {
                 expectCodes(*e, {5, 1, 1, 2});
-                EXPECT_EQ(e->text(), (Messages::format("err_deps_badpkg") % "opsplug 1.0-1").str() + "\n");
+                EXPECT_EQ(e->text(), (Messages::format("err_deps_badpkg") % "opsplug-1.0-1").str() + "\n");
             }
             EXPECT_THAT(log.text(), Not(HasSubstr(told)));
             continue;
@@ -281,7 +281,7 @@ TEST_F(InstallDebTest, APlannedRemovalOfAnOperatorsPackageIsRefusedOrTold)
         EXPECT_THAT(shownList(installer.resolve()),
                     ElementsAre("zarni-base 2.0-1  b", "remove opsplug ", "remove zarni-web "));
         EXPECT_THAT(log.text(), HasSubstr(told));
-        EXPECT_THAT(log.text(), Not(HasSubstr("zarni-web 1.0-1,")));
+        EXPECT_THAT(log.text(), Not(HasSubstr("zarni-web-1.0-1,")));
     }
 }
 
@@ -306,7 +306,7 @@ TEST_F(InstallDebTest, TheBootstrappersOwnRunIsPlannedAndCheckedWithTheWhole)
     const char* const removingPlan = "Remv opsx [1.0-1]\n"
                                      "Inst a (1.0-1 Zarni:bookworm [all])\n"
                                      "Inst zarni-boot (2.0-1 Zarni:bookworm [all])\n";
-    const std::string told = (Messages::format("removing_packages_tree") % "opsx 1.0-1").str();
+    const std::string told = (Messages::format("removing_packages_tree") % "opsx-1.0-1").str();
     const struct Case {
         const char* name;
         std::string ownPlan;  // apt-get's answer to the bootstrapper's own dry run
@@ -319,7 +319,7 @@ TEST_F(InstallDebTest, TheBootstrappersOwnRunIsPlannedAndCheckedWithTheWhole)
                                           "Inst zarni-boot (2.0-1 Zarni:bookworm [all])\n",
          0, false, "zarni-boot 2.0-1  b\nzarni-base 2.0-1  b\nb 1.0-1  u\n", false},
         {"an operator's package removed", removingPlan, 0, false,
-         "error: " + (Messages::format("err_deps_badpkg") % "opsx 1.0-1").str() + "\n", false},
+         "error: " + (Messages::format("err_deps_badpkg") % "opsx-1.0-1").str() + "\n", false},
         {"an operator's package removed, forced", removingPlan, 0, true,
          "zarni-boot 2.0-1  b\nzarni-base 2.0-1  b\nb 1.0-1  u\nremove opsx \na 1.0-1  u\n", true},
         {"the bootstrapper's dry run fails", "E: Unable to correct problems, you have held broken packages.\n",
@@ -390,10 +390,10 @@ TEST_F(InstallDebTest, APackageThatTakesAnInstalledOnesPlaceReplacesIt)
         tools().answer("apt-cache", paragraph + c.fields + "Description: the new tool\n continued\n\n");
         InstallDeb installer(&repository, &components, &configurator);
         CapturedLog log(1);
-        const std::string told = (Messages::format("replacing_package") % "oldtool 1.0" % "newtool 2.0").str();
+        const std::string told = (Messages::format("replacing_package") % "oldtool-1.0.all" % "newtool-2.0").str();
         if (!c.replaced) {
             if (const auto e = expectError([&] { installer.resolve(); }))
-                EXPECT_EQ(e->text(), (Messages::format("err_deps_badpkg") % "oldtool 1.0").str() + "\n");
+                EXPECT_EQ(e->text(), (Messages::format("err_deps_badpkg") % "oldtool-1.0.all").str() + "\n");
             EXPECT_THAT(log.text(), Not(HasSubstr(told)));
             continue;
         }
@@ -836,12 +836,12 @@ TEST_F(RealApt, TheBootstrappersOwnRunMayNotRemoveAnOperatorsPackage)
              {"zarni-boot", "2.0-1", "a | b", {}},
              {"zarni-base", "2.0-1", "b", {}}});
     serve();
-    const std::string told = (Messages::format("removing_packages_tree") % "opsx 1.0-1").str();
+    const std::string told = (Messages::format("removing_packages_tree") % "opsx-1.0-1").str();
     const struct {
         bool force;
         std::string result;
     } cases[] = {
-        {false, "error: " + (Messages::format("err_deps_badpkg") % "opsx 1.0-1").str() + "\nopsx ii 1.0-1\n"},
+        {false, "error: " + (Messages::format("err_deps_badpkg") % "opsx-1.0-1").str() + "\nopsx ii 1.0-1\n"},
         {true, "installed, told\na ii 1.0-1\nb ii 1.0-1\nopsx un \nzarni-base ii 2.0-1\nzarni-boot ii 2.0-1\n"},
     };
     for (const auto& c : cases) {

@@ -158,10 +158,10 @@ TEST_F(PackagesAnswer, EmptyAnswers)
     EXPECT_EQ(lint.attribute("/kitwright/packages/system_packages", "bytes"), "0");
 }
 
-// Debian packages are named the Debian way, and a remover of one
+// Debian packages are written as every record is, and a remover of one
 // architecture of a name installed for two (Multi-Arch: same) shows that one,
 // whichever dpkg listed last.
-TEST(PackagesAnswerDebian, NamesTheDebianWayAndTheArchitectureRemoved)
+TEST(PackagesAnswerDebian, NamesAsEveryRecordAndTheArchitectureRemoved)
 {
     Repository repository;
     const auto add = [&repository](const char* name, const char* version, char kind, const char* arch) {
@@ -178,9 +178,9 @@ TEST(PackagesAnswerDebian, NamesTheDebianWayAndTheArchitectureRemoved)
                                               repository.addRemoverFor("oldtool", "")};
     std::ostringstream out;
     out << PackagesReporter(0, &list, &repository, false);
-    EXPECT_EQ(out.str(), "  1. [I] newtool 2.0\n"
-                         "  2. [R] libkwx:amd64 1.0-1\n"
-                         "  3. [R] oldtool 1.0\n");
+    EXPECT_EQ(out.str(), "  1. [I] newtool-2.0.all\n"
+                         "  2. [R] libkwx-1.0-1.amd64\n"
+                         "  3. [R] oldtool-1.0.all\n");
 }
 
 // The remover of one version of an install-only name (an rpm label naming it)
