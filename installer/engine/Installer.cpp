@@ -161,7 +161,7 @@ bool Installer::productUnchanged(const std::optional<PackageList>& before) const
 }
 
 void Installer::checkPlannedRemovals(const PackageList& list, std::size_t firstPlanned,
-                                     bool forceRemovePackagesTree) const
+                                     bool forceRemovePackagesTree)
 {
     std::string names;
     std::string replacedNames;
@@ -174,6 +174,7 @@ void Installer::checkPlannedRemovals(const PackageList& list, std::size_t firstP
         const Package* replacing = replacerOf(list, installed);
         if (replacing || replacedInPlan(remover)) {
             // The package tool replaces it as it does by hand: said, not refused.
+            replacements_[installed] = replacing;
             std::ostringstream replaced;
             replaced << *installed;
             if (replacing) {

@@ -3,6 +3,7 @@
 #include "common/checked_pointer.h"
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -39,6 +40,9 @@ class SystemSpecificConfigurator;
 class Installer {
 public:
     typedef std::vector<const Package*> PackageList;
+    // Each installed package the plan replaces, with the package that
+    // replaces it; null where the plan does not say by what.
+    typedef std::map<const Package*, const Package*> Replacements;
 
     // The empty file whose presence says an installation did not end.
     static constexpr const char* failureFlagDirectory = "/var/kestavine/";
@@ -89,6 +93,9 @@ public:
     const PackageList& resolvedList() const { return resolved_; }
     // The bootstrapper list, installed on its own before the "prep" actions.
     const PackageList& bootstrapperList() const { return bootstrapper_; }
+    // The installed packages the plan replaces, as resolve found and told
+    // them (checkPlannedRemovals); the listing names them as replacements.
+    const Replacements& replacements() const { return replacements_; }
     // Whether the install step has work after resolve: packages to change, or
     // an installation that did not end to complete (the failure flag is there).
     bool hasWork() const { return !resolved_.empty() || previousInstallationUnfinished(); }
@@ -170,8 +177,9 @@ protected:
     // stops before any change with "err_deps_badpkg" naming it; with it the
     // removal goes ahead and is told ("removing_packages_tree"). A replaced
     // package goes and is told: with its replacer ("replacing_package") where
-    // the run knows it, else among "replacing_packages".
-    void checkPlannedRemovals(const PackageList& list, std::size_t firstPlanned, bool forceRemovePackagesTree) const;
+    // the run knows it, else among "replacing_packages"; either joins
+    // replacements().
+    void checkPlannedRemovals(const PackageList& list, std::size_t firstPlanned, bool forceRemovePackagesTree);
     // Whether the package tool's plan says that a package which obsoletes the
     // one `remover` removes replaces it (the repositories the run reads may
     // not hold the obsoleting package); no in the base.
@@ -214,5 +222,6 @@ private:
     PackageList bootstrapper_;
     PackageList resolved_;
     std::vector<std::string> requirements_;
+    Replacements replacements_;
     std::unique_ptr<ProductsProgress> progress_;
 };

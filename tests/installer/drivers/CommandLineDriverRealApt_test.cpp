@@ -326,6 +326,7 @@ TEST(RealAptProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
                     "operatorDeb oldtool 1.0 all && dpkg -i /srv/ops/oldtool_1.0_all.deb >/dev/null && "
                     "operatorDeb newtool 2.0 all 'Breaks: oldtool (<< 2.0)' 'Replaces: oldtool (<< 2.0)' "
                     "'Provides: oldtool (= 2.0)' && operatorRepository");
+    session.add("rename-dry-xml", "kitwright add zarni --components dns --dry-run --xml" + source);
     session.add("rename", "kitwright add zarni --components dns" + source);
     session.add("rename-after",
                 "dpkg-query -W -f='${binary:Package} ${db:Status-Abbrev}${Version}\\n' newtool zarni-dns; "
@@ -353,6 +354,12 @@ TEST(RealAptProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
     EXPECT_EQ(rename.exitCode, 0) << rename.out << rename.err;
     EXPECT_THAT(rename.out + rename.err, HasSubstr(message("replacing_package", {"oldtool-1.0.all", "newtool-2.0.all"})));
     EXPECT_THAT(rename.out + rename.err, HasSubstr(message("install_ok")));
+    // The XML listing names it as the replacement it is, still a removal.
+    const XmlLint renameXml(steps["rename-dry-xml"].out);
+    EXPECT_EQ(renameXml.complaints(), "") << steps["rename-dry-xml"].out;
+    EXPECT_EQ(renameXml.attribute("//package[@name='oldtool']", "action"), "remove");
+    EXPECT_EQ(renameXml.attribute("//package[@name='oldtool']", "replaced"), "true");
+    EXPECT_EQ(renameXml.attribute("//package[@name='oldtool']", "replaced_by"), "newtool-2.0.all");
     EXPECT_THAT(rename.out + rename.err, Not(HasSubstr("oldtool 1.0"))) << "one form for every record";
     EXPECT_EQ(steps["rename-after"].out,
               "newtool ii 2.0\n"

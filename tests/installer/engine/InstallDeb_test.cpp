@@ -401,6 +401,10 @@ TEST_F(InstallDebTest, APackageThatTakesAnInstalledOnesPlaceReplacesIt)
                     ElementsAre("zarni-base 2.0-1  b", "remove oldtool ", "newtool 2.0  u"));
         EXPECT_THAT(log.text(), HasSubstr(told));
         EXPECT_THAT(tools().calls(), ::testing::Contains("apt-cache show newtool=2.0 zarni-base=2.0-1"));
+        // The listing names it as the replacement it is.
+        ASSERT_EQ(installer.replacements().size(), 1u);
+        EXPECT_STREQ(installer.replacements().begin()->first->getName(), "oldtool");
+        EXPECT_STREQ(installer.replacements().begin()->second->getName(), "newtool");
     }
 }
 
