@@ -125,7 +125,7 @@ void InstallDeb::addPlannedPackage(const std::string& line, PackageList& list) c
     }
 }
 
-const Installer::PackageList& InstallDeb::resolve()
+const Installer::PackageList& InstallDeb::planPackages()
 {
     PackageList& bootstrapper = bootstrapperPackages();
     PackageList& resolved = resolvedPackages();

@@ -165,7 +165,7 @@ bool InstallYum::addPlannedPackage(const std::string& line, PackageList& list)
     return true;
 }
 
-const Installer::PackageList& InstallYum::resolve()
+const Installer::PackageList& InstallYum::planPackages()
 {
     // The bootstrapper packages are installed on their own by installPrep,
     // in a transaction of their own, planned and checked as the main one.

@@ -37,7 +37,6 @@ class InstallYum : public Installer {
 public:
     InstallYum(Repository* repository, ComponentManager* components, SystemSpecificConfigurator* configurator);
 
-    const PackageList& resolve() override;
     void doInstall(const PackageList& packages) override;
 
     // Runs the helper in mode "solve" or "perform" for the list; its standard
@@ -58,6 +57,7 @@ public:
     bool addPlannedPackage(const std::string& line, PackageList& list);
 
 protected:
+    const PackageList& planPackages() override;
     std::unique_ptr<Source> makeSystemReader(Repository& into) const override;
     bool replacedInPlan(const Package* remover) const override;
 

@@ -12,6 +12,7 @@
 
 class ComponentManager;
 class Package;
+class error;
 class ProductsProgress;
 class Repository;
 class Source;
@@ -64,8 +65,9 @@ public:
 
     // Lets the package manager complete the package list of the selection: fills
     // the bootstrapper and the resolved package lists (which must be empty) and
-    // returns the resolved one. Called once, before anything else.
-    virtual const PackageList& resolve() = 0;
+    // returns the resolved one (planPackages). Called once, before anything
+    // else. A failure is judged by the package database (judgeSystemState).
+    const PackageList& resolve();
     // The check before the installation; for the apt and yum/dnf back ends it
     // only logs.
     virtual void checkPackageSet();
@@ -156,9 +158,22 @@ public:
     static std::unique_ptr<Repository> makeSmallRepository(const PackageList& resolved, Repository& repository);
 
 protected:
+    // The back end's part of resolve.
+    virtual const PackageList& planPackages() = 0;
     // The installed packages as the back end's reader of the package database
     // lists them now; none for a back end without one (nothing to check then).
     std::optional<PackageList> readInstalled() const;
+    // The same, none where the database cannot be read (logged): after a
+    // failure, which goes on as it is.
+    std::optional<PackageList> readInstalledAfterFailure() const;
+    // The one judge of what a failure says of the system: "might be
+    // inoperable" (system state 3) only where the run changed something.
+    // Where the package database holds exactly what it held `before` (every
+    // name, version and architecture), the failure left the software as it
+    // was, and the state becomes stable. Nothing is judged where either read
+    // is missing.
+    static void judgeSystemState(error& failure, const std::optional<PackageList>& before,
+                                 const std::optional<PackageList>& now);
     // Fails with "err_state_differs" naming each package whose state is not
     // the one `planned` says (EndState; what the removers of `mayGo` take may
     // be gone), when the back end has a package database.
@@ -191,10 +206,10 @@ protected:
     // Whether the run's repository holds the name as the product's (catalogue
     // or third-party record).
     bool productsOwn(const std::string& name) const;
-    // Whether the package database now holds every package of the products
+    // Whether the package database `now` holds every package of the products
     // as `before` did (same names, versions and architectures); false where
-    // there is no `before` or the database cannot be read.
-    bool productUnchanged(const std::optional<PackageList>& before) const;
+    // either read is missing.
+    bool productUnchanged(const std::optional<PackageList>& before, const std::optional<PackageList>& now) const;
 
     // After a cut of an upgrade, the product's installed packages that want
     // an older version of another (they require each other at one version)

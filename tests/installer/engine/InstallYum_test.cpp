@@ -268,9 +268,11 @@ TEST_F(InstallYumTest, HelperFailures)
     const Case cases[] = {
         {"no repositories", [&] { tools().exitWith("dnf_install", 2, "There are no enabled Yum repositories.\n"); },
          recording, {6, 1, 1, 2}, "err_yum_no_repos"},
+        // The solve changes nothing: the package database, read again, holds
+        // what the run found, and the software is not said to be broken.
         {"failed", [&] { tools().exitWith("dnf_install", 1, "Failed to solve dependencies:\n"); }, recording,
-         {6, 1, 3, 3}, "err_pkginst_yum"},
-        {"killed", [] {}, killed, {6, 1, 3, 3}, "err_pkginst_yum"},
+         {6, 1, 1, 3}, "err_pkginst_yum"},
+        {"killed", [] {}, killed, {6, 1, 1, 3}, "err_pkginst_yum"},
     };
     base()->packages.push_back(listed(repository, "foo", "1.0-1", 'b', "noarch"));
     for (const Case& c : cases) {
