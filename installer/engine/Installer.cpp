@@ -199,9 +199,24 @@ bool Installer::productUnchanged(const std::optional<PackageList>& before, const
 void Installer::judgeSystemState(error& failure, const std::optional<PackageList>& before,
                                  const std::optional<PackageList>& now)
 {
-    if (failure.systemState() != 3 || !before || !now) return;
+    if (!before || !now) return;
     const auto every = [](const Package*) { return true; };
-    if (heldRecords(*before, every) != heldRecords(*now, every)) return;
+    const std::multiset<std::string> held = heldRecords(*before, every);
+    const std::multiset<std::string> holds = heldRecords(*now, every);
+    if (held != holds) {
+        // What the run did before it failed (a transaction of its own that
+        // went in first, the failing one's part), for whoever reads the log.
+        std::vector<std::string> gone;
+        std::vector<std::string> added;
+        std::set_difference(held.begin(), held.end(), holds.begin(), holds.end(), std::back_inserter(gone));
+        std::set_difference(holds.begin(), holds.end(), held.begin(), held.end(), std::back_inserter(added));
+        Log line(1, true);
+        line << "Warning: the run changed the package database before it failed:";
+        for (const std::string& record : added) line << " +" << record;
+        for (const std::string& record : gone) line << " -" << record;
+        return;
+    }
+    if (failure.systemState() != 3) return;
     Log(1, true) << "The package database holds what it held before: the failure left the software as it was";
     failure.setSystemState(1);
 }

@@ -170,8 +170,9 @@ protected:
     // inoperable" (system state 3) only where the run changed something.
     // Where the package database holds exactly what it held `before` (every
     // name, version and architecture), the failure left the software as it
-    // was, and the state becomes stable. Nothing is judged where either read
-    // is missing.
+    // was, and the state becomes stable; where it does not, the log names
+    // what the run changed before it failed. Nothing is judged where either
+    // read is missing.
     static void judgeSystemState(error& failure, const std::optional<PackageList>& before,
                                  const std::optional<PackageList>& now);
     // Fails with "err_state_differs" naming each package whose state is not

@@ -517,7 +517,8 @@ std::vector<Scenario> scenarios()
     s.name = "a failure said to break the system that changed an operator's package";
     s.databases = {{"zarni-web 0.9", "opsplug 1.0"}, {"zarni-web 0.9", "opsplug 1.1"}};
     s.codes = {6, 1, 3, 2};
-    s.logLines = {unchanged};
+    s.logLines = {unchanged, "Warning: the run changed the package database before it failed: +opsplug-1.1 "
+                             "-opsplug-1.0\n"};
     s.absentLines = {kAsItWas};
     list.push_back(s);
 
