@@ -303,6 +303,16 @@ void InstallDeb::addReleaseVersionsOfCut(const std::vector<std::string>& unfinis
     addReleaseVersionsOf(unfinished, true);
 }
 
+std::optional<bool> InstallDeb::databaseUnfinished() const
+{
+    try {
+        return !DpkgRecovery::audit().empty();
+    } catch (const error& failure) {
+        Log(1, true) << "Warning: dpkg cannot tell whether a change is unfinished: " << failure.text();
+        return std::nullopt;
+    }
+}
+
 std::unique_ptr<Source> InstallDeb::makeSystemReader(Repository& into) const
 {
     return std::make_unique<SourceSysDeb>(&into);

@@ -54,6 +54,8 @@ public:
 
 protected:
     const PackageList& planPackages() override;
+    // What "dpkg --audit" (and dpkg's journal) names.
+    std::optional<bool> databaseUnfinished() const override;
     // The wait before the next run of the install command: lockWaitSeconds in
     // steps of a second, acting on termination requests between them.
     virtual void waitForLock(int seconds);

@@ -240,6 +240,16 @@ void InstallYum::solve(PackageList& list, const std::function<void(const std::st
 
 bool InstallYum::replacedInPlan(const Package* remover) const { return replaced_.count(remover) > 0; }
 
+std::optional<bool> InstallYum::databaseUnfinished() const
+{
+    try {
+        return !RpmRecovery::installedOlderDuplicates(yum()).older.empty();
+    } catch (const error& failure) {
+        Log(1, true) << "Warning: rpm cannot tell whether a change is unfinished: " << failure.text();
+        return std::nullopt;
+    }
+}
+
 std::unique_ptr<Source> InstallYum::makeSystemReader(Repository& into) const
 {
     // No cache file: the run's own reader keeps its copy for later runs.

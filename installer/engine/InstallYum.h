@@ -58,6 +58,8 @@ public:
 
 protected:
     const PackageList& planPackages() override;
+    // Older versions rpm holds beside newer ones (a cut transaction).
+    std::optional<bool> databaseUnfinished() const override;
     std::unique_ptr<Source> makeSystemReader(Repository& into) const override;
     bool replacedInPlan(const Package* remover) const override;
 

@@ -196,8 +196,10 @@ bool Installer::productUnchanged(const std::optional<PackageList>& before, const
     return heldRecords(*before, products) == heldRecords(*now, products);
 }
 
+std::optional<bool> Installer::databaseUnfinished() const { return false; }
+
 void Installer::judgeSystemState(error& failure, const std::optional<PackageList>& before,
-                                 const std::optional<PackageList>& now)
+                                 const std::optional<PackageList>& now) const
 {
     if (!before || !now) return;
     const auto every = [](const Package*) { return true; };
@@ -217,6 +219,8 @@ void Installer::judgeSystemState(error& failure, const std::optional<PackageList
         return;
     }
     if (failure.systemState() != 3) return;
+    const std::optional<bool> unfinished = databaseUnfinished();
+    if (!unfinished || *unfinished) return;
     Log(1, true) << "The package database holds what it held before: the failure left the software as it was";
     failure.setSystemState(1);
 }

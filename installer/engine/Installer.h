@@ -169,12 +169,16 @@ protected:
     // The one judge of what a failure says of the system: "might be
     // inoperable" (system state 3) only where the run changed something.
     // Where the package database holds exactly what it held `before` (every
-    // name, version and architecture), the failure left the software as it
-    // was, and the state becomes stable; where it does not, the log names
-    // what the run changed before it failed. Nothing is judged where either
-    // read is missing.
-    static void judgeSystemState(error& failure, const std::optional<PackageList>& before,
-                                 const std::optional<PackageList>& now);
+    // name, version and architecture) and the package tool finds it whole
+    // (databaseUnfinished), the failure left the software as it was, and the
+    // state becomes stable; where it does not, the log names what the run
+    // changed before it failed. Nothing is judged where a read is missing.
+    void judgeSystemState(error& failure, const std::optional<PackageList>& before,
+                          const std::optional<PackageList>& now) const;
+    // Whether the package tool holds a change left unfinished (an earlier
+    // run's, or the operator's own): then the software may not work, whatever
+    // this run did. No in the base; null where the tool cannot tell.
+    virtual std::optional<bool> databaseUnfinished() const;
     // Fails with "err_state_differs" naming each package whose state is not
     // the one `planned` says (EndState; what the removers of `mayGo` take may
     // be gone), when the back end has a package database.

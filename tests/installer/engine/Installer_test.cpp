@@ -259,6 +259,8 @@ public:
     // What the package database holds at each read ("name version" items),
     // before and after the change; none: a back end without a database.
     std::vector<std::vector<std::string>> databases;
+    // What the package tool says of a change left unfinished; none: it cannot tell.
+    std::optional<bool> unfinished = false;
 
 protected:
     // A reader that lists the next of `databases` in the form of dpkg's.
@@ -281,6 +283,8 @@ protected:
     private:
         std::vector<std::string> held_;
     };
+
+    std::optional<bool> databaseUnfinished() const override { return unfinished; }
 
     std::unique_ptr<Source> makeSystemReader(Repository& into) const override
     {
@@ -728,17 +732,22 @@ TEST_F(InstallStepResolution, TheSmallRepositoryListsResolvedAndInstalledRecords
 // failing) is judged as the install step's failures are: by what the package
 // database holds after it beside what the run read at its start. The plan
 // changes nothing, so the system is not said to be broken; a database that
-// changed meanwhile, or cannot be read, keeps the failure's own word.
+// changed meanwhile, or cannot be read, keeps the failure's own word, and so
+// does one the package tool finds unfinished (an earlier change): the
+// software may not work then, whatever this run did.
 TEST(InstallerResolve, AFailedPlanIsJudgedByThePackageDatabase)
 {
     const struct {
         const char* name;
         std::vector<std::vector<std::string>> databases;  // read after the failure
+        std::optional<bool> unfinished;
         int state;
     } cases[] = {
-        {"as the run found it", {{"zarni-web 0.9", "opsplug 1.0"}}, 1},
-        {"changed meanwhile", {{"zarni-web 0.9", "opsplug 1.1"}}, 3},
-        {"unread", {}, 3},
+        {"as the run found it", {{"zarni-web 0.9", "opsplug 1.0"}}, false, 1},
+        {"changed meanwhile", {{"zarni-web 0.9", "opsplug 1.1"}}, false, 3},
+        {"unread", {}, false, 3},
+        {"as the run found it, with an unfinished change", {{"zarni-web 0.9", "opsplug 1.0"}}, true, 3},
+        {"as the run found it, the tool unable to tell", {{"zarni-web 0.9", "opsplug 1.0"}}, std::nullopt, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -752,6 +761,7 @@ TEST(InstallerResolve, AFailedPlanIsJudgedByThePackageDatabase)
         RecordingInstaller installer(&repository, &components, &configurator);
         installer.planFailure = error(6, 1, 3, 3) << "the solve failed";
         installer.databases = c.databases;
+        installer.unfinished = c.unfinished;
         CapturedLog log(1);
         if (const auto e = expectError([&] { installer.resolve(); })) {
             expectCodes(*e, {6, 1, c.state, 3});
