@@ -827,7 +827,7 @@ TEST_F(RealApt, ResolveInstallUpgradeAndRemove)
         return text + "removed:\n" + installed("zarni-base libzarni");
     });
     if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
-    EXPECT_EQ(report, "plan: zarni-base 1.0-1  b libzarni 1.0-1  u\n"
+    EXPECT_EQ(report, "plan: zarni-base 1.0-1  b libzarni 1.0-1 all u\n"
                       "installed:\nlibzarni ii 1.0-1\nzarni-base ii 1.0-1\n"
                       "upgraded:\nlibzarni ii 1.0-1\nzarni-base ii 2.0-1\n"
                       "removed:\nlibzarni ii 1.0-1\n");
@@ -847,12 +847,12 @@ TEST_F(RealApt, TheBootstrappersOwnRunMayNotRemoveAnOperatorsPackage)
              {"zarni-boot", "2.0-1", "a | b", {}},
              {"zarni-base", "2.0-1", "b", {}}});
     serve();
-    const std::string told = (Messages::format("removing_packages_tree") % "opsx-1.0-1").str();
+    const std::string told = (Messages::format("removing_packages_tree") % "opsx-1.0-1.all").str();
     const struct {
         bool force;
         std::string result;
     } cases[] = {
-        {false, "error: " + (Messages::format("err_deps_badpkg") % "opsx-1.0-1").str() + "\nopsx ii 1.0-1\n"},
+        {false, "error: " + (Messages::format("err_deps_badpkg") % "opsx-1.0-1.all").str() + "\nopsx ii 1.0-1\n"},
         {true, "installed, told\na ii 1.0-1\nb ii 1.0-1\nopsx un \nzarni-base ii 2.0-1\nzarni-boot ii 2.0-1\n"},
     };
     for (const auto& c : cases) {
