@@ -4,6 +4,7 @@
 #include "installer/engine/EngineSettings.h"
 #include "installer/engine/RpmRecovery.h"
 #include "installer/engine/YumConfigurator.h"
+#include "installer/sources/SystemPackageTools.h"
 
 #include "common/Log.h"
 #include "common/Messages.h"
@@ -248,6 +249,11 @@ std::optional<bool> InstallYum::databaseUnfinished() const
         Log(1, true) << "Warning: rpm cannot tell whether a change is unfinished: " << failure.text();
         return std::nullopt;
     }
+}
+
+bool InstallYum::signingKeyRecord(const Package* record) const
+{
+    return std::string(record->getName()) == SystemPackageTools::rpmKeyPackage;
 }
 
 std::unique_ptr<Source> InstallYum::makeSystemReader(Repository& into) const

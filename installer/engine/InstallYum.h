@@ -60,6 +60,8 @@ protected:
     const PackageList& planPackages() override;
     // Older versions rpm holds beside newer ones (a cut transaction).
     std::optional<bool> databaseUnfinished() const override;
+    // rpm lists each imported signing key as a package "gpg-pubkey".
+    bool signingKeyRecord(const Package* record) const override;
     std::unique_ptr<Source> makeSystemReader(Repository& into) const override;
     bool replacedInPlan(const Package* remover) const override;
 

@@ -198,13 +198,15 @@ bool Installer::productUnchanged(const std::optional<PackageList>& before, const
 
 std::optional<bool> Installer::databaseUnfinished() const { return false; }
 
+bool Installer::signingKeyRecord(const Package*) const { return false; }
+
 void Installer::judgeSystemState(error& failure, const std::optional<PackageList>& before,
                                  const std::optional<PackageList>& now) const
 {
     if (!before || !now) return;
-    const auto every = [](const Package*) { return true; };
-    const std::multiset<std::string> held = heldRecords(*before, every);
-    const std::multiset<std::string> holds = heldRecords(*now, every);
+    const auto software = [this](const Package* record) { return !signingKeyRecord(record); };
+    const std::multiset<std::string> held = heldRecords(*before, software);
+    const std::multiset<std::string> holds = heldRecords(*now, software);
     if (held != holds) {
         // What the run did before it failed (a transaction of its own that
         // went in first, the failing one's part), for whoever reads the log.

@@ -179,6 +179,10 @@ protected:
     // run's, or the operator's own): then the software may not work, whatever
     // this run did. No in the base; null where the tool cannot tell.
     virtual std::optional<bool> databaseUnfinished() const;
+    // Whether the package database lists the record for a signing key, not
+    // for software (rpm's imported keys); the run imports its keys before it
+    // plans, and they are no change of the software. No in the base.
+    virtual bool signingKeyRecord(const Package* record) const;
     // Fails with "err_state_differs" naming each package whose state is not
     // the one `planned` says (EndState; what the removers of `mayGo` take may
     // be gone), when the back end has a package database.

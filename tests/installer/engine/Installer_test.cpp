@@ -285,6 +285,11 @@ protected:
     };
 
     std::optional<bool> databaseUnfinished() const override { return unfinished; }
+    // As rpm lists an imported signing key.
+    bool signingKeyRecord(const Package* record) const override
+    {
+        return std::string(record->getName()) == "gpg-pubkey";
+    }
 
     std::unique_ptr<Source> makeSystemReader(Repository& into) const override
     {
@@ -748,6 +753,8 @@ TEST(InstallerResolve, AFailedPlanIsJudgedByThePackageDatabase)
         {"unread", {}, false, 3},
         {"as the run found it, with an unfinished change", {{"zarni-web 0.9", "opsplug 1.0"}}, true, 3},
         {"as the run found it, the tool unable to tell", {{"zarni-web 0.9", "opsplug 1.0"}}, std::nullopt, 3},
+        // The run imports its signing keys before it plans: no software.
+        {"a signing key imported", {{"zarni-web 0.9", "opsplug 1.0", "gpg-pubkey 836f49ad-6b218618"}}, false, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
