@@ -57,6 +57,9 @@ public:
     int support() const { return support_; }
     // Overrides the support need, where a handler knows more than the raiser.
     void setSupport(int support) { support_ = support; }
+    // Overrides the system state, where a handler knows more than the raiser
+    // (it read the package database after the failure).
+    void setSystemState(int systemState) { systemState_ = systemState; }
 
 private:
     std::list<std::string> messages_;

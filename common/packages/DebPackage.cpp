@@ -55,15 +55,3 @@ void DebPackage::readInfo()
     if (!versionSeen && !hasVersion()) throw KW_INTERNAL_ERROR();
     readFileInfo();
 }
-
-void DebPackage::print(std::ostream& out) const
-{
-    out << nameWithArch();
-    if (hasVersion()) out << ' ' << getVersion().toString();
-}
-
-std::string DebPackage::nameWithArch() const
-{
-    const std::string arch = getArch();
-    return arch.empty() || arch == "all" ? std::string(getName()) : std::string(getName()) + ':' + arch;
-}

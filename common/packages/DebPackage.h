@@ -16,11 +16,4 @@ public:
     // digest and size. A failing command raises its error; the record keeps what
     // was read before a failure.
     void readInfo() override;
-    // The Debian way, as dpkg and apt name a package: name[:arch] [version],
-    // the architecture shown unless it is "all" (or none), so that the two
-    // architectures of a Multi-Arch: same package read apart ("libfoo:i386
-    // 1.0-1", "oldtool 1.0").
-    void print(std::ostream& out) const override;
-    // name[:arch], no architecture for "all" (as dpkg names it).
-    std::string nameWithArch() const override;
 };

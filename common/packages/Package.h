@@ -200,12 +200,13 @@ public:
     // Whether the file's digest is the record's; false when it cannot be read.
     bool matchesFileMD5(const std::string& path) const;
 
-    // How a record appears in every log line and text: rpm's
-    // name[-version][.arch] here; a form names its family's way.
-    virtual void print(std::ostream& out) const;
+    // How a record appears in every log line and text, of either family:
+    // name[-version][.arch] ("zarni-core-18.0.1.all"). Scripts that read a
+    // dry run's list rely on this one form.
+    void print(std::ostream& out) const;
     // The name with the architecture, without the version, in the same form:
-    // rpm's name[.arch] here.
-    virtual std::string nameWithArch() const;
+    // name[.arch].
+    std::string nameWithArch() const;
 
 protected:
     // For the forms that read a record's identity from its package file.

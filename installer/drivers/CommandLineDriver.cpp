@@ -414,7 +414,8 @@ void runCommandLineWork()
     ReportError::setPackagesInfo(packages, &repository);
 
     if (options.action == Options::actionShowPackages)
-        answerAndExit(PackagesReporter(Reporter::statusOk, &packages, &repository, xmlOutput));
+        answerAndExit(
+            PackagesReporter(Reporter::statusOk, &packages, &repository, xmlOutput, &installer.replacements()));
 
     if (!installer.hasWork()) {
         // "Already installed" is said of installed products only: a request

@@ -19,7 +19,7 @@ public:
     using PackageList = std::vector<const Package*>;
 
     // One package whose state is not the planned one: its name with its
-    // architecture as its family writes them (Package::nameWithArch), the
+    // architecture as every record is written (Package::nameWithArch), the
     // version planned (empty: none, it was to be removed) and the versions held
     // now (empty: none, it is gone).
     struct Difference {
@@ -34,7 +34,7 @@ public:
     // gone or still there (a step of a run whose plan removes it later).
     static std::vector<Difference> compare(const PackageList& planned, const PackageList& before,
                                            const PackageList& now, const PackageList& mayGo = PackageList());
-    // The differences as the operator reads them: "name[.arch]: planned → now"
-    // (Debian "name[:arch]: …"), with "—" for no version.
+    // The differences as the operator reads them: "name[.arch]: planned → now",
+    // with "—" for no version.
     static std::string describe(const std::vector<Difference>& differences);
 };

@@ -106,7 +106,13 @@ void InstallDeb::addPlannedPackage(const std::string& line, PackageList& list) c
         const Package* package = repository().findPackage(name.c_str(), DebVersion(match["EVR"].str()), arch);
         if (!package) {
             auto made = std::make_unique<DebPackage>(name.c_str(), match["EVR"].str());
+            // apt names the architecture after the name only where it is not
+            // the native one; the line always ends with the one it installs
+            // ("[all])"), which the record carries as every other does.
+            static const boost::regex installed(".* \\[(?<B>[^] ]+)\\]\\)");
+            boost::smatch bracket;
             if (hasArch) made->setArchRaw(arch);
+            else if (boost::regex_match(line, bracket, installed)) made->setArchRaw(bracket["B"].str());
             made->setType(static_cast<char>(Package::typeUpdates));
             const auto replacing = replaces_.find(name + " " + match["EVR"].str());
             if (replacing != replaces_.end())
@@ -125,7 +131,7 @@ void InstallDeb::addPlannedPackage(const std::string& line, PackageList& list) c
     }
 }
 
-const Installer::PackageList& InstallDeb::resolve()
+const Installer::PackageList& InstallDeb::planPackages()
 {
     PackageList& bootstrapper = bootstrapperPackages();
     PackageList& resolved = resolvedPackages();
@@ -295,6 +301,16 @@ void InstallDeb::addReleaseVersionsOfCut(const std::vector<std::string>& unfinis
     // run removes it, so that "dpkg --configure -a" leaves them to this run and
     // apt finishes them in its change.
     addReleaseVersionsOf(unfinished, true);
+}
+
+std::optional<bool> InstallDeb::databaseUnfinished() const
+{
+    try {
+        return !DpkgRecovery::audit().empty();
+    } catch (const error& failure) {
+        Log(1, true) << "Warning: dpkg cannot tell whether a change is unfinished: " << failure.text();
+        return std::nullopt;
+    }
 }
 
 std::unique_ptr<Source> InstallDeb::makeSystemReader(Repository& into) const

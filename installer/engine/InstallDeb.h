@@ -32,7 +32,6 @@ public:
     // be installed ("err_no_apt").
     InstallDeb(Repository* repository, ComponentManager* components, SystemSpecificConfigurator* configurator);
 
-    const PackageList& resolve() override;
     void doInstall(const PackageList& packages) override;
 
     // The apt-get command up to its action: fixed options, the signature and
@@ -54,6 +53,9 @@ public:
     static std::map<std::string, std::vector<std::string>> replacementsIn(const std::string& records);
 
 protected:
+    const PackageList& planPackages() override;
+    // What "dpkg --audit" (and dpkg's journal) names.
+    std::optional<bool> databaseUnfinished() const override;
     // The wait before the next run of the install command: lockWaitSeconds in
     // steps of a second, acting on termination requests between them.
     virtual void waitForLock(int seconds);

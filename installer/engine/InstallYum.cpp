@@ -4,6 +4,7 @@
 #include "installer/engine/EngineSettings.h"
 #include "installer/engine/RpmRecovery.h"
 #include "installer/engine/YumConfigurator.h"
+#include "installer/sources/SystemPackageTools.h"
 
 #include "common/Log.h"
 #include "common/Messages.h"
@@ -170,7 +171,7 @@ bool InstallYum::addPlannedPackage(const std::string& line, PackageList& list)
     return true;
 }
 
-const Installer::PackageList& InstallYum::resolve()
+const Installer::PackageList& InstallYum::planPackages()
 {
     // One plan for the run: the whole request (the bootstrapper's packages
     // and the selection) is solved once. installPrep installs the
@@ -256,6 +257,21 @@ void InstallYum::solve(PackageList& list, const std::function<void(const std::st
 }
 
 bool InstallYum::replacedInPlan(const Package* remover) const { return replaced_.count(remover) > 0; }
+
+std::optional<bool> InstallYum::databaseUnfinished() const
+{
+    try {
+        return !RpmRecovery::installedOlderDuplicates(yum()).older.empty();
+    } catch (const error& failure) {
+        Log(1, true) << "Warning: rpm cannot tell whether a change is unfinished: " << failure.text();
+        return std::nullopt;
+    }
+}
+
+bool InstallYum::signingKeyRecord(const Package* record) const
+{
+    return std::string(record->getName()) == SystemPackageTools::rpmKeyPackage;
+}
 
 std::unique_ptr<Source> InstallYum::makeSystemReader(Repository& into) const
 {

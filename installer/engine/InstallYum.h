@@ -44,7 +44,6 @@ class InstallYum : public Installer {
 public:
     InstallYum(Repository* repository, ComponentManager* components, SystemSpecificConfigurator* configurator);
 
-    const PackageList& resolve() override;
     void doInstall(const PackageList& packages) override;
 
     // Runs the helper in mode "solve" or "perform" for the list; its standard
@@ -65,6 +64,11 @@ public:
     bool addPlannedPackage(const std::string& line, PackageList& list);
 
 protected:
+    const PackageList& planPackages() override;
+    // Older versions rpm holds beside newer ones (a cut transaction).
+    std::optional<bool> databaseUnfinished() const override;
+    // rpm lists each imported signing key as a package "gpg-pubkey".
+    bool signingKeyRecord(const Package* record) const override;
     std::unique_ptr<Source> makeSystemReader(Repository& into) const override;
     bool replacedInPlan(const Package* remover) const override;
 

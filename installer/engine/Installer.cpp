@@ -47,6 +47,23 @@ Installer::~Installer() = default;
 
 void Installer::checkPackageSet() { Log(1, true) << "Check package set before installation"; }
 
+const Installer::PackageList& Installer::resolve()
+{
+    try {
+        return planPackages();
+    } catch (error& failure) {
+        // The package tool plans in a mode that changes nothing; what the
+        // database holds after the failure is the judge all the same, beside
+        // what the run read of it at its start (the repository's installed
+        // records of the package tool, read once, before the plan).
+        PackageList found;
+        for (const Package* record : repository_->getPackages())
+            if (record->getType() == Package::typeSystem && goesToPackageManager(record)) found.push_back(record);
+        judgeSystemState(failure, found, readInstalledAfterFailure());
+        throw;
+    }
+}
+
 void Installer::install()
 {
     Progress::checkTermination();
@@ -56,7 +73,12 @@ void Installer::install()
     extensions.removePackages(resolved_);
     Progress::checkTermination();
     const std::optional<PackageList> before = readInstalled();
-    installPrep(before);
+    try {
+        installPrep(before);
+    } catch (error& failure) {
+        judgeSystemState(failure, before, readInstalledAfterFailure());
+        throw;
+    }
     bool previousFailure = false;
     try {
         // Without the flag a run cut off in the package manager would pair the
@@ -68,16 +90,18 @@ void Installer::install()
         PackageList planned = toPackageManager(bootstrapper_);
         for (const Package* package : toPackageManager(resolved_)) planned.push_back(package);
         checkEndState(before, planned);
-    } catch (const error&) {
+    } catch (error& failure) {
         Log(3, true) << "DEBUG: Bootstrapper::performPkgsFailureActions";
         Bootstrapper::performPkgsFailureActions(*components_);
         // A run whose failure left every package of the products as it found
         // them leaves nothing to complete: the flag this run set goes, so that
         // no release reads as cut by it. One that changed them keeps it.
-        if (!previousFailure && productUnchanged(before)) {
+        const std::optional<PackageList> now = readInstalledAfterFailure();
+        if (!previousFailure && productUnchanged(before, now)) {
             Log(1, true) << "The products' packages are as before the run: no unfinished installation is left";
             processFailureFlag(false);
         }
+        judgeSystemState(failure, before, now);
         throw;
     }
     // The package sources and keys of the installed packages stay, before the
@@ -136,32 +160,75 @@ bool Installer::productsOwn(const std::string& name) const
     });
 }
 
-bool Installer::productUnchanged(const std::optional<PackageList>& before) const
+namespace {
+
+// The records as printed (name, version, architecture), those `taken` keeps.
+template <class Taken>
+std::multiset<std::string> heldRecords(const Installer::PackageList& records, Taken taken)
 {
-    if (!before) return false;
-    std::optional<PackageList> now;
-    try {
-        now = readInstalled();
-    } catch (const error& failure) {
-        // Unread, the product's packages may have changed: the flag stays.
-        Log(1, true) << "Warning: the package database cannot be read again: " << failure.text();
-        return false;
+    std::multiset<std::string> held;
+    for (const Package* record : records) {
+        if (!taken(record)) continue;
+        std::ostringstream text;
+        text << *record;
+        held.insert(text.str());
     }
-    const auto products = [this](const PackageList& records) {
-        std::multiset<std::string> held;
-        for (const Package* record : records) {
-            if (!productsOwn(record->getName())) continue;
-            std::ostringstream text;
-            text << *record;
-            held.insert(text.str());
-        }
-        return held;
-    };
-    return products(*before) == products(*now);
+    return held;
+}
+
+}  // namespace
+
+std::optional<Installer::PackageList> Installer::readInstalledAfterFailure() const
+{
+    try {
+        return readInstalled();
+    } catch (const error& failure) {
+        // Unread, the packages may have changed: whoever asks takes it so.
+        Log(1, true) << "Warning: the package database cannot be read again: " << failure.text();
+        return std::nullopt;
+    }
+}
+
+bool Installer::productUnchanged(const std::optional<PackageList>& before, const std::optional<PackageList>& now) const
+{
+    if (!before || !now) return false;
+    const auto products = [this](const Package* record) { return productsOwn(record->getName()); };
+    return heldRecords(*before, products) == heldRecords(*now, products);
+}
+
+std::optional<bool> Installer::databaseUnfinished() const { return false; }
+
+bool Installer::signingKeyRecord(const Package*) const { return false; }
+
+void Installer::judgeSystemState(error& failure, const std::optional<PackageList>& before,
+                                 const std::optional<PackageList>& now) const
+{
+    if (!before || !now) return;
+    const auto software = [this](const Package* record) { return !signingKeyRecord(record); };
+    const std::multiset<std::string> held = heldRecords(*before, software);
+    const std::multiset<std::string> holds = heldRecords(*now, software);
+    if (held != holds) {
+        // What the run did before it failed (a transaction of its own that
+        // went in first, the failing one's part), for whoever reads the log.
+        std::vector<std::string> gone;
+        std::vector<std::string> added;
+        std::set_difference(held.begin(), held.end(), holds.begin(), holds.end(), std::back_inserter(gone));
+        std::set_difference(holds.begin(), holds.end(), held.begin(), held.end(), std::back_inserter(added));
+        Log line(1, true);
+        line << "Warning: the run changed the package database before it failed:";
+        for (const std::string& record : added) line << " +" << record;
+        for (const std::string& record : gone) line << " -" << record;
+        return;
+    }
+    if (failure.systemState() != 3) return;
+    const std::optional<bool> unfinished = databaseUnfinished();
+    if (!unfinished || *unfinished) return;
+    Log(1, true) << "The package database holds what it held before: the failure left the software as it was";
+    failure.setSystemState(1);
 }
 
 void Installer::checkPlannedRemovals(const PackageList& list, std::size_t firstPlanned,
-                                     bool forceRemovePackagesTree) const
+                                     bool forceRemovePackagesTree)
 {
     std::string names;
     std::string replacedNames;
@@ -174,6 +241,7 @@ void Installer::checkPlannedRemovals(const PackageList& list, std::size_t firstP
         const Package* replacing = replacerOf(list, installed);
         if (replacing || replacedInPlan(remover)) {
             // The package tool replaces it as it does by hand: said, not refused.
+            replacements_[installed] = replacing;
             std::ostringstream replaced;
             replaced << *installed;
             if (replacing) {

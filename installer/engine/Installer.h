@@ -3,6 +3,7 @@
 #include "common/checked_pointer.h"
 
 #include <cstddef>
+#include <map>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -11,6 +12,7 @@
 
 class ComponentManager;
 class Package;
+class error;
 class ProductsProgress;
 class Repository;
 class Source;
@@ -39,6 +41,9 @@ class SystemSpecificConfigurator;
 class Installer {
 public:
     typedef std::vector<const Package*> PackageList;
+    // Each installed package the plan replaces, with the package that
+    // replaces it; null where the plan does not say by what.
+    typedef std::map<const Package*, const Package*> Replacements;
 
     // The empty file whose presence says an installation did not end.
     static constexpr const char* failureFlagDirectory = "/var/kestavine/";
@@ -60,8 +65,9 @@ public:
 
     // Lets the package manager complete the package list of the selection: fills
     // the bootstrapper and the resolved package lists (which must be empty) and
-    // returns the resolved one. Called once, before anything else.
-    virtual const PackageList& resolve() = 0;
+    // returns the resolved one (planPackages). Called once, before anything
+    // else. A failure is judged by the package database (judgeSystemState).
+    const PackageList& resolve();
     // The check before the installation; for the apt and yum/dnf back ends it
     // only logs.
     virtual void checkPackageSet();
@@ -89,6 +95,9 @@ public:
     const PackageList& resolvedList() const { return resolved_; }
     // The bootstrapper list, installed on its own before the "prep" actions.
     const PackageList& bootstrapperList() const { return bootstrapper_; }
+    // The installed packages the plan replaces, as resolve found and told
+    // them (checkPlannedRemovals); the listing names them as replacements.
+    const Replacements& replacements() const { return replacements_; }
     // Whether the install step has work after resolve: packages to change, or
     // an installation that did not end to complete (the failure flag is there).
     bool hasWork() const { return !resolved_.empty() || previousInstallationUnfinished(); }
@@ -149,9 +158,31 @@ public:
     static std::unique_ptr<Repository> makeSmallRepository(const PackageList& resolved, Repository& repository);
 
 protected:
+    // The back end's part of resolve.
+    virtual const PackageList& planPackages() = 0;
     // The installed packages as the back end's reader of the package database
     // lists them now; none for a back end without one (nothing to check then).
     std::optional<PackageList> readInstalled() const;
+    // The same, none where the database cannot be read (logged): after a
+    // failure, which goes on as it is.
+    std::optional<PackageList> readInstalledAfterFailure() const;
+    // The one judge of what a failure says of the system: "might be
+    // inoperable" (system state 3) only where the run changed something.
+    // Where the package database holds exactly what it held `before` (every
+    // name, version and architecture) and the package tool finds it whole
+    // (databaseUnfinished), the failure left the software as it was, and the
+    // state becomes stable; where it does not, the log names what the run
+    // changed before it failed. Nothing is judged where a read is missing.
+    void judgeSystemState(error& failure, const std::optional<PackageList>& before,
+                          const std::optional<PackageList>& now) const;
+    // Whether the package tool holds a change left unfinished (an earlier
+    // run's, or the operator's own): then the software may not work, whatever
+    // this run did. No in the base; null where the tool cannot tell.
+    virtual std::optional<bool> databaseUnfinished() const;
+    // Whether the package database lists the record for a signing key, not
+    // for software (rpm's imported keys); the run imports its keys before it
+    // plans, and they are no change of the software. No in the base.
+    virtual bool signingKeyRecord(const Package* record) const;
     // Fails with "err_state_differs" naming each package whose state is not
     // the one `planned` says (EndState; what the removers of `mayGo` take may
     // be gone), when the back end has a package database.
@@ -170,8 +201,9 @@ protected:
     // stops before any change with "err_deps_badpkg" naming it; with it the
     // removal goes ahead and is told ("removing_packages_tree"). A replaced
     // package goes and is told: with its replacer ("replacing_package") where
-    // the run knows it, else among "replacing_packages".
-    void checkPlannedRemovals(const PackageList& list, std::size_t firstPlanned, bool forceRemovePackagesTree) const;
+    // the run knows it, else among "replacing_packages"; either joins
+    // replacements().
+    void checkPlannedRemovals(const PackageList& list, std::size_t firstPlanned, bool forceRemovePackagesTree);
     // Whether the package tool's plan says that a package which obsoletes the
     // one `remover` removes replaces it (the repositories the run reads may
     // not hold the obsoleting package); no in the base.
@@ -183,10 +215,10 @@ protected:
     // Whether the run's repository holds the name as the product's (catalogue
     // or third-party record).
     bool productsOwn(const std::string& name) const;
-    // Whether the package database now holds every package of the products
+    // Whether the package database `now` holds every package of the products
     // as `before` did (same names, versions and architectures); false where
-    // there is no `before` or the database cannot be read.
-    bool productUnchanged(const std::optional<PackageList>& before) const;
+    // either read is missing.
+    bool productUnchanged(const std::optional<PackageList>& before, const std::optional<PackageList>& now) const;
 
     // After a cut of an upgrade, the product's installed packages that want
     // an older version of another (they require each other at one version)
@@ -214,5 +246,6 @@ private:
     PackageList bootstrapper_;
     PackageList resolved_;
     std::vector<std::string> requirements_;
+    Replacements replacements_;
     std::unique_ptr<ProductsProgress> progress_;
 };

@@ -33,20 +33,28 @@ struct PackageGroup {
 
     void add(const PackagesReporter::Entry& entry)
     {
-        const Package& package = *entry.first;
+        const Package& package = *entry.package;
         TiXmlElement item("package");
-        xmlbind::setAttribute(&item, "action", actionName(entry.second));
+        xmlbind::setAttribute(&item, "action", actionName(entry.action));
         xmlbind::setAttribute(&item, "name", package.getName());
         xmlbind::setAttribute(&item, "version", package.getVersion().getEpochVersion());
         xmlbind::setAttribute(&item, "release", std::string(package.getVersion().getRelease()));
         xmlbind::setAttribute(&item, "arch", package.getArch());
         xmlbind::setAttribute(&item, "size", std::to_string(package.getSize()));
+        if (entry.replaced) {
+            xmlbind::setAttribute(&item, "replaced", "true");
+            if (entry.replacedBy) {
+                std::ostringstream by;
+                by << *entry.replacedBy;
+                xmlbind::setAttribute(&item, "replaced_by", by.str());
+            }
+        }
         element.InsertEndChild(item);
-        if (entry.second == PackagesReporter::actionRemove) {
+        if (entry.action == PackagesReporter::actionRemove) {
             ++removals;
             return;
         }
-        ++(entry.second == PackagesReporter::actionUpgrade ? upgrades : installs);
+        ++(entry.action == PackagesReporter::actionUpgrade ? upgrades : installs);
         bytes += package.getSize();
     }
 
@@ -65,8 +73,8 @@ void setNumber(TiXmlElement& element, const char* name, std::int64_t value)
 }  // namespace
 
 PackagesReporter::PackagesReporter(std::int32_t status, const std::vector<const Package*>* packages,
-                                   const Repository* repository, bool xml)
-    : Reporter(status), packages_(packages), repository_(repository), xml_(xml)
+                                   const Repository* repository, bool xml, const Replacements* replacements)
+    : Reporter(status), packages_(packages), repository_(repository), xml_(xml), replacements_(replacements)
 {
 }
 
@@ -75,9 +83,10 @@ std::vector<PackagesReporter::Entry> PackagesReporter::entries() const
     const std::vector<const Package*>& packages = *packages_;
     const Repository& repository = *repository_;
     std::vector<Entry> entries;
-    const auto add = [&entries](const Package* package, Action action) {
+    const auto add = [&entries](const Package* package, Action action) -> Entry& {
         Log(3, true) << "create pkgentry " << *package << " " << static_cast<int>(action);
-        entries.emplace_back(package, action);
+        entries.push_back({package, action});
+        return entries.back();
     };
 
     // The name a remover (a dummy record) takes away.
@@ -91,7 +100,16 @@ std::vector<PackagesReporter::Entry> PackagesReporter::entries() const
         if (!removed.empty()) {
             // The architecture and version the remover names, where a name is
             // installed for several or at several versions.
-            if (const Package* installed = repository.findRemoved(package)) add(installed, actionRemove);
+            const Package* installed = repository.findRemoved(package);
+            if (!installed) continue;
+            Entry& entry = add(installed, actionRemove);
+            if (replacements_) {
+                const auto replacement = replacements_->find(installed);
+                if (replacement != replacements_->end()) {
+                    entry.replaced = true;
+                    entry.replacedBy = replacement->second;
+                }
+            }
             continue;
         }
         add(package, repository.upgradesInstalled(package->getName()) ? actionUpgrade : actionInstall);
@@ -105,13 +123,16 @@ std::vector<PackagesReporter::Entry> PackagesReporter::entries() const
         const std::string removed = removedName(package);
         for (const Package* obsoleted : repository.getObsoletedBy(package))
             if (obsoleted->getType() == Package::typeSystem && !named.count(obsoleted->getName()) &&
-                obsoleted->getName() != removed)
-                add(obsoleted, actionRemove);
+                obsoleted->getName() != removed) {
+                Entry& entry = add(obsoleted, actionRemove);
+                entry.replaced = true;
+                entry.replacedBy = package;
+            }
     }
 
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        if (a.second != b.second) return a.second < b.second;
-        return std::strcmp(a.first->getName(), b.first->getName()) < 0;
+        if (a.action != b.action) return a.action < b.action;
+        return std::strcmp(a.package->getName(), b.package->getName()) < 0;
     });
     return entries;
 }
@@ -124,9 +145,9 @@ std::ostream& PackagesReporter::put(std::ostream& out) const
         std::ostringstream lines;
         int number = 0;
         for (const Entry& entry : list) {
-            if (entry.second == actionInstall && entry.first->getType() == Package::typeDummy) continue;
-            const char* mark = entry.second == actionRemove ? ". [R] " : entry.second == actionUpgrade ? ". [U] " : ". [I] ";
-            lines << std::setw(3) << ++number << mark << *entry.first << "\n";
+            if (entry.action == actionInstall && entry.package->getType() == Package::typeDummy) continue;
+            const char* mark = entry.action == actionRemove ? ". [R] " : entry.action == actionUpgrade ? ". [U] " : ". [I] ";
+            lines << std::setw(3) << ++number << mark << *entry.package << "\n";
         }
         if (number == 0) lines << Messages::get("packages_no_reqpackages") << "\n";
         out << lines.str();
@@ -137,11 +158,11 @@ std::ostream& PackagesReporter::put(std::ostream& out) const
     PackageGroup system("system_packages");
     PackageGroup build("build_packages");
     for (const Entry& entry : list) {
-        if (entry.second == actionRemove)
+        if (entry.action == actionRemove)
             system.add(entry);
-        else if (entry.first->getType() == Package::typeBuild)
+        else if (entry.package->getType() == Package::typeBuild)
             build.add(entry);
-        else if (entry.first->getType() == Package::typeUpdates)
+        else if (entry.package->getType() == Package::typeUpdates)
             system.add(entry);
     }
     setNumber(system.element, "install_num", system.installs);

@@ -175,17 +175,18 @@ PackagesToRemove::PackagesToRemove(const std::vector<std::string>& words, Packag
         if (family == PackageFamily::debian && !native.empty() && readings.size() == 1 &&
             readings.front().arch.empty() && !readings.front().native) {
             // A name installed for other architectures only. apt reads the bare
-            // name as its native package where any source offers that, and
-            // otherwise as the first foreign architecture of its own order
-            // with the name; dpkg refuses a name installed more than once. One
+            // name, and "any" alike, as its native package where any source
+            // offers that, and otherwise as the first foreign architecture of
+            // its own order with the name; dpkg refuses a name installed more
+            // than once. One
             // installed package that apt takes too is planned and named with its
             // architecture; any other such word is refused before any change,
             // naming the forms that say which package is meant.
             const Reading& reading = readings.front();
             const std::vector<const Package*> foreign = foreignOnly(repository, reading.name, native);
             if (!foreign.empty()) {
-                const bool taken = foreign.size() == 1 &&
-                                   (reading.aptArch || !offered.getAvailablePackage(reading.name + ":" + native));
+                const bool taken =
+                    foreign.size() == 1 && !offered.getAvailablePackage(reading.name + ":" + native);
                 if (taken) {
                     const std::string arch = foreign.front()->getArch();
                     if (!holdsWord(installed_, word))

@@ -20,6 +20,8 @@ inline constexpr const char* gpgCandidates[] = {"gpg", "gpg2", "gpg1"};
 
 // The installed signing keys are the packages matching this name (rpm).
 inline constexpr char rpmKeyPackages[] = "gpg-pubkey*";
+// The name of each such package.
+inline constexpr char rpmKeyPackage[] = "gpg-pubkey";
 // What dnf installs side by side by default ("installonlypkgs"): a package
 // providing one of these is not a duplicate of another version of it. The
 // package tool's own set, which its configuration may extend, comes from its

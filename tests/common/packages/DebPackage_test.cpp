@@ -31,9 +31,10 @@ TEST(DebPackage, OrdersByDebianRules)
     EXPECT_GT(package.getVersion(), DebPackage("foo", "1:2.3~rc1-1").getVersion());
 }
 
-// Named as dpkg and apt name a package, never in rpm's name-version.arch:
-// the architecture after a colon unless it is "all", then the version.
-TEST(DebPackage, PrintsTheDebianWay)
+// Written as every record is, of either family: name, "-" and the version,
+// "." and the architecture ("all" too); scripts that read a dry run's list
+// rely on the one form.
+TEST(DebPackage, PrintsAsEveryRecord)
 {
     const struct {
         const char* name;
@@ -41,10 +42,10 @@ TEST(DebPackage, PrintsTheDebianWay)
         const char* arch;
         const char* shown;
     } cases[] = {
-        {"oldtool", "1.0", "all", "oldtool 1.0"},
-        {"libkwx", "1.0-1", "i386", "libkwx:i386 1.0-1"},
-        {"zarni-web", "1:1.1.0-1", "amd64", "zarni-web:amd64 1:1.1.0-1"},
-        {"zarni-base", "1.1.0-1", "", "zarni-base 1.1.0-1"},
+        {"oldtool", "1.0", "all", "oldtool-1.0.all"},
+        {"libkwx", "1.0-1", "i386", "libkwx-1.0-1.i386"},
+        {"zarni-web", "1:1.1.0-1", "amd64", "zarni-web-1:1.1.0-1.amd64"},
+        {"zarni-base", "1.1.0-1", "", "zarni-base-1.1.0-1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);

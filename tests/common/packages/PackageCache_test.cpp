@@ -466,7 +466,7 @@ TEST(PackageCache, ValuesAndTags)
         {"comments", "# a comment\nN:a\n  # another\nV:1\nX:\n", "a-1.all|dummy_filename_a-1.rpm"},
         {"ignored S", "N:a\nS:whatever\nV:1\nX:ignored\n", "a-1.all|dummy_filename_a-1.rpm"},
         {"unknown tag", "N:a\nV:1\nQ:what\nX:\n", "a-1.all|dummy_filename_a-1.rpm"},
-        {"Debian file", "F:a.deb\nN:a\nV:1.0~rc1\nA:amd64\nX:\n", "a:amd64 1.0~rc1|a.deb"},
+        {"Debian file", "F:a.deb\nN:a\nV:1.0~rc1\nA:amd64\nX:\n", "a-1.0~rc1.amd64|a.deb"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -84,9 +84,9 @@ TEST_F(DemoSystem, PackageListOfASelection)
                                       "packages should be removed via package dependencies (of packages from "
                                       "component mail-postfix)"));
     EXPECT_THAT(log.text(), HasSubstr("  Scheduling the following package for remove: zarni-dns:amd64"));
-    EXPECT_THAT(log.text(), HasSubstr("  skip package 'zarni-base:amd64 1.1.0-1' from component <unknown> - same or "
+    EXPECT_THAT(log.text(), HasSubstr("  skip package 'zarni-base-1.1.0-1.amd64' from component <unknown> - same or "
                                       "newer version of this package is already installed (in system "));
-    EXPECT_THAT(log.text(), HasSubstr("Following packages will be installed: zarni-web:amd64 1.1.0-1 "));
+    EXPECT_THAT(log.text(), HasSubstr("Following packages will be installed: zarni-web-1.1.0-1.amd64 "));
 
     // The installed packages are registered for their release.
     std::vector<ReleaseProgress> releases;
@@ -198,5 +198,5 @@ TEST_F(PackageList, CatalogueRecordMissingFromTheRepository)
         expectCodes(*e, {1, 1, 1, 3});
         EXPECT_THAT(e->text(), HasSubstr(".inf3 and .hdr.gz"));
     }
-    EXPECT_THAT(log.text(), HasSubstr("Package zarni-web 1.0-1 from inf3 file not found in build headers (hdr.gz) file."));
+    EXPECT_THAT(log.text(), HasSubstr("Package zarni-web-1.0-1 from inf3 file not found in build headers (hdr.gz) file."));
 }

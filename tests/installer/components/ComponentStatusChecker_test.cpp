@@ -182,7 +182,7 @@ TEST_F(StatusCheck, MissedBasePackageIsAddedOnce)
     CapturedLog log(3);
     checked(component);
     EXPECT_THAT(component->packages, ::testing::ElementsAre(build, installedLib));
-    EXPECT_THAT(log.text(), HasSubstr("adding missed base package app-lib 1.0-1"));
+    EXPECT_THAT(log.text(), HasSubstr("adding missed base package app-lib-1.0-1"));
     checked(component);
     EXPECT_EQ(component->packages.size(), 2u);
 }

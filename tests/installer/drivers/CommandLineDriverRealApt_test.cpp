@@ -285,6 +285,10 @@ TEST(RealAptProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
         {"foreign-one", "--remove-package libkwy", 0, "", "", "libkwy:i386", "libkwy:i386-"},
         {"foreign-native-offered", "--remove-package libkwx", 1, foreignOnly("libkwx", "libkwx:i386"), "", "", "",
          "operatorRepository && apt-get update -qq >/dev/null 2>&1 && "},
+        // "any" as apt reads it: the bare name, here the native package a
+        // source offers, which is not installed.
+        {"foreign-native-offered-any", "--remove-package libkwx:any", 1, foreignOnly("libkwx:any", "libkwx:i386"),
+         "", "", ""},
         {"arch-no-word", "--remove-package 'zarni-web:;id'", 1, notFound("zarni-web:;id"), "", "", ""},
         {"arch-no-word-xml", "--remove-package 'zarni-web:;id'" + xml, 0, notFound("zarni-web:;id"), "", "", ""},
         {"arch-installed", "--remove-package zarni-bootstrap:amd64", 0, "", "", "zarni-bootstrap",
@@ -310,6 +314,8 @@ TEST(RealAptProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
                                                     "cat /root/apt-cache-calls 2>/dev/null; echo installed; " +
                                                         installed);
     }
+    // What apt itself makes of those words on that state.
+    session.add("apt-reads-any", "for word in libkwx- libkwx:any-; do apt-get -s install $word | grep -i libkwx; done");
     // No run above left the failure flag, nor a release read as cut.
     session.add("uncut", "ls /var/kestavine/kitwright-installation-failure.flag 2>&1; kitwright list zarni" + source);
     // The operator's oldtool, and newtool in the operator's repository, which
@@ -320,6 +326,7 @@ TEST(RealAptProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
                     "operatorDeb oldtool 1.0 all && dpkg -i /srv/ops/oldtool_1.0_all.deb >/dev/null && "
                     "operatorDeb newtool 2.0 all 'Breaks: oldtool (<< 2.0)' 'Replaces: oldtool (<< 2.0)' "
                     "'Provides: oldtool (= 2.0)' && operatorRepository");
+    session.add("rename-dry-xml", "kitwright add zarni --components dns --dry-run --xml" + source);
     session.add("rename", "kitwright add zarni --components dns" + source);
     session.add("rename-after",
                 "dpkg-query -W -f='${binary:Package} ${db:Status-Abbrev}${Version}\\n' newtool zarni-dns; "
@@ -333,8 +340,10 @@ TEST(RealAptProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
     ASSERT_EQ(steps["operators"].exitCode, 0) << steps["operators"].err;
     EXPECT_EQ(steps["told"].out, listed + "\n1\n") << steps["told"].err;
 
-    EXPECT_THAT(steps["multi-arch-shown"].out, HasSubstr(". [R] libkwx:amd64 1.0-1\n"));
-    EXPECT_THAT(steps["multi-arch-shown"].out, Not(HasSubstr("[R] libkwx:i386")));
+    EXPECT_THAT(steps["multi-arch-shown"].out, HasSubstr(". [R] libkwx-1.0-1.amd64\n"));
+    EXPECT_THAT(steps["multi-arch-shown"].out, Not(HasSubstr("[R] libkwx-1.0-1.i386")));
+    EXPECT_EQ(steps["apt-reads-any"].out, "Package 'libkwx' is not installed, so not removed. Did you mean 'libkwx:i386'?\n"
+                                          "Package 'libkwx' is not installed, so not removed. Did you mean 'libkwx:i386'?\n");
     const Step& uncut = steps["uncut"];
     EXPECT_THAT(uncut.out, HasSubstr("No such file or directory")) << "no flag left";
     EXPECT_THAT(uncut.out + uncut.err, Not(HasSubstr(Messages::get("release_run_cut"))));
@@ -343,9 +352,15 @@ TEST(RealAptProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
     // removed, dpkg and apt clean.
     const Step& rename = steps["rename"];
     EXPECT_EQ(rename.exitCode, 0) << rename.out << rename.err;
-    EXPECT_THAT(rename.out + rename.err, HasSubstr(message("replacing_package", {"oldtool 1.0", "newtool 2.0"})));
+    EXPECT_THAT(rename.out + rename.err, HasSubstr(message("replacing_package", {"oldtool-1.0.all", "newtool-2.0.all"})));
     EXPECT_THAT(rename.out + rename.err, HasSubstr(message("install_ok")));
-    EXPECT_THAT(rename.out + rename.err, Not(HasSubstr("oldtool-1.0")));
+    // The XML listing names it as the replacement it is, still a removal.
+    const XmlLint renameXml(steps["rename-dry-xml"].out);
+    EXPECT_EQ(renameXml.complaints(), "") << steps["rename-dry-xml"].out;
+    EXPECT_EQ(renameXml.attribute("//package[@name='oldtool']", "action"), "remove");
+    EXPECT_EQ(renameXml.attribute("//package[@name='oldtool']", "replaced"), "true");
+    EXPECT_EQ(renameXml.attribute("//package[@name='oldtool']", "replaced_by"), "newtool-2.0.all");
+    EXPECT_THAT(rename.out + rename.err, Not(HasSubstr("oldtool 1.0"))) << "one form for every record";
     EXPECT_EQ(steps["rename-after"].out,
               "newtool ii 2.0\n"
               "zarni-dns ii 1.1.0-1\n"
@@ -1412,7 +1427,7 @@ demo::ExactDependant debPlugin()
                   "zarni-web 1.0.0-1 ii \napt-get check: clean\n";
     family.upgraded = "libzarni-common 1.0.0-1 ii \nzarni-base 1.1.0-1 ii \nzarni-bootstrap 1.1.0-1 ii \n"
                       "zarni-web 1.1.0-1 ii \napt-get check: clean\n";
-    family.plugin = "opsplug:amd64 1.0-1";
+    family.plugin = "opsplug-1.0-1.amd64";
     return family;
 }
 

@@ -1160,6 +1160,9 @@ TEST(RealDnfProgram, WhatRunsIsThePlanThatDnfByHandMakes)
             for (const char* form : {"", " --xml"})
                 session.add(*form ? "pkmod-dry-xml" : "pkmod-dry",
                             "kitwright add --components pkmod --dry-run" + std::string(form) + source);
+        // The replacement dnf makes, named as one in the XML listing too.
+        if (std::string(component) == "pobs")
+            session.add("pobs-dry-xml", "kitwright add --components pobs --dry-run --xml" + source);
         session.add(component, "kitwright add --components " + std::string(component) + source);
     }
     session.add("added", state);
@@ -1199,6 +1202,11 @@ TEST(RealDnfProgram, WhatRunsIsThePlanThatDnfByHandMakes)
         expectRan(c.component);
     }
     EXPECT_THAT(steps["pobs"].out + steps["pobs"].err, HasSubstr(message("replacing_packages", {"oldtool-1.0-1.noarch"})));
+    EXPECT_EQ(steps["pobs-dry-xml"].exitCode, 0) << steps["pobs-dry-xml"].err;
+    const XmlLint obsoleted(steps["pobs-dry-xml"].out);
+    EXPECT_EQ(obsoleted.complaints(), "") << steps["pobs-dry-xml"].out;
+    EXPECT_EQ(obsoleted.attribute("//package[@name='oldtool']", "action"), "remove");
+    EXPECT_EQ(obsoleted.attribute("//package[@name='oldtool']", "replaced"), "true");
     // dnf by hand removes opskmod 1.0 (above); the dry run lists that version.
     EXPECT_EQ(steps["pkmod-dry"].exitCode, 0) << steps["pkmod-dry"].err;
     EXPECT_THAT(steps["pkmod-dry"].out, HasSubstr("[R] opskmod-1.0-1.noarch\n"));

@@ -254,7 +254,7 @@ TEST_F(InteractiveDriver, MainRoadInstallsTheLatestRelease)
     ASSERT_GE(pager.size(), 2u);
     EXPECT_EQ(pager[0], "less --version");
     EXPECT_THAT(host_.calls(), ::testing::Contains("less -m -C -PmUse arrow keys for navigation and 'q' to return to installer"));
-    EXPECT_THAT(host_.calls(), ::testing::Contains("less stdin:   7. [I] zarni-web:amd64 1.1.0-1"));
+    EXPECT_THAT(host_.calls(), ::testing::Contains("less stdin:   7. [I] zarni-web-1.1.0-1.amd64"));
     EXPECT_EQ(below(result.listing, "/etc/apt"), "f644 /etc/apt/sources.list.d/zarni.list\n")
         << "the product's persistent list stays, the temporary one and the backups are gone";
     EXPECT_EQ(persistentListOf(result), demoPersistentList("1.1"));

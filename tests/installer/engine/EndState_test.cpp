@@ -37,8 +37,7 @@ struct Row {
     std::vector<std::string> planned;
     std::vector<std::string> before;
     std::vector<std::string> now;
-    const char* differences;  // EndState::describe, rpm's
-    const char* debian = nullptr;  // the same, Debian's where it differs (null: the same text)
+    const char* differences;  // EndState::describe, the same for both families
     std::vector<std::string> mayGo = {};  // removers whose removal may wait for a later step
 };
 
@@ -64,34 +63,32 @@ const Row rows[] = {
      {"kmod 1-1 x86_64", "kmod 2-1 x86_64", "kmod 3-1 x86_64"}, {"kmod 2-1 x86_64", "kmod 3-1 x86_64"}, ""},
     {"every version gone where one was planned", {"-kmod x86_64 1-1"},
      {"kmod 1-1 x86_64", "kmod 2-1 x86_64", "kmod 3-1 x86_64"}, {},
-     "kmod.x86_64: 1-1, 2-1, 3-1 \xE2\x86\x92 \xE2\x80\x94", "kmod:x86_64: 1-1, 2-1, 3-1 \xE2\x86\x92 \xE2\x80\x94"},
+     "kmod.x86_64: 1-1, 2-1, 3-1 \xE2\x86\x92 \xE2\x80\x94"},
     {"one architecture of two removed", {"-xlib i686"}, {"xlib 1.0-1 i686", "xlib 1.0-1 x86_64"},
      {"xlib 1.0-1 x86_64"}, ""},
-    // Named with the architecture left, as each family writes it.
+    // Named with the architecture left, as every record is written.
     {"the removed architecture still there", {"-xlib i686"}, {"xlib 1.0-1 i686", "xlib 1.0-1 x86_64"},
-     {"xlib 1.0-1 i686", "xlib 1.0-1 x86_64"}, "xlib.i686: \xE2\x80\x94 \xE2\x86\x92 1.0-1",
-     "xlib:i686: \xE2\x80\x94 \xE2\x86\x92 1.0-1"},
+     {"xlib 1.0-1 i686", "xlib 1.0-1 x86_64"}, "xlib.i686: \xE2\x80\x94 \xE2\x86\x92 1.0-1"},
     {"an operator's package of an architecture gone", {"zarni-base 1.1.0-1"},
      {"zarni-base 1.0.0-1", "opsplug 1.0-1 x86_64"}, {"zarni-base 1.1.0-1"},
-     "opsplug.x86_64: 1.0-1 \xE2\x86\x92 \xE2\x80\x94", "opsplug:x86_64: 1.0-1 \xE2\x86\x92 \xE2\x80\x94"},
+     "opsplug.x86_64: 1.0-1 \xE2\x86\x92 \xE2\x80\x94"},
     {"a planned version missing, its architecture named", {"zarni-web 1.1.0-1 x86_64"}, {}, {},
-     "zarni-web.x86_64: 1.1.0-1 \xE2\x86\x92 \xE2\x80\x94", "zarni-web:x86_64: 1.1.0-1 \xE2\x86\x92 \xE2\x80\x94"},
+     "zarni-web.x86_64: 1.1.0-1 \xE2\x86\x92 \xE2\x80\x94"},
     // The plan removes one version of an install-only name: that one must go.
     {"the oldest of an install-only name removed", {"kmod 4-1 x86_64", "-kmod x86_64 1-1"},
      {"kmod 1-1 x86_64", "kmod 2-1 x86_64", "kmod 3-1 x86_64"},
      {"kmod 2-1 x86_64", "kmod 3-1 x86_64", "kmod 4-1 x86_64"}, ""},
     {"another version removed than the planned one", {"kmod 4-1 x86_64", "-kmod x86_64 1-1"},
      {"kmod 1-1 x86_64", "kmod 2-1 x86_64", "kmod 3-1 x86_64"},
-     {"kmod 1-1 x86_64", "kmod 3-1 x86_64", "kmod 4-1 x86_64"}, "kmod.x86_64: \xE2\x80\x94 \xE2\x86\x92 1-1",
-     "kmod:x86_64: \xE2\x80\x94 \xE2\x86\x92 1-1"},
+     {"kmod 1-1 x86_64", "kmod 3-1 x86_64", "kmod 4-1 x86_64"}, "kmod.x86_64: \xE2\x80\x94 \xE2\x86\x92 1-1"},
     // A package the plan did not name, upgraded by the tool, is still there.
     {"another version of an unplanned package", {"zarni-base 1.1.0-1"}, {"zarni-base 1.0.0-1", "libz 1.0-1"},
      {"zarni-base 1.1.0-1", "libz 1.1-1"}, ""},
     // The bootstrapper's step of a run whose main change removes opsplug.
     {"a removal of a later step not made yet", {"zarni-boot 1.1.0-1"}, {"opsplug 1.0-1"},
-     {"opsplug 1.0-1", "zarni-boot 1.1.0-1"}, "", nullptr, {"-opsplug"}},
+     {"opsplug 1.0-1", "zarni-boot 1.1.0-1"}, "", {"-opsplug"}},
     {"a removal of a later step made already", {"zarni-boot 1.1.0-1"}, {"opsplug 1.0-1"}, {"zarni-boot 1.1.0-1"},
-     "", nullptr, {"-opsplug"}},
+     "", {"-opsplug"}},
 };
 
 }  // namespace
@@ -111,7 +108,7 @@ TEST(EndState, TheDatabaseMustHoldWhatThePlanSaid)
             const EndState::PackageList now = make(row.now, Package::typeSystem);
             const EndState::PackageList mayGo = make(row.mayGo, Package::typeBuild);
             EXPECT_EQ(EndState::describe(EndState::compare(planned, before, now, mayGo)),
-                      family || !row.debian ? row.differences : row.debian);
+                      row.differences);
         }
     }
 }

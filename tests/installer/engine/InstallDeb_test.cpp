@@ -212,6 +212,12 @@ TEST_F(InstallDebTest, DryRunLines)
         {"NOTE: This is only a simulation!", {"libfoo 1.0-2 i386 u", "foo 1.0-1  b", "remove libbar ",
                                               "remove libbaz amd64"}},
         {"Inst broken", {"libfoo 1.0-2 i386 u", "foo 1.0-1  b", "remove libbar ", "remove libbaz amd64"}},
+        // apt names a native or "all" package without its architecture; the
+        // record carries the one the line ends with, which apt installs.
+        {"Inst libnew (2.0-1 Debian:12.5/stable, Debian-Security:12/stable-security [all])",
+         {"libfoo 1.0-2 i386 u", "foo 1.0-1  b", "remove libbar ", "remove libbaz amd64", "libnew 2.0-1 all u"}},
+        {"Conf libnew (2.0-1 Debian:12.5/stable, Debian-Security:12/stable-security [all])",
+         {"libfoo 1.0-2 i386 u", "foo 1.0-1  b", "remove libbar ", "remove libbaz amd64", "libnew 2.0-1 all u"}},
     };
     CapturedLog log(3);
     for (const auto& step : steps) {
@@ -222,7 +228,8 @@ TEST_F(InstallDebTest, DryRunLines)
         EXPECT_EQ(shownList, step.after);
     }
     EXPECT_EQ(list[1], known);
-    EXPECT_THAT(log.text(), HasSubstr("  add to install list libfoo:i386 1.0-2"));
+    EXPECT_THAT(log.text(), HasSubstr("  add to install list libfoo-1.0-2.i386"));
+    EXPECT_THAT(log.text(), HasSubstr("  add to install list libnew-2.0-1.all"));
     EXPECT_THAT(log.text(), HasSubstr("  add to remove list "));
 }
 
@@ -242,7 +249,7 @@ TEST_F(InstallDebTest, ResolveByDryRun)
     const Installer::PackageList& list = installer.resolve();
     std::vector<std::string> shownList;
     for (const Package* package : list) shownList.push_back(shown(package));
-    EXPECT_THAT(shownList, ElementsAre("zarni-base 2.0-1 amd64 b", "libzarni 1.5-1  u", "remove oldtool "));
+    EXPECT_THAT(shownList, ElementsAre("zarni-base 2.0-1 amd64 b", "libzarni 1.5-1 amd64 u", "remove oldtool "));
     EXPECT_THAT(aptCalls(), ElementsAre(kPrefix + " --just-print install zarni-base:amd64=2.0-1"));
     EXPECT_THAT(log.text(), HasSubstr(Messages::get("checking_deps")));
 }
@@ -269,11 +276,11 @@ TEST_F(InstallDebTest, APlannedRemovalOfAnOperatorsPackageIsRefusedOrTold)
         apt.setConfigured();
         InstallDeb installer(&repository, &components, &apt);
         CapturedLog log(1);
-        const std::string told = (Messages::format("removing_packages_tree") % "opsplug 1.0-1").str();
+        const std::string told = (Messages::format("removing_packages_tree") % "opsplug-1.0-1").str();
         if (!force) {
             if (const auto e = expectError([&] { installer.resolve(); })) {
                 expectCodes(*e, {5, 1, 1, 2});
-                EXPECT_EQ(e->text(), (Messages::format("err_deps_badpkg") % "opsplug 1.0-1").str() + "\n");
+                EXPECT_EQ(e->text(), (Messages::format("err_deps_badpkg") % "opsplug-1.0-1").str() + "\n");
             }
             EXPECT_THAT(log.text(), Not(HasSubstr(told)));
             continue;
@@ -281,7 +288,7 @@ TEST_F(InstallDebTest, APlannedRemovalOfAnOperatorsPackageIsRefusedOrTold)
         EXPECT_THAT(shownList(installer.resolve()),
                     ElementsAre("zarni-base 2.0-1  b", "remove opsplug ", "remove zarni-web "));
         EXPECT_THAT(log.text(), HasSubstr(told));
-        EXPECT_THAT(log.text(), Not(HasSubstr("zarni-web 1.0-1,")));
+        EXPECT_THAT(log.text(), Not(HasSubstr("zarni-web-1.0-1,")));
     }
 }
 
@@ -306,7 +313,7 @@ TEST_F(InstallDebTest, TheBootstrappersOwnRunIsPlannedAndCheckedWithTheWhole)
     const char* const removingPlan = "Remv opsx [1.0-1]\n"
                                      "Inst a (1.0-1 Zarni:bookworm [all])\n"
                                      "Inst zarni-boot (2.0-1 Zarni:bookworm [all])\n";
-    const std::string told = (Messages::format("removing_packages_tree") % "opsx 1.0-1").str();
+    const std::string told = (Messages::format("removing_packages_tree") % "opsx-1.0-1").str();
     const struct Case {
         const char* name;
         std::string ownPlan;  // apt-get's answer to the bootstrapper's own dry run
@@ -317,11 +324,11 @@ TEST_F(InstallDebTest, TheBootstrappersOwnRunIsPlannedAndCheckedWithTheWhole)
     } cases[] = {
         {"nothing beyond the whole plan", "Inst b (1.0-1 Zarni:bookworm [all])\n"
                                           "Inst zarni-boot (2.0-1 Zarni:bookworm [all])\n",
-         0, false, "zarni-boot 2.0-1  b\nzarni-base 2.0-1  b\nb 1.0-1  u\n", false},
+         0, false, "zarni-boot 2.0-1  b\nzarni-base 2.0-1  b\nb 1.0-1 all u\n", false},
         {"an operator's package removed", removingPlan, 0, false,
-         "error: " + (Messages::format("err_deps_badpkg") % "opsx 1.0-1").str() + "\n", false},
+         "error: " + (Messages::format("err_deps_badpkg") % "opsx-1.0-1").str() + "\n", false},
         {"an operator's package removed, forced", removingPlan, 0, true,
-         "zarni-boot 2.0-1  b\nzarni-base 2.0-1  b\nb 1.0-1  u\nremove opsx \na 1.0-1  u\n", true},
+         "zarni-boot 2.0-1  b\nzarni-base 2.0-1  b\nb 1.0-1 all u\nremove opsx \na 1.0-1 all u\n", true},
         {"the bootstrapper's dry run fails", "E: Unable to correct problems, you have held broken packages.\n",
          100, false, "error: " + Messages::get("err_installation_stopped_apt_error") + "\n", false},
     };
@@ -390,17 +397,21 @@ TEST_F(InstallDebTest, APackageThatTakesAnInstalledOnesPlaceReplacesIt)
         tools().answer("apt-cache", paragraph + c.fields + "Description: the new tool\n continued\n\n");
         InstallDeb installer(&repository, &components, &configurator);
         CapturedLog log(1);
-        const std::string told = (Messages::format("replacing_package") % "oldtool 1.0" % "newtool 2.0").str();
+        const std::string told = (Messages::format("replacing_package") % "oldtool-1.0.all" % "newtool-2.0.all").str();
         if (!c.replaced) {
             if (const auto e = expectError([&] { installer.resolve(); }))
-                EXPECT_EQ(e->text(), (Messages::format("err_deps_badpkg") % "oldtool 1.0").str() + "\n");
+                EXPECT_EQ(e->text(), (Messages::format("err_deps_badpkg") % "oldtool-1.0.all").str() + "\n");
             EXPECT_THAT(log.text(), Not(HasSubstr(told)));
             continue;
         }
         EXPECT_THAT(shownList(installer.resolve()),
-                    ElementsAre("zarni-base 2.0-1  b", "remove oldtool ", "newtool 2.0  u"));
+                    ElementsAre("zarni-base 2.0-1  b", "remove oldtool ", "newtool 2.0 all u"));
         EXPECT_THAT(log.text(), HasSubstr(told));
         EXPECT_THAT(tools().calls(), ::testing::Contains("apt-cache show newtool=2.0 zarni-base=2.0-1"));
+        // The listing names it as the replacement it is.
+        ASSERT_EQ(installer.replacements().size(), 1u);
+        EXPECT_STREQ(installer.replacements().begin()->first->getName(), "oldtool");
+        EXPECT_STREQ(installer.replacements().begin()->second->getName(), "newtool");
     }
 }
 
@@ -816,7 +827,7 @@ TEST_F(RealApt, ResolveInstallUpgradeAndRemove)
         return text + "removed:\n" + installed("zarni-base libzarni");
     });
     if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
-    EXPECT_EQ(report, "plan: zarni-base 1.0-1  b libzarni 1.0-1  u\n"
+    EXPECT_EQ(report, "plan: zarni-base 1.0-1  b libzarni 1.0-1 all u\n"
                       "installed:\nlibzarni ii 1.0-1\nzarni-base ii 1.0-1\n"
                       "upgraded:\nlibzarni ii 1.0-1\nzarni-base ii 2.0-1\n"
                       "removed:\nlibzarni ii 1.0-1\n");
@@ -836,12 +847,12 @@ TEST_F(RealApt, TheBootstrappersOwnRunMayNotRemoveAnOperatorsPackage)
              {"zarni-boot", "2.0-1", "a | b", {}},
              {"zarni-base", "2.0-1", "b", {}}});
     serve();
-    const std::string told = (Messages::format("removing_packages_tree") % "opsx 1.0-1").str();
+    const std::string told = (Messages::format("removing_packages_tree") % "opsx-1.0-1.all").str();
     const struct {
         bool force;
         std::string result;
     } cases[] = {
-        {false, "error: " + (Messages::format("err_deps_badpkg") % "opsx 1.0-1").str() + "\nopsx ii 1.0-1\n"},
+        {false, "error: " + (Messages::format("err_deps_badpkg") % "opsx-1.0-1.all").str() + "\nopsx ii 1.0-1\n"},
         {true, "installed, told\na ii 1.0-1\nb ii 1.0-1\nopsx un \nzarni-base ii 2.0-1\nzarni-boot ii 2.0-1\n"},
     };
     for (const auto& c : cases) {

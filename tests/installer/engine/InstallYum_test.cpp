@@ -284,9 +284,11 @@ TEST_F(InstallYumTest, HelperFailures)
     const Case cases[] = {
         {"no repositories", [&] { tools().exitWith("dnf_install", 2, "There are no enabled Yum repositories.\n"); },
          recording, {6, 1, 1, 2}, "err_yum_no_repos"},
+        // The solve changes nothing: the package database, read again, holds
+        // what the run found, and the software is not said to be broken.
         {"failed", [&] { tools().exitWith("dnf_install", 1, "Failed to solve dependencies:\n"); }, recording,
-         {6, 1, 3, 3}, "err_pkginst_yum"},
-        {"killed", [] {}, killed, {6, 1, 3, 3}, "err_pkginst_yum"},
+         {6, 1, 1, 3}, "err_pkginst_yum"},
+        {"killed", [] {}, killed, {6, 1, 1, 3}, "err_pkginst_yum"},
     };
     base()->packages.push_back(listed(repository, "foo", "1.0-1", 'b', "noarch"));
     for (const Case& c : cases) {
@@ -588,10 +590,10 @@ TEST(YumHelperUnderPython27, YumsOwnForms)
          ""},
         {"a pre-release is older", system + "}", "-p -e zarni-test -i zarni-web", "exit 0\n", ""},
         {"install and remove one package", system + "}", "-p -e zarni-test -i zarni-base -r zarni-base",
-         "'zarni-base' is to be installed and removed: nothing is done\nexit 1\n", ""},
+         "'zarni-base' is to be installed and removed: the request is not carried out\nexit 1\n", ""},
         {"a transaction that is not the plan", system + "}",
          "-p -e zarni-test -i zarni-base --plan -x '+ zarni-base:noarch=0:2.0-1'",
-         "The transaction is not the one planned: nothing is done. Not planned: + libzarni:x86_64=1:1.5-1.el9; "
+         "The transaction is not the one planned: it is not carried out. Not planned: + libzarni:x86_64=1:1.5-1.el9; "
          "planned but not in it: none\nexit 1\n",
          ""},
         {"the transaction planned", system + "}",
@@ -684,14 +686,14 @@ TEST_F(RealDnf, InstallAndRemovalOfOnePackageDoesNothing)
         text += "perform:\n" + run("/opt/kvo/bin/dnf_install -p" + request + " 2>&1");
         text += "installed:\n" + installed("zarni-base");
         text += "warning: " + run("grep -c \"WARNING zarni_installer: 'zarni-base' is to be installed and removed: "
-                                  "nothing is done\" /tmp/helper.log");
+                                  "the request is not carried out\" /tmp/helper.log");
         return text;
     });
     if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
     // Doing nothing is a failure, so that the installer does not say the
     // request was carried out.
     EXPECT_EQ(report, "solve:\n+ zarni-base:noarch=0:1.0-1\nexit 0\n"
-                      "perform:\n'zarni-base' is to be installed and removed: nothing is done\nexit 1\n"
+                      "perform:\n'zarni-base' is to be installed and removed: the request is not carried out\nexit 1\n"
                       "installed:\npackage zarni-base is not installed\nexit 1\nwarning: 1\nexit 0\n");
 }
 
@@ -720,7 +722,7 @@ TEST_F(RealDnf, APerformRunCarriesOutThePlanOrNothing)
     });
     if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
     EXPECT_EQ(report, "solve:\n+ cdep:noarch=0:2.0-1\nexit 0\n"
-                      "other plan:\nThe transaction is not the one planned: nothing is done. Not planned: "
+                      "other plan:\nThe transaction is not the one planned: it is not carried out. Not planned: "
                       "+ cdep:noarch=0:2.0-1; planned but not in it: + cdep:noarch=0:1.0-1\nexit 1\n"
                       "installed:\npackage cdep is not installed\nexit 1\n"
                       "plan:\nexit 0\ninstalled:\ncdep-2.0-1.noarch\nexit 0\n"

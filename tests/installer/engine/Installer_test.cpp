@@ -65,7 +65,7 @@ protected:
 class IdleInstaller : public Installer {
 public:
     IdleInstaller(SystemSpecificConfigurator* configurator) : Installer(nullptr, nullptr, configurator) {}
-    const PackageList& resolve() override { return resolvedList(); }
+    const PackageList& planPackages() override { return resolvedList(); }
     void doInstall(const PackageList&) override {}
 };
 
@@ -235,8 +235,9 @@ public:
         : Installer(repository, components, configurator)
     {
     }
-    const PackageList& resolve() override
+    const PackageList& planPackages() override
     {
+        if (planFailure) throw *planFailure;
         bootstrapperPackages() = bootstrapper;
         resolvedPackages() = resolved;
         return resolvedList();
@@ -253,10 +254,13 @@ public:
     PackageList bootstrapper;
     PackageList resolved;
     std::optional<error> failure;
+    std::optional<error> planFailure;
     bool stopRequested = false;
     // What the package database holds at each read ("name version" items),
     // before and after the change; none: a back end without a database.
     std::vector<std::vector<std::string>> databases;
+    // What the package tool says of a change left unfinished; none: it cannot tell.
+    std::optional<bool> unfinished = false;
 
 protected:
     // A reader that lists the next of `databases` in the form of dpkg's.
@@ -279,6 +283,13 @@ protected:
     private:
         std::vector<std::string> held_;
     };
+
+    std::optional<bool> databaseUnfinished() const override { return unfinished; }
+    // As rpm lists an imported signing key.
+    bool signingKeyRecord(const Package* record) const override
+    {
+        return std::string(record->getName()) == "gpg-pubkey";
+    }
 
     std::unique_ptr<Source> makeSystemReader(Repository& into) const override
     {
@@ -326,6 +337,7 @@ struct Scenario {
     int prepCode = 0;
     int postCode = 0;
     bool installFails = false;
+    int failureState = 2;  // the system state the failing back end claims
     bool stop = false;
     bool bootstrapperPackage = false;
     std::vector<std::string> calls;
@@ -343,6 +355,7 @@ struct Scenario {
 };
 
 const char* const kUninstall = "extension --uninstall foo";
+const char* const kAsItWas = "The package database holds what it held before: the failure left the software as it was\n";
 const char* const kInstall = "extension --upgrade-url https://ext.zarni.example/bar.zip";
 const char* const kDoInstall = "doInstall dummy_obsoleter_ext-foo zarni-web ext-bar flag";
 
@@ -454,8 +467,10 @@ std::vector<Scenario> scenarios()
     s.calls = {kUninstall, "act prep", kDoInstall, "act pkgs-undo"};
     s.committed = false;
     s.error = differs("zarni-web: 1.0 \xE2\x86\x92 0.9");
-    s.codes = {6, 1, 3, 3};
-    s.logLines = {unchanged};
+    // Nothing changed: not all packages were installed, and the software is
+    // as it was.
+    s.codes = {6, 1, 1, 3};
+    s.logLines = {unchanged, kAsItWas};
     s.absentLines = {"installPost: Perform POST actions"};
     list.push_back(s);
 
@@ -463,8 +478,9 @@ std::vector<Scenario> scenarios()
     s.databases = {{"zarni-web 0.9", "opsplug 1.0"}, {"zarni-web 1.0"}, {"zarni-web 1.0"}};
     s.flagAfter = true;
     s.error = differs("opsplug: 1.0 \xE2\x86\x92 \xE2\x80\x94");
+    s.codes = {6, 1, 3, 3};
     s.logLines = {};
-    s.absentLines = {"installPost: Perform POST actions", unchanged};
+    s.absentLines = {"installPost: Perform POST actions", unchanged, kAsItWas};
     list.push_back(s);
 
     s.name = "the package tool removed an operator's package and skipped the upgrade";
@@ -491,6 +507,50 @@ std::vector<Scenario> scenarios()
     s.flagAfter = true;
     s.logLines = {};
     s.absentLines = {unchanged};
+    list.push_back(s);
+
+    // "Might be inoperable" only where something changed: the package
+    // database read after the failure is the judge, whatever failed.
+    s = Scenario();
+    s.name = "a failure said to break the system that changed nothing";
+    s.installFails = true;
+    s.failureState = 3;
+    s.databases = {{"zarni-web 0.9", "opsplug 1.0"}, {"zarni-web 0.9", "opsplug 1.0"}};
+    s.calls = {kUninstall, "act prep", kDoInstall, "act pkgs-undo"};
+    s.committed = false;
+    s.error = "dpkg broke\n";
+    s.codes = {6, 1, 1, 2};
+    s.logLines = {unchanged, kAsItWas};
+    list.push_back(s);
+
+    s.name = "a failure said to break the system that changed an operator's package";
+    s.databases = {{"zarni-web 0.9", "opsplug 1.0"}, {"zarni-web 0.9", "opsplug 1.1"}};
+    s.codes = {6, 1, 3, 2};
+    s.logLines = {unchanged, "Warning: the run changed the package database before it failed: +opsplug-1.1 "
+                             "-opsplug-1.0\n"};
+    s.absentLines = {kAsItWas};
+    list.push_back(s);
+
+    s.name = "a failure said to break the system, the database unread";
+    s.databases = {{"zarni-web 0.9", "opsplug 1.0"}};
+    s.flagAfter = true;
+    s.codes = {6, 1, 3, 2};
+    s.logLines = {};
+    s.absentLines = {unchanged, kAsItWas};
+    list.push_back(s);
+
+    s = Scenario();
+    s.name = "the bootstrapper's failure said to break the system that changed nothing";
+    s.bootstrapperPackage = true;
+    s.installFails = true;
+    s.failureState = 3;
+    s.databases = {{"zarni-web 0.9"}, {"zarni-web 0.9"}};
+    s.calls = {kUninstall, "doInstall zarni-boot no-flag"};
+    s.committed = false;
+    s.error = "dpkg broke\n";
+    s.codes = {6, 1, 1, 2};
+    s.logLines = {kAsItWas};
+    s.absentLines = {"installPrep: Perform PREP actions"};
     list.push_back(s);
 
     s = Scenario();
@@ -556,7 +616,7 @@ TEST(InstallerInstall, Scenarios)
             installer.resolved = {repository.addRemoverFor("ext-foo", ""), addRecord(repository, "zarni-web", "1.0", 'b'),
                                   addExtensionRecord(repository, "bar", 'e')};
             if (c.bootstrapperPackage) installer.bootstrapper = {addRecord(repository, "zarni-boot", "1.0", 'b')};
-            if (c.installFails) installer.failure = error(6, 1, 2, 2) << "dpkg broke";
+            if (c.installFails) installer.failure = error(6, 1, c.failureState, 2) << "dpkg broke";
             installer.stopRequested = c.stop;
             installer.databases = c.databases;
             installer.resolve();
@@ -672,3 +732,50 @@ TEST_F(InstallStepResolution, TheSmallRepositoryListsResolvedAndInstalledRecords
     EXPECT_TRUE(repository.isListed(lib));
     EXPECT_EQ(recordOf(repository, "lib", Package::typeBuild), lib);
 }
+
+// A plan that fails (a source's login refused, the package tool's solve
+// failing) is judged as the install step's failures are: by what the package
+// database holds after it beside what the run read at its start. The plan
+// changes nothing, so the system is not said to be broken; a database that
+// changed meanwhile, or cannot be read, keeps the failure's own word, and so
+// does one the package tool finds unfinished (an earlier change): the
+// software may not work then, whatever this run did.
+TEST(InstallerResolve, AFailedPlanIsJudgedByThePackageDatabase)
+{
+    const struct {
+        const char* name;
+        std::vector<std::vector<std::string>> databases;  // read after the failure
+        std::optional<bool> unfinished;
+        int state;
+    } cases[] = {
+        {"as the run found it", {{"zarni-web 0.9", "opsplug 1.0"}}, false, 1},
+        {"changed meanwhile", {{"zarni-web 0.9", "opsplug 1.1"}}, false, 3},
+        {"unread", {}, false, 3},
+        {"as the run found it, with an unfinished change", {{"zarni-web 0.9", "opsplug 1.0"}}, true, 3},
+        {"as the run found it, the tool unable to tell", {{"zarni-web 0.9", "opsplug 1.0"}}, std::nullopt, 3},
+        // The run imports its signing keys before it plans: no software.
+        {"a signing key imported", {{"zarni-web 0.9", "opsplug 1.0", "gpg-pubkey 836f49ad-6b218618"}}, false, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Repository repository;
+        addRecord(repository, "zarni-web", "0.9", 's');
+        addRecord(repository, "opsplug", "1.0", 's');
+        // An installed extension is no record of the package tool's.
+        addExtensionRecord(repository, "foo", 's');
+        ComponentManager components;
+        InertConfigurator configurator;
+        RecordingInstaller installer(&repository, &components, &configurator);
+        installer.planFailure = error(6, 1, 3, 3) << "the solve failed";
+        installer.databases = c.databases;
+        installer.unfinished = c.unfinished;
+        CapturedLog log(1);
+        if (const auto e = expectError([&] { installer.resolve(); })) {
+            expectCodes(*e, {6, 1, c.state, 3});
+            EXPECT_EQ(e->text(), "the solve failed\n");
+            EXPECT_EQ(e->userText().find(Messages::get("error_sys_broken")) != std::string::npos, c.state == 3);
+        }
+        EXPECT_EQ(log.text().find("the failure left the software as it was") != std::string::npos, c.state == 1);
+    }
+}
+

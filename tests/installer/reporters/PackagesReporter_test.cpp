@@ -111,7 +111,7 @@ TEST_F(PackagesAnswer, XmlCountsAndTotals)
                                 "<package action=\"upgrade\" name=\"libfoo\" version=\"1.1\" release=\"1\" "
                                 "arch=\"x86_64\" size=\"3000000000\" />"
                                 "<package action=\"remove\" name=\"legacy-tool\" version=\"0.9\" release=\"1\" "
-                                "arch=\"x86_64\" size=\"300\" />"
+                                "arch=\"x86_64\" size=\"300\" replaced=\"true\" replaced_by=\"new-tool-2.0-1.x86_64\" />"
                                 "<package action=\"remove\" name=\"old-mailer\" version=\"2.0\" release=\"1\" "
                                 "arch=\"x86_64\" size=\"400\" /></system_packages>"));
     EXPECT_THAT(line, HasSubstr("<build_packages install_num=\"1\" upgrade_num=\"1\" remove_num=\"0\" bytes=\"1200\">"
@@ -143,6 +143,46 @@ TEST_F(PackagesAnswer, ObsoletedInstalledPackages)
                                                                      "  2. [U] legacy-tool-0.9-1.x86_64\n");
 }
 
+// A removal that the plan replaces is named as a replacement, by what where
+// the plan says it, still a removal and counted as one; the text form keeps
+// its "[R]" line.
+TEST_F(PackagesAnswer, ReplacementsAreNamedAsSuch)
+{
+    auto renamed = std::make_unique<Package>("mailer", std::string("3.0-1"));
+    renamed->setType(static_cast<char>(Package::typeUpdates));
+    renamed->setArchRaw("x86_64");
+    const Package* mailer = repository.addPackage(std::move(renamed), nullptr);
+    const Package* oldMailer = repository.findInstalled("old-mailer");
+    const Package* zarniWeb = repository.findInstalled("zarni-web");
+    ASSERT_NE(oldMailer, nullptr);
+    ASSERT_NE(zarniWeb, nullptr);
+    const std::vector<const Package*> replacing = {mailer, repository.addRemoverFor("old-mailer", ""),
+                                                   repository.addRemoverFor("zarni-web", "")};
+    const struct {
+        const char* name;
+        PackagesReporter::Replacements replacements;
+        const char* oldMailer;  // the attributes after "size"
+    } cases[] = {
+        {"by a package the plan installs", {{oldMailer, mailer}}, " replaced=\"true\" replaced_by=\"mailer-3.0-1.x86_64\""},
+        {"by a package the plan does not name", {{oldMailer, nullptr}}, " replaced=\"true\""},
+        {"no replacement", {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string line = xml(PackagesReporter(0, &replacing, &repository, true, &c.replacements));
+        const XmlLint lint(line);
+        ASSERT_EQ(lint.complaints(), "") << line;
+        EXPECT_THAT(line, HasSubstr("<package action=\"remove\" name=\"old-mailer\" version=\"2.0\" release=\"1\" "
+                                    "arch=\"x86_64\" size=\"400\"" + std::string(c.oldMailer) + " />"));
+        EXPECT_EQ(lint.value("count(//package[@name='zarni-web']/@replaced)"), "0") << "an ordinary removal";
+        EXPECT_EQ(lint.attribute("/kitwright/packages/system_packages", "remove_num"), "2");
+        EXPECT_EQ(text(PackagesReporter(0, &replacing, &repository, false, &c.replacements)),
+                  "  1. [I] mailer-3.0-1.x86_64\n"
+                  "  2. [R] old-mailer-2.0-1.x86_64\n"
+                  "  3. [R] zarni-web-1.0-1.x86_64\n");
+    }
+}
+
 TEST_F(PackagesAnswer, EmptyAnswers)
 {
     const std::vector<const Package*> empty;
@@ -158,10 +198,10 @@ TEST_F(PackagesAnswer, EmptyAnswers)
     EXPECT_EQ(lint.attribute("/kitwright/packages/system_packages", "bytes"), "0");
 }
 
-// Debian packages are named the Debian way, and a remover of one
+// Debian packages are written as every record is, and a remover of one
 // architecture of a name installed for two (Multi-Arch: same) shows that one,
 // whichever dpkg listed last.
-TEST(PackagesAnswerDebian, NamesTheDebianWayAndTheArchitectureRemoved)
+TEST(PackagesAnswerDebian, NamesAsEveryRecordAndTheArchitectureRemoved)
 {
     Repository repository;
     const auto add = [&repository](const char* name, const char* version, char kind, const char* arch) {
@@ -178,9 +218,9 @@ TEST(PackagesAnswerDebian, NamesTheDebianWayAndTheArchitectureRemoved)
                                               repository.addRemoverFor("oldtool", "")};
     std::ostringstream out;
     out << PackagesReporter(0, &list, &repository, false);
-    EXPECT_EQ(out.str(), "  1. [I] newtool 2.0\n"
-                         "  2. [R] libkwx:amd64 1.0-1\n"
-                         "  3. [R] oldtool 1.0\n");
+    EXPECT_EQ(out.str(), "  1. [I] newtool-2.0.all\n"
+                         "  2. [R] libkwx-1.0-1.amd64\n"
+                         "  3. [R] oldtool-1.0.all\n");
 }
 
 // The remover of one version of an install-only name (an rpm label naming it)

@@ -95,7 +95,8 @@ TEST(PackagesToRemove, WordsAreReadAsTheFamilysToolsReadThem)
         {PackageFamily::debian, "zarni-web:amd64", "installed zarni-web amd64 amd64", {}},
         // dpkg matches the installed architecture itself: "all" only an
         // "Architecture: all" package; apt's "any" and "native" name the
-        // installed package apt acts on, which the package tool then gets.
+        // installed package apt acts on, which the package tool then gets:
+        // "any" is read as the bare name is.
         {PackageFamily::debian, "zarni-web:i386", "absent", {}},
         {PackageFamily::debian, "zarni-web:all", "absent", {}},
         {PackageFamily::debian, "zarni-web:any", "installed zarni-web amd64 amd64", {}},
@@ -103,7 +104,7 @@ TEST(PackagesToRemove, WordsAreReadAsTheFamilysToolsReadThem)
         {PackageFamily::debian, "zarni-base:any", "installed zarni-base all all", {}},
         {PackageFamily::debian, "zarni-base:native", "installed zarni-base all all", {}},
         {PackageFamily::debian, "libonly:native", "absent", {}},
-        {PackageFamily::debian, "libonly:any", "installed libonly i386 i386", {}},
+        {PackageFamily::debian, "libonly:any", "installed libonly i386 i386", {"libonly:amd64"}},
         // A name installed for foreign architectures only: one package that
         // apt takes for the bare name too is named to it with its
         // architecture; where apt reads the bare name as the native package a
@@ -111,7 +112,7 @@ TEST(PackagesToRemove, WordsAreReadAsTheFamilysToolsReadThem)
         // architectures (libkwy), which dpkg refuses, the word is ambiguous.
         {PackageFamily::debian, "libonly", "installed libonly i386 i386", {"libonly:amd64"}},
         {PackageFamily::debian, "libofr", "ambiguous libofr:i386", {"libofr:amd64"}},
-        {PackageFamily::debian, "libofr:any", "installed libofr i386 i386", {}},
+        {PackageFamily::debian, "libofr:any", "ambiguous libofr:i386", {"libofr:amd64"}},
         {PackageFamily::debian, "libofr:i386", "installed libofr i386 i386", {}},
         {PackageFamily::debian, "libkwy", "ambiguous libkwy:armhf libkwy:i386", {}},
         {PackageFamily::debian, "libkwy:any", "ambiguous libkwy:armhf libkwy:i386", {}},

@@ -40,7 +40,7 @@ public:
         class NoBackEnd : public Installer {
         public:
             explicit NoBackEnd(SystemSpecificConfigurator* configurator) : Installer(nullptr, nullptr, configurator) {}
-            const PackageList& resolve() override { return resolvedList(); }
+            const PackageList& planPackages() override { return resolvedList(); }
             void doInstall(const PackageList&) override {}
         };
         return std::make_unique<NoBackEnd>(this);

@@ -114,9 +114,9 @@ TEST_F(PackagesPage, LessGetsItsOptionsAndTheWholeList)
     EXPECT_EQ(run(page), DLG_FORWARD);
     const std::vector<std::string> calls = tools.calls();
     const std::string pager = "less -m -C -PmUse arrow keys for navigation and 'q' to return to installer";
-    EXPECT_THAT(calls, ElementsAre("less --version", pager, "less stdin:   1. [I] zarni-mail 2.0",
-                                   "less stdin:   2. [U] zarni-web 2.0", "less --version", pager,
-                                   "less stdin:   1. [I] zarni-mail 2.0", "less stdin:   2. [U] zarni-web 2.0"));
+    EXPECT_THAT(calls, ElementsAre("less --version", pager, "less stdin:   1. [I] zarni-mail-2.0",
+                                   "less stdin:   2. [U] zarni-web-2.0", "less --version", pager,
+                                   "less stdin:   1. [I] zarni-mail-2.0", "less stdin:   2. [U] zarni-web-2.0"));
     EXPECT_SCREEN(console, "packages-less.txt");
 }
 
@@ -129,8 +129,8 @@ TEST_F(PackagesPage, MoreWhenLessDoesNotAnswer)
     for (const char* answer : {"s", "", "q"}) console.answer(answer);
     TextDlgPackages page(console, twoPackages(), repository);
     EXPECT_EQ(run(page), DLG_QUIT);
-    EXPECT_THAT(tools.calls(), ElementsAre("less --version", "more -d", "more stdin:   1. [I] zarni-mail 2.0",
-                                           "more stdin:   2. [U] zarni-web 2.0"));
+    EXPECT_THAT(tools.calls(), ElementsAre("less --version", "more -d", "more stdin:   1. [I] zarni-mail-2.0",
+                                           "more stdin:   2. [U] zarni-web-2.0"));
     EXPECT_SCREEN(console, "packages-more.txt");
 }
 
