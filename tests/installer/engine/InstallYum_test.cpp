@@ -1086,7 +1086,10 @@ TEST_F(RealDnf, TheRepositoryIsReachedThroughAProxyThatDemandsALogin)
 
 namespace {
 
-class RealDnfLogin : public RealDnf, public ::testing::WithParamInterface<LoginCase> {};
+class RealDnfLogin : public RealDnf, public ::testing::WithParamInterface<LoginCase> {
+protected:
+    RealDnfLogin() : RealDnf(&GetParam()) {}
+};
 
 }  // namespace
 
@@ -1101,7 +1104,6 @@ class RealDnfLogin : public RealDnf, public ::testing::WithParamInterface<LoginC
 TEST_P(RealDnfLogin, TheSourceAndProxyLoginsReachDnfAsTyped)
 {
     const LoginCase& c = GetParam();
-    demandLogin(c.user, c.password);
     publish({{"zarni-base", "1.0-1", ""}});
     serve();
     HttpTestServer proxy(scratch(), {}, nullptr, 0, {"Proxy-Authorization"}, {}, {"p" + c.user + ":" + c.password});

@@ -70,10 +70,22 @@ public:
 
 protected:
     // `makeRoot` gives the cached root (or empty with the reason); `repositoryTool`
-    // names the tests/bin script that builds the repository.
-    RealRootTest(std::string (*makeRoot)(std::string*), std::string repositoryTool, const Opsys& system)
-        : server_(std::make_unique<HttpTestServer>(served_.path())),
-          sourceSettings(ModelSettings::sources(server_->baseUrl())),
+    // names the tests/bin script that builds the repository. With `login` the
+    // served source demands exactly it (and records the Authorization header
+    // of each request), and the source's address carries it percent-encoded,
+    // as SourceUrl keeps a typed one. It is known before the product sources
+    // are made: they take their address from the settings of this moment.
+    RealRootTest(std::string (*makeRoot)(std::string*), std::string repositoryTool, const Opsys& system,
+                 const LoginCase* login = nullptr)
+        : server_(login ? std::make_unique<HttpTestServer>(
+                              served_.path(), std::vector<HttpTestServer::Behaviour>{}, nullptr, 0,
+                              std::vector<std::string>{"Authorization"},
+                              std::vector<std::string>{login->user + ":" + login->password})
+                        : std::make_unique<HttpTestServer>(served_.path())),
+          sourceSettings(ModelSettings::sources(
+              login ? "http://" + percentEncode(login->user) + ":" + percentEncode(login->password) + "@127.0.0.1:" +
+                          std::to_string(server_->port()) + "/"
+                    : server_->baseUrl())),
           sources(&repository, sourceSettings, system),
           makeRoot_(makeRoot),
           repositoryTool_(std::move(repositoryTool))
@@ -98,17 +110,6 @@ protected:
     // Where package scripts and other inputs of the repository tool may go.
     std::string scratch() const { return served_.path(); }
 
-    // The served source demands exactly this login (and records the
-    // Authorization header of each request); the source's address carries it
-    // percent-encoded, as SourceUrl keeps a typed one. Before serve().
-    void demandLogin(const std::string& user, const std::string& password)
-    {
-        server_ = std::make_unique<HttpTestServer>(served_.path(), std::vector<HttpTestServer::Behaviour>{}, nullptr,
-                                                   0, std::vector<std::string>{"Authorization"},
-                                                   std::vector<std::string>{user + ":" + password});
-        sourceSettings.source = SourceUrl("http://" + percentEncode(user) + ":" + percentEncode(password) +
-                                          "@127.0.0.1:" + std::to_string(server_->port()) + "/");
-    }
     // The requests the served source had, as HttpTestServer::requests() tells them.
     std::vector<std::string> servedRequests() const { return server_->requests(); }
 
