@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ struct LoginCase {
     std::string password;
     bool dnfRefuses;  // holds what no repository setting of dnf carries
 };
+// Named by the case alone: a test's name and messages show no password.
+inline void PrintTo(const LoginCase& login, std::ostream* out) { *out << login.name; }
 // Logins with every printable character (a blank aside: the product
 // sources refuse one), "%" with hex digits, UTF-8, a long one, and one with
 // a dnf variable.
