@@ -767,14 +767,9 @@ TEST_P(RealAptLogin, TheSourceAndProxyLoginsReachAptAsTyped)
     const LoginCase& c = GetParam();
     publish({{"zarni-base", "1.0-1", "", {}}});
     serve();
-    HttpTestServer proxy(scratch(), {}, nullptr, 0, {"Proxy-Authorization"}, {}, {"p" + c.user + ":" + c.password});
-    setDownloadProxy("127.0.0.1", proxy.port());
-    setDownloadProxyAuth("p" + c.user, c.password);
+    const LoginProxy proxy(scratch(), c);
     const std::string report = inDebianRoot([&] {
-        // The password as typed and percent-encoded, as the proxy variable
-        // and a source's address carry it.
-        writeFile("/tmp/kw-password", c.password + "\n" + percentEncode(c.password) + "\n");
-        run("touch /tmp/kw-start");
+        markPasswordForms(c.password);
         CapturedLog log(3);
         std::string said;
         try {
@@ -786,23 +781,15 @@ TEST_P(RealAptLogin, TheSourceAndProxyLoginsReachAptAsTyped)
         } catch (const error& refusal) {
             said = "refused: " + refusal.text();
         }
-        // Files others may read that hold the password.
-        return said + "\n" +
-               run("find / -xdev -type f -perm -o=r -newer /tmp/kw-start ! -path '/proc/*' ! -path /tmp/kw-password "
-                   "-print0 | xargs -0 -r grep -l -F -f /tmp/kw-password; true") +
-               log.text();
+        return said + "\n" + filesOthersMayReadHoldingIt() + log.text();
     });
-    setDownloadProxy("", 0);
-    setDownloadProxyAuth("", "");
     if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
     EXPECT_THAT(report, ::testing::StartsWith("1.0-1\nexit 0\n"));
     EXPECT_THAT(report, Not(HasSubstr("Warning: there are errors in 'apt-get update'")));
     const std::string authorization = "Authorization: Basic " + base64Encode(c.user + ":" + c.password);
-    std::string asked = "\n";
-    for (const std::string& line : servedRequests()) asked += line + "\n";
+    const std::string asked = LoginProxy::lines(servedRequests());
     EXPECT_THAT(asked, HasSubstr("\nGET /zarni/repo/dists/bookworm/InRelease " + authorization + "\n")) << asked;
-    std::string relayed = "\n";
-    for (const std::string& line : proxy.requests()) relayed += line + "\n";
+    const std::string relayed = proxy.relayed();
     EXPECT_THAT(relayed, HasSubstr("\nGET /zarni/repo/dists/bookworm/InRelease Proxy-Authorization: Basic " +
                                    base64Encode("p" + c.user + ":" + c.password) + "\n"))
         << relayed;

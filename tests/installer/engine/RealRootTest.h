@@ -1,5 +1,6 @@
 #pragma once
 
+#include "installer/downloads/Downloader.h"
 #include "installer/downloads/FileFetcher.h"
 #include "installer/sources/SourceManager.h"
 #include "installer/process/ReportError.h"
@@ -53,6 +54,40 @@ inline std::vector<LoginCase> loginCases()
             {"dnf_variable", "kwuser", "Qc6$basearch$x", true}};
 }
 
+// The proxy of a login row: it demands exactly "p" and the case's user, with
+// the case's password, relays each request to the address it names, and is
+// the run's download proxy while it lives.
+class LoginProxy {
+public:
+    LoginProxy(const std::string& root, const LoginCase& login)
+        : server_(root, {}, nullptr, 0, {"Proxy-Authorization"}, {}, {"p" + login.user + ":" + login.password})
+    {
+        setDownloadProxy("127.0.0.1", server_.port());
+        setDownloadProxyAuth("p" + login.user, login.password);
+    }
+    ~LoginProxy()
+    {
+        setDownloadProxy("", 0);
+        setDownloadProxyAuth("", "");
+    }
+    LoginProxy(const LoginProxy&) = delete;
+    LoginProxy& operator=(const LoginProxy&) = delete;
+
+    // Its requests as HttpTestServer::requests() tells them, each on a line
+    // of its own between newlines, as lines() joins them.
+    std::string relayed() const { return lines(server_.requests()); }
+
+    static std::string lines(const std::vector<std::string>& requests)
+    {
+        std::string text = "\n";
+        for (const std::string& line : requests) text += line + "\n";
+        return text;
+    }
+
+private:
+    HttpTestServer server_;
+};
+
 // What the tests with a real package manager share (suites "RealApt" and
 // "RealDnf", CTest label "e2e"): a cached root made once by a tests/bin script,
 // a signed repository of small packages made by a tests/bin repository tool
@@ -69,6 +104,23 @@ public:
         int status = -1;
         const std::string text = commandOutput(command, &status);
         return text + "exit " + std::to_string(status) + "\n";
+    }
+
+    // Inside the root, before the run: marks the moment, and keeps the
+    // password as typed and percent-encoded (as a proxy variable and a
+    // source's address carry it) for filesOthersMayReadHoldingIt().
+    static void markPasswordForms(const std::string& password)
+    {
+        writeFile("/tmp/kw-password", password + "\n" + percentEncode(password) + "\n");
+        run("touch /tmp/kw-start");
+    }
+    // Inside the root, after the run: the files made or changed since the mark
+    // that another user may read and that hold a form of the password, one a
+    // line, then "exit 0".
+    static std::string filesOthersMayReadHoldingIt()
+    {
+        return run("find / -xdev -type f -perm -o=r -newer /tmp/kw-start ! -path '/proc/*' ! -path /tmp/kw-password "
+                   "-print0 | xargs -0 -r grep -l -F -f /tmp/kw-password; true");
     }
 
 protected:
