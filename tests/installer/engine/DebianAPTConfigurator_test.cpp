@@ -746,3 +746,60 @@ TEST_F(RealApt, TheRepositoriesAreReachedThroughAProxyThatDemandsALogin)
     EXPECT_THAT(relayed, HasSubstr("GET /dists/bookworm/")) << relayed;
     EXPECT_THAT(relayed, Not(HasSubstr("407 "))) << relayed;
 }
+
+namespace {
+
+class RealAptLogin : public RealApt, public ::testing::WithParamInterface<LoginCase> {
+protected:
+    RealAptLogin() : RealApt(&GetParam()) {}
+};
+
+}  // namespace
+
+// A source and a proxy that each demand exactly one login, with the real apt:
+// the source's login reaches apt through its credentials file, the proxy's
+// through the proxy variable, percent-encoded, every character as typed ("%41"
+// is not "A"); the run's repository is offered, and no file of the root that
+// another user may read, nor the run's log to its last level, holds the
+// password in either form.
+TEST_P(RealAptLogin, TheSourceAndProxyLoginsReachAptAsTyped)
+{
+    const LoginCase& c = GetParam();
+    publish({{"zarni-base", "1.0-1", "", {}}});
+    serve();
+    const LoginProxy proxy(scratch(), c);
+    const std::string report = inDebianRoot([&] {
+        markPasswordForms(c.password);
+        CapturedLog log(3);
+        std::string said;
+        try {
+            DebianAPTConfigurator configurator("source", nullptr, &sources, &repository, settings);
+            configurator.configure();
+            configurator.prepareAvailablePackagesList({"zarni-base"});
+            const Package* offered = configurator.getAvailablePackage("zarni-base");
+            said = offered ? offered->getVersion().toString() : std::string("nothing offered");
+        } catch (const error& refusal) {
+            said = "refused: " + refusal.text();
+        }
+        return said + "\n" + filesOthersMayReadHoldingIt() + log.text();
+    });
+    if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
+    EXPECT_THAT(report, ::testing::StartsWith("1.0-1\nexit 0\n"));
+    EXPECT_THAT(report, Not(HasSubstr("Warning: there are errors in 'apt-get update'")));
+    const std::string authorization = "Authorization: Basic " + base64Encode(c.user + ":" + c.password);
+    const std::string asked = LoginProxy::lines(servedRequests());
+    EXPECT_THAT(asked, HasSubstr("\nGET /zarni/repo/dists/bookworm/InRelease " + authorization + "\n")) << asked;
+    const std::string relayed = proxy.relayed();
+    EXPECT_THAT(relayed, HasSubstr("\nGET /zarni/repo/dists/bookworm/InRelease Proxy-Authorization: Basic " +
+                                   base64Encode("p" + c.user + ":" + c.password) + "\n"))
+        << relayed;
+    // The masked address names the user, who may be typed as the password is.
+    std::string shown = report;
+    const std::string masked = "http://" + percentEncode(c.user) + ":***@";
+    for (std::string::size_type at; (at = shown.find(masked)) != std::string::npos;) shown.erase(at, masked.size());
+    for (const std::string& form : {c.password, percentEncode(c.password)})
+        EXPECT_EQ(shown.find(form), std::string::npos) << "no text shows it: " << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(RealApt, RealAptLogin, ::testing::ValuesIn(loginCases()),
+                         [](const auto& info) { return std::string(info.param.name); });

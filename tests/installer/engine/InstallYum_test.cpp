@@ -1088,7 +1088,10 @@ TEST_F(RealDnf, TheRepositoryIsReachedThroughAProxyThatDemandsALogin)
 
 namespace {
 
-class RealDnfLogin : public RealDnf, public ::testing::WithParamInterface<LoginCase> {};
+class RealDnfLogin : public RealDnf, public ::testing::WithParamInterface<LoginCase> {
+protected:
+    RealDnfLogin() : RealDnf(&GetParam()) {}
+};
 
 }  // namespace
 
@@ -1103,15 +1106,11 @@ class RealDnfLogin : public RealDnf, public ::testing::WithParamInterface<LoginC
 TEST_P(RealDnfLogin, TheSourceAndProxyLoginsReachDnfAsTyped)
 {
     const LoginCase& c = GetParam();
-    demandLogin(c.user, c.password);
     publish({{"zarni-base", "1.0-1", ""}});
     serve();
-    HttpTestServer proxy(scratch(), {}, nullptr, 0, {"Proxy-Authorization"}, {}, {"p" + c.user + ":" + c.password});
-    setDownloadProxy("127.0.0.1", proxy.port());
-    setDownloadProxyAuth("p" + c.user, c.password);
+    const LoginProxy proxy(scratch(), c);
     const std::string report = inEl9Root([&] {
-        writeFile("/tmp/kw-password", c.password + "\n");
-        run("touch /tmp/kw-start");
+        markPasswordForms(c.password);
         std::string said;
         try {
             const auto configurator = configuredDnf();
@@ -1121,15 +1120,10 @@ TEST_P(RealDnfLogin, TheSourceAndProxyLoginsReachDnfAsTyped)
         } catch (const error& refusal) {
             said = "refused: " + refusal.text();
         }
-        // Files others may read that hold the password; the repository files
-        // and the keys of rpm.
-        return said + "\n" +
-               run("find / -xdev -type f -perm -o=r -newer /tmp/kw-start ! -path '/proc/*' ! -path /tmp/kw-password "
-                   "-print0 | xargs -0 -r grep -l -F -f /tmp/kw-password; true") +
+        // The repository files and the keys of rpm.
+        return said + "\n" + filesOthersMayReadHoldingIt() +
                run("ls /etc/yum.repos.d; rpm -q gpg-pubkey >/dev/null && echo key imported; true");
     });
-    setDownloadProxy("", 0);
-    setDownloadProxyAuth("", "");
     if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
     const std::string source = "http://" + percentEncode(c.user) + ":***@127.0.0.1:";
     if (c.dnfRefuses) {
@@ -1140,12 +1134,9 @@ TEST_P(RealDnfLogin, TheSourceAndProxyLoginsReachDnfAsTyped)
     } else {
         EXPECT_THAT(report, HasSubstr("1.0-1\nexit 0\n"));
         const std::string authorization = "Authorization: Basic " + base64Encode(c.user + ":" + c.password);
-        std::string asked = "\n";
-        for (const std::string& line : servedRequests()) asked += line + "\n";
-        EXPECT_THAT(asked, HasSubstr("\nGET /zarni/repo/repodata/repomd.xml " + authorization + "\n"));
-        std::string relayed = "\n";
-        for (const std::string& line : proxy.requests()) relayed += line + "\n";
-        EXPECT_THAT(relayed, HasSubstr("\nGET /zarni/repo/repodata/repomd.xml Proxy-Authorization: Basic " +
+        EXPECT_THAT(LoginProxy::lines(servedRequests()),
+                    HasSubstr("\nGET /zarni/repo/repodata/repomd.xml " + authorization + "\n"));
+        EXPECT_THAT(proxy.relayed(), HasSubstr("\nGET /zarni/repo/repodata/repomd.xml Proxy-Authorization: Basic " +
                                        base64Encode("p" + c.user + ":" + c.password) + "\n"));
     }
     EXPECT_EQ(report.find(c.password), std::string::npos) << "no text shows it: " << report;

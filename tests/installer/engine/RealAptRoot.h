@@ -36,7 +36,11 @@ protected:
         std::vector<std::pair<std::string, std::string>> scripts;
     };
 
-    RealApt() : RealRootTest(debianTestRoot, "apt-repository", Opsys("Linux", "Debian", "12", "x86_64", "")) {}
+    // With `login` the served source demands exactly it (see RealRootTest).
+    explicit RealApt(const LoginCase* login = nullptr)
+        : RealRootTest(debianTestRoot, "apt-repository", Opsys("Linux", "Debian", "12", "x86_64", ""), login)
+    {
+    }
 
     // Builds the packages into the repository and publishes it.
     void publish(const std::vector<TestPackage>& packages)

@@ -25,7 +25,11 @@ protected:
         std::string requires;
     };
 
-    RealDnf() : RealRootTest(el9TestRoot, "rpm-repository", Opsys("Linux", "RedHat", "9", "x86_64", "")) {}
+    // With `login` the served source demands exactly it (see RealRootTest).
+    explicit RealDnf(const LoginCase* login = nullptr)
+        : RealRootTest(el9TestRoot, "rpm-repository", Opsys("Linux", "RedHat", "9", "x86_64", ""), login)
+    {
+    }
 
     void publish(const std::vector<TestPackage>& packages)
     {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "installer/downloads/Downloader.h"
 #include "installer/downloads/FileFetcher.h"
 #include "installer/sources/SourceManager.h"
 #include "installer/process/ReportError.h"
@@ -24,6 +25,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,8 @@ struct LoginCase {
     std::string password;
     bool dnfRefuses;  // holds what no repository setting of dnf carries
 };
+// Named by the case alone: a test's name and messages show no password.
+inline void PrintTo(const LoginCase& login, std::ostream* out) { *out << login.name; }
 // Logins with every printable character (a blank aside: the product
 // sources refuse one), "%" with hex digits, UTF-8, a long one, and one with
 // a dnf variable.
@@ -49,6 +53,40 @@ inline std::vector<LoginCase> loginCases()
             {"long", "kwuser", longOne.substr(0, 600), false},
             {"dnf_variable", "kwuser", "Qc6$basearch$x", true}};
 }
+
+// The proxy of a login row: it demands exactly "p" and the case's user, with
+// the case's password, relays each request to the address it names, and is
+// the run's download proxy while it lives.
+class LoginProxy {
+public:
+    LoginProxy(const std::string& root, const LoginCase& login)
+        : server_(root, {}, nullptr, 0, {"Proxy-Authorization"}, {}, {"p" + login.user + ":" + login.password})
+    {
+        setDownloadProxy("127.0.0.1", server_.port());
+        setDownloadProxyAuth("p" + login.user, login.password);
+    }
+    ~LoginProxy()
+    {
+        setDownloadProxy("", 0);
+        setDownloadProxyAuth("", "");
+    }
+    LoginProxy(const LoginProxy&) = delete;
+    LoginProxy& operator=(const LoginProxy&) = delete;
+
+    // Its requests as HttpTestServer::requests() tells them, each on a line
+    // of its own between newlines, as lines() joins them.
+    std::string relayed() const { return lines(server_.requests()); }
+
+    static std::string lines(const std::vector<std::string>& requests)
+    {
+        std::string text = "\n";
+        for (const std::string& line : requests) text += line + "\n";
+        return text;
+    }
+
+private:
+    HttpTestServer server_;
+};
 
 // What the tests with a real package manager share (suites "RealApt" and
 // "RealDnf", CTest label "e2e"): a cached root made once by a tests/bin script,
@@ -68,12 +106,41 @@ public:
         return text + "exit " + std::to_string(status) + "\n";
     }
 
+    // Inside the root, before the run: marks the moment, and keeps the
+    // password as typed and percent-encoded (as a proxy variable and a
+    // source's address carry it) for filesOthersMayReadHoldingIt().
+    static void markPasswordForms(const std::string& password)
+    {
+        writeFile("/tmp/kw-password", password + "\n" + percentEncode(password) + "\n");
+        run("touch /tmp/kw-start");
+    }
+    // Inside the root, after the run: the files made or changed since the mark
+    // that another user may read and that hold a form of the password, one a
+    // line, then "exit 0".
+    static std::string filesOthersMayReadHoldingIt()
+    {
+        return run("find / -xdev -type f -perm -o=r -newer /tmp/kw-start ! -path '/proc/*' ! -path /tmp/kw-password "
+                   "-print0 | xargs -0 -r grep -l -F -f /tmp/kw-password; true");
+    }
+
 protected:
     // `makeRoot` gives the cached root (or empty with the reason); `repositoryTool`
-    // names the tests/bin script that builds the repository.
-    RealRootTest(std::string (*makeRoot)(std::string*), std::string repositoryTool, const Opsys& system)
-        : server_(std::make_unique<HttpTestServer>(served_.path())),
-          sourceSettings(ModelSettings::sources(server_->baseUrl())),
+    // names the tests/bin script that builds the repository. With `login` the
+    // served source demands exactly it (and records the Authorization header
+    // of each request), and the source's address carries it percent-encoded,
+    // as SourceUrl keeps a typed one. It is known before the product sources
+    // are made: they take their address from the settings of this moment.
+    RealRootTest(std::string (*makeRoot)(std::string*), std::string repositoryTool, const Opsys& system,
+                 const LoginCase* login = nullptr)
+        : server_(login ? std::make_unique<HttpTestServer>(
+                              served_.path(), std::vector<HttpTestServer::Behaviour>{}, nullptr, 0,
+                              std::vector<std::string>{"Authorization"},
+                              std::vector<std::string>{login->user + ":" + login->password})
+                        : std::make_unique<HttpTestServer>(served_.path())),
+          sourceSettings(ModelSettings::sources(
+              login ? "http://" + percentEncode(login->user) + ":" + percentEncode(login->password) + "@127.0.0.1:" +
+                          std::to_string(server_->port()) + "/"
+                    : server_->baseUrl())),
           sources(&repository, sourceSettings, system),
           makeRoot_(makeRoot),
           repositoryTool_(std::move(repositoryTool))
@@ -98,17 +165,6 @@ protected:
     // Where package scripts and other inputs of the repository tool may go.
     std::string scratch() const { return served_.path(); }
 
-    // The served source demands exactly this login (and records the
-    // Authorization header of each request); the source's address carries it
-    // percent-encoded, as SourceUrl keeps a typed one. Before serve().
-    void demandLogin(const std::string& user, const std::string& password)
-    {
-        server_ = std::make_unique<HttpTestServer>(served_.path(), std::vector<HttpTestServer::Behaviour>{}, nullptr,
-                                                   0, std::vector<std::string>{"Authorization"},
-                                                   std::vector<std::string>{user + ":" + password});
-        sourceSettings.source = SourceUrl("http://" + percentEncode(user) + ":" + percentEncode(password) +
-                                          "@127.0.0.1:" + std::to_string(server_->port()) + "/");
-    }
     // The requests the served source had, as HttpTestServer::requests() tells them.
     std::vector<std::string> servedRequests() const { return server_->requests(); }
 
