@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -186,12 +187,32 @@ TEST(Util, SocketPairIsNeverAStrangersConnection)
                 to.sin_family = AF_INET;
                 to.sin_port = htons(port);
                 to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-                if (connect(sock, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) ++landed;
+                // Not waited on for long: a listener's queue of one, full
+                // with its pair's own end, drops the stranger's SYN, and a
+                // connect that waited would wait a second for its resend,
+                // longer than the pairs below may take.
+                fcntl(sock, F_SETFL, O_NONBLOCK);
+                bool connected = connect(sock, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0;
+                if (!connected && errno == EINPROGRESS) {
+                    pollfd ready{sock, POLLOUT, 0};
+                    int error = 0;
+                    socklen_t error_len = sizeof error;
+                    connected = poll(&ready, 1, 10) == 1 &&
+                                getsockopt(sock, SOL_SOCKET, SO_ERROR, &error, &error_len) == 0 && error == 0;
+                }
+                if (connected) ++landed;
                 closeAtOnce(sock);
             }
         });
         int failed = 0, strangers = 0;
-        for (int i = 0; i < 50000 && landed < 20 && failed + strangers < 20; ++i) {
+        // Pairs are made until the stranger has come to some of them: on a
+        // busy machine its thread may run seldom while they are made, so
+        // the count of pairs alone proves nothing; the minute bounds a
+        // stranger that never comes.
+        const auto given_up = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        for (int i = 0; (i < 50000 || landed == 0) && std::chrono::steady_clock::now() < given_up && landed < 20 &&
+                        failed + strangers < 20;
+             ++i) {
             int pair[2];
             if (kwhttpd_socketpair(pair) != 0) {
                 std::fprintf(stderr, "pair %d: %s\n", i, std::strerror(errno));
