@@ -55,22 +55,20 @@ struct LoginPlace {
 
 // Where the "user:password@" part of the URL whose "://" stands at `separator`
 // lies, as a password is masked: the widest reading. The user runs from after
-// "://" to the first ":" and holds no "/"; the password runs from there to the
-// last "@" before the host, that is the last "@" that a host (and port) follows
-// which does not go on with another "@" or ":", before `limit` (the end of
-// the line, or in free text the next "://"). So a password keeps every character an
-// operator types into it, "/", "@", ":", blanks and quotes included. When no
-// "@" is followed by a host, the last "@" before the first "/" ends it.
-// False when there is none. `userMayHoldSlash` lets the user hold a "/" too,
-// as an operator may type it, to find the addresses that read two ways. This
-// is the one rule of url() and text(): a scan
-// that ended the login earlier would show the rest of such a password.
+// "://" to the first ":" from `colonFrom` on and holds no "/" (unless
+// `userMayHoldSlash`: a user typed with a raw "/"); the password runs from
+// there to the last "@" before the host, that is the last "@" that a host
+// (and port) follows which does not go on with another "@" or ":", before
+// `limit` (the end of the line, or in free text the next "://"). So a
+// password keeps every character an operator types into it, "/", "@", ":",
+// blanks and quotes included. When no "@" is followed by a host, the last "@"
+// before the first "/" ends it. False when there is none.
 bool findLogin(const std::string& text, size_type separator, size_type limit, LoginPlace* place,
-               bool userMayHoldSlash = false)
+               bool userMayHoldSlash = false, size_type colonFrom = std::string::npos)
 {
     if (separator == std::string::npos) return false;
     place->start = separator + 3;
-    place->colon = text.find(':', place->start);
+    place->colon = text.find(':', colonFrom == std::string::npos ? place->start : colonFrom);
     if (place->colon >= limit || (!userMayHoldSlash && text.find('/', place->start) < place->colon)) return false;
     place->at = std::string::npos;
     for (size_type at = text.find('@', place->colon); at < limit; at = text.find('@', at + 1)) {
@@ -88,73 +86,138 @@ bool findLogin(const std::string& text, size_type separator, size_type limit, Lo
     return true;
 }
 
-// How a URL that is a whole text reads.
+// How a URL reads.
 enum class Reading {
     none,        // no "user:password@" part
     one,         // one login and host, as every reader (libcurl, apt, dnf) takes it
-    twoWays,     // libcurl reads one login and host, the wider reading another
+    twoWays,     // libcurl reads one login and host, another reader another
     unreadable,  // the password holds "://", where every scan of a text starts a new URL
 };
 
-// The one reading of a URL that is a whole text, shared by the mask, every
-// text and the fetch. libcurl's own reading comes first: the authority ends at
-// the first "/", "?" or "#", the login at the last "@" before that, and what
-// follows must be a host with its port. Where that is a whole authority and
-// the wider reading of findLogin() ends the password elsewhere, the URL reads
-// two ways: the texts would name one host while another may be asked, so it
-// is refused rather than guessed. Where libcurl's reading is no URL at all (a
-// password typed with a raw "/", "?" or "#"), the wider reading is the only
-// one; SourceUrl keeps such a source percent-encoded (withEncodedLogin), which
-// every reader takes the same way. `place` is the login read, or for a refusal
-// the widest one, which the mask covers.
-Reading readLogin(const std::string& text, LoginPlace* place)
+// What of a URL that reads two ways is in doubt: where its password ends, or
+// where its user ends (a user holding a "/", "?" or "#", where libcurl ends
+// the host).
+enum class Doubt { password, user };
+
+// The last "@" in [start, end), npos when none.
+size_type lastAt(const std::string& text, size_type start, size_type end)
 {
-    const size_type separator = text.find("://");
+    const size_type at = end > start ? text.rfind('@', end - 1) : std::string::npos;
+    return at != std::string::npos && at >= start ? at : std::string::npos;
+}
+
+// The one reading of the URL whose "://" stands at `separator`, up to `limit`
+// (the end of the line; in free text also the next "://"), shared by the mask,
+// every text and the fetch.
+//
+// libcurl's own reading comes first: the authority ends at the first "/", "?"
+// or "#", the login at the last "@" before that, and what follows must be a
+// host with its port. Where that is a whole authority, it is the reading, and
+// the URL reads two ways when another reader takes another login or host:
+//   - apt, which ends the authority at the first "/" only, finds an "@" in a
+//     "?" or "#" part before that "/";
+//   - where libcurl reads a password, it may run on to a later "@" that a host
+//     follows (findLogin), as a password typed with a raw "/" does where
+//     libcurl takes no URL at all;
+//   - where libcurl reads none, a "user:password@host" stands after the
+//     authority's end: a user typed with a raw "/", "?" or "#".
+// Nothing else makes a second reading: in an authority that is a host and a
+// port without an "@", the ":" is the port's for every reader, so an "@"
+// after the "/" ends no password ("http://127.0.0.1:8080/pub@x/" is no login
+// of a user "127.0.0.1" at a host "x").
+// Where libcurl's reading is no URL at all (a password typed with a raw "/",
+// "?" or "#"), the wider reading is the only one; SourceUrl keeps such a
+// source percent-encoded (withEncodedLogin), which every reader takes the same
+// way. `place` is the login read, or for a refusal the widest one, which the
+// mask covers (with colon npos where that one has no password); `doubt` says
+// which part of a refused one is in doubt.
+Reading readAt(const std::string& text, size_type separator, size_type limit, LoginPlace* place,
+               Doubt* doubt = nullptr)
+{
     if (separator == std::string::npos) return Reading::none;
     const size_type start = separator + 3;
-    const size_type lineEnd = std::min(text.find_first_of("\r\n", start), text.size());
-    const size_type end = std::min(strictAuthorityEnd(text, start), lineEnd);
-    const size_type at = end > start ? text.rfind('@', end - 1) : std::string::npos;
-    const bool hasAt = at != std::string::npos && at >= start;
-    const size_type host = hasAt ? at + 1 : start;
-    LoginPlace wide;
-    const bool hasWide = findLogin(text, separator, lineEnd, &wide);
+    const size_type end = std::min(strictAuthorityEnd(text, start), limit);
+    const size_type at = lastAt(text, start, end);
+    const size_type host = at == std::string::npos ? start : at + 1;
     if (end > host && hostEnd(text, host) == end) {
-        // A user typed with a raw "/" is a login of the wider reading too.
-        LoginPlace wider;
-        const bool hasWider = findLogin(text, separator, lineEnd, &wider, true);
         LoginPlace strict;
         strict.start = start;
-        strict.colon = hasAt ? text.find(':', start) : std::string::npos;
+        strict.colon = at == std::string::npos ? std::string::npos : text.find(':', start);
         strict.at = at;
-        const bool hasStrict = hasAt && strict.colon < at;
-        for (const auto& [found, other] : {std::pair(hasWide, wide), std::pair(hasWider, wider)}) {
-            if (found && (!hasStrict || other.at != strict.at || other.colon != strict.colon)) {
-                *place = other;
-                return Reading::twoWays;
-            }
+        const bool hasPassword = at != std::string::npos && strict.colon < at;
+        if (!hasPassword) strict.colon = std::string::npos;
+        std::vector<LoginPlace> others;
+        // apt's reading, to the first "/".
+        const size_type aptAt = lastAt(text, start, std::min(text.find('/', start), limit));
+        if (aptAt != std::string::npos && aptAt > end) {
+            LoginPlace apt;
+            apt.start = start;
+            apt.colon = text.find(':', start);
+            apt.at = aptAt;
+            if (apt.colon > aptAt) apt.colon = std::string::npos;
+            others.push_back(apt);
+        }
+        LoginPlace other;
+        if (hasPassword ? findLogin(text, separator, limit, &other)
+                        : findLogin(text, separator, limit, &other, true, end))
+            others.push_back(other);
+        const LoginPlace* widest = nullptr;
+        for (const LoginPlace& candidate : others)
+            if ((candidate.at != strict.at || candidate.colon != strict.colon) && (!widest || candidate.at > widest->at))
+                widest = &candidate;
+        if (widest) {
+            *place = *widest;
+            if (doubt)
+                *doubt = widest->colon == std::string::npos || widest->colon > end ? Doubt::user : Doubt::password;
+            return Reading::twoWays;
         }
         *place = strict;
-        return hasStrict ? Reading::one : Reading::none;
+        return hasPassword ? Reading::one : Reading::none;
     }
-    if (!hasWide) return Reading::none;
+    LoginPlace wide;
+    if (!findLogin(text, separator, limit, &wide)) return Reading::none;
     *place = wide;
     const std::string password = text.substr(wide.colon + 1, wide.at - wide.colon - 1);
     return password.find("://") == std::string::npos ? Reading::one : Reading::unreadable;
 }
 
-// The refusal of a URL that does not read one way, naming it masked.
-[[noreturn]] void refuse(const std::string& shown, Reading reading)
+// How a URL that is a whole text reads.
+Reading readLogin(const std::string& text, LoginPlace* place, Doubt* doubt = nullptr)
 {
-    if (reading == Reading::twoWays)
-        throw error(2, 1, 1, 1) << "The address " << shown
-                                << " can be read in two ways, with another login or another host, and the host "
-                                   "shown would not be the one asked. Percent-encode each \"@\", \":\", \"/\", \"?\" "
-                                   "and \"#\" of the user and the password (%40, %3A, %2F, %3F, %23) and each \"@\" "
-                                   "of the path (%40).";
-    throw error(2, 1, 1, 1) << "The address " << shown
-                            << " holds \"://\" in its password, which no reader of an address takes. "
-                               "Percent-encode the password's \":\" and \"/\" (%3A, %2F).";
+    const size_type separator = text.find("://");
+    if (separator == std::string::npos) return Reading::none;
+    return readAt(text, separator, std::min(text.find_first_of("\r\n", separator + 3), text.size()), place, doubt);
+}
+
+// Whether `place` holds a password to mask.
+bool hasPassword(const LoginPlace& place) { return place.colon != std::string::npos && place.colon < place.at; }
+
+// The text refusing a URL that does not read one way, naming it masked and
+// what reads two ways. Its advice, followed word for word, gives a URL that
+// reads one way: encoding what it names keeps the host shown, encoding each
+// "@" after libcurl's host keeps that one.
+std::string refusalText(const std::string& text, const std::string& shown, Reading reading, Doubt doubt,
+                        const LoginPlace& place)
+{
+    if (reading != Reading::twoWays)
+        return "The address " + shown +
+               " holds \"://\" in its password, which no reader of an address takes. "
+               "Percent-encode the password's \":\" and \"/\" (%3A, %2F).";
+    const std::string keepFirst = " to keep the host shown; to keep the host before the first \"/\", \"?\" or \"#\", "
+                                  "each \"@\" after that host (%40).";
+    if (doubt == Doubt::user) {
+        const size_type userEnd = place.colon == std::string::npos ? place.at : place.colon;
+        return "The address " + shown + " can be read in two ways, with another login or another host: its user \"" +
+               text.substr(place.start, userEnd - place.start) +
+               "\" holds a \"/\", \"?\" or \"#\", where another reader ends the host. Percent-encode each \"/\", "
+               "\"?\", \"#\", \"@\" and \":\" of the user (%2F, %3F, %23, %40, %3A)" +
+               keepFirst;
+    }
+    return "The address " + shown +
+           " can be read in two ways, with another login or another host: its password may end at an \"@\", \"/\", "
+           "\"?\" or \"#\" it holds. Percent-encode each \"@\", \":\", \"/\", \"?\" and \"#\" of the password (%40, "
+           "%3A, %2F, %3F, %23)" +
+           keepFirst;
 }
 
 }  // namespace
@@ -162,15 +225,23 @@ Reading readLogin(const std::string& text, LoginPlace* place)
 std::string url(const std::string& text)
 {
     LoginPlace place;
-    if (readLogin(text, &place) == Reading::none) return text;
+    if (readLogin(text, &place) == Reading::none || !hasPassword(place)) return text;
     return text.substr(0, place.colon + 1) + mask + text.substr(place.at);
+}
+
+std::optional<std::string> refusal(const std::string& text)
+{
+    LoginPlace place;
+    Doubt doubt = Doubt::password;
+    const Reading reading = readLogin(text, &place, &doubt);
+    if (reading != Reading::twoWays && reading != Reading::unreadable) return std::nullopt;
+    return refusalText(text, url(text), reading, doubt, place);
 }
 
 void requireOneReading(const std::string& text)
 {
-    LoginPlace place;
-    const Reading reading = readLogin(text, &place);
-    if (reading == Reading::twoWays || reading == Reading::unreadable) refuse(url(text), reading);
+    const std::optional<std::string> refused = refusal(text);
+    if (refused) throw error(2, 1, 1, 1) << *refused;
 }
 
 std::string withoutLogin(const std::string& text, Login* login)
@@ -179,7 +250,7 @@ std::string withoutLogin(const std::string& text, Login* login)
     LoginPlace place;
     const Reading reading = readLogin(text, &place);
     if (reading == Reading::none) return text;
-    if (reading != Reading::one) refuse(url(text), reading);
+    if (reading != Reading::one) requireOneReading(text);
     login->user = percentDecode(text.substr(place.start, place.colon - place.start));
     login->password = percentDecode(text.substr(place.colon + 1, place.at - place.colon - 1));
     return text.substr(0, place.start) + text.substr(place.at + 1);
@@ -212,10 +283,11 @@ std::optional<std::string> unmaskedUrl(const std::string& posted, const std::str
     LoginPlace place;
     const Reading reading = readLogin(posted, &place);
     if (reading == Reading::none) return posted;
-    const std::string password = posted.substr(place.colon + 1, place.at - place.colon - 1);
+    const std::string password =
+        hasPassword(place) ? posted.substr(place.colon + 1, place.at - place.colon - 1) : std::string();
     // A posted address that reads two ways is no source to put a password
     // into; with the mask anywhere in its password it is asked again, and
-    // else kept as posted, for the fetch to refuse by its own message.
+    // else kept as posted, for the caller to refuse by refusal()'s text.
     if (reading != Reading::one) {
         if (password.find(mask) != std::string::npos) return std::nullopt;
         return posted;
@@ -261,10 +333,9 @@ std::string text(const std::string& text, const std::vector<std::string>& secret
         const size_type nextUrl = std::min(shown.find("://", separator + 3), lineEnd);
         // A password holding "://" runs past the next URL's start: it is
         // masked as url() masks it, whatever of the line it takes along.
-        // A user typed with a raw "/" is masked as url() masks it, too.
-        if (findLogin(shown, separator, nextUrl, &place) || findLogin(shown, separator, nextUrl, &place, true) ||
-            (findLogin(shown, separator, lineEnd, &place) &&
-             shown.substr(place.colon + 1, place.at - place.colon - 1).find("://") != std::string::npos)) {
+        if ((readAt(shown, separator, nextUrl, &place) != Reading::none ||
+             readAt(shown, separator, lineEnd, &place) == Reading::unreadable) &&
+            hasPassword(place)) {
             shown.replace(place.colon + 1, place.at - place.colon - 1, mask);
             separator = place.colon + 1 + std::char_traits<char>::length(mask);
         } else {

@@ -18,18 +18,25 @@ inline constexpr const char* mask = "***";
 // first "/", "?" or "#", the login at the last "@" before that, a host and
 // port follow), or, where that reading is no URL at all, with the password
 // running to the last "@" that a host follows (so that a raw "/", "?" or "#"
-// typed into a password stays in it). A URL that reads both ways with
-// different logins or hosts, or whose password holds "://", is refused where
-// a login is read (withoutLogin, requireOneReading).
+// typed into a password stays in it). A URL without an "@" before its first
+// "/", "?" or "#" has no login, whatever "@" follows. A URL that another
+// reader takes with another login or host (apt, which ends the authority at
+// the first "/" only; a password or a user typed with a raw "/", "?" or "#"
+// running on to a later "@"), or whose password holds "://", is refused where
+// a login is read (withoutLogin, requireOneReading, refusal).
 
 // The URL with the password of its "user:password@" part replaced by the mask;
 // anything that is not a URL with a password comes back unchanged. Of a URL
 // that is refused, the widest password is masked.
 std::string url(const std::string& text);
 
-// Raises an `error` whose text names the URL masked and says what to
-// percent-encode, when the URL reads two ways or its password holds "://";
-// returns when it reads one way. Every fetch asks this first.
+// The text refusing a URL that reads two ways or whose password holds "://":
+// it names the URL masked and what reads two ways (its user or its password),
+// and says what to percent-encode; nullopt when the URL reads one way.
+std::optional<std::string> refusal(const std::string& text);
+
+// Raises an `error` with refusal()'s text when there is one; returns when the
+// URL reads one way. Every fetch asks this first.
 void requireOneReading(const std::string& text);
 
 // The login of a URL's "user:password@" part, percent-decoded, as a tool that

@@ -5,7 +5,9 @@
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
 
 #include <string>
 #include <vector>
@@ -25,7 +27,8 @@ TEST(Redact, UrlHidesOnlyThePassword)
         {"password with a slash", "http://kwuser:kw/secret9@127.0.0.1:8080/", "http://kwuser:***@127.0.0.1:8080/"},
         {"password with a slash, plus and equals", "http://u:a/b+c=@h/zarni/", "http://u:***@h/zarni/"},
         {"password with slash, at sign and colon", "http://pu:p/a@b:c7@h:3128", "http://pu:***@h:3128"},
-        {"password of digits before a slash", "http://u:12/34@h/", "http://u:***@h/"},
+        {"digits before a slash: a port, as libcurl and apt read it", "http://u:12/34@h/", "http://u:12/34@h/"},
+        {"at sign in the path after a port", "http://127.0.0.1:8080/pub@x/", "http://127.0.0.1:8080/pub@x/"},
         {"at sign in the path after a login: the wider password", "http://u:p@h/a@b/", "http://u:***@b/"},
         {"scheme only", "http://", "http://"},
         {"empty", "", ""},
@@ -253,64 +256,236 @@ std::string ourReading(const std::string& address)
 {
     redact::Login login;
     const std::string rest = redact::withoutLogin(address, &login);
-    const std::string hostAndPort = curlReading(rest);
-    return login.user + "\n" + login.password + "\n" + hostAndPort.substr(2);
+    const std::string restReading = curlReading(rest);
+    if (login.empty()) return restReading;
+    return login.user + "\n" + login.password + "\n" +
+           restReading.substr(restReading.find('\n', restReading.find('\n') + 1) + 1);
+}
+
+// The host and port of a reading.
+std::string hostAndPort(const std::string& reading)
+{
+    return reading.substr(reading.find('\n', reading.find('\n') + 1));
 }
 
 }  // namespace
 
 // One reading of an address, shared by the mask, the texts and the fetch, and
 // the one libcurl's own parser takes: for a user and a password holding each
-// printable character, and the addresses that read two ways, either the
-// address is refused by a text that names it masked, or the login and host
-// read are those libcurl reads of the address as the fetch gets it, the texts
-// show that host, and no text shows the password.
+// printable character, the addresses that read two ways, and ordinary
+// addresses without a login (a port, an IPv6 literal, "@" and "%XX" in the
+// path, the query and the fragment), either the address is refused by a text
+// that names it masked, or the login and host read are those libcurl reads of
+// the address as the fetch gets it, the texts show that host, and no text
+// shows the password.
 TEST(Redact, OneReadingAgreesWithLibcurl)
 {
+    enum class Expect { read, refused, either };
     struct Case {
         std::string typed;
         std::string password;  // what no text may show
+        Expect expect;
     };
     std::vector<Case> cases;
     for (char c = ' '; c <= '~'; ++c) {
         const std::string character(1, c);
-        cases.push_back({"http://kwuser:Qp" + character + "1z@127.0.0.1:8080/zarni/", "Qp" + character + "1z"});
-        cases.push_back({"http://kw" + character + "user:Qp9z@127.0.0.1:8080/zarni/", "Qp9z"});
+        cases.push_back({"http://kwuser:Qp" + character + "1z@127.0.0.1:8080/zarni/", "Qp" + character + "1z",
+                         Expect::either});
+        cases.push_back({"http://kw" + character + "user:Qp9z@127.0.0.1:8080/zarni/", "Qp9z", Expect::either});
     }
-    for (const char* password : {"Qc2a@b/c", "x@y:1/z", "12#34", "12/34", "Qc4://x", "Qp1%41", "Qc6$basearch$x"})
-        cases.push_back({std::string("http://kwuser:") + password + "@127.0.0.1:8080/", password});
-    cases.push_back({"http://kwuser:Qp7w@127.0.0.1:8080/path@corp.example/", "Qp7w"});
-    cases.push_back({"http://kwuser:Qp7w@127.0.0.1:8080#@evil.example/", "Qp7w"});
-    cases.push_back({"http://kwuser:Qp7w@127.0.0.1:8080?@evil.example/", "Qp7w"});
+    for (const char* password : {"Qc2a@b/c", "x@y:1/z", "12#34", "12?34", "Qc4://x"})
+        cases.push_back({std::string("http://kwuser:") + password + "@127.0.0.1:8080/", password, Expect::refused});
+    for (const char* password : {"Qp1%41", "Qc6$basearch$x"})
+        cases.push_back({std::string("http://kwuser:") + password + "@127.0.0.1:8080/", password, Expect::read});
+    for (const char* typed : {"http://kwuser:Qp7w@127.0.0.1:8080/path@corp.example/",
+                              "http://kwuser:Qp7w@127.0.0.1:8080#@evil.example/",
+                              "http://kwuser:Qp7w@127.0.0.1:8080?@evil.example/",
+                              "http://kwuser:Qp7w@127.0.0.1:8080/pub?x@evil.example",
+                              "http://kwuser@127.0.0.1:8080/a:Qp7w@evil.example/",
+                              "http://127.0.0.1:8080/a:Qp7w@evil.example/", "http://127.0.0.1/a:Qp7w@evil.example/",
+                              "http://kw?user:Qp7w@127.0.0.1:8080/", "http://127.0.0.1:8080?a:Qp7w@evil.example/"})
+        cases.push_back({typed, "Qp7w", Expect::refused});
+    // Without a login: no "@" before the first "/", "?" or "#". libcurl and
+    // apt read no login there, and what a port, a path, a query or a fragment
+    // holds is no password.
+    for (const char* typed : {"http://127.0.0.1:41234/pub@x/", "http://localhost:41234/pub@x/",
+                              "http://[::1]:41234/pub@x/", "http://[::1]/pub@x/", "http://127.0.0.1/pub@x/",
+                              "http://127.0.0.1:41234/pub@x:8080/", "http://127.0.0.1:41234/a@b@c/",
+                              "http://127.0.0.1:41234/pub@[::1]:8080/", "http://127.0.0.1:41234/pub?x@y",
+                              "http://127.0.0.1:41234/pub/?x@y/z", "http://127.0.0.1:41234/pub#x@y",
+                              "http://127.0.0.1:41234/#@evil.example/", "http://[::1]:41234/pub?x@y#z@w",
+                              "http://[::1]:41234/?x@y", "http://127.0.0.1:41234/pub%40x/",
+                              "http://127.0.0.1:41234/pub%20x/", "http://127.0.0.1:41234/a%3Ab@c/",
+                              "https://mirror.zarni.example:8443/a/b@c.zarni.example/",
+                              "http://mirror.zarni.example/zarni/", "http://127.0.0.1:41234",
+                              // Read by libcurl and apt as the host "kwuser" and the port 12.
+                              "http://kwuser:12/34@127.0.0.1:8080/"})
+        cases.push_back({typed, "", Expect::read});
+    for (const char* typed : {"http://kwuser:Qs0plain@127.0.0.1:41234/pub%40x/",
+                              "http://kwuser:Qs0plain@[::1]:41234/pub%40x/",
+                              "http://kwuser:Qs0plain@127.0.0.1:41234/pub%20x/"})
+        cases.push_back({typed, "Qs0plain", Expect::read});
 
     int refused = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         const std::string shown = redact::url(c.typed);
-        EXPECT_EQ(shown.find(c.password), std::string::npos) << shown;
-        EXPECT_EQ(redact::text(c.typed, {}).find(c.password), std::string::npos);
+        if (c.password.empty()) {
+            EXPECT_EQ(shown, c.typed) << "nothing to mask";
+            EXPECT_EQ(redact::text(c.typed, {}), c.typed);
+            const std::string framed = "Failed to read " + c.typed + "products.inf3: Can't process it";
+            EXPECT_EQ(redact::text(framed, {}), framed);
+        } else {
+            EXPECT_EQ(shown.find(c.password), std::string::npos) << shown;
+            EXPECT_EQ(redact::text(c.typed, {}).find(c.password), std::string::npos);
+        }
         std::string reading;
         try {
             reading = ourReading(c.typed);
         } catch (const error& refusal) {
             ++refused;
+            EXPECT_NE(c.expect, Expect::read) << refusal.text();
             const std::string text = refusal.text();
             EXPECT_NE(text.find(shown), std::string::npos) << "named masked: " << text;
             EXPECT_NE(text.find("Percent-encode"), std::string::npos) << text;
-            EXPECT_EQ(text.find(c.password), std::string::npos) << text;
+            if (!c.password.empty()) EXPECT_EQ(text.find(c.password), std::string::npos) << text;
             EXPECT_THROW(redact::requireOneReading(c.typed), error);
             continue;
         }
+        EXPECT_NE(c.expect, Expect::refused) << "read as " << reading;
         EXPECT_NO_THROW(redact::requireOneReading(c.typed));
         // The address as the fetch gets it, and as libcurl reads the typed one
         // where it takes it at all.
         const std::string fetched = redact::withEncodedLogin(c.typed);
         EXPECT_EQ(curlReading(fetched), reading) << fetched;
         const std::string byCurl = curlReading(c.typed);
-        if (!byCurl.empty()) EXPECT_EQ(byCurl, reading);
+        if (!byCurl.empty() || c.expect == Expect::read) EXPECT_EQ(byCurl, reading);
         // The texts name the host asked.
-        const auto hostAndPort = [](const std::string& read) { return read.substr(read.find('\n', read.find('\n') + 1)); };
         EXPECT_EQ(hostAndPort(ourReading(shown)), hostAndPort(reading)) << shown;
     }
-    EXPECT_GE(refused, 8) << "the two-way addresses and \"://\" are refused";
+    EXPECT_GE(refused, 17) << "the two-way addresses and \"://\" are refused";
+}
+
+namespace {
+
+// The characters a refusal's advice names before `part` ("each "@", ":" ...
+// of the password (%40, %3A, ...)"), each with its code, as an operator reads
+// them off the text.
+std::vector<std::pair<char, std::string>> advisedCodes(const std::string& text, const std::string& part)
+{
+    std::vector<std::pair<char, std::string>> codes;
+    const std::string::size_type end = text.find(" of " + part + " (");
+    if (end == std::string::npos) return codes;
+    const std::string::size_type begin = text.rfind("each ", end);
+    std::vector<char> characters;
+    for (std::string::size_type quote = text.find('"', begin); quote < end; quote = text.find('"', quote + 3))
+        characters.push_back(text[quote + 1]);
+    std::string::size_type code = end + part.size() + 6;
+    for (char character : characters) {
+        codes.emplace_back(character, text.substr(code, 3));
+        code += 5;
+    }
+    return codes;
+}
+
+std::string encoded(const std::string& text, const std::vector<std::pair<char, std::string>>& codes)
+{
+    std::string result;
+    for (char c : text) {
+        const auto code = std::find_if(codes.begin(), codes.end(), [c](const auto& pair) { return pair.first == c; });
+        result += code == codes.end() ? std::string(1, c) : code->second;
+    }
+    return result;
+}
+
+}  // namespace
+
+// A refusal names what reads two ways, the password or the user, and each of
+// its two pieces of advice, followed word for word, gives an address that
+// reads one way, as libcurl reads it: encoding what it names keeps the host
+// shown (and the login typed), encoding each "@" after the host before the
+// first "/", "?" or "#" keeps that host.
+TEST(Redact, EachRefusalNamesWhatItRefusesAndItsAdviceReadsOneWay)
+{
+    struct Case {
+        std::string typed;
+        const char* part;
+    };
+    const std::vector<Case> cases = {
+        {"http://kwuser:Qc2a@b/c@127.0.0.1:8080/", "the password"},
+        {"http://kwuser:x@y:1/z@127.0.0.1:8080/", "the password"},
+        {"http://kwuser:12#34@127.0.0.1:8080/", "the password"},
+        {"http://kwuser:12?34@127.0.0.1:8080/zarni/", "the password"},
+        {"http://kwuser:Qp7w@127.0.0.1:8080/path@corp.example/", "the password"},
+        {"http://kwuser:Qp7w@127.0.0.1:8080#@evil.example/", "the password"},
+        {"http://kwuser:Qp7w@127.0.0.1:8080?@evil.example/", "the password"},
+        {"http://kwuser:Qs0plain@127.0.0.1:8080/pub@x/", "the password"},
+        {"http://127.0.0.1:8080?a@evil.example/", "the password"},
+        {"http://kw/user:Qp9z@127.0.0.1:8080/zarni/", "the user"},
+        {"http://kw?user:Qp9z@127.0.0.1:8080/zarni/", "the user"},
+        {"http://kw#user:Qp9z@127.0.0.1:8080/zarni/", "the user"},
+        {"http://kwuser@127.0.0.1:8080/a:Qp7w@evil.example/", "the user"},
+        {"http://127.0.0.1/a:Qp7w@evil.example/", "the user"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::string text;
+        try {
+            redact::requireOneReading(c.typed);
+            ADD_FAILURE() << "not refused";
+            continue;
+        } catch (const error& refusal) {
+            text = refusal.text();
+        }
+        const std::string part = std::string(c.part).substr(4);
+        EXPECT_NE(text.find("its " + part), std::string::npos) << text;
+        const auto codes = advisedCodes(text, c.part);
+        ASSERT_FALSE(codes.empty()) << text;
+        // What the text names: the password as the mask covers it, the user as shown.
+        const std::string shown = redact::url(c.typed);
+        std::string advised;
+        if (part == "password") {
+            const std::string::size_type hole = shown.find(redact::mask);
+            ASSERT_NE(hole, std::string::npos) << shown;
+            const std::string prefix = shown.substr(0, hole);
+            const std::string suffix = shown.substr(hole + 3);
+            const std::string password = c.typed.substr(hole, c.typed.size() - prefix.size() - suffix.size());
+            advised = prefix + encoded(password, codes) + suffix;
+        } else {
+            const std::string::size_type quote = text.find("its user \"") + 10;
+            const std::string user = text.substr(quote, text.find('"', quote) - quote);
+            const std::string::size_type start = c.typed.find("://") + 3;
+            ASSERT_EQ(c.typed.compare(start, user.size(), user), 0) << text;
+            advised = c.typed.substr(0, start) + encoded(user, codes) + c.typed.substr(start + user.size());
+        }
+        SCOPED_TRACE(advised);
+        EXPECT_NO_THROW(redact::requireOneReading(advised));
+        const std::string reading = curlReading(advised);
+        ASSERT_FALSE(reading.empty());
+        EXPECT_EQ(ourReading(advised), reading);
+        // The host shown is the one asked: the refusal's address with the
+        // advice followed, the mask standing for the password.
+        std::string shownAdvised = advised;
+        if (part == "password") {
+            const std::string::size_type hole = shown.find(redact::mask);
+            shownAdvised = shown.substr(0, hole) + "x" + shown.substr(hole + 3);
+        }
+        EXPECT_EQ(hostAndPort(ourReading(redact::url(advised))), hostAndPort(reading));
+        EXPECT_EQ(hostAndPort(curlReading(shownAdvised)), hostAndPort(reading)) << shown;
+
+        // The other advice: each "@" after the first host.
+        const std::string other = "each \"@\" after that host (%40)";
+        ASSERT_NE(text.find(other), std::string::npos) << text;
+        const std::string::size_type start = c.typed.find("://") + 3;
+        const std::string::size_type hostEnd = c.typed.find_first_of("/?#", start);
+        std::string kept = c.typed.substr(0, hostEnd);
+        for (char ch : c.typed.substr(hostEnd)) kept += ch == '@' ? std::string("%40") : std::string(1, ch);
+        SCOPED_TRACE(kept);
+        EXPECT_NO_THROW(redact::requireOneReading(kept));
+        const std::string byCurl = curlReading(c.typed);
+        if (!byCurl.empty()) {
+            EXPECT_EQ(curlReading(kept), byCurl);
+            EXPECT_EQ(ourReading(kept), byCurl);
+        }
+    }
 }
