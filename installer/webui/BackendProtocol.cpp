@@ -5,6 +5,7 @@
 
 #include "common/Log.h"
 #include "common/Redact.h"
+#include "common/SourceUrl.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 
@@ -362,14 +363,22 @@ bool BackendProtocol::parsePreferences(Preferences& preferences, const xmlbind::
             // (sendPreferences): posted back with the mask for the stored
             // source, also with another path, it keeps the stored password;
             // the mask for any other source is no password, so it is asked again.
+            // An address that reads two ways is refused here, beside its
+            // field, as every fetch of it would be: read as the source keeps
+            // it, also when typed without a scheme.
             const xmlbind::ElementHandle mirror = xmlbind::getChild(source, "mirror");
             const std::string posted = xmlbind::getOptionalAttribute(mirror, "src");
             const std::optional<std::string> unmasked = redact::unmaskedUrl(posted, preferences.sourceUrl);
-            if (unmasked) {
-                preferences.sourceUrl = *unmasked;
-            } else {
+            const std::optional<std::string> refused =
+                unmasked ? redact::refusal(SourceUrl(*unmasked).str()) : std::nullopt;
+            if (!unmasked) {
                 complain(mirror, "The source's password is masked: type it again for " + redact::url(posted));
                 valid = false;
+            } else if (refused) {
+                complain(mirror, *refused);
+                valid = false;
+            } else {
+                preferences.sourceUrl = *unmasked;
             }
         } else if (type == "local") {
             preferences.sourceUrl = xmlbind::getOptionalAttribute(xmlbind::getChild(source, "source"), "path");

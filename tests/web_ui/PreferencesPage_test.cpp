@@ -112,6 +112,21 @@ TEST_F(PreferencesPage, RefusedValuesShowTheComplaintBesideTheirField)
               "a&lt;b&amp;c&quot;d/\xC3\xA9t\xC3\xA9/</div>\n",
           "<option value=\"mirror\" selected>"},
          {"srctype", "target_path_field", "source_path_field"}},
+        {"an address that reads two ways",
+         "srctype=mirror&mirror_url=http%3A%2F%2Fkwuser%3AQc2a%40b%2Fc%40mirror.zarni.example%3A8080%2F"
+         "&target_path=%2Fopt%2Fzarni",
+         "bad-values-two-way-source.xml",
+         {"<label for=\"mirror_url_field\" class=\"label form-error\">",
+          "name=\"mirror_url\" value=\"http://kwuser:Qc2a@b/c@mirror.zarni.example:8080/\"",
+          complaint +
+              "The address http://kwuser:***@mirror.zarni.example:8080/ can be read in two ways, with "
+              "another login or another host: its password may end at an &quot;@&quot;, &quot;/&quot;, "
+              "&quot;?&quot; or &quot;#&quot; it holds. Percent-encode each &quot;@&quot;, "
+              "&quot;:&quot;, &quot;/&quot;, &quot;?&quot; and &quot;#&quot; of the password (%40, %3A, "
+              "%2F, %3F, %23) to keep the host shown; to keep the host before the first &quot;/&quot;, "
+              "&quot;?&quot; or &quot;#&quot;, each &quot;@&quot; after that host (%40).</div>\n",
+          "<option value=\"mirror\" selected>"},
+         {"srctype", "target_path_field", "source_path_field"}},
         {"a proxy port that is no port",
          "srctype=mirror&mirror_url=https%3A%2F%2Fkwuser%3A***%40mirror.zarni.example%2Fnew%2F&target_path=%2Fopt%2F"
          "zarni&use_proxy=true&proxy_host=proxy.zarni.example&proxy_port=31%3C28&proxy_auth=true&proxy_user=pu"

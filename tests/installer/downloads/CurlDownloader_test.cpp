@@ -496,6 +496,42 @@ TEST_F(CurlDownloaderTest, EveryLoginReachesTheSourceAndTheProxyAsTyped)
     setDownloadProxyAuth("", "");
 }
 
+// An address without a login ("@" nowhere before its first "/", "?" or "#")
+// reads one way whatever "@" its path, query or fragment holds, also after a
+// port or typed without a scheme: it is fetched from its own host, as libcurl
+// reads it, and the log names it as typed, with no mask.
+TEST_F(CurlDownloaderTest, AnAddressWithoutALoginIsFetchedFromItsHost)
+{
+    writeTestFile(root.path() + "/pub@x/file.bin", content);
+    HttpTestServer server(root.path());
+    const std::string port = std::to_string(server.port());
+    struct Case {
+        std::string base;
+        std::string name;
+        std::string request;
+    };
+    const Case cases[] = {
+        {"http://127.0.0.1:" + port + "/pub@x/", "file.bin", "GET /pub@x/file.bin"},
+        {"http://localhost:" + port + "/pub@x/", "file.bin", "GET /pub@x/file.bin"},
+        {SourceUrl("127.0.0.1:" + port + "/pub@x/").str(), "file.bin", "GET /pub@x/file.bin"},
+        // The server names the path decoded.
+        {"http://127.0.0.1:" + port + "/pub%40x/", "file.bin", "GET /pub@x/file.bin"},
+        {"http://127.0.0.1:" + port + "/dir/", "file.bin?x@y", "GET /dir/file.bin?x@y"},
+        {"http://127.0.0.1:" + port + "/dir/", "file.bin#x@y", "GET /dir/file.bin"},
+        {"http://127.0.0.1:" + port + "/dir/", "file.bin?x@y#z@w", "GET /dir/file.bin?x@y"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.base + c.name);
+        CapturedLog log;
+        EXPECT_EQ(fetch(*downloaderFor(c.name, {c.base})), content);
+        const std::vector<std::string> requests = server.requests();
+        ASSERT_FALSE(requests.empty());
+        EXPECT_EQ(requests.back(), c.request);
+        EXPECT_THAT(log.text(), HasSubstr(c.base + c.name));
+        EXPECT_EQ(log.text().find(redact::mask), std::string::npos) << log.text();
+    }
+}
+
 TEST_F(CurlDownloaderTest, NoBaseUrlIsAnError)
 {
     CurlDownloader downloader(std::string("file.bin"), defaultRetries);

@@ -455,7 +455,9 @@ TEST_F(BackendProtocolTest, SetPreferencesWithTheMaskForAnotherSourceIsRefused)
 
 // A refused value comes back in the echoed request with its complaint inside
 // the element that holds the value, the one the page reads for that field's
-// error: the mask for another source in "mirror", a bad port in "proxy". The
+// error: the mask for another source or an address that reads two ways (the
+// refusal every fetch of it would meet, naming it masked) in "mirror", a bad
+// port in "proxy"; the stored source stays. The
 // posted address keeps what the operator typed (markup, quotes, UTF-8); the
 // stored password is in no reply, also when the mask was taken for it and
 // another value was refused.
@@ -475,6 +477,13 @@ TEST_F(BackendProtocolTest, SetPreferencesRefusalsSitInTheirFields)
          "<preferences><source type=\"mirror\"><mirror src=\"https://kwuser:***@mirror.zarni.example/new/\"/>"
          "<target path=\"/opt/zarni\"/></source><proxy use=\"true\" host=\"proxy.zarni.example\" "
          "port=\"31&lt;28\"><auth use=\"true\" user=\"pu\" password=\"Qp1&amp;#x41;\"/></proxy></preferences>"},
+        {"bad-values-two-way-source",
+         "<preferences><source type=\"mirror\"><mirror src=\"http://kwuser:Qc2a@b/c@mirror.zarni.example:8080/\"/>"
+         "<target path=\"/opt/zarni\"/></source><proxy use=\"false\" host=\"\" port=\"\"><auth use=\"false\" "
+         "user=\"\"/></proxy></preferences>"},
+        {"bad-values-two-way-source-without-scheme",
+         "<preferences><source type=\"mirror\"><mirror src=\"kw/user:Qp9z@mirror.zarni.example:8080/zarni/\"/>"
+         "<target path=\"/opt/zarni\"/></source></preferences>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.golden);
@@ -486,6 +495,7 @@ TEST_F(BackendProtocolTest, SetPreferencesRefusalsSitInTheirFields)
         EXPECT_FALSE(protocol.parsePreferences(preferences, element.child("preferences")));
         expectGolden(protocol.document(), c.golden);
         EXPECT_EQ(printedReply(protocol.document()).find("kwsecret9"), std::string::npos);
+        if (std::string(c.golden).find("two-way") != std::string::npos) EXPECT_EQ(preferences.sourceUrl, stored);
     }
 }
 

@@ -57,6 +57,7 @@ TEST(WizardPagesInBrowser, PreferencesRefusalsShowBesideTheirField)
     } cases[] = {
         {"masked-source-refused", "bad-values-masked-source"},
         {"proxy-port-refused", "bad-values-proxy-port"},
+        {"two-way-source-refused", "bad-values-two-way-source"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scenario);
