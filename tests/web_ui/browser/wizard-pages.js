@@ -55,20 +55,18 @@ const scenarios = {
 
 // The preferences page posted and refused (the stand-in back end answers
 // set_preferences with the refusal): the operator sees why beside the field.
+async function fillMirror(page, posted) {
+  await page.selectOption('#srctype', 'mirror');
+  await page.fill('#mirror_url_field', posted);
+}
 for (const [name, fill, group, marked, complaint, values] of [
   ['masked-source-refused',
-   async (page, posted) => {
-     await page.selectOption('#srctype', 'mirror');
-     await page.fill('#mirror_url_field', posted);
-   },
+   fillMirror,
    '#mirror_url', 'label[for=mirror_url_field]',
    'The source\'s password is masked: type it again for https://kwuser:***@mirror.zarni.example:8443/a<b&c"d/\u00e9t\u00e9/',
    { '#mirror_url_field': 'https://kwuser:***@mirror.zarni.example:8443/a<b&c"d/\u00e9t\u00e9/' }],
   ['two-way-source-refused',
-   async (page, posted) => {
-     await page.selectOption('#srctype', 'mirror');
-     await page.fill('#mirror_url_field', posted);
-   },
+   fillMirror,
    '#mirror_url', 'label[for=mirror_url_field]',
    'The address http://kwuser:***@mirror.zarni.example:8080/ can be read in two ways, with another login or another host: its password may end at an "@", "/", "?" or "#" it holds. Percent-encode each "@", ":", "/", "?" and "#" of the password (%40, %3A, %2F, %3F, %23) to keep the host shown; to keep the host before the first "/", "?" or "#", each "@" after that host (%40).',
    { '#mirror_url_field': 'http://kwuser:Qc2a@b/c@mirror.zarni.example:8080/' }],
