@@ -25,10 +25,9 @@ void vcry(const kwhttpd_ctx* ctx, kwhttpd_conn* conn, const char* format, va_lis
 {
     char message[kLogLineMax + 1];
     std::vsnprintf(message, sizeof message, format, ap);
-    // The request line ends at a NUL byte as it was read.
     const bool has_request = conn && conn->has_request;
     write_error_entry(ctx, conn ? client_address_text(conn) : "-",
-                      has_request ? std::string_view(conn->request.c_str()) : std::string_view(), message,
+                      has_request ? request_line(conn) : std::string_view(), message,
                       ctx == nullptr || !ctx->settings.inetd, has_request && conn->request_cut);
 }
 
@@ -339,6 +338,12 @@ std::string client_address_text(const kwhttpd_conn* conn)
     return address_text(conn->peer);
 }
 
+std::string_view request_line(const kwhttpd_conn* conn)
+{
+    if (!conn->has_request) return {};
+    return std::string_view(conn->request).substr(0, conn->request_line_len);
+}
+
 std::string address_text(const sockaddr_storage& peer)
 {
     char text[INET6_ADDRSTRLEN] = "";
@@ -377,9 +382,8 @@ void write_access_log(kwhttpd_conn* conn)
         return header.ptr ? std::string_view(header.ptr, header.len) : std::string_view("-");
     };
     const std::size_t fixed = line("", "", "", "").size();
-    // The request line ends at a NUL byte as it was read; a refused request
-    // may have sent none.
-    const std::string_view request = conn->request.c_str();
+    // A refused request may have sent none.
+    const std::string_view request = request_line(conn);
     const auto fields = log_fields_within<4>({{{value(conn->hdr.user), LogField::bare},
                                                {request.empty() ? "-" : request, LogField::quoted, conn->request_cut},
                                                {value(conn->hdr.referer), LogField::quoted},

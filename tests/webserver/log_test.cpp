@@ -24,6 +24,7 @@
 #include <sstream>
 
 using namespace webserver_test;
+using namespace std::string_literals;
 
 namespace {
 
@@ -227,12 +228,19 @@ TEST(Log, ConnectionWarningGoesToTheErrorLog)
     peer->sin_family = AF_INET;
     peer->sin_addr.s_addr = htonl(0x0a000005);
     cry(conn, "before the request %d", 1);
+    // A parsed head: its request line ends where the parser ended it.
     conn->request = std::string("GET /x HTTP/1.1\0rest", 20);
+    conn->request_line_len = 15;
     conn->has_request = true;
     cry(conn, "boom %d", 7);
+    // A refused request's line as it was read: a NUL ends nothing.
+    conn->request = "GET /admin\0/hidden HTTP/1.1"s;
+    conn->request_line_len = conn->request.size();
+    cry(conn, "refused %d", 8);
     connection_close(conn);
     const std::regex lines(R"(^\[\w{3} \w{3} \d\d \d\d:\d\d:\d\d \d{4}\] \[error\] \[client 10\.0\.0\.5\] "-" before the request 1\n)"
-                           R"(\[\w{3} \w{3} \d\d \d\d:\d\d:\d\d \d{4}\] \[error\] \[client 10\.0\.0\.5\] "GET /x HTTP/1\.1" boom 7\n$)");
+                           R"(\[\w{3} \w{3} \d\d \d\d:\d\d:\d\d \d{4}\] \[error\] \[client 10\.0\.0\.5\] "GET /x HTTP/1\.1" boom 7\n)"
+                           R"(\[\w{3} \w{3} \d\d \d\d:\d\d:\d\d \d{4}\] \[error\] \[client 10\.0\.0\.5\] "GET /admin\\x00/hidden HTTP/1\.1" refused 8\n$)");
     const std::string text = readFile(path);
     EXPECT_TRUE(std::regex_search(text, lines)) << text;
 }
@@ -447,6 +455,18 @@ TEST(Log, AccessLogLinesParseAsTheCombinedFormat)
         {"a header too big", "/page.txt", "", "", "400", "", big_header},
         {"a request line too long", "/" + std::string(9000, '\xff'), "", "", "400"},
         {"a request line of ASCII too long", "/" + std::string(9000, 'a'), "", "", "400"},
+        // The same with a NUL in the request line, which has it refused at
+        // once: the line is logged as it was read, the NUL escaped, and not
+        // as the shorter request before the NUL.
+        {"a NUL in the request line", "/admin\0/hidden-rest?secret=1"s, "", "", "400"},
+        {"a NUL in the request line before a header too big", "/page.txt\0"s, "", "", "400", "",
+         big_header},
+        {"a NUL in a request line too long", "/" + std::string(100, '\xff') + '\0' + std::string(8900, '\xff'), "", "",
+         "400"},
+        // "GET " and the target up to the NUL take 8,191 bytes: the NUL is
+        // the last byte of the line's limit.
+        {"a NUL as the last byte kept of a request line of ASCII too long",
+         "/" + std::string(8186, 'a') + '\0' + std::string(900, 'a'), "", "", "400"},
         {"no credentials", "/p/page.txt", "", "", "401"},
         {"a user", "/p/page.txt", "", "", "200", "u"},
         {"a blank in the user", "/p/page.txt", "", "", "200", "jane doe"},
@@ -498,9 +518,19 @@ TEST(Log, AccessLogLinesParseAsTheCombinedFormat)
         EXPECT_EQ(c.status, fields[5]) << line;
         const std::string request_line = "GET " + c.target + " HTTP/1.1";
         if (c.status == std::string("400")) {
-            // The start of a request line too long, marked.
-            EXPECT_EQ(request_line.substr(0, unescaped(fields[4]).size()), unescaped(fields[4])) << line;
-            EXPECT_EQ(request_line.size() > 8192, cut(fields[4])) << line;
+            // What was read of the request line, at most its limit: all of
+            // it, or its start, marked.
+            const std::string read = unescaped(fields[4]);
+            EXPECT_EQ(request_line.substr(0, read.size()), read) << line;
+            EXPECT_LE(read.size(), 8192u) << line;
+            EXPECT_EQ(read.size() < request_line.size(), cut(fields[4])) << line;
+            // The byte that had it refused was read before it was refused,
+            // and is logged.
+            const auto refused_for = std::find_if(request_line.begin(), request_line.end(), [](char b) {
+                return static_cast<unsigned char>(b) < 0x20 || b == '\x7f';
+            });
+            const std::size_t refused_at = static_cast<std::size_t>(refused_for - request_line.begin());
+            if (refused_for != request_line.end() && refused_at < 8192) EXPECT_GT(read.size(), refused_at) << line;
         } else
             expectField(request_line, fields[4], "request line");
         expectField(c.referer.empty() ? "-" : c.referer, fields[7], "referer");
