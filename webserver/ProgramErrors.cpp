@@ -77,8 +77,7 @@ ProgramErrors::Opened ProgramErrors::open(const std::string& program, const kwht
     run.budget = &budgets_[program];
     run.program = program;
     run.client = conn ? client_address_text(conn) : "-";
-    // The request line ends at a NUL byte as it was read.
-    if (conn && conn->has_request) run.request = conn->request.c_str();
+    if (conn) run.request = request_line(conn);
     runs_.push_back(std::move(run));
     wake(wake_);
     opened.fd = ends[1];

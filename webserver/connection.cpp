@@ -226,6 +226,7 @@ void reset_for_next_request(kwhttpd_conn* conn)
     conn->header_lines.clear();
     conn->has_request = false;
     conn->request_cut = false;
+    conn->request_line_len = 0;
     conn->method = -1;
     conn->major = conn->minor = 0;
     conn->status = 0;

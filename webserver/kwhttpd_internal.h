@@ -239,6 +239,7 @@ struct kwhttpd_conn {
     std::string query_text;             // after the first "?", not decoded
     bool has_request = false;           // `request` holds a request line
     bool request_cut = false;           // it holds only the start of one (a refused request's)
+    std::size_t request_line_len = 0;   // the request line's bytes at the start of `request`
     unsigned long major = 0, minor = 0;
     std::string request;                // the head; the request line NUL-terminated
     const char* headers = nullptr;
@@ -646,6 +647,10 @@ std::size_t write_error_entry(const kwhttpd_ctx* ctx, std::string_view client, s
                               std::string_view message, bool to_standard_error, bool request_cut = false);
 // The dotted IPv4 client address, or the IPv6 text of a native IPv6 client.
 std::string client_address_text(const kwhttpd_conn* conn);
+// The request line of `conn` as it was read, every byte of it: a refused
+// request's may hold NUL bytes, which must reach the logs escaped rather
+// than end the line there. Empty when there is none.
+std::string_view request_line(const kwhttpd_conn* conn);
 std::string address_text(const sockaddr_storage& peer);
 
 // Server clock (seconds) and the monotonic clock for deadlines.

@@ -10,6 +10,7 @@
 #include <array>
 #include <chrono>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -24,10 +25,9 @@ void vcry(const kwhttpd_ctx* ctx, kwhttpd_conn* conn, const char* format, va_lis
 {
     char message[kLogLineMax + 1];
     std::vsnprintf(message, sizeof message, format, ap);
-    // The request line ends at a NUL byte as it was read.
     const bool has_request = conn && conn->has_request;
     write_error_entry(ctx, conn ? client_address_text(conn) : "-",
-                      has_request ? std::string_view(conn->request.c_str()) : std::string_view(), message,
+                      has_request ? request_line(conn) : std::string_view(), message,
                       ctx == nullptr || !ctx->settings.inetd, has_request && conn->request_cut);
 }
 
@@ -70,45 +70,61 @@ bool changes_how_a_line_reads(char32_t c)
            (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
 }
 
-void append_hex_escapes(std::string_view bytes, std::string* out)
+// How a byte is written in a piece of a log line of one kind, when it
+// stands alone: itself, a two-character escape, or \xHH. A byte of 0x80 and
+// above stands alone only where it is no part of a UTF-8 character that
+// stays; it is \xHH then.
+struct ByteEscape {
+    char text[4];
+    std::uint8_t size;
+    bool plain; // the byte stands for itself
+};
+using EscapeTable = std::array<ByteEscape, 256>;
+
+EscapeTable make_escape_table(LogField kind)
 {
-    for (const char c : bytes) {
-        char escape[5];
-        std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned char>(c));
-        *out += escape;
+    static const char hex[] = "0123456789abcdef";
+    EscapeTable table{};
+    for (int b = 0; b < 256; ++b) {
+        ByteEscape& escape = table[static_cast<std::size_t>(b)];
+        const auto set = [&](std::string_view text) {
+            std::copy(text.begin(), text.end(), escape.text);
+            escape.size = static_cast<std::uint8_t>(text.size());
+            escape.plain = text.size() == 1;
+        };
+        const char c = static_cast<char>(b);
+        switch (c) {
+        case '\\': set("\\\\"); break;
+        case '\n': set("\\n"); break;
+        case '\r': set("\\r"); break;
+        case '\t': set("\\t"); break;
+        case '"': set(kind == LogField::text ? "\"" : "\\\""); break;
+        case ' ': set(kind == LogField::bare ? "\\x20" : " "); break;
+        default:
+            if (b < 0x20 || b >= 0x7f) {
+                const char hex_escape[] = {'\\', 'x', hex[b >> 4], hex[b & 0xf]};
+                set(std::string_view(hex_escape, sizeof hex_escape));
+            } else
+                set(std::string_view(&c, 1));
+        }
     }
+    return table;
 }
 
-// Appends the escaped form of the character at `at` of `text`; returns its
-// length in `text`.
-std::size_t append_escaped_character(std::string_view text, std::size_t at, LogField kind, std::string* out)
+const EscapeTable& escape_table(LogField kind)
 {
-    const char c = text[at];
-    const unsigned char u = static_cast<unsigned char>(c);
-    if (u >= 0x80) {
-        const std::size_t length = std::max<std::size_t>(utf8CharLength(text, at), 1);
-        const std::string_view character = text.substr(at, length);
-        if (length > 1 && !changes_how_a_line_reads(code_point(character)))
-            out->append(character);
-        else
-            append_hex_escapes(character, out);
-        return length;
-    }
-    switch (c) {
-    case '\\': *out += "\\\\"; break;
-    case '\n': *out += "\\n"; break;
-    case '\r': *out += "\\r"; break;
-    case '\t': *out += "\\t"; break;
-    case '"': *out += kind == LogField::text ? "\"" : "\\\""; break;
-    case ' ': *out += kind == LogField::bare ? "\\x20" : " "; break;
-    default:
-        if (u < 0x20 || u == 0x7f)
-            append_hex_escapes(text.substr(at, 1), out);
-        else
-            *out += c;
-    }
-    return 1;
+    static const std::array<EscapeTable, 3> tables = [] {
+        std::array<EscapeTable, 3> made{};
+        for (const LogField each : {LogField::text, LogField::quoted, LogField::bare})
+            made[static_cast<std::size_t>(each)] = make_escape_table(each);
+        return made;
+    }();
+    return tables[static_cast<std::size_t>(kind)];
 }
+
+// The most bytes one character's escape takes: a three-byte character
+// written as three \xHH.
+constexpr std::size_t kLongestEscape = 12;
 
 // A piece of a log line that came from a client or a program.
 struct LogPiece {
@@ -149,24 +165,76 @@ std::string log_field(std::string_view text, LogField kind, std::size_t room, bo
     // Never less than the mark: a mark cut short could end in a lone
     // backslash, which would escape the quote that closes its field.
     room = std::max(room, kLogCutMark.size());
-    std::string out;
-    out.reserve(std::min(text.size(), room));
+    // Escaped into a buffer that takes the whole escaped text, or what fits
+    // in `room` and the one character that passes it; a table gives each
+    // byte's escape, so that a client's field of 16 KB that all wants
+    // escaping costs the serving thread little more than copying it.
+    const EscapeTable& escapes = escape_table(kind);
+    const std::size_t whole = 4 * text.size();
+    const std::size_t capacity = whole <= room ? whole : std::min(whole, room + kLongestEscape);
+    // Each escape is stored as four bytes at once, so the buffer has room
+    // for three more than the last one takes.
+    std::string out(capacity + 3, '\0');
+    char* const begin = out.data();
+    char* end = begin;
     // The length of the longest escaped start of whole characters that
     // leaves room for the mark.
     const std::size_t marked_room = room - std::min(room, kLogCutMark.size());
     std::size_t fits_with_mark = 0;
+    bool marked = cut;
     for (std::size_t at = 0; at < text.size();) {
-        at += append_escaped_character(text, at, kind, &out);
-        if (out.size() > room) {
-            out.resize(fits_with_mark);
-            out += kLogCutMark;
-            return out;
+        const unsigned char u = static_cast<unsigned char>(text[at]);
+        if (escapes[u].plain) {
+            // A run of bytes that stand for themselves is copied at once.
+            // Each is a character of its own, so the longest start that
+            // leaves room for the mark ends in the run where the run
+            // reaches it.
+            std::size_t run = at + 1;
+            while (run < text.size() && escapes[static_cast<unsigned char>(text[run])].plain) ++run;
+            const std::size_t size = static_cast<std::size_t>(end - begin);
+            const std::size_t run_size = run - at;
+            if (size <= marked_room) fits_with_mark = std::min(marked_room, size + run_size);
+            const std::size_t copied = std::min(run_size, room - size);
+            std::memcpy(end, text.data() + at, copied);
+            end += copied;
+            if (copied < run_size) {
+                marked = true;
+                break;
+            }
+            at = run;
+            continue;
         }
-        if (out.size() <= marked_room) fits_with_mark = out.size();
+        std::size_t length = 1;
+        if (u < 0xc2 || u > 0xf4) {
+            // ASCII, or a byte that starts no UTF-8 character: it stands alone.
+            std::memcpy(end, escapes[u].text, 4);
+            end += escapes[u].size;
+        } else {
+            length = std::max<std::size_t>(utf8CharLength(text, at), 1);
+            const std::string_view character = text.substr(at, length);
+            if (length > 1 && !changes_how_a_line_reads(code_point(character))) {
+                std::memcpy(end, character.data(), length);
+                end += length;
+            } else {
+                for (const char c : character) {
+                    std::memcpy(end, escapes[static_cast<unsigned char>(c)].text, 4);
+                    end += 4;
+                }
+            }
+        }
+        at += length;
+        const std::size_t size = static_cast<std::size_t>(end - begin);
+        if (size > room) {
+            marked = true;
+            break;
+        }
+        if (size <= marked_room) fits_with_mark = size;
     }
-    if (cut) {
+    if (marked) {
         out.resize(fits_with_mark);
         out += kLogCutMark;
+    } else {
+        out.resize(static_cast<std::size_t>(end - begin));
     }
     return out;
 }
@@ -270,6 +338,12 @@ std::string client_address_text(const kwhttpd_conn* conn)
     return address_text(conn->peer);
 }
 
+std::string_view request_line(const kwhttpd_conn* conn)
+{
+    if (!conn->has_request) return {};
+    return std::string_view(conn->request).substr(0, conn->request_line_len);
+}
+
 std::string address_text(const sockaddr_storage& peer)
 {
     char text[INET6_ADDRSTRLEN] = "";
@@ -308,9 +382,8 @@ void write_access_log(kwhttpd_conn* conn)
         return header.ptr ? std::string_view(header.ptr, header.len) : std::string_view("-");
     };
     const std::size_t fixed = line("", "", "", "").size();
-    // The request line ends at a NUL byte as it was read; a refused request
-    // may have sent none.
-    const std::string_view request = conn->request.c_str();
+    // A refused request may have sent none.
+    const std::string_view request = request_line(conn);
     const auto fields = log_fields_within<4>({{{value(conn->hdr.user), LogField::bare},
                                                {request.empty() ? "-" : request, LogField::quoted, conn->request_cut},
                                                {value(conn->hdr.referer), LogField::quoted},

@@ -215,6 +215,7 @@ void keep_request_line_read(kwhttpd_conn* conn)
     std::string_view line = read.substr(0, end);
     if (end != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
     conn->request.assign(line.substr(0, kMaxRequestLine));
+    conn->request_line_len = conn->request.size();
     conn->has_request = true;
     conn->request_cut = !line.empty() && (end == std::string_view::npos || line.size() > kMaxRequestLine);
 }
@@ -306,6 +307,7 @@ void parse_http_request(kwhttpd_conn* conn)
     char* headers = eol + 1;
     if (eol > line && eol[-1] == '\r') --eol;
     *eol = '\0';
+    conn->request_line_len = static_cast<std::size_t>(eol - line);
     conn->has_request = true;
     conn->headers = headers;
 

@@ -17,6 +17,7 @@ struct HostileRequest {
 
 inline std::vector<HostileRequest> hostileRequests()
 {
+    using namespace std::string_literals;
     const std::string long_line = "GET /" + std::string(9 * 1024, 'a') + " HTTP/1.1\r\n\r\n";
     std::string many_headers = "GET /echo HTTP/1.1\r\n";
     for (int i = 0; many_headers.size() < 40 * 1024; ++i) many_headers += "X-Filler-" + std::to_string(i) + ": " + std::string(100, 'v') + "\r\n";
@@ -38,6 +39,9 @@ inline std::vector<HostileRequest> hostileRequests()
         std::string line = "X-Long: " + std::string(length - 8 - 1 - tail.size(), 'v') + tail + "\r";
         return "GET /missing HTTP/1.1\r\n" + line + "\n\r\n";
     };
+    // The start of a TLS client hello sent to a plain port: a NUL at its
+    // fifth byte, and a line feed among its random bytes after it.
+    const std::string tls_hello = "\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03\x5e\xa1\x0a\x9c\x37\x20\xd4"s;
     return {
         {"sixteen bytes are a request", "GET / HTTP/1.0\n\n", "HTTP/1.1 404 Not Found"},
         {"fifteen bytes are not", "GE / HTTP/1.0\n\n", "HTTP/1.1 400 Bad request"},
@@ -71,6 +75,8 @@ inline std::vector<HostileRequest> hostileRequests()
         {"relative URI", "GET ../x HTTP/1.1\r\n\r\n", "HTTP/1.1 400 Bad URI"},
         {"decoded NUL", "GET /a%00 HTTP/1.1\r\n\r\n", "HTTP/1.1 400 Bad URI"},
         {"decoded CR LF", "GET /d%0d%0aSet-Cookie:x HTTP/1.1\r\n\r\n", "HTTP/1.1 400 Bad URI"},
+        {"NUL in the request line", "GET /admin\0/hidden-rest?secret=1 HTTP/1.1\r\n\r\n"s, "HTTP/1.1 400 Bad request"},
+        {"TLS bytes to a plain port", tls_hello, "HTTP/1.1 400 Bad request"},
     };
 }
 

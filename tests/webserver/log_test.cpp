@@ -1,6 +1,7 @@
 // The error-log line of a warning about a connection, and the escaping and
 // bounding of what clients and programs send into both logs.
 
+#include "common/StringUtils.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
 #include "tests/webserver/DigestCredentials.h"
@@ -15,12 +16,15 @@
 #include <regex.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <optional>
+#include <random>
 #include <regex>
 #include <sstream>
 
 using namespace webserver_test;
+using namespace std::string_literals;
 
 namespace {
 
@@ -127,6 +131,88 @@ std::optional<std::vector<std::string>> combinedFields(const std::string& line)
     return combined.match(line, {1, 2, 3, 4, 5, 7, 8, 9, 11});
 }
 
+// The escaper as it was written first, a formatted print a byte: what
+// log_field writes must stay what this wrote, byte for byte, whatever the
+// text, the kind, the room and the cut.
+namespace reference {
+
+char32_t codePoint(std::string_view character)
+{
+    const auto byte = [&](std::size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(character[i])); };
+    static const char32_t lead_bits[] = {0, 0, 0x1f, 0x0f, 0x07};
+    char32_t c = byte(0) & lead_bits[character.size()];
+    for (std::size_t i = 1; i < character.size(); ++i) c = (c << 6) | (byte(i) & 0x3f);
+    return c;
+}
+
+bool changesHowALineReads(char32_t c)
+{
+    return c < 0xa0 || c == 0x061c || c == 0x200e || c == 0x200f || c == 0x2028 || c == 0x2029 ||
+           (c >= 0x202a && c <= 0x202e) || (c >= 0x2066 && c <= 0x2069);
+}
+
+void appendHexEscapes(std::string_view bytes, std::string* out)
+{
+    for (const char c : bytes) {
+        char escape[5];
+        std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned char>(c));
+        *out += escape;
+    }
+}
+
+std::size_t appendEscapedCharacter(std::string_view text, std::size_t at, LogField kind, std::string* out)
+{
+    const char c = text[at];
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u >= 0x80) {
+        const std::size_t length = std::max<std::size_t>(utf8CharLength(text, at), 1);
+        const std::string_view character = text.substr(at, length);
+        if (length > 1 && !changesHowALineReads(codePoint(character)))
+            out->append(character);
+        else
+            appendHexEscapes(character, out);
+        return length;
+    }
+    switch (c) {
+    case '\\': *out += "\\\\"; break;
+    case '\n': *out += "\\n"; break;
+    case '\r': *out += "\\r"; break;
+    case '\t': *out += "\\t"; break;
+    case '"': *out += kind == LogField::text ? "\"" : "\\\""; break;
+    case ' ': *out += kind == LogField::bare ? "\\x20" : " "; break;
+    default:
+        if (u < 0x20 || u == 0x7f)
+            appendHexEscapes(text.substr(at, 1), out);
+        else
+            *out += c;
+    }
+    return 1;
+}
+
+std::string logField(std::string_view text, LogField kind, std::size_t room, bool cut)
+{
+    room = std::max(room, kLogCutMark.size());
+    std::string out;
+    const std::size_t marked_room = room - std::min(room, kLogCutMark.size());
+    std::size_t fits_with_mark = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        at += appendEscapedCharacter(text, at, kind, &out);
+        if (out.size() > room) {
+            out.resize(fits_with_mark);
+            out += kLogCutMark;
+            return out;
+        }
+        if (out.size() <= marked_room) fits_with_mark = out.size();
+    }
+    if (cut) {
+        out.resize(fits_with_mark);
+        out += kLogCutMark;
+    }
+    return out;
+}
+
+} // namespace reference
+
 } // namespace
 
 TEST(Log, ConnectionWarningGoesToTheErrorLog)
@@ -142,12 +228,19 @@ TEST(Log, ConnectionWarningGoesToTheErrorLog)
     peer->sin_family = AF_INET;
     peer->sin_addr.s_addr = htonl(0x0a000005);
     cry(conn, "before the request %d", 1);
+    // A parsed head: its request line ends where the parser ended it.
     conn->request = std::string("GET /x HTTP/1.1\0rest", 20);
+    conn->request_line_len = 15;
     conn->has_request = true;
     cry(conn, "boom %d", 7);
+    // A refused request's line as it was read: a NUL ends nothing.
+    conn->request = "GET /admin\0/hidden HTTP/1.1"s;
+    conn->request_line_len = conn->request.size();
+    cry(conn, "refused %d", 8);
     connection_close(conn);
     const std::regex lines(R"(^\[\w{3} \w{3} \d\d \d\d:\d\d:\d\d \d{4}\] \[error\] \[client 10\.0\.0\.5\] "-" before the request 1\n)"
-                           R"(\[\w{3} \w{3} \d\d \d\d:\d\d:\d\d \d{4}\] \[error\] \[client 10\.0\.0\.5\] "GET /x HTTP/1\.1" boom 7\n$)");
+                           R"(\[\w{3} \w{3} \d\d \d\d:\d\d:\d\d \d{4}\] \[error\] \[client 10\.0\.0\.5\] "GET /x HTTP/1\.1" boom 7\n)"
+                           R"(\[\w{3} \w{3} \d\d \d\d:\d\d:\d\d \d{4}\] \[error\] \[client 10\.0\.0\.5\] "GET /admin\\x00/hidden HTTP/1\.1" refused 8\n$)");
     const std::string text = readFile(path);
     EXPECT_TRUE(std::regex_search(text, lines)) << text;
 }
@@ -258,6 +351,57 @@ TEST(Log, APieceIsCutBetweenItsEscapesAndMarked)
     }
 }
 
+// The escaper writes what the first one wrote, byte for byte: generated
+// texts of random bytes, and of UTF-8 mixed with every kind of byte and
+// character it treats apart (bytes that are no UTF-8, cut and overlong
+// sequences, C1 controls, separators, bidirectional controls, backslashes,
+// quotes, blanks, controls, NUL), each of every kind, whole, cut at rooms
+// around its length and below, and marked as cut.
+TEST(Log, EscapingWritesWhatTheFirstEscaperWrote)
+{
+    const std::vector<std::string> pieces = {
+        "a", "Z", "~", " ", "\"", "\\", "\t", "\n", "\r", std::string(1, '\0'), "\x01", "\x1b", "\x7f",
+        "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x98\x80", "\xc2\x85", "\xc2\x9f", "\xc2\xa0", "\xd8\x9c", "\xd8\x9b",
+        "\xe2\x80\x8e", "\xe2\x80\x8f", "\xe2\x80\xa8", "\xe2\x80\xa9", "\xe2\x80\xaa", "\xe2\x80\xae",
+        "\xe2\x81\xa6", "\xe2\x81\xa9", "\xe2\x81\xaa", "\xff", "\xfe", "\x80", "\xbf", "\xc0\xaf", "\xe2\x82",
+        "\xed\xa0\x80", "\xf4\x90\x80\x80", "\xf0\x9f\x98", "\xe0\x80\xaf",
+    };
+    std::mt19937 random(136);
+    const auto below = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(random); };
+    std::vector<std::string> texts = {"", std::string(16 * 1024, '\xff'), std::string(16 * 1024, 'a')};
+    for (int i = 0; i < 200; ++i) {
+        std::string text;
+        const std::size_t length = below(i % 20 == 0 ? 2000 : 50);
+        const bool bytes = i % 2 == 0;
+        while (text.size() < length)
+            text += bytes ? std::string(1, static_cast<char>(below(256))) : pieces[below(pieces.size())];
+        texts.push_back(text);
+    }
+    std::size_t compared = 0;
+    for (const std::string& text : texts) {
+        for (const LogField kind : {LogField::text, LogField::quoted, LogField::bare}) {
+            const std::size_t whole = reference::logField(text, kind, SIZE_MAX, false).size();
+            // A line's bound for the long texts, random rooms for the others.
+            std::vector<std::size_t> rooms = {SIZE_MAX, whole, whole + 1, 0, 4, 5, kLogLineMax};
+            if (whole > 0) rooms.push_back(whole - 1);
+            for (int r = 0; text.size() < 4096 && r < 3; ++r) rooms.push_back(below(whole + 16));
+            for (const std::size_t room : rooms) {
+                for (const bool cut : {false, true}) {
+                    const std::string expected = reference::logField(text, kind, room, cut);
+                    const std::string escaped = log_field(text, kind, room, cut);
+                    ++compared;
+                    if (escaped == expected) continue;
+                    ADD_FAILURE() << "kind " << static_cast<int>(kind) << ", room " << room << ", cut " << cut
+                                  << ", text of " << text.size() << " bytes:\nexpected " << expected << "\nwritten  "
+                                  << escaped;
+                    return;
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 5000u);
+}
+
 // Whatever a client puts into its request line, referer, user agent and
 // user name (double quotes, backslashes, blanks, bytes that are no UTF-8,
 // separators, overrides, fields long enough to fill the line when escaped),
@@ -311,6 +455,18 @@ TEST(Log, AccessLogLinesParseAsTheCombinedFormat)
         {"a header too big", "/page.txt", "", "", "400", "", big_header},
         {"a request line too long", "/" + std::string(9000, '\xff'), "", "", "400"},
         {"a request line of ASCII too long", "/" + std::string(9000, 'a'), "", "", "400"},
+        // The same with a NUL in the request line, which has it refused at
+        // once: the line is logged as it was read, the NUL escaped, and not
+        // as the shorter request before the NUL.
+        {"a NUL in the request line", "/admin\0/hidden-rest?secret=1"s, "", "", "400"},
+        {"a NUL in the request line before a header too big", "/page.txt\0"s, "", "", "400", "",
+         big_header},
+        {"a NUL in a request line too long", "/" + std::string(100, '\xff') + '\0' + std::string(8900, '\xff'), "", "",
+         "400"},
+        // "GET " and the target up to the NUL take 8,191 bytes: the NUL is
+        // the last byte of the line's limit.
+        {"a NUL as the last byte kept of a request line of ASCII too long",
+         "/" + std::string(8186, 'a') + '\0' + std::string(900, 'a'), "", "", "400"},
         {"no credentials", "/p/page.txt", "", "", "401"},
         {"a user", "/p/page.txt", "", "", "200", "u"},
         {"a blank in the user", "/p/page.txt", "", "", "200", "jane doe"},
@@ -362,9 +518,19 @@ TEST(Log, AccessLogLinesParseAsTheCombinedFormat)
         EXPECT_EQ(c.status, fields[5]) << line;
         const std::string request_line = "GET " + c.target + " HTTP/1.1";
         if (c.status == std::string("400")) {
-            // The start of a request line too long, marked.
-            EXPECT_EQ(request_line.substr(0, unescaped(fields[4]).size()), unescaped(fields[4])) << line;
-            EXPECT_EQ(request_line.size() > 8192, cut(fields[4])) << line;
+            // What was read of the request line, at most its limit: all of
+            // it, or its start, marked.
+            const std::string read = unescaped(fields[4]);
+            EXPECT_EQ(request_line.substr(0, read.size()), read) << line;
+            EXPECT_LE(read.size(), 8192u) << line;
+            EXPECT_EQ(read.size() < request_line.size(), cut(fields[4])) << line;
+            // The byte that had it refused was read before it was refused,
+            // and is logged.
+            const auto refused_for = std::find_if(request_line.begin(), request_line.end(), [](char b) {
+                return static_cast<unsigned char>(b) < 0x20 || b == '\x7f';
+            });
+            const std::size_t refused_at = static_cast<std::size_t>(refused_for - request_line.begin());
+            if (refused_for != request_line.end() && refused_at < 8192) EXPECT_GT(read.size(), refused_at) << line;
         } else
             expectField(request_line, fields[4], "request line");
         expectField(c.referer.empty() ? "-" : c.referer, fields[7], "referer");
