@@ -128,6 +128,11 @@ void SourceUrl::fixNetwork()
         text_.insert(0, "http://");
         separator = text_.find("://");
     }
+    // The scheme is read in any letter case here and by libcurl, but apt takes
+    // it as written for the name of its method program (".../methods/HTTP" is
+    // none): every reader gets it in lower case.
+    for (std::size_t i = 0, length = schemeLength(text_); i < length; ++i)
+        text_[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(text_[i])));
     const std::string::size_type rest = separator + 3;
     if (rest >= text_.size()) {
         // A scheme and nothing else names no place at all.

@@ -10,7 +10,8 @@
 //
 // After assign() the text is one of:
 //   - empty;
-//   - a URL with a scheme, ending in "/" unless it names a ".inf3" catalogue file;
+//   - a URL with a scheme in lower case, ending in "/" unless it names a ".inf3"
+//     catalogue file;
 //   - a local path, absolute when it exists, ending in "/" when it is an existing
 //     directory; a path that does not exist is kept as given.
 class SourceUrl {

@@ -8,6 +8,7 @@
 #include "common/packages/RPMPackage.h"
 
 #include <ostream>
+#include <utility>
 
 namespace {
 
@@ -48,10 +49,10 @@ SourceZarni::SourceZarni(Repository* repository, const FileFetcher& fetcher, con
 std::string SourceZarni::withoutLogin(const std::string& url, redact::Login* login)
 {
     const std::string address = redact::withoutLogin(url, login);
-    for (const std::string* part : {&login->user, &login->password})
+    for (const auto& [part, what] : {std::pair(&login->user, "user"), std::pair(&login->password, "password")})
         for (const char c : *part)
             if (static_cast<unsigned char>(c) <= ' ' || c == '\x7f')
-                throw error(1, 1, 1, 3) << "The login of the installation source " << redact::url(url)
+                throw error(1, 1, 1, 3) << "The " << what << " of the installation source " << redact::url(url)
                                         << " holds a blank or a control character, which the package tool's "
                                            "credentials cannot hold.";
     return address;

@@ -5,6 +5,8 @@
 #include "common/Log.h"
 #include "common/error.h"
 
+#include <algorithm>
+
 SourceZarniApt::SourceZarniApt(Repository* repository, const FileFetcher& fetcher, const BuildPtr& build, char kind,
                                const std::string& aptSource, bool persistent, const SourceSettings& settings)
     : SourceZarni(repository, fetcher, build, kind), aptSource_(aptSource), settings_(settings)
@@ -34,24 +36,64 @@ std::string SourceZarniApt::baseUrl() const
     return (settings_.source.isLocal() ? "file://" : "") + base;
 }
 
+namespace {
+
+// Where the authority of an address without a login ends (its path, query or
+// fragment begins); npos for a text without "://" or a local directory.
+std::string::size_type networkPathStart(const std::string& address)
+{
+    const std::string::size_type separator = address.find("://");
+    if (separator == std::string::npos || address.compare(0, separator, "file") == 0) return std::string::npos;
+    return std::min(address.find_first_of("/?#", separator + 3), address.size());
+}
+
+}  // namespace
+
+std::string SourceZarniApt::listUri(const std::string& address)
+{
+    const std::string::size_type path = networkPathStart(address);
+    if (path == std::string::npos) return address;
+    std::string uri = address.substr(0, path);
+    for (std::string::size_type at = path; at < address.size(); ++at)
+        uri += address[at] == '%' ? std::string("%25") : std::string(1, address[at]);
+    return uri;
+}
+
+std::string SourceZarniApt::credentialsMachine(const std::string& address)
+{
+    const std::string::size_type path = networkPathStart(address);
+    if (path == std::string::npos) return address;
+    const std::string::size_type host = address.find("://") + 3;
+    if (address.compare(host, 1, "[") != 0) return address;
+    const std::string::size_type close = address.find(']', host);
+    if (close == std::string::npos || close > path) return address;
+    return address.substr(0, host) + address.substr(host + 1, close - host - 1) + address.substr(close + 1);
+}
+
+std::string SourceZarniApt::locatedText() const
+{
+    redact::Login login;
+    return withoutLogin(baseUrl(), &login) + getBuild()->directory() + "/" + aptSource_;
+}
+
 std::string SourceZarniApt::getSourceLine() const
 {
     const std::string line = settings_.skipGpgCheck
                                  ? std::string("deb [trusted=yes] ")
                                  : std::string("deb [signed-by=") + AptGpgKeyManager::keyringPath + "] ";
-    redact::Login login;
-    return line + withoutLogin(baseUrl(), &login) + getBuild()->directory() + "/" + aptSource_;
+    const std::string located = locatedText();
+    const std::string::size_type blank = std::min(located.find(' '), located.size());
+    return line + listUri(located.substr(0, blank)) + located.substr(blank);
 }
 
 std::string SourceZarniApt::getRepositoryUri() const
 {
-    redact::Login login;
-    const std::string located = withoutLogin(baseUrl(), &login) + getBuild()->directory() + "/" + aptSource_;
+    const std::string located = locatedText();
     return located.substr(0, located.find(' '));
 }
 
 std::string SourceZarniApt::getLoginMachine() const
 {
     redact::Login login;
-    return withoutLogin(baseUrl(), &login);
+    return credentialsMachine(withoutLogin(baseUrl(), &login));
 }

@@ -8,6 +8,7 @@
 #include <cctype>
 
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -67,16 +68,16 @@ void SourceZarniYum::checkLogin() const
     const std::string base = fetcher.getBaseUrls().empty() ? std::string() : fetcher.getBaseUrls().front();
     redact::Login login;
     withoutLogin(base, &login);
-    for (const std::string* part : {&login.user, &login.password}) {
+    for (const auto& [part, what] : {std::pair(&login.user, "user"), std::pair(&login.password, "password")}) {
         for (std::string::size_type dollar = part->find('$'); dollar != std::string::npos;
              dollar = part->find('$', dollar + 1)) {
             const char next = dollar + 1 < part->size() ? (*part)[dollar + 1] : '\0';
             if (std::isalnum(static_cast<unsigned char>(next)) || next == '_' || next == '{')
-                throw error(2, 1, 1, 1) << "The login of the installation source " << redact::url(base)
+                throw error(2, 1, 1, 1) << "The " << what << " of the installation source " << redact::url(base)
                                         << " holds \"$\" before a letter, a digit, \"_\" or \"{\", which dnf "
                                            "reads as one of its variables and replaces in every form of its "
-                                           "repository settings that no other user can read. Choose a password "
-                                           "without it.";
+                                           "repository settings that no other user can read. Choose a "
+                                        << what << " without it.";
         }
     }
 }

@@ -37,7 +37,8 @@ public:
 
     // `port` 0 takes a free one; a fixed port is for a network of the test's
     // own (a private host), where a program's arguments must name it before
-    // the server starts. The request headers named in `recordedHeaders` are
+    // the server starts. `host` is the loopback address it listens on,
+    // "127.0.0.1" or "::1". The request headers named in `recordedHeaders` are
     // added to the lines of requests() when a request carries them. With
     // `logins` ("USER:PASSWORD" each) it is a source that demands one of them;
     // with `proxyLogins` a proxy that demands one of them (answering 407) and
@@ -46,12 +47,14 @@ public:
                             const TestCertificates* tls = nullptr, int port = 0,
                             const std::vector<std::string>& recordedHeaders = {},
                             const std::vector<std::string>& logins = {},
-                            const std::vector<std::string>& proxyLogins = {})
-        : requestLog_(logDirectory_.path() + "/requests")
+                            const std::vector<std::string>& proxyLogins = {},
+                            const std::string& host = "127.0.0.1")
+        : requestLog_(logDirectory_.path() + "/requests"),
+          host_(host.find(':') == std::string::npos ? host : "[" + host + "]")
     {
         std::vector<std::string> arguments = {"python3", testpaths::sourceDirectory() + "/tests/bin/http-test-server",
                                               "--root", root, "--request-log", requestLog_,
-                                              "--port", std::to_string(port)};
+                                              "--port", std::to_string(port), "--host", host};
         for (const std::string& header : recordedHeaders) arguments.insert(arguments.end(), {"--record-header", header});
         for (const std::string& login : logins) arguments.insert(arguments.end(), {"--basic-auth", login});
         for (const std::string& login : proxyLogins) arguments.insert(arguments.end(), {"--proxy-auth", login});
@@ -75,8 +78,8 @@ public:
     HttpTestServer& operator=(const HttpTestServer&) = delete;
 
     int port() const { return port_; }
-    // "http://127.0.0.1:<port>/" (or https), ending in "/".
-    std::string baseUrl() const { return scheme_ + "://127.0.0.1:" + std::to_string(port_) + "/"; }
+    // "http://127.0.0.1:<port>/" (or https, or "[::1]"), ending in "/".
+    std::string baseUrl() const { return scheme_ + "://" + host_ + ":" + std::to_string(port_) + "/"; }
 
     // The requests answered so far, in order, as "GET /path" (and the
     // recorded headers, " Name: value" each).
@@ -152,6 +155,7 @@ private:
     TempDir logDirectory_;
     std::string requestLog_;
     std::string scheme_;
+    std::string host_;  // as a URL names it
     pid_t pid_ = -1;
     int port_ = 0;
 };

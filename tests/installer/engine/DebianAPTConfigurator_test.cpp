@@ -366,23 +366,39 @@ TEST_F(AptConfiguration, CredentialsOfAnEarlierLoginGoWithoutOne)
                           "== zarni.conf\n" + earlier + "\n");
 }
 
-// A login that no credentials file can hold as given is refused, the source
-// shown with its password masked; nothing is written.
+// A login that no credentials file can hold as given is refused, naming the
+// part that holds it (the user or the password) and the source with its
+// password masked; nothing is written.
 TEST_F(AptConfiguration, ALoginWithABlankIsRefusedWithThePasswordMasked)
 {
-    const SourceSettings blank = ModelSettings::sources("https://kwuser:kw%20secret9@updates.zarni.example/catalogue/");
-    SourceManager blankSources{&repository, blank, Opsys("Linux", "Debian", "12", "x86_64", "")};
-    FileFetcher blankFetcher{blank.source, target.path(), ModelSettings::downloadRetries};
-    const BuildPtr build = aptBuild("zarni-2.0.build.inf3", "zarni/2.0/build.inf3");
-    blankSources.addBuildSources(&blankFetcher, build);
-    const std::string report = inPrivateApt([&] {
-        AptConfigurator configurator("source", nullptr, &blankSources, &repository, settings);
-        configurator.writeSourceLists();
-        return describeFiles(filesOf(kLists));
-    });
-    if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
-    EXPECT_EQ(report, "error: The login of the installation source https://kwuser:***@updates.zarni.example/catalogue/ "
-                      "holds a blank or a control character, which the package tool's credentials cannot hold.\n");
+    struct Case {
+        const char* name;
+        const char* source;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"blank in the password", "https://kwuser:kw%20secret9@updates.zarni.example/catalogue/",
+         "error: The password of the installation source https://kwuser:***@updates.zarni.example/catalogue/ "
+         "holds a blank or a control character, which the package tool's credentials cannot hold.\n"},
+        {"tab in the user", "https://kw%09user:kwsecret9@updates.zarni.example/catalogue/",
+         "error: The user of the installation source https://kw%09user:***@updates.zarni.example/catalogue/ "
+         "holds a blank or a control character, which the package tool's credentials cannot hold.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SourceSettings blank = ModelSettings::sources(c.source);
+        SourceManager blankSources{&repository, blank, Opsys("Linux", "Debian", "12", "x86_64", "")};
+        FileFetcher blankFetcher{blank.source, target.path(), ModelSettings::downloadRetries};
+        const BuildPtr build = aptBuild("zarni-2.0.build.inf3", "zarni/2.0/build.inf3");
+        blankSources.addBuildSources(&blankFetcher, build);
+        const std::string report = inPrivateApt([&] {
+            AptConfigurator configurator("source", nullptr, &blankSources, &repository, settings);
+            configurator.writeSourceLists();
+            return describeFiles(filesOf(kLists));
+        });
+        if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
+        EXPECT_EQ(report, c.expected);
+    }
 }
 
 // A reconfiguration after sources were dropped: the dropped lines go, a list
@@ -759,9 +775,11 @@ protected:
 // A source and a proxy that each demand exactly one login, with the real apt:
 // the source's login reaches apt through its credentials file, the proxy's
 // through the proxy variable, percent-encoded, every character as typed ("%41"
-// is not "A"); the run's repository is offered, and no file of the root that
-// another user may read, nor the run's log to its last level, holds the
-// password in either form.
+// is not "A"), at an address of every class (a path holding "%40", "%20",
+// "%2F", "%25" or UTF-8 is asked for as typed, "HTTP://" works, an IPv6
+// literal gets its login); the run's repository is offered, and no file of
+// the root that another user may read, nor the run's log to its last level,
+// holds the password in either form.
 TEST_P(RealAptLogin, TheSourceAndProxyLoginsReachAptAsTyped)
 {
     const LoginCase& c = GetParam();
@@ -778,19 +796,25 @@ TEST_P(RealAptLogin, TheSourceAndProxyLoginsReachAptAsTyped)
             configurator.prepareAvailablePackagesList({"zarni-base"});
             const Package* offered = configurator.getAvailablePackage("zarni-base");
             said = offered ? offered->getVersion().toString() : std::string("nothing offered");
+            // apt's answers name the repository as the run knows it.
+            if (configurator.whereOffered("zarni-base") == SystemSpecificConfigurator::Offered::onlyDuringTheRun)
+                said += " during the run";
         } catch (const error& refusal) {
             said = "refused: " + refusal.text();
         }
         return said + "\n" + filesOthersMayReadHoldingIt() + log.text();
     });
     if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
-    EXPECT_THAT(report, ::testing::StartsWith("1.0-1\nexit 0\n"));
+    EXPECT_THAT(report, ::testing::StartsWith("1.0-1 during the run\nexit 0\n"));
     EXPECT_THAT(report, Not(HasSubstr("Warning: there are errors in 'apt-get update'")));
     const std::string authorization = "Authorization: Basic " + base64Encode(c.user + ":" + c.password);
     const std::string asked = LoginProxy::lines(servedRequests());
-    EXPECT_THAT(asked, HasSubstr("\nGET /zarni/repo/dists/bookworm/InRelease " + authorization + "\n")) << asked;
+    EXPECT_THAT(asked, HasSubstr("\nGET " + servedPath() + "zarni/repo/dists/bookworm/InRelease " + authorization +
+                                 "\n"))
+        << asked;
     const std::string relayed = proxy.relayed();
-    EXPECT_THAT(relayed, HasSubstr("\nGET /zarni/repo/dists/bookworm/InRelease Proxy-Authorization: Basic " +
+    EXPECT_THAT(relayed, HasSubstr("\nGET " + servedPath() +
+                                   "zarni/repo/dists/bookworm/InRelease Proxy-Authorization: Basic " +
                                    base64Encode("p" + c.user + ":" + c.password) + "\n"))
         << relayed;
     // The masked address names the user, who may be typed as the password is.

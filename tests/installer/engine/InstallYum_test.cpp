@@ -1098,11 +1098,11 @@ protected:
 // A source that demands exactly one login, with the real dnf: the login
 // reaches dnf through the repository file's "username=" and "password=",
 // every character as typed ("%41" is not "A", a "$" before a sign is no
-// variable); the proxy's login through the proxy variable, percent-encoded,
-// the same; and no file of the root that another user may read holds it. A
-// "$" before a name, which dnf replaces by its variable in every setting no
-// other user reads, is refused before anything changes, naming the source
-// masked.
+// variable), at an address of every class; the proxy's login through the
+// proxy variable, percent-encoded, the same; and no file of the root that
+// another user may read holds it. A "$" before a name, which dnf replaces by
+// its variable in every setting no other user reads, is refused before
+// anything changes, naming the part that holds it and the source masked.
 TEST_P(RealDnfLogin, TheSourceAndProxyLoginsReachDnfAsTyped)
 {
     const LoginCase& c = GetParam();
@@ -1126,18 +1126,20 @@ TEST_P(RealDnfLogin, TheSourceAndProxyLoginsReachDnfAsTyped)
     });
     if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
     const std::string source = "http://" + percentEncode(c.user) + ":***@127.0.0.1:";
-    if (c.dnfRefuses) {
-        EXPECT_THAT(report, HasSubstr("refused: The login of the installation source " + source));
+    if (!c.dnfRefuses.empty()) {
+        EXPECT_THAT(report, HasSubstr("refused: The " + c.dnfRefuses + " of the installation source " + source));
         EXPECT_THAT(report, HasSubstr("which dnf reads as one of its variables"));
+        EXPECT_THAT(report, HasSubstr("Choose a " + c.dnfRefuses + " without it."));
         EXPECT_THAT(report, HasSubstr("exit 0\nel9-base.repo\nexit 0\n")) << "nothing changed: no file, no key";
         EXPECT_TRUE(servedRequests().empty() || servedRequests().back().find("repomd") == std::string::npos);
     } else {
         EXPECT_THAT(report, HasSubstr("1.0-1\nexit 0\n"));
         const std::string authorization = "Authorization: Basic " + base64Encode(c.user + ":" + c.password);
         EXPECT_THAT(LoginProxy::lines(servedRequests()),
-                    HasSubstr("\nGET /zarni/repo/repodata/repomd.xml " + authorization + "\n"));
-        EXPECT_THAT(proxy.relayed(), HasSubstr("\nGET /zarni/repo/repodata/repomd.xml Proxy-Authorization: Basic " +
-                                       base64Encode("p" + c.user + ":" + c.password) + "\n"));
+                    HasSubstr("\nGET " + servedPath() + "zarni/repo/repodata/repomd.xml " + authorization + "\n"));
+        EXPECT_THAT(proxy.relayed(), HasSubstr("\nGET " + servedPath() +
+                                               "zarni/repo/repodata/repomd.xml Proxy-Authorization: Basic " +
+                                               base64Encode("p" + c.user + ":" + c.password) + "\n"));
     }
     EXPECT_EQ(report.find(c.password), std::string::npos) << "no text shows it: " << report;
 }

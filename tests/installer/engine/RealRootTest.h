@@ -20,6 +20,7 @@
 #include "tests/installer/ModelSettings.h"
 #include "tests/installer/sources/ProductBuilds.h"
 
+#include <boost/filesystem/operations.hpp>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -29,29 +30,46 @@
 #include <string>
 #include <vector>
 
-// A login for a source and a proxy that demand exactly it.
+// A login for a source and a proxy that demand exactly it, and the address
+// of the source around it.
 struct LoginCase {
     std::string name;
     std::string user;
     std::string password;
-    bool dnfRefuses;  // holds what no repository setting of dnf carries
+    // The part ("user" or "password") that holds what no repository setting
+    // of dnf carries; "" when none does.
+    std::string dnfRefuses;
+    // The scheme as typed, the host the source's server listens on (as a URL
+    // names it), and the path below which it serves, percent-encoded as typed.
+    std::string scheme = "http";
+    std::string host = "127.0.0.1";
+    std::string path;
 };
 // Named by the case alone: a test's name and messages show no password.
 inline void PrintTo(const LoginCase& login, std::ostream* out) { *out << login.name; }
 // Logins with every printable character (a blank aside: the product
-// sources refuse one), "%" with hex digits, UTF-8, a long one, and one with
-// a dnf variable.
+// sources refuse one), "%" with hex digits, UTF-8, a long one, and ones with
+// a dnf variable; an ordinary login at addresses of every class: a path
+// holding "%40" (as the refusal of a raw "@" advises), "%20", "%2F", "%25"
+// and UTF-8, a scheme in upper case, an IPv6 literal.
 inline std::vector<LoginCase> loginCases()
 {
     std::string printable;
     for (char c = '!'; c <= '~'; ++c) printable += c;
     std::string longOne;
     while (longOne.size() < 600) longOne += printable;
-    return {{"every_printable_character", printable, printable, false},
-            {"percent_and_hex_digits", "kwuser", "Qp1%41%2FQq6", false},
-            {"utf8", "kw\xc3\xa4", "p\xc3\xa4\xe2\x82\xac\xc3\x9f", false},
-            {"long", "kwuser", longOne.substr(0, 600), false},
-            {"dnf_variable", "kwuser", "Qc6$basearch$x", true}};
+    return {{"every_printable_character", printable, printable, ""},
+            {"percent_and_hex_digits", "kwuser", "Qp1%41%2FQq6", ""},
+            {"utf8", "kw\xc3\xa4", "p\xc3\xa4\xe2\x82\xac\xc3\x9f", ""},
+            {"long", "kwuser", longOne.substr(0, 600), ""},
+            {"dnf_variable", "kwuser", "Qc6$basearch$x", "password"},
+            {"dnf_variable_in_user", "kw$releasever", "Qc7plain", "user"},
+            {"path_with_encoded_at", "kwuser", "Qs0plain", "", "http", "127.0.0.1", "pub%40x/"},
+            {"path_with_encoded_blank", "kwuser", "Qs0plain", "", "http", "127.0.0.1", "pub%20x/"},
+            {"path_with_encoded_slash_percent_utf8", "kwuser", "Qs0plain", "", "http", "127.0.0.1",
+             "a%2Fb%25c%C3%A4/"},
+            {"upper_case_scheme", "kwuser", "Qs0plain", "", "HTTP"},
+            {"ipv6_literal", "kwuser", "Qs0plain", "", "http", "[::1]"}};
 }
 
 // The proxy of a login row: it demands exactly "p" and the case's user, with
@@ -130,21 +148,30 @@ protected:
     // of each request), and the source's address carries it percent-encoded,
     // as SourceUrl keeps a typed one. It is known before the product sources
     // are made: they take their address from the settings of this moment.
+    // The source's address is the case's scheme, host and path around it;
+    // the path leads to the served directory's root (a link there), so that
+    // the repository tool works where it always does.
     RealRootTest(std::string (*makeRoot)(std::string*), std::string repositoryTool, const Opsys& system,
                  const LoginCase* login = nullptr)
         : server_(login ? std::make_unique<HttpTestServer>(
                               served_.path(), std::vector<HttpTestServer::Behaviour>{}, nullptr, 0,
                               std::vector<std::string>{"Authorization"},
-                              std::vector<std::string>{login->user + ":" + login->password})
+                              std::vector<std::string>{login->user + ":" + login->password},
+                              std::vector<std::string>{}, unbracketed(login->host))
                         : std::make_unique<HttpTestServer>(served_.path())),
+          servedPath_("/" + percentDecode(login ? login->path : std::string())),
           sourceSettings(ModelSettings::sources(
-              login ? "http://" + percentEncode(login->user) + ":" + percentEncode(login->password) + "@127.0.0.1:" +
-                          std::to_string(server_->port()) + "/"
+              login ? login->scheme + "://" + percentEncode(login->user) + ":" + percentEncode(login->password) +
+                          "@" + login->host + ":" + std::to_string(server_->port()) + "/" + login->path
                     : server_->baseUrl())),
           sources(&repository, sourceSettings, system),
           makeRoot_(makeRoot),
           repositoryTool_(std::move(repositoryTool))
     {
+        if (servedPath_ == "/") return;
+        const boost::filesystem::path link = served_.path() + servedPath_.substr(0, servedPath_.size() - 1);
+        boost::filesystem::create_directories(link.parent_path());
+        boost::filesystem::create_directory_symlink(served_.path(), link);
     }
 
     void SetUp() override
@@ -167,6 +194,9 @@ protected:
 
     // The requests the served source had, as HttpTestServer::requests() tells them.
     std::vector<std::string> servedRequests() const { return server_->requests(); }
+    // The path below which the source's files are asked for, as the server
+    // logs it (percent-decoded), ending in "/".
+    const std::string& servedPath() const { return servedPath_; }
 
     // Loads the product's build, whose root element carries `buildAttributes`,
     // with its sources; `releaseName` is the distribution's release name the
@@ -222,8 +252,14 @@ protected:
     Repository repository;
 
 private:
+    static std::string unbracketed(const std::string& host)
+    {
+        return host.size() > 1 && host.front() == '[' ? host.substr(1, host.size() - 2) : host;
+    }
+
     TempDir served_;
     std::unique_ptr<HttpTestServer> server_;
+    std::string servedPath_;
 
 protected:
     SourceSettings sourceSettings;

@@ -123,6 +123,50 @@ TEST_F(SourceLines, AptLines)
     }
 }
 
+// The forms apt reads, of every class of source address (the real apt agrees:
+// RealAptLogin): the list line's URI writes each "%" of the path "%25", as
+// apt decodes it once before it asks for it; the credentials' machine is the
+// directory as typed, an IPv6 literal without its brackets, and apt's answers
+// name the repository as typed; the scheme is lower case in each.
+TEST_F(SourceLines, AptFormsOfEveryClassOfAddress)
+{
+    struct Case {
+        const char* name;
+        const char* location;
+        const char* uri;      // in the list line
+        const char* machine;  // in the credentials
+        const char* named;    // by apt's answers
+    };
+    const Case cases[] = {
+        {"plain", "http://kwuser:kws3@127.0.0.1:8080/pub/", "http://127.0.0.1:8080/pub/zarni/debian-12/2.0",
+         "http://127.0.0.1:8080/pub/", "http://127.0.0.1:8080/pub/zarni/debian-12/2.0"},
+        {"encoded @", "http://kwuser:kws3@127.0.0.1:8080/pub%40x/", "http://127.0.0.1:8080/pub%2540x/zarni/debian-12/2.0",
+         "http://127.0.0.1:8080/pub%40x/", "http://127.0.0.1:8080/pub%40x/zarni/debian-12/2.0"},
+        {"encoded blank, slash, percent and UTF-8", "http://kwuser:kws3@h.zarni.example/a%20b%2Fc%25d%C3%A4/",
+         "http://h.zarni.example/a%2520b%252Fc%2525d%25C3%25A4/zarni/debian-12/2.0",
+         "http://h.zarni.example/a%20b%2Fc%25d%C3%A4/", "http://h.zarni.example/a%20b%2Fc%25d%C3%A4/zarni/debian-12/2.0"},
+        {"upper case scheme", "HTTP://kwuser:kws3@127.0.0.1:8080/", "http://127.0.0.1:8080/zarni/debian-12/2.0",
+         "http://127.0.0.1:8080/", "http://127.0.0.1:8080/zarni/debian-12/2.0"},
+        {"IPv6 literal", "http://kwuser:kws3@[::1]:8080/pub/", "http://[::1]:8080/pub/zarni/debian-12/2.0",
+         "http://::1:8080/pub/", "http://[::1]:8080/pub/zarni/debian-12/2.0"},
+        {"IPv6 literal without a port", "https://kwuser:kws3@[fd00::7]/", "https://[fd00::7]/zarni/debian-12/2.0",
+         "https://fd00::7/", "https://[fd00::7]/zarni/debian-12/2.0"},
+        {"local directory, as it is", "/srv/mirror%40x/", "file:///srv/mirror%40x/zarni/debian-12/2.0",
+         "file:///srv/mirror%40x/", "file:///srv/mirror%40x/zarni/debian-12/2.0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        useSource(c.location, true);
+        const FileFetcher fetcher(settings.source, target.path(), ModelSettings::downloadRetries);
+        const BuildPtr build = loadedBuild("three-repositories.build.inf3");
+        const SourceZarniApt source(&repository, fetcher, build, 'b', build->buildInfFile()->apt_source, false,
+                                    settings);
+        EXPECT_EQ(source.getSourceLine(), std::string("deb [trusted=yes] ") + c.uri + " bookworm main");
+        EXPECT_EQ(source.getLoginMachine(), c.machine);
+        EXPECT_EQ(source.getRepositoryUri(), c.named);
+    }
+}
+
 // Texts that would end their line and start another are refused, and so is a
 // repository id outside "A-Za-z0-9._:-".
 TEST_F(SourceLines, InjectionRefused)
