@@ -268,12 +268,17 @@ std::string withEncodedLogin(const std::string& text)
 namespace {
 
 // "scheme://host:port" of a URL without its login: what a posted URL must keep
-// to be the stored source.
+// to be the stored source. The scheme in lower case, as a source hands it on:
+// a source stored as typed ("HTTP://") is shown in lower case, and the mask
+// posted back from that page stands for its password all the same.
 std::string origin(const std::string& address)
 {
     const std::string::size_type separator = address.find("://");
     if (separator == std::string::npos) return std::string();
-    return address.substr(0, strictAuthorityEnd(address, separator + 3));
+    std::string result = address.substr(0, strictAuthorityEnd(address, separator + 3));
+    std::transform(result.begin(), result.begin() + separator, result.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return result;
 }
 
 }  // namespace

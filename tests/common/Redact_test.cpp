@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include <string>
@@ -229,6 +230,41 @@ TEST(Redact, WithEncodedLoginKeepsThePasswordWhole)
             EXPECT_EQ(redact::url(encoded).find(c.password), std::string::npos);
             EXPECT_EQ(redact::url(c.input), redact::url(encoded)) << "masked alike";
         }
+    }
+}
+
+// The mask posted back from a page stands for the stored password only where
+// the posted address keeps the stored scheme, host, port and user: the page
+// shows the scheme in lower case, so a source typed "HTTP://" keeps its
+// password too; another host, port or user asks for it again.
+TEST(Redact, UnmaskedUrlPutsThePasswordBackOnlyForTheStoredSource)
+{
+    struct Case {
+        const char* name;
+        std::string posted;
+        std::string stored;
+        std::optional<std::string> expected;
+    };
+    const std::string stored = "http://kwuser:kw%2Fsecret9@127.0.0.1:8080/zarni/";
+    const std::vector<Case> cases = {
+        {"same source", "http://kwuser:***@127.0.0.1:8080/zarni/", stored, stored},
+        {"another path", "http://kwuser:***@127.0.0.1:8080/again/", stored,
+         "http://kwuser:kw%2Fsecret9@127.0.0.1:8080/again/"},
+        {"stored with an upper-case scheme", "http://kwuser:***@127.0.0.1:8080/zarni/",
+         "HTTP://kwuser:kw%2Fsecret9@127.0.0.1:8080/zarni/", stored},
+        {"posted with an upper-case scheme", "HTTP://kwuser:***@127.0.0.1:8080/zarni/", stored,
+         "HTTP://kwuser:kw%2Fsecret9@127.0.0.1:8080/zarni/"},
+        {"another scheme", "https://kwuser:***@127.0.0.1:8080/zarni/", stored, std::nullopt},
+        {"another port", "http://kwuser:***@127.0.0.1:8081/zarni/", stored, std::nullopt},
+        {"another host", "http://kwuser:***@127.0.0.2:8080/zarni/", stored, std::nullopt},
+        {"another user", "http://other:***@127.0.0.1:8080/zarni/", stored, std::nullopt},
+        {"a typed password", "http://kwuser:typed7@127.0.0.1:8080/zarni/", stored,
+         "http://kwuser:typed7@127.0.0.1:8080/zarni/"},
+        {"no login", "http://127.0.0.1:8080/pub@x/", stored, "http://127.0.0.1:8080/pub@x/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(redact::unmaskedUrl(c.posted, c.stored), c.expected);
     }
 }
 
