@@ -42,8 +42,9 @@ constexpr long kDefaultMaxBody = 1048576;
 // What the server holds of a request body that its local side takes as it
 // comes (a program's input, an upload's file): a program that reads slowly,
 // or not before it has worked, leaves the rest in the client's socket and
-// the kernel's buffers, not in the server's memory a connection.
-constexpr std::size_t kBodyBufferSize = 16384;
+// the kernel's buffers. The first block a connection reads its head into:
+// a waiting body costs the server no memory beyond it.
+constexpr std::size_t kBodyBufferSize = IoBuffer::kFirstSize;
 // The rest of a body that the local side left unread which the server still
 // reads and drops after the reply, so that the connection keeps its framing
 // for the next request: the bodies of ordinary forms, about what the
