@@ -55,6 +55,18 @@ wait ahead of each legitimate one. With FLOOD=1 each of those keeps its
 place 4 s (its 8 KiB are 2 s ahead of the least rate, then the 2 s grace),
 so that a legitimate client waits about 8 s for its turn.
 
+Bodies: starts the test host (THREADS as above) with a root that holds a
+program which, once started, waits for a line of a named pipe (or its
+end, when the run ends) before it reads its body, and posts COUNT bodies
+(default 200) of BODY_SIZE bytes (default 2,000,000) to it at once, each on
+its own connection, sending as much as the server and the kernel take. Once
+every program has started (within 180 s; the request time-out is set
+above that) and what the clients have sent has stopped growing for 2 s, it
+prints the host's resident memory beside its memory before: what the
+waiting bodies cost the server. Then every program gets its line, reads its
+body and answers with its length; how many replies were 200 with the whole
+length is printed, with the memory after.
+
 Waves: opens 1,000 slow TLS clients against the test host (both kinds),
 waits until the host holds them, closes them all, waits until the host let
 them go, and prints the host's resident memory after every wave (ten
@@ -69,6 +81,7 @@ openssl. Not part of the test run: it measures.
 Usage:
   bench/slow_clients_bench.py share HOST_PROGRAM SIDE...
   bench/slow_clients_bench.py waves KWHTTPD_TEST_HOST [WAVES]
+  bench/slow_clients_bench.py bodies KWHTTPD_TEST_HOST [COUNT]
 HOST_PROGRAM is tests/kwhttpd_test_host or tests/web_ui_test_host of a
 build (a name holding "web_ui" is run as the front end); SIDE is "http" or
 "tls". SLOW (default 1000), RUN_SECONDS (default 150), PROBE_EVERY (default
@@ -151,7 +164,7 @@ def client_hello():
 class Server:
     """A host program on 127.0.0.1 port 0, stopped by its own PID."""
 
-    def __init__(self, program, tls, certificate):
+    def __init__(self, program, tls, certificate, extra_args=()):
         front_end = "web_ui" in os.path.basename(program)
         if front_end:
             if self.two_ports():
@@ -164,7 +177,7 @@ class Server:
             port = "0s" if tls else "0"
             ports = port + "," + port if self.two_ports() else port
             argv = [program, "-ports", ports] + (["-ssl_cert", certificate] if tls else [])
-            argv += ["-threads", os.environ.get("THREADS", "1")]
+            argv += ["-threads", os.environ.get("THREADS", "1")] + list(extra_args)
             self.path = "/echo"
             self.body_path = BODY_PATH["test host"]
             self.reader_heads = (SLOW_READER_HEAD, FAST_READER_HEAD)
@@ -637,6 +650,99 @@ def waves(program, count):
             print("host exit status %d" % server.stop(), flush=True)
 
 
+# Waits for its line before it reads its body; answers with the body's length.
+WAITING_PROGRAM = """#!/bin/sh
+: > "%(started)s/$$"
+read line < "%(go)s"
+n=$(wc -c)
+printf 'Content-Length: %%s\\r\\n\\r\\n%%s' "${#n}" "$n"
+"""
+BODIES_WAIT = 180
+# Longer than the bodies wait, so that none of them times out meanwhile.
+BODIES_REQUEST_TIMEOUT = "400"
+
+
+async def post_body(port, size):
+    """Starts posting `size` bytes to the waiting program, sent as fast as
+    they are taken: the connection's reader and writer."""
+    reader, writer = await asyncio.wait_for(asyncio.open_connection(HOST, port), timeout=SLOW_OPEN_TIMEOUT)
+    writer.write(b"POST /wait.cgi HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                 b"Content-Length: %d\r\n\r\n" % size + b"p" * size)
+    return reader, writer
+
+
+async def reply_of(reader, writer, size):
+    try:
+        reply = await asyncio.wait_for(reader.read(), timeout=BODIES_WAIT)
+    except (OSError, asyncio.TimeoutError) as e:
+        return type(e).__name__
+    finally:
+        writer.close()
+    head, _, body = reply.partition(b"\r\n\r\n")
+    status = head.split(b"\r\n")[0].decode(errors="replace")
+    return "ok" if status == "HTTP/1.1 200 OK" and body == str(size).encode() else status or "closed"
+
+
+async def bodies_run(server, count, size, started, go):
+    connections = await asyncio.gather(*(post_body(server.port, size) for _ in range(count)))
+    writers = [w for _, w in connections]
+    limit = time.monotonic() + BODIES_WAIT
+    while len(os.listdir(started)) < count and time.monotonic() < limit:
+        await asyncio.sleep(0.2)
+    ran = len(os.listdir(started))
+    # What the clients have sent: the bytes their kernels accepted, which
+    # stops growing once the server reads no more.
+    taken, still_since = -1, time.monotonic()
+    limit = time.monotonic() + 30
+    while time.monotonic() < limit and time.monotonic() - still_since < 2:
+        now_taken = sum(size - w.transport.get_write_buffer_size() for w in writers)
+        if now_taken != taken:
+            taken, still_since = now_taken, time.monotonic()
+        await asyncio.sleep(0.2)
+    waiting_kib = server.rss_kib()
+    release = os.open(go, os.O_WRONLY)
+    try:
+        os.write(release, b"\n" * count)
+    finally:
+        os.close(release)
+    outcomes = await asyncio.gather(*(reply_of(r, w, size) for r, w in connections))
+    return ran, taken, waiting_kib, outcomes
+
+
+def bodies(program, count):
+    size = int(os.environ.get("BODY_SIZE", "2000000"))
+    raise_descriptor_limit()
+    with tempfile.TemporaryDirectory(prefix="kw-bodies-") as work:
+        root, started, go = (os.path.join(work, name) for name in ("root", "started", "go"))
+        os.makedirs(root)
+        os.makedirs(started)
+        os.mkfifo(go)
+        # Held open for reading too, so that the programs' reads wait for
+        # their lines, not for a writer to open the pipe.
+        keep = os.open(go, os.O_RDWR)
+        cgi = os.path.join(root, "wait.cgi")
+        with open(cgi, "w") as out:
+            out.write(WAITING_PROGRAM % {"started": started, "go": go})
+        os.chmod(cgi, 0o755)
+        server = Server(program, False, None, ["-root", root, "-request_timeout", BODIES_REQUEST_TIMEOUT])
+        try:
+            before_kib = server.rss_kib()
+            ran, taken, waiting_kib, outcomes = asyncio.run(bodies_run(server, count, size, started, go))
+            after_kib = server.rss_kib()
+        finally:
+            server.stop()
+            os.close(keep)
+    answered = outcomes.count("ok")
+    print("%s, threads %s, %d bodies of %d bytes waiting for their programs (%d started, %.1f MB sent): "
+          "resident memory %d KiB before, %d KiB while they wait (+%d KiB, %.1f KiB a body), %d KiB after; "
+          "%d of %d answered 200 with their whole length%s" % (
+              os.path.basename(program), os.environ.get("THREADS", "1"), count, size, ran, taken / 1e6,
+              before_kib, waiting_kib, waiting_kib - before_kib, (waiting_kib - before_kib) / count, after_kib,
+              answered, count,
+              "" if answered == count else " (others: %s)" % sorted(set(o for o in outcomes if o != "ok"))),
+          flush=True)
+
+
 def make_certificate(work):
     if shutil.which("openssl") is None:
         sys.exit("skipped: openssl is not installed")
@@ -654,6 +760,8 @@ def make_certificate(work):
 def main():
     if len(sys.argv) >= 4 and sys.argv[1] == "share" and all(s in ("http", "tls") for s in sys.argv[3:]):
         share(sys.argv[2], sys.argv[3:])
+    elif len(sys.argv) in (3, 4) and sys.argv[1] == "bodies":
+        bodies(sys.argv[2], int(sys.argv[3]) if len(sys.argv) == 4 else 200)
     elif len(sys.argv) in (3, 4) and sys.argv[1] == "waves":
         waves(sys.argv[2], int(sys.argv[3]) if len(sys.argv) == 4 else 10)
     else:

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr std::size_t kFirstSize = 4096;
-
 // A broken buffer invariant is a programming error; going on would read or
 // write outside the memory.
 void check(bool ok, const char* what)

@@ -8,6 +8,9 @@
 // on demand up to `limit`, so an idle connection costs no megabytes.
 class IoBuffer {
 public:
+    // The memory a buffer takes at its first use.
+    static constexpr std::size_t kFirstSize = 4096;
+
     explicit IoBuffer(std::size_t limit = 0) : limit_(limit) {}
 
     void setLimit(std::size_t limit);

@@ -192,6 +192,7 @@ bool take_program_head(kwhttpd_stream* stream, CgiChannel* cgi, std::size_t head
     bool location = false;
     big_int_t length = 0;
     bool has_length = false;
+    bool says_close = false;
     for (std::size_t at = 0; at < head_len;) {
         std::size_t eol = cgi->head.find('\n', at);
         if (eol == std::string::npos || eol > head_len) eol = head_len;
@@ -213,12 +214,19 @@ bool take_program_head(kwhttpd_stream* stream, CgiChannel* cgi, std::size_t head
             if (digits == 0 || digits > 18) return false;
             length = std::strtoull(value, nullptr, 10);
             has_length = true;
+        } else if (compare_nocase(name.c_str(), "Connection", 11) == 0) {
+            says_close = compare_nocase(value, "close", 5) == 0;
         }
     }
     if (status == 0) status = location ? 302 : 200;
-    char status_line[64];
+    // A program that answers while more of its body is left than the server
+    // drops after a reply ends the connection: its reply says so.
+    const bool closes = says_close || body_left_beyond_drop(conn);
+    if (closes) conn->must_close = true;
+    char status_line[128];
     const std::size_t line_len =
-        format_bounded(status_line, sizeof status_line, "HTTP/1.1 %d %s\r\n", status, status_reason(status));
+        format_bounded(status_line, sizeof status_line, "HTTP/1.1 %d %s\r\n%s", status, status_reason(status),
+                       closes && !says_close ? "Connection: close\r\n" : "");
     cgi->pending = status_line + cgi->head;
     cgi->head.clear();
     cgi->head_parsed = true;

@@ -22,10 +22,22 @@ bool remote_is_socket(const kwhttpd_conn* conn)
     return (conn->rem.io_class == &io_socket || conn->rem.io_class == &io_ssl) && conn->rem.chan.sock >= 0;
 }
 
+// How many more bytes the server reads from the client now. A head may
+// fill the buffer, which it must fit whole, and so may a body that a
+// callback reads from memory; any other body is read only as its local side
+// takes it, beyond a small buffer (kBodyBufferSize).
+std::size_t remote_room(const kwhttpd_conn* conn)
+{
+    const IoBuffer& io = conn->rem.io;
+    const bool body_as_taken = (conn->rem.flags & FLAG_HEAD_PARSED) && conn->loc.io_class != &io_embedded;
+    const std::size_t most = body_as_taken ? std::min(io.limit(), kBodyBufferSize) : io.limit();
+    return io.dataLen() < most ? most - io.dataLen() : 0;
+}
+
 bool remote_pending(const kwhttpd_conn* conn)
 {
     const kwhttpd_stream& rem = conn->rem;
-    return rem.io_class && rem.io_class->pending && rem.io.hasSpace() && rem.io_class->pending(&rem) > 0;
+    return rem.io_class && rem.io_class->pending && remote_room(conn) > 0 && rem.io_class->pending(&rem) > 0;
 }
 
 bool would_block(int result)
@@ -107,8 +119,9 @@ void count_reply_taken(kwhttpd_conn* conn, big_int_t written)
 void read_stream(kwhttpd_stream* stream)
 {
     kwhttpd_conn* conn = stream->conn;
-    std::size_t len = stream->io.spaceLen();
-    if (len == 0) return;
+    const std::size_t room = stream == &conn->rem ? remote_room(conn) : stream->io.spaceLen();
+    if (room == 0) return;
+    std::size_t len = std::min(room, stream->io.spaceLen());
     if (stream == &conn->loc && stream->content_len != 0)
         len = std::min<big_int_t>(len, stream->content_len - stream->io.total);
     const bool head_empty = stream == &conn->rem && !(conn->rem.flags & FLAG_HEAD_PARSED) &&
@@ -239,10 +252,43 @@ void reset_for_next_request(kwhttpd_conn* conn)
     conn->served_one = true;
 }
 
+// The client's words, the request's or the reply's framing end the
+// connection after this request, whatever is left of the body.
+bool framing_ends_connection(const kwhttpd_conn* conn)
+{
+    return client_asks_close(conn) || conn->must_close || (conn->rem.flags & FLAG_FINISHED) || conn->major == 0 ||
+           conn->minor == 0 || conn->loc.content_len == 0;
+}
+
 bool wants_close(const kwhttpd_conn* conn)
 {
-    return client_asks_close(conn) || conn->must_close || (conn->rem.flags & FLAG_FINISHED) || conn->major == 0 || conn->minor == 0 ||
-           conn->loc.content_len == 0 || conn->hdr.content_length > conn->body_consumed;
+    return framing_ends_connection(conn) || conn->hdr.content_length > conn->body_consumed;
+}
+
+// The reply has gone out whole while the client still sends a body that
+// the local side left (a program that answered without reading it all):
+// the rest is read and dropped, so that the connection keeps its framing
+// for the next request. A rest beyond kMostBodyDropped is not: the reply
+// said the connection closes (body_left_beyond_drop).
+bool drops_rest_of_body(const kwhttpd_conn* conn)
+{
+    return (conn->loc.flags & FLAG_FINISHED) && conn->loc.io.dataLen() == 0 && (conn->rem.flags & FLAG_HEAD_PARSED) &&
+           conn->hdr.content_length > conn->body_consumed &&
+           conn->hdr.content_length - conn->body_consumed <= kMostBodyDropped && !framing_ends_connection(conn);
+}
+
+void drop_body_read(kwhttpd_conn* conn)
+{
+    const std::size_t n = body_available(conn);
+    conn->rem.io.incTail(n);
+    conn->body_consumed += static_cast<big_int_t>(n);
+}
+
+// The server still reads the request body: for the local side, or to drop
+// the rest after the reply.
+bool body_awaited(const kwhttpd_conn* conn)
+{
+    return body_incomplete(conn) && (!(conn->loc.flags & FLAG_FINISHED) || drops_rest_of_body(conn));
 }
 
 // True when closing the client's socket now cannot turn into a reset: the
@@ -321,8 +367,7 @@ bool local_waits_for_first_bytes(const kwhttpd_conn* conn)
 
 bool body_waits_on_client(const kwhttpd_conn* conn)
 {
-    return conn->body_pace.since_ms && body_incomplete(conn) && !(conn->loc.flags & FLAG_FINISHED) &&
-           conn->rem.io.hasSpace();
+    return conn->body_pace.since_ms && body_awaited(conn) && remote_room(conn) > 0;
 }
 
 bool reply_waits_on_client(const kwhttpd_conn* conn)
@@ -369,12 +414,12 @@ bool handshake_unfinished(const kwhttpd_conn* conn)
 void keep_paces(kwhttpd_conn* conn)
 {
     kwhttpd_pace& body = conn->body_pace;
-    if (!body_incomplete(conn) || (conn->loc.flags & FLAG_FINISHED)) {
+    if (!body_awaited(conn)) {
         body = kwhttpd_pace{};
     } else if (body.since_ms == 0) {
         body = kwhttpd_pace{monotonic_ms(), 0};
         credit_pace(body, conn->rem.io.total);
-    } else if (!conn->rem.io.hasSpace()) {
+    } else if (remote_room(conn) == 0) {
         body = kwhttpd_pace{monotonic_ms(), 0};
     }
 }
@@ -439,7 +484,15 @@ bool handle_timeout(kwhttpd_conn* conn)
         connection_close(conn);
         return false;
     }
-    const bool slow_body = body_incomplete(conn) && !(conn->loc.flags & FLAG_FINISHED);
+    // A client that stops sending the rest of a body after its reply has
+    // been answered: nothing is left to say to it.
+    if (drops_rest_of_body(conn)) {
+        connection_end_now(conn);
+        return false;
+    }
+    // A body that waits for the local side to take it (the server has no
+    // room for more) waits on the program, not on the client.
+    const bool slow_body = body_awaited(conn) && remote_room(conn) > 0;
     if ((waiting_for_head || slow_body) && conn->local_bytes == 0) {
         conn->must_close = true;
         send_server_error(conn, 408, "Request Timeout");
@@ -578,6 +631,12 @@ bool body_incomplete(const kwhttpd_conn* conn)
     return (conn->rem.flags & FLAG_HEAD_PARSED) && conn->rem.io.total < conn->hdr.content_length;
 }
 
+bool body_left_beyond_drop(const kwhttpd_conn* conn)
+{
+    return conn->hdr.content_length > conn->body_consumed &&
+           conn->hdr.content_length - conn->body_consumed > kMostBodyDropped;
+}
+
 bool connection_step(kwhttpd_conn* conn, bool remote_ready, bool local_ready)
 {
     if (conn->linger_until_ms) return linger_step(conn, remote_ready);
@@ -585,7 +644,7 @@ bool connection_step(kwhttpd_conn* conn, bool remote_ready, bool local_ready)
     kwhttpd_stream& loc = conn->loc;
     for (;;) {
         remote_ready = remote_ready || remote_pending(conn);
-        if (remote_ready && rem.io_class && rem.io.hasSpace()) read_stream(&rem);
+        if (remote_ready && rem.io_class && remote_room(conn) > 0) read_stream(&rem);
         if (connection_waits_for_head(conn) && rem.io.dataLen() > 0) parse_http_request(conn);
         keep_paces(conn);
         // A source that never blocks (a file, a callback) is read in the step
@@ -597,10 +656,12 @@ bool connection_step(kwhttpd_conn* conn, bool remote_ready, bool local_ready)
             loc.io_class->write)
             write_stream(&rem, &loc);
         if (reply_pending(conn) && rem.io_class && !(loc.flags & FLAG_HELD)) write_stream(&loc, &rem);
+        if (drops_rest_of_body(conn)) drop_body_read(conn);
 
         count_reply_when_due(conn);
         if (monotonic_ms() >= time_out_at(conn) && !handle_timeout(conn)) return false;
-        const bool request_over = (rem.flags & FLAG_FINISHED) || ((loc.flags & FLAG_FINISHED) && loc.io.dataLen() == 0);
+        const bool request_over = (rem.flags & FLAG_FINISHED) ||
+                                  ((loc.flags & FLAG_FINISHED) && loc.io.dataLen() == 0 && !drops_rest_of_body(conn));
         if (!request_over) return true;
         if (!end_request(conn)) return false;
         if (conn->linger_until_ms || rem.io.dataLen() == 0) return true;
@@ -632,7 +693,7 @@ std::int64_t time_out_at(const kwhttpd_conn* conn)
     }
     // A pause ends a body as before; a drip that keeps renewing the pause
     // ends when it falls a request timeout behind the least rate.
-    if (body_incomplete(conn) && !(conn->loc.flags & FLAG_FINISHED)) {
+    if (body_awaited(conn)) {
         const std::int64_t paused = conn->last_activity_ms + request_ms;
         return body_waits_on_client(conn) ? std::min(paused, due_ms(conn->body_pace) + request_ms) : paused;
     }
@@ -647,7 +708,7 @@ int connection_wait_fd(const kwhttpd_conn* conn, short* events)
 {
     *events = 0;
     if (!remote_is_socket(conn)) return -1;
-    if (conn->linger_until_ms || conn->rem.io.hasSpace()) *events |= POLLIN;
+    if (conn->linger_until_ms || remote_room(conn) > 0) *events |= POLLIN;
     if (!conn->linger_until_ms && reply_pending(conn) && !(conn->loc.flags & FLAG_HELD)) *events |= POLLOUT;
     return conn->rem.chan.sock;
 }
@@ -703,7 +764,7 @@ bool connection_has_unread_bytes(const kwhttpd_conn* conn)
 {
     // Bytes the server has no room to read wait on the server, not on the
     // client: they tell nothing new of it.
-    if (!conn->rem.io.hasSpace()) return false;
+    if (remote_room(conn) == 0) return false;
     if (conn->revents & POLLIN) return true; // seen by this cycle's poll, not read yet
     if (remote_pending(conn)) return true;
     int unread = 0;

@@ -39,6 +39,19 @@ constexpr std::size_t kMaxHeaderLine = 8192;
 constexpr std::size_t kMaxHead = 32768;
 constexpr std::size_t kReplyBufferSize = 1048576;
 constexpr long kDefaultMaxBody = 1048576;
+// What the server holds of a request body that its local side takes as it
+// comes (a program's input, an upload's file): a program that reads slowly,
+// or not before it has worked, leaves the rest in the client's socket and
+// the kernel's buffers. The first block a connection reads its head into:
+// a waiting body costs the server no memory beyond it.
+constexpr std::size_t kBodyBufferSize = IoBuffer::kFirstSize;
+// The rest of a body that the local side left unread which the server still
+// reads and drops after the reply, so that the connection keeps its framing
+// for the next request: the bodies of ordinary forms, about what the
+// kernel's buffers took of a body before the local side did. Dropping costs
+// no memory, only the reading; a longer rest costs the client more to send
+// than a new connection does, and the reply then says the connection closes.
+constexpr big_int_t kMostBodyDropped = 1048576;
 constexpr long kDefaultRequestTimeout = 60;
 constexpr long kDefaultKeepAliveTimeout = 75;
 constexpr long kDefaultMaxConnections = 1000;
@@ -807,6 +820,9 @@ void connection_close_for_new_client(kwhttpd_conn* conn);
 // Bytes of this request's body in the client buffer and not yet consumed.
 std::size_t body_available(const kwhttpd_conn* conn);
 bool body_incomplete(const kwhttpd_conn* conn);
+// More of the body is left for the server to read than it drops after a
+// reply (kMostBodyDropped): a reply that comes now cannot keep the connection.
+bool body_left_beyond_drop(const kwhttpd_conn* conn);
 // The request's "Connection" header says "close".
 bool client_asks_close(const kwhttpd_conn* conn);
 

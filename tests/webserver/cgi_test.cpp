@@ -396,6 +396,57 @@ TEST_F(Cgi, PostBodiesReachTheProgramsThatReadThem)
     }
 }
 
+// A program may answer before it has read its body, or without reading it:
+// the client, sending the rest with a request pipelined behind it, gets its
+// answer and then the next request's, the rest of a body up to a bound
+// being read and dropped; or, for a body left longer than that, an answer
+// that says "Connection: close", and the connection ends after it. Never a
+// reply that keeps the connection followed by its close.
+TEST_F(Cgi, TheRequestAfterABodyAProgramLeftUnreadIsAnsweredOrNeverRead)
+{
+    script("half.cgi", "head -c $((CONTENT_LENGTH / 2)) > /dev/null; printf 'Content-Length: 4\\r\\n\\r\\nhalf'");
+    script("answer.cgi", "printf 'Content-Length: 6\\r\\n\\r\\nanswer'");
+    writeFileWithDirectories(root + "/next.txt", "next");
+    const std::string next = "GET /next.txt HTTP/1.1\r\nConnection: close\r\n\r\n";
+    const struct {
+        const char* name;
+        const char* uri;
+        std::size_t body;
+        const char* served;
+        bool kept; // the rest is dropped and the connection kept
+    } cases[] = {
+        {"200 kB, half read", "/cgi/half.cgi", 200000, "half", true},
+        {"200 kB, none read", "/cgi/answer.cgi", 200000, "answer", true},
+        {"3 MiB, half read", "/cgi/half.cgi", 3 * 1048576, "half", false},
+        {"3 MiB, none read", "/cgi/answer.cgi", 3 * 1048576, "answer", false},
+    };
+    for (const char* threads : {"1", "4"}) {
+        TestHost host({"-ports", "0", "-root", root, "-threads", threads});
+        ASSERT_GT(host.port(), 0) << host.errors();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + ", threads " + threads);
+            Client client(host.port());
+            const std::string text = "POST " + std::string(c.uri) + " HTTP/1.1\r\nContent-Length: " +
+                                     std::to_string(c.body) + "\r\n\r\n" + std::string(c.body, 'b') + next;
+            std::thread sender([&] { client.send(text); });
+            const std::string first = client.readReply();
+            EXPECT_EQ("HTTP/1.1 200 OK", statusLine(first)) << host.errors().substr(0, 2048);
+            EXPECT_EQ(c.served, body(first));
+            if (c.kept) {
+                EXPECT_EQ("", header(first, "Connection"));
+                const std::string second = client.readReply();
+                EXPECT_EQ("HTTP/1.1 200 OK", statusLine(second));
+                EXPECT_EQ("next", body(second));
+            } else {
+                EXPECT_EQ("close", header(first, "Connection"));
+            }
+            // Either way the connection ends cleanly after what was answered.
+            EXPECT_TRUE(client.closedByServer());
+            sender.join();
+        }
+    }
+}
+
 // A client that stops sending its body, or announces more than it will
 // ever send, holds the program's input open only until the request times
 // out: the program, still waiting for its body, is ended with it.
@@ -423,24 +474,35 @@ TEST_F(Cgi, ABodyThatStopsEndsAtTheRequestTimeOut)
     }
 }
 
+// Asked without a body, or with one that the client sends whole and the
+// program never takes (the server holds what the program leaves in the
+// client's socket): the wait is the program's, not the client's.
 TEST_F(Cgi, ProgramThatNeverAnswersIsCutAndReaped)
 {
     TestHost host({"-ports", "0", "-root", root, "-request_timeout", "1"});
     ASSERT_GT(host.port(), 0) << host.errors();
-    // On a busy machine the program may be cut before its shell has said who
-    // it is (the file appears whole or not at all): then it is asked again.
-    std::string said;
-    for (int attempt = 0; attempt < 10 && said.empty(); ++attempt) {
-        const std::string reply = get(host, "/cgi/never.cgi");
-        EXPECT_EQ("HTTP/1.1 504 Gateway Timeout", statusLine(reply));
-        said = readFile(root + "/cgi/never.pid");
+    const std::string body_text(300000, 'b');
+    for (const std::string& text :
+         {std::string("GET /cgi/never.cgi HTTP/1.1\r\nConnection: close\r\n\r\n"),
+          "POST /cgi/never.cgi HTTP/1.1\r\nContent-Length: " + std::to_string(body_text.size()) + "\r\n\r\n" +
+              body_text}) {
+        SCOPED_TRACE(text.substr(0, text.find('\r')));
+        // On a busy machine the program may be cut before its shell has said
+        // who it is (the file appears whole or not at all): then it is asked again.
+        std::string said;
+        for (int attempt = 0; attempt < 10 && said.empty(); ++attempt) {
+            unlink((root + "/cgi/never.pid").c_str());
+            const std::string reply = requestWhileSending(host, text);
+            EXPECT_EQ("HTTP/1.1 504 Gateway Timeout", statusLine(reply));
+            said = readFile(root + "/cgi/never.pid");
+        }
+        ASSERT_FALSE(said.empty()) << "the program never started within its time";
+        const pid_t pid = static_cast<pid_t>(std::stol(said));
+        ASSERT_GT(pid, 1);
+        // Ended and reaped: no process, not even a zombie, is left.
+        EXPECT_EQ(-1, kill(pid, 0));
+        EXPECT_EQ(ESRCH, errno);
     }
-    ASSERT_FALSE(said.empty()) << "the program never started within its time";
-    const pid_t pid = static_cast<pid_t>(std::stol(said));
-    ASSERT_GT(pid, 1);
-    // Ended and reaped: no process, not even a zombie, is left.
-    EXPECT_EQ(-1, kill(pid, 0));
-    EXPECT_EQ(ESRCH, errno);
     EXPECT_NE(std::string::npos, host.errors().find("never.cgi: no reply within 1 seconds")) << host.errors();
 }
 

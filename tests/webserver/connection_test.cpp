@@ -120,7 +120,7 @@ TEST(Connection, KeepAliveRules)
         {"HTTP/1.1 error reply", "GET /nope HTTP/1.1\r\n\r\n", true},
         {"HTTP/1.0 closes", "GET /nope HTTP/1.0\r\n\r\n", false},
         {"Connection: close", "GET /nope HTTP/1.1\r\nConnection: close\r\n\r\n", false},
-        {"unread body closes", "POST /nope HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc", false},
+        {"a body the reply leaves is dropped", "POST /nope HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc", true},
         {"callback reply closes", "GET /echo HTTP/1.1\r\n\r\n", false},
     };
     for (const Case& c : cases) {
