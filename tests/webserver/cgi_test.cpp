@@ -1053,12 +1053,6 @@ TEST_F(Cgi, WhatClientsAndProgramsSendStaysWithinItsEntryOfTheLog)
 // one: what the trace says is for a reader, not for the test.
 TEST_F(Cgi, SocketFreeServingTracesEachStep)
 {
-    const std::vector<std::string> options = {"-root", root, "-request_timeout", "1"};
-    const ServerContext server(options);
-    std::vector<std::string> hostOptions = {"-ports", "0"};
-    hostOptions.insert(hostOptions.end(), options.begin(), options.end());
-    TestHost host(hostOptions);
-    ASSERT_GT(host.port(), 0) << host.errors();
     // The reply without its date, which is the only part that may differ.
     const auto undated = [](std::string reply) {
         const std::size_t date = reply.find("\r\nDate: ");
@@ -1066,19 +1060,33 @@ TEST_F(Cgi, SocketFreeServingTracesEachStep)
         return reply;
     };
     const std::string posted(200000, 'p');
-    for (const std::string& text :
-         {std::string("GET /cgi/status404.cgi HTTP/1.1\r\nConnection: close\r\n\r\n"),
-          std::string("GET /cgi/never.cgi HTTP/1.1\r\nConnection: close\r\n\r\n"),
-          "POST /cgi/post.cgi HTTP/1.1\r\nConnection: close\r\nContent-Length: " + std::to_string(posted.size()) +
-              "\r\n\r\n" + posted}) {
-        SCOPED_TRACE(text.substr(0, text.find("\r\n")));
-        const std::string onSocket = undated(request(host, text));
+    // Only the program that never answers is cut by its time-out; the others
+    // get one no loaded machine reaches, so that each way answers alike.
+    struct Row {
+        const char* timeout;
+        std::string text;
+    };
+    const std::vector<Row> rows = {
+        {"60", "GET /cgi/status404.cgi HTTP/1.1\r\nConnection: close\r\n\r\n"},
+        {"1", "GET /cgi/never.cgi HTTP/1.1\r\nConnection: close\r\n\r\n"},
+        {"60", "POST /cgi/post.cgi HTTP/1.1\r\nConnection: close\r\nContent-Length: " +
+                   std::to_string(posted.size()) + "\r\n\r\n" + posted},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.text.substr(0, row.text.find("\r\n")));
+        const std::vector<std::string> options = {"-root", root, "-request_timeout", row.timeout};
+        const ServerContext server(options);
+        std::vector<std::string> hostOptions = {"-ports", "0"};
+        hostOptions.insert(hostOptions.end(), options.begin(), options.end());
+        TestHost host(hostOptions);
+        ASSERT_GT(host.port(), 0) << host.errors();
+        const std::string onSocket = undated(request(host, row.text));
         ASSERT_NE(statusLine(onSocket), "") << "the socket's reply";
         std::string trace = "left over";
-        EXPECT_EQ(undated(server.serve(text, 0, &trace)), onSocket);
+        EXPECT_EQ(undated(server.serve(row.text, 0, &trace)), onSocket);
         EXPECT_EQ(trace.find("left over"), std::string::npos) << trace;
         EXPECT_FALSE(trace.empty()) << "a trace is written";
-        EXPECT_EQ(undated(server.serve(text)), onSocket) << "and without one";
+        EXPECT_EQ(undated(server.serve(row.text)), onSocket) << "and without one";
     }
 }
 
