@@ -377,6 +377,22 @@ int YumConfigurator::runHelperCommand(const std::string& command, bool echo, boo
     return status;
 }
 
+int YumConfigurator::runHelperCommand(const ProgramCall& call, bool echo, bool interruptible, std::ostream& output,
+                                      std::ostream& errors)
+{
+    int status;
+    {
+        std::unique_ptr<POpen> process = startProgramGroup(call, &output, &errors);
+        if (interruptible)
+            process->setCancelable(true);
+        else
+            process->setWaitingNote(Installer::waitingNote);
+        status = process->wait(echo);
+    }
+    if (interruptible) Progress::checkTermination();
+    return status;
+}
+
 std::string YumConfigurator::helperCommand(const std::string& arguments) const
 {
     return tool_.helperPath + arguments;
