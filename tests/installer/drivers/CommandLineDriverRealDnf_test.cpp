@@ -1367,7 +1367,7 @@ TEST(RealDnfProgram, APlanOfThousandsOfPackagesInstallsAsDnfByHand)
                             "enabled=1\\ngpgcheck=0\\n' >/etc/yum.repos.d/operator.repo");
     session.add("install", "kitwright install zarni 1.1.0 --preset Typical" + source);
     session.add("before", "rpm -qa --qf '%{NAME}\\n' | sort >/root/before");
-    session.add("hand", "dnf --assumeno install perl-Scale-All 2>&1 | awk '/^ [a-zA-Z]/ {print $1}' | sort");
+    session.add("hand", "dnf --assumeno install perl-Scale-All 2>&1 | awk '/^ [a-zA-Z]/ && $1 != \"Package\" {print $1}' | sort");
     session.add("dry", "kitwright add --components scale --dry-run" + source);
     session.add("change", "kitwright add --components scale" + source);
     session.add("added", "rpm -qa --qf '%{NAME}\\n' | sort | comm -13 /root/before -");
