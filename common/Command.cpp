@@ -101,8 +101,9 @@ struct ChildReport {
 
 namespace {
 
-// The exit code of a command's wait status, or the error executeCommand raises.
-int exitCodeOf(int status, const std::string& command, bool check)
+// The exit code of a command's wait status, or the error executeCommand raises;
+// `execFailure` is the system's reason when the program could not be executed.
+int exitCodeOf(int status, const std::string& command, bool check, const std::string& execFailure = std::string())
 {
     if (WIFSIGNALED(status)) {
         const int signalNumber = WTERMSIG(status);
@@ -111,7 +112,9 @@ int exitCodeOf(int status, const std::string& command, bool check)
     }
     const int code = WEXITSTATUS(status);
     if (code == 251)
-        throw error(4, 1, 0, 3) << Messages::get("err_exec_execfail") << (Messages::format("err_exec_cmd") % command);
+        throw error(4, 1, 0, 3) << Messages::get("err_exec_execfail")
+                                << (execFailure.empty() ? std::string() : " (" + execFailure + ")")
+                                << (Messages::format("err_exec_cmd") % command);
     if (!check || code == 0) return code;
     if (code == 127)
         throw error(4, 1, 0, 3) << (Messages::format("err_exec_cmd_not_found") % programName(command))
@@ -151,6 +154,88 @@ int executeCommandToEnd(const std::string& command, bool echo, std::ostream* out
         startProcessGroup(command, &noInput, output ? output : &dropped, errorOutput ? errorOutput : &dropped);
     process->setWaitingNote(waitingNote);
     return exitCodeOf(process->wait(echo), command, false);
+}
+
+namespace {
+
+// What a program call that exited with 251 wrote of its failed exec: the
+// reason after "exec <program> (", as the child of startProgramGroup writes
+// it; empty when the program itself ended so.
+std::string execFailureOf(const ProgramCall& call, const std::string& errors)
+{
+    const std::string head = "exec " + call.program() + " (";
+    const std::string::size_type at = errors.rfind(head);
+    if (at == std::string::npos) return std::string();
+    const std::string::size_type end = errors.find(")\n", at);
+    if (end == std::string::npos) return std::string();
+    return errors.substr(at + head.size(), end - at - head.size());
+}
+
+// Passes what is written on to a stream (or drops it) and keeps its last
+// kKept bytes, where a failed exec's reason is: the caller's stream may be
+// the one the output goes to as well, whose order stays as it came.
+class TailKeeper : public std::streambuf {
+public:
+    static constexpr std::size_t kKept = 4096;
+    explicit TailKeeper(std::ostream* target) : target_(target) {}
+    const std::string& tail() const { return tail_; }
+
+protected:
+    std::streamsize xsputn(const char* data, std::streamsize count) override
+    {
+        if (target_) target_->write(data, count);
+        tail_.append(data, static_cast<std::size_t>(count));
+        if (tail_.size() > 2 * kKept) tail_.erase(0, tail_.size() - kKept);
+        return count;
+    }
+    int_type overflow(int_type c) override
+    {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        const char byte = traits_type::to_char_type(c);
+        xsputn(&byte, 1);
+        return c;
+    }
+
+private:
+    std::ostream* target_;
+    std::string tail_;
+};
+
+int runProgram(const ProgramCall& call, bool echo, bool check, std::ostream* output, std::ostream* errorOutput,
+               const std::string* waitingNote)
+{
+    if (call.list().size() > ProgramCall::shownEntries && !call.listOnInput()) {
+        Log line(2, true);
+        line << "The " << call.list().size() << " list entries of " << call.program() << ":";
+        for (const std::string& entry : call.list()) line << " " << entry;
+    }
+    std::ostringstream dropped;
+    TailKeeper kept(errorOutput);
+    std::ostream errors(&kept);
+    int status;
+    {
+        std::unique_ptr<POpen> process = startProgramGroup(call, output ? output : &dropped, &errors);
+        if (waitingNote)
+            process->setWaitingNote(*waitingNote);
+        else
+            process->setCancelable(true);
+        status = process->wait(echo);
+    }
+    if (!waitingNote) Progress::checkTermination();
+    return exitCodeOf(status, call.shown(), check, execFailureOf(call, kept.tail()));
+}
+
+}  // namespace
+
+int executeProgram(const ProgramCall& call, bool echo, bool check, std::ostream* output, std::ostream* errorOutput)
+{
+    return runProgram(call, echo, check, output, errorOutput, nullptr);
+}
+
+int executeProgramToEnd(const ProgramCall& call, bool echo, std::ostream* output, std::ostream* errorOutput,
+                        const std::string& waitingNote)
+{
+    return runProgram(call, echo, false, output, errorOutput, &waitingNote);
 }
 
 std::vector<std::string> getCommandOutput(const std::string& command, const std::string& arguments)

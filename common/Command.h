@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ProgramCall.h"
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -29,6 +31,18 @@ int executeCommand(const std::string& command, bool echo, bool check, std::ostre
 // termination request while it runs is logged once as `waitingNote` and left
 // pending: the caller acts on it after the command has ended.
 int executeCommandToEnd(const std::string& command, bool echo, std::ostream* output, std::ostream* errorOutput,
+                        const std::string& waitingNote);
+
+// executeCommand and executeCommandToEnd for a program call (its own argument
+// vector, its list on the argument vector or its input; see ProgramCall): the
+// same environment, process group, echo, stop handling, exit codes and errors,
+// each error naming the call by its shown() text. A program that cannot be
+// executed raises error (4,1,0,3) "err_exec_execfail" followed by the system's
+// reason ("(Argument list too long)"). A list that is counted in the shown
+// text is written once to the log (level 2), whole.
+int executeProgram(const ProgramCall& call, bool echo, bool check, std::ostream* output = nullptr,
+                   std::ostream* errorOutput = nullptr);
+int executeProgramToEnd(const ProgramCall& call, bool echo, std::ostream* output, std::ostream* errorOutput,
                         const std::string& waitingNote);
 
 // The output lines of command + " " + arguments (just command when arguments is

@@ -4,6 +4,7 @@
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Pipe.h"
+#include "common/ProgramCall.h"
 #include "common/Progress.h"
 #include "common/ShellLaunch.h"
 #include "common/error.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <sstream>
 
 namespace {
 
@@ -68,7 +70,7 @@ void POpen::closeEnd(int& fd)
     fd = -1;
 }
 
-void POpen::start(const std::string& command, const std::string& directory, bool ownGroup)
+void POpen::start(ShellLaunch& launch, const std::string& command, bool ownGroup)
 {
     ignoreBrokenPipes();
     for (int* pipe : {input_, output_, error_}) {
@@ -79,10 +81,6 @@ void POpen::start(const std::string& command, const std::string& directory, bool
                                     << (Messages::format("err_exec_cmd") % command);
         }
     }
-
-    ShellLaunch launch(command, ShellLaunch::cLocaleAndLanguage);
-    launch.setDirectory(directory);
-    launch.setFailureText("execl");
     launch.setOwnProcessGroup(ownGroup);
 
     const pid_t pid = launch.start(input_[0], output_[1], error_[1], 251);
@@ -128,7 +126,7 @@ void POpen::feedInput(bool echo)
         closeEnd(input_[1]);
         return;
     }
-    if (echo) childSafe::writeAll(2, inputBuffer_ + inputPosition_, static_cast<std::size_t>(written));
+    if (echo && echoInput_) childSafe::writeAll(2, inputBuffer_ + inputPosition_, static_cast<std::size_t>(written));
     inputPosition_ += static_cast<std::size_t>(written);
 }
 
@@ -316,7 +314,10 @@ std::unique_ptr<POpen> POpen::create(const std::string& command, std::istream* i
     // a command started after it would outlive the installer's rollback.
     Progress::checkTermination();
     std::unique_ptr<POpen> process(new POpen(input, output, errorOutput));
-    process->start(command, directory, ownGroup);
+    ShellLaunch launch(command, ShellLaunch::cLocaleAndLanguage);
+    launch.setDirectory(directory);
+    launch.setFailureText("execl");
+    process->start(launch, command, ownGroup);
     return process;
 }
 
@@ -336,4 +337,18 @@ std::unique_ptr<POpen> startProcessGroup(const std::string& command, std::istrea
                                          std::ostream* errorOutput)
 {
     return POpen::create(command, input, output, errorOutput, std::string(), true);
+}
+
+std::unique_ptr<POpen> startProgramGroup(const ProgramCall& call, std::ostream* output, std::ostream* errorOutput)
+{
+    if (!output || !errorOutput) throw KW_INTERNAL_ERROR();
+    Progress::checkTermination();
+    auto input = std::make_unique<std::istringstream>(call.input());
+    std::unique_ptr<POpen> process(new POpen(input.get(), output, errorOutput));
+    process->ownInput_ = std::move(input);
+    process->echoInput_ = false;
+    ShellLaunch launch(call.argumentVector(), call.variables(), ShellLaunch::cLocaleAndLanguage);
+    launch.setFailureText("exec " + call.program());
+    process->start(launch, call.shown(), true);
+    return process;
 }

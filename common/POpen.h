@@ -7,6 +7,8 @@
 #include <string>
 
 class ChildExit;
+class ProgramCall;
+class ShellLaunch;
 
 // One shell command ("/bin/sh -c", with "LC_ALL", "LANG" and "LANGUAGE" set to
 // "C") running with its three standard streams on pipes, and the pump that feeds
@@ -50,12 +52,15 @@ private:
                                                     const std::string& directory);
     friend std::unique_ptr<POpen> startProcessGroup(const std::string& command, std::istream* input,
                                                     std::ostream* output, std::ostream* errorOutput);
+    friend std::unique_ptr<POpen> startProgramGroup(const ProgramCall& call, std::ostream* output,
+                                                    std::ostream* errorOutput);
 
     // The common start of the factories.
     static std::unique_ptr<POpen> create(const std::string& command, std::istream* input, std::ostream* output,
                                          std::ostream* errorOutput, const std::string& directory, bool ownGroup);
     POpen(std::istream* input, std::ostream* output, std::ostream* errorOutput);
-    void start(const std::string& command, const std::string& directory, bool ownGroup);
+    // `shown` is how the log and the errors name the command.
+    void start(ShellLaunch& launch, const std::string& shown, bool ownGroup);
     // Sends the signal to the child, or to its whole group when it leads one.
     void signalChild(int signalNumber) const;
     // Stop signals and the time limit, once per turn of the pump.
@@ -92,6 +97,10 @@ private:
     bool killed_ = false;
     bool timedOut_ = false;
     std::string waitingNote_;
+    // The input of a program call, which the object owns; it is not echoed
+    // (the call's list, which its reader logs).
+    std::unique_ptr<std::istream> ownInput_;
+    bool echoInput_ = true;
     int status_;
     bool waited_;
     // Input read from the stream but not yet written into the pipe.
@@ -115,3 +124,9 @@ std::unique_ptr<POpen> startProcessInDir(const std::string& command, std::istrea
 // left of a stopped group when its leader ends is killed.
 std::unique_ptr<POpen> startProcessGroup(const std::string& command, std::istream* input, std::ostream* output,
                                          std::ostream* errorOutput);
+// The program call (its own argument vector, no shell; "LC_ALL", "LANG" and
+// "LANGUAGE" "C" as for a command) leading a process group of its own, its
+// input the call's input(). A program that cannot be executed makes the child
+// write "exec <program> (<the system's reason>)" on its error output and exit
+// with 251.
+std::unique_ptr<POpen> startProgramGroup(const ProgramCall& call, std::ostream* output, std::ostream* errorOutput);

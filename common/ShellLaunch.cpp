@@ -37,8 +37,27 @@ void closeRange(unsigned from, unsigned to, int highest)
 }  // namespace
 
 ShellLaunch::ShellLaunch(const std::string& command, Locale locale, const char* argumentZero)
-    : arguments_{argumentZero, "-c", command}
+    : program_(kShell), arguments_{argumentZero, "-c", command}
 {
+    prepare(locale, {});
+}
+
+ShellLaunch::ShellLaunch(const std::vector<std::string>& argumentVector, const std::vector<std::string>& variables,
+                         Locale locale)
+    : program_(argumentVector.empty() ? std::string() : argumentVector.front()), arguments_(argumentVector)
+{
+    prepare(locale, variables);
+}
+
+void ShellLaunch::prepare(Locale locale, const std::vector<std::string>& variables)
+{
+    const auto setHere = [&variables](const char* entry) {
+        for (const std::string& variable : variables) {
+            const std::string::size_type equals = variable.find('=');
+            if (std::strncmp(entry, variable.c_str(), equals + 1) == 0) return true;
+        }
+        return false;
+    };
     // A command the installer waits for keeps its temporary files in the run's
     // directory, which goes with the run (a killed run's with the next one).
     const bool runTemporary = locale != inheritLocale && RunDirectory::isOpen();
@@ -47,6 +66,7 @@ ShellLaunch::ShellLaunch(const std::string& command, Locale locale, const char* 
             continue;
         if (locale == cLocaleAndLanguage && startsWith(*entry, "LANGUAGE=")) continue;
         if (runTemporary && startsWith(*entry, "TMPDIR=")) continue;
+        if (setHere(*entry)) continue;
         environment_.emplace_back(*entry);
     }
     if (locale != inheritLocale) {
@@ -55,6 +75,7 @@ ShellLaunch::ShellLaunch(const std::string& command, Locale locale, const char* 
     }
     if (runTemporary) environment_.emplace_back("TMPDIR=" + RunDirectory::path());
     if (locale == cLocaleAndLanguage) environment_.emplace_back("LANGUAGE=C");
+    environment_.insert(environment_.end(), variables.begin(), variables.end());
 
     for (std::string& argument : arguments_) argv_.push_back(&argument[0]);
     argv_.push_back(nullptr);
@@ -125,7 +146,10 @@ pid_t ShellLaunch::spawn(int input, int output, int errorOutput) const
                    && posix_spawnattr_setflags(&attributes, flags) == 0;
 
     pid_t pid = -1;
-    if (prepared && posix_spawn(&pid, kShell, &actions, &attributes, argv_.data(), envp_.data()) != 0) pid = -1;
+    const bool search = program_.find('/') == std::string::npos;
+    if (prepared && (search ? posix_spawnp : posix_spawn)(&pid, program_.c_str(), &actions, &attributes,
+                                                          argv_.data(), envp_.data()) != 0)
+        pid = -1;
 
     if (attributesMade) posix_spawnattr_destroy(&attributes);
     if (actionsMade) posix_spawn_file_actions_destroy(&actions);
@@ -183,7 +207,45 @@ void ShellLaunch::tryExec(int keep) const
     if (!directory_.empty() && chdir(directory_.c_str()) != 0) {
         // The command then runs in the inherited directory.
     }
-    execve(kShell, argv_.data(), envp_.data());
+    if (program_.find('/') == std::string::npos)
+        execvpe(program_.c_str(), argv_.data(), envp_.data());
+    else
+        execve(program_.c_str(), argv_.data(), envp_.data());
+}
+
+std::size_t ShellLaunch::vectorBytes() const
+{
+    std::size_t bytes = 0;
+    for (const std::vector<std::string>* strings : {&arguments_, &environment_})
+        for (const std::string& text : *strings) bytes += text.size() + 1 + sizeof(char*);
+    return bytes;
+}
+
+std::size_t ShellLaunch::vectorLimit()
+{
+    // As the kernel reckons it at exec (fs/exec.c): a quarter of the stack
+    // limit, never more than three quarters of the default 8 MiB stack, never
+    // less than 128 KiB.
+    constexpr std::size_t floor = 128 * 1024;
+    constexpr std::size_t ceiling = 8 * 1024 * 1024 / 4 * 3;
+    struct rlimit stack;
+    std::size_t limit = ceiling;
+    if (getrlimit(RLIMIT_STACK, &stack) == 0 && stack.rlim_cur != RLIM_INFINITY && stack.rlim_cur / 4 < ceiling)
+        limit = static_cast<std::size_t>(stack.rlim_cur / 4);
+    return limit < floor ? floor : limit;
+}
+
+std::string ShellLaunch::tooLong() const
+{
+    for (const std::string& argument : arguments_)
+        if (argument.size() + 1 > maxArgumentBytes)
+            return "one argument of " + std::to_string(argument.size() + 1) + " bytes, at most " +
+                   std::to_string(maxArgumentBytes);
+    const std::size_t bytes = vectorBytes();
+    const std::size_t limit = vectorLimit();
+    if (bytes > limit)
+        return "arguments and environment of " + std::to_string(bytes) + " bytes, at most " + std::to_string(limit);
+    return std::string();
 }
 
 void ShellLaunch::closeDescriptors(unsigned first, int keep) const

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-// Everything a child needs to become "/bin/sh -c <command>", prepared in the
-// parent before the child exists. Between fork and exec a child of a threaded
+// Everything a child needs to become "/bin/sh -c <command>", or a program run
+// directly with an argument vector of its own, prepared in the parent before
+// the child exists. Between fork and exec a child of a threaded
 // process may only do async-signal-safe work: no allocation, no locks, no
 // logging. So the argument vector, the environment and the failure text are
 // built here, and the child-side operations use nothing but system calls.
@@ -22,6 +23,11 @@ public:
     };
 
     ShellLaunch(const std::string& command, Locale locale, const char* argumentZero = "sh");
+    // The program argumentVector[0] itself (searched on PATH when it holds no
+    // "/"), no shell: its words reach it as they are, each one argument. The
+    // variables ("NAME=value") replace the inherited ones of their names.
+    ShellLaunch(const std::vector<std::string>& argumentVector, const std::vector<std::string>& variables,
+                Locale locale);
     ShellLaunch(const ShellLaunch&) = delete;
     ShellLaunch& operator=(const ShellLaunch&) = delete;
 
@@ -55,6 +61,16 @@ public:
     // the shell. Returns only when exec failed, with errno telling why.
     void tryExec(int keep = -1) const;
 
+    // What the kernel counts of the argument vector and the environment
+    // against its limit (each string with its end and its pointer), and that
+    // limit: a quarter of the stack limit, at least 128 KiB, at most 6 MiB.
+    // One argument longer than maxArgumentBytes is refused whatever the total.
+    std::size_t vectorBytes() const;
+    static std::size_t vectorLimit();
+    static constexpr std::size_t maxArgumentBytes = 32 * 4096;
+    // Why an exec of this launch would be refused as too long ("" when it fits).
+    std::string tooLong() const;
+
     // Child side (async-signal-safe): closes every descriptor from `first` on,
     // except `keep`.
     void closeDescriptors(unsigned first, int keep = -1) const;
@@ -71,7 +87,10 @@ private:
     // the spawn failed for any reason, the child then never having run the
     // command.
     pid_t spawn(int input, int output, int errorOutput) const;
+    void prepare(Locale locale, const std::vector<std::string>& variables);
 
+    // The shell, or the program run directly; searched on PATH when it holds no "/".
+    std::string program_;
     std::vector<std::string> arguments_;
     std::vector<std::string> environment_;
     std::vector<char*> argv_;

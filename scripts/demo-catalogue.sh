@@ -18,7 +18,14 @@
 # NAME=VERSION requires exactly that version: an rpm's "NAME = EVR", a
 # package's "NAME (= VERSION)" for the Debian builds), and each of its
 # "*.build.inf3.add" files is put into the build information file of that name
-# before its closing tag (components of the trouble packages).
+# before its closing tag (components of the trouble packages). Each line of
+# its packages.many, "SYSTEM FORMAT COUNT VERSION REQUIRER REQUIRER-VERSION",
+# makes the operator's repository DIR/operator/SYSTEM: COUNT packages at
+# VERSION named by the printf FORMAT with 1 to COUNT, and REQUIRER requiring
+# them all; unsigned (a session names it in the system's own configuration,
+# as an operator's repository whose signatures are not checked: rpms are
+# signed one by one, a third of a second each); for the Debian systems a flat
+# repository ("deb [trusted=yes] file:DIR ./").
 #
 # Needs dpkg-deb, dpkg-scanpackages (dpkg-dev), rpmbuild, rpmsign,
 # createrepo_c and gpg.
@@ -117,5 +124,30 @@ for repository in $repositories; do
     } >"$build.new"
     mv "$build.new" "$build"
 done
+if [ -n "$extra" ] && [ -f "$extra/packages.many" ]; then
+    grep -v '^#' "$extra/packages.many" | while read -r system format count version requirer requirerVersion; do
+        [ -n "$system" ] || continue
+        directory=$target/operator/$system
+        mkdir -p "$directory"
+        names=$(i=1; while [ "$i" -le "$count" ]; do printf "$format\n" "$i"; i=$((i + 1)); done)
+        case $system in
+        debian-* | ubuntu-*)
+            "$here/tests/bin/apt-repository" packages "$directory" "$format" "$count" "$version"
+            # The field is longer than one argument may be: it goes in a file.
+            fields=$(mktemp -d)
+            printf 'Depends: %s\n' "$(printf '%s\n' "$names" | paste -sd, - | sed 's/,/, /g')" >"$fields/fields"
+            "$here/tests/bin/apt-repository" package "$directory" "$requirer" "$requirerVersion" "" "$fields"
+            rm -rf "$fields"
+            (cd "$directory" && dpkg-scanpackages --multiversion pool /dev/null 2>/dev/null >Packages)
+            ;;
+        *)
+            "$here/tests/bin/rpm-repository" packages "$directory" "$format" "$count" "$version"
+            "$here/tests/bin/rpm-repository" package "$directory" "$requirer" "$requirerVersion" \
+                "$(printf '%s\n' "$names" | paste -sd, - | sed 's/,/, /g')"
+            "$here/tests/bin/rpm-repository" publish "$directory"
+            ;;
+        esac
+    done
+fi
 # The signing keys stay out of what is served.
 find "$target" -name .gnupg -type d -prune -exec rm -rf {} +

@@ -29,6 +29,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <set>
 #include <sstream>
 
@@ -49,7 +51,7 @@ InstallDeb::InstallDeb(Repository* repository, ComponentManager* components, Sys
     if (!fileops::exists(aptGetProgram)) throw error(4, 1, 1, 2) << Messages::get("err_no_apt");
 }
 
-std::string InstallDeb::buildBaseCommand() const
+ProgramCall InstallDeb::buildBaseCommand() const
 {
     const BuildPtr build = componentManager().getBaseComponent()->getBuild();
     const std::string release = build ? build->osReleaseName() : std::string();
@@ -57,17 +59,31 @@ std::string InstallDeb::buildBaseCommand() const
         throw error(1, 1, 1, 3) << "The target release '" << release << "' of " << *build
                                 << " is not a release name.";
     const EngineSettings& settings = apt_->settings();
-    return "DEBIAN_FRONTEND=noninteractive LANG=C " + std::string(SystemPackageTools::aptGet) +
-           " --assume-yes --show-upgraded --purge --no-reinstall -o APT::Get::List-Cleanup=true"
-           " -o Dpkg::options::=--force-confdef -o Dpkg::options::=--force-confold "
-           " -o APT::Get::AllowUnauthenticated=" +
-           (settings.skipGpgCheck ? "true" : "false") + " -o Acquire::Retries=" +
-           std::to_string(settings.downloadRetries) + " " + " -t '" + release + "*' ";
+    ProgramCall call(SystemPackageTools::aptGet,
+                     {"--assume-yes", "--show-upgraded", "--purge", "--no-reinstall", "-o",
+                      "APT::Get::List-Cleanup=true", "-o", "Dpkg::options::=--force-confdef", "-o",
+                      "Dpkg::options::=--force-confold", "-o",
+                      std::string("APT::Get::AllowUnauthenticated=") + (settings.skipGpgCheck ? "true" : "false"),
+                      "-o", "Acquire::Retries=" + std::to_string(settings.downloadRetries), "-t", release + "*"});
+    call.addVariable("DEBIAN_FRONTEND=noninteractive");
+    return call;
 }
 
-std::string InstallDeb::packageArguments(const PackageList& packages) const
+ProgramCall InstallDeb::buildCommand(bool justPrint, const PackageList& packages,
+                                     const std::vector<std::string>& more) const
 {
-    std::string arguments;
+    ProgramCall call = buildBaseCommand();
+    if (justPrint) call.addArgument("--just-print");
+    call.addArgument("install");
+    std::vector<std::string> words = packageArguments(packages);
+    words.insert(words.end(), more.begin(), more.end());
+    call.setList(std::move(words), "packages", false);
+    return call;
+}
+
+std::vector<std::string> InstallDeb::packageArguments(const PackageList& packages) const
+{
+    std::vector<std::string> arguments;
     for (const Package* package : packages) {
         if (!goesToPackageManager(package)) continue;
         std::string word;
@@ -88,7 +104,7 @@ std::string InstallDeb::packageArguments(const PackageList& packages) const
                 word += "=" + package->getVersion().toString();
             }
         }
-        arguments += " " + shellQuote(word);
+        arguments.push_back(word);
     }
     return arguments;
 }
@@ -170,6 +186,15 @@ const Installer::PackageList& InstallDeb::planPackages()
     // plan's version, which the main run names.
     if (!packageArguments(bootstrapper).empty()) addDryRunPlan(bootstrapper, {}, interrupted);
     checkPlannedRemovals(resolved, firstPlanned, apt_->settings().forceRemovePackagesTree);
+    // The install command names every package of the plan; the bootstrapper's
+    // comes first and names fewer.
+    const std::string tooLong = buildCommand(false, resolved, requirementsToInstall()).tooLong();
+    if (!tooLong.empty()) {
+        Log(1, true) << "Error: the install command of the plan's " << resolved.size()
+                     << " packages cannot be started: " << tooLong;
+        throw error(4, 1, 2, 2) << Messages::get("err_deb_inst_exec") << " (" << std::strerror(E2BIG) << ": "
+                                << tooLong << ")";
+    }
     return resolved;
 }
 
@@ -181,9 +206,11 @@ void InstallDeb::addDryRunPlan(const PackageList& request, const std::vector<std
     std::ostringstream output;
     int code = -1;
     try {
-        command = buildBaseCommand() + " --just-print install " + packageArguments(request);
-        for (const std::string& required : requirements) command += " " + shellWord(required);
-        code = executeCommand(command, false, false, &output, &output);
+        std::vector<std::string> more;
+        for (const std::string& required : requirements) more.push_back(required);
+        const ProgramCall call = buildCommand(true, request, more);
+        command = call.shown();
+        code = executeProgram(call, false, false, &output, &output);
         if (code != 0) {
             Log(0, true) << output.str();
             error failure(5, 1, 1, 3);
@@ -263,20 +290,21 @@ void InstallDeb::readReplacements(const std::string& plan)
     // Only a plan that removes a package needs to know what replaces it.
     static const boost::regex install("Inst (?<N>[^ ]+)( \\[[^ ]+\\])? \\((?<EVR>[^ ]+) .+");
     static const boost::regex remove("(Remv|Purg) .+");
-    std::string words;
+    std::vector<std::string> words;
     bool removes = false;
     std::istringstream lines(plan);
     for (std::string line; std::getline(lines, line);) {
         boost::smatch match;
-        if (boost::regex_match(line, match, install)) words += " " + shellQuote(match["N"].str() + "=" + match["EVR"].str());
+        if (boost::regex_match(line, match, install)) words.push_back(match["N"].str() + "=" + match["EVR"].str());
         else if (boost::regex_match(line, remove)) removes = true;
     }
     if (!removes || words.empty()) return;
-    const std::string command = "LANG=C " + std::string(SystemPackageTools::aptCache) + " show" + words;
+    ProgramCall call(SystemPackageTools::aptCache, {"show"});
+    call.setList(std::move(words), "packages", false);
     std::ostringstream records;
     // Unread, each removal is judged as one the plan does not replace.
-    if (executeCommand(command, false, false, &records, nullptr) != 0) {
-        Log(1, true) << "Warning: '" << command << "' failed: no package of the plan is known to replace another";
+    if (executeProgram(call, false, false, &records, nullptr) != 0) {
+        Log(1, true) << "Warning: '" << call << "' failed: no package of the plan is known to replace another";
         return;
     }
     replaces_ = replacementsIn(records.str());
@@ -365,7 +393,7 @@ void InstallDeb::doInstall(const PackageList& packages)
     std::string output;
     int code = -1;
     try {
-        const std::string arguments = packageArguments(packages);
+        const std::vector<std::string> arguments = packageArguments(packages);
         // Nothing for apt-get changes nothing, except where the install step
         // completes an unfinished installation: dpkg's unfinished change is
         // finished all the same.
@@ -384,7 +412,8 @@ void InstallDeb::doInstall(const PackageList& packages)
         }
         if (arguments.empty()) return;
         if (apt_->cdromInSource()) Log(0, true) << "\n\n" << Messages::get("warn_apt_cdrom_in_source") << "\n";
-        command = buildBaseCommand() + " install " + arguments;
+        const ProgramCall call = buildCommand(false, packages);
+        command = call.shown();
         if (ProductsProgress* progress = ProductsProgress::instance()) progress->setStarted();
         try {
             for (int attempt = 0; attempt < lockAttempts; ++attempt) {
@@ -397,7 +426,7 @@ void InstallDeb::doInstall(const PackageList& packages)
                     output.clear();
                 }
                 std::ostringstream collected;
-                code = executeCommandToEnd(command, true, &collected, &collected, waitingNote);
+                code = executeProgramToEnd(call, true, &collected, &collected, waitingNote);
                 output = collected.str();
                 if (code == 0 || output.find(SystemPackageTools::aptLockBusy) == std::string::npos) break;
             }
@@ -413,7 +442,7 @@ void InstallDeb::doInstall(const PackageList& packages)
         }
         // What dpkg had left to this run must be finished now.
         if (!clean) DpkgRecovery::refuseUnfinished("the installation has ended");
-        Log(3, true) << "DEBUG:  installed packages: " << arguments;
+        Log(3, true) << "DEBUG:  installed " << arguments.size() << " packages";
     } catch (const error& failure) {
         std::ostringstream block;
         block << "Apt failed to install packages:\n"

@@ -2,6 +2,8 @@
 
 #include "installer/engine/Installer.h"
 
+#include "common/ProgramCall.h"
+
 #include <map>
 #include <memory>
 #include <string>
@@ -18,8 +20,15 @@ class DebianAPTConfigurator;
 // (DpkgRecovery). The install command runs to its end: a termination request
 // waits for it and is acted on afterwards.
 //
-// Every varying word of a command line is shell-quoted. Failures add their
-// block to the error report before they leave.
+// apt-get and apt-cache are started directly (no shell), each package one
+// argument: a list of thousands of packages does not fit in one shell string
+// (Linux takes no argument beyond 128 KiB), while the argument vector takes
+// all that the stack limit allows (a quarter of it: 2 MiB for the usual 8
+// MiB, some 60,000 packages). The plan is refused before anything changes
+// where the install command of the whole plan would not fit even there, so
+// that the dry run never approves what the run cannot start. Failures add
+// their block to the error report before they leave; there and on the
+// terminal a long list is counted, not named (ProgramCall::shown).
 class InstallDeb : public Installer {
 public:
     static constexpr const char* aptGetProgram = "/usr/bin/apt-get";
@@ -34,13 +43,17 @@ public:
 
     void doInstall(const PackageList& packages) override;
 
-    // The apt-get command up to its action: fixed options, the signature and
-    // retry options, and the base component's target release ("-t 'name*'").
-    std::string buildBaseCommand() const;
-    // The list as apt-get words, each after a blank: catalogue packages with
-    // their version, removers as "name-", nothing for extension packages, the
-    // removers of installed extensions and other dummy records.
-    std::string packageArguments(const PackageList& packages) const;
+    // The apt-get run up to its action: fixed options, the signature and
+    // retry options, and the base component's target release ("-t name*").
+    ProgramCall buildBaseCommand() const;
+    // The apt-get run that installs the list and the `more` words, or, with
+    // justPrint, its dry run.
+    ProgramCall buildCommand(bool justPrint, const PackageList& packages,
+                             const std::vector<std::string>& more = {}) const;
+    // The list as apt-get words: catalogue packages with their version,
+    // removers as "name-", nothing for extension packages, the removers of
+    // installed extensions and other dummy records.
+    std::vector<std::string> packageArguments(const PackageList& packages) const;
     // Adds what one line of the dry run plans to the list (see the patterns).
     // A package the plan brings in gets as its obsoletes what it replaces
     // (readReplacements), so that the removal it causes reads as replaced.

@@ -35,9 +35,9 @@ YumConfigurator& InstallYum::yum() const
     return *yum;
 }
 
-std::string InstallYum::packageArguments(const PackageList& packages) const
+std::vector<std::string> InstallYum::packageArguments(const PackageList& packages) const
 {
-    std::string arguments;
+    std::vector<std::string> arguments;
     // What the solve added is the plan's, not the request's.
     const Plan* plan = planOf(packages);
     for (const Package* package : packages) {
@@ -47,7 +47,7 @@ std::string InstallYum::packageArguments(const PackageList& packages) const
             if (*package->getArch()) word += std::string(":") + package->getArch();
             const std::string version = removedVersion(package);
             if (!version.empty()) word += "=" + version;
-            arguments += " -r " + shellQuote(word);
+            arguments.push_back("-r " + word);
             continue;
         }
         std::string word = package->getName();
@@ -57,39 +57,41 @@ std::string InstallYum::packageArguments(const PackageList& packages) const
                 throw KW_INTERNAL_ERROR() << "the catalogue package " << package->getName() << " has no version";
             word += "=" + package->getVersion().toString();
         }
-        arguments += " -i " + shellQuote(word);
+        arguments.push_back("-i " + word);
     }
     return arguments;
 }
 
-std::string InstallYum::helperCommand(const std::string& mode, const PackageList& packages) const
+ProgramCall InstallYum::helperCommand(const std::string& mode, const PackageList& packages) const
 {
     if (mode.empty()) throw KW_INTERNAL_ERROR() << "the helper runs in a mode";
     const YumConfigurator& configurator = yum();
     const EngineSettings& settings = configurator.settings();
-    std::string command = configurator.tool().helperPath + " --" + mode;
-    for (const std::string& id : configurator.repoIds()) command += " -e " + shellQuote(id);
-    command += " -l " + shellQuote(Log::fileName());
-    if (settings.debug) command += " -v";
-    command += " --tries=" + std::to_string(settings.downloadRetries);
-    command += packageArguments(packages);
+    ProgramCall call(configurator.tool().helperPath, {"--" + mode});
+    for (const std::string& id : configurator.repoIds()) call.addArgument("-e").addArgument(id);
+    call.addArgument("-l").addArgument(Log::fileName());
+    if (settings.debug) call.addArgument("-v");
+    call.addArgument("--tries=" + std::to_string(settings.downloadRetries));
+    std::vector<std::string> list = packageArguments(packages);
     // The older versions go in the transaction of the resolved list only,
     // which upgrades what requires them; the bootstrapper's comes before it.
     if (&packages == &resolvedList()) {
-        for (const std::string& older : held_.olderPackages) command += " -d " + shellQuote(older);
-        for (const std::string& required : requirementsToInstall()) command += " -w " + shellQuote(required);
+        for (const std::string& older : held_.olderPackages) list.push_back("-d " + older);
+        for (const std::string& required : requirementsToInstall()) list.push_back("-w " + required);
     }
     // The bootstrapper's transaction, solved on its own, takes only what the
     // whole plan installs: it is that plan's part, every name at its version.
     if (&packages == &bootstrapperList() && resolvedPlan_.solved)
         for (const std::string& line : resolvedPlan_.lines)
-            if (line.compare(0, 2, "+ ") == 0) command += " -k " + shellQuote(line);
+            if (line.compare(0, 2, "+ ") == 0) list.push_back("-k " + line);
     const Plan* plan = planOf(packages);
     if (mode == "perform" && plan && plan->solved) {
-        command += " --plan";
-        for (const std::string& line : plan->lines) command += " -x " + shellQuote(line);
+        call.addArgument("--plan");
+        for (const std::string& line : plan->lines) list.push_back("-x " + line);
     }
-    return command;
+    call.addArgument("--options-from-input");
+    call.setList(std::move(list), "options", true);
+    return call;
 }
 
 InstallYum::Plan& InstallYum::planFor(const PackageList& packages)
@@ -105,11 +107,12 @@ const InstallYum::Plan* InstallYum::planOf(const PackageList& packages) const
 
 void InstallYum::runHelper(const std::string& mode, const PackageList& packages, std::ostream* output)
 {
-    const std::string command = helperCommand(mode, packages);
+    const ProgramCall call = helperCommand(mode, packages);
+    const std::string command = call.shown();
     std::ostringstream collected;
     std::ostringstream errors;
     // Only the perform run changes the system: it runs to its end.
-    const int status = YumConfigurator::runHelperCommand(command, true, mode != "perform", collected, errors);
+    const int status = YumConfigurator::runHelperCommand(call, true, mode != "perform", collected, errors);
     if (output) *output << collected.str();
     try {
         if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return;

@@ -3,6 +3,8 @@
 #include "installer/engine/Installer.h"
 #include "installer/engine/RpmRecovery.h"
 
+#include "common/ProgramCall.h"
+
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -16,8 +18,10 @@ class YumConfigurator;
 // the helper script the yum configurator wrote: "solve" says what the
 // transaction would install and remove, "perform" carries it out. The perform
 // run is never signalled: a termination request waits for its end and is acted
-// on afterwards; a solve run stops on one. Every varying word of the command
-// line is shell-quoted. A helper that fails adds its block to the error report
+// on afterwards; a solve run stops on one. The helper is started directly
+// (no shell), its list options (packages, plan lines) one a line on its
+// standard input: a plan of thousands of packages does not fit in a command
+// line, and the dry run's solve takes the same road as the run. A helper that fails adds its block to the error report
 // before the error leaves. resolve refuses, before it asks the helper, when rpm
 // holds an older version beside a newer one (RpmRecovery), whether or not an
 // earlier run of the installer was cut off: every front door's road to a
@@ -49,14 +53,15 @@ public:
     // Runs the helper in mode "solve" or "perform" for the list; its standard
     // output goes to `output` (to a stream of its own when null).
     void runHelper(const std::string& mode, const PackageList& packages, std::ostream* output);
-    // The helper's command line for the mode and the list.
-    std::string helperCommand(const std::string& mode, const PackageList& packages) const;
-    // The list as helper options, each after a blank: " -i name[:arch][=version]"
-    // (the version for catalogue packages), " -r name[:arch]" for removers,
+    // The helper's run for the mode and the list: the fixed options on its
+    // command line, the list options on its input ("--options-from-input").
+    ProgramCall helperCommand(const std::string& mode, const PackageList& packages) const;
+    // The list as helper options, one "OPTION VALUE" each: "-i name[:arch][=version]"
+    // (the version for catalogue packages), "-r name[:arch]" for removers,
     // nothing for extension packages and the removers of installed extensions;
     // of the resolved and the bootstrapper lists, nothing for what their solve
     // added (the perform run gets that as its plan).
-    std::string packageArguments(const PackageList& packages) const;
+    std::vector<std::string> packageArguments(const PackageList& packages) const;
     // Adds what one "+"/"-"/"~" line of a solve run plans to the list (to
     // the resolved list's plan, unless it is the bootstrapper list); the
     // package of a "~" line is replaced by one that obsoletes it. Whether the

@@ -358,23 +358,36 @@ void YumConfigurator::configureWrapper()
     }
 }
 
+namespace {
+
+// Waits for a helper run (see runHelperCommand) and ends it.
+int waitForHelper(std::unique_ptr<POpen> process, bool echo, bool interruptible)
+{
+    if (interruptible)
+        process->setCancelable(true);
+    else
+        process->setWaitingNote(Installer::waitingNote);
+    const int status = process->wait(echo);
+    process.reset();
+    if (interruptible) Progress::checkTermination();
+    return status;
+}
+
+}  // namespace
+
 int YumConfigurator::runHelperCommand(const std::string& command, bool echo, bool interruptible,
                                       std::ostream& output, std::ostream& errors)
 {
     std::istringstream noInput;
-    int status;
-    {
-        // The helper replaces the shell, so that its own end (a signal
-        // included) is what the wait sees.
-        std::unique_ptr<POpen> process = startProcessGroup("exec " + command, &noInput, &output, &errors);
-        if (interruptible)
-            process->setCancelable(true);
-        else
-            process->setWaitingNote(Installer::waitingNote);
-        status = process->wait(echo);
-    }
-    if (interruptible) Progress::checkTermination();
-    return status;
+    // The helper replaces the shell, so that its own end (a signal included)
+    // is what the wait sees.
+    return waitForHelper(startProcessGroup("exec " + command, &noInput, &output, &errors), echo, interruptible);
+}
+
+int YumConfigurator::runHelperCommand(const ProgramCall& call, bool echo, bool interruptible, std::ostream& output,
+                                      std::ostream& errors)
+{
+    return waitForHelper(startProgramGroup(call, &output, &errors), echo, interruptible);
 }
 
 std::string YumConfigurator::helperCommand(const std::string& arguments) const

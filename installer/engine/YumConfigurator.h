@@ -3,6 +3,8 @@
 #include "installer/engine/EngineSettings.h"
 #include "installer/engine/SystemSpecificConfigurator.h"
 
+#include "common/ProgramCall.h"
+
 #include <map>
 #include <optional>
 #include <ostream>
@@ -97,6 +99,9 @@ public:
     // request; another is never signalled, the request waiting for its end. A
     // command that cannot be started raises the process runner's error.
     static int runHelperCommand(const std::string& command, bool echo, bool interruptible, std::ostream& output,
+                                std::ostream& errors);
+    // The same for a helper run started directly, its input the call's.
+    static int runHelperCommand(const ProgramCall& call, bool echo, bool interruptible, std::ostream& output,
                                 std::ostream& errors);
 
     // The ids of every product repository, for the helper's "-e" options.

@@ -1460,3 +1460,61 @@ TEST(RealAptProgram, TheForcedUpgradeAnsweredInXmlRemovesTheOperatorsPackage)
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
     demo::expectForcedUpgradeRemovesThePlugin(debPlugin(), demo::kUpgradeRoads[2]);
 }
+
+// A plan of thousands of packages (test data demo-large-plan): the component
+// scale's package requires the operator's libscale-all-perl, which requires
+// 4,500 packages with names of real length, all in the operator's repository.
+// As words of one shell string they made more than the 128 KiB Linux takes as
+// one argument, which the dry run did not meet and the run met after the
+// bootstrapper. The dry run and the run take the same road; each ends well,
+// the run installing what apt by hand installs for the operator's package,
+// with the component's own: exit 0, "install_ok", apt-get check and dpkg's
+// audit clean, no failure flag, and no line of the terminal holding the plan.
+TEST(RealAptProgram, APlanOfThousandsOfPackagesInstallsAsAptByHand)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session(std::string("--extra ") + testpaths::testDataDirectory() + "/drivers/demo-large-plan");
+    const std::string source = " --source \"$SOURCE\"";
+    session.add("operator", "echo 'deb [trusted=yes] file:/srv/catalogue/operator/debian-12 ./' "
+                            ">/etc/apt/sources.list.d/operator.list && apt-get update -q >/dev/null");
+    session.add("install", "kitwright install zarni 1.1.0 --preset Typical" + source);
+    session.add("before", "dpkg-query -W -f='${Package}\\n' | sort >/root/before");
+    session.add("hand", "apt-get --just-print install libscale-all-perl | awk '/^Inst/ {print $2}' | sort");
+    session.add("dry", "kitwright add --components scale --dry-run" + source);
+    session.add("change", "kitwright add --components scale" + source);
+    session.add("added", "dpkg-query -W -f='${Package}\\n' | sort | comm -13 /root/before -");
+    session.add("state", "apt-get check -q >/dev/null && dpkg --audit && echo 'clean'; "
+                         "ls /var/kestavine/kitwright-installation-failure.flag 2>/dev/null; true");
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    ASSERT_EQ(steps["operator"].exitCode, 0) << steps["operator"].err;
+    ASSERT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
+    const std::string byHand = steps["hand"].out;
+    ASSERT_THAT(byHand, HasSubstr("libscale-dependency-generated-4500-perl\n"));
+    ASSERT_EQ(std::count(byHand.begin(), byHand.end(), '\n'), 4501) << byHand.substr(0, 2000);
+    const auto longestLine = [](const std::string& text) {
+        std::size_t longest = 0;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) longest = std::max(longest, line.size());
+        return longest;
+    };
+    for (const char* name : {"dry", "change"}) {
+        SCOPED_TRACE(name);
+        const Step& ran = steps[name];
+        EXPECT_EQ(ran.exitCode, 0) << ran.out.substr(0, 4000) << ran.err.substr(0, 4000);
+        EXPECT_LT(longestLine(ran.out + ran.err), 1000u);
+    }
+    EXPECT_THAT(steps["dry"].out, HasSubstr("libscale-dependency-generated-4500-perl"));
+    EXPECT_THAT(steps["change"].out + steps["change"].err, HasSubstr(message("install_ok")));
+    std::vector<std::string> expected;
+    std::istringstream handLines(byHand);
+    for (std::string line; std::getline(handLines, line);) expected.push_back(line);
+    expected.push_back("zarni-scale");
+    std::sort(expected.begin(), expected.end());
+    std::string expectedText;
+    for (const std::string& name : expected) expectedText += name + "\n";
+    EXPECT_EQ(steps["added"].out, expectedText) << "the package database holds what apt by hand installs";
+    EXPECT_EQ(steps["state"].out, "clean\n");
+}

@@ -1348,3 +1348,66 @@ std::vector<BootstrapperRoad> bootstrapperRoads()
 
 INSTANTIATE_TEST_SUITE_P(RealDnfProgram, RealDnfProgramBootstrapper, ::testing::ValuesIn(bootstrapperRoads()),
                          [](const ::testing::TestParamInfo<BootstrapperRoad>& info) { return info.param.name; });
+
+// A plan of thousands of packages (test data demo-large-plan): the component
+// scale's package requires the operator's perl-Scale-All, which requires
+// 2,400 packages with names of real length, all in the operator's repository.
+// Their plan lines, given to the helper as one shell string, made more than
+// the 128 KiB Linux takes as one argument. The dry run and the run take the
+// same road; each ends well, the dry run listing every package, the run
+// installing what dnf by hand installs for the operator's package, with the
+// component's own: exit 0, "install_ok", dnf check clean, no failure flag,
+// and no line of the terminal holding the plan.
+TEST(RealDnfProgram, APlanOfThousandsOfPackagesInstallsAsDnfByHand)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session(std::string("--el9 --extra ") + testpaths::testDataDirectory() + "/drivers/demo-large-plan");
+    const std::string source = " --source \"$SOURCE\"";
+    session.add("operator", "printf '[operator]\\nname=operator\\nbaseurl=file:///srv/catalogue/operator/redhat-9\\n"
+                            "enabled=1\\ngpgcheck=0\\n' >/etc/yum.repos.d/operator.repo");
+    session.add("install", "kitwright install zarni 1.1.0 --preset Typical" + source);
+    session.add("before", "rpm -qa --qf '%{NAME}\\n' | sort >/root/before");
+    session.add("hand", "dnf --assumeno install perl-Scale-All 2>&1 | awk '/^ [a-zA-Z]/ && $1 != \"Package\" {print $1}' | sort");
+    session.add("dry", "kitwright add --components scale --dry-run" + source);
+    session.add("change", "kitwright add --components scale" + source);
+    session.add("added", "rpm -qa --qf '%{NAME}\\n' | sort | comm -13 /root/before -");
+    session.add("state", "dnf check && echo 'dnf check: clean'; "
+                         "ls /var/kestavine/kitwright-installation-failure.flag 2>/dev/null; true");
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    ASSERT_EQ(steps["operator"].exitCode, 0) << steps["operator"].err;
+    ASSERT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
+    const std::string byHand = steps["hand"].out;
+    ASSERT_THAT(byHand, HasSubstr("perl-Scale-Dependency-Generated-2400\n"));
+    ASSERT_EQ(std::count(byHand.begin(), byHand.end(), '\n'), 2401) << byHand.substr(0, 2000);
+    const auto longestLine = [](const std::string& text) {
+        std::size_t longest = 0;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) longest = std::max(longest, line.size());
+        return longest;
+    };
+    for (const char* name : {"dry", "change"}) {
+        SCOPED_TRACE(name);
+        const Step& ran = steps[name];
+        EXPECT_EQ(ran.exitCode, 0) << ran.out.substr(0, 4000) << ran.err.substr(0, 4000);
+        EXPECT_LT(longestLine(ran.out + ran.err), 1000u);
+    }
+    const std::string dry = steps["dry"].out;
+    EXPECT_THAT(dry, HasSubstr("[I] perl-Scale-Dependency-Generated-2400-5.32.1-480.el9.noarch\n"));
+    EXPECT_THAT(dry, HasSubstr("[I] zarni-scale-1.1.0-1.noarch\n"));
+    std::size_t listed = 0;
+    for (std::size_t at = dry.find("[I] "); at != std::string::npos; at = dry.find("[I] ", at + 1)) ++listed;
+    EXPECT_EQ(listed, 2402u);
+    EXPECT_THAT(steps["change"].out + steps["change"].err, HasSubstr(message("install_ok")));
+    std::vector<std::string> expected;
+    std::istringstream handLines(byHand);
+    for (std::string line; std::getline(handLines, line);) expected.push_back(line);
+    expected.push_back("zarni-scale");
+    std::sort(expected.begin(), expected.end());
+    std::string expectedText;
+    for (const std::string& name : expected) expectedText += name + "\n";
+    EXPECT_EQ(steps["added"].out, expectedText) << "the package database holds what dnf by hand installs";
+    EXPECT_EQ(steps["state"].out, "dnf check: clean\n");
+}

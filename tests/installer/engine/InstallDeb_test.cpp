@@ -130,15 +130,22 @@ TEST_F(InstallDebTest, OnlyWithTheAptConfiguratorAndAptGet)
 TEST_F(InstallDebTest, TheCommandPrefix)
 {
     InstallDeb installer(&repository, &components, &configurator);
-    EXPECT_EQ(installer.buildBaseCommand(),
-              "DEBIAN_FRONTEND=noninteractive LANG=C apt-get --assume-yes --show-upgraded --purge --no-reinstall "
-              "-o APT::Get::List-Cleanup=true -o Dpkg::options::=--force-confdef -o Dpkg::options::=--force-confold "
-              " -o APT::Get::AllowUnauthenticated=false -o Acquire::Retries=3  -t 'bookworm*' ");
+    EXPECT_EQ(installer.buildBaseCommand().shown(),
+              "DEBIAN_FRONTEND=noninteractive apt-get --assume-yes --show-upgraded --purge --no-reinstall "
+              "-o APT::Get::List-Cleanup=true -o Dpkg::options::=--force-confdef "
+              "-o Dpkg::options::=--force-confold -o APT::Get::AllowUnauthenticated=false "
+              "-o Acquire::Retries=3 -t 'bookworm*'");
+    EXPECT_EQ(installer.buildBaseCommand().argumentVector(),
+              std::vector<std::string>({"apt-get", "--assume-yes", "--show-upgraded", "--purge", "--no-reinstall", "-o",
+                                        "APT::Get::List-Cleanup=true", "-o", "Dpkg::options::=--force-confdef", "-o",
+                                        "Dpkg::options::=--force-confold", "-o",
+                                        "APT::Get::AllowUnauthenticated=false", "-o", "Acquire::Retries=3", "-t",
+                                        "bookworm*"}));
     EngineSettings unchecked = ModelSettings::engine();
     unchecked.skipGpgCheck = true;
     unchecked.downloadRetries = 7;
     ConfiguredApt uncheckedApt{"source", &components, &sources, &repository, unchecked};
-    EXPECT_THAT(InstallDeb(&repository, &components, &uncheckedApt).buildBaseCommand(),
+    EXPECT_THAT(InstallDeb(&repository, &components, &uncheckedApt).buildBaseCommand().shown(),
                 HasSubstr("AllowUnauthenticated=true -o Acquire::Retries=7 "));
 
     // The target release goes between single quotes: nothing else may.
@@ -163,28 +170,28 @@ TEST_F(InstallDebTest, PackageArguments)
     struct Case {
         std::string what;
         const Package* package;
-        std::string argument;
+        std::vector<std::string> argument;
     };
     const Case cases[] = {
-        {"catalogue package", listed(repository, "foo", "1.0-1", 'b', "amd64"), " 'foo:amd64=1.0-1'"},
-        {"catalogue package with epoch", listed(repository, "epo", "2:1.0-1", 'b', ""), " 'epo=2:1.0-1'"},
-        {"offered package", listed(repository, "bar", "2.0", 'u', "i386"), " 'bar:i386'"},
-        {"noarch catalogue package", listed(repository, "qux", "1.0", 'b', "noarch"), " 'qux=1.0'"},
-        {"remover", repository.addRemoverFor("libbar", ""), " 'libbar-'"},
-        {"remover with arch", repository.addRemoverFor("libbaz", "i386"), " 'libbaz:i386-'"},
-        {"extension package", offeredExtension, ""},
-        {"remover of an installed extension", repository.addRemoverFor("ext-installed", ""), ""},
-        {"remover of an extension not installed", repository.addRemoverFor("ext-gone", ""), " 'ext-gone-'"},
-        {"other dummy", plainDummy, ""},
+        {"catalogue package", listed(repository, "foo", "1.0-1", 'b', "amd64"), {"foo:amd64=1.0-1"}},
+        {"catalogue package with epoch", listed(repository, "epo", "2:1.0-1", 'b', ""), {"epo=2:1.0-1"}},
+        {"offered package", listed(repository, "bar", "2.0", 'u', "i386"), {"bar:i386"}},
+        {"noarch catalogue package", listed(repository, "qux", "1.0", 'b', "noarch"), {"qux=1.0"}},
+        {"remover", repository.addRemoverFor("libbar", ""), {"libbar-"}},
+        {"remover with arch", repository.addRemoverFor("libbaz", "i386"), {"libbaz:i386-"}},
+        {"extension package", offeredExtension, {}},
+        {"remover of an installed extension", repository.addRemoverFor("ext-installed", ""), {}},
+        {"remover of an extension not installed", repository.addRemoverFor("ext-gone", ""), {"ext-gone-"}},
+        {"other dummy", plainDummy, {}},
     };
     InstallDeb installer(&repository, &components, &configurator);
-    std::string all;
+    std::vector<std::string> all;
     Installer::PackageList list;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(installer.packageArguments({c.package}), c.argument);
         list.push_back(c.package);
-        all += c.argument;
+        all.insert(all.end(), c.argument.begin(), c.argument.end());
     }
     EXPECT_EQ(installer.packageArguments(list), all);
     if (const auto e = expectError([&] { installer.packageArguments({noVersion}); })) expectCodes(*e, {3, 1, 1, 3});
@@ -359,8 +366,8 @@ TEST_F(InstallDebTest, TheBootstrappersOwnRunIsPlannedAndCheckedWithTheWhole)
             EXPECT_THAT(ReportError::collectedMessage(),
                         StartsWith("Apt failed to resolve packages:\nError: " +
                                    Messages::get("err_installation_stopped_apt_error") +
-                                   "\n\nCommand line: " + installer.buildBaseCommand() +
-                                   " --just-print install  'zarni-boot=2.0-1'\nReturn code: 100\n"
+                                   "\n\nCommand line: " + installer.buildBaseCommand().shown() +
+                                   " --just-print install zarni-boot=2.0-1\nReturn code: 100\n"
                                    "Output:E: Unable to correct problems, you have held broken packages.\n\n"
                                    "Sources list:\n"));
     }
@@ -522,8 +529,8 @@ TEST_F(InstallDebTest, AFailedDryRunIsReported)
     const std::string report = ReportError::collectedMessage();
     EXPECT_THAT(report, StartsWith("Apt failed to resolve packages:\nError: " +
                                    Messages::get("err_installation_stopped_apt_error") + "\n\nCommand line: "
-                                   "DEBIAN_FRONTEND=noninteractive LANG=C apt-get"));
-    EXPECT_THAT(report, HasSubstr("--just-print install  'zarni-base:amd64=2.0-1'\nReturn code: 100\n"
+                                   "DEBIAN_FRONTEND=noninteractive apt-get"));
+    EXPECT_THAT(report, HasSubstr("--just-print install zarni-base:amd64=2.0-1\nReturn code: 100\n"
                                   "Output:E: Unable to locate package zarni-base\n\nSources list:\n"));
     EXPECT_THAT(report, HasSubstr("Installed in system packages:\nii  zarni-old 1.0 all test\n\n"));
     EXPECT_THAT(log.text(), HasSubstr("E: Unable to locate package zarni-base"));
@@ -701,8 +708,8 @@ TEST_F(InstallDebTest, LockBusyEveryTime)
     EXPECT_EQ(aptCalls().size(), 31u);
     EXPECT_EQ(ReportError::collectedMessage(),
               "Apt failed to install packages:\nError: " + Messages::get("err_debinstall") +
-                  "\n\nCommand line: " + installer.buildBaseCommand() +
-                  " install  'foo:amd64=1.0-1'\nReturn code: 100\nOutput:\n"
+                  "\n\nCommand line: " + installer.buildBaseCommand().shown() +
+                  " install foo:amd64=1.0-1\nReturn code: 100\nOutput:\n"
                   "E: Could not get lock /var/lib/dpkg/lock-frontend.\n\n");
 }
 

@@ -111,19 +111,19 @@ TEST_F(InstallYumTest, SolveAndPerformCommandLines)
         std::string text;
         for (const std::string& line : shownList(installer.resolve())) text += line + "\n";
         installer.doInstall(installer.resolvedList());
-        return text + installer.helperCommand("solve", {repository.addRemoverFor("gone", "x86_64")});
+        return text + installer.helperCommand("solve", {repository.addRemoverFor("gone", "x86_64")}).shown();
     });
     if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
-    const std::string common = " -e 'zarni-2.0' -e 'zarni-2.0-extras' -l " + shellQuote(Log::fileName()) +
-                               " -v --tries=5";
+    const std::string common = " -e zarni-2.0 -e zarni-2.0-extras -l " + shellWord(Log::fileName()) +
+                               " -v --tries=5 --options-from-input";
     EXPECT_EQ(report, "zarni-base 2.0-1 noarch b\nlibzarni 1:1.5-1.el9 x86_64 u\nremove oldtool noarch\n" + helper() +
-                          " --solve" + common + " -r 'gone:x86_64'");
+                          " --solve" + common + " [input: '-r gone:x86_64']");
     const std::string args = " -e zarni-2.0 -e zarni-2.0-extras -l " + Log::fileName() + " -v --tries=5";
-    EXPECT_THAT(tools().calls(),
+    EXPECT_THAT(calls(),
                 ElementsAre("dnf_install --install-only", duplicatesQuery(),
-                            "dnf_install --solve" + args + " -i zarni-base:noarch=2.0-1",
+                            "dnf_install --solve" + args + " --options-from-input -i zarni-base:noarch=2.0-1",
                             "dnf_install --perform" + args +
-                                " -i zarni-base:noarch=2.0-1 --plan -x + zarni-base:noarch=0:2.0-1 "
+                                " --plan --options-from-input -i zarni-base:noarch=2.0-1 -x + zarni-base:noarch=0:2.0-1 "
                                 "-x + libzarni:x86_64=1:1.5-1.el9 -x - oldtool:noarch=0:0.9-1"));
 }
 
@@ -158,20 +158,20 @@ TEST_F(InstallYumTest, TheBootstrapperTransactionIsThePartOfTheOnePlan)
          "zarni-boot 2.0-1 noarch b\nbdep 1.0-1 noarch u\nremove opsold noarch\n"
          "resolved: zarni-boot 2.0-1 noarch b\nzarni-base 2.0-1 noarch b\nbdep 1.0-1 noarch u\n"
          "remove opsold noarch\n",
-         {"dnf_install --install-only", "dnf_install --solve" + args + " -i zarni-boot:noarch=2.0-1 -i zarni-base:noarch=2.0-1",
-          "dnf_install --solve" + args + " -i zarni-boot:noarch=2.0-1" + within,
-          "dnf_install --perform" + args + " -i zarni-boot:noarch=2.0-1" + within +
-              " --plan -x + zarni-boot:noarch=0:2.0-1 -x + bdep:noarch=0:1.0-1 -x ~ opsold:noarch=0:0.9-1"}},
+         {"dnf_install --install-only", "dnf_install --solve" + args + " --options-from-input -i zarni-boot:noarch=2.0-1 -i zarni-base:noarch=2.0-1",
+          "dnf_install --solve" + args + " --options-from-input -i zarni-boot:noarch=2.0-1" + within,
+          "dnf_install --perform" + args + " --plan --options-from-input -i zarni-boot:noarch=2.0-1" + within +
+              " -x + zarni-boot:noarch=0:2.0-1 -x + bdep:noarch=0:1.0-1 -x ~ opsold:noarch=0:0.9-1"}},
         {"an operator's package removed", "+ zarni-boot:noarch=0:2.0-1\n+ zarni-base:noarch=0:2.0-1\n- opsc:noarch=0:1.0-1\n",
          "",
          "error: " + (Messages::format("err_deps_badpkg") % "opsc-1.0-1.noarch").str() + "\n",
-         {"dnf_install --install-only", "dnf_install --solve" + args + " -i zarni-boot:noarch=2.0-1 -i zarni-base:noarch=2.0-1"}},
+         {"dnf_install --install-only", "dnf_install --solve" + args + " --options-from-input -i zarni-boot:noarch=2.0-1 -i zarni-base:noarch=2.0-1"}},
     };
     listed(repository, "opsold", "0.9-1", 's', "noarch");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // The helper's calls count on from the case before.
-        const std::size_t earlier = tools().callsOf("dnf_install").size();
+        const std::size_t earlier = callsOf("dnf_install").size();
         tools().answer("dnf_install", c.wholePlan, static_cast<int>(earlier) + 2);
         tools().answer("dnf_install", c.bootstrapperPlan, static_cast<int>(earlier) + 3);
         const std::string report = inPrivateSystem([&] {
@@ -187,7 +187,7 @@ TEST_F(InstallYumTest, TheBootstrapperTransactionIsThePartOfTheOnePlan)
         });
         if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
         EXPECT_EQ(report, c.result);
-        const std::vector<std::string> helperCalls = tools().callsOf("dnf_install");
+        const std::vector<std::string> helperCalls = callsOf("dnf_install");
         EXPECT_EQ(std::vector<std::string>(helperCalls.begin() + static_cast<std::ptrdiff_t>(earlier), helperCalls.end()),
                   c.helperCalls);
     }
@@ -246,14 +246,14 @@ TEST_F(InstallYumTest, PackageArguments)
     const struct {
         std::string what;
         const Package* package;
-        std::string argument;
+        std::vector<std::string> argument;
     } cases[] = {
-        {"catalogue package", listed(repository, "foo", "1:1.0-1", 'b', "x86_64"), " -i 'foo:x86_64=1:1.0-1'"},
-        {"offered package", listed(repository, "bar", "2.0", 'u', "noarch"), " -i 'bar:noarch'"},
-        {"remover", repository.addRemoverFor("libbar", ""), " -r 'libbar'"},
-        {"extension package", offeredExtension, ""},
-        {"remover of an installed extension", repository.addRemoverFor("ext-installed", ""), ""},
-        {"a name the shell would read", listed(repository, "x;touch y", "1", 'u', ""), " -i 'x;touch y'"},
+        {"catalogue package", listed(repository, "foo", "1:1.0-1", 'b', "x86_64"), {"-i foo:x86_64=1:1.0-1"}},
+        {"offered package", listed(repository, "bar", "2.0", 'u', "noarch"), {"-i bar:noarch"}},
+        {"remover", repository.addRemoverFor("libbar", ""), {"-r libbar"}},
+        {"extension package", offeredExtension, {}},
+        {"remover of an installed extension", repository.addRemoverFor("ext-installed", ""), {}},
+        {"a name the shell would read", listed(repository, "x;touch y", "1", 'u', ""), {"-i x;touch y"}},
     };
     InstallYum installer(&repository, &components, &configurator);
     for (const auto& c : cases) {
@@ -306,7 +306,7 @@ TEST_F(InstallYumTest, HelperFailures)
             EXPECT_EQ(e->text(), Messages::get(c.key) + "\n");
         }
         EXPECT_EQ(installer.resolvedList().size(), 1u);
-        const std::string command = installer.helperCommand("solve", installer.resolvedList());
+        const std::string command = installer.helperCommand("solve", installer.resolvedList()).shown();
         EXPECT_THAT(ReportError::collectedMessage(),
                     StartsWith("Yum failed to solve packages:\nError: " + Messages::get(c.key) + "\n\nCommand line: " +
                                command + "\nOutput:\n"));
@@ -328,8 +328,9 @@ TEST_F(InstallYumTest, AnEmptySelectionStillRunsTheHelper)
     EXPECT_TRUE(installer.resolve().empty());
     installer.doInstall({});
     const std::string args = " -l " + Log::fileName() + " --tries=3";
-    EXPECT_THAT(tools().calls(), ElementsAre("dnf_install --install-only", duplicatesQuery(),
-                                             "dnf_install --solve" + args, "dnf_install --perform" + args));
+    EXPECT_THAT(calls(), ElementsAre("dnf_install --install-only", duplicatesQuery(),
+                                             "dnf_install --solve" + args + " --options-from-input",
+                                             "dnf_install --perform" + args + " --options-from-input"));
 }
 
 TEST_F(InstallYumTest, OnlyWithTheYumConfigurator)
@@ -337,7 +338,7 @@ TEST_F(InstallYumTest, OnlyWithTheYumConfigurator)
     ForeignConfigurator other;
     InstallYum installer(&repository, &components, &other);
     if (const auto e = expectError([&] { installer.doInstall({}); })) expectCodes(*e, {3, 1, 1, 3});
-    EXPECT_TRUE(tools().calls().empty());
+    EXPECT_TRUE(calls().empty());
 }
 
 // A termination request while the helper performs waits for its end and is
@@ -392,9 +393,9 @@ namespace {
 // the stand-in of the yum interface in tests/data/engine/yum-stand-in, on the
 // system the JSON `state` describes: its standard output and error, then
 // "exit N"; `record` receives what the transaction did. Empty with `why` set
-// when the machine has no Python 2.7.
+// when the machine has no Python 2.7. `input` is its standard input.
 std::string runYumHelper(const std::string& state, const std::string& arguments, std::string* record,
-                         std::string* why)
+                         std::string* why, const std::string& input = std::string())
 {
     const std::string python = testpaths::sourceDirectory() + "/tests/bin/python27";
     int status = 0;
@@ -406,6 +407,7 @@ std::string runYumHelper(const std::string& state, const std::string& arguments,
     TempDir work;
     writeFileWithDirectories(work.path() + "/state.json", state);
     writeFileWithDirectories(work.path() + "/record", "");
+    writeFileWithDirectories(work.path() + "/input", input);
     writeFileWithDirectories(work.path() + "/yum_install", YumConfigurator::yumTool().script);
     const std::string environment = "PYTHONPATH=" + shellQuote(testpaths::testDataDirectory() + "/engine/yum-stand-in") +
                                     " KW_TEST_YUM_STATE=" + shellQuote(work.path() + "/state.json") +
@@ -413,7 +415,7 @@ std::string runYumHelper(const std::string& state, const std::string& arguments,
     // As the shebang runs it, apart from -E: the stand-in comes through PYTHONPATH.
     const std::string output = commandOutput(environment + " " + python + " -stt " +
                                              shellQuote(work.path() + "/yum_install") + " " + arguments +
-                                             " 2>&1; echo \"exit $?\"");
+                                             " <" + shellQuote(work.path() + "/input") + " 2>&1; echo \"exit $?\"");
     *record = readFile(work.path() + "/record");
     return output;
 }
@@ -442,6 +444,7 @@ TEST(YumHelperUnderPython27, SolveAndPerformInstallUpgradeRemove)
         std::string arguments;
         std::string output;  // standard output, then "exit N"
         std::string record;  // what the transaction did
+        std::string input;   // the standard input
     } cases[] = {
         {"solve", "-s -e zarni-test -i zarni-base -i zarni-web -r zarni-old",
          "+ zarni-base:noarch=0:2.0-1\n+ libzarni:x86_64=1:1.5-1.el9\n+ zarni-web:noarch=0:2.0-1\n"
@@ -467,12 +470,28 @@ TEST(YumHelperUnderPython27, SolveAndPerformInstallUpgradeRemove)
          "+ zarni-base:noarch=0:2.0-1\n+ libzarni:x86_64=1:1.5-1.el9\nexit 0\n", ""},
         {"upgrade within a larger plan that leaves the name as it is",
          "-p -e zarni-test -i zarni-web -k '+ zarni-base:noarch=0:2.0-1'", "exit 0\n", ""},
+        // The list options as the installer gives them, on the input, one a
+        // line: as on the command line.
+        {"solve with the list options on the input", "-s -e zarni-test --options-from-input",
+         "+ zarni-base:noarch=0:2.0-1\n+ libzarni:x86_64=1:1.5-1.el9\n+ zarni-web:noarch=0:2.0-1\n"
+         "- zarni-old:noarch=0:0.9-1\nexit 0\n",
+         "", "-i zarni-base\n-i zarni-web\n-r zarni-old\n"},
+        {"perform a plan given on the input", "-p -e zarni-test --plan --options-from-input",
+         "Installing: zarni-base-2.0-1.noarch [1/2]\nInstalling: 1:libzarni-1.5-1.el9.x86_64 [2/2]\nexit 0\n",
+         "signature checked zarni-base-2.0-1.noarch\nsignature checked 1:libzarni-1.5-1.el9.x86_64\n"
+         "Installing zarni-base-2.0-1.noarch\nInstalling 1:libzarni-1.5-1.el9.x86_64\n",
+         "-i zarni-base\n-x + zarni-base:noarch=0:2.0-1\n-x + libzarni:x86_64=1:1.5-1.el9\n"},
+        // An input cut short, or one that is not the list options, does nothing.
+        {"an input ending inside a line", "-p -e zarni-test --options-from-input",
+         "the options on the standard input end inside a line\nexit 1\n", "", "-i zarni-base\n-i zarni-w"},
+        {"an input with another option", "-p -e zarni-test --options-from-input",
+         "not a list option on the standard input: '-e base'\nexit 1\n", "", "-i zarni-base\n-e base\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::string record;
         std::string why;
-        const std::string output = runYumHelper(state, c.arguments, &record, &why);
+        const std::string output = runYumHelper(state, c.arguments, &record, &why, c.input);
         if (!why.empty()) KW_SKIP_UNAVAILABLE(why);
         EXPECT_EQ(output, c.output);
         EXPECT_EQ(record, c.record);
@@ -528,6 +547,7 @@ TEST(YumHelperUnderPython27, YumsOwnForms)
         std::string arguments;
         std::string output;  // standard output and error, then "exit N"
         std::string record;  // what the transaction did
+        std::string input;   // the standard input
     } cases[] = {
         {"to install conflicts with installed, epoch 0", conflictState("0", "[]", "0", "[\"zarni-web-legacy\"]", ""),
          "-s -e zarni-test -i zarni-web",

@@ -133,7 +133,7 @@ TEST_F(YumConfiguratorTest, AvailablePackagesFromOneQuery)
     EXPECT_EQ(baz->getVersion().toString(), "3-1");
     EXPECT_EQ(configurator.doGetAvailablePackage("baz"), baz);
     const std::string logFile = shellQuote(Log::fileName());
-    EXPECT_THAT(tools().calls(),
+    EXPECT_THAT(calls(),
                 ElementsAre("dnf_install -s -l " + Log::fileName() + " --exit-on-lock --tries=3",
                             "dnf-3 info --enablerepo=zarni-2.0 --enablerepo=zarni-2.0-extras foo bar",
                             "dnf-3 info qux --setopt=*.skip_if_unavailable=1 --setopt=ZARNI_*.skip_if_unavailable=0",
@@ -167,7 +167,7 @@ TEST_F(YumConfiguratorTest, TheUpgradesOfferedLeaveTheRunsOwnRepositoriesOut)
     if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
     EXPECT_EQ(report, "offered: xuser\noffered:\n");
     const std::string left = "dnf-3 info updates --disablerepo=zarni-2.0 --disablerepo=zarni-2.0-extras ";
-    EXPECT_THAT(tools().calls(), ElementsAre(left + "xuser zarni-web", left + "wuser"));
+    EXPECT_THAT(calls(), ElementsAre(left + "xuser zarni-web", left + "wuser"));
 }
 
 // Where what an installed package misses is offered, for the repair of it:
@@ -210,7 +210,7 @@ TEST_F(YumConfiguratorTest, TheOfferOfARequirementSetsTheRunsTemporaryRepositori
                                 "--enablerepo=zarni-2.0-extras --whatprovides " + row.word);
     }
     EXPECT_EQ(report, expected);
-    EXPECT_EQ(tools().calls(), expectedCalls);
+    EXPECT_EQ(calls(), expectedCalls);
 }
 
 TEST_F(YumConfiguratorTest, AFailingInfoQueryRaises)
@@ -227,7 +227,7 @@ TEST_F(YumConfiguratorTest, TheCheckRunsTheHelperOnce)
     TestedYum configurator("source", &manager, &repository, settings, stubTool());
     CapturedLog log(2);
     EXPECT_EQ(configurator.doCheckConfiguration(), Messages::get("err_yum_no_repos"));
-    EXPECT_THAT(tools().calls(), ElementsAre("dnf_install -l " + Log::fileName() + " --exit-on-lock"));
+    EXPECT_THAT(calls(), ElementsAre("dnf_install -l " + Log::fileName() + " --exit-on-lock"));
     EXPECT_THAT(log.text(), HasSubstr("doCheckConfiguration: '" + tools().directory() + "/dnf_install -l " +
                                       shellQuote(Log::fileName()) + " --exit-on-lock' finished with errors (rc = 2)"));
 }
@@ -373,7 +373,7 @@ TEST_F(YumConfiguratorTest, TheHelperScriptAndItsInterpreter)
         EXPECT_THAT(report, StartsWith("#!" + interpreter + " -Estt|rest 1|file 700\n"));
         EXPECT_THAT(report, HasSubstr("Notice: the dnf helper runs with " + interpreter));
     }
-    EXPECT_THAT(tools().calls(), ElementsAre("chcon system_u:object_r:rpm_exec_t:s0 /opt/kvo/bin/dnf_install",
+    EXPECT_THAT(calls(), ElementsAre("chcon system_u:object_r:rpm_exec_t:s0 /opt/kvo/bin/dnf_install",
                                              "chcon system_u:object_r:rpm_exec_t:s0 /opt/kvo/bin/dnf_install"));
 }
 
@@ -452,7 +452,7 @@ TEST_F(YumConfiguratorTest, AFailedConfigurationIsUndoneAtTheEnd)
     EXPECT_THAT(report, HasSubstr("DEBUG: gpg public key for build for Linux RedHat 9 x86_64 (tenebrin/1.0/build.inf3) is empty"));
     // The key of the build that has one, imported into rpm (old product keys first).
     std::vector<std::string> rpm;
-    for (const std::string& call : tools().calls())
+    for (const std::string& call : calls())
         if (call.compare(0, 4, "rpm ") == 0) rpm.push_back(call.substr(0, call.find(" /tmp/")));
     EXPECT_THAT(rpm, ElementsAre(StartsWith("rpm -qa gpg-pubkey*"), "rpm --import"));
 }

@@ -38,6 +38,30 @@ protected:
     YumSystem() : tools_({"dnf_install", "dnf-3", "chcon", "rpm"})
     {
         tools_.passThrough("env", "/usr/bin/env");
+        // The helper's list options come on its input.
+        tools_.recordInputAndEnvironment("dnf_install", "");
+    }
+
+    // The recorded calls, each helper call with the lines of its input after
+    // its arguments, as one line: "dnf_install --solve ... --options-from-input -i zarni-base".
+    std::vector<std::string> calls() const
+    {
+        std::vector<std::string> joined;
+        for (const std::string& line : tools_.calls()) {
+            const std::string input = "dnf_install stdin: ";
+            if (line.compare(0, input.size(), input) == 0 && !joined.empty())
+                joined.back() += " " + line.substr(input.size());
+            else
+                joined.push_back(line);
+        }
+        return joined;
+    }
+    std::vector<std::string> callsOf(const std::string& name) const
+    {
+        std::vector<std::string> lines;
+        for (const std::string& line : calls())
+            if (line.compare(0, name.size() + 1, name + " ") == 0) lines.push_back(line);
+        return lines;
     }
 
     // The dnf tool with the stand-ins as its helper and its "info" program.

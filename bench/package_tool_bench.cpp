@@ -1,0 +1,81 @@
+// The program's own work for a package tool's run as the plan grows: the run
+// of the dnf helper with its plan lines on the input (made, fed through the
+// pipe, its output read back) and the run of apt-get with every package one
+// argument (the argument vector made, its size checked, the shown text), at
+// 1,000 and 10,000 packages of real-length names. The child ("cat", "true")
+// does next to nothing; the time is the installer's, and grows with the plan.
+#include "common/Command.h"
+#include "common/Log.h"
+#include "common/ProgramCall.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> planLines(std::int64_t count)
+{
+    std::vector<std::string> lines;
+    for (std::int64_t i = 1; i <= count; ++i) {
+        char line[96];
+        std::snprintf(line, sizeof line, "-x + perl-Scale-Dependency-Generated-%05lld:noarch=0:5.32.1-480.el9",
+                      static_cast<long long>(i));
+        lines.emplace_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> packageNames(std::int64_t count)
+{
+    std::vector<std::string> names;
+    for (std::int64_t i = 1; i <= count; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "libscale-dependency-generated-%05lld-perl", static_cast<long long>(i));
+        names.emplace_back(name);
+    }
+    return names;
+}
+
+void BM_HelperPlanOnItsInput(benchmark::State& state)
+{
+    const std::vector<std::string> lines = planLines(state.range(0));
+    for (auto _ : state) {
+        ProgramCall call("cat");
+        call.addArgument("-").setList(lines, "options", true);
+        std::ostringstream output;
+        executeProgram(call, false, true, &output);
+        benchmark::DoNotOptimize(output.str().size());
+        benchmark::DoNotOptimize(call.shown());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_HelperPlanOnItsInput)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+void BM_AptPackagesAsArguments(benchmark::State& state)
+{
+    const std::vector<std::string> names = packageNames(state.range(0));
+    for (auto _ : state) {
+        ProgramCall call("true", {"install"});
+        call.addVariable("DEBIAN_FRONTEND=noninteractive").setList(names, "packages", false);
+        benchmark::DoNotOptimize(call.tooLong());
+        executeProgram(call, false, true);
+        benchmark::DoNotOptimize(call.shown());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_AptPackagesAsArguments)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // The counted list of each run goes to the log, as in a run.
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

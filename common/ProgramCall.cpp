@@ -1,0 +1,99 @@
+#include "common/ProgramCall.h"
+
+#include "common/ShellLaunch.h"
+#include "common/StringUtils.h"
+#include "common/error.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+// A word as a shell takes it: quoted unless it is plain ("=" is plain after
+// the program's name, where no shell reads an assignment).
+std::string shownWord(const std::string& word)
+{
+    const bool plain = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+               std::string("-._+:,/@%=").find(c) != std::string::npos;
+    });
+    return plain ? word : shellQuote(word);
+}
+
+}  // namespace
+
+ProgramCall::ProgramCall(std::string program, std::vector<std::string> arguments)
+    : program_(std::move(program)), arguments_(std::move(arguments))
+{
+}
+
+ProgramCall& ProgramCall::addVariable(const std::string& assignment)
+{
+    variables_.push_back(assignment);
+    return *this;
+}
+
+ProgramCall& ProgramCall::addArgument(const std::string& argument)
+{
+    arguments_.push_back(argument);
+    return *this;
+}
+
+ProgramCall& ProgramCall::setList(std::vector<std::string> entries, const std::string& noun, bool onInput)
+{
+    for (const std::string& entry : entries)
+        if (entry.find('\0') != std::string::npos || (onInput && entry.find('\n') != std::string::npos))
+            throw error(1, 1, 1, 3) << "The " << noun << " entry '" << entry << "' for " << program_
+                                    << " holds a character that cannot be passed on.";
+    list_ = std::move(entries);
+    noun_ = noun;
+    onInput_ = onInput;
+    return *this;
+}
+
+std::vector<std::string> ProgramCall::argumentVector() const
+{
+    std::vector<std::string> vector;
+    vector.reserve(1 + arguments_.size() + (onInput_ ? 0 : list_.size()));
+    vector.push_back(program_);
+    vector.insert(vector.end(), arguments_.begin(), arguments_.end());
+    if (!onInput_) vector.insert(vector.end(), list_.begin(), list_.end());
+    return vector;
+}
+
+std::string ProgramCall::input() const
+{
+    if (!onInput_) return std::string();
+    std::size_t size = 0;
+    for (const std::string& entry : list_) size += entry.size() + 1;
+    std::string text;
+    text.reserve(size);
+    for (const std::string& entry : list_) {
+        text += entry;
+        text += '\n';
+    }
+    return text;
+}
+
+std::string ProgramCall::shown() const
+{
+    std::string text;
+    for (const std::string& variable : variables_) text += variable + " ";
+    text += program_;
+    for (const std::string& argument : arguments_) text += " " + shownWord(argument);
+    if (list_.empty()) return text;
+    if (list_.size() > shownEntries)
+        return text + " [" + std::to_string(list_.size()) + " " + noun_ + (onInput_ ? " on its input]" : "]");
+    if (!onInput_) {
+        for (const std::string& entry : list_) text += " " + shownWord(entry);
+        return text;
+    }
+    text += " [input:";
+    for (const std::string& entry : list_) text += " " + shownWord(entry);
+    return text + "]";
+}
+
+std::string ProgramCall::tooLong() const
+{
+    return ShellLaunch(argumentVector(), variables_, ShellLaunch::cLocaleAndLanguage).tooLong();
+}

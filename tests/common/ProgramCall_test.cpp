@@ -1,0 +1,189 @@
+#include "common/ProgramCall.h"
+
+#include "common/Command.h"
+#include "common/Messages.h"
+#include "common/ShellLaunch.h"
+#include "common/error.h"
+#include "tests/common/CapturedLog.h"
+#include "tests/common/ErrorExpectations.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+// `count` names of real length, as a plan of that many packages holds them.
+std::vector<std::string> packageNames(int count)
+{
+    std::vector<std::string> names;
+    for (int i = 1; i <= count; ++i) {
+        char name[64];
+        std::snprintf(name, sizeof name, "libscale-dependency-generated-%05d-perl", i);
+        names.emplace_back(name);
+    }
+    return names;
+}
+
+}  // namespace
+
+// What the argument vector, the input and the shown text hold: the list named
+// word by word (as a shell would take it) up to shownEntries entries, counted
+// beyond; on the input, one entry a line.
+TEST(ProgramCall, ArgumentsInputAndShownText)
+{
+    const std::vector<std::string> few = {"zarni-base=1.0-1", "plain", "x;touch y"};
+    const std::vector<std::string> many = packageNames(21);
+    const struct Case {
+        const char* name;
+        std::vector<std::string> list;
+        bool onInput;
+        std::vector<std::string> argumentVector;
+        std::string input;
+        std::string shown;
+    } cases[] = {
+        {"no list", {}, false, {"apt-get", "-t", "bookworm*", "install"}, "",
+         "DEBIAN_FRONTEND=noninteractive apt-get -t 'bookworm*' install"},
+        {"a few arguments", few, false,
+         {"apt-get", "-t", "bookworm*", "install", "zarni-base=1.0-1", "plain", "x;touch y"}, "",
+         "DEBIAN_FRONTEND=noninteractive apt-get -t 'bookworm*' install zarni-base=1.0-1 plain 'x;touch y'"},
+        {"a few on the input", few, true, {"apt-get", "-t", "bookworm*", "install"},
+         "zarni-base=1.0-1\nplain\nx;touch y\n",
+         "DEBIAN_FRONTEND=noninteractive apt-get -t 'bookworm*' install [input: zarni-base=1.0-1 plain "
+         "'x;touch y']"},
+        {"many arguments", many, false, {}, "",
+         "DEBIAN_FRONTEND=noninteractive apt-get -t 'bookworm*' install [21 packages]"},
+        {"many on the input", many, true, {"apt-get", "-t", "bookworm*", "install"}, "",
+         "DEBIAN_FRONTEND=noninteractive apt-get -t 'bookworm*' install [21 packages on its input]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramCall call("apt-get", {"-t", "bookworm*"});
+        call.addArgument("install").addVariable("DEBIAN_FRONTEND=noninteractive");
+        call.setList(c.list, "packages", c.onInput);
+        std::vector<std::string> expected = c.argumentVector;
+        if (expected.empty()) {
+            expected = {"apt-get", "-t", "bookworm*", "install"};
+            expected.insert(expected.end(), c.list.begin(), c.list.end());
+        }
+        EXPECT_EQ(call.argumentVector(), expected);
+        std::string input = c.input;
+        if (c.onInput && input.empty())
+            for (const std::string& entry : c.list) input += entry + "\n";
+        EXPECT_EQ(call.input(), input);
+        EXPECT_EQ(call.shown(), c.shown);
+        std::ostringstream streamed;
+        streamed << call;
+        EXPECT_EQ(streamed.str(), c.shown);
+    }
+}
+
+// An entry that the receiver would get cut (NUL) or split into two (a line
+// end on the input) is refused when the list is set.
+TEST(ProgramCall, RefusesWhatCannotArriveWhole)
+{
+    const struct Case {
+        const char* name;
+        std::string entry;
+        bool onInput;
+        bool refused;
+    } cases[] = {
+        {"NUL as an argument", std::string("a\0b", 3), false, true},
+        {"NUL on the input", std::string("a\0b", 3), true, true},
+        {"line end on the input", "-i a\n-r bash", true, true},
+        {"line end as an argument", "a\nb", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramCall call("helper");
+        if (c.refused) {
+            if (const auto e = expectError([&] { call.setList({"fine", c.entry}, "options", c.onInput); }))
+                expectCodes(*e, {1, 1, 1, 3});
+            EXPECT_TRUE(call.list().empty());
+        } else {
+            call.setList({"fine", c.entry}, "options", c.onInput);
+            EXPECT_EQ(call.list().size(), 2u);
+        }
+    }
+}
+
+// The road's bounds, beside the shell string's: a list of thousands of
+// real-length names passes as arguments (one of them each) and on the input,
+// whole and in order, where one "sh -c" string of the same words is refused
+// by the kernel (one argument beyond 128 KiB). What the kernel would refuse
+// as arguments (beyond a quarter of the stack limit) is told before the
+// start, and a started program that cannot be executed raises
+// "err_exec_execfail" with the system's reason. The counted list goes to the
+// log once, whole; the error and the log's command lines stay short.
+TEST(ExecuteProgram, AListOfThousandsArrivesWholeWhereAShellStringCannot)
+{
+    const std::vector<std::string> names = packageNames(10000);
+    std::string words;
+    std::string lines;
+    for (const std::string& name : names) {
+        words += " " + name;
+        lines += name + "\n";
+    }
+    ASSERT_GT(words.size(), ShellLaunch::maxArgumentBytes);
+
+    std::ostringstream shellOutput;
+    if (const auto e = expectError([&] { executeCommand("printf '%s\\n'" + words, false, true, &shellOutput); }))
+        EXPECT_THAT(e->text(), HasSubstr(Messages::get("err_exec_execfail")));
+
+    CapturedLog log(2);
+    ProgramCall arguments("printf", {"%s\\n"});
+    arguments.setList(names, "packages", false);
+    EXPECT_EQ(arguments.tooLong(), "");
+    std::ostringstream printed;
+    EXPECT_EQ(executeProgram(arguments, false, true, &printed), 0);
+    EXPECT_EQ(printed.str(), lines);
+
+    ProgramCall input("cat");
+    input.setList(names, "packages", true);
+    std::ostringstream copied;
+    EXPECT_EQ(executeProgram(input, false, true, &copied), 0);
+    EXPECT_EQ(copied.str(), lines);
+
+    // The list once in the log (for the call on the argument vector), and no
+    // line of the log holds it twice.
+    const std::string text = log.text();
+    EXPECT_THAT(text, HasSubstr("The 10000 list entries of printf: " + names.front() + " "));
+    EXPECT_EQ(text.find(names.back()), text.rfind(names.back()));
+
+    // Beyond the limit of the argument vector: told before, and refused by
+    // the kernel with its reason.
+    std::vector<std::string> huge;
+    const std::string entry(4000, 'x');
+    for (std::size_t size = 0; size <= ShellLaunch::vectorLimit(); size += entry.size()) huge.push_back(entry);
+    ProgramCall tooMany("printf", {"%s\\n"});
+    tooMany.setList(huge, "packages", false);
+    EXPECT_THAT(tooMany.tooLong(), HasSubstr("arguments and environment of "));
+    std::ostringstream errors;
+    if (const auto e = expectError([&] { executeProgram(tooMany, false, false, nullptr, &errors); })) {
+        expectCodes(*e, {4, 1, 0, 3});
+        EXPECT_EQ(e->text(), Messages::get("err_exec_execfail") + " (Argument list too long)" +
+                                 (Messages::format("err_exec_cmd") % tooMany.shown()).str() + "\n");
+        EXPECT_THAT(e->text(), Not(HasSubstr(entry)));
+    }
+    EXPECT_EQ(errors.str(), "exec printf (Argument list too long)\n");
+
+    ProgramCall missing("/nonexistent/apt-get", {"install"});
+    if (const auto e = expectError([&] { executeProgram(missing, false, true); }))
+        EXPECT_EQ(e->text(), Messages::get("err_exec_execfail") + " (No such file or directory)" +
+                                 (Messages::format("err_exec_cmd") % "/nonexistent/apt-get install").str() + "\n");
+}
+
+// The exit codes are those of executeCommand.
+TEST(ExecuteProgram, ExitCodesAsExecuteCommandGivesThem)
+{
+    EXPECT_EQ(executeProgram(ProgramCall("sh", {"-c", "exit 3"}), false, false), 3);
+    if (const auto e = expectError([&] { executeProgram(ProgramCall("sh", {"-c", "exit 3"}), false, true); }))
+        EXPECT_THAT(e->text(), HasSubstr("sh -c 'exit 3'"));
+    EXPECT_EQ(executeProgramToEnd(ProgramCall("sh", {"-c", "exit 4"}), false, nullptr, nullptr, "waiting"), 4);
+}
