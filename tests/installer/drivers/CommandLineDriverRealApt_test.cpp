@@ -1461,16 +1461,17 @@ TEST(RealAptProgram, TheForcedUpgradeAnsweredInXmlRemovesTheOperatorsPackage)
     demo::expectForcedUpgradeRemovesThePlugin(debPlugin(), demo::kUpgradeRoads[2]);
 }
 
-// A plan of thousands of packages (test data demo-large-plan): the component
-// scale's package requires the operator's libscale-all-perl, which requires
-// 4,500 packages with names of real length, all in the operator's repository.
+// A plan larger than one argument may be (test data demo-large-plan): the
+// component scale's package requires the operator's libscale-all-perl, which
+// requires 800 packages with names of 179 characters, all in the operator's
+// repository (144 kB of names: dpkg takes too long over thousands here).
 // As words of one shell string they made more than the 128 KiB Linux takes as
 // one argument, which the dry run did not meet and the run met after the
 // bootstrapper. The dry run and the run take the same road; each ends well,
 // the run installing what apt by hand installs for the operator's package,
 // with the component's own: exit 0, "install_ok", apt-get check and dpkg's
 // audit clean, no failure flag, and no line of the terminal holding the plan.
-TEST(RealAptProgram, APlanOfThousandsOfPackagesInstallsAsAptByHand)
+TEST(RealAptProgram, APlanLargerThanOneArgumentInstallsAsAptByHand)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
     Session session(std::string("--extra ") + testpaths::testDataDirectory() + "/drivers/demo-large-plan");
@@ -1492,8 +1493,11 @@ TEST(RealAptProgram, APlanOfThousandsOfPackagesInstallsAsAptByHand)
     ASSERT_EQ(steps["operator"].exitCode, 0) << steps["operator"].err;
     ASSERT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
     const std::string byHand = steps["hand"].out;
-    ASSERT_THAT(byHand, HasSubstr("libscale-dependency-generated-4500-perl\n"));
-    ASSERT_EQ(std::count(byHand.begin(), byHand.end(), '\n'), 4501) << byHand.substr(0, 2000);
+    const std::string lastDependency = "libscale-dependency-0800-of-an-operators-repository-whose-names-are-long-so-"
+                                       "that-fewer-packages-cross-the-bound-linux-sets-on-one-argument-of-a-command-"
+                                       "line-built-for-apt-get-perl";
+    ASSERT_THAT(byHand, HasSubstr(lastDependency + "\n"));
+    ASSERT_EQ(std::count(byHand.begin(), byHand.end(), '\n'), 801) << byHand.substr(0, 2000);
     const auto longestLine = [](const std::string& text) {
         std::size_t longest = 0;
         std::istringstream lines(text);
@@ -1506,7 +1510,7 @@ TEST(RealAptProgram, APlanOfThousandsOfPackagesInstallsAsAptByHand)
         EXPECT_EQ(ran.exitCode, 0) << ran.out.substr(0, 4000) << ran.err.substr(0, 4000);
         EXPECT_LT(longestLine(ran.out + ran.err), 1000u);
     }
-    EXPECT_THAT(steps["dry"].out, HasSubstr("libscale-dependency-generated-4500-perl"));
+    EXPECT_THAT(steps["dry"].out, HasSubstr(lastDependency));
     EXPECT_THAT(steps["change"].out + steps["change"].err, HasSubstr(message("install_ok")));
     std::vector<std::string> expected;
     std::istringstream handLines(byHand);
