@@ -264,8 +264,8 @@ int read_cgi(kwhttpd_stream* stream, char* buf, std::size_t len)
             return -1;
         }
         if (head_len < 0 || !take_program_head(stream, cgi, static_cast<std::size_t>(head_len))) {
-            cry_counted(conn, "invalid heads", "CGI script sent invalid headers: [%.*s]",
-                        static_cast<int>(std::min<std::size_t>(cgi->head.size(), 512)), cgi->head.c_str());
+            cry_counted_bytes(conn, "CGI script sent invalid headers", "invalid heads",
+                              "CGI script sent invalid headers: [" + cgi->head.substr(0, 512) + "]");
             send_server_error(conn, 500, "Bad headers sent");
             return 0;
         }

@@ -615,6 +615,10 @@ void cry_counted(kwhttpd_counted_line& line, const kwhttpd_ctx& ctx, const char*
 // its kind (its format) in the context's `request_lines`.
 void cry_counted(kwhttpd_conn* conn, const char* counted, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
+// The same for a message that holds what a program sent, any byte a NUL
+// included, which a format would cut: `kind` names its line as a format
+// names the others.
+void cry_counted_bytes(kwhttpd_conn* conn, const char* kind, const char* counted, std::string_view message);
 void write_access_log(kwhttpd_conn* conn);
 // The bound of a line of either log, its line end not counted.
 constexpr std::size_t kLogLineMax = 16383;

@@ -21,14 +21,19 @@ std::atomic<std::time_t> clock_seconds{0};
 
 // A line of the context `ctx` (null: of none) about the request of `conn`
 // (null: of none).
-void vcry(const kwhttpd_ctx* ctx, kwhttpd_conn* conn, const char* format, va_list ap)
+void cry_message(const kwhttpd_ctx* ctx, kwhttpd_conn* conn, std::string_view message)
 {
-    char message[kLogLineMax + 1];
-    std::vsnprintf(message, sizeof message, format, ap);
     const bool has_request = conn && conn->has_request;
     write_error_entry(ctx, conn ? client_address_text(conn) : "-",
                       has_request ? request_line(conn) : std::string_view(), message,
                       ctx == nullptr || !ctx->settings.inetd, has_request && conn->request_cut);
+}
+
+void vcry(const kwhttpd_ctx* ctx, kwhttpd_conn* conn, const char* format, va_list ap)
+{
+    char message[kLogLineMax + 1];
+    std::vsnprintf(message, sizeof message, format, ap);
+    cry_message(ctx, conn, message);
 }
 
 void cry_in(const kwhttpd_ctx* ctx, kwhttpd_conn* conn, const char* format, ...) __attribute__((format(printf, 3, 4)));
@@ -303,6 +308,14 @@ void cry_counted(kwhttpd_conn* conn, const char* counted, const char* format, ..
     va_start(ap, format);
     vcry_counted(conn->ctx->request_lines.of(format), conn->ctx, conn, counted, format, ap);
     va_end(ap);
+}
+
+void cry_counted_bytes(kwhttpd_conn* conn, const char* kind, const char* counted, std::string_view message)
+{
+    unsigned long count = 0;
+    if (!conn->ctx->request_lines.of(kind).due(&count)) return;
+    cry_message(conn->ctx, conn,
+                std::string(message) + "; " + counted + " since the last such line: " + std::to_string(count));
 }
 
 void elog_fatal(kwhttpd_conn* conn, const char* format, ...)

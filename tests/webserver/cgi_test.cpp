@@ -984,7 +984,8 @@ TEST_F(Cgi, AProgramsLinesAreKeptBesideAChattyProgram)
 TEST_F(Cgi, WhatClientsAndProgramsSendStaysWithinItsEntryOfTheLog)
 {
     const std::string forged = "[Mon Dec 14 22:00:00 2026] [error] [client 10.6.6.6] \"-\" forged entry";
-    script("forged-head.cgi", "printf 'Bad\\r\\033[2J\\n" + forged + "\\r\\n\\r\\n'");
+    // A NUL in a program's head is logged as all else it sent, not where it ends.
+    script("forged-head.cgi", "printf 'Bad\\000\\r\\033[2J\\n" + forged + "\\r\\n\\r\\n'");
     script("forged-err.cgi", "printf 'said\\r\\033[2J\\n" + forged + "\\n' >&2; printf 'Content-Type: text/plain\\r\\n\\r\\nok'");
     const std::string log = dir.path() + "/error.log";
     const std::string access = dir.path() + "/access.log";
@@ -999,7 +1000,8 @@ TEST_F(Cgi, WhatClientsAndProgramsSendStaysWithinItsEntryOfTheLog)
         {"a program's bad head",
          "GET /cgi/forged-head.cgi HTTP/1.1\r\nConnection: close\r\n\r\n",
          "HTTP/1.1 500 Bad headers sent",
-         {"\"GET /cgi/forged-head.cgi HTTP/1.1\" CGI script sent invalid headers: [Bad\\r\\x1b[2J\\n" + forged +
+         {"\"GET /cgi/forged-head.cgi HTTP/1.1\" CGI script sent invalid headers: [Bad\\x00\\r\\x1b[2J\\n" +
+              forged +
           "\\r\\n\\r\\n]; invalid heads since the last such line: 1"}},
         {"a client's request line and header",
          "GET /cgi/forged-head.cgi?a\r[forged] HTTP/1.1\r\nUser-Agent: agent\rforged\r\nConnection: close\r\n\r\n",
