@@ -220,13 +220,15 @@ bool take_program_head(kwhttpd_stream* stream, CgiChannel* cgi, std::size_t head
     }
     if (status == 0) status = location ? 302 : 200;
     // A program that answers while more of its body is left than the server
-    // drops after a reply ends the connection: its reply says so.
-    const bool closes = says_close || body_left_beyond_drop(conn);
-    if (closes) conn->must_close = true;
+    // drops after a reply, or without a length, ends the connection: its
+    // reply says so, unless its own head does.
+    const bool server_closes = reply_ends_connection(conn, has_length);
+    if (says_close) conn->must_close = true;
     char status_line[128];
+    const std::string_view closing = server_closes && !says_close ? kClosingHeader : "";
     const std::size_t line_len =
-        format_bounded(status_line, sizeof status_line, "HTTP/1.1 %d %s\r\n%s", status, status_reason(status),
-                       closes && !says_close ? "Connection: close\r\n" : "");
+        format_bounded(status_line, sizeof status_line, "HTTP/1.1 %d %s\r\n%.*s", status, status_reason(status),
+                       static_cast<int>(closing.size()), closing.data());
     cgi->pending = status_line + cgi->head;
     cgi->head.clear();
     cgi->head_parsed = true;

@@ -116,6 +116,30 @@ void count_reply_taken(kwhttpd_conn* conn, big_int_t written)
     bank_reply_taken(pace, taken, now);
 }
 
+// The local side takes the request body: a client that waits to be told
+// to send it is told now, before any reply byte.
+bool local_takes_body(const kwhttpd_conn* conn)
+{
+    const kwhttpd_stream& loc = conn->loc;
+    return (loc.flags & FLAG_W) && loc.io_class && loc.io_class->write;
+}
+
+constexpr std::string_view kContinueReply = "HTTP/1.1 100 Continue\r\n\r\n";
+
+void tell_continue(kwhttpd_conn* conn)
+{
+    kwhttpd_stream& rem = conn->rem;
+    const std::size_t sent = conn->continue_sent;
+    const int n = rem.io_class->write(&rem, kContinueReply.data() + sent, kContinueReply.size() - sent);
+    if (n > 0) {
+        conn->continue_sent += static_cast<std::size_t>(n);
+        conn->last_activity_ms = monotonic_ms();
+        if (conn->continue_sent == kContinueReply.size()) conn->continue_stage = ContinueStage::told;
+    } else if (!would_block(n)) {
+        finish_stream(&rem);
+    }
+}
+
 void read_stream(kwhttpd_stream* stream)
 {
     kwhttpd_conn* conn = stream->conn;
@@ -215,6 +239,8 @@ void close_local_class(kwhttpd_conn* conn)
 // Back to the state of a fresh connection, keeping unread pipelined bytes.
 void reset_for_next_request(kwhttpd_conn* conn)
 {
+    conn->continue_stage = ContinueStage::unasked;
+    conn->continue_sent = 0;
     conn->loc.io_class = nullptr;
     conn->loc.flags = 0;
     conn->loc.content_len = 0;
@@ -252,12 +278,19 @@ void reset_for_next_request(kwhttpd_conn* conn)
     conn->served_one = true;
 }
 
-// The client's words, the request's or the reply's framing end the
+// The client's words, its HTTP version or the request's framing end the
 // connection after this request, whatever is left of the body.
-bool framing_ends_connection(const kwhttpd_conn* conn)
+bool request_ends_connection(const kwhttpd_conn* conn)
 {
     return client_asks_close(conn) || conn->must_close || (conn->rem.flags & FLAG_FINISHED) || conn->major == 0 ||
-           conn->minor == 0 || conn->loc.content_len == 0;
+           conn->minor == 0;
+}
+
+// The same, or the reply's framing: a reply without a length ends with the
+// connection.
+bool framing_ends_connection(const kwhttpd_conn* conn)
+{
+    return request_ends_connection(conn) || conn->loc.content_len == 0;
 }
 
 bool wants_close(const kwhttpd_conn* conn)
@@ -269,7 +302,7 @@ bool wants_close(const kwhttpd_conn* conn)
 // the local side left (a program that answered without reading it all):
 // the rest is read and dropped, so that the connection keeps its framing
 // for the next request. A rest beyond kMostBodyDropped is not: the reply
-// said the connection closes (body_left_beyond_drop).
+// said the connection closes (reply_ends_connection).
 bool drops_rest_of_body(const kwhttpd_conn* conn)
 {
     return (conn->loc.flags & FLAG_FINISHED) && conn->loc.io.dataLen() == 0 && (conn->rem.flags & FLAG_HEAD_PARSED) &&
@@ -631,10 +664,13 @@ bool body_incomplete(const kwhttpd_conn* conn)
     return (conn->rem.flags & FLAG_HEAD_PARSED) && conn->rem.io.total < conn->hdr.content_length;
 }
 
-bool body_left_beyond_drop(const kwhttpd_conn* conn)
+bool reply_ends_connection(kwhttpd_conn* conn, bool length_known)
 {
-    return conn->hdr.content_length > conn->body_consumed &&
-           conn->hdr.content_length - conn->body_consumed > kMostBodyDropped;
+    const big_int_t rest = conn->hdr.content_length - std::min(conn->body_consumed, conn->hdr.content_length);
+    const bool rest_undroppable =
+        rest > 0 && (rest > kMostBodyDropped || conn->continue_stage == ContinueStage::awaited);
+    if (!length_known || rest_undroppable || request_ends_connection(conn)) conn->must_close = true;
+    return conn->must_close;
 }
 
 bool connection_step(kwhttpd_conn* conn, bool remote_ready, bool local_ready)
@@ -646,6 +682,8 @@ bool connection_step(kwhttpd_conn* conn, bool remote_ready, bool local_ready)
         remote_ready = remote_ready || remote_pending(conn);
         if (remote_ready && rem.io_class && remote_room(conn) > 0) read_stream(&rem);
         if (connection_waits_for_head(conn) && rem.io.dataLen() > 0) parse_http_request(conn);
+        if (conn->continue_stage == ContinueStage::awaited && local_takes_body(conn))
+            conn->continue_stage = ContinueStage::telling;
         keep_paces(conn);
         // A source that never blocks (a file, a callback) is read in the step
         // that started it, so that its reply leaves with the head in one write.
@@ -655,7 +693,10 @@ bool connection_step(kwhttpd_conn* conn, bool remote_ready, bool local_ready)
         if (body_available(conn) > 0 && (loc.flags & FLAG_W) && !(loc.flags & FLAG_IDLE) && loc.io_class &&
             loc.io_class->write)
             write_stream(&rem, &loc);
-        if (reply_pending(conn) && rem.io_class && !(loc.flags & FLAG_HELD)) write_stream(&loc, &rem);
+        if (conn->continue_stage == ContinueStage::telling && rem.io_class) tell_continue(conn);
+        if (reply_pending(conn) && rem.io_class && !(loc.flags & FLAG_HELD) &&
+            conn->continue_stage != ContinueStage::telling)
+            write_stream(&loc, &rem);
         if (drops_rest_of_body(conn)) drop_body_read(conn);
 
         count_reply_when_due(conn);
@@ -709,7 +750,9 @@ int connection_wait_fd(const kwhttpd_conn* conn, short* events)
     *events = 0;
     if (!remote_is_socket(conn)) return -1;
     if (conn->linger_until_ms || remote_room(conn) > 0) *events |= POLLIN;
-    if (!conn->linger_until_ms && reply_pending(conn) && !(conn->loc.flags & FLAG_HELD)) *events |= POLLOUT;
+    if (!conn->linger_until_ms && ((reply_pending(conn) && !(conn->loc.flags & FLAG_HELD)) ||
+                                   conn->continue_stage == ContinueStage::telling))
+        *events |= POLLOUT;
     return conn->rem.chan.sock;
 }
 

@@ -212,7 +212,19 @@ struct kwhttpd_headers {
     std::time_t if_modified_since = 0;
     text user, authorization, user_agent, referer, cookie, location, range;
     unsigned long status = 0;
-    text transfer_encoding;
+    text transfer_encoding, expect;
+};
+
+// A client that sent "Expect: 100-continue" waits to be told to send its
+// body (curl for a second, then it sends it anyway), and after a final
+// reply that came before it sends its next request instead: what follows
+// the head is its body only once it has been told. Whether it asked, and
+// how far the telling has gone.
+enum class ContinueStage {
+    unasked, // the client sends its body unasked, or has none
+    awaited, // it waits to be told; nothing takes its body yet
+    telling, // the local side takes the body: "100 Continue" is going out
+    told,    // it went out whole, before any reply byte
 };
 
 struct kwhttpd_worker;
@@ -240,7 +252,9 @@ struct kwhttpd_conn {
     std::int64_t linger_until_ms = 0;   // set while a closed reply drains the client
     std::int64_t linger_cap_ms = 0;     // the drain never lasts beyond this
     bool served_one = false;            // a request has ended on this connection
-    bool must_close = false;            // the framing of the request stream is lost
+    bool must_close = false;            // the connection ends after this reply (or its framing is lost)
+    ContinueStage continue_stage = ContinueStage::unasked;
+    std::size_t continue_sent = 0;      // bytes of "100 Continue" written
     short revents = 0;                  // of the client socket, this poll cycle
     short local_revents = 0;            // of the local side's descriptors, this poll cycle
     std::size_t scan_pos = 0;           // head bytes already scanned
@@ -824,11 +838,18 @@ void connection_close_for_new_client(kwhttpd_conn* conn);
 // Bytes of this request's body in the client buffer and not yet consumed.
 std::size_t body_available(const kwhttpd_conn* conn);
 bool body_incomplete(const kwhttpd_conn* conn);
-// More of the body is left for the server to read than it drops after a
-// reply (kMostBodyDropped): a reply that comes now cannot keep the connection.
-bool body_left_beyond_drop(const kwhttpd_conn* conn);
 // The request's "Connection" header says "close".
 bool client_asks_close(const kwhttpd_conn* conn);
+// Decided as a reply's head is written, and said in it with
+// kClosingHeader: whether the connection ends after this reply. It does
+// for a reply of unknown length (`length_known` false), when the client or
+// its HTTP version asks it, when the request stream has lost its framing,
+// and when the rest of the body cannot be dropped after the reply: more is
+// left than the server drops (kMostBodyDropped), or the client was never
+// told to send it (ContinueStage::awaited), so that what it sends next may
+// be its next request. The connection is then marked to close.
+bool reply_ends_connection(kwhttpd_conn* conn, bool length_known);
+constexpr std::string_view kClosingHeader = "Connection: close\r\n";
 
 // Requests.
 void parse_http_request(kwhttpd_conn* conn);

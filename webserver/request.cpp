@@ -34,6 +34,7 @@ const KnownHeader kKnownHeaders[] = {
     {"Range", HeaderKind::text, &kwhttpd_headers::range},
     {"Connection", HeaderKind::text, &kwhttpd_headers::connection},
     {"Transfer-Encoding", HeaderKind::text, &kwhttpd_headers::transfer_encoding},
+    {"Expect", HeaderKind::text, &kwhttpd_headers::expect},
 };
 
 constexpr std::size_t kMaxPath = 16383;
@@ -332,6 +333,11 @@ void parse_http_request(kwhttpd_conn* conn)
     conn->uri = raw_uri;
     if (!parse_headers(conn, headers, end)) return;
     conn->rem.content_len = conn->hdr.content_length;
+    // Only an HTTP/1.1 client that has a body to send waits for the word.
+    const kwhttpd_headers::text& expect = conn->hdr.expect;
+    if (expect.len == 12 && compare_nocase(expect.ptr, "100-continue", 12) == 0 && conn->major == 1 &&
+        conn->minor >= 1 && conn->hdr.content_length > 0)
+        conn->continue_stage = ContinueStage::awaited;
     decide_what_to_do(conn);
 }
 
@@ -438,10 +444,11 @@ void send_server_error(kwhttpd_conn* conn, int status, const char* reason)
         return;
     }
     char* space = loc.io.space();
+    const std::string_view closing = reply_ends_connection(conn, true) ? kClosingHeader : "";
     const std::size_t n = format_bounded(space, loc.io.spaceLen(),
-                                         "HTTP/1.1 %d %s\r\nContent-Type: text/plain\r\nContent-Length: 12\r\n\r\n"
+                                         "HTTP/1.1 %d %s\r\nContent-Type: text/plain\r\nContent-Length: 12\r\n%.*s\r\n"
                                          "Error: %03d\r\n",
-                                         status, reason, status);
+                                         status, reason, static_cast<int>(closing.size()), closing.data(), status);
     loc.io.incHead(n);
     loc.content_len = 10; // any non-zero value: the length is known
     finish_stream(&loc);

@@ -169,10 +169,11 @@ void send_not_modified(kwhttpd_conn* conn, const struct stat& st)
     conn->status = 304;
     // A 304 reply has no body: a kept-alive client would read one as the
     // start of the next reply.
-    const std::size_t n =
-        format_bounded(loc.io.space(), loc.io.spaceLen(), "HTTP/1.1 304 Not Modified\r\nDate: %s\r\nEtag: \"%lx.%lx\"\r\n\r\n",
-                       http_date(server_clock()).c_str(), static_cast<unsigned long>(st.st_mtime),
-                       static_cast<unsigned long>(st.st_size));
+    const std::string_view closing = reply_ends_connection(conn, true) ? kClosingHeader : "";
+    const std::size_t n = format_bounded(
+        loc.io.space(), loc.io.spaceLen(), "HTTP/1.1 304 Not Modified\r\nDate: %s\r\nEtag: \"%lx.%lx\"\r\n%.*s\r\n",
+        http_date(server_clock()).c_str(), static_cast<unsigned long>(st.st_mtime),
+        static_cast<unsigned long>(st.st_size), static_cast<int>(closing.size()), closing.data());
     loc.io.incHead(n);
     loc.content_len = n;
     finish_stream(&loc);
@@ -442,9 +443,8 @@ void start_file_reply(kwhttpd_conn* conn, const struct stat& st)
         status = 206;
         reason = "Partial Content";
     }
-    // A client that asked for the end of the connection is told that it
-    // comes; without it, it would send its next request into the closing
-    // connection.
+    // A client is told that the connection ends after the reply; without
+    // it, it would send its next request into the closing connection.
     char now_text[kHttpDateSize];
     char modified_text[kHttpDateSize];
     format_http_date(server_clock(), now_text);
@@ -457,7 +457,7 @@ void start_file_reply(kwhttpd_conn* conn, const struct stat& st)
     out.number(static_cast<unsigned long>(st.st_size), 16) << "\"\r\nContent-Type: " << conn->mime_type
                                                           << "\r\nContent-Length: ";
     out.number(length, 10) << "\r\nAccept-Ranges: bytes\r\n" << extra
-                           << (client_asks_close(conn) ? "Connection: close\r\n" : "") << "\r\n";
+                           << (reply_ends_connection(conn, true) ? kClosingHeader : "") << "\r\n";
     const std::size_t head = out.length();
     loc.io.incHead(head);
     loc.headers_len = static_cast<int>(head);

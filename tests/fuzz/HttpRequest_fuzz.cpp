@@ -80,15 +80,24 @@ kwhttpd_ctx* server()
     return ctx;
 }
 
+// Every error reply is whole and names its status; one that ends the
+// connection says so and is the last reply.
 void checkErrorReplies(const std::string& replies)
 {
-    const std::string type = "\r\nContent-Type: text/plain\r\nContent-Length: 12\r\n\r\nError: ";
+    const std::string type = "\r\nContent-Type: text/plain\r\nContent-Length: 12\r\n";
+    const std::string closing = "Connection: close\r\n";
     for (std::size_t at = replies.find(type); at != std::string::npos; at = replies.find(type, at + 1)) {
         const std::size_t line = replies.rfind("HTTP/1.1 ", at);
-        fuzz::require(line != std::string::npos && at + type.size() + 5 <= replies.size(), "an error reply is whole",
-                      replies);
+        std::size_t body = at + type.size();
+        const bool closes = replies.compare(body, closing.size(), closing) == 0;
+        if (closes) body += closing.size();
+        body += 2;
+        fuzz::require(line != std::string::npos && body + 12 <= replies.size() &&
+                          replies.compare(body - 2, 9, "\r\nError: ") == 0,
+                      "an error reply is whole", replies);
         const std::string status = replies.substr(line + 9, 3);
-        fuzz::require(replies.compare(at + type.size(), 5, status + "\r\n") == 0, "the error body names the status",
+        fuzz::require(replies.compare(body + 7, 5, status + "\r\n") == 0, "the error body names the status", replies);
+        fuzz::require(!closes || body + 12 == replies.size(), "nothing follows a reply that ends the connection",
                       replies);
     }
 }

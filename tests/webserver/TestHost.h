@@ -399,7 +399,8 @@ public:
     // server), not a time-out.
     bool ended() const { return ended_; }
     // One reply: the head, then Content-Length bytes of body, or everything
-    // up to the end of the stream when there is no length.
+    // up to the end of the stream when there is no length. An interim reply
+    // ("100 Continue") is a head alone.
     std::string readReply()
     {
         std::size_t head_end = std::string::npos;
@@ -407,6 +408,7 @@ public:
             if (!fill()) return take(buffer_.size());
         head_end += 4;
         const std::string head = buffer_.substr(0, head_end);
+        if (head.compare(0, 10, "HTTP/1.1 1") == 0) return take(head_end);
         const std::size_t cl = head.find("Content-Length: ");
         if (cl == std::string::npos) {
             while (fill()) {

@@ -3,6 +3,7 @@
 // program that never ends.
 
 #include "tests/common/TempDir.h"
+#include "tests/common/TestCertificates.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestPaths.h"
 #include "tests/common/Unavailable.h"
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <openssl/evp.h>
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
@@ -91,6 +93,26 @@ std::vector<std::string> lines(const std::string& text)
     std::istringstream in(text);
     for (std::string line; std::getline(in, line);) out.push_back(line);
     return out;
+}
+
+// The SHA-256 of `data` in hexadecimal, as sha256sum prints it.
+std::string sha256Hex(const std::string& data)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_Digest(data.data(), data.size(), digest, &length, EVP_sha256(), nullptr);
+    std::string hex;
+    for (unsigned int i = 0; i < length; ++i) {
+        char pair[3];
+        std::snprintf(pair, sizeof pair, "%02x", digest[i]);
+        hex += pair;
+    }
+    return hex;
+}
+
+bool endsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 } // namespace
@@ -443,6 +465,85 @@ TEST_F(Cgi, TheRequestAfterABodyAProgramLeftUnreadIsAnsweredOrNeverRead)
             // Either way the connection ends cleanly after what was answered.
             EXPECT_TRUE(client.closedByServer());
             sender.join();
+        }
+    }
+}
+
+// A client that sends "Expect: 100-continue" waits to be told before it
+// sends its body (curl for a second, then it sends it anyway); after a
+// final reply that came first it sends its next request instead. What
+// follows its head is its body only once the server said "100 Continue":
+// the next request is answered as its own, or the first reply says that
+// the connection ends, and it ends. The client here does as curl does,
+// waiting for the word or not; a body sent after it is answered in full.
+TEST_F(Cgi, AnExpectingClientsNextRequestIsNeverTakenForItsBody)
+{
+    script("answer.cgi", "printf 'Content-Length: 6\\r\\n\\r\\nanswer'");
+    script("digest.cgi", "printf 'Content-Type: text/plain\\r\\n\\r\\n'; sha256sum | cut -c1-64");
+    writeFileWithDirectories(root + "/s.txt", "static");
+    std::string sent(500000, '\0');
+    for (std::size_t i = 0; i < sent.size(); ++i) sent[i] = static_cast<char>('a' + i % 26);
+    // An upload that holds a request where the dropped part of a body would end.
+    std::string upload(1500000, 'u');
+    const std::string smuggled = "GET /s.txt HTTP/1.1\r\n\r\n";
+    for (std::size_t at = 0; at + smuggled.size() < upload.size(); at += 4096) upload.replace(at, smuggled.size(), smuggled);
+    const struct {
+        const char* name;
+        const char* uri;
+        std::string served; // what the reply's body ends with
+        bool told;          // the server asks for the body
+    } firsts[] = {
+        {"a program that answers at once", "/cgi/answer.cgi", "answer", true},
+        {"a program that reads its body", "/cgi/post.cgi", sent, true},
+        {"a static file", "/s.txt", "static", false},
+        {"a callback that answers at once", "/echo", "user=-\n", true},
+        {"a callback that reads its body", "/post", sent, true},
+    };
+    const struct {
+        const char* name;
+        std::string request;
+        std::string served;
+    } seconds[] = {
+        {"a GET", "GET /s.txt HTTP/1.1\r\n\r\n", "static"},
+        {"an upload", "POST /cgi/digest.cgi HTTP/1.1\r\nContent-Length: 1500000\r\n\r\n" + upload,
+         sha256Hex(upload) + "\n"},
+    };
+    const TestCertificates certs;
+    for (const bool tls : {false, true}) {
+        std::vector<std::string> options = {"-ports", tls ? "0s" : "0", "-root", root};
+        if (tls) options.insert(options.end(), {"-ssl_cert", certs.keyAndCertificateFile()});
+        TestHost host(options);
+        ASSERT_GT(host.port(), 0) << host.errors();
+        for (const auto& first : firsts) {
+            for (const auto& second : seconds) {
+                for (const bool waits : {true, false}) {
+                    SCOPED_TRACE(std::string(first.name) + ", then " + second.name + (tls ? ", TLS" : "") +
+                                 (waits ? ", the body withheld" : ", the body sent unasked"));
+                    Client client(host.port(), 30, tls ? Client::Transport::Tls : Client::Transport::Plain);
+                    ASSERT_TRUE(client.connected());
+                    const std::string head = "POST " + std::string(first.uri) +
+                                             " HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: " +
+                                             std::to_string(sent.size()) + "\r\n\r\n";
+                    client.send(waits ? head : head + sent);
+                    std::string reply = client.readReply();
+                    const bool told = statusLine(reply) == "HTTP/1.1 100 Continue";
+                    EXPECT_EQ(first.told, told) << reply.substr(0, 200);
+                    if (told) {
+                        if (waits) client.send(sent);
+                        reply = client.readReply();
+                    }
+                    EXPECT_EQ("HTTP/1.1 200 OK", statusLine(reply)) << host.errors().substr(0, 2048);
+                    EXPECT_TRUE(endsWith(body(reply), first.served)) << body(reply).substr(0, 200);
+                    if (header(reply, "Connection") == "close" || header(reply, "Content-Length").empty()) {
+                        EXPECT_TRUE(client.endsAfterDraining());
+                        continue;
+                    }
+                    client.send(second.request);
+                    const std::string next = client.readReply();
+                    EXPECT_EQ("HTTP/1.1 200 OK", statusLine(next)) << host.errors().substr(0, 2048);
+                    EXPECT_EQ(second.served, body(next));
+                }
+            }
         }
     }
 }

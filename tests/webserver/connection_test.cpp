@@ -114,20 +114,28 @@ TEST(Connection, KeepAliveRules)
     TestHost host({"-ports", "0"});
     struct Case {
         const char* name;
-        const char* request;
+        std::string request;
         bool kept;
     } cases[] = {
         {"HTTP/1.1 error reply", "GET /nope HTTP/1.1\r\n\r\n", true},
         {"HTTP/1.0 closes", "GET /nope HTTP/1.0\r\n\r\n", false},
         {"Connection: close", "GET /nope HTTP/1.1\r\nConnection: close\r\n\r\n", false},
         {"a body the reply leaves is dropped", "POST /nope HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc", true},
+        {"more body left than is dropped", "POST /nope HTTP/1.1\r\nContent-Length: 2000000\r\n\r\nabc", false},
+        // The client was not told to send its body: what it sends next may
+        // be its next request.
+        {"a body the client was not told to send", "POST /nope HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 3\r\n\r\n",
+         false},
         {"callback reply closes", "GET /echo HTTP/1.1\r\n\r\n", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Client client(host.port());
         client.send(c.request);
-        EXPECT_FALSE(client.readReply().empty());
+        const std::string reply = client.readReply();
+        EXPECT_FALSE(reply.empty());
+        // A reply that ends the connection says so, or has no length.
+        if (!header(reply, "Content-Length").empty()) EXPECT_EQ(c.kept ? "" : "close", header(reply, "Connection"));
         if (c.kept) {
             client.send("GET /echo HTTP/1.1\r\n\r\n");
             EXPECT_EQ("HTTP/1.1 200 OK", statusLine(client.readReply()));
