@@ -1350,20 +1350,24 @@ TEST(Connection, ClosingsForNewClientsAreLoggedOnceASecondWithTheirCount)
         std::size_t batch; // new clients a round
         const char* mark;
         const char* count;
+        bool in_error_log; // a line of a connection's, with the server's time; else on standard error alone
     } cases[] = {
         // Each new client closes the oldest head, once it has had its grace:
         // the heads of a round come together, and so are closed together.
-        {"closed for new clients", Hold::Head, 2, "closed for a new client: ", "closings since the last such line: "},
+        {"closed for new clients", Hold::Head, 2, "closed for a new client: ", "closings since the last such line: ",
+         true},
         // Replies the server holds are never closed: the new clients are turned away.
-        {"turned away", Hold::MidReply, 3, "too busy", "clients turned away since the last such line: "},
+        {"turned away", Hold::MidReply, 3, "too busy", "clients turned away since the last such line: ", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TestHost host({"-ports", "0", "-max_connections", "2"});
+        TempDir dir;
+        const std::string log = dir.path() + "/error.log";
+        TestHost host({"-ports", "0", "-max_connections", "2", "-error_log", log});
         ASSERT_GT(host.port(), 0) << host.errors();
         auto lines = [&] {
             std::vector<std::string> found;
-            std::istringstream err(host.errors());
+            std::istringstream err(c.in_error_log ? readFile(log) : host.errors());
             for (std::string line; std::getline(err, line);)
                 if (line.find(c.mark) != std::string::npos) found.push_back(line);
             return found;
@@ -1375,10 +1379,25 @@ TEST(Connection, ClosingsForNewClientsAreLoggedOnceASecondWithTheirCount)
         ASSERT_TRUE(host.waitForOpenSockets(listening + 2));
         for (const auto& client : fill) ASSERT_TRUE(host.waitForBytesTaken(client->localPort()));
         const bool closings = c.fill == Hold::Head;
+        // What each line counts, and the second of the server's clock it
+        // was written in.
+        const std::string count = c.count;
+        auto counted = [&](const std::string& line) {
+            const std::size_t at = line.find(count);
+            return at == std::string::npos ? 0ul : std::stoul(line.substr(at + count.size()));
+        };
+        auto stamp = [](const std::string& line) { return line.substr(0, line.find(']') + 1); };
+        // Rounds come until a line has counted more than its own: however
+        // long a round takes, clients come faster than a line a second.
+        auto counting_shown = [&] {
+            const std::vector<std::string> found = lines();
+            return std::any_of(found.begin() + std::min<std::size_t>(1, found.size()), found.end(),
+                               [&](const std::string& line) { return counted(line) > 1; });
+        };
         // The clients closed or turned away so far.
         std::size_t events = 0;
         std::vector<std::unique_ptr<Client>> clients;
-        for (std::size_t round = 0; round < 400 && lines().size() < 2; ++round) {
+        for (std::size_t round = 0; round < 400 && !counting_shown(); ++round) {
             for (std::size_t i = 0; i < c.batch; ++i) clients.push_back(occupy(host, {Hold::Head}));
             for (std::size_t i = clients.size() - c.batch; i < clients.size(); ++i) {
                 Client& gone = !closings ? *clients[i] : i < 2 ? *fill[i] : *clients[i - 2];
@@ -1388,18 +1407,24 @@ TEST(Connection, ClosingsForNewClientsAreLoggedOnceASecondWithTheirCount)
             std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the pace of the flood
         }
         const std::vector<std::string> written = lines();
-        ASSERT_EQ(2u, written.size()) << host.errors();
-        const std::string count = c.count;
-        EXPECT_NE(std::string::npos, written[0].find(count + "1")) << written[0];
-        ASSERT_NE(std::string::npos, written[1].find(count)) << written[1];
-        // The second line came with one of the last round: it counts all
-        // before, but the first.
-        const unsigned long second = std::stoul(written[1].substr(written[1].find(count) + count.size()));
-        EXPECT_LE(events - c.batch, second);
-        EXPECT_LE(second, events - 1);
-        // The rest of the first round came with the first line, within the
-        // same second; the next round comes seconds after.
-        EXPECT_GT(second, 1u) << "the second line came with the next one";
+        ASSERT_LE(2u, written.size()) << host.errors();
+        ASSERT_TRUE(counting_shown()) << host.errors();
+        // The first closing is said at once.
+        EXPECT_EQ(1u, counted(written[0])) << written[0];
+        // Each line counts every closing since the line before, its own
+        // included. A line is written before its client is let go, so every
+        // closing the test saw is counted but those after the last line, all
+        // in the last round, which that line came with.
+        unsigned long sum = 0;
+        for (std::size_t i = 0; i < written.size(); ++i) {
+            SCOPED_TRACE(written[i]);
+            EXPECT_LT(0u, counted(written[i]));
+            sum += counted(written[i]);
+            // At most a line a second, by the server's clock.
+            if (i > 0 && c.in_error_log) EXPECT_NE(stamp(written[i - 1]), stamp(written[i]));
+        }
+        EXPECT_LE(sum, events);
+        EXPECT_LE(events, sum + c.batch - 1);
     }
 }
 
