@@ -107,8 +107,13 @@ int cgiReply(const std::uint8_t* data, std::size_t size)
     }
     const int code = std::atoi(status.c_str() + 9);
     require(code >= 100 && code <= 599, "the status is one the program may give", reply);
-    // The program's head and body are relayed as they came.
-    const std::string relayed = reply.substr(status.size() + 2);
+    // The client asked for the end of the connection: the server's line says
+    // it comes, unless the program's own head does. Then the program's head
+    // and body are relayed as they came.
+    std::string relayed = reply.substr(status.size() + 2);
+    const std::string closing = "Connection: close\r\n";
+    if (relayed.compare(0, closing.size(), closing) == 0 && input.compare(0, closing.size(), closing) != 0)
+        relayed.erase(0, closing.size());
     require(input.compare(0, relayed.size(), relayed) == 0, "the program's bytes are relayed unchanged", reply);
     return 0;
 }
