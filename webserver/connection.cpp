@@ -57,6 +57,15 @@ void credit_pace(kwhttpd_pace& pace, big_int_t bytes, std::int64_t credit_ms = k
     pace.bytes = std::min(pace.bytes + bytes, most);
 }
 
+// Bytes of the request came from the client: it is active and keeps its
+// body's pace, and a callback waiting for them may run again.
+void note_client_bytes(kwhttpd_conn* conn, std::size_t n)
+{
+    conn->last_activity_ms = monotonic_ms();
+    if (conn->body_pace.since_ms) credit_pace(conn->body_pace, static_cast<big_int_t>(n));
+    conn->loc.flags &= ~FLAG_IDLE;
+}
+
 // Reply bytes the client has yet to take: in the buffer, or still in the
 // file that the local side sends straight to the client's socket.
 bool reply_pending(const kwhttpd_conn* conn)
@@ -114,15 +123,6 @@ void count_reply_taken(kwhttpd_conn* conn, big_int_t written)
     }
     pace.filled = pace.filled || now >= pace.since_ms + kReplyFillMs;
     bank_reply_taken(pace, taken, now);
-}
-
-// Bytes of the request came from the client: it is active and keeps its
-// body's pace, and a callback waiting for them may run again.
-void note_client_bytes(kwhttpd_conn* conn, std::size_t n)
-{
-    conn->last_activity_ms = monotonic_ms();
-    if (conn->body_pace.since_ms) credit_pace(conn->body_pace, static_cast<big_int_t>(n));
-    conn->loc.flags &= ~FLAG_IDLE;
 }
 
 void read_stream(kwhttpd_stream* stream)
@@ -757,12 +757,11 @@ bool connection_step(kwhttpd_conn* conn, bool remote_ready, bool local_ready)
         local_ready = local_ready || connection_local_ready(conn);
         if (local_ready && loc.io_class && loc.io_class->read && (loc.flags & FLAG_R) && loc.io.hasSpace())
             read_stream(&loc);
-        if (body_moves_straight(conn)) {
-            if (remote_ready || local_ready || !body_watched) move_body(conn);
-        } else if (body_available(conn) > 0 && (loc.flags & FLAG_W) && !(loc.flags & FLAG_IDLE) && loc.io_class &&
-                   loc.io_class->write) {
+        const bool straight = body_moves_straight(conn);
+        if (straight && (remote_ready || local_ready || !body_watched)) move_body(conn);
+        if (!straight && body_available(conn) > 0 && (loc.flags & FLAG_W) && !(loc.flags & FLAG_IDLE) &&
+            loc.io_class && loc.io_class->write)
             write_stream(&rem, &loc);
-        }
         if (reply_pending(conn) && rem.io_class && !(loc.flags & FLAG_HELD)) write_stream(&loc, &rem);
         if (drops_rest_of_body(conn)) drop_body_read(conn);
 
