@@ -67,12 +67,26 @@ waiting bodies cost the server. Then every program gets its line, reads its
 body and answers with its length; how many replies were 200 with the whole
 length is printed, with the memory after.
 
+Uploads: posts UPLOAD_MB (default 50) MB to a program that reads its input
+as fast as it comes and answers with its length, from 1 client at 1 thread
+and from 4 clients at once at 4 threads, over HTTP and TLS, to each host
+program given (several builds, to compare them in one run), in ROUNDS
+(default 3) rounds whose order of hosts rotates. For each: the wall time
+from the first connect to the last whole reply, the host's CPU time (its
+own threads, not the program's) and, in one more run under `strace -f`,
+the system calls the host's threads made per MB (the programs' and their
+shells' are left out); the median of the rounds, the lowest and highest
+beside it. A reply other than 200 with the whole length is printed and
+fails the run. UPLOAD_THREADS (default "1 4") and UPLOAD_SIDES (default
+"http tls") pick the runs; at N threads N clients upload at once.
+
 Waves: opens 1,000 slow TLS clients against the test host (both kinds),
 waits until the host holds them, closes them all, waits until the host let
 them go, and prints the host's resident memory after every wave (ten
 waves). With HOST_ERRORS naming a file, the host's standard error goes
 there (a leak checker's report, for a host built with -DKW_SANITIZE=ON).
 
+Uploads needs strace besides.
 Traffic goes only to 127.0.0.0/8; every loop is bounded in count and time,
 the servers are stopped at the end (also on Ctrl-C) and end by themselves
 after ten minutes, which all the waves must fit in. Needs python3 and
@@ -82,6 +96,7 @@ Usage:
   bench/slow_clients_bench.py share HOST_PROGRAM SIDE...
   bench/slow_clients_bench.py waves KWHTTPD_TEST_HOST [WAVES]
   bench/slow_clients_bench.py bodies KWHTTPD_TEST_HOST [COUNT]
+  bench/slow_clients_bench.py uploads KWHTTPD_TEST_HOST...
 HOST_PROGRAM is tests/kwhttpd_test_host or tests/web_ui_test_host of a
 build (a name holding "web_ui" is run as the front end); SIDE is "http" or
 "tls". SLOW (default 1000), RUN_SECONDS (default 150), PROBE_EVERY (default
@@ -108,6 +123,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 HOST = "127.0.0.1"
@@ -743,6 +759,138 @@ def bodies(program, count):
           flush=True)
 
 
+# Reads its input as fast as it comes; answers with its length.
+READING_PROGRAM = """#!/bin/sh
+n=$(wc -c)
+printf 'Content-Length: %s\\r\\n\\r\\n%s' "${#n}" "$n"
+"""
+UPLOAD_WAIT = 120
+
+
+def upload_once(port, tls, body, outcomes):
+    """Posts `body` to the reading program and checks the reply: its outcome
+    goes to `outcomes`."""
+    try:
+        sock = socket.create_connection((HOST, port), timeout=UPLOAD_WAIT)
+        if tls:
+            sock = client_context().wrap_socket(sock, server_hostname=HOST)
+        with sock:
+            sock.sendall(b"POST /read.cgi HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                         b"Content-Length: %d\r\n\r\n" % len(body))
+            sock.sendall(body)
+            reply = b""
+            while True:
+                data = sock.recv(65536)
+                if not data:
+                    break
+                reply += data
+    except (OSError, ssl.SSLError) as e:
+        outcomes.append(type(e).__name__)
+        return
+    head, _, answer = reply.partition(b"\r\n\r\n")
+    status = head.split(b"\r\n")[0].decode(errors="replace")
+    outcomes.append("ok" if status == "HTTP/1.1 200 OK" and answer == str(len(body)).encode() else status or "closed")
+
+
+def host_cpu_seconds(pid):
+    """The CPU time of the host's own threads so far (utime and stime)."""
+    with open("/proc/%d/stat" % pid) as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def uploads_run(server, clients, body, traced):
+    """One run: `clients` uploads at once. Wall seconds, host CPU seconds,
+    and (when traced) the host's system calls."""
+    tids = os.listdir("/proc/%d/task" % server.process.pid)
+    trace_dir = tempfile.mkdtemp(prefix="kw-uploads-trace-")
+    tracer = None
+    if traced:
+        argv = ["strace", "-f", "-ff", "-qq", "-o", os.path.join(trace_dir, "t")]
+        for tid in tids:
+            argv += ["-p", tid]
+        tracer = subprocess.Popen(argv, stderr=subprocess.DEVNULL)
+        # Attached once every thread shows it is traced.
+        limit = time.monotonic() + 10
+        while time.monotonic() < limit and not all(
+                os.path.exists(os.path.join(trace_dir, "t." + tid)) for tid in tids):
+            time.sleep(0.05)
+        time.sleep(0.2)
+    outcomes = []
+    cpu_before = host_cpu_seconds(server.process.pid)
+    began = time.monotonic()
+    threads = [threading.Thread(target=upload_once, args=(server.port, server.tls, body, outcomes))
+               for _ in range(clients)]
+    for t in threads:
+        t.start()
+    for t in threads:
+        t.join()
+    wall = time.monotonic() - began
+    cpu = host_cpu_seconds(server.process.pid) - cpu_before
+    calls = 0
+    if tracer is not None:
+        tracer.send_signal(signal.SIGINT)
+        tracer.wait(30)
+        for tid in tids:
+            with open(os.path.join(trace_dir, "t." + tid), errors="replace") as trace:
+                calls += sum(1 for line in trace if not line.startswith(("---", "+++")))
+    shutil.rmtree(trace_dir)
+    bad = [o for o in outcomes if o != "ok"]
+    if bad:
+        sys.exit("%s: %d of %d uploads failed: %s" % (server.name, len(bad), clients, sorted(set(bad))))
+    return wall, cpu, calls
+
+
+def spread(values, digits):
+    return "%.*f (%.*f-%.*f)" % (digits, statistics.median(values), digits, min(values), digits, max(values))
+
+
+def uploads(programs):
+    if shutil.which("strace") is None:
+        sys.exit("skipped: strace is not installed")
+    rounds = int(os.environ.get("ROUNDS", "3"))
+    size = int(float(os.environ.get("UPLOAD_MB", "50")) * 1000000)
+    body = bytes(random.getrandbits(8) for _ in range(4096)) * (size // 4096) + b"u" * (size % 4096)
+    raise_descriptor_limit()
+    with tempfile.TemporaryDirectory(prefix="kw-uploads-") as work:
+        root = os.path.join(work, "root")
+        os.makedirs(root)
+        cgi = os.path.join(root, "read.cgi")
+        with open(cgi, "w") as out:
+            out.write(READING_PROGRAM)
+        os.chmod(cgi, 0o755)
+        certificate = make_certificate(work)
+        for threads in os.environ.get("UPLOAD_THREADS", "1 4").split():
+            clients = int(threads)
+            for tls in (side == "tls" for side in os.environ.get("UPLOAD_SIDES", "http tls").split()):
+                figures = {p: ([], [], []) for p in programs}
+                os.environ["THREADS"] = threads
+                servers = []
+                try:
+                    for program in programs:
+                        server = Server(program, tls, certificate if tls else None, ["-root", root])
+                        server.name = program
+                        servers.append(server)
+                    for n in range(rounds + 1):
+                        turn = servers[n % len(servers):] + servers[:n % len(servers)]
+                        for server in turn:
+                            wall, cpu, calls = uploads_run(server, clients, body, traced=n == rounds)
+                            walls, cpus, per_mb = figures[server.name]
+                            if n == rounds:
+                                per_mb.append(calls / (clients * size / 1e6))
+                            else:
+                                walls.append(wall)
+                                cpus.append(cpu)
+                finally:
+                    for server in servers:
+                        server.stop()
+                for program in programs:
+                    walls, cpus, per_mb = figures[program]
+                    print("%s, %s, threads %s, %d x %.0f MB: wall %s s, host CPU %s s, %.0f system calls a MB" % (
+                        program, "TLS" if tls else "HTTP", threads, clients, size / 1e6, spread(walls, 2),
+                        spread(cpus, 2), per_mb[0]), flush=True)
+
+
 def make_certificate(work):
     if shutil.which("openssl") is None:
         sys.exit("skipped: openssl is not installed")
@@ -762,6 +910,8 @@ def main():
         share(sys.argv[2], sys.argv[3:])
     elif len(sys.argv) in (3, 4) and sys.argv[1] == "bodies":
         bodies(sys.argv[2], int(sys.argv[3]) if len(sys.argv) == 4 else 200)
+    elif len(sys.argv) >= 3 and sys.argv[1] == "uploads":
+        uploads(sys.argv[2:])
     elif len(sys.argv) in (3, 4) and sys.argv[1] == "waves":
         waves(sys.argv[2], int(sys.argv[3]) if len(sys.argv) == 4 else 10)
     else:

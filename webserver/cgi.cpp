@@ -7,6 +7,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -176,6 +178,9 @@ struct CgiChannel {
     bool ended = false;   // the program closed its output
     std::string head;     // the program's bytes while its head is incomplete
     std::string pending;  // reply bytes not yet handed to the stream
+    // The pipe to the program's input: what it holds, and its pages (0: unknown).
+    std::size_t input_capacity = 0;
+    std::size_t input_page = 0;
 };
 
 CgiChannel* cgi_of(kwhttpd_stream* stream)
@@ -309,6 +314,23 @@ int write_cgi(kwhttpd_stream* stream, const char* data, std::size_t len)
     return static_cast<int>(n);
 }
 
+// The room in the program's input, less a page: a write fills pages of its
+// own from an empty one on, and of those the pipe holds the program may be
+// reading the first and the last may be partly filled. A write of that
+// much is taken whole. Once the program has closed its input, what comes
+// of the body is dropped as it comes: any piece is taken.
+std::size_t cgi_body_room(const kwhttpd_stream* stream)
+{
+    const auto* cgi = static_cast<const CgiChannel*>(stream->chan.ptr);
+    if (stream->chan.body_fd < 0) return std::numeric_limits<std::size_t>::max();
+    int held = 0;
+    if (cgi == nullptr || cgi->input_page == 0 || ioctl(stream->chan.body_fd, FIONREAD, &held) != 0 || held < 0)
+        return 0;
+    const std::size_t used = static_cast<std::size_t>(held) + cgi->input_page;
+    if (used >= cgi->input_capacity) return 0;
+    return (cgi->input_capacity - used) / cgi->input_page * cgi->input_page;
+}
+
 void close_cgi(kwhttpd_stream* stream)
 {
     CgiChannel* cgi = cgi_of(stream);
@@ -322,7 +344,7 @@ void close_cgi(kwhttpd_stream* stream)
     stream->chan.ptr = nullptr;
 }
 
-const kwhttpd_io_class io_cgi = {"cgi", read_cgi, write_cgi, close_cgi, nullptr};
+const kwhttpd_io_class io_cgi = {"cgi", read_cgi, write_cgi, close_cgi, nullptr, nullptr, cgi_body_room};
 
 // The local stream of the reply: the program's socket, read as it becomes
 // ready; a request body flows to the program's input (`input`, -1: none) as
@@ -335,6 +357,16 @@ void do_cgi(kwhttpd_conn* conn, int sock, int input, const ChildRun& child)
     cgi->child = child;
     loc.chan.sock = loc.chan.wait_fd = sock;
     loc.chan.body_fd = input;
+    if (input >= 0) {
+        // Where the pipe's size cannot be read the body moves through the
+        // connection's buffer alone.
+        const int capacity = fcntl(input, F_GETPIPE_SZ);
+        const long page = sysconf(_SC_PAGESIZE);
+        if (capacity > 0 && page > 0) {
+            cgi->input_capacity = static_cast<std::size_t>(capacity);
+            cgi->input_page = static_cast<std::size_t>(page);
+        }
+    }
     loc.chan.ptr = cgi;
     loc.io_class = &io_cgi;
     loc.flags |= FLAG_R;

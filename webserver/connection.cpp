@@ -57,6 +57,15 @@ void credit_pace(kwhttpd_pace& pace, big_int_t bytes, std::int64_t credit_ms = k
     pace.bytes = std::min(pace.bytes + bytes, most);
 }
 
+// Bytes of the request came from the client: it is active and keeps its
+// body's pace, and a callback waiting for them may run again.
+void note_client_bytes(kwhttpd_conn* conn, std::size_t n)
+{
+    conn->last_activity_ms = monotonic_ms();
+    if (conn->body_pace.since_ms) credit_pace(conn->body_pace, static_cast<big_int_t>(n));
+    conn->loc.flags &= ~FLAG_IDLE;
+}
+
 // Reply bytes the client has yet to take: in the buffer, or still in the
 // file that the local side sends straight to the client's socket.
 bool reply_pending(const kwhttpd_conn* conn)
@@ -154,11 +163,9 @@ void read_stream(kwhttpd_stream* stream)
     if (n > 0) {
         stream->io.incHead(static_cast<std::size_t>(n));
         if (stream == &conn->rem) {
-            conn->last_activity_ms = monotonic_ms();
-            if (conn->body_pace.since_ms) credit_pace(conn->body_pace, static_cast<big_int_t>(n));
+            note_client_bytes(conn, static_cast<std::size_t>(n));
             // A new head starts its own time-out, also on a kept-alive connection.
             if (head_empty) conn->request_start_ms = conn->last_activity_ms;
-            conn->loc.flags &= ~FLAG_IDLE;
         } else {
             conn->local_bytes += static_cast<big_int_t>(n);
         }
@@ -228,6 +235,101 @@ void write_stream(kwhttpd_stream* from, kwhttpd_stream* to)
         count_reply_taken(conn, n > 0 ? static_cast<big_int_t>(n) : 0);
     else if (!remote_is_socket(conn))
         conn->reply_pace = kwhttpd_pace{};
+}
+
+// The rest of the body goes from the client straight to a local side that
+// says how much it takes at once (a program's input), by pieces of that
+// size, while both sides are ready; the connection's buffer then holds
+// nothing between steps. A local side that takes little or nothing leaves
+// the body to the buffer, as much as a waiting body may hold
+// (kBodyBufferSize), and to the client's socket.
+bool body_moves_straight(const kwhttpd_conn* conn)
+{
+    const kwhttpd_stream& loc = conn->loc;
+    return body_incomplete(conn) && loc.io_class && loc.io_class->body_room && loc.io_class->write &&
+           (loc.flags & FLAG_W) && !(loc.flags & (FLAG_IDLE | FLAG_FINISHED)) && conn->rem.io_class;
+}
+
+// Reads up to `len` body bytes from the client into `buf`, as many as it
+// has: their count (`*drained`: the client had no more for now), or the
+// read's result when none came.
+int read_body_piece(kwhttpd_conn* conn, char* buf, std::size_t len, bool* drained)
+{
+    std::size_t got = 0;
+    while (got < len) {
+        const int n = conn->rem.io_class->read(&conn->rem, buf + got, len - got);
+        if (n <= 0) {
+            if (got == 0) return n;
+            *drained = true;
+            break;
+        }
+        got += static_cast<std::size_t>(n);
+    }
+    return static_cast<int>(got);
+}
+
+// Moves the body from the client to the local side until one of them has
+// no more for now (or the step's share is moved): the buffer's bytes
+// first, then pieces as long as the local side has room for. A piece the
+// local side takes only in part (it said more than it took) leaves the
+// rest in the buffer, where it goes first the next time. SIGPIPE is held
+// back once for the whole run of writes.
+void move_body(kwhttpd_conn* conn)
+{
+    kwhttpd_stream& rem = conn->rem;
+    kwhttpd_stream& loc = conn->loc;
+    without_sigpipe([&]() -> ssize_t {
+        for (int pieces = 0; pieces < kBodyPiecesPerStep; ++pieces) {
+            if (body_available(conn) > 0) {
+                write_stream(&rem, &loc);
+                if (body_available(conn) > 0) {
+                    // The local side is full: the buffer takes what it may hold.
+                    if (body_moves_straight(conn) && remote_room(conn) > 0) read_stream(&rem);
+                    break;
+                }
+            }
+            if (!body_moves_straight(conn)) break;
+            const big_int_t left = conn->hdr.content_length - rem.io.total;
+            const std::size_t room = static_cast<std::size_t>(
+                std::min<big_int_t>({loc.io_class->body_room(&loc), kBodyPieceSize, left, rem.io.limit()}));
+            if (room < std::min<big_int_t>(kBodyBufferSize, left)) {
+                // Little room: through the buffer, a waiting body's share at most.
+                const big_int_t before = rem.io.total;
+                read_stream(&rem);
+                if (rem.io.total == before) break;
+                continue;
+            }
+            kwhttpd_worker* worker = conn->worker;
+            if (!worker->body_piece) worker->body_piece.reset(new char[kBodyPieceSize]);
+            char* piece = worker->body_piece.get();
+            bool drained = false;
+            const int n = read_body_piece(conn, piece, room, &drained);
+            if (n <= 0) {
+                if (!would_block(n) && !(rem.flags & FLAG_KEEP_OPEN)) finish_stream(&rem);
+                break;
+            }
+            note_client_bytes(conn, static_cast<std::size_t>(n));
+            const int written = loc.io_class->write(&loc, piece, static_cast<std::size_t>(n));
+            const int write_error = errno;
+            const std::size_t taken = written > 0 ? static_cast<std::size_t>(written) : 0;
+            rem.io.total += taken;
+            conn->body_consumed += taken;
+            // What the local side left waits in the buffer (which grows for it).
+            for (std::size_t kept = taken; kept < static_cast<std::size_t>(n);) {
+                const std::size_t len = std::min(rem.io.spaceLen(), static_cast<std::size_t>(n) - kept);
+                std::memcpy(rem.io.space(), piece + kept, len);
+                rem.io.incHead(len);
+                kept += len;
+            }
+            if (written < 0 && !(write_error == EINTR || write_error == EAGAIN || write_error == EWOULDBLOCK) &&
+                !(loc.flags & FLAG_KEEP_OPEN)) {
+                finish_stream(&loc);
+                break;
+            }
+            if (drained || taken < static_cast<std::size_t>(n)) break;
+        }
+        return 0;
+    });
 }
 
 void close_local_class(kwhttpd_conn* conn)
@@ -679,8 +781,11 @@ bool connection_step(kwhttpd_conn* conn, bool remote_ready, bool local_ready)
     kwhttpd_stream& rem = conn->rem;
     kwhttpd_stream& loc = conn->loc;
     for (;;) {
+        // Body bytes held at the start of the step had the local side
+        // watched for room in the poll call: only readiness moves them.
+        const bool body_watched = body_available(conn) > 0;
         remote_ready = remote_ready || remote_pending(conn);
-        if (remote_ready && rem.io_class && remote_room(conn) > 0) read_stream(&rem);
+        if (remote_ready && rem.io_class && remote_room(conn) > 0 && !body_moves_straight(conn)) read_stream(&rem);
         if (connection_waits_for_head(conn) && rem.io.dataLen() > 0) parse_http_request(conn);
         if (conn->continue_stage == ContinueStage::awaited && local_takes_body(conn))
             conn->continue_stage = ContinueStage::telling;
@@ -690,8 +795,10 @@ bool connection_step(kwhttpd_conn* conn, bool remote_ready, bool local_ready)
         local_ready = local_ready || connection_local_ready(conn);
         if (local_ready && loc.io_class && loc.io_class->read && (loc.flags & FLAG_R) && loc.io.hasSpace())
             read_stream(&loc);
-        if (body_available(conn) > 0 && (loc.flags & FLAG_W) && !(loc.flags & FLAG_IDLE) && loc.io_class &&
-            loc.io_class->write)
+        const bool straight = body_moves_straight(conn);
+        if (straight && (remote_ready || local_ready || !body_watched)) move_body(conn);
+        if (!straight && body_available(conn) > 0 && (loc.flags & FLAG_W) && !(loc.flags & FLAG_IDLE) &&
+            loc.io_class && loc.io_class->write)
             write_stream(&rem, &loc);
         if (conn->continue_stage == ContinueStage::telling && rem.io_class) tell_continue(conn);
         if (reply_pending(conn) && rem.io_class && !(loc.flags & FLAG_HELD) &&

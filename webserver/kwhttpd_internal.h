@@ -39,6 +39,16 @@ constexpr std::size_t kMaxHeaderLine = 8192;
 constexpr std::size_t kMaxHead = 32768;
 constexpr std::size_t kReplyBufferSize = 1048576;
 constexpr long kDefaultMaxBody = 1048576;
+// The piece by which a body moves from the client straight to a local side
+// that takes it as fast as it comes (a program that reads its input): read
+// only as far as the local side has room for it, so that it passes the
+// worker's one buffer (kwhttpd_worker::body_piece) without staying there.
+// The pipe to a program holds 64 KiB: a piece about that long costs one
+// read and one write, where the connection's buffer would cost sixteen of each.
+constexpr std::size_t kBodyPieceSize = 65536;
+// The pieces a step moves of one body before the worker turns to its other
+// connections.
+constexpr int kBodyPiecesPerStep = 16;
 // What the server holds of a request body that its local side takes as it
 // comes (a program's input, an upload's file): a program that reads slowly,
 // or not before it has worked, leaves the rest in the client's socket and
@@ -166,6 +176,11 @@ struct kwhttpd_io_class {
     // taken); null when the class cannot. A source that cannot any more
     // (the system refuses it) clears FLAG_DIRECT and is read as usual.
     int (*send)(kwhttpd_stream* from, kwhttpd_stream* to, std::size_t len) = nullptr;
+    // How many bytes of the request body the local side takes now in one
+    // write, as far as it can tell (a program's input: the room in its
+    // pipe); null for a class that cannot tell, whose body then moves
+    // through the connection's buffer only.
+    std::size_t (*body_room)(const kwhttpd_stream*) = nullptr;
 };
 
 extern const kwhttpd_io_class io_socket;
@@ -333,6 +348,10 @@ struct kwhttpd_worker {
     // The bases this worker's requests were served from; only its own thread
     // touches them.
     std::vector<kwhttpd_resolved_base> resolved_bases;
+    // Where a body passes on its way from a client to a program (made at
+    // the first such body); empty between steps, so the worker's
+    // connections share it.
+    std::unique_ptr<char[]> body_piece;
 };
 
 struct kwhttpd_registered_uri {
@@ -696,6 +715,7 @@ void set_close_on_exec(int fd);
 // pipe, or by sendfile to a client), which ends a process that does not
 // ignore it: the signal is held back for this thread during the call, and
 // one that the call raised is taken back; its EPIPE tells the caller.
+// Calls within `call` hold nothing back again: the outermost call does.
 ssize_t without_sigpipe(const std::function<ssize_t()>& call);
 const char* last_error_text();
 void copy_bounded(char* dst, const char* src, std::size_t size);

@@ -21,8 +21,24 @@ void set_close_on_exec(int fd)
     fcntl(fd, F_SETFD, FD_CLOEXEC);
 }
 
+namespace {
+
+// Inside a call of without_sigpipe on this thread: SIGPIPE is held back
+// already, and the outermost call takes back one that a write raised.
+thread_local bool pipe_signal_held = false;
+thread_local bool pipe_signal_raised = false;
+
+} // namespace
+
 ssize_t without_sigpipe(const std::function<ssize_t()>& call)
 {
+    // A run of writes (a body moving to a program) holds the signal back
+    // once, not around each write.
+    if (pipe_signal_held) {
+        const ssize_t n = call();
+        if (n < 0 && errno == EPIPE) pipe_signal_raised = true;
+        return n;
+    }
     sigset_t pipe_signal, previous, pending;
     sigemptyset(&pipe_signal);
     sigaddset(&pipe_signal, SIGPIPE);
@@ -30,9 +46,12 @@ ssize_t without_sigpipe(const std::function<ssize_t()>& call)
     // One that was already held back for the caller stays the caller's.
     const bool blocked_before = sigismember(&previous, SIGPIPE) == 1;
     const bool pending_before = blocked_before && sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1;
+    pipe_signal_held = true;
+    pipe_signal_raised = false;
     const ssize_t n = call();
     const int error = errno;
-    if (n < 0 && error == EPIPE && !pending_before) {
+    pipe_signal_held = false;
+    if (((n < 0 && error == EPIPE) || pipe_signal_raised) && !pending_before) {
         const timespec no_wait{0, 0};
         while (sigtimedwait(&pipe_signal, nullptr, &no_wait) == SIGPIPE) {
         }

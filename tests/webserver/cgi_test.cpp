@@ -348,10 +348,20 @@ namespace {
 // Sends `text` while it reads the reply, as a browser does: a server that
 // answers before it has read the whole body (the program did not want it)
 // is heard, whatever the rest of the body meets.
-std::string requestWhileSending(const TestHost& host, const std::string& text, std::size_t piece = 0)
+std::string requestWhileSending(const TestHost& host, const std::string& text, std::size_t piece = 0,
+                                std::size_t port_index = 0,
+                                Client::Transport transport = Client::Transport::Plain)
 {
-    Client client(host.port());
-    std::thread sender([&] { client.send(text, piece); });
+    Client client(host.port(port_index), 30, transport);
+    std::thread sender([&] {
+        // The TLS library writes with write(): the SIGPIPE of a server that
+        // answered and closed before the body's end must not end the test.
+        sigset_t pipe_signal;
+        sigemptyset(&pipe_signal);
+        sigaddset(&pipe_signal, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
+        client.send(text, piece);
+    });
     std::string reply = client.readReply();
     sender.join();
     return reply;
@@ -415,6 +425,80 @@ TEST_F(Cgi, PostBodiesReachTheProgramsThatReadThem)
                     "\r\n\r\n" + smuggled + "GET /cgi/status404.cgi HTTP/1.1\r\nConnection: close\r\n\r\n");
         EXPECT_EQ("hello", body(client.readReply()));
         EXPECT_EQ("HTTP/1.1 404 Not Found", statusLine(client.readReply()));
+    }
+}
+
+// A body goes to a program that takes it as fast as it comes in pieces as
+// long as its pipe has room for, and through the connection's buffer
+// while the pipe has little: bodies that end at or beside the edges of a
+// page, of the pipe's room, of what a step moves (16 pieces of 64 KiB)
+// arrive whole over HTTP and TLS, read as they come, in odd pieces, after a
+// pause, or in part by a program that then ends while the client still
+// sends the rest; and the request sent right behind a body is answered
+// after it, none of its bytes taken for the body.
+TEST_F(Cgi, BodiesEndingAtTheEdgesOfTheirPiecesArriveWhole)
+{
+    // Echoes with the length, so that the connection may serve the next request.
+    script("echo.cgi", "printf 'Content-Length: %s\\r\\n\\r\\n' \"$CONTENT_LENGTH\"; cat");
+    script("odd.cgi", "printf 'Content-Length: %s\\r\\n\\r\\n' \"$CONTENT_LENGTH\"; dd bs=1001 status=none");
+    script("late.cgi", "sleep 0.3; printf 'Content-Length: %s\\r\\n\\r\\n' \"$CONTENT_LENGTH\"; cat");
+    script("ends.cgi", "head -c 70001 > /dev/null; printf 'Content-Length: 4\\r\\n\\r\\nends'");
+    const TestCertificates certs;
+    const std::size_t page = 4096, pipe_room = 65536 - page, step = 16 * 65536;
+    const struct {
+        const char* name;
+        const char* uri;
+        std::size_t size;
+        bool echoed; // else the program answers "ends"
+    } cases[] = {
+        {"a page less one", "/cgi/echo.cgi", page - 1, true},
+        {"a page", "/cgi/echo.cgi", page, true},
+        {"a page and one", "/cgi/echo.cgi", page + 1, true},
+        {"the pipe's room", "/cgi/echo.cgi", pipe_room, true},
+        {"the pipe", "/cgi/echo.cgi", 65536, true},
+        {"the pipe and a page", "/cgi/echo.cgi", 65536 + page, true},
+        {"a step's share", "/cgi/echo.cgi", step, true},
+        {"a step's share and one", "/cgi/echo.cgi", step + 1, true},
+        {"read in odd pieces", "/cgi/odd.cgi", 3 * 65536 + 7, true},
+        {"read after a pause", "/cgi/late.cgi", 3 * 65536 + 7, true},
+        {"the program ends while the body comes", "/cgi/ends.cgi", 2 * step, false},
+    };
+    writeFileWithDirectories(root + "/next.txt", "next");
+    const std::string next = "GET /next.txt HTTP/1.1\r\nConnection: close\r\n\r\n";
+    // One thread: the pieces take the same way at any number.
+    {
+        const char* threads = "1";
+        TestHost host({"-ports", "0,0s", "-ssl_cert", certs.keyAndCertificateFile(), "-root", root});
+        ASSERT_GT(host.port(1), 0) << host.errors();
+        for (const auto& c : cases) {
+            std::string data(c.size, '\0');
+            for (std::size_t i = 0; i < data.size(); ++i) data[i] = static_cast<char>(i * 7 + i / 4096);
+            const std::string text = "POST " + std::string(c.uri) + " HTTP/1.1\r\nContent-Length: " +
+                                     std::to_string(data.size()) + "\r\n\r\n" + data + next;
+            for (const auto transport : {Client::Transport::Plain, Client::Transport::Tls}) {
+                const bool tls = transport == Client::Transport::Tls;
+                SCOPED_TRACE(std::string(c.name) + (tls ? ", TLS" : ", HTTP") + ", threads " + threads);
+                Client client(host.port(tls ? 1 : 0), 30, transport);
+                std::thread sender([&] {
+                    // See requestWhileSending: a close before the body's end.
+                    sigset_t pipe_signal;
+                    sigemptyset(&pipe_signal);
+                    sigaddset(&pipe_signal, SIGPIPE);
+                    pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
+                    client.send(text);
+                });
+                const std::string reply = client.readReply();
+                EXPECT_EQ("HTTP/1.1 200 OK", statusLine(reply)) << host.errors().substr(0, 2048);
+                const std::string served = body(reply);
+                const std::string expected = c.echoed ? data : "ends";
+                EXPECT_EQ(expected.size(), served.size());
+                EXPECT_TRUE(expected == served);
+                // A body the program read whole leaves the next request whole.
+                if (c.echoed) EXPECT_EQ("next", body(client.readReply()));
+                EXPECT_TRUE(client.endsAfterDraining());
+                sender.join();
+            }
+        }
     }
 }
 
