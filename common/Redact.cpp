@@ -55,21 +55,19 @@ struct LoginPlace {
 
 // Where the "user:password@" part of the URL whose "://" stands at `separator`
 // lies, as a password is masked: the widest reading. The user runs from after
-// "://" to the first ":" from `colonFrom` on and holds no "/" (unless
-// `userMayHoldSlash`: a user typed with a raw "/"); the password runs from
+// "://" to the first ":" and holds no "/"; the password runs from
 // there to the last "@" before the host, that is the last "@" that a host
 // (and port) follows which does not go on with another "@" or ":", before
 // `limit` (the end of the line, or in free text the next "://"). So a
 // password keeps every character an operator types into it, "/", "@", ":",
 // blanks and quotes included. When no "@" is followed by a host, the last "@"
 // before the first "/" ends it. False when there is none.
-bool findLogin(const std::string& text, size_type separator, size_type limit, LoginPlace* place,
-               bool userMayHoldSlash = false, size_type colonFrom = std::string::npos)
+bool findLogin(const std::string& text, size_type separator, size_type limit, LoginPlace* place)
 {
     if (separator == std::string::npos) return false;
     place->start = separator + 3;
-    place->colon = text.find(':', colonFrom == std::string::npos ? place->start : colonFrom);
-    if (place->colon >= limit || (!userMayHoldSlash && text.find('/', place->start) < place->colon)) return false;
+    place->colon = text.find(':', place->start);
+    if (place->colon >= limit || text.find('/', place->start) < place->colon) return false;
     place->at = std::string::npos;
     for (size_type at = text.find('@', place->colon); at < limit; at = text.find('@', at + 1)) {
         const size_type end = hostEnd(text, at + 1);
@@ -95,8 +93,8 @@ enum class Reading {
 };
 
 // What of a URL that reads two ways is in doubt: where its password ends, or
-// where its user ends (a user holding a "/", "?" or "#", where libcurl ends
-// the host).
+// where its user ends (a user holding a "?" or "#", where libcurl ends the
+// host and apt does not).
 enum class Doubt { password, user };
 
 // The last "@" in [start, end), npos when none.
@@ -118,13 +116,12 @@ size_type lastAt(const std::string& text, size_type start, size_type end)
 //     "?" or "#" part before that "/";
 //   - where libcurl reads a password, it may run on to a later "@" that a host
 //     follows (findLogin), as a password typed with a raw "/" does where
-//     libcurl takes no URL at all;
-//   - where libcurl reads none, a "user:password@host" stands after the
-//     authority's end: a user typed with a raw "/", "?" or "#".
-// Nothing else makes a second reading: in an authority that is a host and a
-// port without an "@", the ":" is the port's for every reader, so an "@"
-// after the "/" ends no password ("http://127.0.0.1:8080/pub@x/" is no login
-// of a user "127.0.0.1" at a host "x").
+//     libcurl takes no URL at all.
+// Nothing else makes a second reading: where no reader finds an "@" before
+// the first "/", the address has no login whatever its path holds, so neither
+// an "@" nor a ":" after the "/" ends a password or a user
+// ("http://127.0.0.1:8080/pub:x@y/" is no login of a user "127.0.0.1:8080/pub"
+// at a host "y": libcurl, apt and dnf all ask 127.0.0.1:8080 without one).
 // Where libcurl's reading is no URL at all (a password typed with a raw "/",
 // "?" or "#"), the wider reading is the only one; SourceUrl keeps such a
 // source percent-encoded (withEncodedLogin), which every reader takes the same
@@ -158,9 +155,7 @@ Reading readAt(const std::string& text, size_type separator, size_type limit, Lo
             others.push_back(apt);
         }
         LoginPlace other;
-        if (hasPassword ? findLogin(text, separator, limit, &other)
-                        : findLogin(text, separator, limit, &other, true, end))
-            others.push_back(other);
+        if (hasPassword && findLogin(text, separator, limit, &other)) others.push_back(other);
         const LoginPlace* widest = nullptr;
         for (const LoginPlace& candidate : others)
             if ((candidate.at != strict.at || candidate.colon != strict.colon) && (!widest || candidate.at > widest->at))
@@ -181,12 +176,45 @@ Reading readAt(const std::string& text, size_type separator, size_type limit, Lo
     return password.find("://") == std::string::npos ? Reading::one : Reading::unreadable;
 }
 
-// How a URL that is a whole text reads.
+// How a text without "://" reads with impliedScheme before it, `place` given
+// in the text as typed.
+Reading readImplied(const std::string& text, LoginPlace* place, Doubt* doubt)
+{
+    const std::string implied = impliedScheme + text;
+    const size_type shift = implied.size() - text.size();
+    const Reading reading = readAt(implied, implied.find("://"), implied.size(), place, doubt);
+    for (size_type* offset : {&place->start, &place->colon, &place->at})
+        if (*offset != std::string::npos) *offset -= shift;
+    return reading;
+}
+
+// Length of a URL scheme followed by "://"; 0 when the text has none.
+std::size_t schemeLength(const std::string& text)
+{
+    if (text.empty() || !std::isalpha(static_cast<unsigned char>(text[0]))) return 0;
+    std::size_t end = 1;
+    while (end < text.size()) {
+        const unsigned char c = static_cast<unsigned char>(text[end]);
+        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') break;
+        ++end;
+    }
+    return text.compare(end, 3, "://") == 0 ? end : 0;
+}
+
+// A path by its form: absolute, or a drive letter and ":\\".
+bool isPathByForm(const std::string& text)
+{
+    return text[0] == '/' || (text.size() >= 3 && text[1] == ':' && text[2] == '\\');
+}
+
+// How a URL that is a whole text reads: all of it, so that a line feed typed
+// into a password ends neither the login nor its mask.
 Reading readLogin(const std::string& text, LoginPlace* place, Doubt* doubt = nullptr)
 {
     const size_type separator = text.find("://");
-    if (separator == std::string::npos) return Reading::none;
-    return readAt(text, separator, std::min(text.find_first_of("\r\n", separator + 3), text.size()), place, doubt);
+    if (separator != std::string::npos) return readAt(text, separator, text.size(), place, doubt);
+    if (text.empty() || isPathByForm(text)) return Reading::none;
+    return readImplied(text, place, doubt);
 }
 
 // Whether `place` holds a password to mask.
@@ -220,7 +248,55 @@ std::string refusalText(const std::string& text, const std::string& shown, Readi
            keepFirst;
 }
 
+// Whether `c` is a control character, which no reader of an address takes
+// raw and no package tool's credentials hold.
+bool isControl(char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7f'; }
+
+bool holdsControl(const std::string& text) { return std::any_of(text.begin(), text.end(), isControl); }
+
+// The text refusing a network address that holds a control character, raw
+// anywhere or percent-encoded in its login; nullopt when it holds none.
+std::optional<std::string> controlRefusal(const std::string& text, Reading reading, const LoginPlace& place)
+{
+    const char* const what = " (a line feed, a carriage return, a tab or another below the blank)";
+    if (reading == Reading::one) {
+        const std::string user = percentDecode(text.substr(place.start, place.colon - place.start));
+        const std::string password = percentDecode(text.substr(place.colon + 1, place.at - place.colon - 1));
+        for (const auto& [part, name] : {std::pair(&user, "user"), std::pair(&password, "password")})
+            if (holdsControl(*part))
+                return "The address " + url(text) + " holds a control character" + what + " in its " + name +
+                       ", which the package tools' credentials cannot hold. Type the " + name + " without it.";
+    }
+    if (!holdsControl(text)) return std::nullopt;
+    return "The address " + url(text) + " holds a control character" + what +
+           ", which no reader of an address takes. Remove it.";
+}
+
 }  // namespace
+
+Address address(const std::string& text)
+{
+    Address result;
+    if (text.empty()) return result;
+    result.schemeLength = schemeLength(text);
+    const bool fileScheme = result.schemeLength == 4 && std::equal(text.begin(), text.begin() + 4, "file",
+                                                                   [](char typed, char lower) {
+                                                                       return std::tolower(static_cast<unsigned char>(
+                                                                                  typed)) == lower;
+                                                                   });
+    LoginPlace place;
+    if (fileScheme)
+        result.place = Place::local;
+    else if (result.schemeLength > 0)
+        result.place = Place::network;
+    else if (isPathByForm(text))
+        result.place = Place::local;
+    else if (text.find("://") != std::string::npos || readLogin(text, &place) != Reading::none)
+        result.place = Place::network;
+    else
+        result.place = Place::nameOnDisk;
+    return result;
+}
 
 std::string url(const std::string& text)
 {
@@ -234,8 +310,10 @@ std::optional<std::string> refusal(const std::string& text)
     LoginPlace place;
     Doubt doubt = Doubt::password;
     const Reading reading = readLogin(text, &place, &doubt);
-    if (reading != Reading::twoWays && reading != Reading::unreadable) return std::nullopt;
-    return refusalText(text, url(text), reading, doubt, place);
+    if (reading == Reading::twoWays || reading == Reading::unreadable)
+        return refusalText(text, url(text), reading, doubt, place);
+    if (address(text).place != Place::network) return std::nullopt;
+    return controlRefusal(text, reading, place);
 }
 
 void requireOneReading(const std::string& text)
@@ -269,12 +347,12 @@ namespace {
 
 // "scheme://host:port" of a URL without its login: what a posted URL must keep
 // to be the stored source. The scheme in lower case, as a source hands it on:
-// a source stored as typed ("HTTP://") is shown in lower case, and the mask
-// posted back from that page stands for its password all the same.
-std::string origin(const std::string& address)
+// a source stored as typed ("HTTP://", or none) is shown in lower case, and
+// the mask posted back from that page stands for its password all the same.
+std::string origin(const std::string& typed)
 {
+    const std::string address = typed.find("://") == std::string::npos ? impliedScheme + typed : typed;
     const std::string::size_type separator = address.find("://");
-    if (separator == std::string::npos) return std::string();
     std::string result = address.substr(0, strictAuthorityEnd(address, separator + 3));
     std::transform(result.begin(), result.begin() + separator, result.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });

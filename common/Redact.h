@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,26 +14,55 @@ namespace redact {
 // What a hidden secret shows as.
 inline constexpr const char* mask = "***";
 
-// A URL that is a whole text is read one way, by every function below and by
-// every reader it is handed to: as libcurl reads it (the authority ends at the
+// The scheme a network address typed without one is read with.
+inline constexpr const char* impliedScheme = "http://";
+
+// Where a text given as a place to read from (the installation source) points,
+// as the source takes it (SourceUrl) and as every function below reads it, so
+// that a password is masked wherever the program takes the text for a network
+// address, with or without a scheme.
+enum class Place {
+    none,        // empty
+    local,       // "file://", or a path that begins with "/" or a drive letter and ":\"
+    network,     // a scheme other than "file", a "://" elsewhere, or a login read as
+                 // the address reads with impliedScheme before it ("u:pw@host/")
+    nameOnDisk,  // any other text: a relative path when the file system has it, else a
+                 // host (and path) typed without a scheme, which has no login
+};
+struct Address {
+    Place place = Place::none;
+    // The length of the scheme typed before "://" (RFC 3986: a letter, then
+    // letters, digits, "+", "-", "."); 0 when there is none.
+    std::size_t schemeLength = 0;
+};
+Address address(const std::string& text);
+
+// A URL that is a whole text (all of it, line feeds included) is read one way,
+// by every function below and by every reader it is handed to; a network
+// address typed without a scheme is read as it reads with impliedScheme before
+// it, and comes back without it. It is read as libcurl reads it (the authority ends at the
 // first "/", "?" or "#", the login at the last "@" before that, a host and
 // port follow), or, where that reading is no URL at all, with the password
 // running to the last "@" that a host follows (so that a raw "/", "?" or "#"
 // typed into a password stays in it). A URL without an "@" before its first
-// "/", "?" or "#" has no login, whatever "@" follows. A URL that another
-// reader takes with another login or host (apt, which ends the authority at
-// the first "/" only; a password or a user typed with a raw "/", "?" or "#"
-// running on to a later "@"), or whose password holds "://", is refused where
-// a login is read (withoutLogin, requireOneReading, refusal).
+// "/", "?" or "#" has no login for any reader (libcurl, apt, dnf), whatever
+// "@" and ":" follow: it is never masked or refused for what its path, query
+// or fragment holds. A URL that another reader takes with another login or
+// host (apt, which ends the authority at the first "/" only; a password typed
+// with a raw "/", "?" or "#" running on to a later "@"), whose password holds
+// "://", or that holds a control character (a line feed: also percent-encoded
+// in its login, which the package tools' credentials cannot hold) is refused
+// where a login is read (withoutLogin, requireOneReading, refusal).
 
 // The URL with the password of its "user:password@" part replaced by the mask;
 // anything that is not a URL with a password comes back unchanged. Of a URL
 // that is refused, the widest password is masked.
 std::string url(const std::string& text);
 
-// The text refusing a URL that reads two ways or whose password holds "://":
-// it names the URL masked and what reads two ways (its user or its password),
-// and says what to percent-encode; nullopt when the URL reads one way.
+// The text refusing a URL that reads two ways, whose password holds "://" or
+// that holds a control character: it names the URL masked and what it refuses
+// (its user, its password), and says what to percent-encode or remove;
+// nullopt when the URL reads one way.
 std::optional<std::string> refusal(const std::string& text);
 
 // Raises an `error` with refusal()'s text when there is one; returns when the

@@ -15,32 +15,6 @@
 
 namespace {
 
-// Length of a URL scheme (RFC 3986: a letter, then letters, digits, "+", "-",
-// ".") that is followed by "://"; 0 when the text has none. A text with a scheme
-// is never a local path, so it must not reach the file-system lookup, which would
-// take "https://h/p" for the relative path "https:/h/p".
-std::size_t schemeLength(const std::string& text)
-{
-    if (text.empty() || !std::isalpha(static_cast<unsigned char>(text[0]))) return 0;
-    std::size_t end = 1;
-    while (end < text.size()) {
-        const unsigned char c = static_cast<unsigned char>(text[end]);
-        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') break;
-        ++end;
-    }
-    return text.compare(end, 3, "://") == 0 ? end : 0;
-}
-
-// Scheme names are case-insensitive.
-bool hasScheme(const std::string& text, const char* scheme)
-{
-    const std::size_t length = schemeLength(text);
-    if (length != std::strlen(scheme)) return false;
-    for (std::size_t i = 0; i < length; ++i)
-        if (std::tolower(static_cast<unsigned char>(text[i])) != scheme[i]) return false;
-    return true;
-}
-
 // Whether the operator's text names something on disk. A lookup that fails for
 // another reason than absence (a name too long, a directory we may not search)
 // answers "no": the source is operator input and classifying it must not fail.
@@ -78,29 +52,43 @@ void SourceUrl::assign(const std::string& text)
 {
     Log(2, true) << "SourceUrl: original source url is " << forDisplay(text);
     text_ = text;
-    if (text_.empty()) return;
-
-    if (hasScheme(text_, "file")) {
-        text_.erase(0, std::strlen("file://"));
-        Log(3, true) << "DEBUG: SourceUrl: process as local source, 'file://' proto specified.";
+    // One reading of the text for the source and for the mask of every line
+    // that shows it: a network address with a login, also without a scheme,
+    // is never looked up on disk (a lookup would log it whole).
+    const redact::Address address = redact::address(text_);
+    switch (address.place) {
+    case redact::Place::none: return;
+    case redact::Place::local:
+        if (address.schemeLength > 0) {
+            text_.erase(0, address.schemeLength + 3);
+            Log(3, true) << "DEBUG: SourceUrl: process as local source, 'file://' proto specified.";
+        } else if (text_[0] == '/') {
+            Log(3, true) << "DEBUG: SourceUrl: process as local, '/' at begin is unix path.";
+        } else {
+            Log(3, true) << "DEBUG: SourceUrl: process as local, <drive> letter and ':\\' at begin, seems windows "
+                            "path.";
+        }
         fixLocal();
-    } else if (const std::size_t length = schemeLength(text_)) {
-        const std::string scheme = text_.substr(0, length);
-        Log(3, true) << "DEBUG: SourceUrl: process as network source, '" << scheme << "://' proto specified.";
+        break;
+    case redact::Place::network:
+        if (address.schemeLength > 0) {
+            const std::string scheme = text_.substr(0, address.schemeLength);
+            Log(3, true) << "DEBUG: SourceUrl: process as network source, '" << scheme << "://' proto specified.";
+        } else {
+            Log(3, true) << "DEBUG: SourceUrl: process as network, a login or '://' without a scheme.";
+        }
         fixNetwork();
-    } else if (text_[0] == '/') {
-        Log(3, true) << "DEBUG: SourceUrl: process as local, '/' at begin is unix path.";
-        fixLocal();
-    } else if (text_.size() >= 3 && text_[1] == ':' && text_[2] == '\\') {
-        Log(3, true) << "DEBUG: SourceUrl: process as local, <drive> letter and ':\\' at begin, seems windows path.";
-        fixLocal();
-    } else if (existsOnDisk(text_)) {
-        Log(3, true) << "DEBUG: SourceUrl: process as local because 'url' exist in filesystem.";
-        fixLocal();
-    } else {
-        // A host name with an optional path, given without a scheme.
-        Log(3, true) << "DEBUG: SourceUrl: process as network with hope on success.";
-        fixNetwork();
+        break;
+    case redact::Place::nameOnDisk:
+        if (existsOnDisk(text_)) {
+            Log(3, true) << "DEBUG: SourceUrl: process as local because 'url' exist in filesystem.";
+            fixLocal();
+        } else {
+            // A host name with an optional path, given without a scheme.
+            Log(3, true) << "DEBUG: SourceUrl: process as network with hope on success.";
+            fixNetwork();
+        }
+        break;
     }
 
     Log(2, true) << "SourceUrl: fixed url is " << forDisplay(text_);
@@ -125,13 +113,13 @@ void SourceUrl::fixNetwork()
 {
     std::string::size_type separator = text_.find("://");
     if (separator == std::string::npos) {
-        text_.insert(0, "http://");
+        text_.insert(0, redact::impliedScheme);
         separator = text_.find("://");
     }
     // The scheme is read in any letter case here and by libcurl, but apt takes
     // it as written for the name of its method program (".../methods/HTTP" is
     // none): every reader gets it in lower case.
-    for (std::size_t i = 0, length = schemeLength(text_); i < length; ++i)
+    for (std::size_t i = 0, length = redact::address(text_).schemeLength; i < length; ++i)
         text_[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(text_[i])));
     const std::string::size_type rest = separator + 3;
     if (rest >= text_.size()) {
@@ -147,6 +135,25 @@ void SourceUrl::fixNetwork()
         text_.compare(text_.size() - 5, 5, ".inf3") == 0)
         return;
     fileops::ensure_trailing(text_, '/');
+}
+
+std::optional<std::string> SourceUrl::refusal() const
+{
+    if (redact::address(text_).place != redact::Place::network) return std::nullopt;
+    if (std::optional<std::string> refused = redact::refusal(text_)) return refused;
+    // The login is kept percent-encoded (fixNetwork): a "?" or "#" left stands
+    // after the host.
+    const std::string::size_type mark = text_.find_first_of("?#", text_.find("://") + 3);
+    if (mark == std::string::npos) return std::nullopt;
+    const std::string shown = forDisplay(text_);
+    if (text_[mark] == '?')
+        return "The source " + shown +
+               " holds a query (\"?\"), after which the name of every file read below the source would be added. "
+               "Leave the query out, or percent-encode the \"?\" (%3F) where a directory's name holds it.";
+    return "The source " + shown +
+           " holds a fragment (\"#\"), which is never sent to the server, so the name of every file read below "
+           "the source would be lost. Leave the fragment out, or percent-encode the \"#\" (%23) where a directory's "
+           "name holds it.";
 }
 
 bool SourceUrl::isLocal() const { return !text_.empty() && text_[0] == '/'; }

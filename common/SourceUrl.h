@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -20,7 +21,9 @@ public:
     explicit SourceUrl(const std::string& text) { assign(text); }
 
     // Sets and normalises the location. Never fails on operator input: anything
-    // that is not recognisably local is treated as a network location.
+    // that is not recognisably local is treated as a network location. The
+    // text is read as redact::address reads it: a text with a login is a
+    // network address also without a scheme, and is not looked up on disk.
     void assign(const std::string& text);
 
     // A local path: the text begins with "/".
@@ -33,6 +36,14 @@ public:
 
     const std::string& str() const { return text_; }
     bool empty() const { return text_.empty(); }
+
+    // The text refusing this source before anything is read from it, naming it
+    // with its password masked; nullopt for a source that is taken. Refused are
+    // a network address that reads two ways or holds a control character
+    // (redact::refusal), and one that holds a query ("?") or a fragment ("#"):
+    // the names of the files below the source are added to its end, after them.
+    // Every place that takes a source from an operator asks this.
+    std::optional<std::string> refusal() const;
 
     // The text with the password of a "user:password@" part hidden, for log lines
     // (redact::url).

@@ -2,6 +2,7 @@
 
 #include "common/Log.h"
 #include "common/Progress.h"
+#include "common/Redact.h"
 #include "common/error.h"
 
 #include <tinyxml.h>
@@ -99,11 +100,15 @@ int sendAll(int fd, const std::string& text)
 // A protocol document as the log shows it: every "password" and "session_id"
 // attribute masked, and the value of a setting of type "password". A setting
 // of a request carries no type, and the back end cannot tell a password from
-// it: its value is masked too.
+// it: its value is masked too. The attributes that carry a source (a mirror's
+// "src", a local "path", where an address may be typed too) lose the password
+// of the address they are read as (redact::url), also without a scheme.
 void maskSecrets(TiXmlElement* element)
 {
     for (const char* secret : {"password", "session_id"})
-        if (element->Attribute(secret)) element->SetAttribute(secret, "***");
+        if (element->Attribute(secret)) element->SetAttribute(secret, redact::mask);
+    for (const char* address : {"src", "path"})
+        if (const char* value = element->Attribute(address)) element->SetAttribute(address, redact::url(value));
     const char* type = element->Attribute("type");
     const bool passwordSetting = type ? std::strcmp(type, "password") == 0 : element->ValueStr() == "setting";
     if (passwordSetting && element->Attribute("value")) element->SetAttribute("value", "***");

@@ -1,6 +1,7 @@
 #include "web_ui/PreferencesPage.h"
 
 #include "common/Messages.h"
+#include "common/Redact.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 #include "web_ui/BackendRequest.h"
@@ -64,8 +65,10 @@ std::string buildPreferencesRequest(WebPage& page)
 
 std::ostream& operator<<(std::ostream& out, const PreferencesForm& form)
 {
+    // Either field may hold an address with a password, typed without a scheme too.
     out << "source " << sourceTypeName(form.sourceType) << (form.locked ? " locked" : "") << " mirror '"
-        << form.mirrorUrl << "' local '" << form.localPath << "' storage '" << form.storageDirectory << "'";
+        << redact::url(form.mirrorUrl) << "' local '" << redact::url(form.localPath) << "' storage '"
+        << form.storageDirectory << "'";
     if (form.useProxy)
         out << " proxy " << (form.proxyAuthentication ? form.proxyUser + "@" : "") << form.proxyHost << ":"
             << form.proxyPort;

@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -103,6 +104,14 @@ Options::Options(const std::vector<std::string>& commandLine) : Options(Defaults
         parseLegacyOptions(commandLine);
     else
         parseCommand(commandLine);
+
+    // A source that no reader can take is refused where it is given, before
+    // anything is read from it, whichever syntax or the rc file gave it.
+    if (const std::optional<std::string> refused = source.refusal()) {
+        error refusal(2, 1, 1, 2);
+        refusal << *refused;
+        throw refusal;
+    }
 
     // The command syntax runs these at the end of its selector interpretation,
     // once the catalogue is known.

@@ -65,6 +65,30 @@ void complain(const xmlbind::ElementHandle& field, const std::string& text)
     field->LinkEndChild(complaint);
 }
 
+// Takes the source posted in `field`'s `attribute` (the mirror's address or
+// the local path: either becomes the source as typed) into `preferences`, or
+// refuses it beside that field and keeps the stored one. The pages are shown
+// the source with its password masked (sendPreferences): posted back with the
+// mask for the stored source, also with another path, it keeps the stored
+// password; the mask for any other source is no password, so it is asked
+// again. A source every fetch would refuse (SourceUrl::refusal) is refused
+// here, read as the source keeps it, also when typed without a scheme.
+bool takeSource(BackendProtocol::Preferences& preferences, const xmlbind::ElementHandle& field, const char* attribute)
+{
+    const std::string posted = xmlbind::getOptionalAttribute(field, attribute);
+    const std::optional<std::string> unmasked = redact::unmaskedUrl(posted, preferences.sourceUrl);
+    if (!unmasked) {
+        complain(field, "The source's password is masked: type it again for " + redact::url(posted));
+        return false;
+    }
+    if (const std::optional<std::string> refused = SourceUrl(*unmasked).refusal()) {
+        complain(field, *refused);
+        return false;
+    }
+    preferences.sourceUrl = *unmasked;
+    return true;
+}
+
 // A port a proxy can have; empty is 0, which leaves the choice to the downloader.
 bool isProxyPort(const std::string& text, std::int64_t& port)
 {
@@ -359,29 +383,9 @@ bool BackendProtocol::parsePreferences(Preferences& preferences, const xmlbind::
         if (type == "zarni") {
             preferences.sourceUrl = UpdateServer::defaultRootUrl;
         } else if (type == "mirror") {
-            // The pages are shown the source with its password masked
-            // (sendPreferences): posted back with the mask for the stored
-            // source, also with another path, it keeps the stored password;
-            // the mask for any other source is no password, so it is asked again.
-            // An address that reads two ways is refused here, beside its
-            // field, as every fetch of it would be: read as the source keeps
-            // it, also when typed without a scheme.
-            const xmlbind::ElementHandle mirror = xmlbind::getChild(source, "mirror");
-            const std::string posted = xmlbind::getOptionalAttribute(mirror, "src");
-            const std::optional<std::string> unmasked = redact::unmaskedUrl(posted, preferences.sourceUrl);
-            const std::optional<std::string> refused =
-                unmasked ? redact::refusal(SourceUrl(*unmasked).str()) : std::nullopt;
-            if (!unmasked) {
-                complain(mirror, "The source's password is masked: type it again for " + redact::url(posted));
-                valid = false;
-            } else if (refused) {
-                complain(mirror, *refused);
-                valid = false;
-            } else {
-                preferences.sourceUrl = *unmasked;
-            }
+            valid = takeSource(preferences, xmlbind::getChild(source, "mirror"), "src") && valid;
         } else if (type == "local") {
-            preferences.sourceUrl = xmlbind::getOptionalAttribute(xmlbind::getChild(source, "source"), "path");
+            valid = takeSource(preferences, xmlbind::getChild(source, "source"), "path") && valid;
         } else {
             complain(source, type.empty() ? "Attribute 'type' is empty" : "Invalid source type: " + type);
             valid = false;

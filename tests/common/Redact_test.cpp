@@ -31,6 +31,27 @@ TEST(Redact, UrlHidesOnlyThePassword)
         {"digits before a slash: a port, as libcurl and apt read it", "http://u:12/34@h/", "http://u:12/34@h/"},
         {"at sign in the path after a port", "http://127.0.0.1:8080/pub@x/", "http://127.0.0.1:8080/pub@x/"},
         {"at sign in the path after a login: the wider password", "http://u:p@h/a@b/", "http://u:***@b/"},
+        // No "@" before the first "/": no login for any reader, whatever the path holds.
+        {"colon and at sign in the path after a port", "http://127.0.0.1:8080/pub:x@y/", "http://127.0.0.1:8080/pub:x@y/"},
+        {"colon and at sign in the path after a host", "http://mirror.zarni.example/a:b@c/",
+         "http://mirror.zarni.example/a:b@c/"},
+        {"user alone, colon and at sign in the path", "http://kwuser@127.0.0.1:8080/a:Qp7w@evil.example/",
+         "http://kwuser@127.0.0.1:8080/a:Qp7w@evil.example/"},
+        // Read as the source reads it, a network address with "http://" implied.
+        {"no scheme, a login and a port", "kwuser:Qs0plain@127.0.0.1:8080/lg/", "kwuser:***@127.0.0.1:8080/lg/"},
+        {"no scheme, a login without a port", "kwuser:Qs0plain@mirror.zarni.example/z/",
+         "kwuser:***@mirror.zarni.example/z/"},
+        {"no scheme, a login alone", "u:pw@h", "u:***@h"},
+        {"no scheme, read two ways: the wider password", "kwuser:Qc2a@b/c@127.0.0.1:8080/",
+         "kwuser:***@127.0.0.1:8080/"},
+        {"no scheme, a port and an at sign in the path", "127.0.0.1:8080/pub:x@y/", "127.0.0.1:8080/pub:x@y/"},
+        {"no scheme, a host and a path", "mirror.zarni.example/zarni", "mirror.zarni.example/zarni"},
+        {"a local path is no address", "/srv/kw:a@b/", "/srv/kw:a@b/"},
+        {"a drive letter path is no address", "C:\\kw:a@b", "C:\\kw:a@b"},
+        // The whole text is the address: a line feed ends neither the password nor its mask.
+        {"line feed in the password", "http://kwuser:Qs\n0lf@127.0.0.1:8080/", "http://kwuser:***@127.0.0.1:8080/"},
+        {"carriage return and line feed in the password, no scheme", "kwuser:Qs\r\n0lf@127.0.0.1:8080/",
+         "kwuser:***@127.0.0.1:8080/"},
         {"scheme only", "http://", "http://"},
         {"empty", "", ""},
     };
@@ -64,6 +85,8 @@ TEST(Redact, WithoutLoginTakesOutWhatUrlMasks)
         {"password with a slash, plus and equals", "http://u:a/b+c=@h/", "http://h/", "u", "a/b+c="},
         {"password with slash, at sign and colon", "http://pu:p/a@b:c7@h:3128/", "http://h:3128/", "pu", "p/a@b:c7"},
         {"no URL", "/srv/catalogue/", "/srv/catalogue/", "", ""},
+        {"no scheme", "kwuser:Qs0plain@127.0.0.1:8080/lg/", "127.0.0.1:8080/lg/", "kwuser", "Qs0plain"},
+        {"colon and at sign in the path", "http://127.0.0.1:8080/pub:x@y/", "http://127.0.0.1:8080/pub:x@y/", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -118,6 +141,16 @@ TEST(Redact, ArgumentsHideEverySecretOfACommandLine)
          {"kw", "PROXY_PASSWORD=***", "proxy_passwd=***", "NAME=value"}},
         {"URL password in a word and after an equals sign",
          {"kw", "ftp://a:b@h/", "--source=https://a:b@h/x"}, {"kw", "ftp://a:***@h/", "--source=https://a:***@h/x"}},
+        {"source without a scheme",
+         {"kitwright", "install", "zarni", "--source", "kwuser:Qs0plain@127.0.0.1:8080/lg/", "--dry-run"},
+         {"kitwright", "install", "zarni", "--source", "kwuser:***@127.0.0.1:8080/lg/", "--dry-run"}},
+        {"source without a scheme after an equals sign and abbreviated",
+         {"kw", "--source=kwuser:Qs0plain@h/", "--sour=kwuser:Qc2a@b/c@h:1/"},
+         {"kw", "--source=kwuser:***@h/", "--sour=kwuser:***@h:1/"}},
+        {"line feed in a source's password", {"kw", "--source", "kwuser:Qs\n0lf@h/", "--source=http://u:Qs\n0lf@h/"},
+         {"kw", "--source", "kwuser:***@h/", "--source=http://u:***@h/"}},
+        {"an address without a login keeps its path", {"kw", "--source", "http://127.0.0.1:8080/pub:x@y/"},
+         {"kw", "--source", "http://127.0.0.1:8080/pub:x@y/"}},
         {"nothing secret", {"kw", "help", "install", "-c"}, {"kw", "help", "install", "-c"}},
         {"empty", {}, {}},
     };
@@ -142,8 +175,8 @@ TEST(Redact, TextHidesUrlPasswordsAndEverySecretForm)
         {"URL ending at a quote", "'https://u:p@h' done", "'https://u:***@h' done"},
         {"user without password", "http://user@h/ ok", "http://user@h/ ok"},
         {"at sign in the path only", "http://h/a@c", "http://h/a@c"},
-        // Also a user "h/a" typed raw: masked as url() masks it.
-        {"colon and at sign in the path", "http://h/a:b@c", "http://h/a:***@c"},
+        // No "@" before the first "/": no login for any reader.
+        {"colon and at sign in the path", "http://h/a:b@c", "http://h/a:b@c"},
         {"no scheme before the separator, read as url() reads it", "://u:p@h", "://u:***@h"},
         {"the secret itself", "--proxy-password S3cr3t pw/1 end", "--proxy-password *** end"},
         {"percent-encoded, upper case", "HTTP_PROXY_AUTH=u:S3cr3t%20pw%2F1", "HTTP_PROXY_AUTH=u:***"},
@@ -261,10 +294,54 @@ TEST(Redact, UnmaskedUrlPutsThePasswordBackOnlyForTheStoredSource)
         {"a typed password", "http://kwuser:typed7@127.0.0.1:8080/zarni/", stored,
          "http://kwuser:typed7@127.0.0.1:8080/zarni/"},
         {"no login", "http://127.0.0.1:8080/pub@x/", stored, "http://127.0.0.1:8080/pub@x/"},
+        {"posted without a scheme", "kwuser:***@127.0.0.1:8080/zarni/", stored,
+         "kwuser:kw%2Fsecret9@127.0.0.1:8080/zarni/"},
+        {"posted without a scheme for another port", "kwuser:***@127.0.0.1:8081/zarni/", stored, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(redact::unmaskedUrl(c.posted, c.stored), c.expected);
+    }
+}
+
+// A control character (a line feed above all) in an address is taken by no
+// reader, raw, and by no package tool's credentials, percent-encoded in the
+// login: refused, by a text that names the address masked and what to do;
+// the mask covers a password that holds one, with or without a scheme.
+TEST(Redact, AControlCharacterIsRefusedNamedMasked)
+{
+    struct Case {
+        const char* name;
+        std::string address;
+        const char* said;  // what the refusal says; empty when it is taken
+    };
+    const std::vector<Case> cases = {
+        {"line feed in the password", "http://kwuser:Qs\n0lf@127.0.0.1:8080/lg/", "in its password"},
+        {"line feed in the password, no scheme", "kwuser:Qs\n0lf@127.0.0.1:8080/lg/", "in its password"},
+        {"encoded line feed in the password", "http://kwuser:Qs%0A0lf@127.0.0.1:8080/lg/", "in its password"},
+        {"tab in the user", "http://kw\tuser:Qs0lf@127.0.0.1:8080/lg/", "in its user"},
+        {"delete in the password", "https://kwuser:Qs\x7f" "0lf@mirror.zarni.example/", "in its password"},
+        {"line feed in the path", "http://127.0.0.1:8080/lg\n/", "which no reader of an address takes"},
+        {"encoded line feed in the path is a name", "http://127.0.0.1:8080/lg%0A/", ""},
+        {"blank in the password is libcurl's", "http://kwuser:Qs%200lf@127.0.0.1:8080/lg/", ""},
+        {"a local path is no address", "/srv/lg\n/", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(redact::url(c.address).find("0lf"), std::string::npos) << redact::url(c.address);
+        const std::optional<std::string> refused = redact::refusal(c.address);
+        if (!*c.said) {
+            EXPECT_EQ(refused, std::nullopt);
+            EXPECT_NO_THROW(redact::requireOneReading(c.address));
+            continue;
+        }
+        ASSERT_TRUE(refused);
+        EXPECT_NE(refused->find(std::string("The address ") + redact::url(c.address) + " holds a control character"),
+                  std::string::npos)
+            << *refused;
+        EXPECT_NE(refused->find(c.said), std::string::npos) << *refused;
+        EXPECT_EQ(refused->find("0lf"), std::string::npos) << *refused;
+        EXPECT_THROW(redact::requireOneReading(c.address), error);
     }
 }
 
@@ -327,7 +404,9 @@ TEST(Redact, OneReadingAgreesWithLibcurl)
         const std::string character(1, c);
         cases.push_back({"http://kwuser:Qp" + character + "1z@127.0.0.1:8080/zarni/", "Qp" + character + "1z",
                          Expect::either});
-        cases.push_back({"http://kw" + character + "user:Qp9z@127.0.0.1:8080/zarni/", "Qp9z", Expect::either});
+        // A "/" ends the host "kw" for every reader: no login, the rest is path.
+        cases.push_back({"http://kw" + character + "user:Qp9z@127.0.0.1:8080/zarni/", c == '/' ? "" : "Qp9z",
+                         c == '/' ? Expect::read : Expect::either});
     }
     for (const char* password : {"Qc2a@b/c", "x@y:1/z", "12#34", "12?34", "Qc4://x"})
         cases.push_back({std::string("http://kwuser:") + password + "@127.0.0.1:8080/", password, Expect::refused});
@@ -337,9 +416,8 @@ TEST(Redact, OneReadingAgreesWithLibcurl)
                               "http://kwuser:Qp7w@127.0.0.1:8080#@evil.example/",
                               "http://kwuser:Qp7w@127.0.0.1:8080?@evil.example/",
                               "http://kwuser:Qp7w@127.0.0.1:8080/pub?x@evil.example",
-                              "http://kwuser@127.0.0.1:8080/a:Qp7w@evil.example/",
-                              "http://127.0.0.1:8080/a:Qp7w@evil.example/", "http://127.0.0.1/a:Qp7w@evil.example/",
-                              "http://kw?user:Qp7w@127.0.0.1:8080/", "http://127.0.0.1:8080?a:Qp7w@evil.example/"})
+                              "http://kw?user:Qp7w@127.0.0.1:8080/", "http://kw#user:Qp7w@127.0.0.1:8080/",
+                              "http://127.0.0.1:8080?a:Qp7w@evil.example/"})
         cases.push_back({typed, "Qp7w", Expect::refused});
     // Without a login: no "@" before the first "/", "?" or "#". libcurl and
     // apt read no login there, and what a port, a path, a query or a fragment
@@ -355,7 +433,13 @@ TEST(Redact, OneReadingAgreesWithLibcurl)
                               "https://mirror.zarni.example:8443/a/b@c.zarni.example/",
                               "http://mirror.zarni.example/zarni/", "http://127.0.0.1:41234",
                               // Read by libcurl and apt as the host "kwuser" and the port 12.
-                              "http://kwuser:12/34@127.0.0.1:8080/"})
+                              "http://kwuser:12/34@127.0.0.1:8080/",
+                              // A ":" and a later "@" in the path: still no login.
+                              "http://127.0.0.1:8080/pub:x@y/", "http://127.0.0.1:8080/a:Qp7w@evil.example/",
+                              "http://127.0.0.1/a:Qp7w@evil.example/", "http://[::1]:8080/pub:x@y/",
+                              "http://localhost/pub:x@y:8080/", "http://127.0.0.1:8080/a/b:c@d/e:f@g/",
+                              "http://kw/user:Qp9z@127.0.0.1:8080/zarni/",
+                              "http://kwuser@127.0.0.1:8080/a:Qp7w@evil.example/"})
         cases.push_back({typed, "", Expect::read});
     for (const char* typed : {"http://kwuser:Qs0plain@127.0.0.1:41234/pub%40x/",
                               "http://kwuser:Qs0plain@[::1]:41234/pub%40x/",
@@ -399,7 +483,7 @@ TEST(Redact, OneReadingAgreesWithLibcurl)
         // The texts name the host asked.
         EXPECT_EQ(hostAndPort(ourReading(shown)), hostAndPort(reading)) << shown;
     }
-    EXPECT_GE(refused, 17) << "the two-way addresses and \"://\" are refused";
+    EXPECT_GE(refused, 14) << "the two-way addresses and \"://\" are refused";
 }
 
 namespace {
@@ -457,11 +541,9 @@ TEST(Redact, EachRefusalNamesWhatItRefusesAndItsAdviceReadsOneWay)
         {"http://kwuser:Qp7w@127.0.0.1:8080?@evil.example/", "the password"},
         {"http://kwuser:Qs0plain@127.0.0.1:8080/pub@x/", "the password"},
         {"http://127.0.0.1:8080?a@evil.example/", "the password"},
-        {"http://kw/user:Qp9z@127.0.0.1:8080/zarni/", "the user"},
         {"http://kw?user:Qp9z@127.0.0.1:8080/zarni/", "the user"},
         {"http://kw#user:Qp9z@127.0.0.1:8080/zarni/", "the user"},
-        {"http://kwuser@127.0.0.1:8080/a:Qp7w@evil.example/", "the user"},
-        {"http://127.0.0.1/a:Qp7w@evil.example/", "the user"},
+        {"http://kw?user@127.0.0.1:8080/zarni/", "the user"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -96,6 +97,10 @@ TEST(SourceUrl, ClassifiesRemoteAndLocalSources)
         {"host ending in .inf3 is still a root", "http://host.inf3", "http://host.inf3/", false},
         {"host and path without scheme", "mirror.example.com/zarni", "http://mirror.example.com/zarni/", false},
         {"port and an at sign in the path, no scheme", "127.0.0.1:8080/pub@x/", "http://127.0.0.1:8080/pub@x/", false},
+        {"port, a colon and an at sign in the path, no scheme", "127.0.0.1:8080/pub:x@y/",
+         "http://127.0.0.1:8080/pub:x@y/", false},
+        {"a login without a scheme", "kwuser:Qs0plain@127.0.0.1:8080/lg/", "http://kwuser:Qs0plain@127.0.0.1:8080/lg/",
+         false},
         {"IPv6 literal, port and an at sign in the path", "http://[::1]:8080/pub@x", "http://[::1]:8080/pub@x/",
          false},
         {"scheme names ignore case and are handed on in lower case", "HTTPS://H/p", "https://H/p/", false},
@@ -236,11 +241,90 @@ TEST(SourceUrl, PasswordNeverReachesTheLog)
         {"at sign in the path only", "http://h/p@q/", "http://h/p@q/"},
         {"colon of a port", "http://h:8080/p/", "http://h:8080/p/"},
         {"password and port", "http://u:pw@h:8080/", "http://u:***@h:8080/"},
-        {"no scheme", "u:pw@h", "u:pw@h"},
+        {"no scheme", "u:pw@h", "u:***@h"},
+        {"no scheme, no login", "127.0.0.1:8080/pub:x@y/", "127.0.0.1:8080/pub:x@y/"},
     };
     for (const DisplayCase& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(SourceUrl::forDisplay(c.input), c.expected);
+    }
+}
+
+// A text with a login is a network address also without a scheme, for the
+// source and for the mask alike: it is never looked up on disk (whose lookup
+// logs the path whole), even where a directory of that name exists, and no
+// line logs its password.
+TEST(SourceUrl, ALoginWithoutASchemeIsANetworkAddressNeverLookedUp)
+{
+    TempDir root;
+    WorkingDirectory inside(root.path());
+    ASSERT_TRUE(inside.changed());
+    ASSERT_EQ(::mkdir("kwuser:Qs0plain@127.0.0.1:8080", 0755), 0);
+    ASSERT_EQ(::mkdir("kwuser:Qs0plain@127.0.0.1:8080/lg", 0755), 0);
+    ASSERT_EQ(::mkdir("127.0.0.1:8080", 0755), 0);
+
+    for (const std::string& typed : {std::string("kwuser:Qs0plain@127.0.0.1:8080/lg"),
+                                     std::string("kwuser:Qc2a@b/c@127.0.0.1:8080/lg/")}) {
+        SCOPED_TRACE(typed);
+        CapturedLog log;
+        const SourceUrl source(typed);
+        EXPECT_EQ(source.str(), "http://" + typed + (typed.back() == '/' ? "" : "/"));
+        EXPECT_FALSE(source.isLocal());
+        EXPECT_EQ(log.text().find("fileops::exists"), std::string::npos) << log.text();
+        EXPECT_EQ(log.text().find("Qs0plain"), std::string::npos) << log.text();
+        EXPECT_EQ(log.text().find("Qc2a"), std::string::npos) << log.text();
+    }
+    // Without a login, a name the file system has is a relative path.
+    const SourceUrl local("127.0.0.1:8080");
+    EXPECT_EQ(local.str(), root.path() + "/127.0.0.1:8080/");
+    EXPECT_TRUE(local.isLocal());
+}
+
+// What every place that takes a source from an operator refuses before
+// anything is read from it, named with its password masked: an address that
+// reads two ways or holds a control character, a query or a fragment (the
+// file names would follow them). An address without a login is taken whatever
+// its path holds; a "?" or "#" in a password is the password's.
+TEST(SourceUrl, RefusesWhatNoReaderTakesAtEntry)
+{
+    struct RefusalCase {
+        const char* name;
+        std::string typed;
+        const char* said;  // empty when the source is taken
+    };
+    const std::vector<RefusalCase> cases = {
+        {"colon and at sign in the path", "http://127.0.0.1:8080/pub:x@y/", ""},
+        {"colon and at sign in the path, no scheme", "127.0.0.1:8080/pub:x@y/", ""},
+        {"colon and at sign in the path, IPv6", "http://[::1]:8080/pub:x@y/", ""},
+        {"colon and at sign in the path, no port", "http://localhost/a:b@c:1/", ""},
+        {"a user's slash is the host's end", "http://kw/user:Qp9z@127.0.0.1:8080/zarni/", ""},
+        {"a login", "http://kwuser:Qs0plain@127.0.0.1:8080/lg/", ""},
+        {"a question mark in the password", "http://ap:pa?ss5@127.0.0.1:8080/lg/", ""},
+        {"a hash in the password, no scheme", "ap:pa#ss7@127.0.0.1:8080/lg/", ""},
+        {"an encoded question mark in the path", "http://127.0.0.1:8080/q/%3Fk=a/", ""},
+        {"a local path with a question mark", "/srv/q?k/", ""},
+        {"a query", "http://127.0.0.1:8080/q/?k=a@b/", "holds a query (\"?\")"},
+        {"a query after a login", "http://kwuser:Qs0plain@127.0.0.1:8080/q?k", "holds a query (\"?\")"},
+        {"a query without a scheme", "127.0.0.1:8080/q/?k=a", "holds a query (\"?\")"},
+        {"a fragment", "http://127.0.0.1:8080/q/#k", "holds a fragment (\"#\")"},
+        {"read two ways, no scheme", "kwuser:Qs0plain@b/c@127.0.0.1:8080/", "can be read in two ways"},
+        {"a line feed in the password, no scheme", "kwuser:Qs0pl\nain@127.0.0.1:8080/lg/", "control character"},
+        {"a line feed in the password", "http://kwuser:Qs0pl\nain@127.0.0.1:8080/lg/", "control character"},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CapturedLog log;
+        const SourceUrl source(c.typed);
+        const std::optional<std::string> refused = source.refusal();
+        EXPECT_EQ(log.text().find("Qs0pl"), std::string::npos) << log.text();
+        if (!*c.said) {
+            EXPECT_EQ(refused, std::nullopt) << *refused;
+            continue;
+        }
+        ASSERT_TRUE(refused);
+        EXPECT_NE(refused->find(c.said), std::string::npos) << *refused;
+        EXPECT_NE(refused->find(SourceUrl::forDisplay(source.str())), std::string::npos) << *refused;
+        EXPECT_EQ(refused->find("Qs0pl"), std::string::npos) << *refused;
     }
 }
 

@@ -419,6 +419,17 @@ TEST_F(WebUiTransportTest, TheLoggedAnswerMasksPasswords)
         setting->SetAttribute("type", "password");
         setting->SetAttribute("value", "settingsecret");
         root->LinkEndChild(setting);
+        // Typed without a scheme, read two ways, and into the local path field:
+        // each the network address the source reads it as.
+        TiXmlElement* bare = new TiXmlElement("mirror");
+        bare->SetAttribute("src", "kwuser:Qc2a@b/c@127.0.0.1:8080/secret/");
+        root->LinkEndChild(bare);
+        TiXmlElement* local = new TiXmlElement("source");
+        local->SetAttribute("path", "kwuser:pathsecret@127.0.0.1:8080/");
+        root->LinkEndChild(local);
+        TiXmlElement* target = new TiXmlElement("target");
+        target->SetAttribute("path", "/opt/kw:a@b/");
+        root->LinkEndChild(target);
         // A refused save echoes the posted source, with a password typed anew.
         TiXmlElement* mirror = new TiXmlElement("mirror");
         mirror->SetAttribute("src", "http://kwuser:sourcesecret@mirror.zarni.example/");
@@ -434,7 +445,12 @@ TEST_F(WebUiTransportTest, TheLoggedAnswerMasksPasswords)
     EXPECT_NE(reply.find("sourcesecret"), std::string::npos);
     EXPECT_NE(log.text().find("<mirror src=\"http://kwuser:***@mirror.zarni.example/\" />"), std::string::npos)
         << log.text();
-    EXPECT_EQ(log.text().find("secret"), std::string::npos) << log.text();
+    EXPECT_NE(log.text().find("<mirror src=\"kwuser:***@127.0.0.1:8080/secret/\" />"), std::string::npos)
+        << log.text();
+    EXPECT_NE(log.text().find("<source path=\"kwuser:***@127.0.0.1:8080/\" />"), std::string::npos) << log.text();
+    EXPECT_NE(log.text().find("<target path=\"/opt/kw:a@b/\" />"), std::string::npos) << "a local path stays";
+    EXPECT_EQ(log.text().find("Qc2a"), std::string::npos) << log.text();
+    EXPECT_EQ(log.text().find("pathsecret"), std::string::npos) << log.text();
     EXPECT_NE(log.text().find("<auth user=\"proxyuser\" password=\"***\" />"), std::string::npos) << log.text();
 }
 

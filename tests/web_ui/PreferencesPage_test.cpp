@@ -127,6 +127,15 @@ TEST_F(PreferencesPage, RefusedValuesShowTheComplaintBesideTheirField)
               "&quot;?&quot; or &quot;#&quot;, each &quot;@&quot; after that host (%40).</div>\n",
           "<option value=\"mirror\" selected>"},
          {"srctype", "target_path_field", "source_path_field"}},
+        {"an address that reads two ways in the local path field",
+         "srctype=local&source_path=http%3A%2F%2Fkwuser%3AQc2a%40b%2Fc%40mirror.zarni.example%3A8080%2F"
+         "&target_path=%2Fopt%2Fzarni",
+         "bad-values-two-way-local-path.xml",
+         {"<label for=\"source_path_field\" class=\"label form-error\">",
+          "name=\"source_path\" value=\"http://kwuser:Qc2a@b/c@mirror.zarni.example:8080/\"",
+          complaint + "The address http://kwuser:***@mirror.zarni.example:8080/ can be read in two ways",
+          "<option value=\"local\" selected>"},
+         {"srctype", "mirror_url_field", "target_path_field"}},
         {"a proxy port that is no port",
          "srctype=mirror&mirror_url=https%3A%2F%2Fkwuser%3A***%40mirror.zarni.example%2Fnew%2F&target_path=%2Fopt%2F"
          "zarni&use_proxy=true&proxy_host=proxy.zarni.example&proxy_port=31%3C28&proxy_auth=true&proxy_user=pu"

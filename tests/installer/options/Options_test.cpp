@@ -442,6 +442,50 @@ TEST_F(OptionsTest, ClosingChecks)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(own), {}), "-----BEGIN CERTIFICATE-----\n");
 }
 
+// A source no reader takes is refused where it is given, in both syntaxes and
+// in the rc file, before anything is read from it, with the source's own
+// refusal (which names it masked); a later good one replaces a refused one.
+TEST_F(OptionsTest, ASourceNoReaderTakesIsRefusedAtEntry)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::string rcSource;
+        const char* said;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"a query, command syntax", {"install", "zarni", "--source", "http://127.0.0.1:8080/q/?k=a@b/"}, "",
+         "holds a query (\"?\")"},
+        {"a query, legacy syntax", {"--source", "127.0.0.1:8080/q?k"}, "", "holds a query (\"?\")"},
+        {"a query in the rc file", {}, "http://127.0.0.1:8080/q/?k", "holds a query"},
+        {"a line feed in a password without a scheme", {"install", "zarni", "--source", "kwuser:Qs0pl\nain@h/"},
+         "", "control character"},
+        {"read two ways", {"--source", "http://kwuser:Qs0plain@b/c@h/"}, "", "can be read in two ways"},
+        {"no login: a colon and an at sign in the path", {"--source", "http://127.0.0.1:8080/pub:x@y/"}, "", ""},
+        {"a good source after a refused one in the rc file", {"--source", "http://127.0.0.1:8080/q/"},
+         "http://127.0.0.1:8080/q/?k", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.rcSource.empty()) writeHomeFile(".kitwrightrc", "SOURCE=" + c.rcSource + "\n");
+        std::string refusal;
+        try {
+            build(c.arguments);
+        } catch (const error& failure) {
+            refusal = failure.text();
+            EXPECT_EQ(failure.errorClass(), 2);
+            EXPECT_EQ(failure.support(), 2);
+        }
+        boost::filesystem::remove(home() + "/.kitwrightrc");
+        if (!*c.said) {
+            EXPECT_EQ(refusal, "");
+            continue;
+        }
+        EXPECT_NE(refusal.find(c.said), std::string::npos) << refusal;
+        EXPECT_EQ(refusal.find("Qs0pl"), std::string::npos) << refusal;
+    }
+}
+
 TEST_F(OptionsTest, ExtensionCatalogueNeed)
 {
     using Request = Options::ComponentRequest;

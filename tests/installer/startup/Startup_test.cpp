@@ -969,9 +969,14 @@ TEST(Startup, ReportOfAFailedSourceHoldsNoFormOfItsPassword)
     ProgramHost host;
     const std::vector<std::string> passwords = {"pa'ss9", "pa\"ss8", "zq b9",      "pa#ss7", "pa?ss5",
                                                 "pa<ss4", "pa>ss3", "pa%40ss2", "kw/secret9", "a/b+c="};
+    // Each typed with its scheme, and one without: the program reads that one
+    // as a network address too, and masks it wherever it writes it.
+    std::vector<std::pair<std::string, std::string>> sources;
+    for (const std::string& password : passwords) sources.emplace_back("http://", password);
+    sources.emplace_back("", "Qs0plain");
     std::size_t sent = 0;
-    for (const std::string& password : passwords) {
-        SCOPED_TRACE(password);
+    for (const auto& [scheme, password] : sources) {
+        SCOPED_TRACE(scheme + password);
         // A network of the run's own: a password that cuts the URL elsewhere
         // ("#", "?") makes a host name of its user, looked up nowhere.
         const int port = 8080;
@@ -979,7 +984,7 @@ TEST(Startup, ReportOfAFailedSourceHoldsNoFormOfItsPassword)
         ProgramHost::Run run;
         // The fewest tries: each one waits before the next.
         run.arguments = {"--select-product-id", "zarni", "--install-everything", "--source",
-                         "http://ap:" + password + "@" + address, "--download-retry-count", "1"};
+                         scheme + "ap:" + password + "@" + address, "--download-retry-count", "1"};
         run.privateNetwork = true;
         const std::string empty = host.scratch();
         run.prepare = [empty, port]() -> std::shared_ptr<void> {
@@ -996,7 +1001,8 @@ TEST(Startup, ReportOfAFailedSourceHoldsNoFormOfItsPassword)
         const XmlLint lint(report.input);
         EXPECT_EQ(lint.complaints(), "") << report.input;
         EXPECT_EQ(lint.value("string(//kw_source_url)"), "http://ap:***@" + address);
-        EXPECT_THAT(lint.value("string(//kw_launch_string)"), HasSubstr("http://ap:***@" + address));
+        EXPECT_THAT(lint.value("string(//kw_launch_string)"), HasSubstr(" " + scheme + "ap:***@" + address));
+        EXPECT_THAT(result.inspected, HasSubstr(" --source " + scheme + "ap:***@" + address));
         const std::vector<std::pair<const char*, std::string>> texts = {
             {"the report", report.input},
             {"its message", decodeBase64(lint.value("string(/error/message)"))},

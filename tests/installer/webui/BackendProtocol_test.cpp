@@ -455,9 +455,10 @@ TEST_F(BackendProtocolTest, SetPreferencesWithTheMaskForAnotherSourceIsRefused)
 
 // A refused value comes back in the echoed request with its complaint inside
 // the element that holds the value, the one the page reads for that field's
-// error: the mask for another source or an address that reads two ways (the
-// refusal every fetch of it would meet, naming it masked) in "mirror", a bad
-// port in "proxy"; the stored source stays. The
+// error: the mask for another source, an address that reads two ways (the
+// refusal every fetch of it would meet, naming it masked, also typed without
+// a scheme) or holds a query in "mirror", or in the local "source" path, which
+// becomes the source as well, a bad port in "proxy"; the stored source stays. The
 // posted address keeps what the operator typed (markup, quotes, UTF-8); the
 // stored password is in no reply, also when the mask was taken for it and
 // another value was refused.
@@ -482,7 +483,14 @@ TEST_F(BackendProtocolTest, SetPreferencesRefusalsSitInTheirFields)
          "<target path=\"/opt/zarni\"/></source><proxy use=\"false\" host=\"\" port=\"\"><auth use=\"false\" "
          "user=\"\"/></proxy></preferences>"},
         {"bad-values-two-way-source-without-scheme",
-         "<preferences><source type=\"mirror\"><mirror src=\"kw/user:Qp9z@mirror.zarni.example:8080/zarni/\"/>"
+         "<preferences><source type=\"mirror\"><mirror src=\"kwuser:Qc2a@b/c@mirror.zarni.example:8080/zarni/\"/>"
+         "<target path=\"/opt/zarni\"/></source></preferences>"},
+        // The local path field becomes the source as well: judged alike.
+        {"bad-values-two-way-local-path",
+         "<preferences><source type=\"local\"><source path=\"http://kwuser:Qc2a@b/c@mirror.zarni.example:8080/\"/>"
+         "<target path=\"/opt/zarni\"/></source></preferences>"},
+        {"bad-values-query-source",
+         "<preferences><source type=\"mirror\"><mirror src=\"http://mirror.zarni.example:8080/q/?k=a@b/\"/>"
          "<target path=\"/opt/zarni\"/></source></preferences>"},
     };
     for (const Case& c : cases) {
@@ -495,7 +503,7 @@ TEST_F(BackendProtocolTest, SetPreferencesRefusalsSitInTheirFields)
         EXPECT_FALSE(protocol.parsePreferences(preferences, element.child("preferences")));
         expectGolden(protocol.document(), c.golden);
         EXPECT_EQ(printedReply(protocol.document()).find("kwsecret9"), std::string::npos);
-        if (std::string(c.golden).find("two-way") != std::string::npos) EXPECT_EQ(preferences.sourceUrl, stored);
+        if (std::string(c.golden) != "bad-values-proxy-port") EXPECT_EQ(preferences.sourceUrl, stored);
     }
 }
 

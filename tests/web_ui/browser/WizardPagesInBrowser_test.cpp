@@ -58,6 +58,7 @@ TEST(WizardPagesInBrowser, PreferencesRefusalsShowBesideTheirField)
         {"masked-source-refused", "bad-values-masked-source"},
         {"proxy-port-refused", "bad-values-proxy-port"},
         {"two-way-source-refused", "bad-values-two-way-source"},
+        {"two-way-local-path-refused", "bad-values-two-way-local-path"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scenario);

@@ -59,6 +59,10 @@ async function fillMirror(page, posted) {
   await page.selectOption('#srctype', 'mirror');
   await page.fill('#mirror_url_field', posted);
 }
+async function fillLocal(page, posted) {
+  await page.selectOption('#srctype', 'local');
+  await page.fill('#source_path_field', posted);
+}
 for (const [name, fill, group, marked, complaint, values] of [
   ['masked-source-refused',
    fillMirror,
@@ -70,6 +74,11 @@ for (const [name, fill, group, marked, complaint, values] of [
    '#mirror_url', 'label[for=mirror_url_field]',
    'The address http://kwuser:***@mirror.zarni.example:8080/ can be read in two ways, with another login or another host: its password may end at an "@", "/", "?" or "#" it holds. Percent-encode each "@", ":", "/", "?" and "#" of the password (%40, %3A, %2F, %3F, %23) to keep the host shown; to keep the host before the first "/", "?" or "#", each "@" after that host (%40).',
    { '#mirror_url_field': 'http://kwuser:Qc2a@b/c@mirror.zarni.example:8080/' }],
+  ['two-way-local-path-refused',
+   fillLocal,
+   '#source_path', 'label[for=source_path_field]',
+   'The address http://kwuser:***@mirror.zarni.example:8080/ can be read in two ways, with another login or another host: its password may end at an "@", "/", "?" or "#" it holds. Percent-encode each "@", ":", "/", "?" and "#" of the password (%40, %3A, %2F, %3F, %23) to keep the host shown; to keep the host before the first "/", "?" or "#", each "@" after that host (%40).',
+   { '#source_path_field': 'http://kwuser:Qc2a@b/c@mirror.zarni.example:8080/' }],
   ['proxy-port-refused',
    async (page) => {
      await page.check('#use_proxy');
@@ -85,7 +94,8 @@ for (const [name, fill, group, marked, complaint, values] of [
     run: async ({ page }) => {
       await loginBySecret(page, base, secret);
       await page.goto(base + '/preferences.html');
-      await fill(page, values['#mirror_url_field']);
+      // The source field the scenario fills; a page without one keeps the stored mirror.
+      await fill(page, values['#source_path_field'] ?? values['#mirror_url_field']);
       await Promise.all([page.waitForNavigation(), page.click('button[type="submit"]')]);
       checkEqual('/preferences.html', new URL(page.url()).pathname, 'the refused save stays on');
       await checkRefusal(page, group, marked, complaint);
