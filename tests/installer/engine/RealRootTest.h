@@ -62,8 +62,8 @@ inline void PrintTo(const LoginCase& login, std::ostream* out) { *out << login.n
 // and UTF-8, a scheme in upper case, an IPv6 literal, a comma and a second
 // address after it. Addresses without a login whose paths hold what dnf's
 // list or apt's list line reads another way: a comma and a raw blank, a dnf
-// variable and a '"'; local directories with a blank and a "%", typed and
-// as a file URL.
+// variable and a '"'; a local directory with a blank and a "%" (its file
+// URL form is the same directory: SourceUrl's and SourceLines' tables).
 inline std::vector<LoginCase> loginCases()
 {
     std::string printable;
@@ -86,8 +86,7 @@ inline std::vector<LoginCase> loginCases()
              "lgc,http://127.0.0.1:{second}/"},
             {"no_login_path_with_comma_and_blank", "", "", "", "http", "127.0.0.1", "pub,x y/"},
             {"no_login_path_with_dnf_variable_and_quote", "", "", "", "http", "127.0.0.1", "d$basearch\"q/"},
-            {"local_directory_with_blank_and_percent", "", "", "", "", "", "", "/srv/cat x%41/"},
-            {"local_file_url_with_blank_and_percent", "", "", "", "", "", "", "file:///srv/cat%20y%2541/"}};
+            {"local_directory_with_blank_and_percent", "", "", "", "", "", "", "/srv/cat x%41/"}};
 }
 
 // The proxy of a login row: it demands exactly "p" and the case's user, with
