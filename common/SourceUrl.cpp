@@ -2,6 +2,7 @@
 
 #include "common/Log.h"
 #include "common/Redact.h"
+#include "common/StringUtils.h"
 #include "common/fileops.h"
 
 #include <boost/filesystem/exception.hpp>
@@ -46,6 +47,21 @@ std::string currentDirectory()
     return buffer.data();
 }
 
+// The path of a file URL: written percent-encoded there ("%20" for a blank,
+// "%25" for a "%"), it names the directory decoded. A "%00" stays as it is: no
+// path holds a NUL, and one would cut the path short for the system.
+std::string filePath(const std::string& encoded)
+{
+    std::string path;
+    for (std::string::size_type from = 0;;) {
+        const std::string::size_type nul = encoded.find("%00", from);
+        path += percentDecode(encoded.substr(from, nul == std::string::npos ? std::string::npos : nul - from));
+        if (nul == std::string::npos) return path;
+        path += "%00";
+        from = nul + 3;
+    }
+}
+
 }  // namespace
 
 void SourceUrl::assign(const std::string& text)
@@ -60,7 +76,7 @@ void SourceUrl::assign(const std::string& text)
     case redact::Place::none: return;
     case redact::Place::local:
         if (address.schemeLength > 0) {
-            text_.erase(0, address.schemeLength + 3);
+            text_ = filePath(text_.substr(address.schemeLength + 3));
             Log(3, true) << "DEBUG: SourceUrl: process as local source, 'file://' proto specified.";
         } else if (text_[0] == '/') {
             Log(3, true) << "DEBUG: SourceUrl: process as local, '/' at begin is unix path.";

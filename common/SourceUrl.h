@@ -14,7 +14,9 @@
 //   - a URL with a scheme in lower case, ending in "/" unless it names a ".inf3"
 //     catalogue file;
 //   - a local path, absolute when it exists, ending in "/" when it is an existing
-//     directory; a path that does not exist is kept as given.
+//     directory; a path that does not exist is kept as given. A "file://" URL
+//     gives its path percent-decoded, as a file URL writes it; a path typed
+//     without it is taken byte for byte.
 class SourceUrl {
 public:
     SourceUrl() = default;

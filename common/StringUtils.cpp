@@ -221,24 +221,34 @@ std::string shellWord(const std::string& text)
 namespace {
 
 // Every byte but letters, digits, "-._~" and those in `kept` as "%XX".
-std::string percentEncodeKeeping(const std::string& text, HexCase hexCase, const char* kept)
+// The text with each byte `encoded` answers yes for as "%XX" in `digits`.
+template <typename Encoded>
+std::string percentEncodeWhere(const std::string& text, const char* digits, const Encoded& encoded)
 {
-    const char* const digits = hexCase == HexCase::upper ? "0123456789ABCDEF" : "0123456789abcdef";
     std::string result;
     for (const char c : text) {
         const unsigned char byte = static_cast<unsigned char>(c);
-        const bool unreserved = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
-                                (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' ||
-                                byte == '~' || (byte != 0 && std::strchr(kept, c) != nullptr);
-        if (unreserved) {
-            result += c;
-        } else {
+        if (encoded(byte)) {
             result += '%';
             result += digits[byte >> 4];
             result += digits[byte & 0x0f];
+        } else {
+            result += c;
         }
     }
     return result;
+}
+
+std::string percentEncodeKeeping(const std::string& text, HexCase hexCase, const char* kept)
+{
+    return percentEncodeWhere(text, hexCase == HexCase::upper ? "0123456789ABCDEF" : "0123456789abcdef",
+                              [kept](unsigned char byte) {
+                                  const bool unreserved = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                                                          (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' ||
+                                                          byte == '_' || byte == '~' ||
+                                                          (byte != 0 && std::strchr(kept, static_cast<char>(byte)) != nullptr);
+                                  return !unreserved;
+                              });
 }
 
 }  // namespace
@@ -251,6 +261,11 @@ std::string percentEncode(const std::string& text, HexCase hexCase)
 std::string percentEncodePath(const std::string& path)
 {
     return percentEncodeKeeping(path, HexCase::upper, "/");
+}
+
+std::string percentEncodeOnly(const std::string& text, bool (*encoded)(unsigned char byte))
+{
+    return percentEncodeWhere(text, "0123456789ABCDEF", encoded);
 }
 
 std::string percentDecode(const std::string& text)

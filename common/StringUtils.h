@@ -67,6 +67,9 @@ enum class HexCase { upper, lower };
 std::string percentEncode(const std::string& text, HexCase hexCase = HexCase::upper);
 // The text as a URL path: as a query value, with the "/" between its segments kept.
 std::string percentEncodePath(const std::string& path);
+// The text with only the bytes `encoded` answers yes for written "%XX" (upper
+// case), for a reader that takes every other byte as it stands.
+std::string percentEncodeOnly(const std::string& text, bool (*encoded)(unsigned char byte));
 // The text with each "%XX" (two hexadecimal digits, either case) as its byte; a
 // "%" not followed by two hexadecimal digits stays as it is.
 std::string percentDecode(const std::string& text);

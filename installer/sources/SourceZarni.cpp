@@ -7,6 +7,7 @@
 #include "common/fileops.h"
 #include "common/packages/RPMPackage.h"
 
+#include <algorithm>
 #include <ostream>
 #include <utility>
 
@@ -44,6 +45,13 @@ SourceZarni::SourceZarni(Repository* repository, const FileFetcher& fetcher, con
     const std::string base = fetcher_.getBaseUrls().empty() ? std::string() : fetcher_.getBaseUrls().front();
     const std::string shown = SourceUrl::forDisplay(base);
     Log(2, true) << "Use package source " << shown << fetcher_.getSubdirsOffset();
+}
+
+std::string::size_type SourceZarni::networkPathStart(const std::string& address)
+{
+    const std::string::size_type separator = address.find("://");
+    if (separator == std::string::npos || address.compare(0, separator, "file") == 0) return std::string::npos;
+    return std::min(address.find_first_of("/?#", separator + 3), address.size());
 }
 
 std::string SourceZarni::withoutLogin(const std::string& url, redact::Login* login)

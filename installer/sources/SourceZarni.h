@@ -60,6 +60,10 @@ public:
     static void checkLineText(const std::string& text, const std::string& what, const std::string& config);
 
 protected:
+    // Where the path of an address without a login begins (after its scheme,
+    // host and port: at the first "/", "?" or "#" that follows "://"); npos
+    // for a local directory ("file://" or none) or a text without "://".
+    static std::string::size_type networkPathStart(const std::string& address);
     // The URL without its login, checked as getLogin checks it.
     static std::string withoutLogin(const std::string& url, redact::Login* login);
     // The build information record of the build.

@@ -3,6 +3,7 @@
 #include "installer/sources/AptGpgKeyManager.h"
 
 #include "common/Log.h"
+#include "common/StringUtils.h"
 #include "common/error.h"
 
 #include <algorithm>
@@ -38,25 +39,37 @@ std::string SourceZarniApt::baseUrl() const
 
 namespace {
 
-// Where the authority of an address without a login ends (its path, query or
-// fragment begins); npos for a text without "://" or a local directory.
-std::string::size_type networkPathStart(const std::string& address)
+// What apt's list reader decodes ("%"), takes for the end of a word (white
+// space) or for a quote ('"', "[" and "]"); control bytes with them.
+bool breaksAptListWord(unsigned char byte)
 {
-    const std::string::size_type separator = address.find("://");
-    if (separator == std::string::npos || address.compare(0, separator, "file") == 0) return std::string::npos;
-    return std::min(address.find_first_of("/?#", separator + 3), address.size());
+    return byte <= ' ' || byte == 0x7f || byte == '%' || byte == '"' || byte == '[' || byte == ']';
 }
+
+const std::string localScheme = "file://";
+
+bool isLocal(const std::string& address) { return address.compare(0, localScheme.size(), localScheme) == 0; }
 
 }  // namespace
 
-std::string SourceZarniApt::listUri(const std::string& address)
+std::string SourceZarniApt::heldUri(const std::string& address)
 {
+    if (isLocal(address)) return "file:" + percentEncodePath(address.substr(localScheme.size()));
     const std::string::size_type path = networkPathStart(address);
     if (path == std::string::npos) return address;
-    std::string uri = address.substr(0, path);
-    for (std::string::size_type at = path; at < address.size(); ++at)
-        uri += address[at] == '%' ? std::string("%25") : std::string(1, address[at]);
-    return uri;
+    return address.substr(0, path) + percentEncodeOnly(address.substr(path), [](unsigned char byte) {
+               return byte <= ' ' || byte == 0x7f;
+           });
+}
+
+std::string SourceZarniApt::listUri(const std::string& address)
+{
+    const std::string held = heldUri(address);
+    // Of a network address the scheme, host and port stay as they are (an
+    // IPv6 literal's brackets are apt's to read).
+    const std::string::size_type path = isLocal(address) ? 0 : networkPathStart(held);
+    if (path == std::string::npos) return held;
+    return held.substr(0, path) + percentEncodeOnly(held.substr(path), breaksAptListWord);
 }
 
 std::string SourceZarniApt::credentialsMachine(const std::string& address)
@@ -70,10 +83,16 @@ std::string SourceZarniApt::credentialsMachine(const std::string& address)
     return address.substr(0, host) + address.substr(host + 1, close - host - 1) + address.substr(close + 1);
 }
 
-std::string SourceZarniApt::locatedText() const
+std::string SourceZarniApt::repositoryAddress() const
 {
     redact::Login login;
-    return withoutLogin(baseUrl(), &login) + getBuild()->directory() + "/" + aptSource_;
+    return withoutLogin(baseUrl(), &login) + getBuild()->directory() + "/" + aptSource_.substr(0, aptSource_.find(' '));
+}
+
+std::string SourceZarniApt::suiteAndComponents() const
+{
+    const std::string::size_type blank = aptSource_.find(' ');
+    return blank == std::string::npos ? std::string() : aptSource_.substr(blank);
 }
 
 std::string SourceZarniApt::getSourceLine() const
@@ -81,19 +100,13 @@ std::string SourceZarniApt::getSourceLine() const
     const std::string line = settings_.skipGpgCheck
                                  ? std::string("deb [trusted=yes] ")
                                  : std::string("deb [signed-by=") + AptGpgKeyManager::keyringPath + "] ";
-    const std::string located = locatedText();
-    const std::string::size_type blank = std::min(located.find(' '), located.size());
-    return line + listUri(located.substr(0, blank)) + located.substr(blank);
+    return line + listUri(repositoryAddress()) + suiteAndComponents();
 }
 
-std::string SourceZarniApt::getRepositoryUri() const
-{
-    const std::string located = locatedText();
-    return located.substr(0, located.find(' '));
-}
+std::string SourceZarniApt::getRepositoryUri() const { return heldUri(repositoryAddress()); }
 
 std::string SourceZarniApt::getLoginMachine() const
 {
     redact::Login login;
-    return credentialsMachine(withoutLogin(baseUrl(), &login));
+    return credentialsMachine(heldUri(withoutLogin(baseUrl(), &login)));
 }

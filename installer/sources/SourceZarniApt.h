@@ -12,26 +12,38 @@ public:
     SourceZarniApt(Repository* repository, const FileFetcher& fetcher, const BuildPtr& build, char kind,
                    const std::string& aptSource, bool persistent, const SourceSettings& settings);
 
-    // "deb [signed-by=<keyring>] <url> <text>", or "[trusted=yes]" when signature
-    // checks are skipped: apt refuses an unsigned repository whatever else the
-    // line says, and the keyring is then not written. The URL has no login
-    // and is written as listUri() writes it.
+    // "deb [signed-by=<keyring>] <uri> <text>", or "[trusted=yes]" when
+    // signature checks are skipped: apt refuses an unsigned repository
+    // whatever else the line says, and the keyring is then not written. The
+    // URI has no login and is written as listUri() writes it.
     std::string getSourceLine() const override;
-    // The line's URI alone (no login), as apt names the repository in its
-    // answers ("apt-cache madison"): as typed, the way apt reads the line.
+    // The line's URI alone (no login) as apt holds it once it has read the
+    // line, and names the repository in its answers ("apt-cache madison"):
+    // heldUri() of the repository's address.
     std::string getRepositoryUri() const;
     // The place below which the line's repository lies, without a login: the
     // "machine" of apt's credentials for the login (getLogin), as
-    // credentialsMachine() writes it.
+    // credentialsMachine() writes it of the directory as apt holds it.
     std::string getLoginMachine() const;
     const std::string& getAptSource() const { return aptSource_; }
 
-    // apt reads the URI of a list line percent-decoded once and asks a
-    // network server for the path so decoded as it stands ("%20" went out as
-    // a raw blank, "%23" as a "#"). The URI of the line is therefore the
-    // address (without a login) with each "%" of its path written "%25":
-    // apt then asks for the path as typed, byte for byte what libcurl and
-    // dnf ask for. A local directory ("file://") is written as it is.
+    // The URI of a repository's address (without a login) as apt holds it
+    // once it has read a list line. A network address stays as typed: apt
+    // asks a server for the path so held as it stands, byte for byte what
+    // libcurl and dnf ask for; but for white space and control bytes, which
+    // apt would send raw into its request line (a server answers "400 Bad
+    // request"), so they are held "%XX" as dnf sends them. A local directory ("file://" and the path as
+    // it lies on disk) becomes "file:" and the path with each byte but
+    // letters, digits, "-._~" and "/" as "%XX": apt's file method decodes
+    // the path it holds once more before it opens it (a held "%41" opens
+    // "A", a held blank ends nothing there), and apt names such a
+    // repository "file:/..." in its answers.
+    static std::string heldUri(const std::string& address);
+    // heldUri() as a list line writes it: apt's list reader decodes each
+    // "%XX" of the line once, ends a word at white space and takes '"' and
+    // "[" ... "]" for quotes, so each of these and "%" is written "%XX" in
+    // the URI's path ("%20" then went out to a server as a raw blank, "%23"
+    // as a "#", as heldUri() says).
     static std::string listUri(const std::string& address);
     // apt's credentials name a "machine" that apt compares, as written, with
     // the scheme, the host, the port as the line writes it (none when it
@@ -45,9 +57,12 @@ public:
 private:
     // The source's directory as the line begins with it, login included.
     std::string baseUrl() const;
-    // The address without a login, the repository's directory and the source
-    // text: the line's URI as typed, and after a blank the rest of the line.
-    std::string locatedText() const;
+    // The repository's address as typed, without a login: the source's
+    // directory, the catalogue directory and the source text's first word.
+    std::string repositoryAddress() const;
+    // The source text after its first word: the suite and the components,
+    // with the blank before them.
+    std::string suiteAndComponents() const;
 
     std::string aptSource_;
     SourceSettings settings_;

@@ -3,6 +3,7 @@
 #include "installer/catalogue/BuildInfFile.h"
 
 #include "common/Redact.h"
+#include "common/StringUtils.h"
 #include "common/error.h"
 
 #include <cctype>
@@ -22,6 +23,11 @@ const char* kindWord(char kind)
     }
     throw KW_INTERNAL_ERROR() << "unknown yum repository kind '" << kind << "'";
 }
+
+// What dnf takes for the end of one address of its "baseurl=" list (a comma
+// or white space) or for the start of one of its variables ("$"); control
+// bytes with them.
+bool splitsDnfList(unsigned char byte) { return byte <= ' ' || byte == 0x7f || byte == ',' || byte == '$'; }
 
 }  // namespace
 
@@ -82,15 +88,22 @@ void SourceZarniYum::checkLogin() const
     }
 }
 
+std::string SourceZarniYum::repositoryUrl(const std::string& address)
+{
+    if (!address.empty() && address[0] == '/') return "file://" + percentEncodePath(address);
+    const std::string::size_type path = networkPathStart(address);
+    if (path == std::string::npos) return address;
+    return address.substr(0, path) + percentEncodeOnly(address.substr(path), splitsDnfList);
+}
+
 std::string SourceZarniYum::getSourceLine() const
 {
     checkLogin();
     const FileFetcher& fetcher = getFetcher();
     redact::Login login;
-    std::string url =
+    const std::string url = repositoryUrl(
         withoutLogin(fetcher.getBaseUrls().empty() ? std::string() : fetcher.getBaseUrls().front(), &login) +
-        fetcher.getSubdirsOffset();
-    if (!url.empty() && url[0] == '/') url = "file://" + url;
+        fetcher.getSubdirsOffset());
     const bool gpgCheck = !skipGpgCheck_ && getBuild()->gpgCheck();
 
     std::ostringstream stanza;

@@ -27,6 +27,16 @@ public:
     const std::string& getRepoId() const { return repoId_; }
     const std::string& getRepoName() const { return repoName_; }
 
+    // An address without a login (the source's directory and the
+    // repository's below it) as "baseurl=" writes it. dnf reads "baseurl" as
+    // a list split at commas and white space, gives the source's login to
+    // each address of it and replaces each "$name" by its variable: of a
+    // network address each of these bytes of the path is written "%XX" (dnf
+    // asks the server for the path as written, which the server decodes to
+    // the path as typed); a local directory becomes "file://" and its path
+    // with each byte but letters, digits, "-._~" and "/" as "%XX", which dnf
+    // decodes to the directory.
+    static std::string repositoryUrl(const std::string& address);
     // Whether a repository id is only of "A-Za-z0-9._:-" (and not empty).
     static bool isRepoId(const std::string& id);
 

@@ -811,15 +811,27 @@ inline int writeReport(const std::string& report, const std::function<std::strin
 // through `reportDirectory` (an empty directory of the test's, bound into the
 // root); "skip" when the namespaces are refused. *result is the run's result
 // (0 when the report was written).
+// A directory of the test's may be bound into the root too: `shared` at the
+// absolute path `sharedInside` (its missing parents made), when both are given.
 inline std::string reportFromThrowAwayRoot(const std::string& lowerRoot, const std::string& reportDirectory,
-                                           const std::function<std::string()>& body, int* result)
+                                           const std::function<std::string()>& body, int* result,
+                                           const std::string& shared = std::string(),
+                                           const std::string& sharedInside = std::string())
 {
     *result = runInThrowAwayRoot(
         lowerRoot,
         [&](const std::string& merged) {
             const std::string inside = merged + "/kw-report";
-            return ::mkdir(inside.c_str(), 0755) == 0 &&
-                   ::mount(reportDirectory.c_str(), inside.c_str(), nullptr, MS_BIND, nullptr) == 0;
+            if (::mkdir(inside.c_str(), 0755) != 0 ||
+                ::mount(reportDirectory.c_str(), inside.c_str(), nullptr, MS_BIND, nullptr) != 0)
+                return false;
+            if (shared.empty() || sharedInside.empty()) return true;
+            for (std::string::size_type slash = sharedInside.find('/', 1);; slash = sharedInside.find('/', slash + 1)) {
+                const std::string made = merged + sharedInside.substr(0, slash);
+                if (::mkdir(made.c_str(), 0755) != 0 && errno != EEXIST) return false;
+                if (slash == std::string::npos) break;
+            }
+            return ::mount(shared.c_str(), (merged + sharedInside).c_str(), nullptr, MS_BIND, nullptr) == 0;
         },
         [&] { return privatehost::writeReport("/kw-report/report", body); });
     if (*result == kNamespaceRefused) return "skip";

@@ -106,6 +106,9 @@ TEST(SourceUrl, ClassifiesRemoteAndLocalSources)
         {"scheme names ignore case and are handed on in lower case", "HTTPS://H/p", "https://H/p/", false},
         {"mixed case scheme", "Http://h/", "http://h/", false},
         {"file scheme ignores case", "FILE:///x", x, true},
+        {"file URL path percent-decoded", "file:///srv/cat%20x%2541%C3%A4", "/srv/cat x%41\xc3\xa4", true},
+        {"file URL keeps an encoded NUL and a lone percent", "file:///srv/a%00b%zz%4", "/srv/a%00b%zz%4", true},
+        {"typed path kept byte for byte", "/srv/cat%20x", "/srv/cat%20x", true},
         {"other schemes are remote", "ftps://h/p", "ftps://h/p/", false},
         {"drive letter path kept, not local", "C:\\mirror", "C:\\mirror", false},
     });

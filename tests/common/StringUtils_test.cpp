@@ -307,6 +307,15 @@ TEST(StringUtils, PercentEncodeAgreesWithPython)
     EXPECT_EQ(percentEncode(everyByte, HexCase::lower), lowered);
     EXPECT_EQ(percentEncode("a b/\xc3\xa9", HexCase::lower), "a%20b%2f%c3%a9");
 
+    // Only the bytes asked for, each as its own "%XX", which decoding takes back.
+    const std::string allEncoded = percentEncodeOnly(everyByte, [](unsigned char) { return true; });
+    EXPECT_EQ(allEncoded.size(), 3 * everyByte.size());
+    EXPECT_EQ(allEncoded.substr(0, 6), "%01%02");
+    EXPECT_EQ(allEncoded.substr(allEncoded.size() - 3), "%FF");
+    EXPECT_EQ(percentDecode(allEncoded), everyByte);
+    EXPECT_EQ(percentEncodeOnly("a,b c%d\xc3\xa9", [](unsigned char byte) { return byte == ',' || byte == ' '; }),
+              "a%2Cb%20c%d\xc3\xa9");
+
     // A URL path keeps its slashes, and nothing else.
     EXPECT_EQ(percentEncodePath(everyByte), pythonQuote("/"));
     EXPECT_EQ(percentEncodePath("/d q\"<i>/"), "/d%20q%22%3Ci%3E/");

@@ -777,17 +777,20 @@ protected:
 // through the proxy variable, percent-encoded, every character as typed ("%41"
 // is not "A"), at an address of every class (a path holding "%40", "%20",
 // "%2F", "%25" or UTF-8 is asked for as typed, "HTTP://" works, an IPv6
-// literal gets its login); the run's repository is offered, and no file of
-// the root that another user may read, nor the run's log to its last level,
-// holds the password in either form.
+// literal gets its login, a comma and an address after it stay in the path,
+// and the second server is asked nothing); the run's repository is offered,
+// and no file of the root that another user may read, nor the run's log to
+// its last level, holds the password in either form. Without a login, a path
+// with a comma, a raw blank, "$" or '"' is asked for as typed, and a local
+// directory with a blank and a "%" is read where it lies.
 TEST_P(RealAptLogin, TheSourceAndProxyLoginsReachAptAsTyped)
 {
     const LoginCase& c = GetParam();
     publish({{"zarni-base", "1.0-1", "", {}}});
     serve();
-    const LoginProxy proxy(scratch(), c);
+    const std::unique_ptr<LoginProxy> proxy = c.hasLogin() ? std::make_unique<LoginProxy>(scratch(), c) : nullptr;
     const std::string report = inDebianRoot([&] {
-        markPasswordForms(c.password);
+        markPasswordForms(c.hasLogin() ? c.password : std::string("no password"));
         CapturedLog log(3);
         std::string said;
         try {
@@ -807,12 +810,19 @@ TEST_P(RealAptLogin, TheSourceAndProxyLoginsReachAptAsTyped)
     if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
     EXPECT_THAT(report, ::testing::StartsWith("1.0-1 during the run\nexit 0\n"));
     EXPECT_THAT(report, Not(HasSubstr("Warning: there are errors in 'apt-get update'")));
-    const std::string authorization = "Authorization: Basic " + base64Encode(c.user + ":" + c.password);
+    EXPECT_THAT(secondRequests(), ElementsAre());
     const std::string asked = LoginProxy::lines(servedRequests());
-    EXPECT_THAT(asked, HasSubstr("\nGET " + servedPath() + "zarni/repo/dists/bookworm/InRelease " + authorization +
+    if (!c.local.empty()) {
+        EXPECT_THAT(asked, Not(HasSubstr("GET "))) << asked;
+        return;
+    }
+    const std::string authorization =
+        c.hasLogin() ? " Authorization: Basic " + base64Encode(c.user + ":" + c.password) : std::string();
+    EXPECT_THAT(asked, HasSubstr("\nGET " + servedPath() + "zarni/repo/dists/bookworm/InRelease" + authorization +
                                  "\n"))
         << asked;
-    const std::string relayed = proxy.relayed();
+    if (!proxy) return;
+    const std::string relayed = proxy->relayed();
     EXPECT_THAT(relayed, HasSubstr("\nGET " + servedPath() +
                                    "zarni/repo/dists/bookworm/InRelease Proxy-Authorization: Basic " +
                                    base64Encode("p" + c.user + ":" + c.password) + "\n"))

@@ -1122,15 +1122,19 @@ protected:
 // proxy variable, percent-encoded, the same; and no file of the root that
 // another user may read holds it. A "$" before a name, which dnf replaces by
 // its variable in every setting no other user reads, is refused before
-// anything changes, naming the part that holds it and the source masked.
+// anything changes, naming the part that holds it and the source masked. A
+// comma in the path and an address after it stay one address: the second
+// server is asked nothing, the login goes nowhere else. Without a login, a
+// path with a comma, a raw blank, "$" or '"' reaches the server as typed, and
+// a local directory with a blank and a "%" is read where it lies.
 TEST_P(RealDnfLogin, TheSourceAndProxyLoginsReachDnfAsTyped)
 {
     const LoginCase& c = GetParam();
     publish({{"zarni-base", "1.0-1", ""}});
     serve();
-    const LoginProxy proxy(scratch(), c);
+    const std::unique_ptr<LoginProxy> proxy = c.hasLogin() ? std::make_unique<LoginProxy>(scratch(), c) : nullptr;
     const std::string report = inEl9Root([&] {
-        markPasswordForms(c.password);
+        markPasswordForms(c.hasLogin() ? c.password : std::string("no password"));
         std::string said;
         try {
             const auto configurator = configuredDnf();
@@ -1145,6 +1149,7 @@ TEST_P(RealDnfLogin, TheSourceAndProxyLoginsReachDnfAsTyped)
                run("ls /etc/yum.repos.d; rpm -q gpg-pubkey >/dev/null && echo key imported; true");
     });
     if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
+    EXPECT_THAT(secondRequests(), ElementsAre());
     const std::string source = "http://" + percentEncode(c.user) + ":***@127.0.0.1:";
     if (!c.dnfRefuses.empty()) {
         EXPECT_THAT(report, HasSubstr("refused: The " + c.dnfRefuses + " of the installation source " + source));
@@ -1154,14 +1159,22 @@ TEST_P(RealDnfLogin, TheSourceAndProxyLoginsReachDnfAsTyped)
         EXPECT_TRUE(servedRequests().empty() || servedRequests().back().find("repomd") == std::string::npos);
     } else {
         EXPECT_THAT(report, HasSubstr("1.0-1\nexit 0\n"));
-        const std::string authorization = "Authorization: Basic " + base64Encode(c.user + ":" + c.password);
-        EXPECT_THAT(LoginProxy::lines(servedRequests()),
-                    HasSubstr("\nGET " + servedPath() + "zarni/repo/repodata/repomd.xml " + authorization + "\n"));
-        EXPECT_THAT(proxy.relayed(), HasSubstr("\nGET " + servedPath() +
-                                               "zarni/repo/repodata/repomd.xml Proxy-Authorization: Basic " +
-                                               base64Encode("p" + c.user + ":" + c.password) + "\n"));
+        const std::string asked = LoginProxy::lines(servedRequests());
+        if (!c.local.empty()) {
+            EXPECT_THAT(asked, ::testing::Not(HasSubstr("GET "))) << asked;
+        } else {
+            const std::string authorization =
+                c.hasLogin() ? " Authorization: Basic " + base64Encode(c.user + ":" + c.password) : std::string();
+            EXPECT_THAT(asked, HasSubstr("\nGET " + servedPath() + "zarni/repo/repodata/repomd.xml" + authorization +
+                                         "\n"))
+                << asked;
+        }
+        if (proxy)
+            EXPECT_THAT(proxy->relayed(), HasSubstr("\nGET " + servedPath() +
+                                                    "zarni/repo/repodata/repomd.xml Proxy-Authorization: Basic " +
+                                                    base64Encode("p" + c.user + ":" + c.password) + "\n"));
     }
-    EXPECT_EQ(report.find(c.password), std::string::npos) << "no text shows it: " << report;
+    if (c.hasLogin()) EXPECT_EQ(report.find(c.password), std::string::npos) << "no text shows it: " << report;
 }
 
 INSTANTIATE_TEST_SUITE_P(RealDnf, RealDnfLogin, ::testing::ValuesIn(loginCases()),

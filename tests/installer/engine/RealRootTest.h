@@ -31,7 +31,8 @@
 #include <vector>
 
 // A login for a source and a proxy that demand exactly it, and the address
-// of the source around it.
+// of the source around it; or an address without a login (user and password
+// empty: neither the source nor a proxy demands one), or a local directory.
 struct LoginCase {
     std::string name;
     std::string user;
@@ -41,9 +42,16 @@ struct LoginCase {
     std::string dnfRefuses;
     // The scheme as typed, the host the source's server listens on (as a URL
     // names it), and the path below which it serves, percent-encoded as typed.
+    // "{second}" in the path stands for the port of a second server, which
+    // serves nothing and must be asked nothing.
     std::string scheme = "http";
     std::string host = "127.0.0.1";
-    std::string path;
+    std::string path = std::string();
+    // The source as typed when it is a local directory of the root (a path,
+    // or a "file://" URL); the served files lie there. "" for the server.
+    std::string local = std::string();
+
+    bool hasLogin() const { return !user.empty() || !password.empty(); }
 };
 // Named by the case alone: a test's name and messages show no password.
 inline void PrintTo(const LoginCase& login, std::ostream* out) { *out << login.name; }
@@ -51,7 +59,11 @@ inline void PrintTo(const LoginCase& login, std::ostream* out) { *out << login.n
 // sources refuse one), "%" with hex digits, UTF-8, a long one, and ones with
 // a dnf variable; an ordinary login at addresses of every class: a path
 // holding "%40" (as the refusal of a raw "@" advises), "%20", "%2F", "%25"
-// and UTF-8, a scheme in upper case, an IPv6 literal.
+// and UTF-8, a scheme in upper case, an IPv6 literal, a comma and a second
+// address after it. Addresses without a login whose paths hold what dnf's
+// list or apt's list line reads another way: a comma and a raw blank, a dnf
+// variable and a '"'; a local directory with a blank and a "%" (its file
+// URL form is the same directory: SourceUrl's and SourceLines' tables).
 inline std::vector<LoginCase> loginCases()
 {
     std::string printable;
@@ -69,7 +81,12 @@ inline std::vector<LoginCase> loginCases()
             {"path_with_encoded_slash_percent_utf8", "kwuser", "Qs0plain", "", "http", "127.0.0.1",
              "a%2Fb%25c%C3%A4/"},
             {"upper_case_scheme", "kwuser", "Qs0plain", "", "HTTP"},
-            {"ipv6_literal", "kwuser", "Qs0plain", "", "http", "[::1]"}};
+            {"ipv6_literal", "kwuser", "Qs0plain", "", "http", "[::1]"},
+            {"path_with_comma_and_second_address", "kwuser", "Qs0plain", "", "http", "127.0.0.1",
+             "lgc,http://127.0.0.1:{second}/"},
+            {"no_login_path_with_comma_and_blank", "", "", "", "http", "127.0.0.1", "pub,x y/"},
+            {"no_login_path_with_dnf_variable_and_quote", "", "", "", "http", "127.0.0.1", "d$basearch\"q/"},
+            {"local_directory_with_blank_and_percent", "", "", "", "", "", "", "/srv/cat x%41/"}};
 }
 
 // The proxy of a login row: it demands exactly "p" and the case's user, with
@@ -153,21 +170,34 @@ protected:
     // the repository tool works where it always does.
     RealRootTest(std::string (*makeRoot)(std::string*), std::string repositoryTool, const Opsys& system,
                  const LoginCase* login = nullptr)
-        : server_(login ? std::make_unique<HttpTestServer>(
-                              served_.path(), std::vector<HttpTestServer::Behaviour>{}, nullptr, 0,
-                              std::vector<std::string>{"Authorization"},
-                              std::vector<std::string>{login->user + ":" + login->password},
-                              std::vector<std::string>{}, unbracketed(login->host))
-                        : std::make_unique<HttpTestServer>(served_.path())),
-          servedPath_("/" + percentDecode(login ? login->path : std::string())),
-          sourceSettings(ModelSettings::sources(
-              login ? login->scheme + "://" + percentEncode(login->user) + ":" + percentEncode(login->password) +
-                          "@" + login->host + ":" + std::to_string(server_->port()) + "/" + login->path
-                    : server_->baseUrl())),
+        : server_(login && login->hasLogin()
+                      ? std::make_unique<HttpTestServer>(
+                            served_.path(), std::vector<HttpTestServer::Behaviour>{}, nullptr, 0,
+                            std::vector<std::string>{"Authorization"},
+                            std::vector<std::string>{login->user + ":" + login->password},
+                            std::vector<std::string>{}, unbracketed(login->host))
+                      : std::make_unique<HttpTestServer>(served_.path())),
+          second_(login && login->path.find(kSecond) != std::string::npos
+                      ? std::make_unique<HttpTestServer>(nothingServed_.path())
+                      : nullptr),
+          typedPath_(login ? withSecondPort(login->path) : std::string()),
+          servedPath_("/" + percentDecode(typedPath_)),
+          sourceSettings(ModelSettings::sources(!login                 ? server_->baseUrl()
+                                                : !login->local.empty() ? login->local
+                                                                        : login->scheme + "://" +
+                                                                              (login->hasLogin()
+                                                                                   ? percentEncode(login->user) + ":" +
+                                                                                         percentEncode(login->password) + "@"
+                                                                                   : std::string()) +
+                                                                              login->host + ":" +
+                                                                              std::to_string(server_->port()) + "/" +
+                                                                              typedPath_)),
           sources(&repository, sourceSettings, system),
           makeRoot_(makeRoot),
           repositoryTool_(std::move(repositoryTool))
     {
+        // A local source's directory in the root is the served one (inRoot).
+        if (login && !login->local.empty()) localDirectory_ = sourceSettings.source.str();
         if (servedPath_ == "/") return;
         const boost::filesystem::path link = served_.path() + servedPath_.substr(0, servedPath_.size() - 1);
         boost::filesystem::create_directories(link.parent_path());
@@ -194,6 +224,11 @@ protected:
 
     // The requests the served source had, as HttpTestServer::requests() tells them.
     std::vector<std::string> servedRequests() const { return server_->requests(); }
+    // The requests the second server had (none when there is none).
+    std::vector<std::string> secondRequests() const
+    {
+        return second_ ? second_->requests() : std::vector<std::string>{};
+    }
     // The path below which the source's files are asked for, as the server
     // logs it (percent-decoded), ending in "/".
     const std::string& servedPath() const { return servedPath_; }
@@ -231,14 +266,17 @@ protected:
     std::string inRoot(const std::function<std::string()>& body)
     {
         int result = 0;
-        const std::string report = reportFromThrowAwayRoot(root_, reports_.path(), [&] {
-            try {
-                return body();
-            } catch (const error& raised) {
-                // What the package manager said, for the failure message.
-                return "error: " + raised.text() + ReportError::collectedMessage();
-            }
-        }, &result);
+        const std::string report = reportFromThrowAwayRoot(
+            root_, reports_.path(),
+            [&] {
+                try {
+                    return body();
+                } catch (const error& raised) {
+                    // What the package manager said, for the failure message.
+                    return "error: " + raised.text() + ReportError::collectedMessage();
+                }
+            },
+            &result, localDirectory_.empty() ? std::string() : served_.path(), localDirectory_);
         if (result != kNamespaceRefused) {
             EXPECT_EQ(result, 0);
         }
@@ -252,14 +290,28 @@ protected:
     Repository repository;
 
 private:
+    static constexpr const char* kSecond = "{second}";
+
+    std::string withSecondPort(std::string path) const
+    {
+        const std::string::size_type at = path.find(kSecond);
+        if (at != std::string::npos) path.replace(at, std::string(kSecond).size(), std::to_string(second_->port()));
+        return path;
+    }
+
     static std::string unbracketed(const std::string& host)
     {
         return host.size() > 1 && host.front() == '[' ? host.substr(1, host.size() - 2) : host;
     }
 
     TempDir served_;
+    TempDir nothingServed_;
     std::unique_ptr<HttpTestServer> server_;
+    std::unique_ptr<HttpTestServer> second_;
+    std::string typedPath_;
     std::string servedPath_;
+    // Where a local source's directory is in the root; "" for a served source.
+    std::string localDirectory_;
 
 protected:
     SourceSettings sourceSettings;

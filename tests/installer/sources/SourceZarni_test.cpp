@@ -105,7 +105,7 @@ TEST_F(SourceLines, AptLines)
          "deb [signed-by=/etc/apt/keyrings/zarni.gpg] https://updates.zarni.example/mirror/zarni/"
          "debian-12/2.0 bookworm main"},
         {"local directory", "/srv/mirror/", false, true,
-         "deb [signed-by=/etc/apt/keyrings/zarni.gpg] file:///srv/mirror/zarni/"
+         "deb [signed-by=/etc/apt/keyrings/zarni.gpg] file:/srv/mirror/zarni/"
          "debian-12/2.0-updates bookworm main"},
         {"signature checks skipped", "https://updates.zarni.example/catalogue/", true, false,
          "deb [trusted=yes] https://updates.zarni.example/catalogue/zarni/debian-12/2.0 bookworm main"},
@@ -124,10 +124,14 @@ TEST_F(SourceLines, AptLines)
 }
 
 // The forms apt reads, of every class of source address (the real apt agrees:
-// RealAptLogin): the list line's URI writes each "%" of the path "%25", as
-// apt decodes it once before it asks for it; the credentials' machine is the
-// directory as typed, an IPv6 literal without its brackets, and apt's answers
-// name the repository as typed; the scheme is lower case in each.
+// RealAptLogin): the list line's URI writes each "%", white space, '"', "["
+// and "]" of a network path "%XX", as apt decodes the line once and takes
+// those for the end of a word or quotes, so that it asks for the path as
+// typed (white space encoded once more: apt would send it raw); a local directory's path is encoded once for apt's file method,
+// which decodes it again, and once more for the line. The credentials'
+// machine is the directory as typed, an IPv6 literal without its brackets;
+// apt's answers name the repository as it holds it (decoded once); the
+// scheme is lower case in each.
 TEST_F(SourceLines, AptFormsOfEveryClassOfAddress)
 {
     struct Case {
@@ -145,14 +149,26 @@ TEST_F(SourceLines, AptFormsOfEveryClassOfAddress)
         {"encoded blank, slash, percent and UTF-8", "http://kwuser:kws3@h.zarni.example/a%20b%2Fc%25d%C3%A4/",
          "http://h.zarni.example/a%2520b%252Fc%2525d%25C3%25A4/zarni/debian-12/2.0",
          "http://h.zarni.example/a%20b%2Fc%25d%C3%A4/", "http://h.zarni.example/a%20b%2Fc%25d%C3%A4/zarni/debian-12/2.0"},
+        {"quote, brackets and a comma", "http://h.zarni.example/q\"a[b]c,d/",
+         "http://h.zarni.example/q%22a%5Bb%5Dc,d/zarni/debian-12/2.0", "http://h.zarni.example/q\"a[b]c,d/",
+         "http://h.zarni.example/q\"a[b]c,d/zarni/debian-12/2.0"},
+        {"raw blank and tab, which apt would send raw", "http://kwuser:kws3@h.zarni.example/a b\tc/",
+         "http://h.zarni.example/a%2520b%2509c/zarni/debian-12/2.0", "http://h.zarni.example/a%20b%09c/",
+         "http://h.zarni.example/a%20b%09c/zarni/debian-12/2.0"},
         {"upper case scheme", "HTTP://kwuser:kws3@127.0.0.1:8080/", "http://127.0.0.1:8080/zarni/debian-12/2.0",
          "http://127.0.0.1:8080/", "http://127.0.0.1:8080/zarni/debian-12/2.0"},
         {"IPv6 literal", "http://kwuser:kws3@[::1]:8080/pub/", "http://[::1]:8080/pub/zarni/debian-12/2.0",
          "http://::1:8080/pub/", "http://[::1]:8080/pub/zarni/debian-12/2.0"},
         {"IPv6 literal without a port", "https://kwuser:kws3@[fd00::7]/", "https://[fd00::7]/zarni/debian-12/2.0",
          "https://fd00::7/", "https://[fd00::7]/zarni/debian-12/2.0"},
-        {"local directory, as it is", "/srv/mirror%40x/", "file:///srv/mirror%40x/zarni/debian-12/2.0",
-         "file:///srv/mirror%40x/", "file:///srv/mirror%40x/zarni/debian-12/2.0"},
+        {"local directory with a percent sign, byte for byte", "/srv/mirror%40x/",
+         "file:/srv/mirror%252540x/zarni/debian-12/2.0", "file:/srv/mirror%2540x/",
+         "file:/srv/mirror%2540x/zarni/debian-12/2.0"},
+        {"local directory with a blank, a quote, brackets and UTF-8", "/srv/cat x\"[\xc3\xa4]/",
+         "file:/srv/cat%2520x%2522%255B%25C3%25A4%255D/zarni/debian-12/2.0", "file:/srv/cat%20x%22%5B%C3%A4%5D/",
+         "file:/srv/cat%20x%22%5B%C3%A4%5D/zarni/debian-12/2.0"},
+        {"file URL of a directory with a blank, decoded", "file:///srv/cat%20x/",
+         "file:/srv/cat%2520x/zarni/debian-12/2.0", "file:/srv/cat%20x/", "file:/srv/cat%20x/zarni/debian-12/2.0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,6 +180,63 @@ TEST_F(SourceLines, AptFormsOfEveryClassOfAddress)
         EXPECT_EQ(source.getSourceLine(), std::string("deb [trusted=yes] ") + c.uri + " bookworm main");
         EXPECT_EQ(source.getLoginMachine(), c.machine);
         EXPECT_EQ(source.getRepositoryUri(), c.named);
+    }
+}
+
+// The "baseurl=" dnf reads, of every class of source address (the real dnf
+// agrees: RealDnfLogin): one address, which dnf splits nowhere, with the
+// login in "username=" and "password=". A network path's commas, white space
+// and "$" are written "%XX" (dnf splits its list at the first two and takes
+// "$name" for its variable, with no escape that keeps it: "\$" and "$$"
+// reach the server as "\x86_64" and "$x86_64"); the server decodes them to
+// the path as typed. Anything else, a typed "%XX" or a '"', stays. A local
+// directory's path is percent-encoded whole, as dnf decodes a file URL.
+TEST_F(SourceLines, YumBaseUrlOfEveryClassOfAddress)
+{
+    struct Case {
+        const char* name;
+        const char* location;
+        const char* lines;  // "baseurl=" and what follows it up to "enabled="
+    };
+    const Case cases[] = {
+        {"plain with a login", "http://kwuser:kws3@127.0.0.1:8080/pub/",
+         "baseurl=http://127.0.0.1:8080/pub/zarni/2.0/redhat-9/2.0/\nusername=kwuser\npassword=kws3\n"},
+        {"a second address after a comma, with a login", "http://kwuser:kws3@127.0.0.1:8080/lgc,http://127.0.0.1:9/",
+         "baseurl=http://127.0.0.1:8080/lgc%2Chttp://127.0.0.1:9/zarni/2.0/redhat-9/2.0/\n"
+         "username=kwuser\npassword=kws3\n"},
+        {"comma, raw blank and tab", "http://h.zarni.example/a,b c\td/",
+         "baseurl=http://h.zarni.example/a%2Cb%20c%09d/zarni/2.0/redhat-9/2.0/\n"},
+        {"a dnf variable in the path", "http://h.zarni.example/d$basearch/${releasever}/",
+         "baseurl=http://h.zarni.example/d%24basearch/%24{releasever}/zarni/2.0/redhat-9/2.0/\n"},
+        {"typed escapes and a quote stay", "http://h.zarni.example/a%2Cb%20c%24\"q/",
+         "baseurl=http://h.zarni.example/a%2Cb%20c%24\"q/zarni/2.0/redhat-9/2.0/\n"},
+        {"IPv6 literal", "https://kwuser:kws3@[fd00::7]:8080/a,b/",
+         "baseurl=https://[fd00::7]:8080/a%2Cb/zarni/2.0/redhat-9/2.0/\nusername=kwuser\npassword=kws3\n"},
+        {"local directory with a blank, a comma and a dollar", "/srv/cat x,y$z/",
+         "baseurl=file:///srv/cat%20x%2Cy%24z/zarni/2.0/redhat-9/2.0/\n"},
+        {"local directory with a percent sign, byte for byte", "/srv/cat%41x/",
+         "baseurl=file:///srv/cat%2541x/zarni/2.0/redhat-9/2.0/\n"},
+        {"file URL of a directory with a blank, decoded", "file:///srv/cat%20x/",
+         "baseurl=file:///srv/cat%20x/zarni/2.0/redhat-9/2.0/\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string stanza;
+        try {
+            useSource(c.location);
+            const FileFetcher fetcher(settings.source, target.path(), ModelSettings::downloadRetries);
+            const BuildPtr build = loadedBuild("three-repositories.build.inf3");
+            const SourceZarniYum source(&repository, fetcher, build, 'b', settings);
+            stanza = source.getSourceLine();
+        } catch (const error& raised) {
+            ADD_FAILURE() << raised.text();
+            continue;
+        }
+        const std::string::size_type from = stanza.find("baseurl=");
+        const std::string::size_type to = stanza.find("enabled=");
+        ASSERT_NE(from, std::string::npos) << stanza;
+        ASSERT_NE(to, std::string::npos) << stanza;
+        EXPECT_EQ(stanza.substr(from, to - from), c.lines);
     }
 }
 
