@@ -146,6 +146,13 @@ void SourceUrl::fixNetwork()
     // A password typed with a raw "/", "@" or ":" is kept whole only in its
     // encoded form: libcurl, apt and dnf end a login at the first of them.
     text_ = redact::withEncodedLogin(text_);
+    // libcurl refuses an address holding a raw blank and apt ends its list
+    // line's address there: a blank below the host reaches every reader as
+    // "%20", which the server reads back as the blank typed.
+    const std::string::size_type below = text_.find_first_of("/?#", rest);
+    if (below != std::string::npos)
+        text_.replace(below, std::string::npos,
+                      percentEncodeOnly(text_.substr(below), [](unsigned char byte) { return byte == ' '; }));
     // A catalogue file named directly is kept as a file; a host alone is always a root.
     if (text_.find('/', rest) != std::string::npos && text_.size() >= 5 &&
         text_.compare(text_.size() - 5, 5, ".inf3") == 0)

@@ -109,6 +109,7 @@ TEST(SourceUrl, ClassifiesRemoteAndLocalSources)
         {"file URL path percent-decoded", "file:///srv/cat%20x%2541%C3%A4", "/srv/cat x%41\xc3\xa4", true},
         {"file URL keeps an encoded NUL and a lone percent", "file:///srv/a%00b%zz%4", "/srv/a%00b%zz%4", true},
         {"typed path kept byte for byte", "/srv/cat%20x", "/srv/cat%20x", true},
+        {"a blank in a network path is sent encoded", "http://h/cat x/a b", "http://h/cat%20x/a%20b/", false},
         {"other schemes are remote", "ftps://h/p", "ftps://h/p/", false},
         {"drive letter path kept, not local", "C:\\mirror", "C:\\mirror", false},
     });
