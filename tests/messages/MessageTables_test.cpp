@@ -75,7 +75,7 @@ struct Set {
 };
 
 const Set kEnglishSets[] = {
-    {"installer", loadInstallerMessages_en_US, 269},
+    {"installer", loadInstallerMessages_en_US, 271},
     {"web", loadWebMessages_en_US, 130},
     {"common", loadCommonMessages_en_US, 246},
 };

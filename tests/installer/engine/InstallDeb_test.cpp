@@ -284,7 +284,7 @@ TEST_F(InstallDebTest, APlanBeyondTheArgumentBoundIsRefusedSayingNothingChanged)
     if (const auto e = expectError([&] { installer.resolve(); })) {
         expectCodes(*e, {4, 1, 1, 2});
         const std::string refusal = Messages::get("err_deb_plan_too_long");
-        EXPECT_THAT(e->text(), StartsWith(refusal.substr(0, refusal.find("%1%")) + std::to_string(packages) + " "));
+        EXPECT_THAT(e->text(), StartsWith(refusal.substr(0, refusal.find("%s")) + std::to_string(packages) + " "));
         EXPECT_THAT(e->text(), HasSubstr("(Argument list too long: arguments and environment of "));
         EXPECT_THAT(e->text(), HasSubstr("ulimit -s"));
         EXPECT_TRUE(e->isMarked(error::markUnchanged));
