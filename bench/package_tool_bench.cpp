@@ -1,12 +1,22 @@
 // The program's own work for a package tool's run as the plan grows: the run
 // of the dnf helper with its plan lines on the input (made, fed through the
-// pipe, its output read back) and the run of apt-get with every package one
-// argument (the argument vector made, its size checked, the shown text), at
-// 1,000 and 10,000 packages of real-length names. The child ("cat", "true")
-// does next to nothing; the time is the installer's, and grows with the plan.
+// pipe, its output read back), the run of apt-get with every package one
+// argument (the argument vector made, its size checked, the shown text), and
+// the reading of the tool's plan into the run's package list (each line asks
+// whether the list holds its package already), at 1,000 and 10,000 packages
+// of real-length names. The child ("cat", "true") does next to nothing; the
+// time is the installer's, and grows with the plan.
+#include "installer/components/ComponentManager.h"
+#include "installer/engine/DebianAPTConfigurator.h"
+#include "installer/engine/InstallDeb.h"
+#include "installer/sources/SourceManager.h"
+
 #include "common/Command.h"
 #include "common/Log.h"
+#include "common/Opsys.h"
 #include "common/ProgramCall.h"
+#include "common/packages/Repository.h"
+#include "tests/installer/ModelSettings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,6 +78,30 @@ void BM_AptPackagesAsArguments(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_AptPackagesAsArguments)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// apt's dry run names each package twice ("Inst", then "Conf"); a package
+// of the repository's is looked up, any other made as a record once.
+void BM_AptPlanRead(benchmark::State& state)
+{
+    std::vector<std::string> lines;
+    for (const std::string& name : packageNames(state.range(0))) {
+        lines.push_back("Inst " + name + " (5.32.1-4 Debian:12.5/stable [all])");
+        lines.push_back("Conf " + name + " (5.32.1-4 Debian:12.5/stable [all])");
+    }
+    Repository repository;
+    ComponentManager components;
+    SourceManager sources(&repository, ModelSettings::sources(), Opsys("Linux", "Debian", "12", "x86_64", ""));
+    DebianAPTConfigurator configurator("source", &components, &sources, &repository, ModelSettings::engine());
+    InstallDeb installer(&repository, &components, &configurator);
+    for (auto _ : state) {
+        Installer::PackageList list;
+        const Installer::ListIndex held(list);
+        for (const std::string& line : lines) installer.addPlannedPackage(line, list, held);
+        benchmark::DoNotOptimize(list.size());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_AptPlanRead)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
 

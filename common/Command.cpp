@@ -204,11 +204,6 @@ private:
 int runProgram(const ProgramCall& call, bool echo, bool check, std::ostream* output, std::ostream* errorOutput,
                const std::string* waitingNote)
 {
-    if (call.list().size() > ProgramCall::shownEntries && !call.listOnInput()) {
-        Log line(2, true);
-        line << "The " << call.list().size() << " list entries of " << call.program() << ":";
-        for (const std::string& entry : call.list()) line << " " << entry;
-    }
     std::ostringstream dropped;
     TailKeeper kept(errorOutput);
     std::ostream errors(&kept);

@@ -38,8 +38,8 @@ int executeCommandToEnd(const std::string& command, bool echo, std::ostream* out
 // same environment, process group, echo, stop handling, exit codes and errors,
 // each error naming the call by its shown() text. A program that cannot be
 // executed raises error (4,1,0,3) "err_exec_execfail" followed by the system's
-// reason ("(Argument list too long)"). A list that is counted in the shown
-// text is written once to the log (level 2), whole.
+// reason ("(Argument list too long)"). A list that the shown text only counts
+// is written once to the log (level 2), whole (startProgramGroup).
 int executeProgram(const ProgramCall& call, bool echo, bool check, std::ostream* output = nullptr,
                    std::ostream* errorOutput = nullptr);
 int executeProgramToEnd(const ProgramCall& call, bool echo, std::ostream* output, std::ostream* errorOutput,

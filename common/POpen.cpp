@@ -343,6 +343,9 @@ std::unique_ptr<POpen> startProgramGroup(const ProgramCall& call, std::ostream* 
 {
     if (!output || !errorOutput) throw KW_INTERNAL_ERROR();
     Progress::checkTermination();
+    // What the shown command only counts, once, where every call starts.
+    const std::string listed = call.loggedList();
+    if (!listed.empty()) Log(2, true) << listed;
     auto input = std::make_unique<std::istringstream>(call.input());
     std::unique_ptr<POpen> process(new POpen(input.get(), output, errorOutput));
     process->ownInput_ = std::move(input);

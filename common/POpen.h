@@ -128,5 +128,5 @@ std::unique_ptr<POpen> startProcessGroup(const std::string& command, std::istrea
 // "LANGUAGE" "C" as for a command) leading a process group of its own, its
 // input the call's input(). A program that cannot be executed makes the child
 // write "exec <program> (<the system's reason>)" on its error output and exit
-// with 251.
+// with 251. A list the shown text only counts goes to the log (loggedList).
 std::unique_ptr<POpen> startProgramGroup(const ProgramCall& call, std::ostream* output, std::ostream* errorOutput);

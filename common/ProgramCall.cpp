@@ -75,6 +75,15 @@ std::string ProgramCall::input() const
     return text;
 }
 
+std::string ProgramCall::countedList() const
+{
+    std::string noun = noun_;
+    if (list_.size() == 1 && !noun.empty() && noun.back() == 's') noun.pop_back();
+    return std::to_string(list_.size()) + " " + noun;
+}
+
+bool ProgramCall::listNamedInShown() const { return !onInput_ && list_.size() <= shownEntries; }
+
 std::string ProgramCall::shown() const
 {
     std::string text;
@@ -82,15 +91,24 @@ std::string ProgramCall::shown() const
     text += program_;
     for (const std::string& argument : arguments_) text += " " + shownWord(argument);
     if (list_.empty()) return text;
-    if (list_.size() > shownEntries)
-        return text + " [" + std::to_string(list_.size()) + " " + noun_ + (onInput_ ? " on its input]" : "]");
-    if (!onInput_) {
+    if (listNamedInShown()) {
         for (const std::string& entry : list_) text += " " + shownWord(entry);
         return text;
     }
-    text += " [input:";
-    for (const std::string& entry : list_) text += " " + shownWord(entry);
-    return text + "]";
+    // Prose, not words: pasted, a word in place of the list would reach the
+    // program as an argument of its own.
+    if (onInput_) return text + " (with its " + countedList() + " given on its input, a line each, named in the log)";
+    return text + " (followed by its " + countedList() + ", named in the log)";
+}
+
+std::string ProgramCall::loggedList() const
+{
+    if (list_.empty() || listNamedInShown()) return std::string();
+    std::string text = "The " + countedList() + " given to " + program_ +
+                       (onInput_ ? " on its input, a line each:" : " as its arguments:");
+    // A line of the input may hold blanks: quoted where it does.
+    for (const std::string& entry : list_) text += " " + (onInput_ ? shownWord(entry) : entry);
+    return text;
 }
 
 std::string ProgramCall::tooLong() const

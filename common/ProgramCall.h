@@ -16,9 +16,12 @@
 // no bound.
 //
 // What the terminal, the log and the error report show of the run is shown():
-// the words as a shell would take them, a list of more than shownEntries
-// entries counted instead of named, so that a plan of thousands of packages
-// does not make a line of hundreds of kilobytes. A value type, copied freely.
+// the words as a shell would take them, with the list named word by word
+// where it goes on the argument vector and has at most shownEntries entries.
+// A longer list, or one on the input, is said in words (counted, and where it
+// went), which the log names whole when the program starts (loggedList): a
+// plan of thousands of packages makes no line of hundreds of kilobytes, and
+// nothing shown reads as an argument it is not. A value type, copied freely.
 class ProgramCall {
 public:
     static constexpr std::size_t shownEntries = 20;
@@ -46,11 +49,18 @@ public:
     std::string input() const;
     // The readable form (see the class comment).
     std::string shown() const;
+    // The log's line naming the list that shown() only counts, every entry
+    // in order; empty where shown() names it.
+    std::string loggedList() const;
     // Why the kernel would refuse to start it as too long, with the sizes;
     // empty when it fits.
     std::string tooLong() const;
 
 private:
+    bool listNamedInShown() const;
+    // "3916 packages", "1 package".
+    std::string countedList() const;
+
     std::string program_;
     std::vector<std::string> arguments_;
     std::vector<std::string> variables_;

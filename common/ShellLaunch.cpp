@@ -9,7 +9,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -213,12 +215,39 @@ void ShellLaunch::tryExec(int keep) const
         execve(program_.c_str(), argv_.data(), envp_.data());
 }
 
+std::vector<std::string> ShellLaunch::fileNames() const
+{
+    if (program_.find('/') != std::string::npos) return {program_};
+    // posix_spawnp and execvpe try each directory of the installer's PATH
+    // (confstr's default where it has none) and hand the kernel that
+    // directory's name joined to the program's; an empty entry is the current
+    // directory, the name alone.
+    const char* path = std::getenv("PATH");
+    std::string directories = path ? path : "/bin:/usr/bin";
+    std::vector<std::string> names;
+    std::string::size_type start = 0;
+    for (;;) {
+        const std::string::size_type end = directories.find(':', start);
+        const std::string directory = directories.substr(start, end == std::string::npos ? end : end - start);
+        names.push_back(directory.empty() ? program_ : directory + "/" + program_);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return names;
+}
+
 std::size_t ShellLaunch::vectorBytes() const
 {
     std::size_t bytes = 0;
     for (const std::vector<std::string>* strings : {&arguments_, &environment_})
         for (const std::string& text : *strings) bytes += text.size() + 1 + sizeof(char*);
-    return bytes;
+    // The kernel copies the file name it was given onto the new stack before
+    // the strings, within the same limit and without a pointer. Searched on
+    // PATH, the name is the one of the directory tried, which may be any:
+    // the longest is counted.
+    std::size_t longestName = 0;
+    for (const std::string& name : fileNames()) longestName = std::max(longestName, name.size() + 1);
+    return bytes + longestName;
 }
 
 std::size_t ShellLaunch::vectorLimit()
@@ -237,14 +266,19 @@ std::size_t ShellLaunch::vectorLimit()
 
 std::string ShellLaunch::tooLong() const
 {
-    for (const std::string& argument : arguments_)
-        if (argument.size() + 1 > maxArgumentBytes)
-            return "one argument of " + std::to_string(argument.size() + 1) + " bytes, at most " +
-                   std::to_string(maxArgumentBytes);
+    // Each string the kernel copies has the same bound: the file name, the
+    // arguments and the environment (a variable set outside may be long).
+    const std::vector<std::string> names = fileNames();
+    for (const std::vector<std::string>* strings : {&names, &arguments_, &environment_})
+        for (const std::string& text : *strings)
+            if (text.size() + 1 > maxArgumentBytes)
+                return "one string of " + std::to_string(text.size() + 1) + " bytes, at most " +
+                       std::to_string(maxArgumentBytes);
     const std::size_t bytes = vectorBytes();
     const std::size_t limit = vectorLimit();
     if (bytes > limit)
-        return "arguments and environment of " + std::to_string(bytes) + " bytes, at most " + std::to_string(limit);
+        return "arguments and environment of " + std::to_string(bytes) + " bytes with the program's path, at most " +
+               std::to_string(limit);
     return std::string();
 }
 

@@ -61,14 +61,17 @@ public:
     // the shell. Returns only when exec failed, with errno telling why.
     void tryExec(int keep = -1) const;
 
-    // What the kernel counts of the argument vector and the environment
-    // against its limit (each string with its end and its pointer), and that
-    // limit: a quarter of the stack limit, at least 128 KiB, at most 6 MiB.
-    // One argument longer than maxArgumentBytes is refused whatever the total.
+    // What the kernel counts against its limit at exec: each argument and
+    // variable with its end and its pointer, and the program's file name with
+    // its end (the longest it may be given, for a program searched on PATH);
+    // and that limit: a quarter of the stack limit, at least 128 KiB, at most
+    // 6 MiB. One string longer than maxArgumentBytes is refused whatever the
+    // total.
     std::size_t vectorBytes() const;
     static std::size_t vectorLimit();
     static constexpr std::size_t maxArgumentBytes = 32 * 4096;
-    // Why an exec of this launch would be refused as too long ("" when it fits).
+    // Why an exec of this launch would be refused as too long ("" when it
+    // fits): the one judge of the bound, for every caller.
     std::string tooLong() const;
 
     // Child side (async-signal-safe): closes every descriptor from `first` on,
@@ -87,6 +90,9 @@ private:
     // the spawn failed for any reason, the child then never having run the
     // command.
     pid_t spawn(int input, int output, int errorOutput) const;
+    // The file names the kernel may be handed for the program: its path, or
+    // the program joined to each directory of PATH.
+    std::vector<std::string> fileNames() const;
     void prepare(Locale locale, const std::vector<std::string>& variables);
 
     // The shell, or the program run directly; searched on PATH when it holds no "/".

@@ -44,7 +44,9 @@ std::string error::userText() const
         return result;  // a user error needs no advice
 
     static const char* const stateKeys[] = {"error_sys_stable", "error_sys_unsure", "error_sys_broken"};
-    if (systemState_ >= 1 && systemState_ <= 3)
+    if (isMarked(markUnchanged))
+        result += Messages::get("error_sys_unchanged");
+    else if (systemState_ >= 1 && systemState_ <= 3)
         result += Messages::get(stateKeys[systemState_ - 1]);
 
     if (retry_ == 2) {

@@ -19,6 +19,10 @@ public:
     enum Mark {
         markLogged = 0,     // already in the log: skip the "Error: " line
         markNoReport = 1,   // operator stop or nothing to do: send no error report
+        // The failure changed no package (the package database holds what it
+        // held before the run, whole): the advice says so in place of the
+        // system state's line, whatever that state.
+        markUnchanged = 2,
     };
 
     error();
@@ -43,7 +47,8 @@ public:
 
     // All messages, the last added first, each followed by a newline.
     std::string text() const;
-    // text() plus the localized advice lines chosen by the codes.
+    // text() plus the localized advice lines chosen by the codes (and by
+    // markUnchanged).
     std::string userText() const;
     const char* className() const;
 

@@ -84,6 +84,8 @@ constexpr MessagePair kInstallerMessages_ca_ES[] = {
      "Important! No s'han instal·lat tots els paquets.\n"
      "Comprovi si els serveis del sistema funcionen."},
     {"error_sys_broken", "Important! És possible que el seu software no funcioni."},
+    {"error_sys_unchanged", "No s'ha canviat res: no s'ha instal·lat, actualitzat ni eliminat cap paquet."},
+    {"err_deb_plan_too_long", "No es pot iniciar l'ordre apt-get que instal·la els %s paquets del pla (%s). Instal·leu menys components en una sola execució, o augmenteu el límit de la pila (ulimit -s) de l'intèrpret que inicia l'instal·lador: un programa pot començar amb una quarta part d'aquest límit, com a màxim 6 MiB."},
     {"error_rep_none", ""},
     {"error_rep_again", "Torni a intentar instal·lar els paquets més tard."},
     {"error_supp_none", "Resolgui aquest problema i torni a intentar instal·lar els paquets."},

@@ -83,6 +83,8 @@ constexpr MessagePair kInstallerMessages_cs_CZ[] = {
      "Varování! Nebyly nainstalovány všechny balíčky.\n"
      "Zkontrolujte, zda systémové služby fungují."},
     {"error_sys_broken", "Pozor! Váš software nemusí fungovat."},
+    {"error_sys_unchanged", "Nic nebylo změněno: žádný balíček nebyl nainstalován, aktualizován ani odebrán."},
+    {"err_deb_plan_too_long", "Příkaz apt-get, který instaluje %s balíčků plánu, nelze spustit (%s). Instalujte méně komponent najednou, nebo zvyšte limit zásobníku (ulimit -s) shellu, který spouští instalátor: program může začít se čtvrtinou tohoto limitu, nejvýše 6 MiB."},
     {"error_rep_none", ""},
     {"error_rep_again", "Zkuste balíčky nainstalovat znovu později."},
     {"error_supp_none", "Vyřešte tento problém a zkuste balíčky nainstalovat znovu."},

@@ -33,6 +33,8 @@ constexpr MessagePair kInstallerMessages_da_DK[] = {
     {"error_sys_stable", "Ikke alle pakker blev installeret."},
     {"error_sys_unsure", "Advarsel! Ikke alle pakker blev installeret.\nKontroller, om dine systemtjenester fungerer."},
     {"error_sys_broken", "Bemærk! Din software fungerer muligvis ikke."},
+    {"error_sys_unchanged", "Intet blev ændret: ingen pakke blev installeret, opgraderet eller fjernet."},
+    {"err_deb_plan_too_long", "apt-get-kommandoen, der installerer planens %s pakker, kan ikke startes (%s). Installer færre komponenter ad gangen, eller hæv stakgrænsen (ulimit -s) for den skal, der starter installationsprogrammet: et program kan starte med en fjerdedel af den, højst 6 MiB."},
     {"error_rep_none", ""},
     {"error_rep_again", "Prøv at installere pakkerne igen senere."},
     {"error_supp_none", "Løs dette problem, og prøv at installere pakkerne igen."},

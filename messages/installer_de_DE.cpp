@@ -33,6 +33,8 @@ constexpr MessagePair kInstallerMessages_de_DE[] = {
     {"error_sys_stable", "Es wurden nicht alle Pakete installiert."},
     {"error_sys_unsure", "Warnung! Es wurden nicht alle Pakete installiert.\nPrüfen Sie, ob Ihre Systemdienste funktionsfähig sind."},
     {"error_sys_broken", "Achtung! Ihre Software ist möglicherweise nicht funktionsfähig."},
+    {"error_sys_unchanged", "Es wurde nichts geändert: Kein Paket wurde installiert, aktualisiert oder entfernt."},
+    {"err_deb_plan_too_long", "Der apt-get-Befehl, der die %s Pakete des Plans installiert, kann nicht gestartet werden (%s). Installieren Sie weniger Komponenten in einem Durchlauf, oder erhöhen Sie das Stack-Limit (ulimit -s) der Shell, die das Installationsprogramm startet: Ein Programm kann mit einem Viertel davon starten, höchstens 6 MiB."},
     {"error_rep_none", ""},
     {"error_rep_again", "Versuchen Sie später erneut, die Pakete zu installieren."},
     {"error_supp_none", "Beheben Sie dieses Problem und versuchen Sie erneut, die Pakete zu installieren."},

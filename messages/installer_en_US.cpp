@@ -34,6 +34,8 @@ constexpr MessagePair kInstallerMessages_en_US[] = {
     {"error_sys_stable", "Not all packages were installed."},
     {"error_sys_unsure", "Warning! Not all packages were installed.\nPlease check if your system services are operable."},
     {"error_sys_broken", "Attention! Your software might be inoperable."},
+    {"error_sys_unchanged", "Nothing was changed: no package was installed, upgraded or removed."},
+    {"err_deb_plan_too_long", "The apt-get command that installs the plan's %s packages cannot be started (%s). Install fewer components in one run, or raise the stack limit (ulimit -s) of the shell that starts the installer: a program may start with a quarter of it, at most 6 MiB."},
     {"error_rep_none", ""},
     {"error_rep_again", "Please try to install packages again later."},
     {"error_supp_none", "Please resolve this issue and try to install the packages again."},

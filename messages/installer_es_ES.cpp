@@ -33,6 +33,8 @@ constexpr MessagePair kInstallerMessages_es_ES[] = {
     {"error_sys_stable", "No se han instalado todos los paquetes."},
     {"error_sys_unsure", "¡Atención! No se han instalado todos los paquetes.\nCompruebe si los servicios del sistema funcionan."},
     {"error_sys_broken", "¡Atención! Es posible que su software no funcione."},
+    {"error_sys_unchanged", "No se ha cambiado nada: no se ha instalado, actualizado ni eliminado ningún paquete."},
+    {"err_deb_plan_too_long", "No se puede iniciar el comando apt-get que instala los %s paquetes del plan (%s). Instale menos componentes en una sola ejecución, o aumente el límite de la pila (ulimit -s) del intérprete que inicia el instalador: un programa puede iniciarse con una cuarta parte de ese límite, como máximo 6 MiB."},
     {"error_rep_none", ""},
     {"error_rep_again", "Vuelva a intentar instalar los paquetes más tarde."},
     {"error_supp_none", "Resuelva este problema y vuelva a intentar instalar los paquetes."},

@@ -33,6 +33,8 @@ constexpr MessagePair kInstallerMessages_fi_FI[] = {
     {"error_sys_stable", "Kaikkia paketteja ei asennettu."},
     {"error_sys_unsure", "Varoitus! Kaikkia paketteja ei asennettu.\nTarkista, toimivatko järjestelmäpalvelut."},
     {"error_sys_broken", "Huomio! Ohjelmistosi ei ehkä toimi."},
+    {"error_sys_unchanged", "Mitään ei muutettu: yhtään pakettia ei asennettu, päivitetty eikä poistettu."},
+    {"err_deb_plan_too_long", "Suunnitelman %s pakettia asentavaa apt-get-komentoa ei voi käynnistää (%s). Asenna vähemmän komponentteja kerralla tai nosta asennusohjelman käynnistävän komentotulkin pinorajaa (ulimit -s): ohjelma voi käynnistyä neljäsosalla siitä, enintään 6 MiB."},
     {"error_rep_none", ""},
     {"error_rep_again", "Yritä asentaa paketit uudelleen myöhemmin."},
     {"error_supp_none", "Ratkaise tämä ongelma ja yritä asentaa paketit uudelleen."},

@@ -33,6 +33,8 @@ constexpr MessagePair kInstallerMessages_fr_FR[] = {
     {"error_sys_stable", "Tous les paquets n'ont pas été installés."},
     {"error_sys_unsure", "Avertissement ! Tous les paquets n'ont pas été installés.\nVérifiez que les services de votre système fonctionnent."},
     {"error_sys_broken", "Attention ! Votre logiciel risque de ne pas fonctionner."},
+    {"error_sys_unchanged", "Rien n'a été modifié : aucun paquet n'a été installé, mis à niveau ou supprimé."},
+    {"err_deb_plan_too_long", "La commande apt-get qui installe les %s paquets du plan ne peut pas être lancée (%s). Installez moins de composants en une seule exécution, ou augmentez la limite de pile (ulimit -s) du shell qui lance l'installateur : un programme peut démarrer avec le quart de cette limite, 6 Mio au plus."},
     {"error_rep_none", ""},
     {"error_rep_again", "Essayez à nouveau d'installer les paquets plus tard."},
     {"error_supp_none", "Résolvez ce problème et essayez à nouveau d'installer les paquets."},

@@ -33,6 +33,8 @@ constexpr MessagePair kInstallerMessages_hu_HU[] = {
     {"error_sys_stable", "Nem minden csomag települt."},
     {"error_sys_unsure", "Figyelmeztetés! Nem minden csomag települt.\nEllenőrizze, hogy működnek-e a rendszerszolgáltatások."},
     {"error_sys_broken", "Figyelem! Előfordulhat, hogy a szoftver nem működik."},
+    {"error_sys_unchanged", "Semmi sem változott: egyetlen csomag sem lett telepítve, frissítve vagy eltávolítva."},
+    {"err_deb_plan_too_long", "A terv %s csomagját telepítő apt-get parancs nem indítható el (%s). Telepítsen kevesebb összetevőt egy futtatásban, vagy emelje meg a telepítőt indító parancsértelmező veremkorlátját (ulimit -s): egy program a negyedével indulhat, legfeljebb 6 MiB-bal."},
     {"error_rep_none", ""},
     {"error_rep_again", "Próbálja meg később újra telepíteni a csomagokat."},
     {"error_supp_none", "Oldja meg ezt a problémát, és próbálja meg újra telepíteni a csomagokat."},

@@ -83,6 +83,8 @@ constexpr MessagePair kInstallerMessages_id_ID[] = {
     {"error_sys_stable", "Tidak semua paket berhasil dipasang."},
     {"error_sys_unsure", "Peringatan! Tidak semua paket berhasil dipasang.\nPeriksa apakah layanan sistem Anda masih berfungsi."},
     {"error_sys_broken", "Perhatian! Perangkat lunak Anda mungkin tidak berfungsi."},
+    {"error_sys_unchanged", "Tidak ada yang diubah: tidak ada paket yang dipasang, ditingkatkan, atau dihapus."},
+    {"err_deb_plan_too_long", "Perintah apt-get yang memasang %s paket rencana tidak dapat dijalankan (%s). Pasang lebih sedikit komponen dalam satu kali jalan, atau naikkan batas stack (ulimit -s) shell yang menjalankan pemasang: sebuah program dapat dimulai dengan seperempatnya, paling banyak 6 MiB."},
     {"error_rep_none", ""},
     {"error_rep_again", "Coba pasang paket lagi nanti."},
     {"error_supp_none", "Selesaikan masalah ini, lalu coba pasang paket lagi."},

@@ -83,6 +83,8 @@ constexpr MessagePair kInstallerMessages_it_IT[] = {
     {"error_sys_stable", "Non tutti i pacchetti sono stati installati."},
     {"error_sys_unsure", "Attenzione! Non tutti i pacchetti sono stati installati.\nVerificare che i servizi del sistema funzionino."},
     {"error_sys_broken", "Attenzione! Il software potrebbe non funzionare."},
+    {"error_sys_unchanged", "Non è stato modificato nulla: nessun pacchetto è stato installato, aggiornato o rimosso."},
+    {"err_deb_plan_too_long", "Il comando apt-get che installa i %s pacchetti del piano non può essere avviato (%s). Installare meno componenti in una sola esecuzione, oppure aumentare il limite dello stack (ulimit -s) della shell che avvia il programma di installazione: un programma può partire con un quarto di tale limite, al massimo 6 MiB."},
     {"error_rep_none", ""},
     {"error_rep_again", "Riprovare a installare i pacchetti più tardi."},
     {"error_supp_none", "Risolvere il problema e riprovare a installare i pacchetti."},

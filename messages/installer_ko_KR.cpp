@@ -82,6 +82,8 @@ constexpr MessagePair kInstallerMessages_ko_KR[] = {
     {"error_sys_stable", "일부 패키지가 설치되지 않았습니다."},
     {"error_sys_unsure", "경고! 일부 패키지가 설치되지 않았습니다. \n시스템 서비스가 작동하는지 확인하십시오."},
     {"error_sys_broken", "주의! 소프트웨어가 작동하지 않을 수 있습니다."},
+    {"error_sys_unchanged", "아무것도 변경되지 않았습니다: 설치, 업그레이드 또는 제거된 패키지가 없습니다."},
+    {"err_deb_plan_too_long", "계획의 패키지 %s개를 설치하는 apt-get 명령을 시작할 수 없습니다(%s). 한 번에 더 적은 구성 요소를 설치하거나, 설치 프로그램을 시작하는 셸의 스택 제한(ulimit -s)을 높이십시오. 프로그램은 그 4분의 1(최대 6 MiB)로 시작할 수 있습니다."},
     {"error_rep_none", ""},
     {"error_rep_again", "나중에 패키지를 다시 설치해 보십시오."},
     {"error_supp_none", "이 문제를 해결한 다음 패키지를 다시 설치해 보십시오."},

@@ -83,6 +83,8 @@ constexpr MessagePair kInstallerMessages_ms_MY[] = {
     {"error_sys_stable", "Tidak semua pakej telah dipasang."},
     {"error_sys_unsure", "Amaran! Tidak semua pakej telah dipasang.\nSila semak sama ada perkhidmatan sistem anda boleh beroperasi."},
     {"error_sys_broken", "Perhatian! Perisian anda mungkin tidak dapat beroperasi."},
+    {"error_sys_unchanged", "Tiada apa-apa yang diubah: tiada pakej dipasang, dinaik taraf atau dibuang."},
+    {"err_deb_plan_too_long", "Arahan apt-get yang memasang %s pakej pelan tidak dapat dimulakan (%s). Pasang lebih sedikit komponen dalam satu larian, atau naikkan had tindanan (ulimit -s) shell yang memulakan pemasang: sesebuah program boleh bermula dengan suku daripadanya, paling banyak 6 MiB."},
     {"error_rep_none", ""},
     {"error_rep_again", "Sila cuba memasang pakej sekali lagi kemudian."},
     {"error_supp_none", "Sila selesaikan isu ini dan cuba memasang pakej sekali lagi."},

@@ -83,6 +83,8 @@ constexpr MessagePair kInstallerMessages_nb_NO[] = {
     {"error_sys_stable", "Ikke alle pakkene ble installert."},
     {"error_sys_unsure", "Advarsel! Ikke alle pakkene ble installert.\nKontroller at systemtjenestene dine fungerer."},
     {"error_sys_broken", "OBS! Programvaren din fungerer kanskje ikke."},
+    {"error_sys_unchanged", "Ingenting ble endret: ingen pakke ble installert, oppgradert eller fjernet."},
+    {"err_deb_plan_too_long", "apt-get-kommandoen som installerer planens %s pakker, kan ikke startes (%s). Installer færre komponenter om gangen, eller øk stakkgrensen (ulimit -s) for skallet som starter installasjonsprogrammet: et program kan starte med en fjerdedel av den, høyst 6 MiB."},
     {"error_rep_none", ""},
     {"error_rep_again", "Prøv å installere pakkene på nytt senere."},
     {"error_supp_none", "Løs dette problemet, og prøv å installere pakkene på nytt."},

@@ -83,6 +83,8 @@ constexpr MessagePair kInstallerMessages_nl_NL[] = {
     {"error_sys_stable", "Niet alle pakketten zijn geïnstalleerd."},
     {"error_sys_unsure", "Waarschuwing! Niet alle pakketten zijn geïnstalleerd.\nControleer of uw systeemservices werken."},
     {"error_sys_broken", "Let op! Uw software werkt mogelijk niet."},
+    {"error_sys_unchanged", "Er is niets gewijzigd: er is geen pakket geïnstalleerd, bijgewerkt of verwijderd."},
+    {"err_deb_plan_too_long", "De apt-get-opdracht die de %s pakketten van het plan installeert, kan niet worden gestart (%s). Installeer minder componenten in één keer, of verhoog de stacklimiet (ulimit -s) van de shell die het installatieprogramma start: een programma kan starten met een kwart daarvan, hoogstens 6 MiB."},
     {"error_rep_none", ""},
     {"error_rep_again", "Probeer de pakketten later opnieuw te installeren."},
     {"error_supp_none", "Los dit probleem op en probeer de pakketten opnieuw te installeren."},

@@ -35,6 +35,8 @@ constexpr MessagePair kInstallerMessages_pl_PL[] = {
     {"error_sys_stable", "Nie wszystkie pakiety zostały zainstalowane."},
     {"error_sys_unsure", "Ostrzeżenie! Nie wszystkie pakiety zostały zainstalowane.\nSprawdź, czy usługi systemowe działają."},
     {"error_sys_broken", "Uwaga! Oprogramowanie może nie działać."},
+    {"error_sys_unchanged", "Nic nie zostało zmienione: żaden pakiet nie został zainstalowany, zaktualizowany ani usunięty."},
+    {"err_deb_plan_too_long", "Nie można uruchomić polecenia apt-get, które instaluje %s pakietów planu (%s). Zainstaluj mniej komponentów w jednym przebiegu lub zwiększ limit stosu (ulimit -s) powłoki uruchamiającej instalator: program może wystartować z jedną czwartą tego limitu, najwyżej 6 MiB."},
     {"error_rep_none", ""},
     {"error_rep_again", "Spróbuj zainstalować pakiety ponownie później."},
     {"error_supp_none", "Rozwiąż ten problem i spróbuj zainstalować pakiety ponownie."},

@@ -81,6 +81,8 @@ constexpr MessagePair kInstallerMessages_pt_BR[] = {
     {"error_sys_stable", "Nem todos os pacotes foram instalados."},
     {"error_sys_unsure", "Aviso! Nem todos os pacotes foram instalados.\nVerifique se os serviços do sistema estão funcionando."},
     {"error_sys_broken", "Atenção! O seu software pode não estar funcionando."},
+    {"error_sys_unchanged", "Nada foi alterado: nenhum pacote foi instalado, atualizado ou removido."},
+    {"err_deb_plan_too_long", "O comando apt-get que instala os %s pacotes do plano não pode ser iniciado (%s). Instale menos componentes em uma única execução ou aumente o limite da pilha (ulimit -s) do shell que inicia o instalador: um programa pode iniciar com um quarto desse limite, no máximo 6 MiB."},
     {"error_rep_none", ""},
     {"error_rep_again", "Tente instalar os pacotes novamente mais tarde."},
     {"error_supp_none", "Resolva este problema e tente instalar os pacotes novamente."},

@@ -82,6 +82,8 @@ constexpr MessagePair kInstallerMessages_pt_PT[] = {
     {"error_sys_stable", "Nem todos os pacotes foram instalados."},
     {"error_sys_unsure", "Aviso! Nem todos os pacotes foram instalados.\nVerifique se os serviços do sistema estão operacionais."},
     {"error_sys_broken", "Atenção! O seu software pode não estar operacional."},
+    {"error_sys_unchanged", "Nada foi alterado: nenhum pacote foi instalado, atualizado ou removido."},
+    {"err_deb_plan_too_long", "Não é possível iniciar o comando apt-get que instala os %s pacotes do plano (%s). Instale menos componentes numa só execução ou aumente o limite da pilha (ulimit -s) da shell que inicia o instalador: um programa pode iniciar com um quarto desse limite, no máximo 6 MiB."},
     {"error_rep_none", ""},
     {"error_rep_again", "Tente instalar novamente os pacotes mais tarde."},
     {"error_supp_none", "Resolva este problema e tente instalar novamente os pacotes."},

@@ -81,6 +81,8 @@ constexpr MessagePair kInstallerMessages_ro_RO[] = {
     {"error_sys_stable", "Nu au fost instalate toate pachetele."},
     {"error_sys_unsure", "Avertisment! Nu au fost instalate toate pachetele.\nVerificați dacă serviciile sistemului funcționează."},
     {"error_sys_broken", "Atenție! Este posibil ca software-ul să nu funcționeze."},
+    {"error_sys_unchanged", "Nu s-a modificat nimic: niciun pachet nu a fost instalat, actualizat sau eliminat."},
+    {"err_deb_plan_too_long", "Comanda apt-get care instalează cele %s pachete ale planului nu poate fi pornită (%s). Instalați mai puține componente într-o singură rulare sau măriți limita stivei (ulimit -s) a shell-ului care pornește programul de instalare: un program poate porni cu un sfert din ea, cel mult 6 MiB."},
     {"error_rep_none", ""},
     {"error_rep_again", "Încercați să instalați din nou pachetele mai târziu."},
     {"error_supp_none", "Rezolvați această problemă și încercați să instalați din nou pachetele."},

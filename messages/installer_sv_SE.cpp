@@ -81,6 +81,8 @@ constexpr MessagePair kInstallerMessages_sv_SE[] = {
     {"error_sys_stable", "Alla paket installerades inte."},
     {"error_sys_unsure", "Varning! Alla paket installerades inte.\nKontrollera att systemets tjänster fungerar."},
     {"error_sys_broken", "Obs! Programvaran kanske inte fungerar."},
+    {"error_sys_unchanged", "Ingenting ändrades: inget paket installerades, uppgraderades eller togs bort."},
+    {"err_deb_plan_too_long", "apt-get-kommandot som installerar planens %s paket kan inte startas (%s). Installera färre komponenter åt gången, eller höj stackgränsen (ulimit -s) för skalet som startar installationsprogrammet: ett program kan starta med en fjärdedel av den, högst 6 MiB."},
     {"error_rep_none", ""},
     {"error_rep_again", "Försök att installera paketen igen senare."},
     {"error_supp_none", "Åtgärda problemet och försök att installera paketen igen."},

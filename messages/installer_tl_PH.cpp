@@ -83,6 +83,8 @@ constexpr MessagePair kInstallerMessages_tl_PH[] = {
     {"error_sys_stable", "Hindi na-install ang lahat ng package."},
     {"error_sys_unsure", "Babala! Hindi na-install ang lahat ng package.\nPakisuri kung gumagana ang mga serbisyo ng iyong system."},
     {"error_sys_broken", "Pansin! Maaaring hindi gumagana ang iyong software."},
+    {"error_sys_unchanged", "Walang binago: walang package na na-install, na-upgrade, o tinanggal."},
+    {"err_deb_plan_too_long", "Hindi masimulan ang apt-get command na nag-i-install ng %s package ng plano (%s). Mag-install ng mas kaunting component sa isang takbo, o taasan ang stack limit (ulimit -s) ng shell na nagsisimula sa installer: maaaring magsimula ang isang programa sa ikaapat na bahagi nito, hanggang 6 MiB."},
     {"error_rep_none", ""},
     {"error_rep_again", "Pakisubukang i-install muli ang mga package mamaya."},
     {"error_supp_none", "Pakiayos ang isyung ito at subukang i-install muli ang mga package."},

@@ -85,6 +85,8 @@ constexpr MessagePair kInstallerMessages_tr_TR[] = {
      "Uyarı! Paketlerin tümü kurulmadı.\n"
      "Lütfen sistem hizmetlerinizin çalışır durumda olup olmadığını denetleyin."},
     {"error_sys_broken", "Dikkat! Yazılımınız çalışmaz durumda olabilir."},
+    {"error_sys_unchanged", "Hiçbir şey değiştirilmedi: hiçbir paket kurulmadı, yükseltilmedi veya kaldırılmadı."},
+    {"err_deb_plan_too_long", "Planın %s paketini kuran apt-get komutu başlatılamıyor (%s). Tek çalıştırmada daha az bileşen kurun veya yükleyiciyi başlatan kabuğun yığın sınırını (ulimit -s) yükseltin: bir program bunun dörtte biriyle, en fazla 6 MiB ile başlayabilir."},
     {"error_rep_none", ""},
     {"error_rep_again", "Lütfen paketleri daha sonra yeniden kurmayı deneyin."},
     {"error_supp_none", "Lütfen bu sorunu giderin ve paketleri yeniden kurmayı deneyin."},

@@ -82,6 +82,8 @@ constexpr MessagePair kInstallerMessages_vi_VN[] = {
     {"error_sys_stable", "Không phải tất cả các gói đều đã được cài đặt."},
     {"error_sys_unsure", "Cảnh báo! Không phải tất cả các gói đều đã được cài đặt.\nVui lòng kiểm tra xem các dịch vụ hệ thống của bạn có hoạt động không."},
     {"error_sys_broken", "Chú ý! Phần mềm của bạn có thể không hoạt động."},
+    {"error_sys_unchanged", "Không có gì bị thay đổi: không có gói nào được cài đặt, nâng cấp hay gỡ bỏ."},
+    {"err_deb_plan_too_long", "Không thể khởi chạy lệnh apt-get cài đặt %s gói của kế hoạch (%s). Hãy cài ít thành phần hơn trong một lần chạy, hoặc tăng giới hạn ngăn xếp (ulimit -s) của shell khởi chạy trình cài đặt: một chương trình có thể khởi động với một phần tư giới hạn đó, tối đa 6 MiB."},
     {"error_rep_none", ""},
     {"error_rep_again", "Vui lòng thử cài đặt lại các gói sau."},
     {"error_supp_none", "Vui lòng giải quyết vấn đề này rồi thử cài đặt lại các gói."},

@@ -34,6 +34,8 @@ constexpr MessagePair kInstallerMessages_zh_CN[] = {
     {"error_sys_stable", "并非所有软件包都已安装。"},
     {"error_sys_unsure", "警告！并非所有软件包都已安装。\n请检查您的系统服务是否可以正常运行。"},
     {"error_sys_broken", "注意！您的软件可能无法运行。"},
+    {"error_sys_unchanged", "未做任何更改：没有安装、升级或删除任何软件包。"},
+    {"err_deb_plan_too_long", "无法启动安装计划中 %s 个软件包的 apt-get 命令（%s）。请在一次运行中安装更少的组件，或提高启动安装程序的 shell 的栈限制（ulimit -s）：程序启动时最多可使用其四分之一，至多 6 MiB。"},
     {"error_rep_none", ""},
     {"error_rep_again", "请稍后再次尝试安装软件包。"},
     {"error_supp_none", "请解决此问题，然后再次尝试安装软件包。"},

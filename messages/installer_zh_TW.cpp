@@ -34,6 +34,8 @@ constexpr MessagePair kInstallerMessages_zh_TW[] = {
     {"error_sys_stable", "並非所有套件都已安裝。"},
     {"error_sys_unsure", "警告！並非所有套件都已安裝。\n請檢查您的系統服務是否能正常運作。"},
     {"error_sys_broken", "注意！您的軟體可能無法運作。"},
+    {"error_sys_unchanged", "未做任何變更：沒有安裝、升級或移除任何套件。"},
+    {"err_deb_plan_too_long", "無法啟動安裝計畫中 %s 個套件的 apt-get 命令（%s）。請在一次執行中安裝較少的元件，或提高啟動安裝程式之 shell 的堆疊限制（ulimit -s）：程式啟動時最多可使用其四分之一，至多 6 MiB。"},
     {"error_rep_none", ""},
     {"error_rep_again", "請稍後再次嘗試安裝套件。"},
     {"error_supp_none", "請解決此問題，然後再次嘗試安裝套件。"},

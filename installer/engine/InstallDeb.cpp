@@ -109,8 +109,9 @@ std::vector<std::string> InstallDeb::packageArguments(const PackageList& package
     return arguments;
 }
 
-void InstallDeb::addPlannedPackage(const std::string& line, PackageList& list) const
+void InstallDeb::addPlannedPackage(const std::string& line, PackageList& list, const ListIndex& held) const
 {
+    if (&held.list() != &list) throw KW_INTERNAL_ERROR() << "the index of another list";
     static const boost::regex install("(Inst|Conf) (?<N>[^ :]+)(:(?<A>[^ ]+))?( \\[[^ ]+\\])? \\((?<EVR>[^ ]+) .+");
     static const boost::regex remove("(Remv|Purg) (?<N>[^ :]+)(:(?<A>[^ ]+))? \\[(?<EVR>[^ ]+)\\]");
     boost::smatch match;
@@ -118,7 +119,7 @@ void InstallDeb::addPlannedPackage(const std::string& line, PackageList& list) c
         const std::string name = match["N"];
         const bool hasArch = match["A"].matched;
         const std::string arch = match["A"];
-        if (holdsPackage(list, name, arch, !hasArch)) return;
+        if (held.holdsPackage(name, arch, !hasArch)) return;
         const Package* package = repository().findPackage(name.c_str(), DebVersion(match["EVR"].str()), arch);
         if (!package) {
             auto made = std::make_unique<DebPackage>(name.c_str(), match["EVR"].str());
@@ -140,7 +141,7 @@ void InstallDeb::addPlannedPackage(const std::string& line, PackageList& list) c
     } else if (boost::regex_match(line, match, remove)) {
         const std::string name = match["N"];
         const std::string arch = match["A"];
-        if (holdsRemover(list, name, arch, match["EVR"])) return;
+        if (held.holdsRemover(name, arch, match["EVR"])) return;
         const Package* remover = repository().addRemoverFor(name, arch, match["EVR"]);
         Log(2, true) << "  add to remove list " << *remover;
         list.push_back(remover);
@@ -192,8 +193,8 @@ const Installer::PackageList& InstallDeb::planPackages()
     if (!tooLong.empty()) {
         Log(1, true) << "Error: the install command of the plan's " << resolved.size()
                      << " packages cannot be started: " << tooLong;
-        throw error(4, 1, 2, 2) << Messages::get("err_deb_inst_exec") << " (" << std::strerror(E2BIG) << ": "
-                                << tooLong << ")";
+        throw error(4, 1, 1, 2) << (Messages::format("err_deb_plan_too_long") % resolved.size() %
+                                    (std::string(std::strerror(E2BIG)) + ": " + tooLong));
     }
     return resolved;
 }
@@ -220,9 +221,10 @@ void InstallDeb::addDryRunPlan(const PackageList& request, const std::vector<std
         }
         readReplacements(output.str());
         std::istringstream lines(output.str());
+        const ListIndex held(resolved);
         for (std::string line; std::getline(lines, line);) {
             Log(3, true) << "DEBUG: output: " << line;
-            addPlannedPackage(line, resolved);
+            addPlannedPackage(line, resolved, held);
         }
     } catch (const error& failure) {
         std::ostringstream block;

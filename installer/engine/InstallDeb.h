@@ -54,10 +54,11 @@ public:
     // removers as "name-", nothing for extension packages, the removers of
     // installed extensions and other dummy records.
     std::vector<std::string> packageArguments(const PackageList& packages) const;
-    // Adds what one line of the dry run plans to the list (see the patterns).
-    // A package the plan brings in gets as its obsoletes what it replaces
-    // (readReplacements), so that the removal it causes reads as replaced.
-    void addPlannedPackage(const std::string& line, PackageList& list) const;
+    // Adds what one line of the dry run plans to the list (see the patterns),
+    // which `held` indexes. A package the plan brings in gets as its
+    // obsoletes what it replaces (readReplacements), so that the removal it
+    // causes reads as replaced.
+    void addPlannedPackage(const std::string& line, PackageList& list, const ListIndex& held) const;
     // What each package of `records` (apt-cache show's paragraphs) replaces,
     // by "name version": the entries of its Replaces whose package it also
     // Breaks or Conflicts with, as Debian declares a package that takes

@@ -135,8 +135,9 @@ void InstallYum::runHelper(const std::string& mode, const PackageList& packages,
     }
 }
 
-bool InstallYum::addPlannedPackage(const std::string& line, PackageList& list)
+bool InstallYum::addPlannedPackage(const std::string& line, PackageList& list, const ListIndex& held)
 {
+    if (&held.list() != &list) throw KW_INTERNAL_ERROR() << "the index of another list";
     static const boost::regex planned("(?<act>\\+|-|~) (?<N>[^:=]+):(?<A>[^=]+)?=(?<EVR>.+)");
     boost::smatch match;
     if (!boost::regex_match(line, match, planned)) return false;
@@ -148,7 +149,7 @@ bool InstallYum::addPlannedPackage(const std::string& line, PackageList& list)
                                          line.substr(2)) != held_.olderPackages.end())
         return true;
     if (match["act"] == "+") {
-        if (holdsPackage(list, name, arch, arch.empty())) return true;
+        if (held.holdsPackage(name, arch, arch.empty())) return true;
         const Package* package = repository().findPackage(name.c_str(), Version(match["EVR"].str()), arch);
         if (!package) {
             // The helper names every epoch; rpm and dnf show none where it is 0.
@@ -164,7 +165,7 @@ bool InstallYum::addPlannedPackage(const std::string& line, PackageList& list)
     } else {
         // The version too: an install-only name loses one version and keeps
         // the others.
-        if (holdsRemover(list, name, arch, match["EVR"])) return true;
+        if (held.holdsRemover(name, arch, match["EVR"])) return true;
         const Package* remover = repository().addRemoverFor(name, arch, match["EVR"]);
         Log(2, true) << "  add to remove list " << *remover << (match["act"] == "~" ? " (replaced)" : "");
         list.push_back(remover);
@@ -238,7 +239,8 @@ const Installer::PackageList& InstallYum::planPackages()
     // listing names every version the run installs.
     if (!bootstrapper.empty()) {
         solve(bootstrapper, nullptr);
-        for (const std::string& line : bootstrapperPlan_.lines) addPlannedPackage(line, resolved);
+        const ListIndex held(resolved);
+        for (const std::string& line : bootstrapperPlan_.lines) addPlannedPackage(line, resolved, held);
     }
     return resolved;
 }
@@ -250,10 +252,11 @@ void InstallYum::solve(PackageList& list, const std::function<void(const std::st
     Plan& plan = planFor(list);
     const std::size_t firstPlanned = list.size();
     std::istringstream lines(output.str());
+    const ListIndex held(list);
     for (std::string line; std::getline(lines, line);) {
         Log(3, true) << "DEBUG: output: " << line;
         if (inspect) inspect(line);
-        if (addPlannedPackage(line, list)) plan.lines.push_back(line);
+        if (addPlannedPackage(line, list, held)) plan.lines.push_back(line);
     }
     plan.solved = true;
     checkPlannedRemovals(list, firstPlanned, yum().settings().forceRemovePackagesTree);

@@ -63,10 +63,10 @@ public:
     // added (the perform run gets that as its plan).
     std::vector<std::string> packageArguments(const PackageList& packages) const;
     // Adds what one "+"/"-"/"~" line of a solve run plans to the list (to
-    // the resolved list's plan, unless it is the bootstrapper list); the
-    // package of a "~" line is replaced by one that obsoletes it. Whether the
-    // line is one of the plan's.
-    bool addPlannedPackage(const std::string& line, PackageList& list);
+    // the resolved list's plan, unless it is the bootstrapper list), which
+    // `held` indexes; the package of a "~" line is replaced by one that
+    // obsoletes it. Whether the line is one of the plan's.
+    bool addPlannedPackage(const std::string& line, PackageList& list, const ListIndex& held);
 
 protected:
     const PackageList& planPackages() override;

@@ -220,16 +220,20 @@ void Installer::judgeSystemState(error& failure, const std::optional<PackageList
         for (const std::string& record : gone) line << " -" << record;
         return;
     }
-    if (failure.systemState() != 3) return;
+    // Whatever the raiser feared ("unsure", "might be inoperable"), a run
+    // that changed no package says so: a refusal before the change, a plan
+    // that failed, a change the package tool refused whole.
     const std::optional<bool> unfinished = databaseUnfinished();
     if (!unfinished || *unfinished) return;
     Log(1, true) << "The package database holds what it held before: the failure left the software as it was";
     failure.setSystemState(1);
+    failure.mark(error::markUnchanged);
 }
 
 void Installer::checkPlannedRemovals(const PackageList& list, std::size_t firstPlanned,
                                      bool forceRemovePackagesTree)
 {
+    const ListIndex held(list);
     std::string names;
     std::string replacedNames;
     for (std::size_t at = firstPlanned; at < list.size(); ++at) {
@@ -237,8 +241,8 @@ void Installer::checkPlannedRemovals(const PackageList& list, std::size_t firstP
         if (!isRemoverPackage(remover)) continue;
         const std::string name = removedName(remover);
         const Package* installed = repository_->findRemoved(remover);
-        if (!installed || productsOwn(name) || holdsPackage(list, name, std::string(), true)) continue;
-        const Package* replacing = replacerOf(list, installed);
+        if (!installed || productsOwn(name) || held.holdsPackage(name, std::string(), true)) continue;
+        const Package* replacing = replacerOf(held, installed);
         if (replacing || replacedInPlan(remover)) {
             // The package tool replaces it as it does by hand: said, not refused.
             replacements_[installed] = replacing;
@@ -269,8 +273,9 @@ void Installer::checkPlannedRemovals(const PackageList& list, std::size_t firstP
     Log(0, true) << (Messages::format("removing_packages_tree") % names);
 }
 
-const Package* Installer::replacerOf(const PackageList& list, const Package* installed) const
+const Package* Installer::replacerOf(const ListIndex& held, const Package* installed) const
 {
+    const PackageList& list = held.list();
     // One rule for both families: a package the plan installs that declares
     // it takes the installed one's place. rpm's Obsoletes says so; a Debian
     // package's Replaces beside its Breaks or Conflicts (its reader makes
@@ -282,7 +287,7 @@ const Package* Installer::replacerOf(const PackageList& list, const Package* ins
             if (obsolete->intersects(self)) return planned;
     }
     for (const Package* obsoleter : repository_->getObsoleters(installed))
-        if (holdsPackage(list, obsoleter->getName(), std::string(), true)) return obsoleter;
+        if (held.holdsPackage(obsoleter->getName(), std::string(), true)) return obsoleter;
     return nullptr;
 }
 
@@ -311,8 +316,9 @@ void Installer::installPost(bool previousFailure)
 std::vector<std::string> Installer::addReleaseVersionsOf(const std::vector<std::string>& names, bool unfinished)
 {
     std::vector<std::string> added;
+    const ListIndex held(resolved_);
     for (const std::string& name : names) {
-        if (holdsPackage(resolved_, name, std::string(), true) || holdsRemover(resolved_, name, std::string()))
+        if (held.holdsPackage(name, std::string(), true) || held.holdsRemover(name, std::string()))
             continue;
         const Package* record = components_->releasePackage(name);
         const Package* listed =
@@ -363,19 +369,34 @@ bool Installer::goesToPackageManager(const Package* package) const
            !dynamic_cast<const ExtCatalogPackage*>(repository_->findInstalled(removedName(package)));
 }
 
-bool Installer::holdsPackage(const PackageList& list, const std::string& name, const std::string& arch,
-                             bool anyArch)
+void Installer::ListIndex::catchUp() const
 {
-    return std::any_of(list.begin(), list.end(), [&](const Package* package) {
-        return !isRemoverPackage(package) && package->getName() == name && (anyArch || package->getArch() == arch);
-    });
+    if (list_.size() < indexed_) throw KW_INTERNAL_ERROR() << "an indexed package list lost entries";
+    for (; indexed_ < list_.size(); ++indexed_) {
+        const Package* package = list_[indexed_];
+        if (isRemoverPackage(package))
+            removers_[removedName(package)].push_back(package);
+        else
+            packages_[package->getName()].push_back(package);
+    }
 }
 
-bool Installer::holdsRemover(const PackageList& list, const std::string& name, const std::string& arch,
-                             const std::string& version)
+bool Installer::ListIndex::holdsPackage(const std::string& name, const std::string& arch, bool anyArch) const
 {
-    return std::any_of(list.begin(), list.end(), [&](const Package* package) {
-        if (!isRemoverPackage(package) || removedName(package) != name) return false;
+    catchUp();
+    const auto found = packages_.find(name);
+    if (found == packages_.end()) return false;
+    return anyArch || std::any_of(found->second.begin(), found->second.end(),
+                                  [&](const Package* package) { return package->getArch() == arch; });
+}
+
+bool Installer::ListIndex::holdsRemover(const std::string& name, const std::string& arch,
+                                        const std::string& version) const
+{
+    catchUp();
+    const auto found = removers_.find(name);
+    if (found == removers_.end()) return false;
+    return std::any_of(found->second.begin(), found->second.end(), [&](const Package* package) {
         // apt names no architecture in a plan line where the package has one
         // of its own ("all"): only two architectures that are both known differ.
         const std::string held = package->getArch();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class ComponentManager;
@@ -125,15 +126,33 @@ public:
     bool goesToPackageManager(const Package* package) const;
     // The packages of `list` that go to the package manager, in order.
     PackageList toPackageManager(const PackageList& list) const;
-    // Whether the list holds a package (not a remover) of that name and
-    // architecture (any architecture when `anyArch`).
-    static bool holdsPackage(const PackageList& list, const std::string& name, const std::string& arch,
-                             bool anyArch);
-    // Whether the list holds a remover of that name and architecture, and of
-    // that version where both name one (one that names none takes the whole
-    // name); an architecture left empty on either side matches any.
-    static bool holdsRemover(const PackageList& list, const std::string& name, const std::string& arch,
-                             const std::string& version = std::string());
+    // What a package list holds by name, for the readers of a plan, which ask
+    // of each of its lines whether the list holds it already: a question
+    // costs the entries of that name, not the whole list, so that reading a
+    // plan grows no faster than the plan. It borrows the list, which outlives
+    // it, and takes in what was appended to it since the last question; the
+    // list changes in no other way while the index lives.
+    class ListIndex {
+    public:
+        explicit ListIndex(const PackageList& list) : list_(list) {}
+        const PackageList& list() const { return list_; }
+        // Whether the list holds a package (not a remover) of that name and
+        // architecture (any architecture when `anyArch`).
+        bool holdsPackage(const std::string& name, const std::string& arch, bool anyArch) const;
+        // Whether the list holds a remover of that name and architecture, and
+        // of that version where both name one (one that names none takes the
+        // whole name); an architecture left empty on either side matches any.
+        bool holdsRemover(const std::string& name, const std::string& arch,
+                          const std::string& version = std::string()) const;
+
+    private:
+        void catchUp() const;
+
+        const PackageList& list_;
+        mutable std::size_t indexed_ = 0;
+        mutable std::unordered_map<std::string, std::vector<const Package*>> packages_;
+        mutable std::unordered_map<std::string, std::vector<const Package*>> removers_;
+    };
 
     // The dependency resolver's part of an install step, for a back end that
     // completes its list itself. The apt and yum/dnf back ends let the system
@@ -166,13 +185,14 @@ protected:
     // The same, none where the database cannot be read (logged): after a
     // failure, which goes on as it is.
     std::optional<PackageList> readInstalledAfterFailure() const;
-    // The one judge of what a failure says of the system: "might be
-    // inoperable" (system state 3) only where the run changed something.
-    // Where the package database holds exactly what it held `before` (every
-    // name, version and architecture) and the package tool finds it whole
-    // (databaseUnfinished), the failure left the software as it was, and the
-    // state becomes stable; where it does not, the log names what the run
-    // changed before it failed. Nothing is judged where a read is missing.
+    // The one judge of what a failure says of the system: "unsure" or "might
+    // be inoperable" only where the run changed something. Where the package
+    // database holds exactly what it held `before` (every name, version and
+    // architecture) and the package tool finds it whole (databaseUnfinished),
+    // the failure left the software as it was: the state becomes stable and
+    // the failure is marked error::markUnchanged, so that it ends saying that
+    // nothing changed; where it does not, the log names what the run changed
+    // before it failed. Nothing is judged where a read is missing.
     void judgeSystemState(error& failure, const std::optional<PackageList>& before,
                           const std::optional<PackageList>& now) const;
     // Whether the package tool holds a change left unfinished (an earlier
@@ -208,10 +228,10 @@ protected:
     // one `remover` removes replaces it (the repositories the run reads may
     // not hold the obsoleting package); no in the base.
     virtual bool replacedInPlan(const Package* remover) const;
-    // The package the plan of `list` installs that replaces `installed` (it
-    // obsoletes it: rpm's Obsoletes, a Debian package's Replaces with Breaks
-    // or Conflicts); null when none.
-    const Package* replacerOf(const PackageList& list, const Package* installed) const;
+    // The package the plan of the indexed list installs that replaces
+    // `installed` (it obsoletes it: rpm's Obsoletes, a Debian package's
+    // Replaces with Breaks or Conflicts); null when none.
+    const Package* replacerOf(const ListIndex& list, const Package* installed) const;
     // Whether the run's repository holds the name as the product's (catalogue
     // or third-party record).
     bool productsOwn(const std::string& name) const;

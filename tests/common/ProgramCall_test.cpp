@@ -6,9 +6,14 @@
 #include "common/error.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
+#include "tests/common/ScopedEnvironment.h"
+#include "tests/common/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <sstream>
 #include <string>
@@ -33,9 +38,10 @@ std::vector<std::string> packageNames(int count)
 
 }  // namespace
 
-// What the argument vector, the input and the shown text hold: the list named
-// word by word (as a shell would take it) up to shownEntries entries, counted
-// beyond; on the input, one entry a line.
+// What the argument vector, the input, the shown text and the log hold: the
+// list as arguments named word by word (as a shell would take it) up to
+// shownEntries entries; beyond, and on the input (one entry a line), said in
+// words that read as no argument, and named in the log's line.
 TEST(ProgramCall, ArgumentsInputAndShownText)
 {
     const std::vector<std::string> few = {"zarni-base=1.0-1", "plain", "x;touch y"};
@@ -47,20 +53,30 @@ TEST(ProgramCall, ArgumentsInputAndShownText)
         std::vector<std::string> argumentVector;
         std::string input;
         std::string shown;
+        std::string logged;
     } cases[] = {
         {"no list", {}, false, {"apt-get", "-t", "bookworm*", "install"}, "",
-         "DEBIAN_FRONTEND=noninteractive apt-get -t 'bookworm*' install"},
+         "DEBIAN_FRONTEND=noninteractive apt-get -t 'bookworm*' install", ""},
         {"a few arguments", few, false,
          {"apt-get", "-t", "bookworm*", "install", "zarni-base=1.0-1", "plain", "x;touch y"}, "",
-         "DEBIAN_FRONTEND=noninteractive apt-get -t 'bookworm*' install zarni-base=1.0-1 plain 'x;touch y'"},
+         "DEBIAN_FRONTEND=noninteractive apt-get -t 'bookworm*' install zarni-base=1.0-1 plain 'x;touch y'", ""},
         {"a few on the input", few, true, {"apt-get", "-t", "bookworm*", "install"},
          "zarni-base=1.0-1\nplain\nx;touch y\n",
-         "DEBIAN_FRONTEND=noninteractive apt-get -t 'bookworm*' install [input: zarni-base=1.0-1 plain "
-         "'x;touch y']"},
+         "DEBIAN_FRONTEND=noninteractive apt-get -t 'bookworm*' install (with its 3 packages given on its input, "
+         "a line each, named in the log)",
+         "The 3 packages given to apt-get on its input, a line each: zarni-base=1.0-1 plain 'x;touch y'"},
+        {"one on the input", {"x;touch y"}, true, {"apt-get", "-t", "bookworm*", "install"}, "x;touch y\n",
+         "DEBIAN_FRONTEND=noninteractive apt-get -t 'bookworm*' install (with its 1 package given on its input, "
+         "a line each, named in the log)",
+         "The 1 package given to apt-get on its input, a line each: 'x;touch y'"},
         {"many arguments", many, false, {}, "",
-         "DEBIAN_FRONTEND=noninteractive apt-get -t 'bookworm*' install [21 packages]"},
+         "DEBIAN_FRONTEND=noninteractive apt-get -t 'bookworm*' install (followed by its 21 packages, named in the "
+         "log)",
+         "The 21 packages given to apt-get as its arguments:"},
         {"many on the input", many, true, {"apt-get", "-t", "bookworm*", "install"}, "",
-         "DEBIAN_FRONTEND=noninteractive apt-get -t 'bookworm*' install [21 packages on its input]"},
+         "DEBIAN_FRONTEND=noninteractive apt-get -t 'bookworm*' install (with its 21 packages given on its input, "
+         "a line each, named in the log)",
+         "The 21 packages given to apt-get on its input, a line each:"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -81,6 +97,10 @@ TEST(ProgramCall, ArgumentsInputAndShownText)
         std::ostringstream streamed;
         streamed << call;
         EXPECT_EQ(streamed.str(), c.shown);
+        std::string logged = c.logged;
+        if (c.list.size() > ProgramCall::shownEntries)
+            for (const std::string& entry : c.list) logged += " " + entry;
+        EXPECT_EQ(call.loggedList(), logged);
     }
 }
 
@@ -150,11 +170,14 @@ TEST(ExecuteProgram, AListOfThousandsArrivesWholeWhereAShellStringCannot)
     EXPECT_EQ(executeProgram(input, false, true, &copied), 0);
     EXPECT_EQ(copied.str(), lines);
 
-    // The list once in the log (for the call on the argument vector), and no
-    // line of the log holds it twice.
+    // The list once in the log for each call, and nowhere else.
     const std::string text = log.text();
-    EXPECT_THAT(text, HasSubstr("The 10000 list entries of printf: " + names.front() + " "));
-    EXPECT_EQ(text.find(names.back()), text.rfind(names.back()));
+    EXPECT_THAT(text, HasSubstr("The 10000 packages given to printf as its arguments: " + names.front() + " "));
+    EXPECT_THAT(text, HasSubstr("The 10000 packages given to cat on its input, a line each: " + names.front() + " "));
+    std::size_t times = 0;
+    for (std::size_t at = text.find(names.back()); at != std::string::npos; at = text.find(names.back(), at + 1))
+        ++times;
+    EXPECT_EQ(times, 2u);
 
     // Beyond the limit of the argument vector: told before, and refused by
     // the kernel with its reason.
@@ -177,6 +200,62 @@ TEST(ExecuteProgram, AListOfThousandsArrivesWholeWhereAShellStringCannot)
     if (const auto e = expectError([&] { executeProgram(missing, false, true); }))
         EXPECT_EQ(e->text(), Messages::get("err_exec_execfail") + " (No such file or directory)" +
                                  (Messages::format("err_exec_cmd") % "/nonexistent/apt-get install").str() + "\n");
+}
+
+// The bound at its edge, as the kernel counts it: beside every argument and
+// variable with its pointer, the program's file name it was handed (the
+// directory of PATH joined to the name, for a program searched there). A
+// call whose count is the limit starts; one byte more is told too long before
+// the start and refused by the kernel. Counted without the file name, the
+// second passed the check, and the kernel refused it.
+TEST(ExecuteProgram, TheBoundAtItsEdgeIsTheKernels)
+{
+    TempDir directory;
+    const std::string longDirectory = directory.path() + "/a-directory-on-path-whose-name-the-kernel-counts";
+    ASSERT_EQ(::mkdir(longDirectory.c_str(), 0755), 0);
+    const std::string name = "a-program-whose-path-is-copied-onto-its-stack";
+    ASSERT_EQ(::symlink("/bin/true", (longDirectory + "/" + name).c_str()), 0);
+    ScopedEnvironment path("PATH", longDirectory + ":/usr/bin:/bin");
+    const struct Case {
+        const char* name;
+        std::string program;
+        std::size_t beyond;
+    } cases[] = {
+        {"by its path, at the limit", longDirectory + "/" + name, 0},
+        {"by its path, a byte beyond", longDirectory + "/" + name, 1},
+        {"searched on PATH, at the limit", name, 0},
+        {"searched on PATH, a byte beyond", name, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramCall call(c.program, {"install"});
+        call.addVariable("DEBIAN_FRONTEND=noninteractive");
+        const std::size_t bare =
+            ShellLaunch(call.argumentVector(), call.variables(), ShellLaunch::cLocaleAndLanguage).vectorBytes();
+        // Entries of 100,000 bytes, the last one making up the rest: each
+        // costs its end and its pointer besides.
+        const std::size_t cost = 1 + sizeof(char*);
+        std::size_t left = ShellLaunch::vectorLimit() + c.beyond - bare;
+        std::vector<std::string> list;
+        while (left > 100000 + 2 * cost) {
+            list.emplace_back(100000, 'x');
+            left -= 100000 + cost;
+        }
+        list.emplace_back(left - cost, 'y');
+        call.setList(list, "packages", false);
+        ASSERT_EQ(ShellLaunch(call.argumentVector(), call.variables(), ShellLaunch::cLocaleAndLanguage).vectorBytes(),
+                  ShellLaunch::vectorLimit() + c.beyond);
+        if (c.beyond == 0) {
+            EXPECT_EQ(call.tooLong(), "");
+            EXPECT_EQ(executeProgram(call, false, false), 0);
+        } else {
+            EXPECT_THAT(call.tooLong(), HasSubstr("arguments and environment of " +
+                                                  std::to_string(ShellLaunch::vectorLimit() + 1) + " bytes"));
+            std::ostringstream errors;
+            if (const auto e = expectError([&] { executeProgram(call, false, false, nullptr, &errors); }))
+                EXPECT_THAT(e->text(), HasSubstr("(Argument list too long)"));
+        }
+    }
 }
 
 // The exit codes are those of executeCommand.

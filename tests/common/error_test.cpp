@@ -74,6 +74,7 @@ TEST(Error, UserTextAdviceLines)
         const char* name;
         int codes[4];
         std::string expected;
+        bool unchanged = false;
     } cases[] = {
         {"system failure, try later, no support",
          {4, 2, 1, 1},
@@ -86,11 +87,19 @@ TEST(Error, UserTextAdviceLines)
          m + text("error_sys_unsure") + "\n" + text("error_supp_maybe")},
         {"broken state only", {6, 1, 3, 0}, m + text("error_sys_broken")},
         {"out of range codes add nothing", {4, 7, 9, 9}, m},
+        // A failure that changed no package says so in place of any state.
+        {"unchanged, unsure state", {4, 1, 2, 2}, m + text("error_sys_unchanged") + "\n" + text("error_supp_maybe"),
+         true},
+        {"unchanged, broken state", {6, 1, 3, 3}, m + text("error_sys_unchanged") + "\n" + text("error_supp_need"),
+         true},
+        {"unchanged, no state", {4, 1, 0, 0}, m + text("error_sys_unchanged"), true},
+        {"unchanged user error gets no advice", {2, 1, 1, 1}, m, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         error e(c.codes[0], c.codes[1], c.codes[2], c.codes[3]);
         e << "M";
+        if (c.unchanged) e.mark(error::markUnchanged);
         EXPECT_EQ(e.userText(), c.expected);
     }
 }

@@ -9,6 +9,7 @@
 
 #include "common/Messages.h"
 #include "common/Progress.h"
+#include "common/ShellLaunch.h"
 #include "common/error.h"
 #include "common/packages/DebPackage.h"
 #include "common/packages/ExtCatalogPackage.h"
@@ -227,9 +228,10 @@ TEST_F(InstallDebTest, DryRunLines)
          {"libfoo 1.0-2 i386 u", "foo 1.0-1  b", "remove libbar ", "remove libbaz amd64", "libnew 2.0-1 all u"}},
     };
     CapturedLog log(3);
+    const Installer::ListIndex held(list);
     for (const auto& step : steps) {
         SCOPED_TRACE(step.line);
-        installer.addPlannedPackage(step.line, list);
+        installer.addPlannedPackage(step.line, list, held);
         std::vector<std::string> shownList;
         for (const Package* package : list) shownList.push_back(shown(package));
         EXPECT_EQ(shownList, step.after);
@@ -259,6 +261,38 @@ TEST_F(InstallDebTest, ResolveByDryRun)
     EXPECT_THAT(shownList, ElementsAre("zarni-base 2.0-1 amd64 b", "libzarni 1.5-1 amd64 u", "remove oldtool "));
     EXPECT_THAT(aptCalls(), ElementsAre(kPrefix + " --just-print install zarni-base:amd64=2.0-1"));
     EXPECT_THAT(log.text(), HasSubstr(Messages::get("checking_deps")));
+}
+
+// A plan whose install command the kernel would not start (beyond the
+// argument bound, the program's path counted) is refused after the dry run,
+// before anything changes: only the dry run ran, the refusal says what to
+// do, and the run ends saying that nothing changed, not asking the operator
+// to check whether the system services work.
+TEST_F(InstallDebTest, APlanBeyondTheArgumentBoundIsRefusedSayingNothingChanged)
+{
+    base()->packages.push_back(listed(repository, "zarni-base", "2.0-1", 'b', ""));
+    std::string plan = "Inst zarni-base (2.0-1 Zarni:bookworm [all])\n";
+    std::size_t packages = 1;
+    for (std::size_t bytes = 0; bytes <= ShellLaunch::vectorLimit(); bytes += 100000, ++packages)
+        plan += "Inst lib" + std::to_string(packages) + std::string(100000, 'n') + " (1.0-1 Debian:12 [all])\n";
+    tools().answer("apt-get", plan);
+    // dpkg's database is read again after the failure (through awk): empty
+    // before and after, and dpkg's audit finds nothing unfinished.
+    tools().passThrough("awk", "/usr/bin/awk");
+    InstallDeb installer(&repository, &components, &configurator);
+    CapturedLog log(1);
+    if (const auto e = expectError([&] { installer.resolve(); })) {
+        expectCodes(*e, {4, 1, 1, 2});
+        const std::string refusal = Messages::get("err_deb_plan_too_long");
+        EXPECT_THAT(e->text(), StartsWith(refusal.substr(0, refusal.find("%s")) + std::to_string(packages) + " "));
+        EXPECT_THAT(e->text(), HasSubstr("(Argument list too long: arguments and environment of "));
+        EXPECT_THAT(e->text(), HasSubstr("ulimit -s"));
+        EXPECT_TRUE(e->isMarked(error::markUnchanged));
+        EXPECT_THAT(e->userText(), HasSubstr(Messages::get("error_sys_unchanged")));
+        EXPECT_THAT(e->userText(), Not(HasSubstr(Messages::get("error_sys_unsure"))));
+    }
+    EXPECT_EQ(aptCalls().size(), 1u);
+    EXPECT_THAT(aptCalls().front(), HasSubstr(" --just-print install "));
 }
 
 // apt's plan removes what requires the version the run replaces: the

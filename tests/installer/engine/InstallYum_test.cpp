@@ -117,7 +117,8 @@ TEST_F(InstallYumTest, SolveAndPerformCommandLines)
     const std::string common = " -e zarni-2.0 -e zarni-2.0-extras -l " + shellWord(Log::fileName()) +
                                " -v --tries=5 --options-from-input";
     EXPECT_EQ(report, "zarni-base 2.0-1 noarch b\nlibzarni 1:1.5-1.el9 x86_64 u\nremove oldtool noarch\n" + helper() +
-                          " --solve" + common + " [input: '-r gone:x86_64']");
+                          " --solve" + common +
+                          " (with its 1 option given on its input, a line each, named in the log)");
     const std::string args = " -e zarni-2.0 -e zarni-2.0-extras -l " + Log::fileName() + " -v --tries=5";
     EXPECT_THAT(calls(),
                 ElementsAre("dnf_install --install-only", duplicatesQuery(),
@@ -227,9 +228,10 @@ TEST_F(InstallYumTest, SolveLines)
           "remove oldtool noarch", "remove oldpkg noarch"}},
     };
     CapturedLog log(2);
+    const Installer::ListIndex held(list);
     for (const auto& step : steps) {
         SCOPED_TRACE(step.line);
-        installer.addPlannedPackage(step.line, list);
+        installer.addPlannedPackage(step.line, list, held);
         EXPECT_EQ(shownList(list), step.after);
     }
     EXPECT_EQ(list[1], known);

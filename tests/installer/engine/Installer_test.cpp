@@ -348,6 +348,8 @@ struct Scenario {
     // Empty: install returns normally.
     std::string error;
     ErrorCodes codes = {4, 0, 2, 2};
+    // The failure ends saying that nothing changed (error::markUnchanged).
+    bool saysUnchanged = false;
     std::vector<std::string> logLines;
     std::vector<std::string> absentLines;
     // The package database before and after the change; none: not read.
@@ -467,13 +469,14 @@ std::vector<Scenario> scenarios()
     s.calls = {kUninstall, "act prep", kDoInstall, "act pkgs-undo"};
     s.committed = false;
     s.error = differs("zarni-web: 1.0 \xE2\x86\x92 0.9");
-    // Nothing changed: not all packages were installed, and the software is
-    // as it was.
+    // Nothing changed: the software is as it was, and the run ends saying so.
     s.codes = {6, 1, 1, 3};
+    s.saysUnchanged = true;
     s.logLines = {unchanged, kAsItWas};
     s.absentLines = {"installPost: Perform POST actions"};
     list.push_back(s);
 
+    s.saysUnchanged = false;
     s.name = "the package tool removed a package nothing asked away";
     s.databases = {{"zarni-web 0.9", "opsplug 1.0"}, {"zarni-web 1.0"}, {"zarni-web 1.0"}};
     s.flagAfter = true;
@@ -498,15 +501,20 @@ std::vector<Scenario> scenarios()
     s.calls = {kUninstall, "act prep", kDoInstall, "act pkgs-undo"};
     s.committed = false;
     s.error = "dpkg broke\n";
-    s.codes = {6, 1, 2, 2};
-    s.logLines = {unchanged};
+    // "Unsure" as the back end said it, but the database says the failure
+    // changed nothing, and the run ends saying so.
+    s.codes = {6, 1, 1, 2};
+    s.saysUnchanged = true;
+    s.logLines = {unchanged, kAsItWas};
     list.push_back(s);
 
     s.name = "the package tool failed once it changed the product's package";
     s.databases = {{"zarni-web 0.9"}, {"zarni-web 1.0"}};
     s.flagAfter = true;
+    s.codes = {6, 1, 2, 2};
+    s.saysUnchanged = false;
     s.logLines = {};
-    s.absentLines = {unchanged};
+    s.absentLines = {unchanged, kAsItWas};
     list.push_back(s);
 
     // "Might be inoperable" only where something changed: the package
@@ -520,12 +528,14 @@ std::vector<Scenario> scenarios()
     s.committed = false;
     s.error = "dpkg broke\n";
     s.codes = {6, 1, 1, 2};
+    s.saysUnchanged = true;
     s.logLines = {unchanged, kAsItWas};
     list.push_back(s);
 
     s.name = "a failure said to break the system that changed an operator's package";
     s.databases = {{"zarni-web 0.9", "opsplug 1.0"}, {"zarni-web 0.9", "opsplug 1.1"}};
     s.codes = {6, 1, 3, 2};
+    s.saysUnchanged = false;
     s.logLines = {unchanged, "Warning: the run changed the package database before it failed: +opsplug-1.1 "
                              "-opsplug-1.0\n"};
     s.absentLines = {kAsItWas};
@@ -549,6 +559,7 @@ std::vector<Scenario> scenarios()
     s.committed = false;
     s.error = "dpkg broke\n";
     s.codes = {6, 1, 1, 2};
+    s.saysUnchanged = true;
     s.logLines = {kAsItWas};
     s.absentLines = {"installPrep: Perform PREP actions"};
     list.push_back(s);
@@ -562,7 +573,8 @@ std::vector<Scenario> scenarios()
     s.flagAfter = true;
     s.committed = false;
     s.error = "dpkg broke\n";
-    s.codes = {6, 1, 2, 2};
+    s.codes = {6, 1, 1, 2};
+    s.saysUnchanged = true;
     s.absentLines = {unchanged};
     list.push_back(s);
 
@@ -631,6 +643,7 @@ TEST(InstallerInstall, Scenarios)
                 if (raised) {
                     EXPECT_EQ(raised->text(), c.error);
                     expectCodes(*raised, c.codes);
+                    EXPECT_EQ(raised->isMarked(error::markUnchanged), c.saysUnchanged);
                 }
             }
             EXPECT_EQ(tools.calls(), c.calls);
