@@ -111,6 +111,10 @@ int exitCodeOf(int status, const std::string& command, bool check, const std::st
         throw error(4, 2, 0, 2) << Messages::get("err_exec_signal") << (Messages::format("err_exec_cmd") % command);
     }
     const int code = WEXITSTATUS(status);
+    // The operator reads which tool the system lacks, not only that an exec failed.
+    if (code == 251 && execFailure == childSafe::errorText(ENOENT))
+        throw error(4, 1, 0, 3) << (Messages::format("err_exec_cmd_not_found") % programName(command)) << " ("
+                                << execFailure << ")" << (Messages::format("err_exec_cmd") % command);
     if (code == 251)
         throw error(4, 1, 0, 3) << Messages::get("err_exec_execfail")
                                 << (execFailure.empty() ? std::string() : " (" + execFailure + ")")
@@ -233,6 +237,19 @@ int executeProgramToEnd(const ProgramCall& call, bool echo, std::ostream* output
     return runProgram(call, echo, false, output, errorOutput, &waitingNote);
 }
 
+std::vector<ProgramRun> executeProgramOver(const ProgramCall& call, bool toEnd, bool echo)
+{
+    std::vector<ProgramRun> runs;
+    for (const ProgramCall& part : call.batches()) {
+        if (!runs.empty()) Progress::checkTermination();
+        std::ostringstream output, errors;
+        const int status = toEnd ? executeProgramToEnd(part, echo, &output, &errors, std::string())
+                                 : executeProgram(part, echo, false, &output, &errors);
+        runs.push_back(ProgramRun{part, status, output.str(), errors.str()});
+    }
+    return runs;
+}
+
 std::vector<std::string> getCommandOutput(const std::string& command, const std::string& arguments)
 {
     const std::string full = arguments.empty() ? command : command + " " + arguments;
@@ -323,6 +340,24 @@ std::vector<std::string> getStoppableCommandOutput(const std::string& command, b
     std::vector<std::string> lines;
     std::istringstream text(output.str());
     for (std::string line; std::getline(text, line);) lines.push_back(trimmed(line.data(), line.size()));
+    return lines;
+}
+
+std::vector<std::string> getProgramOutput(const ProgramCall& call, bool toEnd)
+{
+    Log(3, true) << "Get output from command '" << call << "'";
+    const std::vector<ProgramRun> runs = executeProgramOver(call, toEnd);
+    if (toEnd) Progress::checkTermination();
+    std::vector<std::string> lines;
+    for (const ProgramRun& run : runs) {
+        if (!run.errors.empty()) Log(2, true) << run.errors;
+        if (run.status != 0) {
+            Log(3, true) << "Execution of '" << run.call << "' failed - exit code " << run.status;
+            throw error(4, 2, 2, 2) << "Error in execution of '" << call.program() << "'";
+        }
+        std::istringstream text(run.output);
+        for (std::string line; std::getline(text, line);) lines.push_back(trimmed(line.data(), line.size()));
+    }
     return lines;
 }
 

@@ -38,12 +38,32 @@ int executeCommandToEnd(const std::string& command, bool echo, std::ostream* out
 // same environment, process group, echo, stop handling, exit codes and errors,
 // each error naming the call by its shown() text. A program that cannot be
 // executed raises error (4,1,0,3) "err_exec_execfail" followed by the system's
-// reason ("(Argument list too long)"). A list that the shown text only counts
-// is written once to the log (level 2), whole (startProgramGroup).
+// reason ("(Argument list too long)"); one that is not there (not on PATH)
+// raises it as "err_exec_cmd_not_found" naming the program. A list that the
+// shown text only counts is written once to the log (level 2), whole
+// (startProgramGroup).
 int executeProgram(const ProgramCall& call, bool echo, bool check, std::ostream* output = nullptr,
                    std::ostream* errorOutput = nullptr);
 int executeProgramToEnd(const ProgramCall& call, bool echo, std::ostream* output, std::ostream* errorOutput,
                         const std::string& waitingNote);
+
+// One run of executeProgramOver: its call (the list its part of the whole),
+// exit code, standard output and standard error.
+struct ProgramRun {
+    ProgramCall call;
+    int status;
+    std::string output;
+    std::string errors;
+};
+
+// The call run over its whole list, however long, by a program that takes the
+// list only as arguments and answers for each entry on its own: once for each
+// of call.batches(), in order, as executeProgram runs it without check or,
+// `toEnd`, as executeProgramToEnd does, a termination request then acted on
+// between the runs. What each run ended with and printed is kept apart, for
+// the caller to judge each run as one over the whole list; a run that cannot
+// be executed or ends by a signal raises as executeProgram does.
+std::vector<ProgramRun> executeProgramOver(const ProgramCall& call, bool toEnd, bool echo = false);
 
 // The output lines of command + " " + arguments (just command when arguments is
 // empty), each trimmed of surrounding white space, an empty line giving an empty
@@ -62,6 +82,12 @@ std::vector<std::string> getCommandOutput(const std::string& command, const std:
 // (level 2). A command that ends with anything but 0 raises error (4,2,2,2) as
 // getCommandOutput does.
 std::vector<std::string> getStoppableCommandOutput(const std::string& command, bool toEnd = false);
+
+// getStoppableCommandOutput for a program call over its whole list
+// (executeProgramOver): the lines of every run, in order, each trimmed; what
+// the runs say on standard error goes to the log (level 2). A run that ends
+// with anything but 0 raises error (4,2,2,2) naming the program.
+std::vector<std::string> getProgramOutput(const ProgramCall& call, bool toEnd = false);
 
 // The first line of getCommandOutput; no output raises error (0,0,0,0)
 // "err_empty_output" naming the program.

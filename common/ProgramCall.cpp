@@ -5,6 +5,7 @@
 #include "common/error.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 namespace {
@@ -114,4 +115,35 @@ std::string ProgramCall::loggedList() const
 std::string ProgramCall::tooLong() const
 {
     return ShellLaunch(argumentVector(), variables_, ShellLaunch::cLocaleAndLanguage).tooLong();
+}
+
+std::vector<ProgramCall> ProgramCall::batches() const
+{
+    if (onInput_ || list_.empty()) return {*this};
+    ProgramCall empty = *this;
+    empty.list_.clear();
+    const std::size_t fixed =
+        ShellLaunch(empty.argumentVector(), variables_, ShellLaunch::cLocaleAndLanguage).vectorBytes() + PATH_MAX;
+    const std::size_t limit = ShellLaunch::vectorLimit();
+    std::vector<ProgramCall> calls;
+    std::size_t bytes = fixed;
+    std::size_t first = 0;
+    for (std::size_t index = 0; index < list_.size(); ++index) {
+        const std::size_t cost = list_[index].size() + 1 + sizeof(char*);
+        if (list_[index].size() + 1 > ShellLaunch::maxArgumentBytes || fixed + cost > limit)
+            throw error(1, 1, 1, 3) << "The " << noun_ << " entry '" << list_[index].substr(0, 64) << "...' of "
+                                    << list_[index].size() << " bytes for " << program_
+                                    << " is longer than any argument it can be given.";
+        if (bytes + cost > limit) {
+            calls.push_back(empty);
+            calls.back().list_.assign(list_.begin() + static_cast<std::ptrdiff_t>(first),
+                                      list_.begin() + static_cast<std::ptrdiff_t>(index));
+            first = index;
+            bytes = fixed;
+        }
+        bytes += cost;
+    }
+    calls.push_back(empty);
+    calls.back().list_.assign(list_.begin() + static_cast<std::ptrdiff_t>(first), list_.end());
+    return calls;
 }

@@ -55,6 +55,14 @@ public:
     // Why the kernel would refuse to start it as too long, with the sizes;
     // empty when it fits.
     std::string tooLong() const;
+    // For a program that takes its list only as arguments and answers for
+    // each entry on its own (rpm, dnf, apt-cache, dpkg-query): the call split
+    // into calls over consecutive parts of the list, in order, each of which
+    // the kernel starts, a margin of a path left for the program's file name
+    // it also copies. This call alone when the list fits or goes on the
+    // input. An entry no argument vector can hold raises error (1,1,1,3)
+    // naming it.
+    std::vector<ProgramCall> batches() const;
 
 private:
     bool listNamedInShown() const;

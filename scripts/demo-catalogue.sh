@@ -18,7 +18,11 @@
 # NAME=VERSION requires exactly that version: an rpm's "NAME = EVR", a
 # package's "NAME (= VERSION)" for the Debian builds), and each of its
 # "*.build.inf3.add" files is put into the build information file of that name
-# before its closing tag (components of the trouble packages). Each line of
+# before its closing tag (components of the trouble packages). Each line of its
+# components.many, "BUILD-FILE COMPONENT FORMAT COUNT", adds to that build
+# information file a component (not in a preset) whose COUNT packages, named
+# by the printf FORMAT with 1 to COUNT, are each a key package too: a product
+# of thousands of names, none of them in a repository. Each line of
 # its packages.many, "SYSTEM FORMAT COUNT VERSION REQUIRER REQUIRER-VERSION",
 # makes the operator's repository DIR/operator/SYSTEM: COUNT packages at
 # VERSION named by the printf FORMAT with 1 to COUNT, and REQUIRER requiring
@@ -49,6 +53,31 @@ if [ -n "$extra" ]; then
         { sed '/^<\/build>/d' "$build"; cat "$extra/$add"; echo '</build>'; } >"$build.new"
         mv "$build.new" "$build"
     done
+    if [ -f "$extra/components.many" ]; then
+        grep -v '^#' "$extra/components.many" | while read -r file component format count; do
+            [ -n "$file" ] || continue
+            build=$target/$file
+            case $file in */debian-* | */ubuntu-*) kind=deb ;; *) kind=rpm ;; esac
+            {
+                sed '/^<\/build>/d' "$build"
+                awk -v component="$component" -v format="$format" -v count="$count" -v kind="$kind" 'BEGIN {
+                    printf "  <component name=\"%s\" description=\"Names thousands of packages\">\n    <keypackages>", component
+                    for (i = 1; i <= count; i++) printf "<keypackage name=\"" format "\"/>", i
+                    printf "</keypackages>\n    <requires>base</requires>\n"
+                    for (i = 1; i <= count; i++) {
+                        name = sprintf(format, i)
+                        file = kind == "deb" ? name "_1.1.0-1_amd64.deb" : name "-1.1.0-1.noarch.rpm"
+                        arch = kind == "deb" ? "amd64" : "noarch"
+                        printf "    <package name=\"%s\" version=\"1.1.0\" release=\"1\" arch=\"%s\" file=\"%s\"", name, arch, file
+                        printf " md5=\"c123456789abcdef0123456789abcdef\" buildtime=\"1765400000\" size=\"4096\"/>\n"
+                    }
+                    printf "  </component>\n"
+                }'
+                echo '</build>'
+            } >"$build.new"
+            mv "$build.new" "$build"
+        done
+    fi
     if [ -f "$extra/packages.list" ]; then
         packages=$(printf '%s\n%s\n' "$packages" "$(grep -hv '^#' "$extra/packages.list")")
     fi

@@ -72,9 +72,9 @@ std::vector<UnmetRequirement> AptRequirements::unmetIn(const std::vector<std::st
 
 std::vector<UnmetRequirement> AptRequirements::installedUnmet(const std::vector<std::string>& names)
 {
-    const std::string command = std::string(SystemPackageTools::aptGet) + " check";
+    const ProgramCall command(SystemPackageTools::aptGet, {"check"});
     std::ostringstream output, errors;
-    const int status = executeCommand(command, false, false, &output, &errors);
+    const int status = executeProgram(command, false, false, &output, &errors);
     Progress::checkTermination();
     std::vector<std::string> lines;
     std::istringstream text(output.str());
@@ -89,7 +89,7 @@ std::vector<UnmetRequirement> AptRequirements::installedUnmet(const std::vector<
     if (status != 0 && !reported) {
         error failure(4, 2, 2, 2);
         failure << (Messages::format("err_exec_non_zero") % SystemPackageTools::aptGet % status)
-                << (Messages::format("err_exec_cmd") % command);
+                << (Messages::format("err_exec_cmd") % command.shown());
         throw failure;
     }
     return unmet;

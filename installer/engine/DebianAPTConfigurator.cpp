@@ -57,12 +57,13 @@ std::string withoutTrailingSlash(std::string uri)
 
 // "apt-cache policy" line by line, each with its line feed; what it says on
 // standard error goes to the log. It runs as every command does: a termination
-// request stops it.
+// request stops it. An apt-cache that is not there is named so, before any
+// conclusion is drawn from an answer it never gave.
 std::vector<std::string> readPolicyLines(int* exitCode)
 {
     std::ostringstream output;
     std::ostringstream errors;
-    *exitCode = executeCommand(std::string(SystemPackageTools::aptCache) + " policy", false, false, &output, &errors);
+    *exitCode = executeProgram(ProgramCall(SystemPackageTools::aptCache, {"policy"}), false, false, &output, &errors);
     if (!errors.str().empty()) Log(0, true) << errors.str();
     std::vector<std::string> lines;
     std::istringstream text(output.str());
@@ -146,7 +147,7 @@ std::vector<std::string> DebianAPTConfigurator::parseMadisonUris(const std::vect
 SystemSpecificConfigurator::Offered DebianAPTConfigurator::whereOffered(const std::string& installable) const
 {
     const std::optional<std::vector<std::string>> lines =
-        queryLines(std::string(SystemPackageTools::aptCache) + " madison " + shellWord(installable));
+        queryLines(ProgramCall(SystemPackageTools::aptCache, {"madison", installable}));
     if (!lines) return Offered::afterTheRun;
     // A URI that a persistent list names too stays configured.
     std::set<std::string> temporary, persistent;
@@ -259,9 +260,9 @@ void DebianAPTConfigurator::updatePackageIndex(bool echo)
     Log(0, true) << Messages::get("process_apt_get_update");
     // Its download and verify helpers, which run unprivileged, keep their
     // temporary files in the run's directory too.
-    const int code = executeCommand("TMPDIR=" + shellQuote(RunDirectory::aptPath()) + " " +
-                                        SystemPackageTools::aptGet + " update",
-                                    echo, false);
+    ProgramCall update(SystemPackageTools::aptGet, {"update"});
+    update.addVariable("TMPDIR=" + RunDirectory::aptPath());
+    const int code = executeProgram(update, echo, false);
     if (code != 0) Log(0, true) << "Warning: there are errors in 'apt-get update'";
 }
 
@@ -270,7 +271,7 @@ void DebianAPTConfigurator::addArchitecture(const std::string& architecture)
     Log(0, true) << (Messages::format("dpkg_register_new_arch") % architecture);
     // dpkg itself is never signalled: a termination request waits for it.
     std::ostringstream output;
-    const int code = executeCommandToEnd("/usr/bin/dpkg --add-architecture " + shellQuote(architecture), true,
+    const int code = executeProgramToEnd(ProgramCall("/usr/bin/dpkg", {"--add-architecture", architecture}), true,
                                          &output, &output, std::string());
     // Registered, it is the run's to take back, a stop right now included.
     if (code == 0) addedArchitecture_ = architecture;
@@ -320,8 +321,9 @@ void DebianAPTConfigurator::removeAddedArchitecture()
                  << " architecture was registered by this run, whose changes are not kept: removing it";
     // dpkg itself is never signalled; the end of the run waits for it.
     std::ostringstream output;
-    const int code = executeCommandToEnd("/usr/bin/dpkg --remove-architecture " + shellQuote(addedArchitecture_),
-                                         false, &output, &output, std::string());
+    const int code =
+        executeProgramToEnd(ProgramCall("/usr/bin/dpkg", {"--remove-architecture", addedArchitecture_}), false,
+                            &output, &output, std::string());
     if (code != 0)
         Log(1, true) << "Warning: dpkg could not remove the " << addedArchitecture_ << " architecture (exit code "
                      << code << "); it stays registered:\n"
@@ -333,7 +335,7 @@ bool DebianAPTConfigurator::runInstalls() const { return settings_.installing; }
 bool DebianAPTConfigurator::hasForeignArchitecture(const std::string& architecture) const
 {
     const std::vector<std::string> foreign =
-        getStoppableCommandOutput(std::string(SystemPackageTools::dpkg) + " --print-foreign-architectures", true);
+        getProgramOutput(ProgramCall(SystemPackageTools::dpkg, {"--print-foreign-architectures"}), true);
     return std::find(foreign.begin(), foreign.end(), architecture) != foreign.end();
 }
 
@@ -433,21 +435,22 @@ void DebianAPTConfigurator::prepareAvailablePackagesList(const std::vector<std::
 {
     Log(2, true) << "DebianAPTConfigurator::prepareAvailablePackagesList()";
     if (names.empty()) return;
-    std::string command = "env LANG=C LC_ALL=C " + std::string(SystemPackageTools::aptCache) + " policy ";
-    bool asked = false;
+    std::vector<std::string> asked;
     for (const std::string& name : names) {
         // Asked on its own, where apt is first asked whether it knows the name
         // exactly (doGetAvailablePackage).
         if (isPatternWord(name)) continue;
         available_[name] = nullptr;
-        command += shellQuote(name) + " ";
-        asked = true;
+        asked.push_back(name);
     }
-    if (!asked) return;
-    command += "2>/dev/null";
-    Log(3, true) << "DEBUG: prepareAvailablePackagesList cmd = " << command;
+    if (asked.empty()) return;
+    // apt-cache takes the names only as arguments: as many runs as they need,
+    // each answering for its own names.
+    ProgramCall policy(SystemPackageTools::aptCache, {"policy"});
+    policy.setList(std::move(asked), "packages", false);
+    Log(3, true) << "DEBUG: prepareAvailablePackagesList cmd = " << policy;
 
-    for (const auto& offered : parsePolicyCandidates(getStoppableCommandOutput(command))) {
+    for (const auto& offered : parsePolicyCandidates(getProgramOutput(policy))) {
         if (offered.second.empty()) continue;
         // A name printed with its architecture answers for the bare name too.
         const std::string& printed = offered.first;
@@ -470,9 +473,8 @@ bool DebianAPTConfigurator::isPatternWord(const std::string& name)
 bool DebianAPTConfigurator::knowsExactly(const std::string& name)
 {
     // "pkgnames" compares a plain prefix: nothing in the word is expanded.
-    const std::vector<std::string> names = getStoppableCommandOutput(
-        "env LANG=C LC_ALL=C " + std::string(SystemPackageTools::aptCache) + " pkgnames " + shellQuote(name) +
-        " 2>/dev/null");
+    const std::vector<std::string> names =
+        getProgramOutput(ProgramCall(SystemPackageTools::aptCache, {"pkgnames", name}));
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
@@ -494,8 +496,7 @@ const Package* DebianAPTConfigurator::doGetAvailablePackage(const std::string& n
         return nullptr;
     }
     const std::vector<std::string> lines =
-        getStoppableCommandOutput("env LANG=C LC_ALL=C " + std::string(SystemPackageTools::aptCache) + " policy " +
-                                  shellQuote(name) + " 2>/dev/null");
+        getProgramOutput(ProgramCall(SystemPackageTools::aptCache, {"policy", name}));
     static const boost::regex candidateLine("Candidate: (.+)");
     for (const std::string& line : lines) {
         boost::smatch match;

@@ -44,7 +44,7 @@ std::string DpkgRecovery::audit()
         text = std::string("dpkg's journal ") + journalDirectory + " holds a change that was not finished\n";
     std::ostringstream output;
     // dpkg itself is never signalled: a termination request waits for it.
-    executeCommandToEnd(std::string(SystemPackageTools::dpkg) + " --audit", false, &output, &output, std::string());
+    executeProgramToEnd(ProgramCall(SystemPackageTools::dpkg, {"--audit"}), false, &output, &output, std::string());
     Progress::checkTermination();
     return text + output.str();
 }
@@ -101,13 +101,16 @@ namespace {
 // dpkg's states of the packages an audit names ("" where dpkg-query fails).
 std::string statesOf(const std::vector<std::string>& packages)
 {
-    std::string query = std::string(SystemPackageTools::dpkgQuery) + " -W -f='${binary:Package} ${Status}\\n'";
-    for (const std::string& name : packages) query += " " + shellQuote(name);
-    std::ostringstream states;
-    // A package dpkg-query tells no state of counts as one to reinstall.
-    if (!packages.empty() && executeCommandToEnd(query, false, &states, nullptr, std::string()) != 0)
-        states.str(std::string());
-    return states.str();
+    if (packages.empty()) return std::string();
+    ProgramCall query(SystemPackageTools::dpkgQuery, {"-W", "-f=${binary:Package} ${Status}\\n"});
+    query.setList(packages, "packages", false);
+    std::string states;
+    for (const ProgramRun& run : executeProgramOver(query, true)) {
+        // A package dpkg-query tells no state of counts as one to reinstall.
+        if (run.status != 0) return std::string();
+        states += run.output;
+    }
+    return states;
 }
 
 }  // namespace
@@ -119,9 +122,10 @@ bool DpkgRecovery::recoverOnce(const std::vector<std::string>& installing)
     Log(0, true) << "Warning: dpkg was interrupted in an earlier run and did not finish; running 'dpkg --configure -a' "
                     "once:\n"
                  << before;
-    executeCommandToEnd("DEBIAN_FRONTEND=noninteractive " + std::string(SystemPackageTools::dpkg) +
-                            " --force-confdef --force-confold --configure -a",
-                        true, nullptr, nullptr, "Waiting for the package manager to finish before stopping...");
+    ProgramCall configure(SystemPackageTools::dpkg, {"--force-confdef", "--force-confold", "--configure", "-a"});
+    configure.addVariable("DEBIAN_FRONTEND=noninteractive");
+    executeProgramToEnd(configure, true, nullptr, nullptr,
+                        "Waiting for the package manager to finish before stopping...");
     const std::string after = audit();
     if (after.empty()) {
         Log(0, true) << "dpkg has finished the interrupted changes.";

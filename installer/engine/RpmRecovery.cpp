@@ -15,6 +15,7 @@
 #include <cstring>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 
 const char* const RpmRecovery::queryFormat = "%{NAME}.%{ARCH}\\t%{EPOCHNUM}:%{VERSION}-%{RELEASE}\\t%{NEVRA}\\t"
@@ -180,25 +181,33 @@ RpmRecovery::Duplicates RpmRecovery::installedOlderDuplicates(const YumConfigura
     const std::vector<std::string> installOnly = configurator.installOnlyProvides();
     Log(3, true) << "DEBUG: install-only kinds of the package tool: " << joined(installOnly);
     // rpm itself is never signalled: a termination request waits for it.
-    const std::vector<std::string> lines = getStoppableCommandOutput(
-        std::string(SystemPackageTools::rpm) + " -qa --qf " + shellQuote(queryFormat), true);
+    const std::vector<std::string> lines =
+        getProgramOutput(ProgramCall(SystemPackageTools::rpm, {"-qa", "--qf", queryFormat}), true);
     Progress::checkTermination();
     Duplicates held = olderDuplicates(lines, installOnly);
     if (held.older.empty()) return held;
     // rpm's own test of the removal names what requires an older version
-    // (it changes nothing).
-    std::string test = std::string(SystemPackageTools::rpm) + " -e --test";
-    for (const std::string& name : held.older) test += " " + shellQuote(name);
-    std::ostringstream output, errors;
-    const int status = executeCommandToEnd(test, false, &output, &errors, std::string());
+    // (it changes nothing). Past the kernel's bound each run tests a part of
+    // the removal: an older version another part removes may then be named
+    // as a dependent; the whole removal leaves none of them behind, so none
+    // is one.
+    ProgramCall test(SystemPackageTools::rpm, {"-e", "--test"});
+    test.setList(held.older, "packages", false);
+    const std::vector<ProgramRun> runs = executeProgramOver(test, true);
     Progress::checkTermination();
-    std::vector<std::string> said;
-    for (const std::string& printed : {output.str(), errors.str()}) {
-        std::istringstream text(printed);
-        for (std::string line; std::getline(text, line);) said.push_back(line);
+    const std::set<std::string> removed(held.older.begin(), held.older.end());
+    for (const ProgramRun& run : runs) {
+        std::vector<std::string> said;
+        for (const std::string* printed : {&run.output, &run.errors}) {
+            std::istringstream text(*printed);
+            for (std::string line; std::getline(text, line);) said.push_back(line);
+        }
+        Log(3, true) << "DEBUG: '" << run.call << "' ended with " << run.status << ": " << run.errors;
+        for (const std::string& dependent : dependentsIn(said, run.status, run.call.shown()))
+            if (!removed.count(dependent) &&
+                std::find(held.dependents.begin(), held.dependents.end(), dependent) == held.dependents.end())
+                held.dependents.push_back(dependent);
     }
-    Log(3, true) << "DEBUG: '" << test << "' ended with " << status << ": " << errors.str();
-    held.dependents = dependentsIn(said, status, test);
     if (held.dependents.empty()) return held;
     const std::vector<std::string> names = dependentNames(held);
     const std::vector<std::string> offered = configurator.offeredUpgrades(names);

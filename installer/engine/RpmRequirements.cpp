@@ -12,8 +12,6 @@
 #include <cstring>
 #include <sstream>
 
-const char* const RpmRequirements::verifyCommand = "rpm -V --nofiles --nodigest --nosignature --noscripts";
-
 namespace {
 
 // rpm's line for a name it does not hold.
@@ -57,29 +55,32 @@ std::vector<UnmetRequirement> RpmRequirements::unmetIn(const std::vector<std::st
 std::vector<UnmetRequirement> RpmRequirements::installedUnmet(const std::vector<std::string>& names)
 {
     if (names.empty()) return {};
-    std::string command = verifyCommand;
-    for (const std::string& name : names) command += " " + shellQuote(name);
-    std::ostringstream output, errors;
+    ProgramCall verify(SystemPackageTools::rpm, {"-V", "--nofiles", "--nodigest", "--nosignature", "--noscripts"});
+    verify.setList(names, "packages", false);
     // rpm itself is never signalled: a termination request waits for it.
-    const int status = executeCommandToEnd(command, false, &output, &errors, std::string());
+    const std::vector<ProgramRun> runs = executeProgramOver(verify, true);
     Progress::checkTermination();
-    std::vector<std::string> lines;
-    std::istringstream text(output.str());
-    std::size_t absent = 0;
-    for (std::string line; std::getline(text, line);) {
-        if (line.size() > std::strlen(notInstalled) &&
-            line.compare(line.size() - std::strlen(notInstalled), std::string::npos, notInstalled) == 0)
-            ++absent;
-        lines.push_back(line);
-    }
-    std::vector<UnmetRequirement> unmet = unmetIn(lines);
-    Log(3, true) << "DEBUG: '" << command << "' ended with " << status << ", " << unmet.size()
-                 << " unmet requirement(s), " << absent << " name(s) not installed: " << errors.str();
-    if (status != 0 && unmet.empty() && absent == 0) {
-        error failure(4, 2, 2, 2);
-        failure << (Messages::format("err_exec_non_zero") % SystemPackageTools::rpm % status)
-                << (Messages::format("err_exec_cmd") % command);
-        throw failure;
+    std::vector<UnmetRequirement> unmet;
+    for (const ProgramRun& run : runs) {
+        std::vector<std::string> lines;
+        std::istringstream text(run.output);
+        std::size_t absent = 0;
+        for (std::string line; std::getline(text, line);) {
+            if (line.size() > std::strlen(notInstalled) &&
+                line.compare(line.size() - std::strlen(notInstalled), std::string::npos, notInstalled) == 0)
+                ++absent;
+            lines.push_back(line);
+        }
+        const std::vector<UnmetRequirement> found = unmetIn(lines);
+        Log(3, true) << "DEBUG: '" << run.call << "' ended with " << run.status << ", " << found.size()
+                     << " unmet requirement(s), " << absent << " name(s) not installed: " << run.errors;
+        if (run.status != 0 && found.empty() && absent == 0) {
+            error failure(4, 2, 2, 2);
+            failure << (Messages::format("err_exec_non_zero") % SystemPackageTools::rpm % run.status)
+                    << (Messages::format("err_exec_cmd") % run.call.shown());
+            throw failure;
+        }
+        unmet.insert(unmet.end(), found.begin(), found.end());
     }
     return unmet;
 }

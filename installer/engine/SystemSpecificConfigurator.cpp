@@ -41,13 +41,13 @@ SystemSpecificConfigurator::Offered SystemSpecificConfigurator::whereOffered(con
     return Offered::afterTheRun;
 }
 
-std::optional<std::vector<std::string>> SystemSpecificConfigurator::queryLines(const std::string& command)
+std::optional<std::vector<std::string>> SystemSpecificConfigurator::queryLines(const ProgramCall& call)
 {
     std::ostringstream output;
     std::ostringstream errors;
-    const int status = executeCommand(command, false, false, &output, &errors);
+    const int status = executeProgram(call, false, false, &output, &errors);
     if (status != 0) {
-        Log(2, true) << "Warning: '" << command << "' ended with " << status << ": " << errors.str();
+        Log(2, true) << "Warning: '" << call << "' ended with " << status << ": " << errors.str();
         return std::nullopt;
     }
     std::vector<std::string> lines;

@@ -3,6 +3,8 @@
 #include "installer/components/AvailablePackageLookup.h"
 #include "installer/engine/UnmetRequirement.h"
 
+#include "common/ProgramCall.h"
+
 #include <map>
 #include <memory>
 #include <optional>
@@ -136,8 +138,9 @@ protected:
     };
     void writeRepositoryFiles(const std::map<std::string, RepositoryFile>& files);
     // The lines of a package tool's answer to a query (for whereOffered), or
-    // none when the query fails, which is logged as a warning.
-    static std::optional<std::vector<std::string>> queryLines(const std::string& command);
+    // none when the query fails, which is logged as a warning; a tool that
+    // cannot be run raises as executeProgram does.
+    static std::optional<std::vector<std::string>> queryLines(const ProgramCall& call);
     // What the repositories that offer a word (ids or URIs, as the tool names
     // them; repeats allowed) mean for whereOffered, `temporary` being those
     // that go with the run.

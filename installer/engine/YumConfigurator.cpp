@@ -33,6 +33,7 @@
 #include <cstring>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <sstream>
 
 // The helper scripts as the program carries them (resources/package-helpers).
@@ -222,10 +223,10 @@ std::string YumConfigurator::listInstalledCommand() const
 SystemSpecificConfigurator::Offered YumConfigurator::whereOffered(const std::string& installable) const
 {
     if (tool_.name != "dnf") return Offered::afterTheRun;
-    std::string command = "env LANG=C LC_ALL=C " + tool_.toolPath + " repoquery -q --available --qf '%{repoid}'";
-    for (const std::string& id : repoIds_) command += " --enablerepo=" + shellQuote(id);
-    command += " --whatprovides " + shellQuote(installable);
-    const std::optional<std::vector<std::string>> lines = queryLines(command);
+    ProgramCall query(tool_.toolPath, {"repoquery", "-q", "--available", "--qf", "%{repoid}"});
+    for (const std::string& id : repoIds_) query.addArgument("--enablerepo=" + id);
+    query.addArgument("--whatprovides").addArgument(installable);
+    const std::optional<std::vector<std::string>> lines = queryLines(query);
     if (!lines) return Offered::afterTheRun;
     std::vector<std::string> ids;
     for (const std::string& line : *lines)
@@ -470,18 +471,18 @@ std::vector<std::pair<std::string, std::string>> YumConfigurator::parseInfo(cons
     return packages;
 }
 
-std::vector<std::string> YumConfigurator::infoLines(const std::string& command)
+std::vector<std::string> YumConfigurator::infoLines(const ProgramCall& call)
 {
-    std::ostringstream output;
-    const int code = executeCommand(command, false, false, &output, nullptr);
-    // "info" ends with 1 when it found none of the names: no version offered,
-    // which the lookup reports as such.
-    if (code != 0 && code != 1)
-        throw error(4, 2, 2, 2) << (Messages::format("err_exec_non_zero") % programName(command) % code)
-                                << (Messages::format("err_exec_cmd") % command);
     std::vector<std::string> lines;
-    std::istringstream text(output.str());
-    for (std::string line; std::getline(text, line);) lines.push_back(trim(line));
+    for (const ProgramRun& run : executeProgramOver(call, false)) {
+        // "info" ends with 1 when it found none of the names: no version
+        // offered, which the lookup reports as such.
+        if (run.status != 0 && run.status != 1)
+            throw error(4, 2, 2, 2) << (Messages::format("err_exec_non_zero") % call.program() % run.status)
+                                    << (Messages::format("err_exec_cmd") % run.call.shown());
+        std::istringstream text(run.output);
+        for (std::string line; std::getline(text, line);) lines.push_back(trim(line));
+    }
     return lines;
 }
 
@@ -491,25 +492,24 @@ std::vector<std::string> YumConfigurator::offeredUpgrades(const std::vector<std:
     // The question is asked for a command the operator runs once this run has
     // ended: its own repositories are gone by then (a persistent file is put
     // back as it was before the run), so they offer nothing here.
-    std::string command = tool_.toolPath + " info updates";
-    for (const std::string& id : repoIds_) command += " --disablerepo=" + shellQuote(id);
-    for (const std::string& name : names) command += " " + shellQuote(name);
-    std::ostringstream output;
-    std::ostringstream errors;
-    const int status = executeCommand(command, false, false, &output, &errors);
-    if (status == 1 && errors.str().find(SystemPackageTools::yumNothingListed) != std::string::npos) return {};
-    if (status != 0) {
-        Log(2, true) << "Warning: '" << command << "' ended with " << status << ": " << errors.str();
-        return names;
-    }
+    ProgramCall query(tool_.toolPath, {"info", "updates"});
+    for (const std::string& id : repoIds_) query.addArgument("--disablerepo=" + id);
+    query.setList(names, "packages", false);
     std::vector<std::string> lines;
-    std::istringstream text(output.str());
-    for (std::string line; std::getline(text, line);) lines.push_back(trim(line));
+    for (const ProgramRun& run : executeProgramOver(query, false)) {
+        if (run.status == 1 && run.errors.find(SystemPackageTools::yumNothingListed) != std::string::npos) continue;
+        if (run.status != 0) {
+            Log(2, true) << "Warning: '" << run.call << "' ended with " << run.status << ": " << run.errors;
+            return names;
+        }
+        std::istringstream text(run.output);
+        for (std::string line; std::getline(text, line);) lines.push_back(trim(line));
+    }
+    const std::set<std::string> asked(names.begin(), names.end());
+    std::set<std::string> seen;
     std::vector<std::string> offered;
     for (const auto& package : parseInfo(lines))
-        if (std::find(names.begin(), names.end(), package.first) != names.end() &&
-            std::find(offered.begin(), offered.end(), package.first) == offered.end())
-            offered.push_back(package.first);
+        if (asked.count(package.first) && seen.insert(package.first).second) offered.push_back(package.first);
     return offered;
 }
 
@@ -538,16 +538,12 @@ void YumConfigurator::prepareAvailablePackagesList(const std::vector<std::string
     }
     if (names.empty()) return;
 
-    std::string command = "env LANG=C LC_ALL=C " + tool_.toolPath + " info ";
-    for (SourceZarniYum* source : yumSources(*sources()))
-        command += "--enablerepo=" + shellQuote(source->getRepoId()) + " ";
-    for (const std::string& name : names) {
-        available_[name] = nullptr;
-        command += shellQuote(name) + " ";
-    }
-    command += "2>/dev/null";
-    Log(3, true) << "DEBUG: prepareAvailablePackagesList cmd = " << command;
-    for (const auto& offered : parseInfo(infoLines(command))) {
+    ProgramCall info(tool_.toolPath, {"info"});
+    for (SourceZarniYum* source : yumSources(*sources())) info.addArgument("--enablerepo=" + source->getRepoId());
+    for (const std::string& name : names) available_[name] = nullptr;
+    info.setList(names, "packages", false);
+    Log(3, true) << "DEBUG: prepareAvailablePackagesList cmd = " << info;
+    for (const auto& offered : parseInfo(infoLines(info))) {
         const Package* package = offeredPackage(offered.first, offered.second);
         available_[offered.first] = package;
         Log(3, true) << "prepareAvailablePackagesList package found : " << *package;
@@ -559,11 +555,10 @@ const Package* YumConfigurator::doGetAvailablePackage(const std::string& name)
     const auto cached = available_.find(name);
     if (cached != available_.end()) return cached->second;
     Log(3, true) << "DEBUG doGetAvailablePackage package not found in cache : " << name;
-    const std::string command = "env LANG=C LC_ALL=C " + tool_.toolPath + " info " + shellQuote(name) +
-                                " --setopt='*.skip_if_unavailable=1' --setopt='ZARNI_*.skip_if_unavailable=0' "
-                                "2>/dev/null";
+    const ProgramCall info(tool_.toolPath, {"info", name, "--setopt=*.skip_if_unavailable=1",
+                                            "--setopt=ZARNI_*.skip_if_unavailable=0"});
     std::string version;
-    for (const auto& offered : parseInfo(infoLines(command)))
+    for (const auto& offered : parseInfo(infoLines(info)))
         if (offered.first == name) version = offered.second;
     if (version.empty()) {
         Log(2, true) << "Package " << name << " was not found in enabled yum repos";

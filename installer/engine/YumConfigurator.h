@@ -139,8 +139,9 @@ protected:
 private:
     // The helper's command line with these arguments after its path.
     std::string helperCommand(const std::string& arguments) const;
-    // "info" lines of the command (an exit code 1 is "nothing found").
-    static std::vector<std::string> infoLines(const std::string& command);
+    // "info" lines of the call over all its names, in as many runs as the
+    // kernel's bound needs (an exit code 1 is "nothing found").
+    static std::vector<std::string> infoLines(const ProgramCall& call);
     static const Package* offeredPackage(const std::string& name, const std::string& version);
 
     EngineSettings settings_;

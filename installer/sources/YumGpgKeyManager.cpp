@@ -43,21 +43,20 @@ void YumGpgKeyManager::importKey(const std::string& keyText)
     std::ostringstream output;
     // rpm itself is never signalled: a termination request waits for it.
     const int code =
-        executeCommandToEnd(shellQuote(rpm_) + " --import " + shellQuote(keyFile.path()), true, &output, &output,
-                            std::string());
+        executeProgramToEnd(ProgramCall(rpm_, {"--import", keyFile.path()}), true, &output, &output, std::string());
     Progress::checkTermination();
     if (code != 0) throw error(4, 1, 1, 2) << "Unable to import GPG key.";
 }
 
 void YumGpgKeyManager::removeInstalledZarniKeys()
 {
-    const std::string query = shellQuote(rpm_) + " -qa '" + SystemPackageTools::rpmKeyPackages +
-                              "' --queryformat '%{Name}-%{Version}-%{Release} %{Summary}\\n'";
+    const ProgramCall query(rpm_, {"-qa", SystemPackageTools::rpmKeyPackages, "--queryformat",
+                                   "%{Name}-%{Version}-%{Release} %{Summary}\\n"});
     std::vector<std::string> names;
     std::ostringstream output;
     std::ostringstream errors;
     try {
-        const int status = executeCommandToEnd(query, true, &output, &errors, std::string());
+        const int status = executeProgramToEnd(query, true, &output, &errors, std::string());
         std::istringstream lines(output.str());
         std::string line;
         while (std::getline(lines, line)) {
@@ -74,11 +73,10 @@ void YumGpgKeyManager::removeInstalledZarniKeys()
     }
     if (names.empty()) return;
 
-    std::string erase = shellQuote(rpm_) + " -e --allmatches";
-    for (const std::string& name : names) erase += " " + shellQuote(name);
+    ProgramCall erase(rpm_, {"-e", "--allmatches"});
+    erase.setList(names, "keys", false);
     try {
-        std::ostringstream eraseOutput;
-        executeCommandToEnd(erase, true, &eraseOutput, &eraseOutput, std::string());
+        executeProgramOver(erase, true, true);
     } catch (const error& failure) {
         Log(2, true) << "removeInstalledZarniKeys: " << erase << "\n" << failure.text();
     }

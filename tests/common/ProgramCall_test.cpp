@@ -196,10 +196,135 @@ TEST(ExecuteProgram, AListOfThousandsArrivesWholeWhereAShellStringCannot)
     }
     EXPECT_EQ(errors.str(), "exec printf (Argument list too long)\n");
 
-    ProgramCall missing("/nonexistent/apt-get", {"install"});
-    if (const auto e = expectError([&] { executeProgram(missing, false, true); }))
-        EXPECT_EQ(e->text(), Messages::get("err_exec_execfail") + " (No such file or directory)" +
-                                 (Messages::format("err_exec_cmd") % "/nonexistent/apt-get install").str() + "\n");
+}
+
+// A tool that is not there, by its path or on PATH, is named as missing,
+// whether or not the caller checks the exit code, with the system's reason.
+TEST(ExecuteProgram, AMissingToolIsNamedAsMissing)
+{
+    const struct {
+        const char* name;
+        ProgramCall call;
+        std::string program;
+        std::string shown;
+    } cases[] = {
+        {"by its path", ProgramCall("/nonexistent/apt-get", {"install"}), "/nonexistent/apt-get",
+         "/nonexistent/apt-get install"},
+        {"on PATH", ProgramCall("kw-no-such-package-tool", {"policy"}), "kw-no-such-package-tool",
+         "kw-no-such-package-tool policy"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (bool check : {true, false})
+            if (const auto e = expectError([&] { executeProgram(c.call, false, check); })) {
+                expectCodes(*e, {4, 1, 0, 3});
+                EXPECT_EQ(e->text(), (Messages::format("err_exec_cmd_not_found") % c.program).str() +
+                                         " (No such file or directory)" +
+                                         (Messages::format("err_exec_cmd") % c.shown).str() + "\n");
+            }
+        if (const auto e = expectError([&] { executeProgramOver(c.call, true); }))
+            EXPECT_THAT(e->text(), HasSubstr((Messages::format("err_exec_cmd_not_found") % c.program).str()));
+    }
+}
+
+namespace {
+
+// `count` names of `length` characters each, numbered.
+std::vector<std::string> longNames(std::size_t count, std::size_t length)
+{
+    std::vector<std::string> names;
+    for (std::size_t i = 1; i <= count; ++i) {
+        std::string name = "zarni-huge-module-" + std::to_string(i) + "-";
+        name.resize(length, 'x');
+        names.push_back(name);
+    }
+    return names;
+}
+
+}  // namespace
+
+// A list for a program that takes it only as arguments reaches it whole, in
+// as many runs as the kernel's bound needs: each run starts (its argument
+// vector within the bound, a path's margin left), keeps the call's program,
+// arguments and variables, and the runs' lists are the list, in order. A list
+// that fits, or goes on the input, is one run; an entry no argument vector
+// holds is refused before anything runs.
+TEST(ProgramCall, BatchesHoldTheWholeListUnderTheBound)
+{
+    // 10,000 names that together pass the bound whatever the stack limit is.
+    const std::vector<std::string> many = longNames(10000, ShellLaunch::vectorLimit() * 3 / 2 / 10000);
+    const struct {
+        const char* name;
+        std::vector<std::string> list;
+        bool onInput;
+        bool split;
+    } cases[] = {
+        {"no list", {}, false, false},
+        {"ten names", longNames(10, 40), false, false},
+        {"10,000 long names", many, false, true},
+        {"10,000 long names on the input", many, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramCall call("rpm", {"-V", "--nofiles"});
+        call.addVariable("LANGUAGE=C");
+        call.setList(c.list, "packages", c.onInput);
+        const std::vector<ProgramCall> batches = call.batches();
+        ASSERT_FALSE(batches.empty());
+        EXPECT_EQ(batches.size() > 1, c.split) << batches.size();
+        std::vector<std::string> joined;
+        for (const ProgramCall& batch : batches) {
+            EXPECT_EQ(batch.tooLong(), "");
+            EXPECT_EQ(batch.program(), "rpm");
+            EXPECT_EQ(batch.arguments(), call.arguments());
+            EXPECT_EQ(batch.variables(), call.variables());
+            EXPECT_EQ(batch.listOnInput(), c.onInput);
+            EXPECT_FALSE(batch.list().empty() && !c.list.empty());
+            joined.insert(joined.end(), batch.list().begin(), batch.list().end());
+        }
+        EXPECT_EQ(joined, c.list);
+    }
+
+    ProgramCall tooLong("rpm", {"-V"});
+    tooLong.setList({"zarni-base", std::string(ShellLaunch::maxArgumentBytes, 'x')}, "packages", false);
+    if (const auto e = expectError([&] { tooLong.batches(); })) {
+        expectCodes(*e, {1, 1, 1, 3});
+        EXPECT_THAT(e->text(), HasSubstr("is longer than any argument it can be given"));
+    }
+}
+
+// executeProgramOver runs the program once per batch, each run's output kept
+// with its own call: 10,000 long names printed back one a line are the names,
+// in order, with nothing lost, over more than one run; exit codes stay each
+// run's own.
+TEST(ExecuteProgram, OverAListPastTheBoundEveryNameArrives)
+{
+    const std::vector<std::string> names = longNames(10000, ShellLaunch::vectorLimit() * 3 / 2 / 10000);
+    std::string lines;
+    for (const std::string& name : names) lines += name + "\n";
+    for (bool toEnd : {false, true}) {
+        SCOPED_TRACE(toEnd ? "to its end" : "stoppable");
+        ProgramCall call("printf", {"%s\\n"});
+        call.setList(names, "packages", false);
+        const std::vector<ProgramRun> runs = executeProgramOver(call, toEnd);
+        ASSERT_GT(runs.size(), 1u);
+        std::string printed;
+        for (const ProgramRun& run : runs) {
+            EXPECT_EQ(run.status, 0);
+            std::string expected;
+            for (const std::string& name : run.call.list()) expected += name + "\n";
+            EXPECT_EQ(run.output, expected);
+            printed += run.output;
+        }
+        EXPECT_EQ(printed, lines);
+    }
+    ProgramCall failing("sh", {"-c", "echo \"$1\" >&2; exit 3", "sh"});
+    failing.setList({"zarni-base"}, "packages", false);
+    const std::vector<ProgramRun> runs = executeProgramOver(failing, false);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(runs[0].status, 3);
+    EXPECT_EQ(runs[0].errors, "zarni-base\n");
+    EXPECT_EQ(runs[0].output, "");
 }
 
 // The bound at its edge, as the kernel counts it: beside every argument and

@@ -1498,17 +1498,11 @@ TEST(RealAptProgram, APlanLargerThanOneArgumentInstallsAsAptByHand)
                                        "line-built-for-apt-get-perl";
     ASSERT_THAT(byHand, HasSubstr(lastDependency + "\n"));
     ASSERT_EQ(std::count(byHand.begin(), byHand.end(), '\n'), 801) << byHand.substr(0, 2000);
-    const auto longestLine = [](const std::string& text) {
-        std::size_t longest = 0;
-        std::istringstream lines(text);
-        for (std::string line; std::getline(lines, line);) longest = std::max(longest, line.size());
-        return longest;
-    };
     for (const char* name : {"dry", "change"}) {
         SCOPED_TRACE(name);
         const Step& ran = steps[name];
         EXPECT_EQ(ran.exitCode, 0) << ran.out.substr(0, 4000) << ran.err.substr(0, 4000);
-        EXPECT_LT(longestLine(ran.out + ran.err), 1000u);
+        EXPECT_LT(demo::longestLine(ran.out + ran.err), 1000u);
     }
     EXPECT_THAT(steps["dry"].out, HasSubstr(lastDependency));
     EXPECT_THAT(steps["change"].out + steps["change"].err, HasSubstr(message("install_ok")));
@@ -1521,4 +1515,42 @@ TEST(RealAptProgram, APlanLargerThanOneArgumentInstallsAsAptByHand)
     for (const std::string& name : expected) expectedText += name + "\n";
     EXPECT_EQ(steps["added"].out, expectedText) << "the package database holds what apt by hand installs";
     EXPECT_EQ(steps["state"].out, "clean\n");
+}
+
+// A product whose component huge (in no preset; test data demo-large-plan,
+// components.many) names 4,000 key packages, none of them in a repository:
+// 172 KB of names, past the 128 KiB one argument may hold. Its components are
+// shown, its Typical installed and the installation updated as a small
+// product's: "apt-cache policy" takes the key packages as arguments, as it
+// does by hand, so each command ends well (exit 0, no failure flag, no line
+// of the terminal holding the names).
+TEST(RealAptProgram, AProductOfThousandsOfKeyPackagesIsShownInstalledAndUpdatedAsAptCacheAnswersByHand)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session(std::string("--extra ") + testpaths::testDataDirectory() + "/drivers/demo-large-plan");
+    const std::string source = " --source \"$SOURCE\"";
+    session.add("components", "kitwright --select-product-id zarni --select-release-id zarni-1.1 --show-components" +
+                                  source);
+    session.add("dry", "kitwright install zarni 1.1.0 --preset Typical --dry-run" + source);
+    session.add("install", "kitwright install zarni 1.1.0 --preset Typical" + source);
+    session.add("update", "kitwright update" + source);
+    session.add("hand", "apt-cache policy $(printf 'zarni-huge-module-%05d-of-a-large-product\\n' $(seq 1 4000)) "
+                        "zarni-base | grep -c 'Candidate:'");
+    session.add("state", "dpkg-query -W -f='${Package} ${db:Status-Abbrev}\\n' zarni-base zarni-web; "
+                         "ls /var/kestavine/kitwright-installation-failure.flag 2>/dev/null; true");
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    for (const char* name : {"components", "dry", "install", "update"}) {
+        SCOPED_TRACE(name);
+        const Step& ran = steps[name];
+        EXPECT_EQ(ran.exitCode, 0) << ran.out.substr(0, 4000) << ran.err.substr(0, 4000);
+        EXPECT_THAT(ran.out + ran.err, Not(HasSubstr("ERROR")));
+        EXPECT_LT(demo::longestLine(ran.out + ran.err), 1000u);
+    }
+    EXPECT_THAT(steps["components"].out, HasSubstr("huge"));
+    EXPECT_THAT(steps["install"].out + steps["install"].err, HasSubstr(message("install_ok")));
+    EXPECT_EQ(steps["hand"].out, "1\n") << "apt-cache by hand takes the names as arguments";
+    EXPECT_EQ(steps["state"].out, "zarni-base ii \nzarni-web ii \n");
 }

@@ -1382,17 +1382,11 @@ TEST(RealDnfProgram, APlanOfThousandsOfPackagesInstallsAsDnfByHand)
     const std::string byHand = steps["hand"].out;
     ASSERT_THAT(byHand, HasSubstr("perl-Scale-Dependency-Generated-2400\n"));
     ASSERT_EQ(std::count(byHand.begin(), byHand.end(), '\n'), 2401) << byHand.substr(0, 2000);
-    const auto longestLine = [](const std::string& text) {
-        std::size_t longest = 0;
-        std::istringstream lines(text);
-        for (std::string line; std::getline(lines, line);) longest = std::max(longest, line.size());
-        return longest;
-    };
     for (const char* name : {"dry", "change"}) {
         SCOPED_TRACE(name);
         const Step& ran = steps[name];
         EXPECT_EQ(ran.exitCode, 0) << ran.out.substr(0, 4000) << ran.err.substr(0, 4000);
-        EXPECT_LT(longestLine(ran.out + ran.err), 1000u);
+        EXPECT_LT(demo::longestLine(ran.out + ran.err), 1000u);
     }
     const std::string dry = steps["dry"].out;
     EXPECT_THAT(dry, HasSubstr("[I] perl-Scale-Dependency-Generated-2400-5.32.1-480.el9.noarch\n"));
@@ -1410,4 +1404,45 @@ TEST(RealDnfProgram, APlanOfThousandsOfPackagesInstallsAsDnfByHand)
     for (const std::string& name : expected) expectedText += name + "\n";
     EXPECT_EQ(steps["added"].out, expectedText) << "the package database holds what dnf by hand installs";
     EXPECT_EQ(steps["state"].out, "dnf check: clean\n");
+}
+
+// A product whose component huge (in no preset; test data demo-large-plan,
+// components.many) names 4,000 packages, each a key package, none of them in
+// a repository: 172 KB of names, past the 128 KiB one argument may hold. Its
+// components are shown, its Typical installed, the installation updated and
+// checked as a small product's: every question over the names (rpm's check of
+// what the product's packages miss, dnf's "info" of the key packages) takes
+// them as arguments, as rpm by hand takes them, so each command ends well
+// (exit 0, no failure flag, no line of the terminal holding the names).
+TEST(RealDnfProgram, AProductOfThousandsOfNamesIsShownInstalledAndUpdatedAsRpmChecksThemByHand)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session(std::string("--el9 --extra ") + testpaths::testDataDirectory() + "/drivers/demo-large-plan");
+    const std::string source = " --source \"$SOURCE\"";
+    session.add("components", "kitwright --select-product-id zarni --select-release-id zarni-1.1 --show-components" +
+                                  source);
+    session.add("dry", "kitwright install zarni 1.1.0 --preset Typical --dry-run" + source);
+    session.add("install", "kitwright install zarni 1.1.0 --preset Typical" + source);
+    session.add("update", "kitwright update" + source);
+    session.add("hand", "printf 'zarni-huge-module-%05d-of-a-large-product\\n' $(seq 1 4000) | "
+                        "xargs rpm -V --nofiles --nodigest --nosignature --noscripts zarni-base zarni-web | "
+                        "grep -c 'is not installed'");
+    session.add("state", "rpm -q zarni-base zarni-web; "
+                         "ls /var/kestavine/kitwright-installation-failure.flag 2>/dev/null; true");
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    for (const char* name : {"components", "dry", "install", "update"}) {
+        SCOPED_TRACE(name);
+        const Step& ran = steps[name];
+        EXPECT_EQ(ran.exitCode, 0) << ran.out.substr(0, 4000) << ran.err.substr(0, 4000);
+        EXPECT_THAT(ran.out + ran.err, Not(HasSubstr("ERROR")));
+        EXPECT_LT(demo::longestLine(ran.out + ran.err), 1000u);
+    }
+    EXPECT_THAT(steps["components"].out, HasSubstr("huge"));
+    EXPECT_THAT(steps["install"].out + steps["install"].err, HasSubstr(message("install_ok")));
+    EXPECT_EQ(steps["hand"].out, "4000\n") << "rpm by hand takes the names as arguments";
+    EXPECT_THAT(steps["state"].out, HasSubstr("zarni-base-1.1.0-1.noarch\nzarni-web-1.1.0-1.noarch\n"));
+    EXPECT_THAT(steps["state"].out, Not(HasSubstr("failure.flag")));
 }

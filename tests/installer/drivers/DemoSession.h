@@ -11,6 +11,8 @@
 
 #include <boost/format.hpp>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -156,6 +158,16 @@ inline std::string message(const char* key, const std::vector<std::string>& argu
     boost::format text = Messages::format(key);
     for (const std::string& argument : arguments) text % argument;
     return text.str();
+}
+
+// The length of the longest line of what a command printed: a list of
+// thousands of names shown whole makes a line of hundreds of kilobytes.
+inline std::size_t longestLine(const std::string& text)
+{
+    std::size_t longest = 0;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) longest = std::max(longest, line.size());
+    return longest;
 }
 
 // One road over a requirement that a product package misses, as the operator

@@ -5,8 +5,10 @@
 #include "installer/downloads/FileFetcher.h"
 #include "installer/sources/SourceManager.h"
 
+#include "common/Messages.h"
 #include "common/Opsys.h"
 #include "common/Progress.h"
+#include "common/ShellLaunch.h"
 #include "common/error.h"
 #include "common/packages/Package.h"
 #include "common/packages/Repository.h"
@@ -253,6 +255,49 @@ TEST_F(AptConfiguration, AvailablePackagesFromOneQuery)
     ASSERT_NE(baz, nullptr);
     EXPECT_EQ(baz->getVersion().toString(), "3.1");
     EXPECT_THAT(tools().calls(), ElementsAre("apt-cache policy foo libfoo:i386 bar it's", "apt-cache policy baz"));
+}
+
+// Key packages of 1,000 names of kilobytes (more than one argument vector holds,
+// whatever the stack limit): apt-cache takes them as arguments, in runs of
+// "apt-cache policy" each, every name once; each name's answer is read as one
+// run over all would give it, none asked again.
+TEST_F(AptConfiguration, ThousandsOfKilobytesOfNamesReachAptCacheAsArgumentsAndAreAllAnswered)
+{
+    tools().behave("apt-cache", "for name in \"$@\"; do\n"
+                                "    case $name in\n"
+                                "    policy) ;;\n"
+                                "    *-offered-*) printf '%s:\\n  Installed: (none)\\n  Candidate: 1.1.0-1\\n' \"$name\" ;;\n"
+                                "    *) printf '%s:\\n  Installed: (none)\\n  Candidate: (none)\\n' \"$name\" ;;\n"
+                                "    esac\n"
+                                "done\n");
+    std::vector<std::string> names;
+    const std::size_t length = ShellLaunch::vectorLimit() * 3 / 2 / 1000;
+    for (int i = 1; i <= 1000; ++i) {
+        std::string name = "zarni-huge-module-" + std::to_string(i) + (i % 100 == 1 ? "-offered-" : "-plain-");
+        name.resize(length, 'x');
+        names.push_back(name);
+    }
+    AptConfigurator configurator("source", nullptr, &manager, &repository, settings);
+    configurator.prepareAvailablePackagesList(names);
+    const std::vector<std::string> calls = tools().callsOf("apt-cache");
+    EXPECT_GT(calls.size(), 1u);
+    std::vector<std::string> arrived;
+    for (const std::string& call : calls) {
+        ASSERT_EQ(call.compare(0, 18, "apt-cache policy z"), 0) << call.substr(0, 200);
+        std::istringstream words(call.substr(17));
+        for (std::string word; words >> word;) arrived.push_back(word);
+    }
+    EXPECT_EQ(arrived, names);
+    std::size_t offered = 0;
+    for (const std::string& name : names) {
+        const Package* package = configurator.doGetAvailablePackage(name);
+        if (!package) continue;
+        ++offered;
+        EXPECT_EQ(package->getName(), name);
+        EXPECT_EQ(package->getVersion().toString(), "1.1.0-1");
+    }
+    EXPECT_EQ(offered, 10u);
+    EXPECT_EQ(tools().callsOf("apt-cache").size(), calls.size());
 }
 
 // Temporary sources of every product share one file, the persistent ones of a
@@ -682,6 +727,28 @@ TEST_F(AptConfiguration, NoSourceForTheRunningRelease)
     EXPECT_THAT(report, HasSubstr("Not found source for system packages (release " + Opsys().version() +
                                   ") in APT software sources configuration:\nsecond answer\n\n|0|cdrom 1\n"));
     EXPECT_THAT(report, HasSubstr("Warning: there are errors in 'apt-get update'"));
+}
+
+// An apt-cache that is not there is named as missing, not taken for a
+// system without a repository of its release.
+TEST_F(AptConfiguration, AMissingAptCacheIsNamedAsMissing)
+{
+    settings.skipGpgCheck = true;
+    settings.installing = false;
+    const std::string report = inPrivateApt([&] {
+        ::unlink((tools().directory() + "/apt-cache").c_str());
+        AptConfigurator configurator("source", nullptr, &manager, &repository, settings);
+        try {
+            configurator.configure();
+        } catch (const error& raised) {
+            return raised.text();
+        }
+        return std::string("configured");
+    });
+    if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
+    EXPECT_EQ(report, (Messages::format("err_exec_cmd_not_found") % "apt-cache").str() +
+                          " (No such file or directory)" + (Messages::format("err_exec_cmd") % "apt-cache policy").str() +
+                          "\n");
 }
 
 // With the real apt in a throw-away Debian root: the lists and the keyring are

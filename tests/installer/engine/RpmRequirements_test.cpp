@@ -1,12 +1,19 @@
 #include "installer/engine/RpmRequirements.h"
 
+#include "common/Messages.h"
+#include "common/ShellLaunch.h"
+#include "tests/common/ErrorExpectations.h"
+#include "tests/common/RecordedTools.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
 using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
 
 // What rpm's check of dependencies (`rpm -V` with every other check left
 // out, as rpm 4.18 prints it) names: each requirement an installed package
@@ -50,5 +57,60 @@ TEST(RpmRequirements, UnmetRequirementsAsRpmVerifiesThem)
             unmet.push_back(missing.text() + " | " + missing.name + " | " + missing.required + " | " +
                             missing.installable);
         EXPECT_THAT(unmet, ElementsAreArray(c.unmet));
+    }
+}
+
+// The check of a product of 1,000 packages with names of kilobytes (more than one
+// argument vector holds, whatever the stack limit): every name reaches rpm as
+// an argument, in runs each with rpm's options, nothing lost or repeated, and
+// what the runs name is what one run over all would name. A run that fails
+// without a word of explanation is a check that could not be made, named by
+// that run. The stand-in answers as rpm does: a line for each name it does
+// not hold, the unsatisfied requirements of the one it holds, and an exit
+// code for the packages it found fault with.
+TEST(RpmRequirements, ThousandsOfKilobytesOfNamesReachRpmAsArgumentsAndAreAllChecked)
+{
+    RecordedTools tools{"rpm"};
+    tools.behave("rpm", "faults=0\n"
+                        "for name in \"$@\"; do\n"
+                        "    case $name in\n"
+                        "    -*) ;;\n"
+                        "    zarni-web) faults=$((faults + 1))\n"
+                        "        printf 'Unsatisfied dependencies for zarni-web-1.0.0-1.noarch:\\n'\n"
+                        "        printf '\\tzarni-base = 1.0.0-1 is needed by (installed) zarni-web-1.0.0-1.noarch\\n' ;;\n"
+                        "    *) faults=$((faults + 1)); printf 'package %s is not installed\\n' \"$name\" ;;\n"
+                        "    esac\n"
+                        "done\n"
+                        "[ \"$faults\" = 0 ] || return 1\n");
+    std::vector<std::string> names;
+    const std::size_t length = ShellLaunch::vectorLimit() * 3 / 2 / 1000;
+    for (int i = 1; i <= 1000; ++i) {
+        std::string name = "zarni-huge-module-" + std::to_string(i) + "-of-a-large-product-";
+        name.resize(length, 'x');
+        names.push_back(i == 700 ? "zarni-web" : name);
+    }
+    std::vector<std::string> unmet;
+    for (const UnmetRequirement& missing : RpmRequirements::installedUnmet(names))
+        unmet.push_back(missing.text() + " | " + missing.name);
+    EXPECT_THAT(unmet, ElementsAreArray({"zarni-web-1.0.0-1.noarch (zarni-base = 1.0.0-1) | zarni-web"}));
+
+    const std::string options = "rpm -V --nofiles --nodigest --nosignature --noscripts";
+    const std::vector<std::string> calls = tools.callsOf("rpm");
+    EXPECT_GT(calls.size(), 1u);
+    std::vector<std::string> arrived;
+    for (const std::string& call : calls) {
+        ASSERT_EQ(call.compare(0, options.size() + 1, options + " "), 0) << call.substr(0, 200);
+        std::istringstream words(call.substr(options.size()));
+        for (std::string word; words >> word;) arrived.push_back(word);
+    }
+    EXPECT_EQ(arrived, names);
+
+    // A run that fails and names nothing.
+    tools.behave("rpm", "case \" $* \" in *\" zarni-web \"*) printf 'error: rpmdb: damaged\\n' >&2; return 1 ;; esac\n"
+                        "return 0\n");
+    if (const auto e = expectError([&] { RpmRequirements::installedUnmet(names); })) {
+        expectCodes(*e, {4, 2, 2, 2});
+        EXPECT_THAT(e->text(), HasSubstr((Messages::format("err_exec_non_zero") % "rpm" % 1).str()));
+        EXPECT_THAT(e->text(), HasSubstr("rpm -V --nofiles --nodigest --nosignature --noscripts ["));
     }
 }

@@ -5,6 +5,7 @@
 
 #include "common/Log.h"
 #include "common/Messages.h"
+#include "common/ShellLaunch.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 #include "common/packages/Package.h"
@@ -22,7 +23,9 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <map>
+#include <sstream>
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -139,9 +142,68 @@ TEST_F(YumConfiguratorTest, AvailablePackagesFromOneQuery)
                             "dnf-3 info qux --setopt=*.skip_if_unavailable=1 --setopt=ZARNI_*.skip_if_unavailable=0",
                             "dnf-3 info baz --setopt=*.skip_if_unavailable=1 --setopt=ZARNI_*.skip_if_unavailable=0"));
     EXPECT_THAT(log.text(), HasSubstr("Package qux was not found in enabled yum repos"));
-    EXPECT_THAT(log.text(), HasSubstr("DEBUG: prepareAvailablePackagesList cmd = env LANG=C LC_ALL=C " +
-                                      tools().directory() + "/dnf-3 info --enablerepo='zarni-2.0' "
-                                                            "--enablerepo='zarni-2.0-extras' 'foo' 'bar' 2>/dev/null"));
+    EXPECT_THAT(log.text(), HasSubstr("DEBUG: prepareAvailablePackagesList cmd = " + tools().directory() +
+                                      "/dnf-3 info --enablerepo=zarni-2.0 --enablerepo=zarni-2.0-extras foo bar\n"));
+}
+
+// Key packages of 1,000 names of kilobytes (more than one argument vector holds,
+// whatever the stack limit): dnf takes them as arguments, in runs of "info"
+// with the product repositories each, every name once; a run that finds none
+// of its names (exit 1) answers none; each name's version is read as one run
+// over all would give it, none asked again. The offered upgrades of as many
+// names are asked alike (the stand-in records each call in time growing as the square of its arguments: fewer, longer names pass the bound as well).
+TEST_F(YumConfiguratorTest, ThousandsOfKilobytesOfNamesReachDnfAsArgumentsAndAreAllAnswered)
+{
+    addSources(yumBuild("zarni-2.0.build.inf3", "zarni/2.0/build.inf3"));
+    tools().behave("dnf-3", "found=0\n"
+                            "for name in \"$@\"; do\n"
+                            "    case $name in\n"
+                            "    *-offered-*) found=1; printf 'Name : %s\\nVersion : 1.1.0\\nRelease : 1\\n' \"$name\" ;;\n"
+                            "    esac\n"
+                            "done\n"
+                            "[ \"$found\" = 1 ] || { echo 'Error: No matching Packages to list' >&2; return 1; }\n");
+    std::vector<std::string> names;
+    const std::size_t length = ShellLaunch::vectorLimit() * 3 / 2 / 1000;
+    for (int i = 1; i <= 1000; ++i) {
+        std::string name = "zarni-huge-module-" + std::to_string(i) + (i == 2 || i == 999 ? "-offered-" : "-plain-");
+        name.resize(length, 'x');
+        names.push_back(name);
+    }
+    const std::string report = inPrivateSystem([&] {
+        TestedYum configurator("source", &manager, &repository, settings, stubTool());
+        configurator.writeRepoFiles();
+        configurator.prepareAvailablePackagesList(names);
+        std::string text;
+        for (const std::string& name : names)
+            if (const Package* package = configurator.doGetAvailablePackage(name))
+                text += "offered " + std::to_string(&name - names.data() + 1) + " " +
+                        package->getVersion().toString() + "\n";
+        for (const std::string& name : configurator.offeredUpgrades(names))
+            text += "upgrade " + std::to_string(std::find(names.begin(), names.end(), name) - names.begin() + 1) + "\n";
+        return text;
+    });
+    if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
+    EXPECT_EQ(report, "offered 2 1.1.0-1\noffered 999 1.1.0-1\nupgrade 2\nupgrade 999\n");
+    std::size_t matched = 0;
+    for (const std::string head : {"dnf-3 info --enablerepo=zarni-2.0 --enablerepo=zarni-2.0-extras ",
+                                   "dnf-3 info updates --disablerepo=zarni-2.0 --disablerepo=zarni-2.0-extras "}) {
+        SCOPED_TRACE(head);
+        std::size_t runs = 0;
+        std::vector<std::string> arrived;
+        for (const std::string& call : calls()) {
+            if (call.compare(0, head.size(), head) != 0 || call.compare(head.size(), 5, "zarni") != 0) continue;
+            ++runs;
+            std::istringstream words(call.substr(head.size()));
+            for (std::string word; words >> word;) arrived.push_back(word);
+        }
+        EXPECT_GT(runs, 1u);
+        EXPECT_EQ(arrived, names);
+        matched += runs;
+    }
+    const std::vector<std::string> all = calls();
+    EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const std::string& call) { return call.rfind("dnf-3 ", 0) == 0; }),
+              static_cast<std::ptrdiff_t>(matched))
+        << "no name asked again";
 }
 
 // Which dependents an upgrade replaces is asked for a command the operator
