@@ -111,6 +111,6 @@ TEST(RpmRequirements, ThousandsOfKilobytesOfNamesReachRpmAsArgumentsAndAreAllChe
     if (const auto e = expectError([&] { RpmRequirements::installedUnmet(names); })) {
         expectCodes(*e, {4, 2, 2, 2});
         EXPECT_THAT(e->text(), HasSubstr((Messages::format("err_exec_non_zero") % "rpm" % 1).str()));
-        EXPECT_THAT(e->text(), HasSubstr("rpm -V --nofiles --nodigest --nosignature --noscripts ["));
+        EXPECT_THAT(e->text(), HasSubstr(options + " (followed by its "));
     }
 }
