@@ -75,7 +75,9 @@ void ShellLaunch::prepare(Locale locale, const std::vector<std::string>& variabl
         environment_.emplace_back("LC_ALL=C");
         environment_.emplace_back("LANG=C");
     }
-    if (runTemporary) environment_.emplace_back("TMPDIR=" + RunDirectory::path());
+    // A caller's own TMPDIR (apt-get's, for its unprivileged helpers) is the
+    // one the program reads: the first of two entries would win.
+    if (runTemporary && !setHere("TMPDIR=")) environment_.emplace_back("TMPDIR=" + RunDirectory::path());
     if (locale == cLocaleAndLanguage) environment_.emplace_back("LANGUAGE=C");
     environment_.insert(environment_.end(), variables.begin(), variables.end());
 

@@ -1,6 +1,7 @@
 #include "common/RunDirectory.h"
 
 #include "common/Command.h"
+#include "common/ProgramCall.h"
 #include "tests/common/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,13 @@ TEST(RunDirectory, StaleDirectoriesGoAndTheRunsOwnIsTheCommandsTemporaryDirector
     std::ostringstream output;
     executeCommand("echo \"$TMPDIR\"", false, true, &output);
     EXPECT_EQ(output.str(), own + "\n");
+    // A program given a TMPDIR of its own (apt-get's, for its helpers) reads
+    // that one, the only one in its environment.
+    std::ostringstream programOutput;
+    ProgramCall printsTemporary("sh", {"-c", "env | grep -c '^TMPDIR='; echo \"$TMPDIR\""});
+    printsTemporary.addVariable("TMPDIR=" + RunDirectory::aptPath());
+    executeProgram(printsTemporary, false, true, &programOutput);
+    EXPECT_EQ(programOutput.str(), "1\n" + RunDirectory::aptPath() + "\n");
 
     // A restart into another copy of the program keeps the process id: its
     // directory starts empty.
