@@ -1528,12 +1528,7 @@ TEST(RealAptProgram, AProductOfThousandsOfKeyPackagesIsShownInstalledAndUpdatedA
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
     Session session(std::string("--extra ") + testpaths::testDataDirectory() + "/drivers/demo-large-plan");
-    const std::string source = " --source \"$SOURCE\"";
-    session.add("components", "kitwright --select-product-id zarni --select-release-id zarni-1.1 --show-components" +
-                                  source);
-    session.add("dry", "kitwright install zarni 1.1.0 --preset Typical --dry-run" + source);
-    session.add("install", "kitwright install zarni 1.1.0 --preset Typical" + source);
-    session.add("update", "kitwright update" + source);
+    demo::addLargeProductRoad(session);
     session.add("hand", "apt-cache policy $(printf 'zarni-huge-module-%05d-of-a-large-product\\n' $(seq 1 4000)) "
                         "zarni-base | grep -c 'Candidate:'");
     session.add("state", "dpkg-query -W -f='${Package} ${db:Status-Abbrev}\\n' zarni-base zarni-web; "
@@ -1542,15 +1537,7 @@ TEST(RealAptProgram, AProductOfThousandsOfKeyPackagesIsShownInstalledAndUpdatedA
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
 
-    for (const char* name : {"components", "dry", "install", "update"}) {
-        SCOPED_TRACE(name);
-        const Step& ran = steps[name];
-        EXPECT_EQ(ran.exitCode, 0) << ran.out.substr(0, 4000) << ran.err.substr(0, 4000);
-        EXPECT_THAT(ran.out + ran.err, Not(HasSubstr("ERROR")));
-        EXPECT_LT(demo::longestLine(ran.out + ran.err), 1000u);
-    }
-    EXPECT_THAT(steps["components"].out, HasSubstr("huge"));
-    EXPECT_THAT(steps["install"].out + steps["install"].err, HasSubstr(message("install_ok")));
+    demo::expectLargeProductRoadEndsWell(steps);
     EXPECT_EQ(steps["hand"].out, "1\n") << "apt-cache by hand takes the names as arguments";
     EXPECT_EQ(steps["state"].out, "zarni-base ii \nzarni-web ii \n");
 }

@@ -170,6 +170,35 @@ inline std::size_t longestLine(const std::string& text)
     return longest;
 }
 
+// The operator's road over the product of thousands of names in the test
+// data demo-large-plan (component huge, components.many): its components
+// shown, a dry run and the installation of its Typical, then an update.
+inline void addLargeProductRoad(Session& session)
+{
+    const std::string source = " --source \"$SOURCE\"";
+    session.add("components", "kitwright --select-product-id zarni --select-release-id zarni-1.1 --show-components" +
+                                  source);
+    session.add("dry", "kitwright install zarni 1.1.0 --preset Typical --dry-run" + source);
+    session.add("install", "kitwright install zarni 1.1.0 --preset Typical" + source);
+    session.add("update", "kitwright update" + source);
+}
+
+// What addLargeProductRoad's steps must show: each command ends as a small
+// product's does (exit 0, no error, no line of the terminal holding the
+// names), the component shown and the installation applied.
+inline void expectLargeProductRoadEndsWell(std::map<std::string, Step>& steps)
+{
+    for (const char* name : {"components", "dry", "install", "update"}) {
+        SCOPED_TRACE(name);
+        const Step& ran = steps[name];
+        EXPECT_EQ(ran.exitCode, 0) << ran.out.substr(0, 4000) << ran.err.substr(0, 4000);
+        EXPECT_THAT(ran.out + ran.err, ::testing::Not(::testing::HasSubstr("ERROR")));
+        EXPECT_LT(longestLine(ran.out + ran.err), 1000u);
+    }
+    EXPECT_THAT(steps["components"].out, ::testing::HasSubstr("huge"));
+    EXPECT_THAT(steps["install"].out + steps["install"].err, ::testing::HasSubstr(message("install_ok")));
+}
+
 // One road over a requirement that a product package misses, as the operator
 // lives it: NAME-removed takes the requirement away (`remove`), NAME runs
 // `command`, NAME-told follows word for word the command its refusal tells,
