@@ -128,13 +128,16 @@ void start_dir_listing(kwhttpd_conn* conn, const std::string& path)
     // only when full would never offer it.
     loc.io.reserveAll();
     const std::string title = html_escaped(conn->uri);
+    // A listing's length is known only once it is made: the connection ends
+    // after it.
+    const std::string_view closing = reply_ends_connection(conn, false) ? kClosingHeader : "";
     const std::size_t n = format_bounded(
         loc.io.space(), loc.io.spaceLen(),
-        "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: text/html; charset=utf-8\r\n\r\n"
+        "HTTP/1.1 200 OK\r\n%.*sContent-Type: text/html; charset=utf-8\r\n\r\n"
         "<html><head><title>Index of %s</title><style>th {text-align: left;}</style></head><body>"
         "<h1>Index of %s</h1><pre><table cellpadding=\"0\"><tr><th>Name</th><th>Modified</th><th>Size</th></tr>"
         "<tr><td colspan=\"3\"><hr></td></tr>",
-        title.c_str(), title.c_str());
+        static_cast<int>(closing.size()), closing.data(), title.c_str(), title.c_str());
     loc.io.incHead(n);
     conn->status = 200;
     loc.flags |= FLAG_R | FLAG_NO_WAIT;

@@ -3,10 +3,13 @@
 
 #include "webserver/kwhttpd_internal.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdarg>
 #include <cstdlib>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -34,6 +37,60 @@ void embedded_close(kwhttpd_stream* stream)
 int clamp_to_int(std::size_t n)
 {
     return n > INT_MAX ? INT_MAX : static_cast<int>(n);
+}
+
+// Where a head ends (after its empty line), or npos while it goes on.
+std::size_t head_end(const std::string& text)
+{
+    const std::size_t crlf = text.find("\r\n\r\n");
+    const std::size_t lf = text.find("\n\n");
+    if (crlf != std::string::npos && (lf == std::string::npos || crlf < lf)) return crlf + 4;
+    return lf == std::string::npos ? lf : lf + 2;
+}
+
+// A line of the head after its status line names "Connection".
+bool has_connection_line(std::string_view head)
+{
+    constexpr std::string_view name = "connection:";
+    for (std::size_t at = head.find('\n'); at != std::string_view::npos; at = head.find('\n', at + 1)) {
+        const std::string_view line = head.substr(at + 1);
+        if (line.size() >= name.size() && compare_nocase(line.data(), name.data(), name.size()) == 0) return true;
+    }
+    return false;
+}
+
+// A callback writes its own head, in as many calls as it likes, and the
+// server never learns its reply's length: the reply ends the connection, and
+// its head must say so. The head is held until it ends (or the callback is
+// done, or it outgrows any head); then the closing line goes right after
+// the status line, unless the head has a Connection line of its own.
+// `written` new bytes lie at `out`, which has room for the held head and the
+// line before them. Returns the bytes now at `out` for the client.
+std::size_t pass_callback_head(kwhttpd_conn* conn, char* out, std::size_t written, bool done)
+{
+    kwhttpd_embedded_binding& binding = conn->loc.chan.embedded;
+    std::string& head = binding.head;
+    head.append(out, written);
+    constexpr std::string_view http = "HTTP/";
+    const bool reply_head = head.compare(0, std::min(head.size(), http.size()), http.data(),
+                                         std::min(head.size(), http.size())) == 0;
+    const std::size_t end = head_end(head);
+    if (reply_head && end == std::string::npos && !done && head.size() <= kMaxHead) return 0;
+    const std::size_t status_end = head.find('\n');
+    const bool ends = reply_ends_connection(conn, conn->loc.content_len != 0);
+    if (reply_head && status_end != std::string::npos && ends &&
+        !has_connection_line(std::string_view(head).substr(0, end == std::string::npos ? head.size() : end)))
+        head.insert(status_end + 1, kClosingHeader);
+    // The access log reports the status the callback wrote.
+    if (conn->status == 0 && head.size() >= 12 && head.compare(0, 5, "HTTP/") == 0) {
+        const char* code = static_cast<const char*>(std::memchr(head.data(), ' ', 12));
+        if (code) conn->status = std::atoi(code + 1);
+    }
+    std::memcpy(out, head.data(), head.size());
+    const std::size_t passed = head.size();
+    std::string().swap(head);
+    binding.head_passed = true;
+    return passed;
 }
 
 } // namespace
@@ -96,8 +153,13 @@ void call_embedded_callback(kwhttpd_conn* conn, unsigned flags)
     arg.state = binding.state;
     arg.user_data = binding.user_data;
     if (!lost) loc.io.reserveAll();
-    arg.out.buf = loc.io.space();
-    arg.out.len = lost ? 0 : clamp_to_int(loc.io.spaceLen());
+    char* const out = loc.io.space();
+    const std::size_t room = lost ? 0 : loc.io.spaceLen();
+    // A held head and the closing line go in before what this call writes:
+    // their room is kept from the callback rather than bytes dropped later.
+    const std::size_t kept = binding.head_passed ? 0 : binding.head.size() + kClosingHeader.size();
+    arg.out.buf = out;
+    arg.out.len = clamp_to_int(room > kept ? room - kept : 0);
     arg.in.buf = rem.io.data();
     arg.in.len = clamp_to_int(body_available(conn));
     arg.flags = flags;
@@ -109,16 +171,15 @@ void call_embedded_callback(kwhttpd_conn* conn, unsigned flags)
 
     binding.state = arg.state;
     if (lost) return; // output of a lost request is discarded
-    // The access log reports the status the callback wrote.
-    if (conn->status == 0 && arg.out.num_bytes >= 12 && std::strncmp(arg.out.buf, "HTTP/", 5) == 0) {
-        const char* code = static_cast<const char*>(std::memchr(arg.out.buf, ' ', 12));
-        if (code) conn->status = std::atoi(code + 1);
-    }
-    loc.io.incHead(static_cast<std::size_t>(arg.out.num_bytes));
-    conn->local_bytes += static_cast<big_int_t>(arg.out.num_bytes);
+    const bool done = arg.flags & KWHTTPD_OUTPUT_DONE;
+    // The body it took counts before the head is passed: what is left of it
+    // is part of whether the connection ends.
     rem.io.incTail(static_cast<std::size_t>(arg.in.num_bytes));
     conn->body_consumed += static_cast<big_int_t>(arg.in.num_bytes);
-    const bool done = arg.flags & KWHTTPD_OUTPUT_DONE;
+    const auto written = static_cast<std::size_t>(arg.out.num_bytes);
+    const std::size_t placed = binding.head_passed ? written : pass_callback_head(conn, out, written, done);
+    loc.io.incHead(placed);
+    conn->local_bytes += static_cast<big_int_t>(placed);
     binding.done = done;
     if (done)
         loc.flags &= ~FLAG_KEEP_OPEN;

@@ -194,6 +194,11 @@ struct kwhttpd_embedded_binding {
     void* state = nullptr;
     kwhttpd_callback callback = nullptr;
     void* user_data = nullptr;
+    // What the callback wrote of its reply's head, held until the head ends,
+    // so that the server's closing line can go after the status line unless
+    // the head has a Connection line of its own (see pass_callback_head).
+    std::string head;
+    bool head_passed = false; // the head went out; the rest passes as written
 };
 
 struct kwhttpd_channel {

@@ -520,10 +520,13 @@ void start_ssi_reply(kwhttpd_conn* conn, const std::string& path)
     ssi->levels[0].file = page;
     ssi->levels[0].restriction = restriction;
     kwhttpd_stream& loc = conn->loc;
-    const std::size_t head = format_bounded(
-        loc.io.space(), loc.io.spaceLen(),
-        "HTTP/1.1 200 OK\r\nDate: %s\r\nContent-Type: text/html\r\nConnection: close\r\n\r\n",
-        http_date(server_clock()).c_str());
+    // An include page's length is known only once it is made: the
+    // connection ends after it.
+    const std::string_view closing = reply_ends_connection(conn, false) ? kClosingHeader : "";
+    const std::size_t head = format_bounded(loc.io.space(), loc.io.spaceLen(),
+                                            "HTTP/1.1 200 OK\r\nDate: %s\r\nContent-Type: text/html\r\n%.*s\r\n",
+                                            http_date(server_clock()).c_str(), static_cast<int>(closing.size()),
+                                            closing.data());
     loc.io.incHead(head);
     loc.headers_len = static_cast<int>(head);
     // The head counts as produced: a slow command later is not a program

@@ -129,11 +129,13 @@ void store_upload(kwhttpd_conn* conn)
     const std::string body = std::to_string(static_cast<unsigned long long>(st.st_size)) + "\r\n";
     kwhttpd_stream& loc = conn->loc;
     conn->status = upload->status;
+    const std::string_view closing = reply_ends_connection(conn, true) ? kClosingHeader : "";
     const std::size_t n = format_bounded(
-        loc.io.space(), loc.io.spaceLen(),
-        "HTTP/1.1 %d %s\r\nContent-Type: text/plain\r\nContent-Length: %zu\r\nConnection: close\r\n\r\n%s",
-        upload->status, status_reason(upload->status), body.size(), body.c_str());
+        loc.io.space(), loc.io.spaceLen(), "HTTP/1.1 %d %s\r\nContent-Type: text/plain\r\nContent-Length: %zu\r\n%.*s\r\n%s",
+        upload->status, status_reason(upload->status), body.size(), static_cast<int>(closing.size()), closing.data(),
+        body.c_str());
     loc.io.incHead(n);
+    loc.content_len = static_cast<big_int_t>(loc.io.total); // the length is known: the connection may go on
     finish_stream(&loc);
 }
 

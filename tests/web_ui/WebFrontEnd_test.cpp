@@ -65,17 +65,19 @@ private:
 
 struct Fetched {
     std::string status;
+    std::string connection; // the reply's Connection header
     std::string type;
     std::string body;
 };
 
-// Fetches every URI with one curl over TLS; the status and type per URI.
+// Fetches every URI with one curl over TLS; the status, Connection header
+// and type per URI.
 std::vector<Fetched> fetchAll(const TestCertificates& certificates, int port, const std::vector<std::string>& uris,
                               const std::string& method = "GET")
 {
     TempDir bodies;
     std::string command = "curl -sS --max-time 20 --cacert '" + certificates.caFile() + "' -X " + method +
-                          " -w '%{http_code} %{content_type}\\n'";
+                          " -w '%{http_code}|%header{connection}|%{content_type}\\n'";
     for (std::size_t i = 0; i < uris.size(); ++i)
         command += " 'https://127.0.0.1:" + std::to_string(port) + uris[i] + "' -o '" + bodies.path() + "/" +
                    std::to_string(i) + "'";
@@ -85,9 +87,9 @@ std::vector<Fetched> fetchAll(const TestCertificates& certificates, int port, co
     std::vector<Fetched> fetched;
     for (std::size_t i = 0; i < uris.size(); ++i) {
         Fetched one;
-        lines >> one.status;
+        std::getline(lines, one.status, '|');
+        std::getline(lines, one.connection, '|');
         std::getline(lines, one.type);
-        if (!one.type.empty() && one.type[0] == ' ') one.type.erase(0, 1);
         one.body = readFile(bodies.path() + "/" + std::to_string(i));
         fetched.push_back(one);
     }
@@ -123,6 +125,9 @@ TEST_F(WebFrontEndHost, ServesEveryStaticFileOverTls)
         const std::string file = path == "/js/prototype.js" ? testpaths::prototypeScript()
                                                             : testpaths::sourceDirectory() + "/resources/web" + path;
         EXPECT_EQ("200", fetched[i].status);
+        // The server closes after a page's reply: curl is told, and does not
+        // send its next request on the ended connection.
+        EXPECT_EQ("close", fetched[i].connection);
         EXPECT_EQ(expectedType(path), fetched[i].type);
         EXPECT_EQ(readFile(file), fetched[i].body);
         EXPECT_FALSE(fetched[i].body.empty());
@@ -140,12 +145,52 @@ TEST_F(WebFrontEndHost, AnswersNothingElse)
         for (std::size_t i = 0; i < uris.size(); ++i) {
             SCOPED_TRACE(method + std::string(" ") + uris[i]);
             EXPECT_EQ("404", fetched[i].status);
+            EXPECT_EQ("close", fetched[i].connection);
         }
     }
     const std::vector<Fetched> put = fetchAll(certificates, host.port(), {"/uploaded.txt", "/x.cgi"}, "PUT");
     for (const Fetched& answer : put) EXPECT_EQ("404", answer.status);
     EXPECT_FALSE(boost::filesystem::exists(directory.mark()));
     EXPECT_FALSE(boost::filesystem::exists(directory.path() + "/uploaded.txt"));
+}
+
+// A page's reply, written by the front end with its own length, goes out
+// byte for byte with the server's "Connection: close" after its status line,
+// once, and the connection then ends: over HTTP and TLS.
+TEST_F(WebFrontEndHost, APagesReplySaysTheConnectionEnds)
+{
+    const std::string script = readFile(testpaths::sourceDirectory() + "/resources/web/js/gui.js");
+    const struct {
+        const char* name;
+        std::string request;
+        std::string head;
+        std::string body;
+    } cases[] = {
+        {"a page that is not there", "GET /index.html HTTP/1.1\r\n\r\n",
+         "HTTP/1.1 404 Not Found\r\nConnection: close\r\nContent-Type: text/plain\r\nContent-Length: 12\r\n\r\n",
+         "Error: 404\r\n"},
+        {"a script", "GET /js/gui.js HTTP/1.1\r\n\r\n",
+         "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: text/javascript\r\n", script},
+    };
+    for (const bool tls : {false, true}) {
+        std::vector<std::string> arguments = {"0"};
+        if (tls) arguments.push_back(certificates.keyAndCertificateFile());
+        TestHost host(arguments, "", directory.path());
+        ASSERT_GT(host.port(), 0) << host.errors();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (tls ? ", TLS" : ""));
+            webserver_test::Client client(host.port(), 30,
+                                          tls ? webserver_test::Client::Transport::Tls
+                                              : webserver_test::Client::Transport::Plain);
+            ASSERT_TRUE(client.connected());
+            client.send(c.request);
+            const std::string reply = client.readReply();
+            EXPECT_EQ(0u, reply.find(c.head)) << reply.substr(0, 300);
+            EXPECT_EQ(1, webserver_test::headerCount(reply, "Connection")) << reply.substr(0, 300);
+            EXPECT_EQ(c.body, webserver_test::body(reply));
+            EXPECT_TRUE(client.endsAfterDraining());
+        }
+    }
 }
 
 TEST_F(WebFrontEndHost, PlainHttpWithoutCertificate)

@@ -21,6 +21,7 @@
 #include <sys/socket.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <strings.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -530,6 +531,16 @@ inline std::string header(const std::string& reply, const std::string& name)
     if (at == std::string::npos) return "";
     const std::size_t start = at + name.size() + 4;
     return head.substr(start, head.find("\r\n", start) - start);
+}
+
+// How many header lines of the reply name `name` (in any case).
+inline int headerCount(const std::string& reply, const std::string& name)
+{
+    const std::string head = reply.substr(0, reply.find("\r\n\r\n") + 2);
+    int count = 0;
+    for (std::size_t at = head.find("\r\n"); at != std::string::npos; at = head.find("\r\n", at + 2))
+        count += strncasecmp(head.c_str() + at + 2, (name + ":").c_str(), name.size() + 1) == 0;
+    return count;
 }
 
 inline std::string body(const std::string& reply)

@@ -576,12 +576,20 @@ TEST_F(Cgi, AnExpectingClientsNextRequestIsNeverTakenForItsBody)
         const char* uri;
         std::string served; // what the reply's body ends with
         bool told;          // the server asks for the body
+        const char* status; // the reply's status line
+        bool whole;         // `served` is the reply's whole body
+        bool closes;        // the server ends the connection after the reply
     } firsts[] = {
-        {"a program that answers at once", "/cgi/answer.cgi", "answer", true},
-        {"a program that reads its body", "/cgi/post.cgi", sent, true},
-        {"a static file", "/s.txt", "static", false},
-        {"a callback that answers at once", "/echo", "user=-\n", true},
-        {"a callback that reads its body", "/post", sent, true},
+        {"a program that answers at once", "/cgi/answer.cgi", "answer", true, "HTTP/1.1 200 OK", true, false},
+        {"a program that reads its body", "/cgi/post.cgi", sent, true, "HTTP/1.1 200 OK", false, false},
+        {"a static file", "/s.txt", "static", false, "HTTP/1.1 200 OK", true, true},
+        // A callback's reply has a length only its own head knows.
+        {"a callback that answers at once", "/echo", "user=-\n", true, "HTTP/1.1 200 OK", false, true},
+        {"a callback that reads its body", "/post", sent, true, "HTTP/1.1 200 OK", false, true},
+        {"a callback's reply with its own length", "/sized", "Error: 404\r\n", true, "HTTP/1.1 404 Not Found", true,
+         true},
+        {"a callback's head written in three calls", "/split", "split\n", true, "HTTP/1.1 200 OK", true, true},
+        {"a callback's head that says it closes", "/closing", "closing\n", true, "HTTP/1.1 200 OK", true, true},
     };
     const struct {
         const char* name;
@@ -616,9 +624,15 @@ TEST_F(Cgi, AnExpectingClientsNextRequestIsNeverTakenForItsBody)
                         if (waits) client.send(sent);
                         reply = client.readReply();
                     }
-                    EXPECT_EQ("HTTP/1.1 200 OK", statusLine(reply)) << host.errors().substr(0, 2048);
-                    EXPECT_TRUE(endsWith(body(reply), first.served)) << body(reply).substr(0, 200);
-                    if (header(reply, "Connection") == "close" || header(reply, "Content-Length").empty()) {
+                    EXPECT_EQ(first.status, statusLine(reply)) << host.errors().substr(0, 2048);
+                    if (first.whole)
+                        EXPECT_EQ(first.served, body(reply));
+                    else
+                        EXPECT_TRUE(endsWith(body(reply), first.served)) << body(reply).substr(0, 200);
+                    // A reply that ends the connection says so, once.
+                    if (first.closes) EXPECT_EQ("close", header(reply, "Connection")) << reply.substr(0, 200);
+                    if (header(reply, "Connection") == "close") {
+                        EXPECT_EQ(1, headerCount(reply, "Connection")) << reply.substr(0, 200);
                         EXPECT_TRUE(client.endsAfterDraining());
                         continue;
                     }

@@ -116,17 +116,28 @@ TEST(Connection, KeepAliveRules)
         const char* name;
         std::string request;
         bool kept;
+        const char* whole; // the whole reply, when the row checks it
     } cases[] = {
-        {"HTTP/1.1 error reply", "GET /nope HTTP/1.1\r\n\r\n", true},
-        {"HTTP/1.0 closes", "GET /nope HTTP/1.0\r\n\r\n", false},
-        {"Connection: close", "GET /nope HTTP/1.1\r\nConnection: close\r\n\r\n", false},
-        {"a body the reply leaves is dropped", "POST /nope HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc", true},
-        {"more body left than is dropped", "POST /nope HTTP/1.1\r\nContent-Length: 2000000\r\n\r\nabc", false},
+        {"HTTP/1.1 error reply", "GET /nope HTTP/1.1\r\n\r\n", true, nullptr},
+        {"HTTP/1.0 closes", "GET /nope HTTP/1.0\r\n\r\n", false, nullptr},
+        {"Connection: close", "GET /nope HTTP/1.1\r\nConnection: close\r\n\r\n", false, nullptr},
+        {"a body the reply leaves is dropped", "POST /nope HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc", true, nullptr},
+        {"more body left than is dropped", "POST /nope HTTP/1.1\r\nContent-Length: 2000000\r\n\r\nabc", false,
+         nullptr},
         // The client was not told to send its body: what it sends next may
         // be its next request.
-        {"a body the client was not told to send", "POST /nope HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 3\r\n\r\n",
-         false},
-        {"callback reply closes", "GET /echo HTTP/1.1\r\n\r\n", false},
+        {"a body the client was not told to send",
+         "POST /nope HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: 3\r\n\r\n", false, nullptr},
+        // A callback's reply has a length only its own head knows: the
+        // server ends the connection after it, and puts that in the head.
+        {"callback reply closes", "GET /echo HTTP/1.1\r\n\r\n", false, nullptr},
+        {"a callback's reply with its own length", "GET /sized HTTP/1.1\r\n\r\n", false,
+         "HTTP/1.1 404 Not Found\r\nConnection: close\r\nContent-Type: text/plain\r\nContent-Length: 12\r\n\r\n"
+         "Error: 404\r\n"},
+        {"a callback's head written in three calls", "GET /split HTTP/1.1\r\n\r\n", false,
+         "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: text/plain\r\n\r\nsplit\n"},
+        {"a callback's head that says it closes", "GET /closing HTTP/1.1\r\n\r\n", false,
+         "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: text/plain\r\n\r\nclosing\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -134,8 +145,10 @@ TEST(Connection, KeepAliveRules)
         client.send(c.request);
         const std::string reply = client.readReply();
         EXPECT_FALSE(reply.empty());
-        // A reply that ends the connection says so, or has no length.
-        if (!header(reply, "Content-Length").empty()) EXPECT_EQ(c.kept ? "" : "close", header(reply, "Connection"));
+        // A reply that ends the connection says so, once.
+        EXPECT_EQ(c.kept ? 0 : 1, headerCount(reply, "Connection")) << reply;
+        EXPECT_EQ(c.kept ? "" : "close", header(reply, "Connection"));
+        if (c.whole) EXPECT_EQ(c.whole, reply);
         if (c.kept) {
             client.send("GET /echo HTTP/1.1\r\n\r\n");
             EXPECT_EQ("HTTP/1.1 200 OK", statusLine(client.readReply()));
@@ -395,7 +408,8 @@ std::unique_ptr<Client> occupy(const TestHost& host, const Occupant& o)
         break;
     case Hold::MidReply: {
         client->send("GET /hold HTTP/1.1\r\n\r\n");
-        char start[64];
+        // All that the server sends of it: the head and "holding".
+        char start[256];
         EXPECT_GT(recv(client->fd(), start, sizeof start, 0), 0);
         break;
     }

@@ -180,7 +180,7 @@ TEST(Context, CfgUriReplacesRegistrations)
     kwhttpd_set_option(server.get(), "cfg_uri", "/config");
     EXPECT_EQ("HTTP/1.1 404 Not Found", statusLine(server.serve("GET /old HTTP/1.1\r\n\r\n")));
     const std::string page = server.serve("GET /config HTTP/1.1\r\n\r\n");
-    EXPECT_EQ(0u, page.find("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n\r\n<html><body><h1>KWHTTPD v. 1.41</h1>"
+    EXPECT_EQ(0u, page.find("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: text/html\r\n\r\n<html><body><h1>KWHTTPD v. 1.41</h1>"
                             "<table border=1<tr><th>Option</th>"));
     const std::string form = "o=dir_list&v=no";
     const std::string saved = server.serve("POST /config HTTP/1.1\r\nContent-Length: " + std::to_string(form.size()) +

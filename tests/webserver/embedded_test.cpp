@@ -158,5 +158,6 @@ TEST(Embedded, ErrorHandlerWritesTheReply)
         kwhttpd_printf(arg, "%s", static_cast<Named*>(arg->user_data)->name);
         arg->flags |= KWHTTPD_OUTPUT_DONE;
     }, &handler);
-    EXPECT_EQ(handler.name, server.serve("GET /missing HTTP/1.1\r\n\r\n"));
+    // As written, with the server's word that the connection ends after it.
+    EXPECT_EQ("HTTP/1.1 404 Not Here\r\nConnection: close\r\n\r\ncustom", server.serve("GET /missing HTTP/1.1\r\n\r\n"));
 }

@@ -1,7 +1,7 @@
 // The test host of the embedded server: the full library, configured by its
 // own argument vector, with a few callbacks that tests and benchmarks use
-// (/echo, /post, /hold, /wake, /stats, /big, /pause, and /p/echo below a directory
-// the tests may protect) and include-page functions ("f" is true for the
+// (/echo, /post, /hold, /wake, /stats, /big, /pause, /sized, /split, /closing,
+// and /p/echo below a directory the tests may protect) and include-page functions ("f" is true for the
 // input "yes"; "hello" writes its input in two calls).
 // "-A file realm user password" updates a passwords file and exits.
 // It prints "port N" with the port of each listener in order ("port N M" for
@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <thread>
 
 namespace {
@@ -172,6 +173,38 @@ void pause_worker(kwhttpd_arg* arg)
     }
 }
 
+// Replies whose heads the server must not spoil: "/sized" a 404 with its own
+// length, as the web UI writes it; "/split" a head written in three calls,
+// its status line cut; "/closing" a head with its own Connection line.
+void sized(kwhttpd_arg* arg)
+{
+    kwhttpd_printf(arg, "HTTP/1.1 404 Not Found\r\nContent-Type: text/plain\r\nContent-Length: 12\r\n\r\nError: 404\r\n");
+    arg->flags |= KWHTTPD_OUTPUT_DONE;
+}
+
+void split(kwhttpd_arg* arg)
+{
+    static const char* const pieces[] = {"HTTP/1.1 2", "00 OK\r\nContent-Ty", "pe: text/plain\r\n\r\nsplit\n"};
+    auto* next = static_cast<std::size_t*>(arg->state);
+    if (arg->flags & KWHTTPD_CONNECTION_LOST) {
+        delete next;
+        return;
+    }
+    if (next == nullptr) arg->state = next = new std::size_t(0);
+    kwhttpd_printf(arg, "%s", pieces[(*next)++]);
+    if (*next == std::size(pieces)) {
+        delete next;
+        arg->state = nullptr;
+        arg->flags |= KWHTTPD_OUTPUT_DONE;
+    }
+}
+
+void closing(kwhttpd_arg* arg)
+{
+    kwhttpd_printf(arg, "HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: text/plain\r\n\r\nclosing\n");
+    arg->flags |= KWHTTPD_OUTPUT_DONE;
+}
+
 // An include-page condition: true for the input "yes".
 void condition(kwhttpd_arg* arg)
 {
@@ -208,6 +241,9 @@ int main(int argc, char* argv[])
     kwhttpd_register_uri(ctx, "/big", big, nullptr);
     kwhttpd_register_uri(ctx, "/pause", pause_worker, nullptr);
     kwhttpd_register_uri(ctx, "/p/echo", echo, nullptr);
+    kwhttpd_register_uri(ctx, "/sized", sized, nullptr);
+    kwhttpd_register_uri(ctx, "/split", split, nullptr);
+    kwhttpd_register_uri(ctx, "/closing", closing, nullptr);
     static bool hello_state = false;
     kwhttpd_register_ssi_func(ctx, "f", condition, nullptr);
     kwhttpd_register_ssi_func(ctx, "hello", hello, &hello_state);

@@ -130,6 +130,36 @@ const DigestCredentials Uploads::user{};
 
 } // namespace
 
+// A stored upload's reply has its length: the connection goes on to the
+// client's next request, unless the client said it closes; then the reply
+// says so, once, and the connection ends.
+TEST_F(Uploads, AStoredUploadsReplyKeepsTheConnectionUnlessItSaysItCloses)
+{
+    TestHost host({"-ports", "0", "-root", root, "-auth_realm", "R", "-auth_PUT", passwords});
+    ASSERT_GT(host.port(), 0) << host.errors();
+    for (const bool closes : {false, true}) {
+        SCOPED_TRACE(closes ? "the client says it closes" : "the client keeps the connection");
+        Client probe(host.port());
+        probe.send("PUT /kept.txt HTTP/1.1\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        const std::string auth = user.header("PUT", "/kept.txt", challengeNonce(probe.readReply()));
+        Client client(host.port());
+        client.send("PUT /kept.txt HTTP/1.1\r\n" + auth + (closes ? "Connection: close\r\n" : "") +
+                    "Content-Length: 5\r\n\r\nhello");
+        const std::string stored = client.readReply();
+        EXPECT_EQ("5\r\n", body(stored));
+        EXPECT_EQ(closes ? 1 : 0, headerCount(stored, "Connection")) << stored;
+        if (closes) {
+            EXPECT_EQ("close", header(stored, "Connection"));
+            EXPECT_TRUE(client.closedByServer());
+            continue;
+        }
+        client.send("GET /kept.txt HTTP/1.1\r\n\r\n");
+        const std::string next = client.readReply();
+        EXPECT_EQ("HTTP/1.1 200 OK", statusLine(next));
+        EXPECT_EQ("hello", body(next));
+    }
+}
+
 TEST_F(Uploads, PutStatuses)
 {
     TestHost host({"-ports", "0", "-root", root, "-auth_realm", "R", "-auth_PUT", passwords});
