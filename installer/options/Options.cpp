@@ -106,12 +106,10 @@ Options::Options(const std::vector<std::string>& commandLine) : Options(Defaults
         parseCommand(commandLine);
 
     // A source that no reader can take is refused where it is given, before
-    // anything is read from it, whichever syntax or the rc file gave it.
-    if (const std::optional<std::string> refused = source.refusal()) {
-        error refusal(2, 1, 1, 2);
-        refusal << *refused;
-        throw refusal;
-    }
+    // anything is read from it, whichever syntax or the rc file gave it. A run
+    // that reads no source is not stopped by one: the operator who asks for the
+    // version or the help while the rc file holds such a source gets them.
+    if (readsSource()) refuseUnreadableSource();
 
     // The command syntax runs these at the end of its selector interpretation,
     // once the catalogue is known.
@@ -119,6 +117,26 @@ Options::Options(const std::vector<std::string>& commandLine) : Options(Defaults
         applyWebSecretTiers();
         checkOptions();
     }
+}
+
+void Options::assignCommandLineSource(const std::string& text)
+{
+    source.assign(text);
+    sourceRcSetting_.reset();
+}
+
+void Options::refuseUnreadableSource() const
+{
+    const std::optional<std::string> refused = source.refusal();
+    if (!refused) return;
+    error refusal(2, 1, 1, 2);
+    if (sourceRcSetting_)
+        refusal << (Messages::format("err_rcfile_setting_refused") % sourceRcSetting_->name % sourceRcSetting_->file %
+                    *refused)
+                       .str();
+    else
+        refusal << *refused;
+    throw refusal;
 }
 
 void Options::setDefaults()
@@ -183,6 +201,11 @@ bool Options::canSkipExtCatalog() const
             return false;
     }
     return true;
+}
+
+bool Options::readsSource() const
+{
+    return mode == modeTextWizard || mode == modeCommandLine || mode == modeWebBackEnd || mode == modeServiceLaunch;
 }
 
 bool Options::isProdIDSelected(const std::string& prodId) const

@@ -11,6 +11,7 @@
 #include <istream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -161,6 +162,10 @@ public:
     bool isProdIDSelected(const std::string& prodId) const;
     // A shell-completion request: command help with the completion option, debug off.
     bool isCompletion() const;
+    // Whether the work mode reads the source: the wizard, command-line work, the
+    // web back end and its launch in the background (whose back end reads it).
+    // The version, help, usage, status and stop answers read none.
+    bool readsSource() const;
 
     // The kept command line, the program path included, each argument quoted for
     // "/bin/sh -c" and followed by one blank. With `redacted`, the form that may
@@ -374,6 +379,11 @@ private:
 
     // The layers of the construction.
     void readRcFile();
+    // --source of either syntax: replaces the source and whatever the rc file said.
+    void assignCommandLineSource(const std::string& text);
+    // Refuses a source that no reader takes (SourceUrl::refusal), naming the rc
+    // file and its setting when the source came from there.
+    void refuseUnreadableSource() const;
     // One rc setting; false when the key is not a setting of the rc file.
     bool applyRcSetting(const std::string& key, const std::string& value);
     void readEnvironment();
@@ -398,4 +408,12 @@ private:
     std::string modeOption_;
     std::string actionOption_;
     std::map<std::string, std::string> requestOptions_;
+
+    // The rc file setting that gave `source`; none when the default or the
+    // command line gave it.
+    struct RcSetting {
+        std::string name;
+        std::string file;
+    };
+    std::optional<RcSetting> sourceRcSetting_;
 };

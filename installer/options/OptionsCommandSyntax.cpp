@@ -208,7 +208,7 @@ Options::CommandDescription Options::describeCommand(const std::string& word, un
     }
 
     po::options_description download = group("usage_hdr_download_opts");
-    download.add_options()("source", po::value<std::string>()->notifier([this](const std::string& value) { source.assign(value); }),
+    download.add_options()("source", po::value<std::string>()->notifier([this](const std::string& value) { assignCommandLineSource(value); }),
                            text("usage_opt_source"))("target", po::value<std::string>(&target), text("usage_opt_target"))(
         "tries", po::value<int>(&downloadRetries)->notifier([](int tries) {
             if (tries < 1) throw badCountError("--tries");

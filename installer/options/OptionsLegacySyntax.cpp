@@ -83,7 +83,7 @@ void Options::parseLegacyOptions(const std::vector<std::string>& commandLine)
     // Defined here, inside a member, so that the entries may use the private helpers.
     const std::vector<LegacyOption> table = {
         {"source-type", required_argument, deprecatedOption},
-        {"source", required_argument, [](Options& o, State&, const std::string&, const std::string& v) { o.source.assign(v); }},
+        {"source", required_argument, [](Options& o, State&, const std::string&, const std::string& v) { o.assignCommandLineSource(v); }},
         {"target", required_argument, [](Options& o, State&, const std::string&, const std::string& v) { o.target = v; }},
         {"add-source", required_argument, deprecatedOption},
         {"disable-zarni-sys-updates", no_argument, [](Options& o, State&, const std::string&, const std::string&) { o.useSystemUpdates = false; }},

@@ -132,7 +132,10 @@ void Options::readRcFile()
     while (readRcLine(in, key, value)) {
         const std::string shown = valueForLog(key, value);
         Log(2, true) << "Option from rc file:: '" << key << "' = '" << shown << "'";
-        if (applyRcSetting(key, value)) continue;
+        if (applyRcSetting(key, value)) {
+            if (key == "SOURCE") sourceRcSetting_ = RcSetting{key, path};
+            continue;
+        }
 
         const char* warning = "err_rc_param";
         for (const char* deprecated : deprecatedKeys)

@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -384,6 +385,57 @@ TEST_F(OptionsTest, RcFileWarnings)
 
 // The log shows every rc setting, but never a password or the password of a
 // source URL.
+// A source in the rc file that no reader takes is refused naming the file and
+// its setting, so that the operator knows where to mend it; only the runs
+// that read a source are stopped by it (the version, help, status and stop
+// answers are not), and a --source of the command line replaces it.
+TEST_F(OptionsTest, ARefusedRcSourceNamesItsFileAndStopsOnlyTheRunsThatReadIt)
+{
+    const std::string typed = "http://kwuser:Qs0plain@127.0.0.1:8080/q/?k";
+    writeHomeFile(".kitwrightrc", "SOURCE=" + typed + "\n");
+    const std::optional<std::string> own = SourceUrl(typed).refusal();
+    ASSERT_TRUE(own);
+    const std::string named =
+        (Messages::format("err_rcfile_setting_refused") % "SOURCE" % (home() + "/.kitwrightrc") % *own).str() + "\n";
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string expected;  // the refusal's text, or the work mode taken
+    };
+    const Case cases[] = {
+        {{}, named},
+        {{"list"}, named},
+        {{"install", "zarni"}, named},
+        {{"--show-releases"}, named},
+        {{"--web-interface"}, named},
+        {{"--version"}, std::to_string(Options::modeVersion)},
+        {{"-v"}, std::to_string(Options::modeVersion)},
+        {{"version"}, std::to_string(Options::modeVersion)},
+        {{"--print-version-of-this-binary"}, std::to_string(Options::modeBareVersion)},
+        {{"--help-options"}, std::to_string(Options::modeOptionsHelp)},
+        {{"help", "install"}, std::to_string(Options::modeCommandHelp)},
+        {{"help", "install", "-c"}, std::to_string(Options::modeCommandHelp)},
+        {{"help"}, std::to_string(Options::modeCommandsOverview)},
+        {{"--help"}, std::to_string(Options::modeCommandsOverview)},
+        {{"--query-status"}, std::to_string(Options::modeQueryStatus)},
+        {{"stop"}, std::to_string(Options::modeStop)},
+        // The command line's source replaces the rc file's, refused or not.
+        {{"list", "--source", "http://127.0.0.1:8080/q/"}, std::to_string(Options::modeCommandLine)},
+        {{"--source", typed}, *own + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(joined(c.arguments));
+        std::string outcome;
+        try {
+            outcome = std::to_string(build(c.arguments)->mode);
+        } catch (const error& failure) {
+            outcome = failure.text();
+            expectCodes(failure, {2, 1, 1, 2});
+        }
+        EXPECT_EQ(outcome, c.expected);
+        EXPECT_EQ(outcome.find("Qs0plain"), std::string::npos) << outcome;
+    }
+}
+
 TEST_F(OptionsTest, RcFileLogHidesPasswords)
 {
     writeHomeFile(".kitwrightrc", "PROXY_PASSWORD=hunter2\nSOURCE=http://user:hunter2@mirror.zarni.example/\n");

@@ -273,6 +273,34 @@ TEST(Startup, RefusalsNameTheirCause)
     EXPECT_TRUE(wellFormed(refused.out)) << refused.out;
 }
 
+// A source in the rc file that no reader takes: a run that reads the source is
+// refused with the file named, the password masked; the version is still
+// answered.
+TEST(Startup, ARefusedRcSourceStopsOnlyTheRunsThatReadIt)
+{
+    ProgramHost host;
+    const auto rcFile = [] {
+        privatehost::writeWhole("/root/.kitwrightrc", "SOURCE=http://kwuser:Qs0plain@127.0.0.1:8080/q/?k\n");
+        return nullptr;
+    };
+    ProgramHost::Run version;
+    version.arguments = {"--version"};
+    version.prepare = rcFile;
+    const PrivateHostResult answered = host.run(version);
+    KW_SKIP_WITHOUT_PRIVATE_HOST(answered);
+    EXPECT_EQ(answered.out, versionLine());
+    EXPECT_EQ(answered.exitCode, 0);
+
+    ProgramHost::Run list = version;
+    list.arguments = {"list"};
+    const PrivateHostResult refused = host.run(list);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_THAT(refused.out, HasSubstr("SOURCE"));
+    EXPECT_THAT(refused.out, HasSubstr("/root/.kitwrightrc"));
+    EXPECT_THAT(refused.out, HasSubstr("holds a query"));
+    EXPECT_THAT(refused.out + refused.err, Not(HasSubstr("Qs0plain")));
+}
+
 // A driver mode takes the lock and runs its driver, whose failure is printed.
 TEST(Startup, DriverModeFailuresArePrinted)
 {
