@@ -48,6 +48,10 @@ std::string error::userText() const
         result += Messages::get("error_sys_unchanged");
     else if (systemState_ >= 1 && systemState_ <= 3)
         result += Messages::get(stateKeys[systemState_ - 1]);
+    for (const std::string& note : stateNotes_) {
+        result += '\n';
+        result += note;
+    }
 
     if (retry_ == 2) {
         result += '\n';

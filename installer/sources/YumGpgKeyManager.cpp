@@ -72,12 +72,42 @@ void YumGpgKeyManager::removeInstalledZarniKeys()
         Log(2, true) << "removeInstalledZarniKeys: " << query << "\n" << failure.text();
     }
     if (names.empty()) return;
+    try {
+        eraseKeys(names);
+    } catch (const error& failure) {
+        Log(2, true) << "removeInstalledZarniKeys: " << failure.text();
+    }
+}
 
+std::vector<std::string> YumGpgKeyManager::installedKeys() const
+{
+    // rpm ends with 1 where no key matches.
+    const ProgramCall query(rpm_, {"-qa", SystemPackageTools::rpmKeyPackages, "--queryformat",
+                                   "%{Name}-%{Version}-%{Release}\\n"});
+    std::ostringstream output;
+    std::ostringstream errors;
+    const int status = executeProgramToEnd(query, false, &output, &errors, std::string());
+    if (status != 0 && !(status == 1 && output.str().empty() && errors.str().empty()))
+        throw error(4, 1, 1, 2) << "Unable to list the signing keys of rpm's database: " << errors.str();
+    std::vector<std::string> names;
+    std::istringstream lines(output.str());
+    for (std::string line; std::getline(lines, line);)
+        if (!trim(line).empty()) names.push_back(trim(line));
+    return names;
+}
+
+void YumGpgKeyManager::eraseKeys(const std::vector<std::string>& names) const
+{
     ProgramCall erase(rpm_, {"-e", "--allmatches"});
     erase.setList(names, "keys", false);
-    try {
-        executeProgramOver(erase, true, true);
-    } catch (const error& failure) {
-        Log(2, true) << "removeInstalledZarniKeys: " << erase << "\n" << failure.text();
-    }
+    for (const ProgramRun& run : executeProgramOver(erase, true, true))
+        if (run.status != 0)
+            throw error(4, 1, 1, 2) << run.call << " ended with " << run.status << ": " << run.errors;
+}
+
+std::string YumGpgKeyManager::eraseCommand(const std::vector<std::string>& names) const
+{
+    std::string command = std::string(SystemPackageTools::rpm) + " -e --allmatches";
+    for (const std::string& name : names) command += " " + shellWord(name);
+    return command;
 }

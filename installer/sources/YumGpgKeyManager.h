@@ -28,6 +28,14 @@ public:
     // Failures are logged, not raised: an old key left behind does not stop the
     // import of the new one.
     void removeInstalledZarniKeys();
+    // The keys rpm's database holds now, as rpm names them
+    // ("gpg-pubkey-<version>-<release>"); a query that fails raises error.
+    std::vector<std::string> installedKeys() const;
+    // Erases the named keys from rpm's database; a run of rpm that fails
+    // raises error naming it.
+    void eraseKeys(const std::vector<std::string>& names) const;
+    // The operator's command that erases the named keys, word for word.
+    std::string eraseCommand(const std::vector<std::string>& names) const;
 
 private:
     std::string rpm_;

@@ -512,11 +512,73 @@ TEST_F(YumConfiguratorTest, AFailedConfigurationIsUndoneAtTheEnd)
     EXPECT_THAT(report, StartsWith("configure failed: 4\n== kitwright-sources.repo\n"));
     EXPECT_THAT(report, HasSubstr("-- at the end\n== zarni.repo\n[old]\n\n"));
     EXPECT_THAT(report, HasSubstr("DEBUG: gpg public key for build for Linux RedHat 9 x86_64 (tenebrin/1.0/build.inf3) is empty"));
-    // The key of the build that has one, imported into rpm (old product keys first).
+    // The key of the build that has one, imported into rpm (old product keys
+    // first), the keys rpm holds read before and after: the stand-in holds
+    // none, so none is the run's to take back.
     std::vector<std::string> rpm;
     for (const std::string& call : calls())
         if (call.compare(0, 4, "rpm ") == 0) rpm.push_back(call.substr(0, call.find(" /tmp/")));
-    EXPECT_THAT(rpm, ElementsAre(StartsWith("rpm -qa gpg-pubkey*"), "rpm --import"));
+    const std::string held = "rpm -qa gpg-pubkey* --queryformat %{Name}-%{Version}-%{Release}\\n";
+    EXPECT_THAT(rpm, ElementsAre(held, StartsWith("rpm -qa gpg-pubkey* --queryformat %{Name}-%{Version}-%{Release} "),
+                                 "rpm --import", held));
+}
+
+// rpm's database is no file the end of the run puts back: the keys the run
+// added to it (held after its import, not before) go when the run ends
+// uncommitted or the installer takes them back, once; a committed run keeps
+// them, and keys held before stay in any case. Where rpm refuses to erase
+// them, the take-back tells the command that does, word for word.
+TEST_F(YumConfiguratorTest, TheKeysTheRunAddedAreTakenBackUnlessCommitted)
+{
+    const struct {
+        const char* name;
+        bool commit;
+        bool takeBack;    // the installer's take-back before the end
+        int eraseStatus;  // of "rpm -e"
+        std::string told;
+        std::vector<std::string> erases;
+    } cases[] = {
+        {"uncommitted", false, false, 0, "", {"rpm -e --allmatches gpg-pubkey-999d6f4d-6b218618"}},
+        {"taken back by the installer, then the end", false, true, 0, "",
+         {"rpm -e --allmatches gpg-pubkey-999d6f4d-6b218618"}},
+        {"committed", true, false, 0, "", {}},
+        {"rpm refuses", false, true, 1, "rpm -e --allmatches gpg-pubkey-999d6f4d-6b218618",
+         {"rpm -e --allmatches gpg-pubkey-999d6f4d-6b218618", "rpm -e --allmatches gpg-pubkey-999d6f4d-6b218618"}},
+    };
+    addSources(yumBuild("zarni-2.0.build.inf3", "zarni/2.0/build.inf3"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The stand-in numbers its calls over the whole test.
+        const std::size_t earlier = callsOf("rpm").size();
+        const auto answer = [&](const std::string& text, std::size_t call, int status = 0) {
+            tools().answer("rpm", text, static_cast<int>(earlier + call), status);
+        };
+        answer("gpg-pubkey-0badf00d-22222222\n", 1);
+        answer("gpg-pubkey-0badf00d-22222222 gpg(Another Vendor <keys@tenebrin.example>)\n", 2);
+        answer("", 3);
+        answer("gpg-pubkey-0badf00d-22222222\ngpg-pubkey-999d6f4d-6b218618\n", 4);
+        answer("", 5, c.eraseStatus);
+        answer("", 6, c.eraseStatus);
+        const std::string report = inPrivateSystem([&] {
+            TestedYum configurator("source", &manager, &repository, settings, stubTool());
+            configurator.importKeys();
+            std::string text;
+            for (const std::string& key : configurator.addedKeys()) text += "added " + key + "\n";
+            if (c.takeBack) text += "told '" + configurator.takeBackSigningKeys() + "'\n";
+            if (c.commit) configurator.setCommitChanges();
+            configurator.setConfigured();
+            configurator.finishPersistentConfiguration();
+            return text;
+        });
+        if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
+        EXPECT_THAT(report, StartsWith("added gpg-pubkey-999d6f4d-6b218618\n"));
+        if (c.takeBack) EXPECT_THAT(report, HasSubstr("told '" + c.told + "'\n"));
+        std::vector<std::string> erases;
+        const std::vector<std::string> rpmCalls = callsOf("rpm");
+        for (std::size_t at = earlier; at < rpmCalls.size(); ++at)
+            if (rpmCalls[at].compare(0, 7, "rpm -e ") == 0) erases.push_back(rpmCalls[at]);
+        EXPECT_EQ(erases, c.erases);
+    }
 }
 
 TEST_F(YumConfiguratorTest, TheInstallerIsInstallYum)
