@@ -321,15 +321,35 @@ void YumConfigurator::importKeys()
     addedKeys_.clear();
     for (const std::string& key : held)
         if (!keysBefore_->count(key)) addedKeys_.push_back(key);
+    const std::set<std::string> holds(held.begin(), held.end());
+    for (const YumGpgKeyManager::HeldKey& erased : keys.erasedKeys()) {
+        const bool restored = std::any_of(erasedKeys_.begin(), erasedKeys_.end(),
+                                          [&](const YumGpgKeyManager::HeldKey& kept) { return kept.name == erased.name; });
+        if (keysBefore_->count(erased.name) && !holds.count(erased.name) && !restored) erasedKeys_.push_back(erased);
+    }
     const std::string added = boost::algorithm::join(addedKeys_, " ");
     if (!added.empty()) Log(2, true) << "Signing keys the run added to rpm's database: " << added;
 }
 
 std::string YumConfigurator::takeBackSigningKeys()
 {
-    if (addedKeys_.empty()) return std::string();
+    if (addedKeys_.empty() && erasedKeys_.empty()) return std::string();
     const YumGpgKeyManager keys;
     const std::string named = boost::algorithm::join(addedKeys_, " ");
+    while (!erasedKeys_.empty()) {
+        const YumGpgKeyManager::HeldKey& erased = erasedKeys_.back();
+        try {
+            if (erased.text.empty()) throw error(4, 1, 1, 2) << "rpm did not give its text";
+            keys.restoreKey(erased.text);
+        } catch (const error& failure) {
+            Log(1, true) << "Warning: the product's signing key " << erased.name
+                         << " the run replaced cannot be restored: " << failure.text();
+            return addedKeys_.empty() ? std::string() : keys.eraseCommand(addedKeys_);
+        }
+        Log(1, true) << "Restored the product's signing key " << erased.name << " the run replaced";
+        erasedKeys_.pop_back();
+    }
+    if (addedKeys_.empty()) return std::string();
     try {
         keys.eraseKeys(addedKeys_);
     } catch (const error& failure) {

@@ -2,6 +2,7 @@
 
 #include "installer/engine/EngineSettings.h"
 #include "installer/engine/SystemSpecificConfigurator.h"
+#include "installer/sources/YumGpgKeyManager.h"
 
 #include "common/ProgramCall.h"
 
@@ -88,10 +89,13 @@ public:
     std::vector<std::string> offeredUpgrades(const std::vector<std::string>& names) const;
 
     // Imports the builds' keys; the keys rpm's database did not hold before
-    // the run's first import are the run's own (addedKeys).
+    // the run's first import are the run's own (addedKeys), and the
+    // product's older keys it held then and erased are kept to restore.
     void importKeys();
-    // rpm's database is no file the end of the run puts back: the keys this
-    // run added go, unless the run committed its changes.
+    // rpm's database is no file the end of the run puts back: unless the run
+    // committed its changes, the product's keys the run erased come back
+    // first, then the keys it added go. Where a key cannot come back, the
+    // added ones stay (the product keeps a key) and are told.
     std::string takeBackSigningKeys() override;
     const std::vector<std::string>& addedKeys() const { return addedKeys_; }
     void writeRepoFiles();
@@ -162,4 +166,5 @@ private:
     // the run imported nothing, or the database could not tell.
     std::optional<std::set<std::string>> keysBefore_;
     std::vector<std::string> addedKeys_;
+    std::vector<YumGpgKeyManager::HeldKey> erasedKeys_;
 };

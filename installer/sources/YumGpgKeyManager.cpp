@@ -39,12 +39,19 @@ void YumGpgKeyManager::importKey(const std::string& keyText)
         removeInstalledZarniKeys();
         oldKeysRemoved_ = true;
     }
+    runImport(keyText);
+    Progress::checkTermination();
+}
+
+void YumGpgKeyManager::restoreKey(const std::string& keyText) const { runImport(keyText); }
+
+void YumGpgKeyManager::runImport(const std::string& keyText) const
+{
     const AutoremovedTempfile keyFile(keyText);
     std::ostringstream output;
     // rpm itself is never signalled: a termination request waits for it.
     const int code =
         executeProgramToEnd(ProgramCall(rpm_, {"--import", keyFile.path()}), true, &output, &output, std::string());
-    Progress::checkTermination();
     if (code != 0) throw error(4, 1, 1, 2) << "Unable to import GPG key.";
 }
 
@@ -72,6 +79,22 @@ void YumGpgKeyManager::removeInstalledZarniKeys()
         Log(2, true) << "removeInstalledZarniKeys: " << query << "\n" << failure.text();
     }
     if (names.empty()) return;
+    for (const std::string& name : names) {
+        // rpm keeps the armored key as the description of its record.
+        std::ostringstream text;
+        std::ostringstream problems;
+        try {
+            const int status = executeProgramToEnd(ProgramCall(rpm_, {"-q", name, "--queryformat", "%{Description}"}),
+                                                   false, &text, &problems, std::string());
+            if (status != 0) {
+                Log(2, true) << "removeInstalledZarniKeys: the text of " << name << " is unknown: " << problems.str();
+                text.str(std::string());
+            }
+        } catch (const error& failure) {
+            Log(2, true) << "removeInstalledZarniKeys: the text of " << name << " is unknown: " << failure.text();
+        }
+        erased_.push_back({name, text.str()});
+    }
     try {
         eraseKeys(names);
     } catch (const error& failure) {

@@ -525,40 +525,55 @@ TEST_F(YumConfiguratorTest, AFailedConfigurationIsUndoneAtTheEnd)
 
 // rpm's database is no file the end of the run puts back: the keys the run
 // added to it (held after its import, not before) go when the run ends
-// uncommitted or the installer takes them back, once; a committed run keeps
-// them, and keys held before stay in any case. Where rpm refuses to erase
-// them, the take-back tells the command that does, word for word.
+// uncommitted or the installer takes them back, once, and a product key the
+// run replaced comes back first, from the text rpm gave before it went; a
+// committed run keeps its keys, and keys of others stay in any case. Where
+// rpm refuses to erase them, the take-back tells the command that does,
+// word for word; where the replaced key cannot come back, the new one stays
+// and is told.
 TEST_F(YumConfiguratorTest, TheKeysTheRunAddedAreTakenBackUnlessCommitted)
 {
+    const std::string others = "gpg-pubkey-0badf00d-22222222";
+    const std::string added = "gpg-pubkey-999d6f4d-6b218618";
+    const std::string older = "gpg-pubkey-1a2b3c4d-5e6f7a8b";
+    const std::string olderText = "-----BEGIN PGP PUBLIC KEY BLOCK-----\n\nmDMEold\n-----END PGP PUBLIC KEY BLOCK-----\n";
+    const std::string erase = "rpm -e --allmatches " + added;
+    // rpm's answers to the import pass: the keys held, the summaries, (the
+    // text of the product's key it erases), the keys held after.
+    const std::vector<std::pair<std::string, int>> fresh = {
+        {others + "\n", 0}, {others + " gpg(Another Vendor <keys@tenebrin.example>)\n", 0}, {"", 0},
+        {others + "\n" + added + "\n", 0}};
+    const std::vector<std::pair<std::string, int>> replacing = {
+        {others + "\n" + older + "\n", 0},
+        {others + " gpg(Another Vendor <keys@tenebrin.example>)\n" + older + " " +
+             YumGpgKeyManager::productKeySummaries()[0] + "\n", 0},
+        {olderText, 0}, {"", 0}, {"", 0}, {others + "\n" + added + "\n", 0}};
     const struct {
         const char* name;
+        std::vector<std::pair<std::string, int>> importPass;
         bool commit;
-        bool takeBack;    // the installer's take-back before the end
-        int eraseStatus;  // of "rpm -e"
+        bool takeBack;  // the installer's take-back before the end
+        std::vector<std::pair<std::string, int>> afterwards;  // rpm's answers to the take-backs
         std::string told;
-        std::vector<std::string> erases;
+        std::vector<std::string> changes;  // rpm's erasures and imports after the import pass
     } cases[] = {
-        {"uncommitted", false, false, 0, "", {"rpm -e --allmatches gpg-pubkey-999d6f4d-6b218618"}},
-        {"taken back by the installer, then the end", false, true, 0, "",
-         {"rpm -e --allmatches gpg-pubkey-999d6f4d-6b218618"}},
-        {"committed", true, false, 0, "", {}},
-        {"rpm refuses", false, true, 1, "rpm -e --allmatches gpg-pubkey-999d6f4d-6b218618",
-         {"rpm -e --allmatches gpg-pubkey-999d6f4d-6b218618", "rpm -e --allmatches gpg-pubkey-999d6f4d-6b218618"}},
+        {"uncommitted", fresh, false, false, {{"", 0}}, "", {erase}},
+        {"taken back by the installer, then the end", fresh, false, true, {{"", 0}}, "", {erase}},
+        {"committed", fresh, true, false, {}, "", {}},
+        {"rpm refuses", fresh, false, true, {{"", 1}, {"", 1}}, erase, {erase, erase}},
+        {"a product key replaced", replacing, false, true, {{"", 0}, {"", 0}}, "", {"rpm --import", erase}},
+        {"a product key replaced that cannot come back", replacing, false, true, {{"", 1}, {"", 1}}, erase,
+         {"rpm --import", "rpm --import"}},
     };
     addSources(yumBuild("zarni-2.0.build.inf3", "zarni/2.0/build.inf3"));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         // The stand-in numbers its calls over the whole test.
         const std::size_t earlier = callsOf("rpm").size();
-        const auto answer = [&](const std::string& text, std::size_t call, int status = 0) {
-            tools().answer("rpm", text, static_cast<int>(earlier + call), status);
-        };
-        answer("gpg-pubkey-0badf00d-22222222\n", 1);
-        answer("gpg-pubkey-0badf00d-22222222 gpg(Another Vendor <keys@tenebrin.example>)\n", 2);
-        answer("", 3);
-        answer("gpg-pubkey-0badf00d-22222222\ngpg-pubkey-999d6f4d-6b218618\n", 4);
-        answer("", 5, c.eraseStatus);
-        answer("", 6, c.eraseStatus);
+        std::size_t call = earlier;
+        for (const auto& answer : c.importPass) tools().answer("rpm", answer.first, static_cast<int>(++call), answer.second);
+        const std::size_t importCalls = call;
+        for (const auto& answer : c.afterwards) tools().answer("rpm", answer.first, static_cast<int>(++call), answer.second);
         const std::string report = inPrivateSystem([&] {
             TestedYum configurator("source", &manager, &repository, settings, stubTool());
             configurator.importKeys();
@@ -571,13 +586,14 @@ TEST_F(YumConfiguratorTest, TheKeysTheRunAddedAreTakenBackUnlessCommitted)
             return text;
         });
         if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
-        EXPECT_THAT(report, StartsWith("added gpg-pubkey-999d6f4d-6b218618\n"));
+        EXPECT_THAT(report, StartsWith("added " + added + "\n"));
         if (c.takeBack) EXPECT_THAT(report, HasSubstr("told '" + c.told + "'\n"));
-        std::vector<std::string> erases;
         const std::vector<std::string> rpmCalls = callsOf("rpm");
-        for (std::size_t at = earlier; at < rpmCalls.size(); ++at)
-            if (rpmCalls[at].compare(0, 7, "rpm -e ") == 0) erases.push_back(rpmCalls[at]);
-        EXPECT_EQ(erases, c.erases);
+        ASSERT_GE(rpmCalls.size(), importCalls);
+        std::vector<std::string> changes;
+        for (std::size_t at = importCalls; at < rpmCalls.size(); ++at)
+            changes.push_back(rpmCalls[at].substr(0, rpmCalls[at].find(" /tmp/")));
+        EXPECT_EQ(changes, c.changes);
     }
 }
 
