@@ -886,3 +886,32 @@ TEST(InstallerResolve, AFailedPlanIsJudgedByThePackageDatabase)
     }
 }
 
+
+// A plan that fails over an installation an earlier run left unfinished
+// changes nothing more, and still ends saying that the installation is
+// unfinished and what to run, not that nothing changed.
+TEST(InstallerResolve, AFailedPlanOverAnUnfinishedInstallationSaysSo)
+{
+    RecordedTools tools{};
+    expectWithExtensionStandIn([&] {
+        ASSERT_EQ(::mkdir("/var/kestavine", 0755), 0);
+        ASSERT_EQ(::close(::open(kFlag.c_str(), O_WRONLY | O_CREAT, 0644)), 0);
+        Repository repository;
+        addRecord(repository, "zarni-web", "0.9", 's');
+        ComponentManager components;
+        KeyedConfigurator configurator;
+        RecordingInstaller installer(&repository, &components, &configurator);
+        installer.planFailure = error(6, 1, 1, 3) << "the solve failed";
+        installer.databases = {{"zarni-web 0.9"}};
+        if (const auto e = expectError([&] { installer.resolve(); })) {
+            expectCodes(*e, {6, 1, 3, 3});
+            EXPECT_FALSE(e->isMarked(error::markUnchanged));
+            EXPECT_EQ(std::vector<std::string>(e->stateNotes().begin(), e->stateNotes().end()),
+                      std::vector<std::string>{stillUnfinished()});
+            EXPECT_THAT(e->userText(), HasSubstr(Messages::get("error_sys_broken")));
+        }
+        // The plan's failure need not end the run: the keys stay for the next plan.
+        EXPECT_THAT(tools.calls(), ::testing::IsEmpty());
+        EXPECT_TRUE(present(kFlag));
+    });
+}
