@@ -323,8 +323,8 @@ void YumConfigurator::importKeys()
         if (!keysBefore_->count(key)) addedKeys_.push_back(key);
     const std::set<std::string> holds(held.begin(), held.end());
     for (const YumGpgKeyManager::HeldKey& erased : keys.erasedKeys()) {
-        const bool restored = std::any_of(erasedKeys_.begin(), erasedKeys_.end(),
-                                          [&](const YumGpgKeyManager::HeldKey& kept) { return kept.name == erased.name; });
+        const auto same = [&](const YumGpgKeyManager::HeldKey& kept) { return kept.name == erased.name; };
+        const bool restored = std::any_of(erasedKeys_.begin(), erasedKeys_.end(), same);
         if (keysBefore_->count(erased.name) && !holds.count(erased.name) && !restored) erasedKeys_.push_back(erased);
     }
     const std::string added = boost::algorithm::join(addedKeys_, " ");

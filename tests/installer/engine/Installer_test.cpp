@@ -607,7 +607,8 @@ std::vector<Scenario> scenarios()
     s.name = "a key imported, then a failure that changed no package";
     s.removesExtension = false;
     s.installFails = true;
-    s.databases = {{"zarni-web 0.9", "gpg-pubkey 999d6f4d-6b218618"}, {"zarni-web 0.9", "gpg-pubkey 999d6f4d-6b218618"}};
+    s.databases = {{"zarni-web 0.9", "gpg-pubkey 999d6f4d-6b218618"},
+                   {"zarni-web 0.9", "gpg-pubkey 999d6f4d-6b218618"}};
     s.calls = {"act prep", kDoInstallOnly, "act pkgs-undo", kTakeBack};
     s.committed = false;
     s.error = "dpkg broke\n";

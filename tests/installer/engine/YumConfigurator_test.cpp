@@ -536,7 +536,8 @@ TEST_F(YumConfiguratorTest, TheKeysTheRunAddedAreTakenBackUnlessCommitted)
     const std::string others = "gpg-pubkey-0badf00d-22222222";
     const std::string added = "gpg-pubkey-999d6f4d-6b218618";
     const std::string older = "gpg-pubkey-1a2b3c4d-5e6f7a8b";
-    const std::string olderText = "-----BEGIN PGP PUBLIC KEY BLOCK-----\n\nmDMEold\n-----END PGP PUBLIC KEY BLOCK-----\n";
+    const std::string olderText =
+        "-----BEGIN PGP PUBLIC KEY BLOCK-----\n\nmDMEold\n-----END PGP PUBLIC KEY BLOCK-----\n";
     const std::string erase = "rpm -e --allmatches " + added;
     // rpm's answers to the import pass: the keys held, the summaries, (the
     // text of the product's key it erases), the keys held after.
@@ -571,9 +572,12 @@ TEST_F(YumConfiguratorTest, TheKeysTheRunAddedAreTakenBackUnlessCommitted)
         // The stand-in numbers its calls over the whole test.
         const std::size_t earlier = callsOf("rpm").size();
         std::size_t call = earlier;
-        for (const auto& answer : c.importPass) tools().answer("rpm", answer.first, static_cast<int>(++call), answer.second);
+        const auto answer = [&](const std::pair<std::string, int>& given) {
+            tools().answer("rpm", given.first, static_cast<int>(++call), given.second);
+        };
+        for (const auto& given : c.importPass) answer(given);
         const std::size_t importCalls = call;
-        for (const auto& answer : c.afterwards) tools().answer("rpm", answer.first, static_cast<int>(++call), answer.second);
+        for (const auto& given : c.afterwards) answer(given);
         const std::string report = inPrivateSystem([&] {
             TestedYum configurator("source", &manager, &repository, settings, stubTool());
             configurator.importKeys();
