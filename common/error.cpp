@@ -40,14 +40,24 @@ std::string error::text() const
 std::string error::userText() const
 {
     std::string result = text();
-    if (class_ == 2)
+    // What the run changed is no advice: every failure names it.
+    const auto addNotes = [this, &result] {
+        for (const std::string& note : stateNotes_) {
+            if (!result.empty() && result.back() != '\n') result += '\n';
+            result += note;
+        }
+    };
+    if (class_ == 2) {
+        addNotes();
         return result;  // a user error needs no advice
+    }
 
     static const char* const stateKeys[] = {"error_sys_stable", "error_sys_unsure", "error_sys_broken"};
     if (isMarked(markUnchanged))
         result += Messages::get("error_sys_unchanged");
     else if (systemState_ >= 1 && systemState_ <= 3)
         result += Messages::get(stateKeys[systemState_ - 1]);
+    addNotes();
 
     if (retry_ == 2) {
         result += '\n';

@@ -48,7 +48,7 @@ public:
     // All messages, the last added first, each followed by a newline.
     std::string text() const;
     // text() plus the localized advice lines chosen by the codes (and by
-    // markUnchanged).
+    // markUnchanged), the state notes after the state's line.
     std::string userText() const;
     const char* className() const;
 
@@ -65,6 +65,11 @@ public:
     // Overrides the system state, where a handler knows more than the raiser
     // (it read the package database after the failure).
     void setSystemState(int systemState) { systemState_ = systemState; }
+    // What the run changed beyond what the state's line says, and what to do,
+    // in the operator's words: a line each, after the state's line (the judge
+    // of a run's end adds them; the raiser knows less).
+    void addStateNote(const std::string& note) { stateNotes_.push_back(note); }
+    const std::list<std::string>& stateNotes() const { return stateNotes_; }
 
 private:
     std::list<std::string> messages_;
@@ -73,6 +78,7 @@ private:
     int systemState_;
     int support_;
     std::set<int> marks_;
+    std::list<std::string> stateNotes_;
 };
 
 // Builds the error for a consistency failure at file:line; see KW_INTERNAL_ERROR.

@@ -16,6 +16,7 @@
 #include "common/error.h"
 #include "common/packages/Dependency.h"
 #include "common/packages/Package.h"
+#include "common/packages/PkgManager.h"
 #include "common/packages/RPMPackage.h"
 #include "common/packages/Repository.h"
 
@@ -262,8 +263,20 @@ void ComponentManager::getPackagesToInstall(std::vector<const Package*>& list, R
     visit(walk);
     builder.addExtraPackages(extraRemovers_);
     builder.addExtraPackages(additionalUpgradePackages_);
-    const std::string text = packageListText(list);
+    // A remover is a dummy record: the log names what it removes, apart.
+    std::vector<const Package*> installs;
+    std::string removed;
+    for (const Package* package : list) {
+        if (!PkgManager::isRemover(package)) {
+            installs.push_back(package);
+            continue;
+        }
+        const std::string arch = package->getArch();
+        removed += package->getObsolete(0)->toString() + (arch.empty() ? "" : ":" + arch) + " ";
+    }
+    const std::string text = packageListText(installs);
     Log(2, true) << "Following packages will be installed: " << text;
+    if (!removed.empty()) Log(2, true) << "Following packages will be removed: " << removed;
     Log(2, true) << " ----------------";
 }
 

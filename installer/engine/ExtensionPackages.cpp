@@ -68,7 +68,7 @@ void runExtensionCommand(const Run& run, const ExtCatalogPackage& package, const
 
 ExtensionPackages::ExtensionPackages(Repository* repository) : repository_(repository) {}
 
-void ExtensionPackages::removePackages(const std::vector<const Package*>& packages)
+void ExtensionPackages::removePackages(const std::vector<const Package*>& packages, std::vector<std::string>& removed)
 {
     std::vector<const Package*> removers;
     for (const Package* package : packages)
@@ -76,8 +76,11 @@ void ExtensionPackages::removePackages(const std::vector<const Package*>& packag
     const std::string listed = packageListText(removers);
     Log(3, true) << "DEBUG remove extension packages: " << listed;
     for (const Package* remover : removers) {
-        const std::string removed = remover->getObsoletes().front()->toString();
-        uninstallPackage(dynamic_cast<const ExtCatalogPackage*>(repository_->findInstalled(removed)));
+        const std::string name = remover->getObsoletes().front()->toString();
+        const auto* extension = dynamic_cast<const ExtCatalogPackage*>(repository_->findInstalled(name));
+        if (!extension) continue;
+        uninstallPackage(extension);
+        removed.push_back(extension->getDisplayName());
     }
 }
 

@@ -21,8 +21,10 @@ class ExtensionPackages {
 public:
     explicit ExtensionPackages(Repository* repository);
 
-    // Uninstalls the installed extensions that the list's removers name.
-    void removePackages(const std::vector<const Package*>& packages);
+    // Uninstalls the installed extensions that the list's removers name; the
+    // display name of each whose uninstall ended well joins `removed` at once,
+    // so that a run failing later, here or after, knows what it took away.
+    void removePackages(const std::vector<const Package*>& packages, std::vector<std::string>& removed);
     // Installs the list's extension-catalogue packages that are not installed.
     void installPackages(const std::vector<const Package*>& packages);
 

@@ -37,7 +37,8 @@ std::string Installer::failureFlagPath() { return std::string(failureFlagDirecto
 bool Installer::previousInstallationUnfinished() { return fileops::exists(failureFlagPath()); }
 
 Installer::Installer(Repository* repository, ComponentManager* components, SystemSpecificConfigurator* configurator)
-    : repository_(repository), components_(components), configurator_(configurator)
+    : repository_(repository), components_(components), configurator_(configurator),
+      unfinishedAtStart_(previousInstallationUnfinished())
 {
     Log(3, true) << "Installer::Installer: create ProductsProgress";
     progress_.reset(new ProductsProgress());
@@ -59,7 +60,10 @@ const Installer::PackageList& Installer::resolve()
         PackageList found;
         for (const Package* record : repository_->getPackages())
             if (record->getType() == Package::typeSystem && goesToPackageManager(record)) found.push_back(record);
-        judgeSystemState(failure, found, readInstalledAfterFailure());
+        // A failed plan need not end the run (the web wizard's trial plan):
+        // the keys stay for the next plan, and the end of an uncommitted run
+        // takes them back.
+        judgeSystemState(failure, found, readInstalledAfterFailure(), false);
         throw;
     }
 }
@@ -70,13 +74,20 @@ void Installer::install()
     Progress::stage(4, 1);
     Progress::stepAndLog("install_start", Messages::get("installling_pkgs"));
     ExtensionPackages extensions(repository_.get());
-    extensions.removePackages(resolved_);
+    try {
+        extensions.removePackages(resolved_, removedExtensions_);
+    } catch (error& failure) {
+        // The failing extension command's own work is unknown: only the
+        // extensions removed before it are named.
+        judgeSystemState(failure, std::nullopt, std::nullopt, true);
+        throw;
+    }
     Progress::checkTermination();
     const std::optional<PackageList> before = readInstalled();
     try {
         installPrep(before);
     } catch (error& failure) {
-        judgeSystemState(failure, before, readInstalledAfterFailure());
+        judgeSystemState(failure, before, readInstalledAfterFailure(), true);
         throw;
     }
     bool previousFailure = false;
@@ -101,7 +112,7 @@ void Installer::install()
             Log(1, true) << "The products' packages are as before the run: no unfinished installation is left";
             processFailureFlag(false);
         }
-        judgeSystemState(failure, before, now);
+        judgeSystemState(failure, before, now, true);
         throw;
     }
     // The package sources and keys of the installed packages stay, before the
@@ -201,33 +212,62 @@ std::optional<bool> Installer::databaseUnfinished() const { return false; }
 bool Installer::signingKeyRecord(const Package*) const { return false; }
 
 void Installer::judgeSystemState(error& failure, const std::optional<PackageList>& before,
-                                 const std::optional<PackageList>& now) const
+                                 const std::optional<PackageList>& now, bool endOfRun)
 {
-    if (!before || !now) return;
-    const auto software = [this](const Package* record) { return !signingKeyRecord(record); };
-    const std::multiset<std::string> held = heldRecords(*before, software);
-    const std::multiset<std::string> holds = heldRecords(*now, software);
-    if (held != holds) {
-        // What the run did before it failed (a transaction of its own that
-        // went in first, the failing one's part), for whoever reads the log.
-        std::vector<std::string> gone;
-        std::vector<std::string> added;
-        std::set_difference(held.begin(), held.end(), holds.begin(), holds.end(), std::back_inserter(gone));
-        std::set_difference(holds.begin(), holds.end(), held.begin(), held.end(), std::back_inserter(added));
-        Log line(1, true);
-        line << "Warning: the run changed the package database before it failed:";
-        for (const std::string& record : added) line << " +" << record;
-        for (const std::string& record : gone) line << " -" << record;
+    bool packagesAsBefore = false;
+    if (before && now) {
+        const auto software = [this](const Package* record) { return !signingKeyRecord(record); };
+        const std::multiset<std::string> held = heldRecords(*before, software);
+        const std::multiset<std::string> holds = heldRecords(*now, software);
+        if (held != holds) {
+            // What the run did before it failed (a transaction of its own that
+            // went in first, the failing one's part), for whoever reads the log.
+            std::vector<std::string> gone;
+            std::vector<std::string> added;
+            std::set_difference(held.begin(), held.end(), holds.begin(), holds.end(), std::back_inserter(gone));
+            std::set_difference(holds.begin(), holds.end(), held.begin(), held.end(), std::back_inserter(added));
+            Log line(1, true);
+            line << "Warning: the run changed the package database before it failed:";
+            for (const std::string& record : added) line << " +" << record;
+            for (const std::string& record : gone) line << " -" << record;
+        } else {
+            // Whatever the raiser feared ("unsure", "might be inoperable"), a
+            // run that changed no package says so: a refusal before the
+            // change, a plan that failed, a change the package tool refused
+            // whole.
+            const std::optional<bool> unfinished = databaseUnfinished();
+            packagesAsBefore = unfinished && !*unfinished;
+        }
+    }
+    // An installation an earlier run left unfinished stays so while its flag
+    // does, whatever this run changed.
+    const bool stillUnfinished = unfinishedAtStart_ && previousInstallationUnfinished();
+    std::vector<std::string> notes;
+    if (stillUnfinished) notes.push_back(Messages::get("error_sys_still_unfinished"));
+    if (!removedExtensions_.empty()) {
+        std::string names;
+        for (const std::string& name : removedExtensions_) names += (names.empty() ? "" : ", ") + name;
+        notes.push_back((Messages::format("error_sys_extensions_removed") % names).str());
+    }
+    if (packagesAsBefore && endOfRun) {
+        const std::string keysCommand = configurator_->takeBackSigningKeys();
+        if (!keysCommand.empty()) notes.push_back((Messages::format("error_sys_keys_left") % keysCommand).str());
+    }
+    if (packagesAsBefore && notes.empty()) {
+        Log(1, true) << "The package database holds what it held before: the failure left the software as it was";
+        failure.setSystemState(1);
+        failure.mark(error::markUnchanged);
         return;
     }
-    // Whatever the raiser feared ("unsure", "might be inoperable"), a run
-    // that changed no package says so: a refusal before the change, a plan
-    // that failed, a change the package tool refused whole.
-    const std::optional<bool> unfinished = databaseUnfinished();
-    if (!unfinished || *unfinished) return;
-    Log(1, true) << "The package database holds what it held before: the failure left the software as it was";
-    failure.setSystemState(1);
-    failure.mark(error::markUnchanged);
+    if (notes.empty()) return;
+    if (stillUnfinished)
+        failure.setSystemState(3);
+    else if (packagesAsBefore)
+        failure.setSystemState(removedExtensions_.empty() ? 1 : 2);
+    for (const std::string& note : notes) {
+        Log(1, true) << "Changed beyond the package database: " << note;
+        failure.addStateNote(note);
+    }
 }
 
 void Installer::checkPlannedRemovals(const PackageList& list, std::size_t firstPlanned,

@@ -185,16 +185,21 @@ protected:
     // The same, none where the database cannot be read (logged): after a
     // failure, which goes on as it is.
     std::optional<PackageList> readInstalledAfterFailure() const;
-    // The one judge of what a failure says of the system: "unsure" or "might
-    // be inoperable" only where the run changed something. Where the package
-    // database holds exactly what it held `before` (every name, version and
-    // architecture) and the package tool finds it whole (databaseUnfinished),
-    // the failure left the software as it was: the state becomes stable and
+    // The one judge of what a failure says of the system, from everything the
+    // run changed since its first change: the extensions it removed, the
+    // packages, the signing keys its configuration added, and an installation
+    // an earlier run left unfinished. Where the package database holds
+    // exactly what it held `before` (every name, version and architecture)
+    // and the package tool finds it whole (databaseUnfinished), the packages
+    // are as they were; with `endOfRun` (the failure ends the run: nothing
+    // goes on to use the configuration) the keys the run added are then taken
+    // back. Where nothing else changed either, the state becomes stable and
     // the failure is marked error::markUnchanged, so that it ends saying that
-    // nothing changed; where it does not, the log names what the run changed
-    // before it failed. Nothing is judged where a read is missing.
+    // nothing changed. Otherwise the failure's state notes name what changed
+    // and what to do, and a changed package database is named in the log.
+    // The packages are not judged where a read is missing.
     void judgeSystemState(error& failure, const std::optional<PackageList>& before,
-                          const std::optional<PackageList>& now) const;
+                          const std::optional<PackageList>& now, bool endOfRun);
     // Whether the package tool holds a change left unfinished (an earlier
     // run's, or the operator's own): then the software may not work, whatever
     // this run did. No in the base; null where the tool cannot tell.
@@ -268,4 +273,9 @@ private:
     std::vector<std::string> requirements_;
     Replacements replacements_;
     std::unique_ptr<ProductsProgress> progress_;
+    // Whether an earlier installation was left unfinished (the failure flag
+    // was there) when this installer was made.
+    bool unfinishedAtStart_;
+    // The display names of the extensions the install step uninstalled.
+    std::vector<std::string> removedExtensions_;
 };

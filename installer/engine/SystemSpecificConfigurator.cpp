@@ -36,6 +36,8 @@ std::string SystemSpecificConfigurator::installCommand(const std::vector<std::st
 
 std::string SystemSpecificConfigurator::listInstalledCommand() const { return {}; }
 
+std::string SystemSpecificConfigurator::takeBackSigningKeys() { return {}; }
+
 SystemSpecificConfigurator::Offered SystemSpecificConfigurator::whereOffered(const std::string&) const
 {
     return Offered::afterTheRun;

@@ -77,6 +77,13 @@ public:
     enum class Offered { afterTheRun, onlyDuringTheRun, nowhere };
     virtual Offered whereOffered(const std::string& installable) const;
 
+    // Takes back, now, the signing keys the run's configuration added to the
+    // package tool's own store (rpm's database), for a run that installs
+    // nothing (nothing installed needs them) or ends uncommitted. Returns the
+    // operator's command, word for word, that removes those that stay (the
+    // take-back failed), else empty. None in the base: APT's keyring is a
+    // persistent file, which the end of the run puts back with the sources.
+    virtual std::string takeBackSigningKeys();
     // Runs the configure body once; a second call is an internal error.
     void configure();
     // The flavour's warnings about the system configuration, computed once.

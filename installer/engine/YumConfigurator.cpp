@@ -21,6 +21,7 @@
 #include "common/packages/RPMPackage.h"
 #include "common/packages/Repository.h"
 
+#include <boost/algorithm/string/join.hpp>
 #include <boost/regex.hpp>
 
 #include <fcntl.h>
@@ -290,6 +291,17 @@ void YumConfigurator::importKeys()
         if (build->gpgCheck() && std::find(builds.begin(), builds.end(), build) == builds.end())
             builds.push_back(build);
     }
+    bool importing = false;
+    for (const BuildPtr& build : builds) importing = importing || !build->gpgPublicKey().empty();
+    if (importing && !keysBefore_) {
+        try {
+            const std::vector<std::string> held = keys.installedKeys();
+            keysBefore_.emplace(held.begin(), held.end());
+        } catch (const error& failure) {
+            // Then no key counts as the run's own: none is taken back.
+            Log(1, true) << "Warning: " << failure.text();
+        }
+    }
     for (const BuildPtr& build : builds) {
         if (!build->gpgPublicKey().empty())
             keys.importKey(build->gpgPublicKey());
@@ -297,6 +309,62 @@ void YumConfigurator::importKeys()
             Log(3, true) << "DEBUG: gpg public key for " << *build
                          << " is empty but gpgcheck is enabled: assume the key is installed in master product";
     }
+    if (!importing || !keysBefore_) return;
+    std::vector<std::string> held;
+    try {
+        held = keys.installedKeys();
+    } catch (const error& failure) {
+        // The keys are imported all the same; unknown ones are not taken back.
+        Log(1, true) << "Warning: " << failure.text();
+        return;
+    }
+    addedKeys_.clear();
+    for (const std::string& key : held)
+        if (!keysBefore_->count(key)) addedKeys_.push_back(key);
+    const std::set<std::string> holds(held.begin(), held.end());
+    for (const YumGpgKeyManager::HeldKey& erased : keys.erasedKeys()) {
+        const auto same = [&](const YumGpgKeyManager::HeldKey& kept) { return kept.name == erased.name; };
+        const bool restored = std::any_of(erasedKeys_.begin(), erasedKeys_.end(), same);
+        if (keysBefore_->count(erased.name) && !holds.count(erased.name) && !restored) erasedKeys_.push_back(erased);
+    }
+    const std::string added = boost::algorithm::join(addedKeys_, " ");
+    if (!added.empty()) Log(2, true) << "Signing keys the run added to rpm's database: " << added;
+}
+
+std::string YumConfigurator::takeBackSigningKeys()
+{
+    if (addedKeys_.empty() && erasedKeys_.empty()) return std::string();
+    const YumGpgKeyManager keys;
+    const std::string named = boost::algorithm::join(addedKeys_, " ");
+    while (!erasedKeys_.empty()) {
+        const YumGpgKeyManager::HeldKey& erased = erasedKeys_.back();
+        try {
+            if (erased.text.empty()) throw error(4, 1, 1, 2) << "rpm did not give its text";
+            keys.restoreKey(erased.text);
+        } catch (const error& failure) {
+            Log(1, true) << "Warning: the product's signing key " << erased.name
+                         << " the run replaced cannot be restored: " << failure.text();
+            return addedKeys_.empty() ? std::string() : keys.eraseCommand(addedKeys_);
+        }
+        Log(1, true) << "Restored the product's signing key " << erased.name << " the run replaced";
+        erasedKeys_.pop_back();
+    }
+    if (addedKeys_.empty()) return std::string();
+    try {
+        keys.eraseKeys(addedKeys_);
+    } catch (const error& failure) {
+        Log(1, true) << "Warning: the signing keys the run added stay in rpm's database: " << failure.text();
+        return keys.eraseCommand(addedKeys_);
+    }
+    Log(1, true) << "Taken back the signing keys the run added to rpm's database: " << named;
+    addedKeys_.clear();
+    return std::string();
+}
+
+void YumConfigurator::doFinishPersistentConfiguration()
+{
+    SystemSpecificConfigurator::doFinishPersistentConfiguration();
+    if (!commitsChanges()) takeBackSigningKeys();
 }
 
 void YumConfigurator::writeRepoFiles()

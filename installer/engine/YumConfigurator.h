@@ -2,6 +2,7 @@
 
 #include "installer/engine/EngineSettings.h"
 #include "installer/engine/SystemSpecificConfigurator.h"
+#include "installer/sources/YumGpgKeyManager.h"
 
 #include "common/ProgramCall.h"
 
@@ -87,7 +88,16 @@ public:
     // upgrade meets the same failure.
     std::vector<std::string> offeredUpgrades(const std::vector<std::string>& names) const;
 
+    // Imports the builds' keys; the keys rpm's database did not hold before
+    // the run's first import are the run's own (addedKeys), and the
+    // product's older keys it held then and erased are kept to restore.
     void importKeys();
+    // rpm's database is no file the end of the run puts back: unless the run
+    // committed its changes, the product's keys the run erased come back
+    // first, then the keys it added go. Where a key cannot come back, the
+    // added ones stay (the product keeps a key) and are told.
+    std::string takeBackSigningKeys() override;
+    const std::vector<std::string>& addedKeys() const { return addedKeys_; }
     void writeRepoFiles();
     // Writes the helper script (mode 0700) into a directory that only root may
     // change; a directory of another owner or writable by others, or a write
@@ -135,6 +145,7 @@ protected:
     void doConfigure() override;
     std::string doCheckConfiguration() override;
     void doRemoveTemporarySources() override;
+    void doFinishPersistentConfiguration() override;
 
 private:
     // The helper's command line with these arguments after its path.
@@ -151,4 +162,9 @@ private:
     std::set<std::string> temporaryRepoIds_;
     std::map<std::string, const Package*> available_;
     mutable std::optional<std::vector<std::string>> installOnly_;
+    // The keys rpm's database held before the run's first import; none where
+    // the run imported nothing, or the database could not tell.
+    std::optional<std::set<std::string>> keysBefore_;
+    std::vector<std::string> addedKeys_;
+    std::vector<YumGpgKeyManager::HeldKey> erasedKeys_;
 };

@@ -2,6 +2,7 @@
 
 #include "common/Log.h"
 #include "common/Messages.h"
+#include "common/packages/ExtCatalogPackage.h"
 #include "common/packages/Package.h"
 #include "common/packages/Repository.h"
 #include "common/xmlbind.h"
@@ -16,6 +17,18 @@
 #include <string>
 
 namespace {
+
+// An extension is known to the operator by its title (the extension command
+// and the install step name it so), not by its catalogue record, which has no
+// version of its own.
+std::string shownName(const Package& package)
+{
+    const auto* extension = dynamic_cast<const ExtCatalogPackage*>(&package);
+    if (extension && !extension->getDisplayName().empty()) return extension->getDisplayName();
+    std::ostringstream text;
+    text << package;
+    return text.str();
+}
 
 const char* actionName(PackagesReporter::Action action)
 {
@@ -147,7 +160,7 @@ std::ostream& PackagesReporter::put(std::ostream& out) const
         for (const Entry& entry : list) {
             if (entry.action == actionInstall && entry.package->getType() == Package::typeDummy) continue;
             const char* mark = entry.action == actionRemove ? ". [R] " : entry.action == actionUpgrade ? ". [U] " : ". [I] ";
-            lines << std::setw(3) << ++number << mark << *entry.package << "\n";
+            lines << std::setw(3) << ++number << mark << shownName(*entry.package) << "\n";
         }
         if (number == 0) lines << Messages::get("packages_no_reqpackages") << "\n";
         out << lines.str();

@@ -24,12 +24,35 @@ public:
     explicit YumGpgKeyManager(const std::string& rpm = rpmProgram);
 
     void importKey(const std::string& keyText) override;
-    // Erases the keys whose summary is one of the product's from rpm's database.
+    // Imports a key that rpm held before, without removing the product's keys
+    // first; a failure raises error.
+    void restoreKey(const std::string& keyText) const;
+    // Erases the keys whose summary is one of the product's from rpm's database,
+    // keeping each one's text first (erasedKeys), so that it can be restored.
     // Failures are logged, not raised: an old key left behind does not stop the
     // import of the new one.
     void removeInstalledZarniKeys();
+    // The keys removeInstalledZarniKeys erased: rpm's name and the armored
+    // key text (empty where rpm did not give it).
+    struct HeldKey {
+        std::string name;
+        std::string text;
+    };
+    const std::vector<HeldKey>& erasedKeys() const { return erased_; }
+    // The keys rpm's database holds now, as rpm names them
+    // ("gpg-pubkey-<version>-<release>"); a query that fails raises error.
+    std::vector<std::string> installedKeys() const;
+    // Erases the named keys from rpm's database; a run of rpm that fails
+    // raises error naming it.
+    void eraseKeys(const std::vector<std::string>& names) const;
+    // The operator's command that erases the named keys, word for word.
+    std::string eraseCommand(const std::vector<std::string>& names) const;
 
 private:
+    // rpm's import of the key text; a failure raises error.
+    void runImport(const std::string& keyText) const;
+
     std::string rpm_;
     bool oldKeysRemoved_ = false;
+    std::vector<HeldKey> erased_;
 };

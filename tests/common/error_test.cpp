@@ -75,6 +75,7 @@ TEST(Error, UserTextAdviceLines)
         int codes[4];
         std::string expected;
         bool unchanged = false;
+        std::vector<std::string> notes;
     } cases[] = {
         {"system failure, try later, no support",
          {4, 2, 1, 1},
@@ -94,12 +95,21 @@ TEST(Error, UserTextAdviceLines)
          true},
         {"unchanged, no state", {4, 1, 0, 0}, m + text("error_sys_unchanged"), true},
         {"unchanged user error gets no advice", {2, 1, 1, 1}, m, true},
+        // What the run changed beyond the state's words follows them, a line each.
+        {"notes after the state",
+         {6, 1, 3, 2},
+         m + text("error_sys_broken") + "\nfirst note\nsecond note\n" + text("error_supp_maybe"),
+         false,
+         {"first note", "second note"}},
+        {"notes without a state", {4, 1, 0, 0}, m + "first note", false, {"first note"}},
+        {"a user error gets no advice but its notes", {2, 1, 3, 2}, m + "first note", false, {"first note"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         error e(c.codes[0], c.codes[1], c.codes[2], c.codes[3]);
         e << "M";
         if (c.unchanged) e.mark(error::markUnchanged);
+        for (const std::string& note : c.notes) e.addStateNote(note);
         EXPECT_EQ(e.userText(), c.expected);
     }
 }

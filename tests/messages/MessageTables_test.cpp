@@ -66,7 +66,7 @@ const std::map<std::string, int> kArguments = {
     {"confirm_uninstallation", 1}, {"confirm_uninstallation_title", 1}, {"comps_not_installed_not_removed", 1},
     {"pkgs_not_installed_not_removed", 1}, {"completing_cut_upgrade", 1}, {"err_state_differs", 1},
     {"removing_packages_tree", 1}, {"replacing_package", 2}, {"err_pkg_foreign_only", 2}, {"err_deb_plan_too_long", 2},
-    {"replacing_packages", 1},
+    {"replacing_packages", 1}, {"error_sys_extensions_removed", 1}, {"error_sys_keys_left", 1},
     // web set
     {"web_releases_no_avail", 1},
 };
@@ -78,7 +78,7 @@ struct Set {
 };
 
 const Set kEnglishSets[] = {
-    {"installer", loadInstallerMessages_en_US, 271},
+    {"installer", loadInstallerMessages_en_US, 274},
     {"web", loadWebMessages_en_US, 130},
     {"common", loadCommonMessages_en_US, 255},
 };

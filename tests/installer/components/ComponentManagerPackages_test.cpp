@@ -86,7 +86,10 @@ TEST_F(DemoSystem, PackageListOfASelection)
     EXPECT_THAT(log.text(), HasSubstr("  Scheduling the following package for remove: zarni-dns:amd64"));
     EXPECT_THAT(log.text(), HasSubstr("  skip package 'zarni-base-1.1.0-1.amd64' from component <unknown> - same or "
                                       "newer version of this package is already installed (in system "));
-    EXPECT_THAT(log.text(), HasSubstr("Following packages will be installed: zarni-web-1.1.0-1.amd64 "));
+    EXPECT_THAT(log.text(), HasSubstr("Following packages will be installed: zarni-web-1.1.0-1.amd64 "
+                                      "zarni-mail-postfix-1.1.0-1.amd64 \n"));
+    // The removers' dummy records are no installation: the log names what they remove.
+    EXPECT_THAT(log.text(), HasSubstr("Following packages will be removed: zarni-dns:amd64 zarni-mail-exim \n"));
 
     // The installed packages are registered for their release.
     std::vector<ReleaseProgress> releases;

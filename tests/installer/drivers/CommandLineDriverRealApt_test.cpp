@@ -425,9 +425,14 @@ TEST(RealAptProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
 
 // One session in the order an operator lives it, with the trouble package of
 // tests/data/drivers/demo-trouble: a build whose key is not the repository's
-// is refused; install 1.0, upgrade to 1.1, an installation whose postinst
-// fails, the next run recovering it, a removal. Every result is read from
-// dpkg, gpg and the files, not from the installer's words.
+// is refused; install 1.0; the upgrade to 1.1 with zarni-web's package gone
+// from the repository, twice: the first puts the bootstrapper's package in
+// and fails, the second fails changing nothing more, and both end saying the
+// software may not work (the second that the earlier installation is still
+// unfinished and what to run), not that nothing changed; the package back,
+// the upgrade to 1.1 completes it; an installation whose postinst fails, the
+// next run recovering it, a removal. Every result is read from dpkg, gpg and
+// the files, not from the installer's words.
 TEST(RealAptProgram, InstallUpgradeFailRecoverAndRemove)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
@@ -456,6 +461,14 @@ TEST(RealAptProgram, InstallUpgradeFailRecoverAndRemove)
                            "2>/dev/null | grep -c 'uid.*Zarni Test Packages <packages@zarni.example>'");
     session.add("architectures", "dpkg --print-foreign-architectures");
     session.add("statistics-install", statistics);
+    // The served package goes, and comes back whatever the run did.
+    const std::string web = "zarni/debian-12/1.1/pool/zarni-web_1.1.0-1_amd64.deb";
+    const std::string withoutWeb = "mv $CATALOGUE/" + web + " /root/ && kitwright upgrade zarni-1.1" + source +
+                                   "; code=$?; mv /root/zarni-web_1.1.0-1_amd64.deb $CATALOGUE/" + web + "; exit $code";
+    session.add("upgrade-without-web", withoutWeb);
+    session.add("after-upgrade-without-web", packages + " zarni-bootstrap; " + flag);
+    session.add("upgrade-without-web-again", withoutWeb);
+    session.add("after-upgrade-without-web-again", packages + " zarni-bootstrap; " + flag);
     session.add("upgrade", "kitwright upgrade zarni-1.1" + source);
     session.add("upgraded", packages);
     session.add("list-upgraded", "sed \"s|$SOURCE|SOURCE/|\" /etc/apt/sources.list.d/zarni.list");
@@ -490,6 +503,25 @@ TEST(RealAptProgram, InstallUpgradeFailRecoverAndRemove)
     EXPECT_THAT(steps["statistics-install"].out, HasSubstr("status=\"success\""));
     EXPECT_THAT(steps["statistics-install"].out, HasSubstr("<release version=\"\" new_version=\"zarni-1.0\""));
 
+    // A run that changed the product says so; so does one over it that
+    // changed nothing more: the installation is still unfinished.
+    const std::string cut = "libzarni-common ii 1.0.0-1\nzarni-base ii 1.0.0-1\nzarni-bootstrap ii 1.1.0-1\n"
+                            "zarni-web ii 1.0.0-1\n/var/kestavine/kitwright-installation-failure.flag\n";
+    for (const char* name : {"upgrade-without-web", "upgrade-without-web-again"}) {
+        SCOPED_TRACE(name);
+        const Step& failed = steps[name];
+        EXPECT_EQ(failed.exitCode, 1) << failed.out << failed.err;
+        EXPECT_THAT(failed.out + failed.err, HasSubstr(message("error_sys_broken")));
+        EXPECT_THAT(failed.out + failed.err, Not(HasSubstr(message("error_sys_unchanged"))));
+        EXPECT_EQ(steps[std::string("after-") + name].out, cut);
+    }
+    EXPECT_THAT(steps["upgrade-without-web"].out + steps["upgrade-without-web"].err,
+                Not(HasSubstr(message("error_sys_still_unfinished"))));
+    EXPECT_THAT(steps["upgrade-without-web-again"].out + steps["upgrade-without-web-again"].err,
+                HasSubstr(message("completing_unfinished_installation")));
+    EXPECT_THAT(steps["upgrade-without-web-again"].out + steps["upgrade-without-web-again"].err,
+                HasSubstr(message("error_sys_still_unfinished")));
+
     EXPECT_EQ(steps["upgrade"].exitCode, 0) << steps["upgrade"].out << steps["upgrade"].err;
     EXPECT_EQ(steps["upgraded"].out, "libzarni-common ii 1.0.0-1\nzarni-base ii 1.1.0-1\nzarni-web ii 1.1.0-1\n");
     EXPECT_EQ(steps["list-upgraded"].out, "## Persistent repositories for Zarni Products.\n"
@@ -513,7 +545,9 @@ TEST(RealAptProgram, InstallUpgradeFailRecoverAndRemove)
     EXPECT_THAT(steps["list-failed"].out, Not(HasSubstr("currently installed")));
 
     EXPECT_EQ(steps["recover"].exitCode, 0) << steps["recover"].out << steps["recover"].err;
-    EXPECT_EQ(steps["recovery-logged"].out, "1\n1\n") << "dpkg recovered, the post actions run for all";
+    // The post actions ran for all in each run over the flag: the second
+    // upgrade without zarni-web, the upgrade, and this one.
+    EXPECT_EQ(steps["recovery-logged"].out, "1\n3\n") << "dpkg recovered, the post actions run for all";
     EXPECT_EQ(steps["recovered"].out, "libzarni-common ii 1.0.0-1\nzarni-base ii 1.1.0-1\nzarni-dns ii 1.1.0-1\n"
                                       "zarni-trouble ii 1.1.0-1\nzarni-web ii 1.1.0-1\n")
         << "the flag gone and dpkg clean";

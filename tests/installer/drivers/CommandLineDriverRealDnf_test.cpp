@@ -26,9 +26,12 @@ using demo::message;
 using demo::Session;
 using demo::Step;
 
-// One session in the order an operator lives it: install 1.0, look at a dry
-// run's repository file, upgrade to 1.1, an installation whose %pre fails,
-// a removal, and a system without any enabled repository of its own. Every
+// One session in the order an operator lives it: a fresh install of 1.0
+// whose zarni-base is gone from the repository (it fails before any change,
+// and the product's signing key it imported goes again: it ends saying that
+// nothing changed, as nothing did), install 1.0, look at a dry run's
+// repository file, upgrade to 1.1, an installation whose %pre fails, a
+// removal, and a system without any enabled repository of its own. Every
 // result is read from rpm and the files, not from the installer's words.
 TEST(RealDnfProgram, InstallUpgradeFailRemoveAndNoSystemRepository)
 {
@@ -37,6 +40,12 @@ TEST(RealDnfProgram, InstallUpgradeFailRemoveAndNoSystemRepository)
     const std::string source = " --source \"$SOURCE\"";
     const std::string packages = "rpm -q zarni-base zarni-web libzarni-common zarni-trouble";
     const std::string statistics = "cat /var/log/zarni/install/kw_action_time.xml";
+    const std::string base = "zarni/1.0/redhat-9/1.0/zarni-base-1.0.0-1.noarch.rpm";
+    session.add("without-base", "mv $CATALOGUE/" + base + " /root/ && kitwright install zarni 1.0.0 --preset Typical" +
+                                    source + "; code=$?; mv /root/zarni-base-1.0.0-1.noarch.rpm $CATALOGUE/" + base +
+                                    "; exit $code");
+    session.add("after-without-base", "rpm -q gpg-pubkey --qf '%{SUMMARY}\\n'; " + packages +
+                                          "; ls /etc/yum.repos.d; ls /var/kestavine 2>/dev/null; true");
     session.add("install", "kitwright install zarni 1.0.0 --preset Typical" + source);
     session.add("installed", packages);
     session.add("key", "rpm -q gpg-pubkey --qf '%{SUMMARY}\\n'");
@@ -59,6 +68,16 @@ TEST(RealDnfProgram, InstallUpgradeFailRemoveAndNoSystemRepository)
     std::string skip;
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
+
+    EXPECT_EQ(steps["without-base"].exitCode, 1) << steps["without-base"].out << steps["without-base"].err;
+    EXPECT_THAT(steps["without-base"].out + steps["without-base"].err, HasSubstr(message("error_sys_unchanged")));
+    EXPECT_THAT(steps["after-without-base"].out, Not(HasSubstr("Zarni"))) << "the product's key went again";
+    EXPECT_THAT(steps["after-without-base"].out,
+                HasSubstr("package zarni-base is not installed\npackage zarni-web is not installed\n"
+                          "package libzarni-common is not installed\npackage zarni-trouble is not installed\n"
+                          "el9-base.repo\n"))
+        << "no package, no repository file of the product";
+    EXPECT_THAT(steps["after-without-base"].out, Not(HasSubstr("kitwright-installation-failure.flag")));
 
     EXPECT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
     EXPECT_EQ(steps["installed"].out, "zarni-base-1.0.0-1.noarch\nzarni-web-1.0.0-1.noarch\n"

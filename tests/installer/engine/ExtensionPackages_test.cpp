@@ -58,7 +58,9 @@ TEST(ExtensionPackages, RemoversOfInstalledExtensionsOnly)
                                                   repository.addRemoverFor("ext-plain", ""),
                                                   addExtension(repository, "new", 'e')};
         CapturedLogLines log;
-        ExtensionPackages(&repository).removePackages(list);
+        std::vector<std::string> removed;
+        ExtensionPackages(&repository).removePackages(list, removed);
+        EXPECT_THAT(removed, ElementsAre("The foo"));
         // The system package's remover is the package manager's business.
         EXPECT_THAT(tools.calls(), ElementsAre("extension --uninstall foo [ZARNI_INTERNAL_PHP_EXEC=1]"));
         EXPECT_THAT(log.text(), HasSubstr("DEBUG remove extension packages: "));
@@ -101,7 +103,9 @@ TEST(ExtensionPackages, EmptyListsRunNothing)
     expectWithExtensionStandIn([&] {
         Repository repository;
         CapturedLogLines log;
-        ExtensionPackages(&repository).removePackages({});
+        std::vector<std::string> removed;
+        ExtensionPackages(&repository).removePackages({}, removed);
+        EXPECT_THAT(removed, IsEmpty());
         ExtensionPackages(&repository).installPackages({});
         ExtensionPackages(&repository).installPackage(nullptr);
         EXPECT_THAT(tools.calls(), IsEmpty());

@@ -69,6 +69,15 @@ public:
     void doInstall(const PackageList&) override {}
 };
 
+// The keys of a run's configuration, as an RPM-family configurator keeps
+// them: its take-back is a line of the recording tool's call list, "take back
+// keys", and fails where the scenario says (`left`: the command it tells).
+class KeyedConfigurator : public InertConfigurator {
+public:
+    std::string takeBackSigningKeys() override;
+    std::string left;
+};
+
 bool present(const std::string& path)
 {
     struct stat info;
@@ -301,6 +310,12 @@ private:
     mutable std::size_t reads_ = 0;
 };
 
+std::string KeyedConfigurator::takeBackSigningKeys()
+{
+    record("take back keys");
+    return left;
+}
+
 std::string actionElement(const std::string& sequence, const std::string& stage, const std::string& name,
                           int code = 0)
 {
@@ -354,12 +369,27 @@ struct Scenario {
     std::vector<std::string> absentLines;
     // The package database before and after the change; none: not read.
     std::vector<std::vector<std::string>> databases;
+    // The plan removes the installed extension foo before anything else.
+    bool removesExtension = true;
+    // What the configurator's take-back of the run's signing keys tells to run
+    // (it failed); empty: it took them back.
+    std::string keysLeft;
+    // The notes the failure ends with after its state's line, in order.
+    std::vector<std::string> notes;
 };
 
 const char* const kUninstall = "extension --uninstall foo";
 const char* const kAsItWas = "The package database holds what it held before: the failure left the software as it was\n";
 const char* const kInstall = "extension --upgrade-url https://ext.zarni.example/bar.zip";
 const char* const kDoInstall = "doInstall dummy_obsoleter_ext-foo zarni-web ext-bar flag";
+const char* const kDoInstallOnly = "doInstall zarni-web ext-bar flag";
+const char* const kTakeBack = "take back keys";
+
+std::string stillUnfinished() { return Messages::get("error_sys_still_unfinished"); }
+std::string removedExtensions(const std::string& names)
+{
+    return (Messages::format("error_sys_extensions_removed") % names).str();
+}
 
 std::vector<Scenario> scenarios()
 {
@@ -387,6 +417,8 @@ std::vector<Scenario> scenarios()
 
     s = Scenario();
     s.name = "the installation fails";
+    // The extension went before the failure: the failure names it.
+    s.notes = {removedExtensions("foo")};
     s.installFails = true;
     s.calls = {kUninstall, "act prep", kDoInstall, "act pkgs-undo"};
     s.flagAfter = true;
@@ -399,6 +431,7 @@ std::vector<Scenario> scenarios()
 
     s = Scenario();
     s.name = "the flag cannot be written";
+    s.notes = {removedExtensions("foo")};
     s.flagDirectoryReadOnly = true;
     s.calls = {kUninstall, "act prep", "act pkgs-undo"};
     s.committed = false;
@@ -419,6 +452,7 @@ std::vector<Scenario> scenarios()
 
     s = Scenario();
     s.name = "prep actions fail";
+    s.notes = {removedExtensions("foo")};
     s.prepCode = 1;
     s.calls = {kUninstall, "act prep", "act prep-back"};
     s.committed = false;
@@ -449,6 +483,7 @@ std::vector<Scenario> scenarios()
     // before any action or the main change builds on it.
     s = Scenario();
     s.name = "the bootstrapper's install removed a package nothing asked away";
+    s.notes = {removedExtensions("foo")};
     s.bootstrapperPackage = true;
     s.databases = {{"zarni-web 0.9", "opsplug 1.0"}, {"zarni-web 0.9", "zarni-boot 1.0"}};
     s.calls = {kUninstall, "doInstall zarni-boot no-flag"};
@@ -464,9 +499,10 @@ std::vector<Scenario> scenarios()
     const std::string unchanged = "The products' packages are as before the run: no unfinished installation is left\n";
     s = Scenario();
     s.name = "the package tool skipped the upgrade";
+    s.removesExtension = false;
     s.databases = {{"zarni-web 0.9", "opsplug 1.0"}, {"zarni-web 0.9", "opsplug 1.0"},
                    {"zarni-web 0.9", "opsplug 1.0"}};
-    s.calls = {kUninstall, "act prep", kDoInstall, "act pkgs-undo"};
+    s.calls = {"act prep", kDoInstallOnly, "act pkgs-undo", kTakeBack};
     s.committed = false;
     s.error = differs("zarni-web: 1.0 \xE2\x86\x92 0.9");
     // Nothing changed: the software is as it was, and the run ends saying so.
@@ -478,6 +514,7 @@ std::vector<Scenario> scenarios()
 
     s.saysUnchanged = false;
     s.name = "the package tool removed a package nothing asked away";
+    s.calls = {"act prep", kDoInstallOnly, "act pkgs-undo"};
     s.databases = {{"zarni-web 0.9", "opsplug 1.0"}, {"zarni-web 1.0"}, {"zarni-web 1.0"}};
     s.flagAfter = true;
     s.error = differs("opsplug: 1.0 \xE2\x86\x92 \xE2\x80\x94");
@@ -496,9 +533,10 @@ std::vector<Scenario> scenarios()
 
     s = Scenario();
     s.name = "the package tool failed before any change";
+    s.removesExtension = false;
     s.installFails = true;
     s.databases = {{"zarni-web 0.9"}, {"zarni-web 0.9"}};
-    s.calls = {kUninstall, "act prep", kDoInstall, "act pkgs-undo"};
+    s.calls = {"act prep", kDoInstallOnly, "act pkgs-undo", kTakeBack};
     s.committed = false;
     s.error = "dpkg broke\n";
     // "Unsure" as the back end said it, but the database says the failure
@@ -509,6 +547,7 @@ std::vector<Scenario> scenarios()
     list.push_back(s);
 
     s.name = "the package tool failed once it changed the product's package";
+    s.calls = {"act prep", kDoInstallOnly, "act pkgs-undo"};
     s.databases = {{"zarni-web 0.9"}, {"zarni-web 1.0"}};
     s.flagAfter = true;
     s.codes = {6, 1, 2, 2};
@@ -521,10 +560,11 @@ std::vector<Scenario> scenarios()
     // database read after the failure is the judge, whatever failed.
     s = Scenario();
     s.name = "a failure said to break the system that changed nothing";
+    s.removesExtension = false;
     s.installFails = true;
     s.failureState = 3;
     s.databases = {{"zarni-web 0.9", "opsplug 1.0"}, {"zarni-web 0.9", "opsplug 1.0"}};
-    s.calls = {kUninstall, "act prep", kDoInstall, "act pkgs-undo"};
+    s.calls = {"act prep", kDoInstallOnly, "act pkgs-undo", kTakeBack};
     s.committed = false;
     s.error = "dpkg broke\n";
     s.codes = {6, 1, 1, 2};
@@ -532,13 +572,24 @@ std::vector<Scenario> scenarios()
     s.logLines = {unchanged, kAsItWas};
     list.push_back(s);
 
+    // The extension the plan replaces went first: no package changed, but
+    // the failure names it and what to run.
+    s.name = "an extension removed, then a failure that changed no package";
+    s.removesExtension = true;
+    s.calls = {kUninstall, "act prep", kDoInstall, "act pkgs-undo", kTakeBack};
+    s.codes = {6, 1, 2, 2};
+    s.saysUnchanged = false;
+    s.notes = {removedExtensions("foo")};
+    s.logLines = {unchanged};
+    s.absentLines = {kAsItWas};
+    list.push_back(s);
+
     s.name = "a failure said to break the system that changed an operator's package";
+    s.calls = {kUninstall, "act prep", kDoInstall, "act pkgs-undo"};
     s.databases = {{"zarni-web 0.9", "opsplug 1.0"}, {"zarni-web 0.9", "opsplug 1.1"}};
     s.codes = {6, 1, 3, 2};
-    s.saysUnchanged = false;
     s.logLines = {unchanged, "Warning: the run changed the package database before it failed: +opsplug-1.1 "
                              "-opsplug-1.0\n"};
-    s.absentLines = {kAsItWas};
     list.push_back(s);
 
     s.name = "a failure said to break the system, the database unread";
@@ -549,13 +600,39 @@ std::vector<Scenario> scenarios()
     s.absentLines = {unchanged, kAsItWas};
     list.push_back(s);
 
+    // The configuration imported the product's signing key before the plan:
+    // a run that changed no package takes it back, and says that nothing
+    // changed only where it could.
+    s = Scenario();
+    s.name = "a key imported, then a failure that changed no package";
+    s.removesExtension = false;
+    s.installFails = true;
+    s.databases = {{"zarni-web 0.9", "gpg-pubkey 999d6f4d-6b218618"},
+                   {"zarni-web 0.9", "gpg-pubkey 999d6f4d-6b218618"}};
+    s.calls = {"act prep", kDoInstallOnly, "act pkgs-undo", kTakeBack};
+    s.committed = false;
+    s.error = "dpkg broke\n";
+    s.codes = {6, 1, 1, 2};
+    s.saysUnchanged = true;
+    s.logLines = {kAsItWas};
+    list.push_back(s);
+
+    s.name = "a key imported that cannot be taken back, then a failure that changed no package";
+    s.keysLeft = "rpm -e --allmatches gpg-pubkey-999d6f4d-6b218618";
+    s.saysUnchanged = false;
+    s.notes = {(Messages::format("error_sys_keys_left") % s.keysLeft).str()};
+    s.logLines = {};
+    s.absentLines = {kAsItWas};
+    list.push_back(s);
+
     s = Scenario();
     s.name = "the bootstrapper's failure said to break the system that changed nothing";
+    s.removesExtension = false;
     s.bootstrapperPackage = true;
     s.installFails = true;
     s.failureState = 3;
     s.databases = {{"zarni-web 0.9"}, {"zarni-web 0.9"}};
-    s.calls = {kUninstall, "doInstall zarni-boot no-flag"};
+    s.calls = {"doInstall zarni-boot no-flag", kTakeBack};
     s.committed = false;
     s.error = "dpkg broke\n";
     s.codes = {6, 1, 1, 2};
@@ -564,18 +641,28 @@ std::vector<Scenario> scenarios()
     s.absentLines = {"installPrep: Perform PREP actions"};
     list.push_back(s);
 
+    // An installation an earlier run left unfinished is still so after a
+    // failure that changed nothing more: the run ends saying so, and what to
+    // run, not that nothing changed.
     s = Scenario();
-    s.name = "an earlier run's flag stays after a failure that changed nothing";
+    s.name = "a second failure over a set flag that changed nothing";
+    s.removesExtension = false;
     s.earlierFlag = true;
     s.installFails = true;
     s.databases = {{"zarni-web 0.9"}, {"zarni-web 0.9"}};
-    s.calls = {kUninstall, "act prep", kDoInstall, "act pkgs-undo"};
+    s.calls = {"act prep", kDoInstallOnly, "act pkgs-undo", kTakeBack};
     s.flagAfter = true;
     s.committed = false;
     s.error = "dpkg broke\n";
-    s.codes = {6, 1, 1, 2};
-    s.saysUnchanged = true;
-    s.absentLines = {unchanged};
+    s.codes = {6, 1, 3, 2};
+    s.notes = {stillUnfinished()};
+    s.absentLines = {unchanged, kAsItWas};
+    list.push_back(s);
+
+    s.name = "a second failure over a set flag, an extension removed first";
+    s.removesExtension = true;
+    s.calls = {kUninstall, "act prep", kDoInstall, "act pkgs-undo", kTakeBack};
+    s.notes = {stillUnfinished(), removedExtensions("foo")};
     list.push_back(s);
 
     s = Scenario();
@@ -623,10 +710,12 @@ TEST(InstallerInstall, Scenarios)
 
             Repository repository;
             addExtensionRecord(repository, "foo", 's');
-            InertConfigurator configurator;
+            KeyedConfigurator configurator;
+            configurator.left = c.keysLeft;
             RecordingInstaller installer(&repository, &components, &configurator);
-            installer.resolved = {repository.addRemoverFor("ext-foo", ""), addRecord(repository, "zarni-web", "1.0", 'b'),
-                                  addExtensionRecord(repository, "bar", 'e')};
+            if (c.removesExtension) installer.resolved = {repository.addRemoverFor("ext-foo", "")};
+            installer.resolved.push_back(addRecord(repository, "zarni-web", "1.0", 'b'));
+            installer.resolved.push_back(addExtensionRecord(repository, "bar", 'e'));
             if (c.bootstrapperPackage) installer.bootstrapper = {addRecord(repository, "zarni-boot", "1.0", 'b')};
             if (c.installFails) installer.failure = error(6, 1, c.failureState, 2) << "dpkg broke";
             installer.stopRequested = c.stop;
@@ -644,6 +733,12 @@ TEST(InstallerInstall, Scenarios)
                     EXPECT_EQ(raised->text(), c.error);
                     expectCodes(*raised, c.codes);
                     EXPECT_EQ(raised->isMarked(error::markUnchanged), c.saysUnchanged);
+                    EXPECT_EQ(std::vector<std::string>(raised->stateNotes().begin(), raised->stateNotes().end()),
+                              c.notes);
+                    // The closing words: nothing changed only where nothing did.
+                    EXPECT_EQ(raised->userText().find(Messages::get("error_sys_unchanged")) != std::string::npos,
+                              c.saysUnchanged);
+                    for (const std::string& note : c.notes) EXPECT_THAT(raised->userText(), HasSubstr(note));
                 }
             }
             EXPECT_EQ(tools.calls(), c.calls);
@@ -792,3 +887,32 @@ TEST(InstallerResolve, AFailedPlanIsJudgedByThePackageDatabase)
     }
 }
 
+
+// A plan that fails over an installation an earlier run left unfinished
+// changes nothing more, and still ends saying that the installation is
+// unfinished and what to run, not that nothing changed.
+TEST(InstallerResolve, AFailedPlanOverAnUnfinishedInstallationSaysSo)
+{
+    RecordedTools tools{};
+    expectWithExtensionStandIn([&] {
+        ASSERT_EQ(::mkdir("/var/kestavine", 0755), 0);
+        ASSERT_EQ(::close(::open(kFlag.c_str(), O_WRONLY | O_CREAT, 0644)), 0);
+        Repository repository;
+        addRecord(repository, "zarni-web", "0.9", 's');
+        ComponentManager components;
+        KeyedConfigurator configurator;
+        RecordingInstaller installer(&repository, &components, &configurator);
+        installer.planFailure = error(6, 1, 1, 3) << "the solve failed";
+        installer.databases = {{"zarni-web 0.9"}};
+        if (const auto e = expectError([&] { installer.resolve(); })) {
+            expectCodes(*e, {6, 1, 3, 3});
+            EXPECT_FALSE(e->isMarked(error::markUnchanged));
+            EXPECT_EQ(std::vector<std::string>(e->stateNotes().begin(), e->stateNotes().end()),
+                      std::vector<std::string>{stillUnfinished()});
+            EXPECT_THAT(e->userText(), HasSubstr(Messages::get("error_sys_broken")));
+        }
+        // The plan's failure need not end the run: the keys stay for the next plan.
+        EXPECT_THAT(tools.calls(), ::testing::IsEmpty());
+        EXPECT_TRUE(present(kFlag));
+    });
+}

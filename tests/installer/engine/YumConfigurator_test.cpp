@@ -512,11 +512,93 @@ TEST_F(YumConfiguratorTest, AFailedConfigurationIsUndoneAtTheEnd)
     EXPECT_THAT(report, StartsWith("configure failed: 4\n== kitwright-sources.repo\n"));
     EXPECT_THAT(report, HasSubstr("-- at the end\n== zarni.repo\n[old]\n\n"));
     EXPECT_THAT(report, HasSubstr("DEBUG: gpg public key for build for Linux RedHat 9 x86_64 (tenebrin/1.0/build.inf3) is empty"));
-    // The key of the build that has one, imported into rpm (old product keys first).
+    // The key of the build that has one, imported into rpm (old product keys
+    // first), the keys rpm holds read before and after: the stand-in holds
+    // none, so none is the run's to take back.
     std::vector<std::string> rpm;
     for (const std::string& call : calls())
         if (call.compare(0, 4, "rpm ") == 0) rpm.push_back(call.substr(0, call.find(" /tmp/")));
-    EXPECT_THAT(rpm, ElementsAre(StartsWith("rpm -qa gpg-pubkey*"), "rpm --import"));
+    const std::string held = "rpm -qa gpg-pubkey* --queryformat %{Name}-%{Version}-%{Release}\\n";
+    EXPECT_THAT(rpm, ElementsAre(held, StartsWith("rpm -qa gpg-pubkey* --queryformat %{Name}-%{Version}-%{Release} "),
+                                 "rpm --import", held));
+}
+
+// rpm's database is no file the end of the run puts back: the keys the run
+// added to it (held after its import, not before) go when the run ends
+// uncommitted or the installer takes them back, once, and a product key the
+// run replaced comes back first, from the text rpm gave before it went; a
+// committed run keeps its keys, and keys of others stay in any case. Where
+// rpm refuses to erase them, the take-back tells the command that does,
+// word for word; where the replaced key cannot come back, the new one stays
+// and is told.
+TEST_F(YumConfiguratorTest, TheKeysTheRunAddedAreTakenBackUnlessCommitted)
+{
+    const std::string others = "gpg-pubkey-0badf00d-22222222";
+    const std::string added = "gpg-pubkey-999d6f4d-6b218618";
+    const std::string older = "gpg-pubkey-1a2b3c4d-5e6f7a8b";
+    const std::string olderText =
+        "-----BEGIN PGP PUBLIC KEY BLOCK-----\n\nmDMEold\n-----END PGP PUBLIC KEY BLOCK-----\n";
+    const std::string erase = "rpm -e --allmatches " + added;
+    // rpm's answers to the import pass: the keys held, the summaries, (the
+    // text of the product's key it erases), the keys held after.
+    const std::vector<std::pair<std::string, int>> fresh = {
+        {others + "\n", 0}, {others + " gpg(Another Vendor <keys@tenebrin.example>)\n", 0}, {"", 0},
+        {others + "\n" + added + "\n", 0}};
+    const std::vector<std::pair<std::string, int>> replacing = {
+        {others + "\n" + older + "\n", 0},
+        {others + " gpg(Another Vendor <keys@tenebrin.example>)\n" + older + " " +
+             YumGpgKeyManager::productKeySummaries()[0] + "\n", 0},
+        {olderText, 0}, {"", 0}, {"", 0}, {others + "\n" + added + "\n", 0}};
+    const struct {
+        const char* name;
+        std::vector<std::pair<std::string, int>> importPass;
+        bool commit;
+        bool takeBack;  // the installer's take-back before the end
+        std::vector<std::pair<std::string, int>> afterwards;  // rpm's answers to the take-backs
+        std::string told;
+        std::vector<std::string> changes;  // rpm's erasures and imports after the import pass
+    } cases[] = {
+        {"uncommitted", fresh, false, false, {{"", 0}}, "", {erase}},
+        {"taken back by the installer, then the end", fresh, false, true, {{"", 0}}, "", {erase}},
+        {"committed", fresh, true, false, {}, "", {}},
+        {"rpm refuses", fresh, false, true, {{"", 1}, {"", 1}}, erase, {erase, erase}},
+        {"a product key replaced", replacing, false, true, {{"", 0}, {"", 0}}, "", {"rpm --import", erase}},
+        {"a product key replaced that cannot come back", replacing, false, true, {{"", 1}, {"", 1}}, erase,
+         {"rpm --import", "rpm --import"}},
+    };
+    addSources(yumBuild("zarni-2.0.build.inf3", "zarni/2.0/build.inf3"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The stand-in numbers its calls over the whole test.
+        const std::size_t earlier = callsOf("rpm").size();
+        std::size_t call = earlier;
+        const auto answer = [&](const std::pair<std::string, int>& given) {
+            tools().answer("rpm", given.first, static_cast<int>(++call), given.second);
+        };
+        for (const auto& given : c.importPass) answer(given);
+        const std::size_t importCalls = call;
+        for (const auto& given : c.afterwards) answer(given);
+        const std::string report = inPrivateSystem([&] {
+            TestedYum configurator("source", &manager, &repository, settings, stubTool());
+            configurator.importKeys();
+            std::string text;
+            for (const std::string& key : configurator.addedKeys()) text += "added " + key + "\n";
+            if (c.takeBack) text += "told '" + configurator.takeBackSigningKeys() + "'\n";
+            if (c.commit) configurator.setCommitChanges();
+            configurator.setConfigured();
+            configurator.finishPersistentConfiguration();
+            return text;
+        });
+        if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
+        EXPECT_THAT(report, StartsWith("added " + added + "\n"));
+        if (c.takeBack) EXPECT_THAT(report, HasSubstr("told '" + c.told + "'\n"));
+        const std::vector<std::string> rpmCalls = callsOf("rpm");
+        ASSERT_GE(rpmCalls.size(), importCalls);
+        std::vector<std::string> changes;
+        for (std::size_t at = importCalls; at < rpmCalls.size(); ++at)
+            changes.push_back(rpmCalls[at].substr(0, rpmCalls[at].find(" /tmp/")));
+        EXPECT_EQ(changes, c.changes);
+    }
 }
 
 TEST_F(YumConfiguratorTest, TheInstallerIsInstallYum)

@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "common/packages/DebPackage.h"
+#include "common/packages/ExtCatalogPackage.h"
 #include "common/packages/Package.h"
 #include "common/packages/RPMPackage.h"
 #include "common/packages/Repository.h"
@@ -221,6 +222,27 @@ TEST(PackagesAnswerDebian, NamesAsEveryRecordAndTheArchitectureRemoved)
     EXPECT_EQ(out.str(), "  1. [I] newtool-2.0.all\n"
                          "  2. [R] libkwx-1.0-1.amd64\n"
                          "  3. [R] oldtool-1.0.all\n");
+}
+
+// An extension shows by its title, as the install step and the extension
+// command name it, whether the plan removes it or installs it; its catalogue
+// record has no version of its own.
+TEST(PackagesAnswerExtensions, ShownByTheirTitles)
+{
+    Repository repository;
+    const auto add = [&repository](const char* name, const char* title, char kind) {
+        auto record = std::make_unique<ExtCatalogPackage>(name);
+        record->setType(kind);
+        record->setDisplayName(title);
+        return repository.addPackage(std::move(record), nullptr);
+    };
+    add("ext-oldtool", "Old Tool", Package::typeSystem);
+    const std::vector<const Package*> list = {add("ext-newtool", "New Tool", Package::typeExtension),
+                                              repository.addRemoverFor("ext-oldtool", "")};
+    std::ostringstream out;
+    out << PackagesReporter(0, &list, &repository, false);
+    EXPECT_EQ(out.str(), "  1. [I] New Tool\n"
+                         "  2. [R] Old Tool\n");
 }
 
 // The remover of one version of an install-only name (an rpm label naming it)

@@ -20,6 +20,8 @@ const char* const query = "rpm -qa gpg-pubkey\\* --queryformat %\\{Name\\}-%\\{V
                           "%\\{Summary\\}\\\\n";
 const char* const import = "rpm --import /tmp/gpg\\.public\\.key\\..{8}";
 
+std::string textQuery(const std::string& name) { return "rpm -q " + name + " --queryformat %{Description}"; }
+
 }  // namespace
 
 // Two builds' keys in one pass: the product's old keys leave once, before the
@@ -39,10 +41,15 @@ TEST(YumGpgKeyManager, RemovesTheProductKeysOncePerPass)
     manager.importKey("first key");
     manager.importKey("second key");
     EXPECT_THAT(log.text(), HasSubstr("Unable to find whitespace delimeter in line: gpg-pubkey-without-summary"));
-    EXPECT_THAT(tools.calls(), ElementsAre(MatchesRegex(query),
+    // Each key's text is kept before it goes, to restore it.
+    EXPECT_THAT(tools.calls(), ElementsAre(MatchesRegex(query), textQuery("gpg-pubkey-1a2b3c4d-5e6f7a8b"),
+                                           textQuery("gpg-pubkey-0badf00d-22222222"),
                                            "rpm -e --allmatches gpg-pubkey-1a2b3c4d-5e6f7a8b "
                                            "gpg-pubkey-0badf00d-22222222",
                                            MatchesRegex(import), MatchesRegex(import)));
+    ASSERT_EQ(manager.erasedKeys().size(), 2u);
+    EXPECT_EQ(manager.erasedKeys()[1].name, "gpg-pubkey-0badf00d-22222222");
+    EXPECT_THAT(manager.erasedKeys()[1].text, HasSubstr("gpg-pubkey-0badf00d-22222222 "));
 }
 
 // rpm before 4.15 sums a key up as "gpg(<user id>)", later lines (EL8, EL9)
@@ -66,19 +73,26 @@ TEST(YumGpgKeyManager, ProductKeysInEitherSummaryForm)
     };
     std::string answer;
     std::string removed;
+    std::vector<std::string> texts;
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].summary);
         EXPECT_EQ(YumGpgKeyManager::isProductKeySummary(cases[i].summary), cases[i].ours);
         const std::string name = "gpg-pubkey-0000000" + std::to_string(i) + "-5e6f7a8b";
         answer += name + " " + cases[i].summary + "\n";
-        if (cases[i].ours) removed += " " + name;
+        if (!cases[i].ours) continue;
+        removed += " " + name;
+        texts.push_back(textQuery(name));
     }
     RecordedTools tools({});
     const std::string rpm = tools.add("rpm");
     tools.answer("rpm", answer);
     YumGpgKeyManager(rpm).importKey("key");
-    EXPECT_THAT(tools.calls(),
-                ElementsAre(MatchesRegex(query), "rpm -e --allmatches" + removed, MatchesRegex(import)));
+    std::vector<std::string> calls = tools.calls();
+    ASSERT_EQ(calls.size(), texts.size() + 3);
+    EXPECT_THAT(calls.front(), MatchesRegex(query));
+    EXPECT_EQ(std::vector<std::string>(calls.begin() + 1, calls.end() - 2), texts);
+    EXPECT_EQ(calls[texts.size() + 1], "rpm -e --allmatches" + removed);
+    EXPECT_THAT(calls.back(), MatchesRegex(import));
 }
 
 TEST(YumGpgKeyManager, NothingOfOursInstalledRemovesNothing)
