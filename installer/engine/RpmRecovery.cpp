@@ -187,27 +187,11 @@ RpmRecovery::Duplicates RpmRecovery::installedOlderDuplicates(const YumConfigura
     Duplicates held = olderDuplicates(lines, installOnly);
     if (held.older.empty()) return held;
     // rpm's own test of the removal names what requires an older version
-    // (it changes nothing). Past the kernel's bound each run tests a part of
-    // the removal: an older version another part removes may then be named
-    // as a dependent; the whole removal leaves none of them behind, so none
-    // is one.
-    ProgramCall test(SystemPackageTools::rpm, {"-e", "--test"});
-    test.setList(held.older, "packages", false);
-    const std::vector<ProgramRun> runs = executeProgramOver(test, true);
+    // (it changes nothing), over the whole removal at once.
+    const YumConfigurator::RemovalTest test = configurator.testRemoval(held.olderPackages);
     Progress::checkTermination();
-    const std::set<std::string> removed(held.older.begin(), held.older.end());
-    for (const ProgramRun& run : runs) {
-        std::vector<std::string> said;
-        for (const std::string* printed : {&run.output, &run.errors}) {
-            std::istringstream text(*printed);
-            for (std::string line; std::getline(text, line);) said.push_back(line);
-        }
-        Log(3, true) << "DEBUG: '" << run.call << "' ended with " << run.status << ": " << run.errors;
-        for (const std::string& dependent : dependentsIn(said, run.status, run.call.shown()))
-            if (!removed.count(dependent) &&
-                std::find(held.dependents.begin(), held.dependents.end(), dependent) == held.dependents.end())
-                held.dependents.push_back(dependent);
-    }
+    Log(3, true) << "DEBUG: '" << test.shown << "' ended with " << test.status;
+    held.dependents = dependentsIn(test.lines, test.status, test.shown);
     if (held.dependents.empty()) return held;
     const std::vector<std::string> names = dependentNames(held);
     const std::vector<std::string> offered = configurator.offeredUpgrades(names);

@@ -57,9 +57,10 @@ public:
     // kinds (provide names).
     static Duplicates olderDuplicates(const std::vector<std::string>& queryLines,
                                       const std::vector<std::string>& installOnly);
-    // The installed packages that rpm's test of a removal (`command`, `rpm -e
-    // --test`, which ended with `status` and printed these lines) names as
-    // requiring what it removes, each once, in rpm's order. A test that failed
+    // The installed packages that rpm's test of a removal (`command`: the
+    // helper's YumConfigurator::testRemoval, which tests and prints as `rpm
+    // -e --test` does; it ended with `status` and printed these lines) names
+    // as requiring what it removes, each once, in rpm's order. A test that failed
     // otherwise (any line that is not one of rpm's failed dependencies, or a
     // failure that names none) says nothing of them and raises error (4,2,2,2).
     static std::vector<std::string> dependentsIn(const std::vector<std::string>& rpmOutput, int status,
