@@ -96,8 +96,14 @@ void ShellLaunch::prepare(Locale locale, const std::vector<std::string>& variabl
 ShellLaunch::TooLong::TooLong(const std::string& reason, const std::string& shown)
     : error(4, 1, 0, 3), reason_(reason)
 {
+    // A shell's command is shown as it is, and this one is longer than the
+    // kernel takes: its start names it, and the terminal, the log and the
+    // error report get no line of hundreds of kilobytes.
+    const std::string named = shown.size() <= shownBytes ? shown
+                                                         : shown.substr(0, shownBytes) + "... (" +
+                                                               std::to_string(shown.size()) + " bytes)";
     *this << Messages::get("err_exec_execfail") << " (" << childSafe::errorText(E2BIG) << ": " << reason << ")"
-          << (Messages::format("err_exec_cmd") % shown);
+          << (Messages::format("err_exec_cmd") % named);
 }
 
 void ShellLaunch::checkBound(const std::string& shown) const

@@ -46,10 +46,12 @@ public:
     // What every start raises, before anything runs, where the kernel would
     // refuse the exec as too long (E2BIG): error (4,1,0,3) "err_exec_execfail"
     // with the system's reason and the sizes, then "err_exec_cmd" with the
-    // shown form of the command (never its long list itself). reason() is what
+    // shown form of the command, its first shownBytes bytes and its size
+    // where it is longer (a shell's command past the bound). reason() is what
     // tooLong() found, for a caller that tells the operator what to do instead.
     class TooLong : public error {
     public:
+        static constexpr std::size_t shownBytes = 512;
         TooLong(const std::string& reason, const std::string& shown);
         const std::string& reason() const { return reason_; }
 

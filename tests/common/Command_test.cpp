@@ -498,8 +498,13 @@ TEST(CommandRunners, EveryStartPastTheBoundIsRefusedBeforeAnythingRuns)
         } catch (const ShellLaunch::TooLong& refused) {
             expectCodes(refused, {4, 1, 0, 3});
             EXPECT_THAT(refused.reason(), ::testing::StartsWith(c.sizes));
+            const std::string named = c.shown.size() <= ShellLaunch::TooLong::shownBytes
+                                          ? c.shown
+                                          : c.shown.substr(0, ShellLaunch::TooLong::shownBytes) + "... (" +
+                                                std::to_string(c.shown.size()) + " bytes)";
             EXPECT_EQ(refused.text(), Messages::get("err_exec_execfail") + " (Argument list too long: " +
-                                          refused.reason() + ")" + commandText(c.shown) + "\n");
+                                          refused.reason() + ")" + commandText(named) + "\n");
+            EXPECT_LT(refused.text().size(), 2000u);
         } catch (const error& other) {
             ADD_FAILURE() << other.text();
         }
