@@ -298,12 +298,12 @@ std::vector<std::string> RpmRecovery::dependentNames(const Duplicates& held)
 
 bool RpmRecovery::dependentsHandledBy(const Duplicates& held,
                                       const std::vector<std::pair<std::string, std::string>>& installing,
-                                      const std::vector<std::string>& removing)
+                                      const std::set<std::string>& removing)
 {
     if (held.dependents.empty()) return false;
     return std::all_of(held.dependents.begin(), held.dependents.end(), [&](const std::string& dependent) {
         const std::string name = nameOf(dependent);
-        if (std::find(removing.begin(), removing.end(), name) != removing.end()) return true;
+        if (removing.count(name)) return true;
         // "name-[epoch:]version-release.arch"
         const std::string evr = dependent.substr(name.size() + 1, dependent.rfind('.') - name.size() - 1);
         return std::any_of(installing.begin(), installing.end(), [&](const std::pair<std::string, std::string>& to) {
@@ -313,15 +313,17 @@ bool RpmRecovery::dependentsHandledBy(const Duplicates& held,
 }
 
 bool RpmRecovery::removesDependent(const Duplicates& held, const std::string& planLine,
-                                   const std::vector<std::string>& removing)
+                                   const std::set<std::string>& removing)
 {
+    // Asked for each line of a plan of thousands: without dependents, at once.
+    if (held.dependents.empty()) return false;
     // "- name:arch=epoch:version-release"
     const std::string::size_type colon = planLine.find(':'), equals = planLine.find('=');
     if (planLine.compare(0, 2, "- ") != 0 || colon == std::string::npos || equals == std::string::npos ||
         equals < colon)
         return false;
     const std::string name = planLine.substr(2, colon - 2);
-    if (std::find(removing.begin(), removing.end(), name) != removing.end()) return false;
+    if (removing.count(name)) return false;
     const std::string arch = planLine.substr(colon + 1, equals - colon - 1);
     std::string evr = planLine.substr(equals + 1);
     if (evr.compare(0, 2, "0:") == 0) evr.erase(0, 2);

@@ -2,6 +2,7 @@
 
 #include "common/error.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -130,11 +131,11 @@ public:
     // dependents; no command of the operator's could, once the run has ended.
     static bool dependentsHandledBy(const Duplicates& held,
                                     const std::vector<std::pair<std::string, std::string>>& installing,
-                                    const std::vector<std::string>& removing);
+                                    const std::set<std::string>& removing);
     // Whether a "- name:arch=epoch:version-release" line of the package
     // helper's plan removes one of the dependents that the run was not asked
     // to remove (by name, `removing`): the package tool's answer to its
     // upgrade.
     static bool removesDependent(const Duplicates& held, const std::string& planLine,
-                                 const std::vector<std::string>& removing);
+                                 const std::set<std::string>& removing);
 };
