@@ -9,16 +9,15 @@
 #include "installer/components/ComponentManager.h"
 #include "installer/components/KwComponent.h"
 
-#include "common/Log.h"
 #include "common/packages/Package.h"
 #include "common/packages/RPMPackage.h"
 #include "common/packages/Repository.h"
+#include "bench/LargeProduct.h"
 #include "tests/installer/components/ComponentTree.h"
+#include "tests/installer/engine/PackageRecords.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,22 +27,6 @@ class NothingOffered : public AvailablePackageLookup {
 public:
     const Package* getAvailablePackage(const std::string&) override { return nullptr; }
 };
-
-// The names of components.many's component huge.
-std::string moduleName(std::int64_t i)
-{
-    char name[64];
-    std::snprintf(name, sizeof name, "zarni-huge-module-%05lld-of-a-large-product", static_cast<long long>(i));
-    return name;
-}
-
-const Package* listed(Repository& repository, const std::string& name, const char* version, char kind)
-{
-    auto package = std::make_unique<RPMPackage>(name.c_str(), version);
-    package->setType(kind);
-    package->setArchRaw("noarch");
-    return repository.addPackage(std::move(package), nullptr);
-}
 
 // One product whose component huge holds `count` catalogue packages, each
 // also installed (at an older version) when `installed`, selected for
@@ -55,9 +38,9 @@ struct Selection {
                              installed ? KwComponent::SEL_REMOVE : KwComponent::SEL_INSTALL))
     {
         for (std::int64_t i = 1; i <= count; ++i) {
-            const std::string name = moduleName(i);
-            huge->packages.push_back(listed(repository, name, "1.1.0-1", 'b'));
-            if (installed) listed(repository, name, "1.1.0-1", 's');
+            const std::string name = largeProduct::moduleName(i);
+            huge->packages.push_back(listed<RPMPackage>(repository, name.c_str(), "1.1.0-1", 'b', "noarch"));
+            if (installed) listed<RPMPackage>(repository, name.c_str(), "1.1.0-1", 's', "noarch");
         }
         components.addRootNode(huge);
     }

@@ -7,26 +7,24 @@
 // names names them (demo-large-plan, components.many). The tools are the
 // tests' stand-ins (tests/bin/recording-tool), which print the answers of a
 // real run: their time is theirs, not the program's (process CPU time).
-#include "installer/components/AvailablePackageLookup.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/KwComponent.h"
 #include "installer/engine/InstallYum.h"
-#include "installer/engine/RpmRecovery.h"
 #include "installer/engine/YumConfigurator.h"
 #include "installer/sources/SourceManager.h"
 
 #include "common/Opsys.h"
 #include "common/packages/RPMPackage.h"
 #include "common/packages/Repository.h"
+#include "bench/LargeProduct.h"
 #include "tests/common/RecordedTools.h"
 #include "tests/installer/ModelSettings.h"
 #include "tests/installer/components/ComponentTree.h"
+#include "tests/installer/engine/PackageRecords.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <fstream>
-#include <memory>
 #include <string>
 
 namespace {
@@ -36,13 +34,6 @@ public:
     using YumConfigurator::YumConfigurator;
     using YumConfigurator::setConfigured;
 };
-
-std::string moduleName(std::int64_t i)
-{
-    char name[64];
-    std::snprintf(name, sizeof name, "zarni-huge-module-%05lld-of-a-large-product", static_cast<long long>(i));
-    return name;
-}
 
 // One product whose component huge holds `count` catalogue packages, not
 // installed and selected for install, or installed and selected for
@@ -58,10 +49,10 @@ struct Change {
         std::string query = "rpm.x86_64\t0:4.16.1.3-22.el9\trpm-4.16.1.3-22.el9.x86_64\trpm \n";
         std::string plan;
         for (std::int64_t i = 1; i <= count; ++i) {
-            const std::string name = moduleName(i);
-            huge->packages.push_back(listed(name, 'b'));
+            const std::string name = largeProduct::moduleName(i);
+            huge->packages.push_back(listed<RPMPackage>(repository, name.c_str(), "1.1.0-1", 'b', "noarch"));
             if (removal) {
-                listed(name, 's');
+                listed<RPMPackage>(repository, name.c_str(), "1.1.0-1", 's', "noarch");
                 query += name + ".noarch\t0:1.1.0-1\t" + name + "-1.1.0-1.noarch\t" + name + " \n";
             }
             plan += (removal ? "- " : "+ ") + name + ":noarch=0:1.1.0-1\n";
@@ -74,14 +65,6 @@ struct Change {
         std::ofstream(answers + "/plan") << plan;
         tools.behave("dnf_install", "case \" $* \" in *\" --solve \"*) print \"$answers/plan\" ;; esac\n");
         yum.setConfigured();
-    }
-
-    const Package* listed(const std::string& name, char kind)
-    {
-        auto package = std::make_unique<RPMPackage>(name.c_str(), "1.1.0-1");
-        package->setType(kind);
-        package->setArchRaw("noarch");
-        return repository.addPackage(std::move(package), nullptr);
     }
 
     RecordedTools tools;

@@ -20,12 +20,13 @@
 #include "common/ProgramCall.h"
 #include "common/packages/RPMPackage.h"
 #include "common/packages/Repository.h"
+#include "bench/LargeProduct.h"
 #include "tests/installer/ModelSettings.h"
+#include "tests/installer/engine/PackageRecords.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -118,8 +119,7 @@ struct Installation {
         before = system;
         now = system;
         for (std::int64_t i = 1; i <= count; ++i) {
-            char name[64];
-            std::snprintf(name, sizeof name, "zarni-huge-module-%05lld-of-a-large-product", static_cast<long long>(i));
+            const std::string name = largeProduct::moduleName(i);
             const Package* installed = record(name, 's');
             if (removal) {
                 before.push_back(installed);
@@ -133,10 +133,7 @@ struct Installation {
 
     const Package* record(const std::string& name, char kind)
     {
-        auto package = std::make_unique<RPMPackage>(name.c_str(), "1.1.0-1");
-        package->setType(kind);
-        package->setArchRaw("noarch");
-        return repository.addPackage(std::move(package), nullptr);
+        return listed<RPMPackage>(repository, name.c_str(), "1.1.0-1", kind, "noarch");
     }
 
     Repository repository;
