@@ -5,9 +5,12 @@
 // the reading of the tool's plan into the run's package list (each line asks
 // whether the list holds its package already), at 1,000 and 10,000 packages
 // of real-length names. The child ("cat", "true") does next to nothing; the
-// time is the installer's, and grows with the plan.
+// time is the installer's, and grows with the plan. Then the check of the
+// package database after the change (EndState) for an install and for a
+// removal of 1,000, 10,000 and 20,000 packages beside a system's own.
 #include "installer/components/ComponentManager.h"
 #include "installer/engine/DebianAPTConfigurator.h"
+#include "installer/engine/EndState.h"
 #include "installer/engine/InstallDeb.h"
 #include "installer/sources/SourceManager.h"
 
@@ -15,8 +18,11 @@
 #include "common/Log.h"
 #include "common/Opsys.h"
 #include "common/ProgramCall.h"
+#include "common/packages/RPMPackage.h"
 #include "common/packages/Repository.h"
+#include "bench/LargeProduct.h"
 #include "tests/installer/ModelSettings.h"
+#include "tests/installer/engine/PackageRecords.h"
 
 #include <benchmark/benchmark.h>
 
@@ -102,6 +108,54 @@ void BM_AptPlanRead(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_AptPlanRead)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+
+// The records of an installation: the system's own packages, and the
+// product's `count` packages (the names of demo-large-plan's component huge)
+// before an install or after a removal, as rpm lists them.
+struct Installation {
+    Installation(std::int64_t count, bool removal)
+    {
+        for (int i = 1; i <= 400; ++i) system.push_back(record("system-package-" + std::to_string(i), 's'));
+        before = system;
+        now = system;
+        for (std::int64_t i = 1; i <= count; ++i) {
+            const std::string name = largeProduct::moduleName(i);
+            const Package* installed = record(name, 's');
+            if (removal) {
+                before.push_back(installed);
+                planned.push_back(repository.addRemoverFor(name, "noarch"));
+            } else {
+                now.push_back(installed);
+                planned.push_back(record(name, 'b'));
+            }
+        }
+    }
+
+    const Package* record(const std::string& name, char kind)
+    {
+        return listed<RPMPackage>(repository, name.c_str(), "1.1.0-1", kind, "noarch");
+    }
+
+    Repository repository;
+    EndState::PackageList system, before, now, planned;
+};
+
+void checkEndState(benchmark::State& state, bool removal)
+{
+    const Installation installation(state.range(0), removal);
+    for (auto _ : state) {
+        const auto differences = EndState::compare(installation.planned, installation.before, installation.now);
+        if (!differences.empty()) state.SkipWithError("the end state differs from the plan");
+        benchmark::DoNotOptimize(differences.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_EndStateAfterInstall(benchmark::State& state) { checkEndState(state, false); }
+BENCHMARK(BM_EndStateAfterInstall)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+void BM_EndStateAfterRemoval(benchmark::State& state) { checkEndState(state, true); }
+BENCHMARK(BM_EndStateAfterRemoval)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

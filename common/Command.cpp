@@ -258,6 +258,7 @@ std::vector<std::string> getCommandOutput(const std::string& command, const std:
     ignoreBrokenPipes();
     ShellLaunch launch(full, ShellLaunch::inheritLocale);
     launch.setFailureText("sh");
+    launch.checkBound(full);
 
     auto cannotStart = [&full](int failure) {
         Log(2, true) << "Error: cannot start '" << full << "': " << std::strerror(failure);
@@ -273,7 +274,7 @@ std::vector<std::string> getCommandOutput(const std::string& command, const std:
     ChildOutput* output = nullptr;
     FILE* file = ChildOutput::openStream(ends[0], &output);
     if (!file) throw cannotStart(errno);
-    const pid_t pid = launch.start(-1, ends[1], -1, 127);
+    const pid_t pid = launch.start(full, -1, ends[1], -1, 127);
     if (pid < 0) {
         const int failure = errno;
         std::fclose(file);
@@ -390,6 +391,8 @@ int runProgramDirectly(const std::string& program, const std::vector<std::string
     // Prepared before the fork: the child may only make system calls.
     std::vector<std::string> texts = {program};
     texts.insert(texts.end(), arguments.begin(), arguments.end());
+    // Its child is forked here and execs itself: nothing starts past the bound.
+    ShellLaunch(texts, {}, ShellLaunch::inheritLocale).checkBound(program);
     std::vector<char*> argv;
     for (std::string& text : texts) argv.push_back(&text[0]);
     argv.push_back(nullptr);
@@ -511,6 +514,8 @@ void executeInBackground(const std::string& command, const std::string* input, c
     Log(2, true) << "Execute command " << shown;
     ignoreBrokenPipes();
     ShellLaunch launch(command, ShellLaunch::inheritLocale, "/bin/sh");
+    // Its child is forked here and execs itself: nothing starts past the bound.
+    launch.checkBound(shown);
 
     auto pipeFailure = [&shown]() {
         return error(4, 1, 0, 2) << Messages::get("err_exec_pipefail") << (Messages::format("err_exec_cmd") % shown);

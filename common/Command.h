@@ -8,7 +8,9 @@
 
 // Running external commands. Every command runs through "/bin/sh -c" without a
 // time limit; see also SystemCmd (a stream to one command) and POpen (the pump
-// behind executeCommand).
+// behind executeCommand). Every runner here, and those two, checks the
+// kernel's bound on the argument vector before it starts anything: a command
+// past it raises ShellLaunch::TooLong with the sizes, nothing started.
 
 // Runs the command with an empty standard input and "LC_ALL", "LANG" and
 // "LANGUAGE" set to "C"; copies its standard output and error into the given
@@ -38,7 +40,8 @@ int executeCommandToEnd(const std::string& command, bool echo, std::ostream* out
 // same environment, process group, echo, stop handling, exit codes and errors,
 // each error naming the call by its shown() text. A program that cannot be
 // executed raises error (4,1,0,3) "err_exec_execfail" followed by the system's
-// reason ("(Argument list too long)"); one that is not there (not on PATH)
+// reason ("(Permission denied)"; past the bound ShellLaunch::TooLong, before
+// the start, with the sizes); one that is not there (not on PATH)
 // raises it as "err_exec_cmd_not_found" naming the program. A list that the
 // shown text only counts is written once to the log (level 2), whole
 // (startProgramGroup).

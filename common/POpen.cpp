@@ -83,7 +83,7 @@ void POpen::start(ShellLaunch& launch, const std::string& command, bool ownGroup
     }
     launch.setOwnProcessGroup(ownGroup);
 
-    const pid_t pid = launch.start(input_[0], output_[1], error_[1], 251);
+    const pid_t pid = launch.start(command, input_[0], output_[1], error_[1], 251);
     if (pid < 0) {
         const int failure = errno;
         Log(1, true) << Messages::get("err_exec_forkfail") << " (" << std::strerror(failure) << ").";

@@ -1,5 +1,6 @@
 #include "common/ShellLaunch.h"
 
+#include "common/Messages.h"
 #include "common/RunDirectory.h"
 
 #include <fcntl.h>
@@ -92,8 +93,28 @@ void ShellLaunch::prepare(Locale locale, const std::vector<std::string>& variabl
         highestDescriptor_ = static_cast<int>(limit.rlim_cur < 65536 ? limit.rlim_cur : 65536);
 }
 
-pid_t ShellLaunch::start(int input, int output, int errorOutput, int failureCode) const
+ShellLaunch::TooLong::TooLong(const std::string& reason, const std::string& shown)
+    : error(4, 1, 0, 3), reason_(reason)
 {
+    // A shell's command is shown as it is, and this one is longer than the
+    // kernel takes: its start names it, and the terminal, the log and the
+    // error report get no line of hundreds of kilobytes.
+    const std::string named = shown.size() <= shownBytes ? shown
+                                                         : shown.substr(0, shownBytes) + "... (" +
+                                                               std::to_string(shown.size()) + " bytes)";
+    *this << Messages::get("err_exec_execfail") << " (" << childSafe::errorText(E2BIG) << ": " << reason << ")"
+          << (Messages::format("err_exec_cmd") % named);
+}
+
+void ShellLaunch::checkBound(const std::string& shown) const
+{
+    const std::string reason = tooLong();
+    if (!reason.empty()) throw TooLong(reason, shown);
+}
+
+pid_t ShellLaunch::start(const std::string& shown, int input, int output, int errorOutput, int failureCode) const
+{
+    checkBound(shown);
     const pid_t spawned = spawn(input, output, errorOutput);
     if (spawned > 0) return spawned;
     // The spawned child never ran the command. A forked one fails at the same

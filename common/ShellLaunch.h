@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/error.h"
+
 #include <sys/types.h>
 
 #include <cstddef>
@@ -41,14 +43,38 @@ public:
     // system's text and a line end follow it.
     void setFailureText(const std::string& text) { failureText_ = text; }
 
+    // What every start raises, before anything runs, where the kernel would
+    // refuse the exec as too long (E2BIG): error (4,1,0,3) "err_exec_execfail"
+    // with the system's reason and the sizes, then "err_exec_cmd" with the
+    // shown form of the command, its first shownBytes bytes and its size
+    // where it is longer (a shell's command past the bound). reason() is what
+    // tooLong() found, for a caller that tells the operator what to do instead.
+    class TooLong : public error {
+    public:
+        static constexpr std::size_t shownBytes = 512;
+        TooLong(const std::string& reason, const std::string& shown);
+        const std::string& reason() const { return reason_; }
+
+    private:
+        std::string reason_;
+    };
+
+    // Raises TooLong, naming the launch as `shown`, where tooLong() finds it
+    // too long to start. start() does so itself; a caller that starts the
+    // child otherwise (its own fork, then tryExec or exec) calls it first.
+    void checkBound(const std::string& shown) const;
+
     // Parent side: starts the shell as a child with the given descriptors as its
     // standard input, output and error (-1 leaves that one as inherited), set up
     // as redirect and exec set up a forked child. Returns the child's pid, or -1
-    // with errno when no child could be made. A failing set-up (a descriptor, the
-    // directory, the exec) shows as it does in a forked child: the directory is
-    // ignored, the failure text reaches the child's standard error and the child
-    // exits with failureCode.
-    pid_t start(int input, int output, int errorOutput, int failureCode) const;
+    // with errno when no child could be made. A launch the kernel would refuse
+    // as too long raises TooLong naming it as `shown`, nothing started (the
+    // kernel's own refusal would only say "Argument list too long" from the
+    // child, without the sizes). A failing set-up (a descriptor, the directory,
+    // the exec) shows as it does in a forked child: the directory is ignored,
+    // the failure text reaches the child's standard error and the child exits
+    // with failureCode.
+    pid_t start(const std::string& shown, int input, int output, int errorOutput, int failureCode) const;
 
     // Child side (async-signal-safe): makes the given descriptors the child's
     // standard input, output and error (-1 leaves that one as inherited). Exits

@@ -79,6 +79,7 @@ SystemCmd::SystemCmd(const std::string& command, open_mode_t mode)
     // leaves a started command behind that nobody waits for.
     ShellLaunch launch(command_, ShellLaunch::cLocale);
     launch.setFailureText(Messages::get("err_exec_execfail"));
+    launch.checkBound(command_);
     // Read mode: the output ends with the command itself, since a daemon it
     // started may hold the pipe open long after.
     ChildOutput* output = nullptr;
@@ -92,7 +93,8 @@ SystemCmd::SystemCmd(const std::string& command, open_mode_t mode)
 
     logger_.reset(new boost::thread(StderrLogger(errorPipe_.out(), stopPipe_.out())));
 
-    const pid_t pid = reading ? launch.start(-1, childEnd, errorEnd, 127) : launch.start(childEnd, -1, errorEnd, 127);
+    const pid_t pid = reading ? launch.start(command_, -1, childEnd, errorEnd, 127)
+                              : launch.start(command_, childEnd, -1, errorEnd, 127);
     if (pid < 0) {
         const int failure = errno;
         stopLogger();

@@ -27,6 +27,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -44,6 +45,7 @@ public:
     ListBuilder(PackageList& list, Repository& repository, AvailablePackageLookup* available)
         : list_(list), repository_(repository), available_(available)
     {
+        for (const Package* listed : list_) index(listed);
     }
 
     void addBuildPackages(const KwComponent* component, const std::vector<const Package*>& records)
@@ -75,7 +77,7 @@ public:
                                  << installed << " to " << listedRecord;
                 }
             }
-            list_.push_back(listedRecord);
+            add(listedRecord);
             Log(3, true) << "  Scheduling the following package for installation: " << listedRecord->getFileName();
             registerProgress(component, listedRecord);
         }
@@ -107,7 +109,7 @@ public:
                     continue;
                 }
             }
-            list_.push_back(record);
+            add(record);
             Log(3, true) << "  add package from keypackage to install list: " << record->getFileName();
             registerProgress(&component, record);
         }
@@ -143,7 +145,7 @@ public:
     {
         for (const std::string& name : names) {
             if (!repository_.findInstalled(name)) continue;
-            list_.push_back(repository_.addRemoverFor(name, std::string()));
+            add(repository_.addRemoverFor(name, std::string()));
             Log(3, true) << "  Scheduling the following package for remove: " << name;
         }
     }
@@ -152,12 +154,8 @@ public:
     {
         for (const Package* build : component.packages) {
             const std::string arch = build->getArch();
-            const bool scheduled = std::any_of(list_.begin(), list_.end(), [&](const Package* listed) {
-                return isRemover(listed) && listed->getObsolete(0)->toString() == build->getName() &&
-                       arch == listed->getArch();
-            });
-            if (scheduled) continue;
-            list_.push_back(repository_.addRemoverFor(build->getName(), arch));
+            if (removed_.count(removalKey(build->getName(), arch))) continue;
+            add(repository_.addRemoverFor(build->getName(), arch));
             Log line(3, true);
             line << "  Scheduling the following package for remove: " << build->getName();
             if (!arch.empty()) line << ":" << arch;
@@ -184,16 +182,27 @@ public:
         for (const Package* package : ordered) (isRemover(package) ? removers : packages).push_back(package);
         addBuildPackages(nullptr, packages);
         for (const Package* remover : removers) {
-            if (repository_.findInstalled(remover->getObsolete(0)->toString())) list_.push_back(remover);
+            if (repository_.findInstalled(remover->getObsolete(0)->toString())) add(remover);
         }
     }
 
 private:
-    bool hasName(const std::string& name) const
+    // Every package joins the list here, and its indexes with it: a list of
+    // thousands asked, for each package, whether it holds one already would
+    // cost the square of its length (10,000 removers: seconds).
+    void add(const Package* package)
     {
-        return std::any_of(list_.begin(), list_.end(),
-                           [&](const Package* listed) { return name == listed->getName(); });
+        list_.push_back(package);
+        index(package);
     }
+    void index(const Package* package)
+    {
+        names_.insert(package->getName());
+        if (isRemover(package)) removed_.insert(removalKey(package->getObsolete(0)->toString(), package->getArch()));
+    }
+    static std::string removalKey(const std::string& name, const std::string& arch) { return name + '\n' + arch; }
+
+    bool hasName(const std::string& name) const { return names_.count(name) != 0; }
 
     static bool changesIntelArch(const Package* installed, const Package* offered)
     {
@@ -213,6 +222,10 @@ private:
     PackageList& list_;
     Repository& repository_;
     AvailablePackageLookup* available_;
+    // The names of the listed packages, and of what the listed removers
+    // remove with its architecture (removalKey).
+    std::unordered_set<std::string> names_;
+    std::unordered_set<std::string> removed_;
 };
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Progress.h"
+#include "common/ShellLaunch.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 #include "common/fileops.h"
@@ -190,13 +191,15 @@ const Installer::PackageList& InstallDeb::planPackages()
     // The install command names every package of the plan; the bootstrapper's
     // comes first and names fewer.
     const std::string tooLong = buildCommand(false, resolved, requirementsToInstall()).tooLong();
-    if (!tooLong.empty()) {
-        Log(1, true) << "Error: the install command of the plan's " << resolved.size()
-                     << " packages cannot be started: " << tooLong;
-        throw error(4, 1, 1, 2) << (Messages::format("err_deb_plan_too_long") % resolved.size() %
-                                    (std::string(std::strerror(E2BIG)) + ": " + tooLong));
-    }
+    if (!tooLong.empty()) throw planTooLong(resolved.size(), tooLong);
     return resolved;
+}
+
+error InstallDeb::planTooLong(std::size_t packages, const std::string& reason)
+{
+    Log(1, true) << "Error: the apt-get command over " << packages << " packages cannot be started: " << reason;
+    return error(4, 1, 1, 2) << (Messages::format("err_deb_plan_too_long") % packages %
+                                 (std::string(std::strerror(E2BIG)) + ": " + reason));
 }
 
 void InstallDeb::addDryRunPlan(const PackageList& request, const std::vector<std::string>& requirements,
@@ -206,11 +209,13 @@ void InstallDeb::addDryRunPlan(const PackageList& request, const std::vector<std
     std::string command;
     std::ostringstream output;
     int code = -1;
+    std::size_t words = 0;
     try {
         std::vector<std::string> more;
         for (const std::string& required : requirements) more.push_back(required);
         const ProgramCall call = buildCommand(true, request, more);
         command = call.shown();
+        words = call.list().size();
         code = executeProgram(call, false, false, &output, &output);
         if (code != 0) {
             Log(0, true) << output.str();
@@ -226,6 +231,10 @@ void InstallDeb::addDryRunPlan(const PackageList& request, const std::vector<std
             Log(3, true) << "DEBUG: output: " << line;
             addPlannedPackage(line, resolved, held);
         }
+    } catch (const ShellLaunch::TooLong& refused) {
+        // Not apt's failure: nothing ran, and the way out is the plan's own
+        // (fewer components in one run, or a larger stack).
+        throw planTooLong(words, refused.reason());
     } catch (const error& failure) {
         std::ostringstream block;
         block << "Apt failed to resolve packages:\n"

@@ -88,8 +88,13 @@ private:
     // words) beside it: its plan joins the resolved list (addPlannedPackage).
     // A failing run adds its block and the system's state to the error
     // report; `interrupted` (dpkg's audit found an unfinished change) names
-    // the recovery in its error.
+    // the recovery in its error. A dry run the kernel would not start (its
+    // request past the argument bound) is refused as planTooLong refuses.
     void addDryRunPlan(const PackageList& request, const std::vector<std::string>& requirements, bool interrupted);
+    // The refusal (4,1,1,2) "err_deb_plan_too_long" of an apt-get run over
+    // `packages` packages that the kernel would not start, `reason` the sizes
+    // (ShellLaunch::tooLong): what to do instead, before anything changed.
+    static error planTooLong(std::size_t packages, const std::string& reason);
     // Where the dry run's `plan` removes a package, reads what the packages
     // it installs replace ("apt-cache show" of each at its planned version).
     void readReplacements(const std::string& plan);

@@ -21,6 +21,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 
 InstallYum::InstallYum(Repository* repository, ComponentManager* components, SystemSpecificConfigurator* configurator)
@@ -201,9 +202,9 @@ const Installer::PackageList& InstallYum::planPackages()
     // from an upgrade as the tool does.
     repository().setInstallOnlyKinds(yum().installOnlyProvides());
     const RpmRecovery::Duplicates held = RpmRecovery::installedOlderDuplicates(yum());
-    std::vector<std::string> removing;
+    std::set<std::string> removing;
     for (const Package* package : resolved)
-        if (isRemoverPackage(package)) removing.push_back(removedName(package));
+        if (isRemoverPackage(package)) removing.insert(removedName(package));
     if (!held.older.empty()) {
         // A cut of an upgrade over packages that require each other at one
         // version, whether or not its run's record is left: what requires the

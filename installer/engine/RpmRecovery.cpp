@@ -187,27 +187,11 @@ RpmRecovery::Duplicates RpmRecovery::installedOlderDuplicates(const YumConfigura
     Duplicates held = olderDuplicates(lines, installOnly);
     if (held.older.empty()) return held;
     // rpm's own test of the removal names what requires an older version
-    // (it changes nothing). Past the kernel's bound each run tests a part of
-    // the removal: an older version another part removes may then be named
-    // as a dependent; the whole removal leaves none of them behind, so none
-    // is one.
-    ProgramCall test(SystemPackageTools::rpm, {"-e", "--test"});
-    test.setList(held.older, "packages", false);
-    const std::vector<ProgramRun> runs = executeProgramOver(test, true);
+    // (it changes nothing), over the whole removal at once.
+    const YumConfigurator::RemovalTest test = configurator.testRemoval(held.olderPackages);
     Progress::checkTermination();
-    const std::set<std::string> removed(held.older.begin(), held.older.end());
-    for (const ProgramRun& run : runs) {
-        std::vector<std::string> said;
-        for (const std::string* printed : {&run.output, &run.errors}) {
-            std::istringstream text(*printed);
-            for (std::string line; std::getline(text, line);) said.push_back(line);
-        }
-        Log(3, true) << "DEBUG: '" << run.call << "' ended with " << run.status << ": " << run.errors;
-        for (const std::string& dependent : dependentsIn(said, run.status, run.call.shown()))
-            if (!removed.count(dependent) &&
-                std::find(held.dependents.begin(), held.dependents.end(), dependent) == held.dependents.end())
-                held.dependents.push_back(dependent);
-    }
+    Log(3, true) << "DEBUG: '" << test.shown << "' ended with " << test.status;
+    held.dependents = dependentsIn(test.lines, test.status, test.shown);
     if (held.dependents.empty()) return held;
     const std::vector<std::string> names = dependentNames(held);
     const std::vector<std::string> offered = configurator.offeredUpgrades(names);
@@ -314,12 +298,12 @@ std::vector<std::string> RpmRecovery::dependentNames(const Duplicates& held)
 
 bool RpmRecovery::dependentsHandledBy(const Duplicates& held,
                                       const std::vector<std::pair<std::string, std::string>>& installing,
-                                      const std::vector<std::string>& removing)
+                                      const std::set<std::string>& removing)
 {
     if (held.dependents.empty()) return false;
     return std::all_of(held.dependents.begin(), held.dependents.end(), [&](const std::string& dependent) {
         const std::string name = nameOf(dependent);
-        if (std::find(removing.begin(), removing.end(), name) != removing.end()) return true;
+        if (removing.count(name)) return true;
         // "name-[epoch:]version-release.arch"
         const std::string evr = dependent.substr(name.size() + 1, dependent.rfind('.') - name.size() - 1);
         return std::any_of(installing.begin(), installing.end(), [&](const std::pair<std::string, std::string>& to) {
@@ -329,15 +313,17 @@ bool RpmRecovery::dependentsHandledBy(const Duplicates& held,
 }
 
 bool RpmRecovery::removesDependent(const Duplicates& held, const std::string& planLine,
-                                   const std::vector<std::string>& removing)
+                                   const std::set<std::string>& removing)
 {
+    // Asked for each line of a plan of thousands: without dependents, at once.
+    if (held.dependents.empty()) return false;
     // "- name:arch=epoch:version-release"
     const std::string::size_type colon = planLine.find(':'), equals = planLine.find('=');
     if (planLine.compare(0, 2, "- ") != 0 || colon == std::string::npos || equals == std::string::npos ||
         equals < colon)
         return false;
     const std::string name = planLine.substr(2, colon - 2);
-    if (std::find(removing.begin(), removing.end(), name) != removing.end()) return false;
+    if (removing.count(name)) return false;
     const std::string arch = planLine.substr(colon + 1, equals - colon - 1);
     std::string evr = planLine.substr(equals + 1);
     if (evr.compare(0, 2, "0:") == 0) evr.erase(0, 2);

@@ -2,6 +2,7 @@
 
 #include "common/error.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,9 +58,10 @@ public:
     // kinds (provide names).
     static Duplicates olderDuplicates(const std::vector<std::string>& queryLines,
                                       const std::vector<std::string>& installOnly);
-    // The installed packages that rpm's test of a removal (`command`, `rpm -e
-    // --test`, which ended with `status` and printed these lines) names as
-    // requiring what it removes, each once, in rpm's order. A test that failed
+    // The installed packages that rpm's test of a removal (`command`: the
+    // helper's YumConfigurator::testRemoval, which tests and prints as `rpm
+    // -e --test` does; it ended with `status` and printed these lines) names
+    // as requiring what it removes, each once, in rpm's order. A test that failed
     // otherwise (any line that is not one of rpm's failed dependencies, or a
     // failure that names none) says nothing of them and raises error (4,2,2,2).
     static std::vector<std::string> dependentsIn(const std::vector<std::string>& rpmOutput, int status,
@@ -129,11 +131,11 @@ public:
     // dependents; no command of the operator's could, once the run has ended.
     static bool dependentsHandledBy(const Duplicates& held,
                                     const std::vector<std::pair<std::string, std::string>>& installing,
-                                    const std::vector<std::string>& removing);
+                                    const std::set<std::string>& removing);
     // Whether a "- name:arch=epoch:version-release" line of the package
     // helper's plan removes one of the dependents that the run was not asked
     // to remove (by name, `removing`): the package tool's answer to its
     // upgrade.
     static bool removesDependent(const Duplicates& held, const std::string& planLine,
-                                 const std::vector<std::string>& removing);
+                                 const std::set<std::string>& removing);
 };

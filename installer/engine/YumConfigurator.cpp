@@ -554,6 +554,23 @@ std::vector<std::string> YumConfigurator::infoLines(const ProgramCall& call)
     return lines;
 }
 
+YumConfigurator::RemovalTest YumConfigurator::testRemoval(const std::vector<std::string>& versions) const
+{
+    ProgramCall call(tool_.helperPath, {"--test-remove", "--options-from-input"});
+    std::vector<std::string> options;
+    for (const std::string& version : versions) options.push_back("-d " + version);
+    call.setList(std::move(options), "options", true);
+    std::ostringstream output;
+    std::ostringstream errors;
+    const int status = runHelperCommand(call, false, false, output, errors);
+    RemovalTest test{{}, WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), call.shown()};
+    for (const std::string& printed : {output.str(), errors.str()}) {
+        std::istringstream text(printed);
+        for (std::string line; std::getline(text, line);) test.lines.push_back(line);
+    }
+    return test;
+}
+
 std::vector<std::string> YumConfigurator::offeredUpgrades(const std::vector<std::string>& names) const
 {
     if (names.empty()) return names;

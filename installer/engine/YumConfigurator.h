@@ -87,6 +87,23 @@ public:
     // repositories left out). A query that fails names them all: such an
     // upgrade meets the same failure.
     std::vector<std::string> offeredUpgrades(const std::vector<std::string>& names) const;
+    // rpm's test of removing these installed versions
+    // ("name:arch=epoch:version-release", the helper's "-d" form) in one
+    // transaction, as "rpm -e --test" tests it, changing nothing: what it
+    // printed (its output, then its errors, a line each) and its exit code
+    // (128 and the signal for one that killed it), for RpmRecovery::
+    // dependentsIn; `shown` names the run. The helper takes the versions on
+    // its input, so the test stays whole however many there are: rpm takes
+    // them only as arguments, and tested in parts it misses a requirement
+    // that only the whole removal breaks (two older versions that both
+    // provide it). Like rpm, the helper is never signalled: a termination
+    // request waits for its end.
+    struct RemovalTest {
+        std::vector<std::string> lines;
+        int status;
+        std::string shown;
+    };
+    RemovalTest testRemoval(const std::vector<std::string>& versions) const;
 
     // Imports the builds' keys; the keys rpm's database did not hold before
     // the run's first import are the run's own (addedKeys), and the

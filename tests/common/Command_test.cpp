@@ -1,7 +1,10 @@
 #include "common/Command.h"
 
 #include "common/Messages.h"
+#include "common/POpen.h"
+#include "common/ProgramCall.h"
 #include "common/Progress.h"
+#include "common/ShellLaunch.h"
 #include "common/SystemCmd.h"
 #include "common/error.h"
 #include "tests/common/CapturedLog.h"
@@ -438,6 +441,75 @@ TEST(CommandRunners, ABackgroundChildHoldingTheOutputDoesNotHoldTheCaller)
         // The background child is still there; this test ends it.
         const pid_t background = static_cast<pid_t>(std::stol(lines[1]));
         EXPECT_EQ(kill(background, SIGKILL), 0);
+    }
+}
+
+// Every runner checks the kernel's bound before it starts anything, so that
+// no caller can forget it: a command past it raises ShellLaunch::TooLong
+// with the sizes (which the kernel's own refusal, from the child, lacks) and
+// the command's shown form, and nothing ran. Past the bound in both of its
+// ways: one string longer than any the kernel copies (a shell's command),
+// and the strings together (a program's arguments).
+TEST(CommandRunners, EveryStartPastTheBoundIsRefusedBeforeAnythingRuns)
+{
+    TempDir directory;
+    const std::string marker = directory.path() + "/ran";
+    const std::string command = "touch '" + marker + "'; : " + std::string(ShellLaunch::maxArgumentBytes, 'x');
+    std::vector<std::string> many;
+    for (std::size_t size = 0; size <= ShellLaunch::vectorLimit(); size += 4000) many.emplace_back(4000, 'y');
+    std::vector<std::string> arguments = {"-c", "touch \"$0\"", marker};
+    arguments.insert(arguments.end(), many.begin(), many.end());
+    ProgramCall call("sh", {"-c", "touch \"$0\"", marker});
+    call.setList(many, "packages", false);
+    const struct Case {
+        const char* name;
+        std::function<void()> run;
+        std::string shown;
+        const char* sizes;
+    } cases[] = {
+        {"executeCommand", [&] { executeCommand(command, false, false); }, command, "one string of "},
+        {"executeCommandToEnd", [&] { executeCommandToEnd(command, false, nullptr, nullptr, "waiting"); }, command,
+         "one string of "},
+        {"startProcess",
+         [&] {
+             std::istringstream input;
+             std::ostringstream output;
+             startProcess(command, &input, &output, &output)->wait(false);
+         },
+         command, "one string of "},
+        {"getCommandOutput", [&] { getCommandOutput(command); }, command, "one string of "},
+        {"SystemCmd", [&] { SystemCmd(command, SystemCmd::readMode).check(); }, command, "one string of "},
+        {"executeInBackground", [&] { executeInBackground(command); }, command, "one string of "},
+        {"executeProgram", [&] { executeProgram(call, false, false); }, call.shown(),
+         "arguments and environment of "},
+        {"executeProgramToEnd", [&] { executeProgramToEnd(call, false, nullptr, nullptr, "waiting"); }, call.shown(),
+         "arguments and environment of "},
+        {"getProgramOutputLine", [&] { getProgramOutputLine("/bin/sh", arguments, 30); }, "/bin/sh",
+         "arguments and environment of "},
+        {"getProgramExitCode", [&] { getProgramExitCode("/bin/sh", arguments, 30); }, "/bin/sh",
+         "arguments and environment of "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CapturedLog log(3);
+        try {
+            c.run();
+            ADD_FAILURE() << "started";
+        } catch (const ShellLaunch::TooLong& refused) {
+            expectCodes(refused, {4, 1, 0, 3});
+            EXPECT_THAT(refused.reason(), ::testing::StartsWith(c.sizes));
+            const std::string named = c.shown.size() <= ShellLaunch::TooLong::shownBytes
+                                          ? c.shown
+                                          : c.shown.substr(0, ShellLaunch::TooLong::shownBytes) + "... (" +
+                                                std::to_string(c.shown.size()) + " bytes)";
+            EXPECT_EQ(refused.text(), Messages::get("err_exec_execfail") + " (Argument list too long: " +
+                                          refused.reason() + ")" + commandText(named) + "\n");
+            EXPECT_LT(refused.text().size(), 2000u);
+        } catch (const error& other) {
+            ADD_FAILURE() << other.text();
+        }
+        EXPECT_NE(::access(marker.c_str(), F_OK), 0);
+        EXPECT_EQ(log.text().find("POpen (child pid="), std::string::npos);
     }
 }
 

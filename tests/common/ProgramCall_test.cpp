@@ -13,7 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <sstream>
 #include <string>
@@ -179,8 +182,8 @@ TEST(ExecuteProgram, AListOfThousandsArrivesWholeWhereAShellStringCannot)
         ++times;
     EXPECT_EQ(times, 2u);
 
-    // Beyond the limit of the argument vector: told before, and refused by
-    // the kernel with its reason.
+    // Beyond the limit of the argument vector: told before, and refused
+    // before the start with the kernel's reason and the sizes.
     std::vector<std::string> huge;
     const std::string entry(4000, 'x');
     for (std::size_t size = 0; size <= ShellLaunch::vectorLimit(); size += entry.size()) huge.push_back(entry);
@@ -190,11 +193,11 @@ TEST(ExecuteProgram, AListOfThousandsArrivesWholeWhereAShellStringCannot)
     std::ostringstream errors;
     if (const auto e = expectError([&] { executeProgram(tooMany, false, false, nullptr, &errors); })) {
         expectCodes(*e, {4, 1, 0, 3});
-        EXPECT_EQ(e->text(), Messages::get("err_exec_execfail") + " (Argument list too long)" +
-                                 (Messages::format("err_exec_cmd") % tooMany.shown()).str() + "\n");
+        EXPECT_EQ(e->text(), Messages::get("err_exec_execfail") + " (Argument list too long: " + tooMany.tooLong() +
+                                 ")" + (Messages::format("err_exec_cmd") % tooMany.shown()).str() + "\n");
         EXPECT_THAT(e->text(), Not(HasSubstr(entry)));
     }
-    EXPECT_EQ(errors.str(), "exec printf (Argument list too long)\n");
+    EXPECT_EQ(errors.str(), "");
 
 }
 
@@ -330,9 +333,9 @@ TEST(ExecuteProgram, OverAListPastTheBoundEveryNameArrives)
 // The bound at its edge, as the kernel counts it: beside every argument and
 // variable with its pointer, the program's file name it was handed (the
 // directory of PATH joined to the name, for a program searched there). A
-// call whose count is the limit starts; one byte more is told too long before
-// the start and refused by the kernel. Counted without the file name, the
-// second passed the check, and the kernel refused it.
+// call whose count is the limit starts; one byte more is refused before the
+// start, and the kernel, handed it anyway, refuses it too. Counted without
+// the file name, the second passed the check, and the kernel refused it.
 TEST(ExecuteProgram, TheBoundAtItsEdgeIsTheKernels)
 {
     TempDir directory;
@@ -378,7 +381,19 @@ TEST(ExecuteProgram, TheBoundAtItsEdgeIsTheKernels)
                                                   std::to_string(ShellLaunch::vectorLimit() + 1) + " bytes"));
             std::ostringstream errors;
             if (const auto e = expectError([&] { executeProgram(call, false, false, nullptr, &errors); }))
-                EXPECT_THAT(e->text(), HasSubstr("(Argument list too long)"));
+                EXPECT_THAT(e->text(), HasSubstr("(Argument list too long: arguments and environment of "));
+            EXPECT_EQ(errors.str(), "");
+            // The kernel's own answer, the check passed by.
+            const ShellLaunch launch(call.argumentVector(), call.variables(), ShellLaunch::cLocaleAndLanguage);
+            const pid_t pid = fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                launch.tryExec();
+                _exit(errno == E2BIG ? 7 : 8);
+            }
+            int status = 0;
+            ASSERT_EQ(waitpid(pid, &status, 0), pid);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 7) << status;
         }
     }
 }

@@ -100,7 +100,7 @@ TEST(ShellLaunch, TheCommandStartsWithItsOwnSetUp)
                                + "'; fi; exec cat /proc/self/status",
                            ShellLaunch::cLocale);
         launch.setOwnProcessGroup(c.ownGroup);
-        const pid_t pid = launch.start(-1, output, output, 251);
+        const pid_t pid = launch.start("shown", -1, output, output, 251);
         close(output);
         ASSERT_GT(pid, 0);
         const int status = waitFor(pid);
@@ -133,7 +133,7 @@ TEST(ShellLaunch, StandardDescriptorsMayBeTakenFromEachOther)
         const int second = open(two.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
         if (first < 0 || second < 0 || dup2(first, 1) != 1 || dup2(second, 2) != 2) _exit(2);
         ShellLaunch launch("echo output; echo error >&2", ShellLaunch::cLocale);
-        const pid_t pid = launch.start(-1, 2, 1, 251);
+        const pid_t pid = launch.start("shown", -1, 2, 1, 251);
         if (pid < 0) _exit(3);
         const int status = waitFor(pid);
         _exit(WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : 4);

@@ -22,6 +22,7 @@
 #include "tests/common/PrivateProgress.h"
 #include "tests/common/RecordedTools.h"
 #include "tests/common/ScopedLocale.h"
+#include "tests/common/ScopedStackLimit.h"
 #include "tests/installer/components/ComponentTree.h"
 #include "tests/installer/engine/PackageRecords.h"
 #include "tests/installer/engine/RealAptRoot.h"
@@ -263,6 +264,24 @@ TEST_F(InstallDebTest, ResolveByDryRun)
     EXPECT_THAT(log.text(), HasSubstr(Messages::get("checking_deps")));
 }
 
+namespace {
+
+// The refusal of an apt-get run over `packages` packages that the kernel
+// would not start: what to do, the sizes, and that nothing changed.
+void expectRefusedAsTooLong(const error& refused, std::size_t packages)
+{
+    expectCodes(refused, {4, 1, 1, 2});
+    const std::string refusal = Messages::get("err_deb_plan_too_long");
+    EXPECT_THAT(refused.text(), StartsWith(refusal.substr(0, refusal.find("%s")) + std::to_string(packages) + " "));
+    EXPECT_THAT(refused.text(), HasSubstr("(Argument list too long: arguments and environment of "));
+    EXPECT_THAT(refused.text(), HasSubstr("ulimit -s"));
+    EXPECT_TRUE(refused.isMarked(error::markUnchanged));
+    EXPECT_THAT(refused.userText(), HasSubstr(Messages::get("error_sys_unchanged")));
+    EXPECT_THAT(refused.userText(), Not(HasSubstr(Messages::get("error_sys_unsure"))));
+}
+
+}  // namespace
+
 // A plan whose install command the kernel would not start (beyond the
 // argument bound, the program's path counted) is refused after the dry run,
 // before anything changes: only the dry run ran, the refusal says what to
@@ -282,17 +301,38 @@ TEST_F(InstallDebTest, APlanBeyondTheArgumentBoundIsRefusedSayingNothingChanged)
     InstallDeb installer(&repository, &components, &configurator);
     CapturedLog log(1);
     if (const auto e = expectError([&] { installer.resolve(); })) {
-        expectCodes(*e, {4, 1, 1, 2});
-        const std::string refusal = Messages::get("err_deb_plan_too_long");
-        EXPECT_THAT(e->text(), StartsWith(refusal.substr(0, refusal.find("%s")) + std::to_string(packages) + " "));
-        EXPECT_THAT(e->text(), HasSubstr("(Argument list too long: arguments and environment of "));
-        EXPECT_THAT(e->text(), HasSubstr("ulimit -s"));
-        EXPECT_TRUE(e->isMarked(error::markUnchanged));
-        EXPECT_THAT(e->userText(), HasSubstr(Messages::get("error_sys_unchanged")));
-        EXPECT_THAT(e->userText(), Not(HasSubstr(Messages::get("error_sys_unsure"))));
+        expectRefusedAsTooLong(*e, packages);
     }
     EXPECT_EQ(aptCalls().size(), 1u);
     EXPECT_THAT(aptCalls().front(), HasSubstr(" --just-print install "));
+}
+
+// The dry run over a request that is itself past the argument bound (a
+// component of thousands of key packages under a small stack) is refused as
+// the plan's install command is, before it starts: the same words of what to
+// do, the sizes, and that nothing changed; apt-get never runs. Unchecked, the kernel refused its start and
+// the run ended "exec() operation failed. (Argument list too long)".
+TEST_F(InstallDebTest, ARequestBeyondTheArgumentBoundIsRefusedBeforeTheDryRun)
+{
+    // Under a small stack a few hundred names pass the bound.
+    const ScopedStackLimit stack(512 * 1024);
+    ASSERT_TRUE(stack.lowered());
+    const std::size_t count = 400;
+    const std::size_t length = ShellLaunch::vectorLimit() * 3 / 2 / count;
+    for (std::size_t i = 1; i <= count; ++i) {
+        std::string name = "zarni-huge-module-" + std::to_string(i) + "-";
+        name.resize(length, 'x');
+        base()->packages.push_back(listed(repository, name.c_str(), "2.0-1", 'b', ""));
+    }
+    tools().answer("apt-get", "Inst zarni-huge-module-1 (2.0-1 Zarni:bookworm [all])\n");
+    tools().passThrough("awk", "/usr/bin/awk");
+    InstallDeb installer(&repository, &components, &configurator);
+    CapturedLog log(1);
+    if (const auto e = expectError([&] { installer.resolve(); })) {
+        expectRefusedAsTooLong(*e, count);
+        EXPECT_THAT(e->text(), Not(HasSubstr(std::string(length / 2, 'x'))));
+    }
+    EXPECT_THAT(aptCalls(), ElementsAre());
 }
 
 // apt's plan removes what requires the version the run replaces: the

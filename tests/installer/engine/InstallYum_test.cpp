@@ -6,10 +6,12 @@
 #include "installer/downloads/Downloader.h"
 #include "installer/sources/YumGpgKeyManager.h"
 #include "installer/process/ReportError.h"
+#include "installer/sources/SystemPackageTools.h"
 
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Progress.h"
+#include "common/ShellLaunch.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 #include "common/packages/ExtCatalogPackage.h"
@@ -21,6 +23,7 @@
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/PrivateProgress.h"
+#include "tests/common/ScopedStackLimit.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestPaths.h"
@@ -36,6 +39,8 @@
 
 #include <signal.h>
 #include <sys/stat.h>
+
+#include <map>
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -333,6 +338,48 @@ TEST_F(InstallYumTest, AnEmptySelectionStillRunsTheHelper)
     EXPECT_THAT(calls(), ElementsAre("dnf_install --install-only", duplicatesQuery(),
                                              "dnf_install --solve" + args + " --options-from-input",
                                              "dnf_install --perform" + args + " --options-from-input"));
+}
+
+// rpm's test of removing the older versions it holds beside newer ones runs
+// once over them all, however many: the helper takes them on its input. A
+// requirement that only the whole removal breaks (both older versions
+// provide what zarni-user requires, as the real-root row shows rpm by hand)
+// is named, and the told repair keeps zarni-user. Tested in parts past the
+// argument bound, as rpm's own test had to be, each part passed, and the run
+// told "dnf remove --duplicates", which dnf then refused.
+TEST_F(InstallYumTest, TheOlderVersionsAreTestedForRemovalAsOneWholeRemoval)
+{
+    // Under a small stack a few hundred versions pass the bound.
+    const ScopedStackLimit stack(512 * 1024);
+    ASSERT_TRUE(stack.lowered());
+    const std::size_t count = 400;
+    const std::size_t length = ShellLaunch::vectorLimit() * 3 / 2 / count;
+    std::string query;
+    std::string helperInput;
+    for (std::size_t i = 1; i <= count; ++i) {
+        std::string name = "zarni-huge-module-" + std::to_string(i) + "-";
+        name.resize(length, 'x');
+        for (const char* version : {"1.0-1", "1.1-1"})
+            query += name + ".noarch\t0:" + version + "\t" + name + "-" + version + ".noarch\tzarni-abi \n";
+        helperInput += " -d " + name + ":noarch=0:1.0-1";
+    }
+    query += "zarni-user.noarch\t0:1.0-1\tzarni-user-1.0-1.noarch\tzarni-user \n";
+    tools().answer("rpm", query, 1);
+    tools().answer("dnf_install", "error: Failed dependencies:\n"
+                                  "\tzarni-abi is needed by (installed) zarni-user-1.0-1.noarch\n",
+                   2, 1);
+    base()->packages.push_back(listed(repository, "zarni-base", "2.0-1", 'b', "noarch"));
+    InstallYum installer(&repository, &components, &configurator);
+    CapturedLog log(1);
+    if (const auto e = expectError([&] { installer.resolve(); })) {
+        EXPECT_THAT(e->text(), HasSubstr((Messages::format("err_rpm_duplicates_unreplaced") %
+                                          "zarni-user-1.0-1.noarch").str()));
+        EXPECT_THAT(e->text(), ::testing::Not(HasSubstr(SystemPackageTools::dnfRemoveDuplicates)));
+    }
+    EXPECT_THAT(callsOf("dnf_install"),
+                ElementsAre("dnf_install --install-only",
+                            "dnf_install --test-remove --options-from-input" + helperInput));
+    for (const std::string& call : callsOf("rpm")) EXPECT_EQ(call.find("rpm -e"), std::string::npos);
 }
 
 TEST_F(InstallYumTest, OnlyWithTheYumConfigurator)
@@ -998,6 +1045,67 @@ TEST_F(RealDnf, DuplicatesLeftByAnUpgradeAreRefusedWithARepairThatWorks)
                       "zarni-preun-1.1-1.noarch\nexit 0\n"
                       "again: [zarni-preun 1.1-1 noarch b]\n"
                       "check: exit 0\n");
+}
+
+// Two older versions that rpm holds beside newer ones both provide what an
+// installed package (zarni-user) requires: rpm's test of removing either
+// alone passes, of removing both fails. The helper's test of the older
+// versions, which it takes on its input however many there are, says what
+// rpm's test of the whole removal says, line for line, and fails as it
+// does (with 1, where rpm counts). The run is refused naming zarni-user, which the operator's
+// repository upgrades, and the told repair, run word for word, leaves the
+// newer versions alone and rpm whole.
+TEST_F(RealDnf, OlderVersionsAreTestedAsOneRemovalAsRpmTestsTheWhole)
+{
+    for (const char* package : {"zarni-liba 1.0-1 '' zarni-abi", "zarni-libb 1.0-1 '' zarni-abi", "zarni-liba 1.1-1",
+                                "zarni-libb 1.1-1", "zarni-user 1.0-1 zarni-abi", "zarni-user 1.1-1"})
+        ASSERT_EQ(tool("package " + repositoryDirectory() + " " + package), 0);
+    publish({});
+    serve();
+    std::map<std::string, std::string> files;
+    for (const char* file : {"zarni-liba-1.1-1", "zarni-libb-1.1-1", "zarni-user-1.1-1"})
+        files[file] = readFile(repositoryDirectory() + "/" + file + ".noarch.rpm");
+    const std::string older = "zarni-liba-1.0-1.noarch zarni-libb-1.0-1.noarch";
+    const std::string report = inEl9Root([&] {
+        CapturedLog log(0);
+        const auto configurator = configuredDnf();
+        for (const auto& file : files) writeFileWithDirectories("/srv/operator/" + file.first + ".noarch.rpm", file.second);
+        std::string text = run(configurator->tool().helperPath +
+                               " -p -e zarni-test -i zarni-liba=1.0-1 -i zarni-libb=1.0-1 -i zarni-user=1.0-1 "
+                               ">/dev/null 2>&1 && rpm -i --replacefiles /srv/operator/zarni-lib*.rpm && "
+                               "createrepo_c -q /srv/operator && printf '[operator]\\nname=operator\\n"
+                               "baseurl=file:///srv/operator\\ngpgcheck=0\\n' >/etc/yum.repos.d/operator.repo");
+        text += "parts: " + run("rpm -e --test zarni-liba-1.0-1.noarch >/dev/null 2>&1 && "
+                                "rpm -e --test zarni-libb-1.0-1.noarch >/dev/null 2>&1");
+        // This root's rpm is Debian's, which adds a notice of its own.
+        text += "whole: " + run("(rpm -e --test " + older + " 2>&1; echo \"rpm ended with $?\") | grep -v '^rpm: '");
+        const YumConfigurator::RemovalTest test =
+            configurator->testRemoval({"zarni-liba:noarch=0:1.0-1", "zarni-libb:noarch=0:1.0-1"});
+        text += "helper:";
+        for (const std::string& line : test.lines) text += " [" + line + "]";
+        text += " " + std::to_string(test.status) + "\n";
+        ComponentManager components;
+        KwComponentPtr base = makeComponent(build, "base", KwComponent::MODE_INSTALL, KwComponent::SEL_INSTALL);
+        components.addRootNode(base);
+        base->packages.push_back(::listed<RPMPackage>(repository, "zarni-dns", "1.0-1", 'b', "noarch"));
+        try {
+            InstallYum(&repository, &components, configurator.get()).resolve();
+            return text + "not refused\n";
+        } catch (const error& refused) {
+            const std::vector<std::string> told = namedRepairs(refused.text());
+            if (told.empty()) return text + "refused otherwise: " + refused.text();
+            text += told.front() + ": " + run("(echo y | " + told.front() + ") >/tmp/repair 2>&1");
+        }
+        return text + installed("zarni-liba zarni-libb zarni-user") + run("dnf check 2>&1");
+    });
+    if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
+    // rpm names the requirement once for each provider it removes.
+    const std::string needed = "\tzarni-abi is needed by (installed) zarni-user-1.0-1.noarch";
+    EXPECT_EQ(report, "exit 0\nparts: exit 0\nwhole: error: Failed dependencies:\n" + needed + "\n" + needed +
+                          "\nrpm ended with 2\nexit 0\n"
+                          "helper: [error: Failed dependencies:] [" + needed + "] [" + needed + "] 1\n"
+                      "dnf upgrade zarni-user && rpm -e " + older + ": exit 0\n"
+                      "zarni-liba-1.1-1.noarch\nzarni-libb-1.1-1.noarch\nzarni-user-1.1-1.noarch\nexit 0\nexit 0\n");
 }
 
 // Duplicates that no recorded run explains (the operator's own upgrade, cut

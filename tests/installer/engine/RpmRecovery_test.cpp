@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -322,7 +323,7 @@ TEST(RpmRecovery, DependentsThatTheRunUpgradesOrRemoves)
     const struct {
         const char* name;
         std::vector<std::pair<std::string, std::string>> installing;
-        std::vector<std::string> removing;
+        std::set<std::string> removing;
         bool handled;
     } cases[] = {
         {"both upgraded", {{"zarni-base", "1.1.0-1"}, web11, tools}, {}, true},
