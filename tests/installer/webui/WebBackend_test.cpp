@@ -1232,6 +1232,10 @@ TEST_F(WebBackendProgram, TheDebugLogNamesTheSourceWithoutItsPassword)
     ASSERT_EQ(t.size(), 3u) << result.during << result.out << result.err;
     EXPECT_EQ(BackendSocketClient::status(t[0]), "error") << t[0];
     EXPECT_THAT(t[1], HasSubstr("DEBUG: web_ui: create Repository and FileFetcher, source=http://kwuser:***@127.0.0.1:9/\n"));
+    // The failed download was tried again (its wait cut short), and says so
+    // with the source masked.
+    EXPECT_THAT(t[1], HasSubstr("Download of http://kwuser:***@127.0.0.1:9/"));
+    EXPECT_THAT(t[1], HasSubstr(" failed, retrying: "));
     const struct {
         const char* name;
         std::string text;
