@@ -34,9 +34,14 @@ cmake -S . -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DK
 # them made, or makes what is missing and says why.
 tests/bin/prepare-e2e >"$build/prepare-e2e.log" 2>&1 &
 prepared=$!
+# So are the real locales of the message catalogue tests, in the same cache
+# (their fixture, compile_test_locales, then finds them made).
+tests/bin/compile-locales >"$build/compile-locales.log" 2>&1 &
+compiled=$!
 built=0
 cmake --build "$build" -j "$jobs" || built=$?
 wait "$prepared" || true
+wait "$compiled" || true
 [ "$built" = 0 ] || exit "$built"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$build" --output-on-failure -j "$jobs"

@@ -13,7 +13,7 @@ std::string testDataDirectory();   // tests/data in the clone
 std::string kitwrightProgram();    // the built kitwright
 std::string recordingProgram();    // kitwright carrying the recording error-report tool
 std::string wizardPromptHost();    // the one-prompt host of the terminal tests
-std::string shortWaitProgram();    // kitwright with the web back end's wait cut short
+std::string shortWaitProgram();    // kitwright with its waits cut short (kitwright_short_wait.cpp)
 std::string errorReportTool();     // the built error-report tool (resources/send-error-report)
 std::string libcurlStandIns();     // the tests' stand-ins for other systems' libcurl (cmake/Libcurl.cmake)
 std::string libcurlAsOlder();      // the libcurl answering as older releases (tests/installer/downloads)

@@ -1010,8 +1010,10 @@ TEST(Startup, ReportOfAFailedSourceHoldsNoFormOfItsPassword)
         const int port = 8080;
         const std::string address = "127.0.0.1:" + std::to_string(port) + "/nothere/";
         ProgramHost::Run run;
-        // The fewest tries: each one waits before the next.
-        run.arguments = {"--select-product-id", "zarni", "--install-everything", "--source",
+        // The fewest tries, their waits cut short (a source whose host is
+        // looked up nowhere fails each time).
+        run.program = testpaths::shortWaitProgram();
+        run.arguments = {"-", "--select-product-id", "zarni", "--install-everything", "--source",
                          scheme + "ap:" + password + "@" + address, "--download-retry-count", "1"};
         run.privateNetwork = true;
         const std::string empty = host.scratch();

@@ -223,6 +223,11 @@ protected:
         return WIFEXITED(status) ? std::to_string(WEXITSTATUS(status)) : "signalled";
     }
 
+    // The test build of the program whose downloads wait a moment between
+    // attempts, for the runs whose source is out of reach: each failed
+    // download would wait its seconds through, one run after another.
+    static std::vector<std::string> quickRetries() { return {testpaths::shortWaitProgram(), "-"}; }
+
     // The source the runs start on; empty: the demo catalogue.
     std::string startSource_;
 };
@@ -1126,8 +1131,8 @@ TEST_F(WebBackendProgram, TheSourceChosenInThePreferencesIsTheOneAptIsGiven)
             transcript.add(privatehost::readWhole(DebianAPTConfigurator::persistentListPath("zarni")));
             transcript.add(exit(client));
         },
-        // The fewest tries: the unreachable server fails soon.
-        {"--download-retry-count", "1"});
+        // The fewest tries, their waits cut short: the unreachable server fails soon.
+        {"--download-retry-count", "1"}, nullptr, false, quickRetries());
     KW_SKIP_WITHOUT_PRIVATE_HOST(result);
     const std::vector<std::string> t = Transcript::entries(result.during);
     ASSERT_EQ(t.size(), 7u) << result.during << result.out << result.err;
@@ -1185,7 +1190,8 @@ TEST_F(WebBackendProgram, AMaskedSourceSavedWithAnotherPathKeepsItsPassword)
             return std::make_shared<HttpTestServer>(served, std::vector<HttpTestServer::Behaviour>{}, nullptr, port,
                                                     std::vector<std::string>{},
                                                     std::vector<std::string>{"kwuser:kw/secret9"});
-        });
+        },
+        false, quickRetries());
     KW_SKIP_WITHOUT_PRIVATE_HOST(result);
     const std::vector<std::string> t = Transcript::entries(result.during);
     ASSERT_EQ(t.size(), 9u) << result.during << result.out << result.err;
@@ -1220,12 +1226,16 @@ TEST_F(WebBackendProgram, TheDebugLogNamesTheSourceWithoutItsPassword)
             transcript.add(privatehost::readWhole(log));
             transcript.add(exit(client));
         },
-        {"--debug", "--download-retry-count", "1"});
+        {"--debug", "--download-retry-count", "1"}, nullptr, false, quickRetries());
     KW_SKIP_WITHOUT_PRIVATE_HOST(result);
     const std::vector<std::string> t = Transcript::entries(result.during);
     ASSERT_EQ(t.size(), 3u) << result.during << result.out << result.err;
     EXPECT_EQ(BackendSocketClient::status(t[0]), "error") << t[0];
     EXPECT_THAT(t[1], HasSubstr("DEBUG: web_ui: create Repository and FileFetcher, source=http://kwuser:***@127.0.0.1:9/\n"));
+    // The failed download was tried again (its wait cut short), and says so
+    // with the source masked.
+    EXPECT_THAT(t[1], HasSubstr("Download of http://kwuser:***@127.0.0.1:9/"));
+    EXPECT_THAT(t[1], HasSubstr(" failed, retrying: "));
     const struct {
         const char* name;
         std::string text;

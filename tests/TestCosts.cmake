@@ -1,0 +1,55 @@
+# The long rows, for the order of a parallel run (a CTest include file, read
+# after the tests of this directory are added). CTest starts the costliest
+# first, so that the longest rows are not left to run alone on one core at
+# the end while the others idle. A run measures each row and keeps the
+# figures in the build directory (Testing/Temporary/CTestCostData.txt), which
+# then take over; these are for a run without them, as every run on a new
+# machine is. Seconds of a warm run with eight cores; a name that no longer
+# exists is ignored, and the families without a row here have their own
+# default in CMakeLists.txt (the real-root rows, the browser rows).
+set_tests_properties(Connection PROPERTIES COST 260)
+set_tests_properties(WebBackendProgram PROPERTIES COST 74)
+set_tests_properties(Cgi PROPERTIES COST 33)
+set_tests_properties(
+    RealDnfProgram.AMissingRequirementOnlyTheProductOffersIsMendedWordForWord
+    PROPERTIES COST 28)
+set_tests_properties(
+    RealAptProgram.APlanLargerThanOneArgumentInstallsAsAptByHand
+    RealDnfProgram.PackageRemovalsTakeOnlyPackagesTheyKnow
+    TranslationChecks
+    RealAptProgram.PackageRemovalsTakeOnlyPackagesTheyKnow
+    RealDnfProgram.APlanOfThousandsOfPackagesInstallsAsDnfByHand
+    PROPERTIES COST 22)
+set_tests_properties(
+    RealDnfProgram.WhatRunsIsThePlanThatDnfByHandMakes
+    RealDnfProgram.ARequirementNoRepositoryOffersIsNamedWithNoCommand
+    "Outages/ProgressPageInBrowser.RidesOverOutagesAndTellsOfTheProgramsEnd/hung_under_the_page"
+    "Outages/ProgressPageInBrowser.RidesOverOutagesAndTellsOfTheProgramsEnd/silent_under_the_page"
+    PROPERTIES COST 17)
+set_tests_properties(
+    Startup
+    RealAptProgram.AMissingDependencyOnlyTheProductOffersIsMendedWordForWord
+    RealAptProgram.AProductOfThousandsOfKeyPackagesIsShownInstalledAndUpdatedAsAptCacheAnswersByHand
+    CommandLineDriver
+    InteractiveDriver
+    "Outages/ProgressPageInBrowser.RidesOverOutagesAndTellsOfTheProgramsEnd/ended_under_the_page"
+    PROPERTIES COST 14)
+set_tests_properties(
+    RealDnfProgram.CommandsOverWhatWasChangedOutsideTheInstaller
+    CurlDownloaderTest
+    RealDnfProgram.AProductOfThousandsOfNamesIsShownInstalledAndUpdatedAsRpmChecksThemByHand
+    WizardPagesInBrowser.PreferencesRefusalsShowBesideTheirField
+    WebPagesOverTls
+    RealDnfProgram.AMissingRequirementIsToldWithTheCommandThatInstallsIt
+    PROPERTIES COST 11)
+set_tests_properties(
+    Startup.FirstLinesFollowTheLanguageWithRealLocales
+    WholeWizardInBrowser.InstallsFromTheSummaryToTheFinish
+    WholeWizardInBrowser.AnUnchangedPreferencesSaveKeepsTheProxyCredentials
+    RealAptProgram.InstallUpgradeFailRecoverAndRemove
+    RealAptProgram.InstallsAndRefusesWhatCannotBeDone
+    PROPERTIES COST 9)
+set_tests_properties(
+    YumHelperUnderPython27 TlsCap ExtCatalogCurlFeedDownloader GeneratedCertificate POpen
+    RpmDatabase Xmlbind SessionInstall SelfUpgradeFetchTest
+    PROPERTIES COST 5)
