@@ -313,6 +313,15 @@ constexpr MessagePair kCommonMessages_ca_ES[] = {
     {"err_opendir", "No ha estat possible obrir el directori %s: %s"},
     {"err_component_not_resolved", "No és possible resoldre les dependències d'un component."},
     {"err_no_sysconf_for_system", "no hi ha cap configurador del gestor de paquets per a aquest sistema"},
+    {"err_address_password_scheme", "L'adreça %s conté \"://\" a la contrasenya, cosa que cap programa que llegeixi adreces no accepta. Codifiqui amb percentatges els \":\" i \"/\" de la contrasenya (%%3A, %%2F)."},
+    {"err_address_user_two_ways", "L'adreça %s es pot llegir de dues maneres, amb un altre inici de sessió o un altre amfitrió: el seu usuari \"%s\" conté una \"/\", \"?\" o \"#\", on un altre programa acaba l'amfitrió. Codifiqui amb percentatges cada \"/\", \"?\", \"#\", \"@\" i \":\" de l'usuari (%%2F, %%3F, %%23, %%40, %%3A) per a conservar l'amfitrió mostrat; per a conservar l'amfitrió anterior a la primera \"/\", \"?\" o \"#\", cada \"@\" posterior a aquest amfitrió (%%40)."},
+    {"err_address_password_two_ways", "L'adreça %s es pot llegir de dues maneres, amb un altre inici de sessió o un altre amfitrió: la seva contrasenya pot acabar en una \"@\", \"/\", \"?\" o \"#\" que conté. Codifiqui amb percentatges cada \"@\", \":\", \"/\", \"?\" i \"#\" de la contrasenya (%%40, %%3A, %%2F, %%3F, %%23) per a conservar l'amfitrió mostrat; per a conservar l'amfitrió anterior a la primera \"/\", \"?\" o \"#\", cada \"@\" posterior a aquest amfitrió (%%40)."},
+    {"err_address_control_user", "L'adreça %s conté el caràcter de control %s a l'usuari, que les credencials de les eines de paquets no poden contenir. Escrigui l'usuari sense aquest caràcter."},
+    {"err_address_control_password", "L'adreça %s conté el caràcter de control %s a la contrasenya, que les credencials de les eines de paquets no poden contenir. Escrigui la contrasenya sense aquest caràcter."},
+    {"err_address_control", "L'adreça %s conté el caràcter de control %s, que cap programa que llegeixi adreces no accepta. Elimini'l."},
+    {"err_source_query", "L'origen %s conté una consulta (\"?\"), després de la qual s'afegiria el nom de cada fitxer llegit sota l'origen. Ometi la consulta, o codifiqui amb percentatges el \"?\" (%%3F) on el nom d'un directori el contingui."},
+    {"err_source_fragment", "L'origen %s conté un fragment (\"#\"), que mai no s'envia al servidor, de manera que es perdria el nom de cada fitxer llegit sota l'origen. Ometi el fragment, o codifiqui amb percentatges el \"#\" (%%23) on el nom d'un directori el contingui."},
+    {"err_rcfile_setting_refused", "El paràmetre %s de %s es rebutja: %s"},
 };
 
 }  // namespace

@@ -313,6 +313,15 @@ constexpr MessagePair kCommonMessages_cs_CZ[] = {
     {"err_opendir", "Adresář %s se nepodařilo otevřít: %s"},
     {"err_component_not_resolved", "Závislosti součásti nelze vyřešit."},
     {"err_no_sysconf_for_system", "pro tento systém neexistuje konfigurátor správce balíčků"},
+    {"err_address_password_scheme", "Adresa %s obsahuje v\u00A0hesle \"://\", což žádný program čtoucí adresy nepřijme. Zakódujte znaky \":\" a\u00A0\"/\" hesla procentovým kódováním (%%3A, %%2F)."},
+    {"err_address_user_two_ways", "Adresu %s lze číst dvěma způsoby, s\u00A0jiným přihlášením nebo jiným hostitelem: její uživatelské jméno \"%s\" obsahuje \"/\", \"?\" nebo \"#\", kde jiný program hostitele ukončí. Zakódujte procentovým kódováním každé \"/\", \"?\", \"#\", \"@\" a\u00A0\":\" uživatelského jména (%%2F, %%3F, %%23, %%40, %%3A), aby zůstal zobrazený hostitel; aby zůstal hostitel před prvním \"/\", \"?\" nebo \"#\", každé \"@\" za tímto hostitelem (%%40)."},
+    {"err_address_password_two_ways", "Adresu %s lze číst dvěma způsoby, s\u00A0jiným přihlášením nebo jiným hostitelem: její heslo může končit u\u00A0\"@\", \"/\", \"?\" nebo \"#\", které obsahuje. Zakódujte procentovým kódováním každé \"@\", \":\", \"/\", \"?\" a\u00A0\"#\" hesla (%%40, %%3A, %%2F, %%3F, %%23), aby zůstal zobrazený hostitel; aby zůstal hostitel před prvním \"/\", \"?\" nebo \"#\", každé \"@\" za tímto hostitelem (%%40)."},
+    {"err_address_control_user", "Adresa %s obsahuje v\u00A0uživatelském jménu řídicí znak %s, který přihlašovací údaje nástrojů pro balíčky nemohou obsahovat. Zadejte uživatelské jméno bez něj."},
+    {"err_address_control_password", "Adresa %s obsahuje v\u00A0hesle řídicí znak %s, který přihlašovací údaje nástrojů pro balíčky nemohou obsahovat. Zadejte heslo bez něj."},
+    {"err_address_control", "Adresa %s obsahuje řídicí znak %s, který žádný program čtoucí adresy nepřijme. Odstraňte jej."},
+    {"err_source_query", "Zdroj %s obsahuje dotaz (\"?\"), za který by se přidal název každého souboru čteného pod zdrojem. Dotaz vynechte, nebo zakódujte \"?\" procentovým kódováním (%%3F) tam, kde je součástí názvu adresáře."},
+    {"err_source_fragment", "Zdroj %s obsahuje fragment (\"#\"), který se nikdy neodesílá na server, takže by se název každého souboru čteného pod zdrojem ztratil. Fragment vynechte, nebo zakódujte \"#\" procentovým kódováním (%%23) tam, kde je součástí názvu adresáře."},
+    {"err_rcfile_setting_refused", "Nastavení %s v\u00A0%s je odmítnuto: %s"},
 };
 
 }  // namespace

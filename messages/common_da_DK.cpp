@@ -250,6 +250,15 @@ constexpr MessagePair kCommonMessages_da_DK[] = {
     {"err_opendir", "Mappen %s kunne ikke åbnes: %s"},
     {"err_component_not_resolved", "En komponents afhængigheder kan ikke løses."},
     {"err_no_sysconf_for_system", "ingen konfiguration af pakkehåndteringen til dette system"},
+    {"err_address_password_scheme", "Adressen %s indeholder \"://\" i adgangskoden, hvilket intet program, der læser adresser, accepterer. Procentkod adgangskodens \":\" og \"/\" (%%3A, %%2F)."},
+    {"err_address_user_two_ways", "Adressen %s kan læses på to måder, med et andet login eller en anden vært: dens brugernavn \"%s\" indeholder et \"/\", \"?\" eller \"#\", hvor et andet program afslutter værten. Procentkod hvert \"/\", \"?\", \"#\", \"@\" og \":\" i brugernavnet (%%2F, %%3F, %%23, %%40, %%3A) for at beholde den viste vært; for at beholde værten før det første \"/\", \"?\" eller \"#\", hvert \"@\" efter denne vært (%%40)."},
+    {"err_address_password_two_ways", "Adressen %s kan læses på to måder, med et andet login eller en anden vært: dens adgangskode kan ende ved et \"@\", \"/\", \"?\" eller \"#\", som den indeholder. Procentkod hvert \"@\", \":\", \"/\", \"?\" og \"#\" i adgangskoden (%%40, %%3A, %%2F, %%3F, %%23) for at beholde den viste vært; for at beholde værten før det første \"/\", \"?\" eller \"#\", hvert \"@\" efter denne vært (%%40)."},
+    {"err_address_control_user", "Adressen %s indeholder kontroltegnet %s i brugernavnet, hvilket pakkeværktøjernes loginoplysninger ikke kan indeholde. Skriv brugernavnet uden det."},
+    {"err_address_control_password", "Adressen %s indeholder kontroltegnet %s i adgangskoden, hvilket pakkeværktøjernes loginoplysninger ikke kan indeholde. Skriv adgangskoden uden det."},
+    {"err_address_control", "Adressen %s indeholder kontroltegnet %s, som intet program, der læser adresser, accepterer. Fjern det."},
+    {"err_source_query", "Kilden %s indeholder en forespørgsel (\"?\"), efter hvilken navnet på hver fil, der læses under kilden, ville blive tilføjet. Udelad forespørgslen, eller procentkod \"?\" (%%3F), hvor navnet på en mappe indeholder det."},
+    {"err_source_fragment", "Kilden %s indeholder et fragment (\"#\"), som aldrig sendes til serveren, så navnet på hver fil, der læses under kilden, ville gå tabt. Udelad fragmentet, eller procentkod \"#\" (%%23), hvor navnet på en mappe indeholder det."},
+    {"err_rcfile_setting_refused", "Indstillingen %s i %s afvises: %s"},
 };
 
 }  // namespace

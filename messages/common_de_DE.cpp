@@ -250,6 +250,15 @@ constexpr MessagePair kCommonMessages_de_DE[] = {
     {"err_opendir", "Öffnen des Verzeichnisses %s: %s fehlgeschlagen"},
     {"err_component_not_resolved", "Die Abhängigkeiten einer Komponente können nicht aufgelöst werden."},
     {"err_no_sysconf_for_system", "kein Konfigurator des Paketmanagers für dieses System"},
+    {"err_address_password_scheme", "Die Adresse %s enthält in ihrem Passwort \"://\", das kein Programm annimmt, das Adressen liest. Schreiben Sie \":\" und \"/\" des Passworts prozentkodiert (%%3A, %%2F)."},
+    {"err_address_user_two_ways", "Die Adresse %s lässt sich auf zwei Arten lesen, mit einer anderen Anmeldung oder einem anderen Host: Ihr Benutzername \"%s\" enthält ein \"/\", \"?\" oder \"#\", an dem ein anderes Programm den Host enden lässt. Schreiben Sie jedes \"/\", \"?\", \"#\", \"@\" und \":\" des Benutzernamens prozentkodiert (%%2F, %%3F, %%23, %%40, %%3A), um den angezeigten Host zu behalten; um den Host vor dem ersten \"/\", \"?\" oder \"#\" zu behalten, jedes \"@\" nach diesem Host (%%40)."},
+    {"err_address_password_two_ways", "Die Adresse %s lässt sich auf zwei Arten lesen, mit einer anderen Anmeldung oder einem anderen Host: Ihr Passwort kann an einem darin enthaltenen \"@\", \"/\", \"?\" oder \"#\" enden. Schreiben Sie jedes \"@\", \":\", \"/\", \"?\" und \"#\" des Passworts prozentkodiert (%%40, %%3A, %%2F, %%3F, %%23), um den angezeigten Host zu behalten; um den Host vor dem ersten \"/\", \"?\" oder \"#\" zu behalten, jedes \"@\" nach diesem Host (%%40)."},
+    {"err_address_control_user", "Die Adresse %s enthält im Benutzernamen das Steuerzeichen %s, das die Zugangsdaten der Paketwerkzeuge nicht aufnehmen können. Geben Sie den Benutzernamen ohne dieses Zeichen ein."},
+    {"err_address_control_password", "Die Adresse %s enthält im Passwort das Steuerzeichen %s, das die Zugangsdaten der Paketwerkzeuge nicht aufnehmen können. Geben Sie das Passwort ohne dieses Zeichen ein."},
+    {"err_address_control", "Die Adresse %s enthält das Steuerzeichen %s, das kein Programm annimmt, das Adressen liest. Entfernen Sie es."},
+    {"err_source_query", "Die Quelle %s enthält eine Abfrage (\"?\"), hinter der der Name jeder unterhalb der Quelle gelesenen Datei angefügt würde. Lassen Sie die Abfrage weg, oder schreiben Sie das \"?\" prozentkodiert (%%3F), wo es im Namen eines Verzeichnisses steht."},
+    {"err_source_fragment", "Die Quelle %s enthält ein Fragment (\"#\"), das nie an den Server gesendet wird, sodass der Name jeder unterhalb der Quelle gelesenen Datei verloren ginge. Lassen Sie das Fragment weg, oder schreiben Sie das \"#\" prozentkodiert (%%23), wo es im Namen eines Verzeichnisses steht."},
+    {"err_rcfile_setting_refused", "Die Einstellung %s in %s wird abgelehnt: %s"},
 };
 
 }  // namespace

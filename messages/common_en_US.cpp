@@ -251,6 +251,15 @@ constexpr MessagePair kCommonMessages_en_US[] = {
     {"err_opendir", "Failed to open the directory %s: %s"},
     {"err_component_not_resolved", "Unable to resolve the dependencies of a component."},
     {"err_no_sysconf_for_system", "no package manager configurator for this system"},
+    {"err_address_password_scheme", "The address %s holds \"://\" in its password, which no reader of an address takes. Percent-encode the password's \":\" and \"/\" (%%3A, %%2F)."},
+    {"err_address_user_two_ways", "The address %s can be read in two ways, with another login or another host: its user \"%s\" holds a \"/\", \"?\" or \"#\", where another reader ends the host. Percent-encode each \"/\", \"?\", \"#\", \"@\" and \":\" of the user (%%2F, %%3F, %%23, %%40, %%3A) to keep the host shown; to keep the host before the first \"/\", \"?\" or \"#\", each \"@\" after that host (%%40)."},
+    {"err_address_password_two_ways", "The address %s can be read in two ways, with another login or another host: its password may end at an \"@\", \"/\", \"?\" or \"#\" it holds. Percent-encode each \"@\", \":\", \"/\", \"?\" and \"#\" of the password (%%40, %%3A, %%2F, %%3F, %%23) to keep the host shown; to keep the host before the first \"/\", \"?\" or \"#\", each \"@\" after that host (%%40)."},
+    {"err_address_control_user", "The address %s holds the control character %s in its user, which the package tools' credentials cannot hold. Type the user without it."},
+    {"err_address_control_password", "The address %s holds the control character %s in its password, which the package tools' credentials cannot hold. Type the password without it."},
+    {"err_address_control", "The address %s holds the control character %s, which no reader of an address takes. Remove it."},
+    {"err_source_query", "The source %s holds a query (\"?\"), after which the name of every file read below the source would be added. Leave the query out, or percent-encode the \"?\" (%%3F) where a directory's name holds it."},
+    {"err_source_fragment", "The source %s holds a fragment (\"#\"), which is never sent to the server, so the name of every file read below the source would be lost. Leave the fragment out, or percent-encode the \"#\" (%%23) where a directory's name holds it."},
+    {"err_rcfile_setting_refused", "The setting %s in %s is refused: %s"},
 };
 
 }  // namespace

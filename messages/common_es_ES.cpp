@@ -250,6 +250,15 @@ constexpr MessagePair kCommonMessages_es_ES[] = {
     {"err_opendir", "No se ha podido abrir el directorio %s: %s"},
     {"err_component_not_resolved", "No se pueden resolver las dependencias de un componente."},
     {"err_no_sysconf_for_system", "no hay ningún configurador del gestor de paquetes para este sistema"},
+    {"err_address_password_scheme", "La dirección %s contiene \"://\" en su contraseña, algo que no acepta ningún programa que lea direcciones. Codifique con porcentajes los \":\" y \"/\" de la contraseña (%%3A, %%2F)."},
+    {"err_address_user_two_ways", "La dirección %s se puede leer de dos formas, con otro inicio de sesión o con otro host: su usuario \"%s\" contiene una \"/\", \"?\" o \"#\", donde otro programa da por terminado el host. Codifique con porcentajes cada \"/\", \"?\", \"#\", \"@\" y \":\" del usuario (%%2F, %%3F, %%23, %%40, %%3A) para conservar el host mostrado; para conservar el host anterior a la primera \"/\", \"?\" o \"#\", cada \"@\" posterior a ese host (%%40)."},
+    {"err_address_password_two_ways", "La dirección %s se puede leer de dos formas, con otro inicio de sesión o con otro host: su contraseña puede terminar en una \"@\", \"/\", \"?\" o \"#\" que contiene. Codifique con porcentajes cada \"@\", \":\", \"/\", \"?\" y \"#\" de la contraseña (%%40, %%3A, %%2F, %%3F, %%23) para conservar el host mostrado; para conservar el host anterior a la primera \"/\", \"?\" o \"#\", cada \"@\" posterior a ese host (%%40)."},
+    {"err_address_control_user", "La dirección %s contiene el carácter de control %s en su usuario, que las credenciales de las herramientas de paquetes no pueden contener. Escriba el usuario sin él."},
+    {"err_address_control_password", "La dirección %s contiene el carácter de control %s en su contraseña, que las credenciales de las herramientas de paquetes no pueden contener. Escriba la contraseña sin él."},
+    {"err_address_control", "La dirección %s contiene el carácter de control %s, que no acepta ningún programa que lea direcciones. Elimínelo."},
+    {"err_source_query", "El origen %s contiene una consulta (\"?\"), tras la cual se añadiría el nombre de cada archivo leído bajo el origen. Omita la consulta o codifique con porcentajes el \"?\" (%%3F) donde lo contenga el nombre de un directorio."},
+    {"err_source_fragment", "El origen %s contiene un fragmento (\"#\"), que nunca se envía al servidor, por lo que se perdería el nombre de cada archivo leído bajo el origen. Omita el fragmento o codifique con porcentajes el \"#\" (%%23) donde lo contenga el nombre de un directorio."},
+    {"err_rcfile_setting_refused", "El ajuste %s en %s se rechaza: %s"},
 };
 
 }  // namespace

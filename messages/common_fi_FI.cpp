@@ -250,6 +250,15 @@ constexpr MessagePair kCommonMessages_fi_FI[] = {
     {"err_opendir", "Hakemiston %s avaaminen epäonnistui: %s"},
     {"err_component_not_resolved", "Komponentin riippuvuuksia ei voi ratkaista."},
     {"err_no_sysconf_for_system", "tälle järjestelmälle ei ole paketinhallinnan määritysohjelmaa"},
+    {"err_address_password_scheme", "Osoitteen %s salasanassa on \"://\", jota mikään osoitteita lukeva ohjelma ei hyväksy. Prosenttikoodaa salasanan \":\" ja \"/\" (%%3A, %%2F)."},
+    {"err_address_user_two_ways", "Osoitteen %s voi lukea kahdella tavalla, eri kirjautumistiedoin tai eri isännällä: sen käyttäjänimessä \"%s\" on \"/\", \"?\" tai \"#\", johon toinen ohjelma päättää isännän. Prosenttikoodaa käyttäjänimen jokainen \"/\", \"?\", \"#\", \"@\" ja \":\" (%%2F, %%3F, %%23, %%40, %%3A), jotta näytetty isäntä säilyy; jotta ennen ensimmäistä merkkiä \"/\", \"?\" tai \"#\" oleva isäntä säilyy, jokainen kyseisen isännän jälkeinen \"@\" (%%40)."},
+    {"err_address_password_two_ways", "Osoitteen %s voi lukea kahdella tavalla, eri kirjautumistiedoin tai eri isännällä: sen salasana voi päättyä siinä olevaan merkkiin \"@\", \"/\", \"?\" tai \"#\". Prosenttikoodaa salasanan jokainen \"@\", \":\", \"/\", \"?\" ja \"#\" (%%40, %%3A, %%2F, %%3F, %%23), jotta näytetty isäntä säilyy; jotta ennen ensimmäistä merkkiä \"/\", \"?\" tai \"#\" oleva isäntä säilyy, jokainen kyseisen isännän jälkeinen \"@\" (%%40)."},
+    {"err_address_control_user", "Osoitteen %s käyttäjänimessä on ohjausmerkki %s, jota pakettityökalujen kirjautumistiedot eivät voi sisältää. Kirjoita käyttäjänimi ilman sitä."},
+    {"err_address_control_password", "Osoitteen %s salasanassa on ohjausmerkki %s, jota pakettityökalujen kirjautumistiedot eivät voi sisältää. Kirjoita salasana ilman sitä."},
+    {"err_address_control", "Osoitteessa %s on ohjausmerkki %s, jota mikään osoitteita lukeva ohjelma ei hyväksy. Poista se."},
+    {"err_source_query", "Lähteessä %s on kysely (\"?\"), jonka perään lisättäisiin jokaisen lähteen alta luettavan tiedoston nimi. Jätä kysely pois tai prosenttikoodaa \"?\" (%%3F) siellä, missä se on hakemiston nimessä."},
+    {"err_source_fragment", "Lähteessä %s on fragmentti (\"#\"), jota ei koskaan lähetetä palvelimelle, joten jokaisen lähteen alta luettavan tiedoston nimi katoaisi. Jätä fragmentti pois tai prosenttikoodaa \"#\" (%%23) siellä, missä se on hakemiston nimessä."},
+    {"err_rcfile_setting_refused", "Asetus %s tiedostossa %s hylätään: %s"},
 };
 
 }  // namespace

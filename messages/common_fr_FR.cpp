@@ -250,6 +250,15 @@ constexpr MessagePair kCommonMessages_fr_FR[] = {
     {"err_opendir", "Échec de l'ouverture du répertoire %s : %s"},
     {"err_component_not_resolved", "Impossible de résoudre les dépendances d'un composant."},
     {"err_no_sysconf_for_system", "aucun configurateur de gestionnaire de paquets pour ce système"},
+    {"err_address_password_scheme", "L'adresse %s contient \"://\" dans son mot de passe, ce qu'aucun programme lisant une adresse n'accepte. Encodez en pourcent les \":\" et \"/\" du mot de passe (%%3A, %%2F)."},
+    {"err_address_user_two_ways", "L'adresse %s peut se lire de deux façons, avec un autre identifiant ou un autre hôte : son nom d'utilisateur \"%s\" contient un \"/\", \"?\" ou \"#\", là où un autre programme termine l'hôte. Encodez en pourcent chaque \"/\", \"?\", \"#\", \"@\" et \":\" du nom d'utilisateur (%%2F, %%3F, %%23, %%40, %%3A) pour garder l'hôte affiché ; pour garder l'hôte situé avant le premier \"/\", \"?\" ou \"#\", chaque \"@\" après cet hôte (%%40)."},
+    {"err_address_password_two_ways", "L'adresse %s peut se lire de deux façons, avec un autre identifiant ou un autre hôte : son mot de passe peut se terminer à un \"@\", \"/\", \"?\" ou \"#\" qu'il contient. Encodez en pourcent chaque \"@\", \":\", \"/\", \"?\" et \"#\" du mot de passe (%%40, %%3A, %%2F, %%3F, %%23) pour garder l'hôte affiché ; pour garder l'hôte situé avant le premier \"/\", \"?\" ou \"#\", chaque \"@\" après cet hôte (%%40)."},
+    {"err_address_control_user", "L'adresse %s contient le caractère de contrôle %s dans son nom d'utilisateur, ce que les identifiants des outils de paquets ne peuvent pas contenir. Saisissez le nom d'utilisateur sans ce caractère."},
+    {"err_address_control_password", "L'adresse %s contient le caractère de contrôle %s dans son mot de passe, ce que les identifiants des outils de paquets ne peuvent pas contenir. Saisissez le mot de passe sans ce caractère."},
+    {"err_address_control", "L'adresse %s contient le caractère de contrôle %s, qu'aucun programme lisant une adresse n'accepte. Supprimez-le."},
+    {"err_source_query", "La source %s contient une requête (\"?\"), après laquelle serait ajouté le nom de chaque fichier lu sous la source. Omettez la requête, ou encodez en pourcent le \"?\" (%%3F) là où le nom d'un répertoire le contient."},
+    {"err_source_fragment", "La source %s contient un fragment (\"#\"), qui n'est jamais envoyé au serveur : le nom de chaque fichier lu sous la source serait donc perdu. Omettez le fragment, ou encodez en pourcent le \"#\" (%%23) là où le nom d'un répertoire le contient."},
+    {"err_rcfile_setting_refused", "Le paramètre %s dans %s est refusé : %s"},
 };
 
 }  // namespace

@@ -250,6 +250,15 @@ constexpr MessagePair kCommonMessages_hu_HU[] = {
     {"err_opendir", "Nem sikerült megnyitni a(z) %s könyvtárat: %s"},
     {"err_component_not_resolved", "Nem oldhatók fel egy összetevő függőségei."},
     {"err_no_sysconf_for_system", "nincs csomagkezelő-konfiguráló ehhez a rendszerhez"},
+    {"err_address_password_scheme", "A(z) %s cím jelszava „://” sorozatot tartalmaz, amelyet egyetlen címet olvasó program sem fogad el. Kódolja százalékos kódolással a jelszó „:” és „/” karakterét (%%3A, %%2F)."},
+    {"err_address_user_two_ways", "A(z) %s cím kétféleképpen olvasható, más bejelentkezéssel vagy más állomással: a felhasználóneve („%s”) „/”, „?” vagy „#” karaktert tartalmaz, ahol egy másik program az állomást lezárja. Kódolja százalékos kódolással a felhasználónév minden „/”, „?”, „#”, „@” és „:” karakterét (%%2F, %%3F, %%23, %%40, %%3A) a megjelenített állomás megtartásához; az első „/”, „?” vagy „#” előtti állomás megtartásához pedig minden „@” karaktert az állomás után (%%40)."},
+    {"err_address_password_two_ways", "A(z) %s cím kétféleképpen olvasható, más bejelentkezéssel vagy más állomással: a jelszava véget érhet egy benne lévő „@”, „/”, „?” vagy „#” karakternél. Kódolja százalékos kódolással a jelszó minden „@”, „:”, „/”, „?” és „#” karakterét (%%40, %%3A, %%2F, %%3F, %%23) a megjelenített állomás megtartásához; az első „/”, „?” vagy „#” előtti állomás megtartásához pedig minden „@” karaktert az állomás után (%%40)."},
+    {"err_address_control_user", "A(z) %s cím felhasználóneve a(z) %s vezérlőkaraktert tartalmazza, amelyet a csomagkezelő eszközök hitelesítő adatai nem tartalmazhatnak. Írja be a felhasználónevet nélküle."},
+    {"err_address_control_password", "A(z) %s cím jelszava a(z) %s vezérlőkaraktert tartalmazza, amelyet a csomagkezelő eszközök hitelesítő adatai nem tartalmazhatnak. Írja be a jelszót nélküle."},
+    {"err_address_control", "A(z) %s cím a(z) %s vezérlőkaraktert tartalmazza, amelyet egyetlen címet olvasó program sem fogad el. Távolítsa el."},
+    {"err_source_query", "A(z) %s forrás lekérdezést („?”) tartalmaz, amely után a forrás alatt olvasott minden fájl neve hozzáadódna. Hagyja el a lekérdezést, vagy kódolja százalékos kódolással a „?” karaktert (%%3F) ott, ahol egy könyvtár neve tartalmazza."},
+    {"err_source_fragment", "A(z) %s forrás töredéket („#”) tartalmaz, amelyet a rendszer soha nem küld el a kiszolgálónak, így a forrás alatt olvasott minden fájl neve elveszne. Hagyja el a töredéket, vagy kódolja százalékos kódolással a „#” karaktert (%%23) ott, ahol egy könyvtár neve tartalmazza."},
+    {"err_rcfile_setting_refused", "A(z) %s beállítás a(z) %s fájlban elutasítva: %s"},
 };
 
 }  // namespace

@@ -251,6 +251,15 @@ constexpr MessagePair kCommonMessages_id_ID[] = {
     {"err_opendir", "Gagal membuka direktori %s: %s"},
     {"err_component_not_resolved", "Tidak dapat menyelesaikan dependensi suatu komponen."},
     {"err_no_sysconf_for_system", "tidak ada konfigurator pengelola paket untuk sistem ini"},
+    {"err_address_password_scheme", "Alamat %s berisi \"://\" dalam kata sandinya, yang tidak diterima oleh program pembaca alamat mana pun. Enkode-persen \":\" dan \"/\" pada kata sandi (%%3A, %%2F)."},
+    {"err_address_user_two_ways", "Alamat %s dapat dibaca dengan dua cara, dengan login lain atau host lain: nama penggunanya \"%s\" berisi \"/\", \"?\", atau \"#\", tempat program lain mengakhiri host. Enkode-persen setiap \"/\", \"?\", \"#\", \"@\", dan \":\" pada nama pengguna (%%2F, %%3F, %%23, %%40, %%3A) untuk mempertahankan host yang ditampilkan; untuk mempertahankan host sebelum \"/\", \"?\", atau \"#\" pertama, setiap \"@\" setelah host tersebut (%%40)."},
+    {"err_address_password_two_ways", "Alamat %s dapat dibaca dengan dua cara, dengan login lain atau host lain: kata sandinya dapat berakhir pada \"@\", \"/\", \"?\", atau \"#\" yang dikandungnya. Enkode-persen setiap \"@\", \":\", \"/\", \"?\", dan \"#\" pada kata sandi (%%40, %%3A, %%2F, %%3F, %%23) untuk mempertahankan host yang ditampilkan; untuk mempertahankan host sebelum \"/\", \"?\", atau \"#\" pertama, setiap \"@\" setelah host tersebut (%%40)."},
+    {"err_address_control_user", "Alamat %s berisi karakter kontrol %s dalam nama penggunanya, yang tidak dapat dimuat oleh kredensial alat paket. Ketik nama pengguna tanpa karakter tersebut."},
+    {"err_address_control_password", "Alamat %s berisi karakter kontrol %s dalam kata sandinya, yang tidak dapat dimuat oleh kredensial alat paket. Ketik kata sandi tanpa karakter tersebut."},
+    {"err_address_control", "Alamat %s berisi karakter kontrol %s, yang tidak diterima oleh program pembaca alamat mana pun. Hapus karakter tersebut."},
+    {"err_source_query", "Sumber %s berisi kueri (\"?\"), yang setelahnya nama setiap file yang dibaca di bawah sumber akan ditambahkan. Hilangkan kueri, atau enkode-persen \"?\" (%%3F) di tempat nama direktori memuatnya."},
+    {"err_source_fragment", "Sumber %s berisi fragmen (\"#\"), yang tidak pernah dikirim ke server, sehingga nama setiap file yang dibaca di bawah sumber akan hilang. Hilangkan fragmen, atau enkode-persen \"#\" (%%23) di tempat nama direktori memuatnya."},
+    {"err_rcfile_setting_refused", "Pengaturan %s di %s ditolak: %s"},
 };
 
 }  // namespace

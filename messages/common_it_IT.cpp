@@ -251,6 +251,15 @@ constexpr MessagePair kCommonMessages_it_IT[] = {
     {"err_opendir", "Impossibile aprire la directory %s: %s"},
     {"err_component_not_resolved", "Impossibile risolvere le dipendenze di un componente."},
     {"err_no_sysconf_for_system", "nessun configuratore del gestore di pacchetti per questo sistema"},
+    {"err_address_password_scheme", "L'indirizzo %s contiene \"://\" nella password, che nessun programma che legge indirizzi accetta. Codificare con la codifica percentuale i caratteri \":\" e \"/\" della password (%%3A, %%2F)."},
+    {"err_address_user_two_ways", "L'indirizzo %s può essere letto in due modi, con un altro login o un altro host: il suo nome utente \"%s\" contiene \"/\", \"?\" o \"#\", dove un altro programma fa terminare l'host. Codificare con la codifica percentuale ogni \"/\", \"?\", \"#\", \"@\" e \":\" del nome utente (%%2F, %%3F, %%23, %%40, %%3A) per mantenere l'host mostrato; per mantenere l'host che precede il primo \"/\", \"?\" o \"#\", ogni \"@\" dopo tale host (%%40)."},
+    {"err_address_password_two_ways", "L'indirizzo %s può essere letto in due modi, con un altro login o un altro host: la sua password può terminare a un \"@\", \"/\", \"?\" o \"#\" che contiene. Codificare con la codifica percentuale ogni \"@\", \":\", \"/\", \"?\" e \"#\" della password (%%40, %%3A, %%2F, %%3F, %%23) per mantenere l'host mostrato; per mantenere l'host che precede il primo \"/\", \"?\" o \"#\", ogni \"@\" dopo tale host (%%40)."},
+    {"err_address_control_user", "L'indirizzo %s contiene il carattere di controllo %s nel nome utente, che le credenziali degli strumenti di gestione dei pacchetti non possono contenere. Digitare il nome utente senza di esso."},
+    {"err_address_control_password", "L'indirizzo %s contiene il carattere di controllo %s nella password, che le credenziali degli strumenti di gestione dei pacchetti non possono contenere. Digitare la password senza di esso."},
+    {"err_address_control", "L'indirizzo %s contiene il carattere di controllo %s, che nessun programma che legge indirizzi accetta. Rimuoverlo."},
+    {"err_source_query", "L'origine %s contiene una query (\"?\"), dopo la quale verrebbe aggiunto il nome di ogni file letto sotto l'origine. Omettere la query, oppure codificare con la codifica percentuale il \"?\" (%%3F) dove il nome di una directory lo contiene."},
+    {"err_source_fragment", "L'origine %s contiene un frammento (\"#\"), che non viene mai inviato al server, per cui il nome di ogni file letto sotto l'origine andrebbe perso. Omettere il frammento, oppure codificare con la codifica percentuale il \"#\" (%%23) dove il nome di una directory lo contiene."},
+    {"err_rcfile_setting_refused", "L'impostazione %s in %s è rifiutata: %s"},
 };
 
 }  // namespace

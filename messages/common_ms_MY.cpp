@@ -251,6 +251,15 @@ constexpr MessagePair kCommonMessages_ms_MY[] = {
     {"err_opendir", "Gagal membuka direktori %s: %s"},
     {"err_component_not_resolved", "Tidak dapat menyelesaikan kebergantungan sesuatu komponen."},
     {"err_no_sysconf_for_system", "tiada pengkonfigurasi pengurus pakej untuk sistem ini"},
+    {"err_address_password_scheme", "Alamat %s mengandungi \"://\" dalam kata laluannya, yang tidak diterima oleh mana-mana program pembaca alamat. Kodkan peratus \":\" dan \"/\" dalam kata laluan (%%3A, %%2F)."},
+    {"err_address_user_two_ways", "Alamat %s boleh dibaca dalam dua cara, dengan log masuk lain atau hos lain: nama penggunanya \"%s\" mengandungi \"/\", \"?\" atau \"#\", tempat program lain menamatkan hos. Kodkan peratus setiap \"/\", \"?\", \"#\", \"@\" dan \":\" dalam nama pengguna (%%2F, %%3F, %%23, %%40, %%3A) untuk mengekalkan hos yang ditunjukkan; untuk mengekalkan hos sebelum \"/\", \"?\" atau \"#\" yang pertama, setiap \"@\" selepas hos itu (%%40)."},
+    {"err_address_password_two_ways", "Alamat %s boleh dibaca dalam dua cara, dengan log masuk lain atau hos lain: kata laluannya mungkin berakhir pada \"@\", \"/\", \"?\" atau \"#\" yang dikandunginya. Kodkan peratus setiap \"@\", \":\", \"/\", \"?\" dan \"#\" dalam kata laluan (%%40, %%3A, %%2F, %%3F, %%23) untuk mengekalkan hos yang ditunjukkan; untuk mengekalkan hos sebelum \"/\", \"?\" atau \"#\" yang pertama, setiap \"@\" selepas hos itu (%%40)."},
+    {"err_address_control_user", "Alamat %s mengandungi aksara kawalan %s dalam nama penggunanya, yang tidak boleh dimuatkan dalam kelayakan alat pakej. Taip nama pengguna tanpanya."},
+    {"err_address_control_password", "Alamat %s mengandungi aksara kawalan %s dalam kata laluannya, yang tidak boleh dimuatkan dalam kelayakan alat pakej. Taip kata laluan tanpanya."},
+    {"err_address_control", "Alamat %s mengandungi aksara kawalan %s, yang tidak diterima oleh mana-mana program pembaca alamat. Alih keluarkannya."},
+    {"err_source_query", "Sumber %s mengandungi pertanyaan (\"?\"), yang selepasnya nama setiap fail yang dibaca di bawah sumber akan ditambah. Tinggalkan pertanyaan itu, atau kodkan peratus \"?\" (%%3F) di tempat nama direktori mengandunginya."},
+    {"err_source_fragment", "Sumber %s mengandungi serpihan (\"#\"), yang tidak pernah dihantar ke pelayan, jadi nama setiap fail yang dibaca di bawah sumber akan hilang. Tinggalkan serpihan itu, atau kodkan peratus \"#\" (%%23) di tempat nama direktori mengandunginya."},
+    {"err_rcfile_setting_refused", "Tetapan %s dalam %s ditolak: %s"},
 };
 
 }  // namespace

@@ -251,6 +251,15 @@ constexpr MessagePair kCommonMessages_nb_NO[] = {
     {"err_opendir", "Kunne ikke åpne katalogen %s: %s"},
     {"err_component_not_resolved", "Kan ikke løse avhengighetene til en komponent."},
     {"err_no_sysconf_for_system", "ingen konfigurasjon av pakkebehandler for dette systemet"},
+    {"err_address_password_scheme", "Adressen %s inneholder \"://\" i passordet, noe ingen program som leser adresser, godtar. Prosentkod passordets \":\" og \"/\" (%%3A, %%2F)."},
+    {"err_address_user_two_ways", "Adressen %s kan leses på to måter, med en annen pålogging eller en annen vert: brukernavnet \"%s\" inneholder en \"/\", \"?\" eller \"#\", der et annet program avslutter verten. Prosentkod hver \"/\", \"?\", \"#\", \"@\" og \":\" i brukernavnet (%%2F, %%3F, %%23, %%40, %%3A) for å beholde verten som vises; for å beholde verten før den første \"/\", \"?\" eller \"#\", hver \"@\" etter denne verten (%%40)."},
+    {"err_address_password_two_ways", "Adressen %s kan leses på to måter, med en annen pålogging eller en annen vert: passordet kan slutte ved en \"@\", \"/\", \"?\" eller \"#\" det inneholder. Prosentkod hver \"@\", \":\", \"/\", \"?\" og \"#\" i passordet (%%40, %%3A, %%2F, %%3F, %%23) for å beholde verten som vises; for å beholde verten før den første \"/\", \"?\" eller \"#\", hver \"@\" etter denne verten (%%40)."},
+    {"err_address_control_user", "Adressen %s inneholder kontrolltegnet %s i brukernavnet, noe pakkeverktøyenes påloggingsinformasjon ikke kan inneholde. Skriv brukernavnet uten det."},
+    {"err_address_control_password", "Adressen %s inneholder kontrolltegnet %s i passordet, noe pakkeverktøyenes påloggingsinformasjon ikke kan inneholde. Skriv passordet uten det."},
+    {"err_address_control", "Adressen %s inneholder kontrolltegnet %s, som ingen program som leser adresser, godtar. Fjern det."},
+    {"err_source_query", "Kilden %s inneholder en spørring (\"?\"), og navnet på hver fil som leses under kilden, ville blitt lagt til etter den. Utelat spørringen, eller prosentkod \"?\" (%%3F) der navnet på en katalog inneholder det."},
+    {"err_source_fragment", "Kilden %s inneholder et fragment (\"#\"), som aldri sendes til serveren, så navnet på hver fil som leses under kilden, ville gått tapt. Utelat fragmentet, eller prosentkod \"#\" (%%23) der navnet på en katalog inneholder det."},
+    {"err_rcfile_setting_refused", "Innstillingen %s i %s avvises: %s"},
 };
 
 }  // namespace

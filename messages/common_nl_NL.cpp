@@ -251,6 +251,15 @@ constexpr MessagePair kCommonMessages_nl_NL[] = {
     {"err_opendir", "Kan de map %s niet openen: %s"},
     {"err_component_not_resolved", "Kan de afhankelijkheden van een component niet oplossen."},
     {"err_no_sysconf_for_system", "geen configurator voor pakketbeheer voor dit systeem"},
+    {"err_address_password_scheme", "Het adres %s bevat \"://\" in het wachtwoord, wat geen enkel programma dat adressen leest accepteert. Procentcodeer de \":\" en \"/\" van het wachtwoord (%%3A, %%2F)."},
+    {"err_address_user_two_ways", "Het adres %s kan op twee manieren worden gelezen, met een andere aanmelding of een andere host: de gebruikersnaam \"%s\" bevat een \"/\", \"?\" of \"#\", waar een ander programma de host laat eindigen. Procentcodeer elke \"/\", \"?\", \"#\", \"@\" en \":\" van de gebruikersnaam (%%2F, %%3F, %%23, %%40, %%3A) om de getoonde host te behouden; om de host vóór de eerste \"/\", \"?\" of \"#\" te behouden, elke \"@\" na die host (%%40)."},
+    {"err_address_password_two_ways", "Het adres %s kan op twee manieren worden gelezen, met een andere aanmelding of een andere host: het wachtwoord kan eindigen bij een \"@\", \"/\", \"?\" of \"#\" die het bevat. Procentcodeer elke \"@\", \":\", \"/\", \"?\" en \"#\" van het wachtwoord (%%40, %%3A, %%2F, %%3F, %%23) om de getoonde host te behouden; om de host vóór de eerste \"/\", \"?\" of \"#\" te behouden, elke \"@\" na die host (%%40)."},
+    {"err_address_control_user", "Het adres %s bevat het stuurteken %s in de gebruikersnaam, dat de aanmeldgegevens van de pakkethulpprogramma's niet kunnen bevatten. Typ de gebruikersnaam zonder dit teken."},
+    {"err_address_control_password", "Het adres %s bevat het stuurteken %s in het wachtwoord, dat de aanmeldgegevens van de pakkethulpprogramma's niet kunnen bevatten. Typ het wachtwoord zonder dit teken."},
+    {"err_address_control", "Het adres %s bevat het stuurteken %s, dat geen enkel programma dat adressen leest accepteert. Verwijder het."},
+    {"err_source_query", "De bron %s bevat een query (\"?\"), waarachter de naam van elk bestand dat onder de bron wordt gelezen zou worden toegevoegd. Laat de query weg, of procentcodeer het \"?\" (%%3F) waar de naam van een map het bevat."},
+    {"err_source_fragment", "De bron %s bevat een fragment (\"#\"), dat nooit naar de server wordt verzonden, zodat de naam van elk bestand dat onder de bron wordt gelezen verloren zou gaan. Laat het fragment weg, of procentcodeer het \"#\" (%%23) waar de naam van een map het bevat."},
+    {"err_rcfile_setting_refused", "De instelling %s in %s wordt geweigerd: %s"},
 };
 
 }  // namespace

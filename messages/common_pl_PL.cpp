@@ -252,6 +252,15 @@ constexpr MessagePair kCommonMessages_pl_PL[] = {
     {"err_opendir", "Nie udało się otworzyć katalogu %s: %s"},
     {"err_component_not_resolved", "Nie można rozwiązać zależności komponentu."},
     {"err_no_sysconf_for_system", "brak konfiguratora menedżera pakietów dla tego systemu"},
+    {"err_address_password_scheme", "Adres %s zawiera w haśle \"://\", czego nie akceptuje żaden program odczytujący adresy. Zakoduj procentowo znaki \":\" i \"/\" hasła (%%3A, %%2F)."},
+    {"err_address_user_two_ways", "Adres %s można odczytać na dwa sposoby, z innym loginem lub innym hostem: jego nazwa użytkownika \"%s\" zawiera \"/\", \"?\" lub \"#\", na którym inny program kończy host. Zakoduj procentowo każdy znak \"/\", \"?\", \"#\", \"@\" i \":\" nazwy użytkownika (%%2F, %%3F, %%23, %%40, %%3A), aby zachować pokazany host; aby zachować host przed pierwszym \"/\", \"?\" lub \"#\", każdy znak \"@\" po tym hoście (%%40)."},
+    {"err_address_password_two_ways", "Adres %s można odczytać na dwa sposoby, z innym loginem lub innym hostem: jego hasło może kończyć się na zawartym w nim znaku \"@\", \"/\", \"?\" lub \"#\". Zakoduj procentowo każdy znak \"@\", \":\", \"/\", \"?\" i \"#\" hasła (%%40, %%3A, %%2F, %%3F, %%23), aby zachować pokazany host; aby zachować host przed pierwszym \"/\", \"?\" lub \"#\", każdy znak \"@\" po tym hoście (%%40)."},
+    {"err_address_control_user", "Adres %s zawiera w nazwie użytkownika znak sterujący %s, którego nie mogą zawierać dane logowania narzędzi pakietów. Wpisz nazwę użytkownika bez niego."},
+    {"err_address_control_password", "Adres %s zawiera w haśle znak sterujący %s, którego nie mogą zawierać dane logowania narzędzi pakietów. Wpisz hasło bez niego."},
+    {"err_address_control", "Adres %s zawiera znak sterujący %s, którego nie akceptuje żaden program odczytujący adresy. Usuń go."},
+    {"err_source_query", "Źródło %s zawiera zapytanie (\"?\"), po którym dodawana byłaby nazwa każdego pliku odczytywanego spod źródła. Pomiń zapytanie lub zakoduj procentowo znak \"?\" (%%3F) tam, gdzie zawiera go nazwa katalogu."},
+    {"err_source_fragment", "Źródło %s zawiera fragment (\"#\"), który nigdy nie jest wysyłany do serwera, więc nazwa każdego pliku odczytywanego spod źródła zostałaby utracona. Pomiń fragment lub zakoduj procentowo znak \"#\" (%%23) tam, gdzie zawiera go nazwa katalogu."},
+    {"err_rcfile_setting_refused", "Ustawienie %s w %s zostało odrzucone: %s"},
 };
 
 }  // namespace

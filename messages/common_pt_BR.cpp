@@ -250,6 +250,15 @@ constexpr MessagePair kCommonMessages_pt_BR[] = {
     {"err_opendir", "Falha ao abrir o diretório %s: %s"},
     {"err_component_not_resolved", "Não foi possível resolver as dependências de um componente."},
     {"err_no_sysconf_for_system", "não há configurador de gerenciador de pacotes para este sistema"},
+    {"err_address_password_scheme", "O endereço %s contém \"://\" na senha, o que nenhum programa que lê endereços aceita. Codifique com porcentagem os caracteres \":\" e \"/\" da senha (%%3A, %%2F)."},
+    {"err_address_user_two_ways", "O endereço %s pode ser lido de duas formas, com outro login ou outro host: o nome de usuário \"%s\" contém uma \"/\", \"?\" ou \"#\", onde outro programa encerra o host. Codifique com porcentagem cada \"/\", \"?\", \"#\", \"@\" e \":\" do nome de usuário (%%2F, %%3F, %%23, %%40, %%3A) para manter o host mostrado; para manter o host anterior à primeira \"/\", \"?\" ou \"#\", cada \"@\" após esse host (%%40)."},
+    {"err_address_password_two_ways", "O endereço %s pode ser lido de duas formas, com outro login ou outro host: a senha pode terminar em um \"@\", \"/\", \"?\" ou \"#\" que ela contém. Codifique com porcentagem cada \"@\", \":\", \"/\", \"?\" e \"#\" da senha (%%40, %%3A, %%2F, %%3F, %%23) para manter o host mostrado; para manter o host anterior à primeira \"/\", \"?\" ou \"#\", cada \"@\" após esse host (%%40)."},
+    {"err_address_control_user", "O endereço %s contém o caractere de controle %s no nome de usuário, que as credenciais das ferramentas de pacotes não podem conter. Digite o nome de usuário sem ele."},
+    {"err_address_control_password", "O endereço %s contém o caractere de controle %s na senha, que as credenciais das ferramentas de pacotes não podem conter. Digite a senha sem ele."},
+    {"err_address_control", "O endereço %s contém o caractere de controle %s, que nenhum programa que lê endereços aceita. Remova-o."},
+    {"err_source_query", "A fonte %s contém uma consulta (\"?\"), após a qual seria acrescentado o nome de cada arquivo lido abaixo da fonte. Omita a consulta ou codifique com porcentagem o \"?\" (%%3F) onde o nome de um diretório o contiver."},
+    {"err_source_fragment", "A fonte %s contém um fragmento (\"#\"), que nunca é enviado ao servidor, e assim o nome de cada arquivo lido abaixo da fonte seria perdido. Omita o fragmento ou codifique com porcentagem o \"#\" (%%23) onde o nome de um diretório o contiver."},
+    {"err_rcfile_setting_refused", "A configuração %s em %s foi recusada: %s"},
 };
 
 }  // namespace

@@ -250,6 +250,15 @@ constexpr MessagePair kCommonMessages_pt_PT[] = {
     {"err_opendir", "Falha ao abrir o diretório %s: %s"},
     {"err_component_not_resolved", "Não é possível resolver as dependências de um componente."},
     {"err_no_sysconf_for_system", "não existe um configurador de gestor de pacotes para este sistema"},
+    {"err_address_password_scheme", "O endereço %s contém \"://\" na palavra-passe, o que nenhum programa que lê endereços aceita. Codifique com percentagem os caracteres \":\" e \"/\" da palavra-passe (%%3A, %%2F)."},
+    {"err_address_user_two_ways", "O endereço %s pode ser lido de duas formas, com outro início de sessão ou outro anfitrião: o nome de utilizador \"%s\" contém uma \"/\", \"?\" ou \"#\", onde outro programa termina o anfitrião. Codifique com percentagem cada \"/\", \"?\", \"#\", \"@\" e \":\" do nome de utilizador (%%2F, %%3F, %%23, %%40, %%3A) para manter o anfitrião mostrado; para manter o anfitrião anterior à primeira \"/\", \"?\" ou \"#\", cada \"@\" após esse anfitrião (%%40)."},
+    {"err_address_password_two_ways", "O endereço %s pode ser lido de duas formas, com outro início de sessão ou outro anfitrião: a palavra-passe pode terminar num \"@\", \"/\", \"?\" ou \"#\" que contém. Codifique com percentagem cada \"@\", \":\", \"/\", \"?\" e \"#\" da palavra-passe (%%40, %%3A, %%2F, %%3F, %%23) para manter o anfitrião mostrado; para manter o anfitrião anterior à primeira \"/\", \"?\" ou \"#\", cada \"@\" após esse anfitrião (%%40)."},
+    {"err_address_control_user", "O endereço %s contém o carácter de controlo %s no nome de utilizador, que as credenciais das ferramentas de pacotes não podem conter. Escreva o nome de utilizador sem ele."},
+    {"err_address_control_password", "O endereço %s contém o carácter de controlo %s na palavra-passe, que as credenciais das ferramentas de pacotes não podem conter. Escreva a palavra-passe sem ele."},
+    {"err_address_control", "O endereço %s contém o carácter de controlo %s, que nenhum programa que lê endereços aceita. Remova-o."},
+    {"err_source_query", "A origem %s contém uma consulta (\"?\"), após a qual seria acrescentado o nome de cada ficheiro lido abaixo da origem. Omita a consulta ou codifique com percentagem o \"?\" (%%3F) onde o nome de um diretório o contenha."},
+    {"err_source_fragment", "A origem %s contém um fragmento (\"#\"), que nunca é enviado ao servidor, pelo que o nome de cada ficheiro lido abaixo da origem seria perdido. Omita o fragmento ou codifique com percentagem o \"#\" (%%23) onde o nome de um diretório o contenha."},
+    {"err_rcfile_setting_refused", "A definição %s em %s foi recusada: %s"},
 };
 
 }  // namespace

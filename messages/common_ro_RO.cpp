@@ -250,6 +250,15 @@ constexpr MessagePair kCommonMessages_ro_RO[] = {
     {"err_opendir", "Deschiderea directorului %s a eșuat: %s"},
     {"err_component_not_resolved", "Nu se pot rezolva dependențele unei componente."},
     {"err_no_sysconf_for_system", "nu există niciun configurator de manager de pachete pentru acest sistem"},
+    {"err_address_password_scheme", "Adresa %s conține „://” în parolă, ceea ce niciun program care citește adrese nu acceptă. Codificați procentual caracterele „:” și „/” ale parolei (%%3A, %%2F)."},
+    {"err_address_user_two_ways", "Adresa %s poate fi citită în două feluri, cu altă autentificare sau cu altă gazdă: numele ei de utilizator „%s” conține „/”, „?” sau „#”, unde alt program încheie gazda. Codificați procentual fiecare „/”, „?”, „#”, „@” și „:” al numelui de utilizator (%%2F, %%3F, %%23, %%40, %%3A) pentru a păstra gazda afișată; pentru a păstra gazda dinaintea primului „/”, „?” sau „#”, fiecare „@” de după acea gazdă (%%40)."},
+    {"err_address_password_two_ways", "Adresa %s poate fi citită în două feluri, cu altă autentificare sau cu altă gazdă: parola ei se poate încheia la un „@”, „/”, „?” sau „#” pe care îl conține. Codificați procentual fiecare „@”, „:”, „/”, „?” și „#” al parolei (%%40, %%3A, %%2F, %%3F, %%23) pentru a păstra gazda afișată; pentru a păstra gazda dinaintea primului „/”, „?” sau „#”, fiecare „@” de după acea gazdă (%%40)."},
+    {"err_address_control_user", "Adresa %s conține caracterul de control %s în numele de utilizator, pe care datele de autentificare ale instrumentelor de pachete nu îl pot conține. Tastați numele de utilizator fără el."},
+    {"err_address_control_password", "Adresa %s conține caracterul de control %s în parolă, pe care datele de autentificare ale instrumentelor de pachete nu îl pot conține. Tastați parola fără el."},
+    {"err_address_control", "Adresa %s conține caracterul de control %s, pe care niciun program care citește adrese nu îl acceptă. Eliminați-l."},
+    {"err_source_query", "Sursa %s conține o interogare („?”), după care s-ar adăuga numele fiecărui fișier citit sub sursă. Omiteți interogarea sau codificați procentual „?” (%%3F) acolo unde numele unui director îl conține."},
+    {"err_source_fragment", "Sursa %s conține un fragment („#”), care nu este trimis niciodată serverului, astfel încât numele fiecărui fișier citit sub sursă s-ar pierde. Omiteți fragmentul sau codificați procentual „#” (%%23) acolo unde numele unui director îl conține."},
+    {"err_rcfile_setting_refused", "Setarea %s din %s este refuzată: %s"},
 };
 
 }  // namespace

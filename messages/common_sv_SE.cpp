@@ -250,6 +250,15 @@ constexpr MessagePair kCommonMessages_sv_SE[] = {
     {"err_opendir", "Det gick inte att öppna katalogen %s: %s"},
     {"err_component_not_resolved", "Det går inte att lösa beroendena för en komponent."},
     {"err_no_sysconf_for_system", "ingen konfiguration av pakethanteraren för det här systemet"},
+    {"err_address_password_scheme", "Adressen %s innehåller \"://\" i lösenordet, vilket inget program som läser adresser godtar. Procentkoda lösenordets \":\" och \"/\" (%%3A, %%2F)."},
+    {"err_address_user_two_ways", "Adressen %s kan läsas på två sätt, med en annan inloggning eller en annan värd: dess användarnamn \"%s\" innehåller ett \"/\", \"?\" eller \"#\", där ett annat program avslutar värden. Procentkoda varje \"/\", \"?\", \"#\", \"@\" och \":\" i användarnamnet (%%2F, %%3F, %%23, %%40, %%3A) för att behålla den visade värden; för att behålla värden före det första \"/\", \"?\" eller \"#\", varje \"@\" efter den värden (%%40)."},
+    {"err_address_password_two_ways", "Adressen %s kan läsas på två sätt, med en annan inloggning eller en annan värd: dess lösenord kan sluta vid ett \"@\", \"/\", \"?\" eller \"#\" som det innehåller. Procentkoda varje \"@\", \":\", \"/\", \"?\" och \"#\" i lösenordet (%%40, %%3A, %%2F, %%3F, %%23) för att behålla den visade värden; för att behålla värden före det första \"/\", \"?\" eller \"#\", varje \"@\" efter den värden (%%40)."},
+    {"err_address_control_user", "Adressen %s innehåller styrtecknet %s i användarnamnet, vilket pakethanteringsverktygens inloggningsuppgifter inte kan innehålla. Skriv användarnamnet utan det."},
+    {"err_address_control_password", "Adressen %s innehåller styrtecknet %s i lösenordet, vilket pakethanteringsverktygens inloggningsuppgifter inte kan innehålla. Skriv lösenordet utan det."},
+    {"err_address_control", "Adressen %s innehåller styrtecknet %s, som inget program som läser adresser godtar. Ta bort det."},
+    {"err_source_query", "Källan %s innehåller en fråga (\"?\"), efter vilken namnet på varje fil som läses under källan skulle läggas till. Utelämna frågan, eller procentkoda \"?\" (%%3F) där en katalogs namn innehåller det."},
+    {"err_source_fragment", "Källan %s innehåller ett fragment (\"#\"), som aldrig skickas till servern, så namnet på varje fil som läses under källan skulle gå förlorat. Utelämna fragmentet, eller procentkoda \"#\" (%%23) där en katalogs namn innehåller det."},
+    {"err_rcfile_setting_refused", "Inställningen %s i %s avvisas: %s"},
 };
 
 }  // namespace

@@ -250,6 +250,15 @@ constexpr MessagePair kCommonMessages_tl_PH[] = {
     {"err_opendir", "Hindi mabuksan ang directory na %s: %s"},
     {"err_component_not_resolved", "Hindi ma-resolve ang mga dependency ng isang component."},
     {"err_no_sysconf_for_system", "walang configurator ng package manager para sa system na ito"},
+    {"err_address_password_scheme", "Ang address na %s ay may \"://\" sa password nito, na hindi tinatanggap ng anumang program na nagbabasa ng address. I-percent-encode ang \":\" at \"/\" ng password (%%3A, %%2F)."},
+    {"err_address_user_two_ways", "Mababasa sa dalawang paraan ang address na %s, na may ibang login o ibang host: may \"/\", \"?\" o \"#\" ang user nitong \"%s\", kung saan tinatapos ng ibang program ang host. I-percent-encode ang bawat \"/\", \"?\", \"#\", \"@\" at \":\" ng user (%%2F, %%3F, %%23, %%40, %%3A) para mapanatili ang ipinapakitang host; para mapanatili ang host bago ang unang \"/\", \"?\" o \"#\", ang bawat \"@\" pagkatapos ng host na iyon (%%40)."},
+    {"err_address_password_two_ways", "Mababasa sa dalawang paraan ang address na %s, na may ibang login o ibang host: maaaring magtapos ang password nito sa isang \"@\", \"/\", \"?\" o \"#\" na nilalaman nito. I-percent-encode ang bawat \"@\", \":\", \"/\", \"?\" at \"#\" ng password (%%40, %%3A, %%2F, %%3F, %%23) para mapanatili ang ipinapakitang host; para mapanatili ang host bago ang unang \"/\", \"?\" o \"#\", ang bawat \"@\" pagkatapos ng host na iyon (%%40)."},
+    {"err_address_control_user", "Ang address na %s ay may control character na %s sa user nito, na hindi mailalagay sa mga credential ng mga package tool. I-type ang user nang wala ito."},
+    {"err_address_control_password", "Ang address na %s ay may control character na %s sa password nito, na hindi mailalagay sa mga credential ng mga package tool. I-type ang password nang wala ito."},
+    {"err_address_control", "Ang address na %s ay may control character na %s, na hindi tinatanggap ng anumang program na nagbabasa ng address. Alisin ito."},
+    {"err_source_query", "Ang source na %s ay may query (\"?\"), kung saan idaragdag pagkatapos nito ang pangalan ng bawat file na binabasa sa ilalim ng source. Alisin ang query, o i-percent-encode ang \"?\" (%%3F) kung saan ito nasa pangalan ng isang directory."},
+    {"err_source_fragment", "Ang source na %s ay may fragment (\"#\"), na hindi kailanman ipinapadala sa server, kaya mawawala ang pangalan ng bawat file na binabasa sa ilalim ng source. Alisin ang fragment, o i-percent-encode ang \"#\" (%%23) kung saan ito nasa pangalan ng isang directory."},
+    {"err_rcfile_setting_refused", "Tinanggihan ang setting na %s sa %s: %s"},
 };
 
 }  // namespace

@@ -250,6 +250,15 @@ constexpr MessagePair kCommonMessages_tr_TR[] = {
     {"err_opendir", "%s dizini açılamadı: %s"},
     {"err_component_not_resolved", "Bir bileşenin bağımlılıkları çözümlenemiyor."},
     {"err_no_sysconf_for_system", "bu sistem için paket yöneticisi yapılandırıcısı yok"},
+    {"err_address_password_scheme", "%s adresinin parolasında \"://\" var; adres okuyan hiçbir program bunu kabul etmez. Parolanın \":\" ve \"/\" karakterlerini yüzde kodlamasıyla yazın (%%3A, %%2F)."},
+    {"err_address_user_two_ways", "%s adresi iki şekilde, başka bir oturum açma bilgisiyle ya da başka bir ana bilgisayarla okunabilir: \"%s\" kullanıcı adı, başka bir programın ana bilgisayarı bitirdiği bir \"/\", \"?\" veya \"#\" içeriyor. Gösterilen ana bilgisayarı korumak için kullanıcı adındaki her \"/\", \"?\", \"#\", \"@\" ve \":\" karakterini yüzde kodlamasıyla yazın (%%2F, %%3F, %%23, %%40, %%3A); ilk \"/\", \"?\" veya \"#\" öncesindeki ana bilgisayarı korumak için ise o ana bilgisayardan sonraki her \"@\" karakterini (%%40)."},
+    {"err_address_password_two_ways", "%s adresi iki şekilde, başka bir oturum açma bilgisiyle ya da başka bir ana bilgisayarla okunabilir: parolası, içerdiği bir \"@\", \"/\", \"?\" veya \"#\" karakterinde bitebilir. Gösterilen ana bilgisayarı korumak için paroladaki her \"@\", \":\", \"/\", \"?\" ve \"#\" karakterini yüzde kodlamasıyla yazın (%%40, %%3A, %%2F, %%3F, %%23); ilk \"/\", \"?\" veya \"#\" öncesindeki ana bilgisayarı korumak için ise o ana bilgisayardan sonraki her \"@\" karakterini (%%40)."},
+    {"err_address_control_user", "%s adresinin kullanıcı adında %s denetim karakteri var; paket araçlarının kimlik bilgileri bu karakteri içeremez. Kullanıcı adını bu karakter olmadan yazın."},
+    {"err_address_control_password", "%s adresinin parolasında %s denetim karakteri var; paket araçlarının kimlik bilgileri bu karakteri içeremez. Parolayı bu karakter olmadan yazın."},
+    {"err_address_control", "%s adresinde %s denetim karakteri var; adres okuyan hiçbir program bunu kabul etmez. Bu karakteri kaldırın."},
+    {"err_source_query", "%s kaynağı bir sorgu (\"?\") içeriyor; kaynağın altında okunan her dosyanın adı bu sorgunun arkasına eklenirdi. Sorguyu çıkarın ya da bir dizinin adında geçtiği yerde \"?\" karakterini yüzde kodlamasıyla yazın (%%3F)."},
+    {"err_source_fragment", "%s kaynağı bir parça (\"#\") içeriyor; parça sunucuya hiç gönderilmez, bu yüzden kaynağın altında okunan her dosyanın adı kaybolurdu. Parçayı çıkarın ya da bir dizinin adında geçtiği yerde \"#\" karakterini yüzde kodlamasıyla yazın (%%23)."},
+    {"err_rcfile_setting_refused", "%s ayarı (%s dosyasında) reddedildi: %s"},
 };
 
 }  // namespace

@@ -250,6 +250,15 @@ constexpr MessagePair kCommonMessages_vi_VN[] = {
     {"err_opendir", "Không thể mở thư mục %s: %s"},
     {"err_component_not_resolved", "Không thể giải quyết các phụ thuộc của một thành phần."},
     {"err_no_sysconf_for_system", "không có bộ cấu hình trình quản lý gói cho hệ thống này"},
+    {"err_address_password_scheme", "Địa chỉ %s chứa \"://\" trong mật khẩu, điều mà không chương trình đọc địa chỉ nào chấp nhận. Hãy mã hóa phần trăm \":\" và \"/\" của mật khẩu (%%3A, %%2F)."},
+    {"err_address_user_two_ways", "Địa chỉ %s có thể được đọc theo hai cách, với thông tin đăng nhập khác hoặc máy chủ khác: tên người dùng \"%s\" của nó chứa \"/\", \"?\" hoặc \"#\", nơi một chương trình khác kết thúc máy chủ. Hãy mã hóa phần trăm mỗi \"/\", \"?\", \"#\", \"@\" và \":\" của tên người dùng (%%2F, %%3F, %%23, %%40, %%3A) để giữ máy chủ được hiển thị; để giữ máy chủ đứng trước \"/\", \"?\" hoặc \"#\" đầu tiên, hãy mã hóa mỗi \"@\" sau máy chủ đó (%%40)."},
+    {"err_address_password_two_ways", "Địa chỉ %s có thể được đọc theo hai cách, với thông tin đăng nhập khác hoặc máy chủ khác: mật khẩu của nó có thể kết thúc tại một \"@\", \"/\", \"?\" hoặc \"#\" mà nó chứa. Hãy mã hóa phần trăm mỗi \"@\", \":\", \"/\", \"?\" và \"#\" của mật khẩu (%%40, %%3A, %%2F, %%3F, %%23) để giữ máy chủ được hiển thị; để giữ máy chủ đứng trước \"/\", \"?\" hoặc \"#\" đầu tiên, hãy mã hóa mỗi \"@\" sau máy chủ đó (%%40)."},
+    {"err_address_control_user", "Địa chỉ %s chứa ký tự điều khiển %s trong tên người dùng, là ký tự mà thông tin xác thực của các công cụ gói không thể chứa. Hãy nhập tên người dùng không có ký tự đó."},
+    {"err_address_control_password", "Địa chỉ %s chứa ký tự điều khiển %s trong mật khẩu, là ký tự mà thông tin xác thực của các công cụ gói không thể chứa. Hãy nhập mật khẩu không có ký tự đó."},
+    {"err_address_control", "Địa chỉ %s chứa ký tự điều khiển %s, là ký tự mà không chương trình đọc địa chỉ nào chấp nhận. Hãy xóa nó."},
+    {"err_source_query", "Nguồn %s chứa truy vấn (\"?\"), sau đó tên của mỗi tập tin được đọc bên dưới nguồn sẽ bị thêm vào. Hãy bỏ truy vấn, hoặc mã hóa phần trăm \"?\" (%%3F) ở nơi tên của một thư mục chứa nó."},
+    {"err_source_fragment", "Nguồn %s chứa phân đoạn (\"#\"), phần không bao giờ được gửi đến máy chủ, nên tên của mỗi tập tin được đọc bên dưới nguồn sẽ bị mất. Hãy bỏ phân đoạn, hoặc mã hóa phần trăm \"#\" (%%23) ở nơi tên của một thư mục chứa nó."},
+    {"err_rcfile_setting_refused", "Thiết lập %s trong %s bị từ chối: %s"},
 };
 
 }  // namespace

@@ -51,6 +51,9 @@ const std::map<std::string, int> kArguments = {
     {"err_selfupg_avail_ver_too_low", 1}, {"err_self_upgrade_md5sum_too_large", 2}, {"err_spsepval", 1}, {"err_syscache_open", 1}, {"err_syscache_read", 1},
     {"err_unable_to_satisfy_version", 1}, {"err_unlock_failed", 2}, {"err_unsafe_path", 1}, {"param_password_too_long", 1},
     {"param_password_too_short", 1},
+    {"err_address_password_scheme", 1}, {"err_address_user_two_ways", 2}, {"err_address_password_two_ways", 1},
+    {"err_address_control_user", 2}, {"err_address_control_password", 2}, {"err_address_control", 2},
+    {"err_source_query", 1}, {"err_source_fragment", 1}, {"err_rcfile_setting_refused", 3},
     // installer set
     {"download_total_progress", 2}, {"download_retry_progress", 2}, {"download_retry", 2},
     {"dpkg_register_new_arch", 1}, {"examine_signal", 1}, {"examine_time_limit", 1}, {"releases_no_avail", 1}, {"insttypes_page_hdr1", 1},
@@ -77,7 +80,7 @@ struct Set {
 const Set kEnglishSets[] = {
     {"installer", loadInstallerMessages_en_US, 271},
     {"web", loadWebMessages_en_US, 130},
-    {"common", loadCommonMessages_en_US, 246},
+    {"common", loadCommonMessages_en_US, 255},
 };
 
 TEST(MessageTables, EnglishSetsHaveTheirKeysOnce)
