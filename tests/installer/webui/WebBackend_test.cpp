@@ -1136,7 +1136,7 @@ TEST_F(WebBackendProgram, TheSourceChosenInThePreferencesIsTheOneAptIsGiven)
     EXPECT_EQ(t[2], "ok");
     EXPECT_EQ(t[3], "completed") << t[4];
     EXPECT_EQ(t[5], std::string(DebianAPTConfigurator::persistentListHeader) +
-                        "\ndeb [signed-by=/etc/apt/keyrings/zarni.gpg] file:" + chosen +
+                        "\ndeb [signed-by=/etc/apt/keyrings/zarni.gpg] file://" + chosen +
                         "/zarni/debian-12/1.1 bookworm main")
         << "the APT line names the chosen source";
     EXPECT_EQ(t[6], "exit: no reply");
