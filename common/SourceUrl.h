@@ -45,9 +45,6 @@ public:
     const std::string& str() const { return text_; }
     bool empty() const { return text_.empty(); }
 
-    // The source as the operator typed it, without the blanks around it.
-    const std::string& typed() const { return typed_; }
-
     // The text refusing this source before anything is read from it, naming it
     // as typed with its password masked; nullopt for a source that is taken.
     // Refused are a network address read with a fault (refusalOf), and one
@@ -76,6 +73,8 @@ private:
     void fixNetwork(const Address& address);
 
     std::string text_;
+    // The text as the operator typed it, without the blanks around it: what
+    // a refusal names.
     std::string typed_;
 };
 
