@@ -16,7 +16,7 @@ namespace redact {
 // What a hidden secret shows as.
 inline constexpr const char* mask = Address::mask;
 
-// The text with the password of the address it is masked (Address::masked):
+// The text with the password of the address it holds masked (Address::masked):
 // a network address with or without a scheme, "//host", a file URL; anything
 // that holds no password comes back unchanged. Of an address read with a
 // fault, the widest password is masked.
