@@ -79,10 +79,7 @@ std::string timeStampPrefix()
 // of a statement that holds a whole "scheme://user:password@" loses the
 // password. A URL streamed in several pieces is not seen whole here; the
 // statements that log URLs mask them themselves (redact::url).
-std::string masked(const std::string& text)
-{
-    return text.find("://") == std::string::npos ? text : redact::text(text, {});
-}
+std::string masked(const std::string& text) { return redact::text(text, {}); }
 
 // Counts UTF-8 characters: every byte that is not a continuation byte.
 std::size_t utf8Length(const char* data, std::size_t length)

@@ -1,7 +1,9 @@
 #include "common/SourceUrl.h"
 
 #include "common/Log.h"
+#include "common/Messages.h"
 #include "common/Redact.h"
+#include "common/error.h"
 #include "common/StringUtils.h"
 #include "common/fileops.h"
 
@@ -10,6 +12,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cerrno>
 #include <cstring>
 #include <vector>
@@ -67,16 +70,17 @@ std::string filePath(const std::string& encoded)
 void SourceUrl::assign(const std::string& text)
 {
     Log(2, true) << "SourceUrl: original source url is " << forDisplay(text);
-    text_ = text;
     // One reading of the text for the source and for the mask of every line
     // that shows it: a network address with a login, also without a scheme,
     // is never looked up on disk (a lookup would log it whole).
-    const redact::Address address = redact::address(text_);
-    switch (address.place) {
-    case redact::Place::none: return;
-    case redact::Place::local:
-        if (address.schemeLength > 0) {
-            text_ = filePath(text_.substr(address.schemeLength + 3));
+    const Address address = Address::read(text);
+    typed_ = address.typed();
+    text_ = typed_;
+    switch (address.place()) {
+    case Address::Place::none: return;
+    case Address::Place::local:
+        if (!address.scheme().empty()) {
+            text_ = filePath(address.below());
             Log(3, true) << "DEBUG: SourceUrl: process as local source, 'file://' proto specified.";
         } else if (text_[0] == '/') {
             Log(3, true) << "DEBUG: SourceUrl: process as local, '/' at begin is unix path.";
@@ -86,23 +90,23 @@ void SourceUrl::assign(const std::string& text)
         }
         fixLocal();
         break;
-    case redact::Place::network:
-        if (address.schemeLength > 0) {
-            const std::string scheme = text_.substr(0, address.schemeLength);
+    case Address::Place::network:
+        if (!address.scheme().empty()) {
+            const std::string scheme = address.scheme();
             Log(3, true) << "DEBUG: SourceUrl: process as network source, '" << scheme << "://' proto specified.";
         } else {
-            Log(3, true) << "DEBUG: SourceUrl: process as network, a login or '://' without a scheme.";
+            Log(3, true) << "DEBUG: SourceUrl: process as network, a login, '//' or '://' without a scheme.";
         }
-        fixNetwork();
+        fixNetwork(address);
         break;
-    case redact::Place::nameOnDisk:
+    case Address::Place::nameOnDisk:
         if (existsOnDisk(text_)) {
             Log(3, true) << "DEBUG: SourceUrl: process as local because 'url' exist in filesystem.";
             fixLocal();
         } else {
             // A host name with an optional path, given without a scheme.
             Log(3, true) << "DEBUG: SourceUrl: process as network with hope on success.";
-            fixNetwork();
+            fixNetwork(address);
         }
         break;
     }
@@ -125,58 +129,87 @@ void SourceUrl::fixLocal()
     if (fileops::is_directory(text_)) fileops::ensure_trailing(text_, '/');
 }
 
-void SourceUrl::fixNetwork()
+void SourceUrl::fixNetwork(const Address& address)
 {
-    std::string::size_type separator = text_.find("://");
-    if (separator == std::string::npos) {
-        text_.insert(0, redact::impliedScheme);
-        separator = text_.find("://");
-    }
-    // The scheme is read in any letter case here and by libcurl, but apt takes
-    // it as written for the name of its method program (".../methods/HTTP" is
-    // none): every reader gets it in lower case.
-    for (std::size_t i = 0, length = redact::address(text_).schemeLength; i < length; ++i)
-        text_[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(text_[i])));
-    const std::string::size_type rest = separator + 3;
-    if (rest >= text_.size()) {
+    if (address.hostAndPort().empty() && address.below().empty() && !address.hasUser()) {
         // A scheme and nothing else names no place at all.
         text_.clear();
         return;
     }
-    // A password typed with a raw "/", "@" or ":" is kept whole only in its
-    // encoded form: libcurl, apt and dnf end a login at the first of them.
-    text_ = redact::withEncodedLogin(text_);
     // libcurl refuses an address holding a raw blank and apt ends its list
-    // line's address there: a blank below the host reaches every reader as
-    // "%20", which the server reads back as the blank typed.
-    const std::string::size_type below = text_.find_first_of("/?#", rest);
-    if (below != std::string::npos)
-        text_.replace(below, std::string::npos,
-                      percentEncodeOnly(text_.substr(below), [](unsigned char byte) { return byte == ' '; }));
+    // line's address there; apt hands on bytes above ASCII raw where libcurl
+    // and dnf encode them: below the host both reach every reader as "%XX",
+    // which the server reads back as the bytes typed.
+    const std::string below = percentEncodeOnly(address.below(), [](unsigned char byte) {
+        return byte == ' ' || byte >= 0x80;
+    });
+    text_ = address.schemeForReaders() + "://" + address.encodedLogin() + address.hostAndPort() + below;
     // A catalogue file named directly is kept as a file; a host alone is always a root.
-    if (text_.find('/', rest) != std::string::npos && text_.size() >= 5 &&
-        text_.compare(text_.size() - 5, 5, ".inf3") == 0)
+    const std::string inf3 = ".inf3";
+    if (below.find('/') != std::string::npos && below.size() >= inf3.size() &&
+        below.compare(below.size() - inf3.size(), inf3.size(), inf3) == 0)
         return;
     fileops::ensure_trailing(text_, '/');
 }
 
+namespace {
+
+// A control character by its code ("0x09"), as a refusal names it: printed raw
+// it would move the cursor, end the line or vanish.
+std::string controlCode(char c)
+{
+    char code[8];
+    std::snprintf(code, sizeof code, "0x%02X", static_cast<unsigned>(static_cast<unsigned char>(c)));
+    return code;
+}
+
+// A text a refusal shows, each control character in it as "<0x09>".
+std::string shownWithCodes(const std::string& text)
+{
+    std::string shown;
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) < ' ' || c == '\x7f')
+            shown += "<" + controlCode(c) + ">";
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+}  // namespace
+
+std::optional<std::string> SourceUrl::refusalOf(const Address& address)
+{
+    const std::string shown = shownWithCodes(address.masked());
+    const std::string code = controlCode(address.faultCharacter());
+    switch (address.fault()) {
+    case Address::Fault::none: return std::nullopt;
+    case Address::Fault::schemeInPassword: return (Messages::format("err_address_password_scheme") % shown).str();
+    case Address::Fault::userTwoWays:
+        return (Messages::format("err_address_user_two_ways") % shown % shownWithCodes(address.typedUser())).str();
+    case Address::Fault::passwordTwoWays: return (Messages::format("err_address_password_two_ways") % shown).str();
+    case Address::Fault::controlInUser: return (Messages::format("err_address_control_user") % shown % code).str();
+    case Address::Fault::controlInPassword:
+        return (Messages::format("err_address_control_password") % shown % code).str();
+    case Address::Fault::control: return (Messages::format("err_address_control") % shown % code).str();
+    }
+    return std::nullopt;
+}
+
+void SourceUrl::requireOneReading(const std::string& url)
+{
+    if (const std::optional<std::string> refused = refusalOf(Address::read(url))) throw error(2, 1, 1, 1) << *refused;
+}
+
 std::optional<std::string> SourceUrl::refusal() const
 {
-    if (redact::address(text_).place != redact::Place::network) return std::nullopt;
-    if (std::optional<std::string> refused = redact::refusal(text_)) return refused;
-    // The login is kept percent-encoded (fixNetwork): a "?" or "#" left stands
-    // after the host.
-    const std::string::size_type mark = text_.find_first_of("?#", text_.find("://") + 3);
-    if (mark == std::string::npos) return std::nullopt;
-    const std::string shown = forDisplay(text_);
-    if (text_[mark] == '?')
-        return "The source " + shown +
-               " holds a query (\"?\"), after which the name of every file read below the source would be added. "
-               "Leave the query out, or percent-encode the \"?\" (%3F) where a directory's name holds it.";
-    return "The source " + shown +
-           " holds a fragment (\"#\"), which is never sent to the server, so the name of every file read below "
-           "the source would be lost. Leave the fragment out, or percent-encode the \"#\" (%23) where a directory's "
-           "name holds it.";
+    if (text_.empty() || isLocal()) return std::nullopt;
+    const Address address = Address::read(typed_);
+    if (std::optional<std::string> refused = refusalOf(address)) return refused;
+    const std::string shown = shownWithCodes(address.masked());
+    if (address.hasQuery()) return (Messages::format("err_source_query") % shown).str();
+    if (address.hasFragment()) return (Messages::format("err_source_fragment") % shown).str();
+    return std::nullopt;
 }
 
 bool SourceUrl::isLocal() const { return !text_.empty() && text_[0] == '/'; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Address.h"
+
 #include <optional>
 #include <ostream>
 #include <string>
@@ -24,8 +26,12 @@ public:
 
     // Sets and normalises the location. Never fails on operator input: anything
     // that is not recognisably local is treated as a network location. The
-    // text is read as redact::address reads it: a text with a login is a
-    // network address also without a scheme, and is not looked up on disk.
+    // text is read once (Address::read): a text with a login, "//" or a later
+    // "://" is a network address also without a scheme, and is not looked up
+    // on disk; blanks around it are dropped. A network address is written
+    // from its parts: the scheme in lower case ("http" where none is typed),
+    // the login percent-encoded, a blank and a byte above ASCII below the host
+    // percent-encoded, so that libcurl, apt and dnf ask the same bytes.
     void assign(const std::string& text);
 
     // A local path: the text begins with "/".
@@ -40,12 +46,20 @@ public:
     bool empty() const { return text_.empty(); }
 
     // The text refusing this source before anything is read from it, naming it
-    // with its password masked; nullopt for a source that is taken. Refused are
-    // a network address that reads two ways or holds a control character
-    // (redact::refusal), and one that holds a query ("?") or a fragment ("#"):
-    // the names of the files below the source are added to its end, after them.
-    // Every place that takes a source from an operator asks this.
+    // as typed with its password masked; nullopt for a source that is taken.
+    // Refused are a network address read with a fault (refusalOf), and one
+    // that holds a query ("?") or a fragment ("#"): the names of the files
+    // below the source are added to its end, after them. Every place that
+    // takes a source from an operator asks this.
     std::optional<std::string> refusal() const;
+
+    // The operator's text refusing an address read with a fault (two
+    // readings, "://" in its password, a control character, named by its
+    // code), naming it masked; nullopt for one without a fault.
+    static std::optional<std::string> refusalOf(const Address& address);
+    // Raises an `error` with refusalOf's text when there is one. Every fetch
+    // asks this first.
+    static void requireOneReading(const std::string& url);
 
     // The text with the password of a "user:password@" part hidden, for log lines
     // (redact::url).
@@ -56,9 +70,12 @@ public:
 
 private:
     void fixLocal();
-    void fixNetwork();
+    void fixNetwork(const Address& address);
 
     std::string text_;
+    // The text as the operator typed it, without the blanks around it: what
+    // a refusal names.
+    std::string typed_;
 };
 
 // The normalised text, with any password hidden.

@@ -4,6 +4,7 @@
 #include "common/Messages.h"
 #include "common/Progress.h"
 #include "common/Redact.h"
+#include "common/SourceUrl.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 #include "common/largerThanText.h"
@@ -227,7 +228,7 @@ void CurlDownloader::download(std::ostream& out)
 
     // An address whose login reads two ways is refused before anything is
     // asked of either host.
-    for (const std::string& base : baseUrls_) redact::requireOneReading(base + name_);
+    for (const std::string& base : baseUrls_) SourceUrl::requireOneReading(base + name_);
     const std::ostream::pos_type start = out.tellp();
     impl_->out = &out;
     applyCredentials();
@@ -408,7 +409,7 @@ std::vector<char> downloadUrl(const std::string& url)
     const DownloadSeam seam = DownloadSeam::current();
     applyTransportSettings(handle.get(), seam, protocolLimits::web);
     setOption(handle.get(), CURLOPT_TIMEOUT, static_cast<long>(seam.urlBodyTimeout.count()));
-    redact::requireOneReading(url);
+    SourceUrl::requireOneReading(url);
     setOption(handle.get(), CURLOPT_URL, url.c_str());
 
     const CURLcode code = curl_easy_perform(handle.get());

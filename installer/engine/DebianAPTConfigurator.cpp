@@ -204,7 +204,7 @@ void DebianAPTConfigurator::writeSourceLists()
         file.content += "\n" + line;
 
         // APT's netrc form; a machine with a scheme is matched for http too.
-        const redact::Login login = source->getLogin();
+        const Address::Login login = source->getLogin();
         if (login.empty()) continue;
         const std::string entry = "machine " + source->getLoginMachine() + " login " + login.user + " password " +
                                   login.password + "\n";

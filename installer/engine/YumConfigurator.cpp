@@ -385,8 +385,8 @@ void YumConfigurator::writeRepoFiles()
         Log(1, true) << "add repo '" << source->getRepoId() << "' to " << (persistent ? "persistent" : "temporary")
                      << " source list '" << path << "'";
         file.content += "\n\n" + source->getSourceLine();
-        // Its stanza then holds the login.
-        if (!source->getLogin().empty()) file.secret = true;
+        // Its stanza then holds the login, or its address the user.
+        if (!source->getLogin().empty() || source->carriesUser()) file.secret = true;
     }
     writeRepositoryFiles(files);
 }

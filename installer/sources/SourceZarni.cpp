@@ -3,6 +3,7 @@
 #include "installer/catalogue/BuildInfFile.h"
 
 #include "common/Log.h"
+#include "common/SourceUrl.h"
 #include "common/error.h"
 #include "common/fileops.h"
 #include "common/packages/RPMPackage.h"
@@ -47,30 +48,30 @@ SourceZarni::SourceZarni(Repository* repository, const FileFetcher& fetcher, con
     Log(2, true) << "Use package source " << shown << fetcher_.getSubdirsOffset();
 }
 
-std::string::size_type SourceZarni::networkPathStart(const std::string& address)
+std::string SourceZarni::withoutLogin(const std::string& url, Address::Login* login)
 {
-    const std::string::size_type separator = address.find("://");
-    if (separator == std::string::npos || address.compare(0, separator, "file") == 0) return std::string::npos;
-    return std::min(address.find_first_of("/?#", separator + 3), address.size());
-}
-
-std::string SourceZarni::withoutLogin(const std::string& url, redact::Login* login)
-{
-    const std::string address = redact::withoutLogin(url, login);
+    const Address address = Address::read(url);
+    if (!address.loginReadOneWay()) SourceUrl::requireOneReading(url);
+    *login = address.login();
     for (const auto& [part, what] : {std::pair(&login->user, "user"), std::pair(&login->password, "password")})
         for (const char c : *part)
             if (static_cast<unsigned char>(c) <= ' ' || c == '\x7f')
-                throw error(1, 1, 1, 3) << "The " << what << " of the installation source " << redact::url(url)
+                throw error(1, 1, 1, 3) << "The " << what << " of the installation source " << address
                                         << " holds a blank or a control character, which the package tool's "
                                            "credentials cannot hold.";
-    return address;
+    return address.withoutLogin();
 }
 
-redact::Login SourceZarni::getLogin() const
+Address::Login SourceZarni::getLogin() const
 {
-    redact::Login login;
+    Address::Login login;
     withoutLogin(fetcher_.getBaseUrls().empty() ? std::string() : fetcher_.getBaseUrls().front(), &login);
     return login;
+}
+
+bool SourceZarni::carriesUser() const
+{
+    return !fetcher_.getBaseUrls().empty() && Address::read(fetcher_.getBaseUrls().front()).hasUser();
 }
 
 BuildPtr SourceZarni::getBuild() const

@@ -3,7 +3,7 @@
 #include "installer/catalogue/Build.h"
 #include "installer/downloads/FileFetcher.h"
 
-#include "common/Redact.h"
+#include "common/Address.h"
 #include "common/packages/Source.h"
 
 #include <boost/weak_ptr.hpp>
@@ -46,7 +46,10 @@ public:
     // empty when the source carries no password. One with a blank or a control
     // character, which no line of a package tool's configuration holds as
     // given, raises an error that shows the source with its password masked.
-    redact::Login getLogin() const;
+    Address::Login getLogin() const;
+    // Whether the installation source carries a user, with or without a
+    // password: a file that holds its address holds part of a login.
+    bool carriesUser() const;
 
     char getKind() const { return kind_; }
     bool isPersistent() const { return persistent_; }
@@ -60,12 +63,9 @@ public:
     static void checkLineText(const std::string& text, const std::string& what, const std::string& config);
 
 protected:
-    // Where the path of an address without a login begins (after its scheme,
-    // host and port: at the first "/", "?" or "#" that follows "://"); npos
-    // for a local directory ("file://" or none) or a text without "://".
-    static std::string::size_type networkPathStart(const std::string& address);
-    // The URL without its login, checked as getLogin checks it.
-    static std::string withoutLogin(const std::string& url, redact::Login* login);
+    // The URL without its login, checked as getLogin checks it; a URL read
+    // with a fault is refused (SourceUrl::refusalOf).
+    static std::string withoutLogin(const std::string& url, Address::Login* login);
     // The build information record of the build.
     const BuildInfFile& buildInfo() const;
     void setPersistent(bool persistent) { persistent_ = persistent; }

@@ -46,46 +46,44 @@ bool breaksAptListWord(unsigned char byte)
     return byte <= ' ' || byte == 0x7f || byte == '%' || byte == '"' || byte == '[' || byte == ']';
 }
 
-const std::string localScheme = "file://";
-
-bool isLocal(const std::string& address) { return address.compare(0, localScheme.size(), localScheme) == 0; }
-
 }  // namespace
 
 std::string SourceZarniApt::heldUri(const std::string& address)
 {
-    if (isLocal(address)) return "file:" + percentEncodePath(address.substr(localScheme.size()));
-    const std::string::size_type path = networkPathStart(address);
-    if (path == std::string::npos) return address;
-    return address.substr(0, path) + percentEncodeOnly(address.substr(path), [](unsigned char byte) {
-               return byte <= ' ' || byte == 0x7f;
-           });
+    const Address read = Address::read(address);
+    if (read.place() == Address::Place::local && !read.scheme().empty())
+        return "file:" + percentEncodePath(read.below());
+    if (read.place() != Address::Place::network || read.scheme().empty()) return address;
+    return read.above() + percentEncodeOnly(read.below(), [](unsigned char byte) { return byte <= ' ' || byte == 0x7f; });
 }
 
 std::string SourceZarniApt::listUri(const std::string& address)
 {
-    const std::string held = heldUri(address);
+    const Address read = Address::read(address);
+    // A local directory as a file URL writes it, with its empty host.
+    if (read.place() == Address::Place::local && !read.scheme().empty())
+        return "file://" + percentEncodeOnly(percentEncodePath(read.below()), breaksAptListWord);
+    const Address held = Address::read(heldUri(address));
+    if (held.place() != Address::Place::network || held.scheme().empty()) return held.typed();
     // Of a network address the scheme, host and port stay as they are (an
     // IPv6 literal's brackets are apt's to read).
-    const std::string::size_type path = isLocal(address) ? 0 : networkPathStart(held);
-    if (path == std::string::npos) return held;
-    return held.substr(0, path) + percentEncodeOnly(held.substr(path), breaksAptListWord);
+    return held.above() + percentEncodeOnly(held.below(), breaksAptListWord);
 }
 
 std::string SourceZarniApt::credentialsMachine(const std::string& address)
 {
-    const std::string::size_type path = networkPathStart(address);
-    if (path == std::string::npos) return address;
-    const std::string::size_type host = address.find("://") + 3;
-    if (address.compare(host, 1, "[") != 0) return address;
-    const std::string::size_type close = address.find(']', host);
-    if (close == std::string::npos || close > path) return address;
-    return address.substr(0, host) + address.substr(host + 1, close - host - 1) + address.substr(close + 1);
+    const Address read = Address::read(address);
+    if (read.place() != Address::Place::network || read.scheme().empty()) return address;
+    std::string host = read.hostAndPort();
+    const std::string::size_type close = host.find(']');
+    if (!host.empty() && host[0] == '[' && close != std::string::npos)
+        host = host.substr(1, close - 1) + host.substr(close + 1);
+    return read.scheme() + "://" + read.encodedLogin() + host + read.below();
 }
 
 std::string SourceZarniApt::repositoryAddress() const
 {
-    redact::Login login;
+    Address::Login login;
     return withoutLogin(baseUrl(), &login) + getBuild()->directory() + "/" + aptSource_.substr(0, aptSource_.find(' '));
 }
 
@@ -107,6 +105,6 @@ std::string SourceZarniApt::getRepositoryUri() const { return heldUri(repository
 
 std::string SourceZarniApt::getLoginMachine() const
 {
-    redact::Login login;
+    Address::Login login;
     return credentialsMachine(heldUri(withoutLogin(baseUrl(), &login)));
 }

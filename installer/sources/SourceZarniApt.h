@@ -43,7 +43,9 @@ public:
     // "%XX" of the line once, ends a word at white space and takes '"' and
     // "[" ... "]" for quotes, so each of these and "%" is written "%XX" in
     // the URI's path ("%20" then went out to a server as a raw blank, "%23"
-    // as a "#", as heldUri() says).
+    // as a "#", as heldUri() says). A local directory is written as a file
+    // URL with its empty host, "file:///srv/...", the form operators read in
+    // the list and in "--sources".
     static std::string listUri(const std::string& address);
     // apt's credentials name a "machine" that apt compares, as written, with
     // the scheme, the host, the port as the line writes it (none when it

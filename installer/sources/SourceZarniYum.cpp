@@ -2,6 +2,7 @@
 
 #include "installer/catalogue/BuildInfFile.h"
 
+#include "common/Address.h"
 #include "common/Redact.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
@@ -72,14 +73,14 @@ void SourceZarniYum::checkLogin() const
 {
     const FileFetcher& fetcher = getFetcher();
     const std::string base = fetcher.getBaseUrls().empty() ? std::string() : fetcher.getBaseUrls().front();
-    redact::Login login;
+    Address::Login login;
     withoutLogin(base, &login);
     for (const auto& [part, what] : {std::pair(&login.user, "user"), std::pair(&login.password, "password")}) {
         for (std::string::size_type dollar = part->find('$'); dollar != std::string::npos;
              dollar = part->find('$', dollar + 1)) {
             const char next = dollar + 1 < part->size() ? (*part)[dollar + 1] : '\0';
             if (std::isalnum(static_cast<unsigned char>(next)) || next == '_' || next == '{')
-                throw error(2, 1, 1, 1) << "The " << what << " of the installation source " << redact::url(base)
+                throw error(2, 1, 1, 1) << "The " << what << " of the installation source " << Address::read(base)
                                         << " holds \"$\" before a letter, a digit, \"_\" or \"{\", which dnf "
                                            "reads as one of its variables and replaces in every form of its "
                                            "repository settings that no other user can read. Choose a "
@@ -90,17 +91,17 @@ void SourceZarniYum::checkLogin() const
 
 std::string SourceZarniYum::repositoryUrl(const std::string& address)
 {
-    if (!address.empty() && address[0] == '/') return "file://" + percentEncodePath(address);
-    const std::string::size_type path = networkPathStart(address);
-    if (path == std::string::npos) return address;
-    return address.substr(0, path) + percentEncodeOnly(address.substr(path), splitsDnfList);
+    const Address read = Address::read(address);
+    if (read.place() == Address::Place::local && read.scheme().empty()) return "file://" + percentEncodePath(address);
+    if (read.place() != Address::Place::network || read.scheme().empty()) return address;
+    return read.above() + percentEncodeOnly(read.below(), splitsDnfList);
 }
 
 std::string SourceZarniYum::getSourceLine() const
 {
     checkLogin();
     const FileFetcher& fetcher = getFetcher();
-    redact::Login login;
+    Address::Login login;
     const std::string url = repositoryUrl(
         withoutLogin(fetcher.getBaseUrls().empty() ? std::string() : fetcher.getBaseUrls().front(), &login) +
         fetcher.getSubdirsOffset());

@@ -1,11 +1,15 @@
 #include "common/Redact.h"
 
+#include "common/Address.h"
+#include "common/SourceUrl.h"
+
 #include "common/error.h"
 
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -90,8 +94,9 @@ TEST(Redact, WithoutLoginTakesOutWhatUrlMasks)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        redact::Login login{"stale", "stale"};
-        EXPECT_EQ(redact::withoutLogin(c.input, &login), c.address);
+        const Address read = Address::read(c.input);
+        const Address::Login login = read.login();
+        EXPECT_EQ(read.withoutLogin(), c.address);
         EXPECT_EQ(login.user, c.user);
         EXPECT_EQ(login.password, c.password);
         // What url() shows of the input holds the password nowhere.
@@ -147,6 +152,11 @@ TEST(Redact, ArgumentsHideEverySecretOfACommandLine)
         {"source without a scheme after an equals sign and abbreviated",
          {"kw", "--source=kwuser:Qs0plain@h/", "--sour=kwuser:Qc2a@b/c@h:1/"},
          {"kw", "--source=kwuser:***@h/", "--sour=kwuser:***@h:1/"}},
+        {"source without a scheme with a later \"://\", a comma after it, and scheme-relative",
+         {"kw", "--source", "kwuser:Qs0plain@127.0.0.1:8080/lg/x://y/", "--source=kwuser:Qs0plain@h:1/lg,http://h:2/",
+          "--so", " //kwuser:Qs0plain@h/lg/?u=http://y "},
+         {"kw", "--source", "kwuser:***@127.0.0.1:8080/lg/x://y/", "--source=kwuser:***@h:1/lg,http://h:2/", "--so",
+          " //kwuser:***@h/lg/?u=http://y "}},
         {"line feed in a source's password", {"kw", "--source", "kwuser:Qs\n0lf@h/", "--source=http://u:Qs\n0lf@h/"},
          {"kw", "--source", "kwuser:***@h/", "--source=http://u:***@h/"}},
         {"an address without a login keeps its path", {"kw", "--source", "http://127.0.0.1:8080/pub:x@y/"},
@@ -254,10 +264,9 @@ TEST(Redact, WithEncodedLoginKeepsThePasswordWhole)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string encoded = redact::withEncodedLogin(c.input);
+        const std::string encoded = Address::read(c.input).withEncodedLogin();
         EXPECT_EQ(encoded, c.expected);
-        redact::Login login;
-        redact::withoutLogin(encoded, &login);
+        const Address::Login login = Address::read(encoded).login();
         EXPECT_EQ(login.password, c.password);
         if (!c.password.empty()) {
             EXPECT_EQ(redact::url(encoded).find(c.password), std::string::npos);
@@ -316,10 +325,12 @@ TEST(Redact, AControlCharacterIsRefusedNamedMasked)
         const char* said;  // what the refusal says; empty when it is taken
     };
     const std::vector<Case> cases = {
-        {"line feed in the password", "http://kwuser:Qs\n0lf@127.0.0.1:8080/lg/", "in its password"},
+        {"line feed in the password", "http://kwuser:Qs\n0lf@127.0.0.1:8080/lg/", "0x0A in its password"},
         {"line feed in the password, no scheme", "kwuser:Qs\n0lf@127.0.0.1:8080/lg/", "in its password"},
         {"encoded line feed in the password", "http://kwuser:Qs%0A0lf@127.0.0.1:8080/lg/", "in its password"},
-        {"tab in the user", "http://kw\tuser:Qs0lf@127.0.0.1:8080/lg/", "in its user"},
+        {"tab in the user", "http://kw\tuser:Qs0lf@127.0.0.1:8080/lg/", "0x09 in its user"},
+        {"tab in the path", "http://127.0.0.1:8080/lg\t/", "character 0x09, which no reader"},
+        {"line feed pasted after the address", "http://kwuser:Qs0lf@127.0.0.1:8080/lg/\n", "character 0x0A, which"},
         {"delete in the password", "https://kwuser:Qs\x7f" "0lf@mirror.zarni.example/", "in its password"},
         {"line feed in the path", "http://127.0.0.1:8080/lg\n/", "which no reader of an address takes"},
         {"encoded line feed in the path is a name", "http://127.0.0.1:8080/lg%0A/", ""},
@@ -329,19 +340,30 @@ TEST(Redact, AControlCharacterIsRefusedNamedMasked)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(redact::url(c.address).find("0lf"), std::string::npos) << redact::url(c.address);
-        const std::optional<std::string> refused = redact::refusal(c.address);
+        const std::optional<std::string> refused = SourceUrl::refusalOf(Address::read(c.address));
         if (!*c.said) {
             EXPECT_EQ(refused, std::nullopt);
-            EXPECT_NO_THROW(redact::requireOneReading(c.address));
+            EXPECT_NO_THROW(SourceUrl::requireOneReading(c.address));
             continue;
         }
         ASSERT_TRUE(refused);
-        EXPECT_NE(refused->find(std::string("The address ") + redact::url(c.address) + " holds a control character"),
+        // Named masked, each control character by its code, none raw.
+        std::string shown;
+        for (const char ch : redact::url(c.address)) {
+            char code[8];
+            std::snprintf(code, sizeof code, "<0x%02X>", static_cast<unsigned>(static_cast<unsigned char>(ch)));
+            shown += static_cast<unsigned char>(ch) < ' ' || ch == '\x7f' ? std::string(code) : std::string(1, ch);
+        }
+        EXPECT_NE(refused->find(std::string("The address ") + shown + " holds the control character 0x"),
                   std::string::npos)
+            << *refused;
+        EXPECT_EQ(std::count_if(refused->begin(), refused->end(),
+                                [](char ch) { return static_cast<unsigned char>(ch) < ' ' || ch == '\x7f'; }),
+                  0)
             << *refused;
         EXPECT_NE(refused->find(c.said), std::string::npos) << *refused;
         EXPECT_EQ(refused->find("0lf"), std::string::npos) << *refused;
-        EXPECT_THROW(redact::requireOneReading(c.address), error);
+        EXPECT_THROW(SourceUrl::requireOneReading(c.address), error);
     }
 }
 
@@ -367,8 +389,10 @@ std::string curlReading(const std::string& address)
 // reads and the host and port of the rest, as libcurl reads that rest.
 std::string ourReading(const std::string& address)
 {
-    redact::Login login;
-    const std::string rest = redact::withoutLogin(address, &login);
+    SourceUrl::requireOneReading(address);
+    const Address read = Address::read(address);
+    const Address::Login login = read.login();
+    const std::string rest = read.withoutLogin();
     const std::string restReading = curlReading(rest);
     if (login.empty()) return restReading;
     return login.user + "\n" + login.password + "\n" +
@@ -469,14 +493,14 @@ TEST(Redact, OneReadingAgreesWithLibcurl)
             EXPECT_NE(text.find(shown), std::string::npos) << "named masked: " << text;
             EXPECT_NE(text.find("Percent-encode"), std::string::npos) << text;
             if (!c.password.empty()) EXPECT_EQ(text.find(c.password), std::string::npos) << text;
-            EXPECT_THROW(redact::requireOneReading(c.typed), error);
+            EXPECT_THROW(SourceUrl::requireOneReading(c.typed), error);
             continue;
         }
         EXPECT_NE(c.expect, Expect::refused) << "read as " << reading;
-        EXPECT_NO_THROW(redact::requireOneReading(c.typed));
+        EXPECT_NO_THROW(SourceUrl::requireOneReading(c.typed));
         // The address as the fetch gets it, and as libcurl reads the typed one
         // where it takes it at all.
-        const std::string fetched = redact::withEncodedLogin(c.typed);
+        const std::string fetched = Address::read(c.typed).withEncodedLogin();
         EXPECT_EQ(curlReading(fetched), reading) << fetched;
         const std::string byCurl = curlReading(c.typed);
         if (!byCurl.empty() || c.expect == Expect::read) EXPECT_EQ(byCurl, reading);
@@ -549,7 +573,7 @@ TEST(Redact, EachRefusalNamesWhatItRefusesAndItsAdviceReadsOneWay)
         SCOPED_TRACE(c.typed);
         std::string text;
         try {
-            redact::requireOneReading(c.typed);
+            SourceUrl::requireOneReading(c.typed);
             ADD_FAILURE() << "not refused";
             continue;
         } catch (const error& refusal) {
@@ -577,7 +601,7 @@ TEST(Redact, EachRefusalNamesWhatItRefusesAndItsAdviceReadsOneWay)
             advised = c.typed.substr(0, start) + encoded(user, codes) + c.typed.substr(start + user.size());
         }
         SCOPED_TRACE(advised);
-        EXPECT_NO_THROW(redact::requireOneReading(advised));
+        EXPECT_NO_THROW(SourceUrl::requireOneReading(advised));
         const std::string reading = curlReading(advised);
         ASSERT_FALSE(reading.empty());
         EXPECT_EQ(ourReading(advised), reading);
@@ -599,7 +623,7 @@ TEST(Redact, EachRefusalNamesWhatItRefusesAndItsAdviceReadsOneWay)
         std::string kept = c.typed.substr(0, hostEnd);
         for (char ch : c.typed.substr(hostEnd)) kept += ch == '@' ? std::string("%40") : std::string(1, ch);
         SCOPED_TRACE(kept);
-        EXPECT_NO_THROW(redact::requireOneReading(kept));
+        EXPECT_NO_THROW(SourceUrl::requireOneReading(kept));
         const std::string byCurl = curlReading(c.typed);
         if (!byCurl.empty()) {
             EXPECT_EQ(curlReading(kept), byCurl);

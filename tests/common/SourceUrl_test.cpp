@@ -165,7 +165,7 @@ TEST(SourceUrl, HostileTextsDoNotFail)
     std::vector<Case> cases = {
         {"over-long relative name", longName, "http://" + longName + "/", false},
         {"over-long absolute name", "/" + longName, "/" + longName, true},
-        {"blank", " ", "http:// /", false},
+        {"blank: blanks around the text are none of it", " ", "", false},
         {"only a colon", ":", "http://:/", false},
     };
     for (const Case& c : cases) {
@@ -327,7 +327,8 @@ TEST(SourceUrl, RefusesWhatNoReaderTakesAtEntry)
         }
         ASSERT_TRUE(refused);
         EXPECT_NE(refused->find(c.said), std::string::npos) << *refused;
-        EXPECT_NE(refused->find(SourceUrl::forDisplay(source.str())), std::string::npos) << *refused;
+        // Named as typed, masked, without the "/" the source appends.
+        EXPECT_NE(refused->find(" " + SourceUrl::forDisplay(c.typed) + " "), std::string::npos) << *refused;
         EXPECT_EQ(refused->find("Qs0pl"), std::string::npos) << *refused;
     }
 }

@@ -1,6 +1,7 @@
 #include "installer/downloads/CurlDownloader.h"
 
 #include "installer/downloads/http_error.h"
+#include "common/Address.h"
 #include "common/Redact.h"
 #include "common/SourceUrl.h"
 #include "common/StringUtils.h"
@@ -453,13 +454,9 @@ TEST_F(CurlDownloaderTest, EveryLoginReachesTheSourceAndTheProxyAsTyped)
         setDownloadProxyAuth("pu" + c.user, c.password);
         const std::string encoded = "http://" + percentEncode(c.user) + ":" + percentEncode(c.password) + hostAndPath;
         const std::string raw = "http://" + c.user + ":" + c.password + hostAndPath;
-        redact::Login rawLogin;
-        bool rawRefused = false;
-        try {
-            redact::withoutLogin(raw, &rawLogin);
-        } catch (const error&) {
-            rawRefused = true;
-        }
+        const Address rawRead = Address::read(raw);
+        const Address::Login rawLogin = rawRead.login();
+        const bool rawRefused = rawRead.fault() != Address::Fault::none;
         std::vector<std::string> typed = {encoded};
         if (rawRefused || (rawLogin.user == c.user && rawLogin.password == c.password)) typed.push_back(raw);
         for (const std::string& address : typed) {

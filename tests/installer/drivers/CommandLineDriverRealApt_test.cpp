@@ -561,6 +561,11 @@ TEST(RealAptProgram, InstallUpgradeFailRecoverAndRemove)
 
 // The files of the root changed since /root/kw-start (the changed part of
 // the throw-away root) that hold the text, one per line.
+// The served catalogue below the paths "lg/x://y/" and "lg,http://127.0.0.1:9/"
+// as the server reads them (each "//" one "/").
+const char kBelowPaths[] = "mkdir -p '/srv/catalogue/lg/x:' '/srv/catalogue/lg,http:' && "
+                           "ln -s ../.. '/srv/catalogue/lg/x:/y' && ln -s .. '/srv/catalogue/lg,http:/127.0.0.1:9' && ";
+
 std::string filesHolding(const std::string& text)
 {
     return "find / -xdev -type f -newer /root/kw-start ! -path '/proc/*' -exec grep -l -F -e '" + text +
@@ -596,6 +601,20 @@ TEST(RealAptProgram, ASourceLoginReachesAptOnlyThroughItsCredentialsFile)
                            "\"$(echo \"$SOURCE\" | sed s/kwuser:kwsecret9/other:secret2/)\"");
     session.add("after-failure", credentials);
     session.add("holding-other", filesHolding("secret2"));
+    // The same login typed without a scheme, with a later "://" and with a
+    // comma and a second address in the path: the served catalogue is found
+    // below each path too.
+    session.add("later-scheme", std::string("rm /etc/zarni-trouble && ") + kBelowPaths +
+                                    "kitwright add --components dns --source \"${SOURCE#http://}lg/x://y/\"");
+    session.add("later-scheme-files", credentials);
+    session.add("later-scheme-operator", "apt-get update 2>&1 | grep -e '^Err' -e '^W:' -e '^E:' -e Unauthorized; "
+                                         "apt-get install --reinstall -y zarni-dns >/dev/null 2>&1 && echo reinstalled");
+    session.add("comma", "dpkg -r zarni-dns >/dev/null && kitwright add --components dns --source "
+                         "\"${SOURCE#http://}lg,http://127.0.0.1:9/\"");
+    session.add("comma-files", credentials);
+    session.add("comma-operator", "apt-get update 2>&1 | grep -e '^Err' -e '^W:' -e '^E:' -e Unauthorized; "
+                                  "apt-get install --reinstall -y zarni-dns >/dev/null 2>&1 && echo reinstalled");
+    session.add("holding-later", filesHolding("kwsecret9"));
     std::string skip;
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
@@ -620,6 +639,21 @@ TEST(RealAptProgram, ASourceLoginReachesAptOnlyThroughItsCredentialsFile)
     EXPECT_THAT(steps["failing"].out + steps["failing"].err, HasSubstr(message("err_debinstall")));
     EXPECT_EQ(steps["after-failure"].out, kept) << "the credentials put back with the list, and no backup left";
     EXPECT_EQ(steps["holding-other"].out, "") << "the failed run's login stays nowhere";
+
+    // Without a scheme, one host asked with the login by the program and apt.
+    for (const auto& [name, path] : {std::pair("later-scheme", "lg/x://y/"), std::pair("comma", "lg,http://127.0.0.1:9/")}) {
+        SCOPED_TRACE(name);
+        const std::string& run = name;
+        EXPECT_EQ(steps[run].exitCode, 0) << steps[run].out << steps[run].err;
+        EXPECT_THAT(steps[run].out + steps[run].err, Not(HasSubstr("kwsecret9")));
+        EXPECT_EQ(steps[run + "-files"].out,
+                  std::string("600 root /etc/apt/auth.conf.d/zarni.conf\nmachine http://HOST/") + path +
+                      " login kwuser password kwsecret9\n## Persistent repositories for Zarni Products.\n"
+                      "deb [signed-by=/etc/apt/keyrings/zarni.gpg] http://HOST/" + path +
+                      "zarni/debian-12/1.1 bookworm main");
+        EXPECT_EQ(steps[run + "-operator"].out, "reinstalled\n") << "apt reads the login below the path";
+    }
+    EXPECT_EQ(steps["holding-later"].out, "/etc/apt/auth.conf.d/zarni.conf\n") << "nor the log, nor a list";
 }
 
 namespace {

@@ -277,6 +277,19 @@ TEST(RealDnfProgram, ASourceLoginReachesDnfOnlyThroughARepositoryFileOfRoot)
                                " && stat -c '%a %U' /etc/yum.repos.d/kitwright-sources.repo && "
                                "sed 's|127.0.0.1:[0-9]*|HOST|' /etc/yum.repos.d/kitwright-sources.repo");
     session.add("next-run", "kitwright list zarni" + source + " >/dev/null; ls /etc/yum.repos.d");
+    // The same login typed without a scheme, with a later "://" and with a
+    // comma and a second address in the path (which dnf would split): the
+    // served catalogue is found below each path too (the server reads each
+    // "//" as one "/").
+    session.add("later-scheme", "mkdir -p '/srv/catalogue/lg/x:' '/srv/catalogue/lg,http:' && "
+                                "ln -s ../.. '/srv/catalogue/lg/x:/y' && "
+                                "ln -s .. '/srv/catalogue/lg,http:/127.0.0.1:9' && "
+                                "kitwright add --components dns --dry-run --skip-cleanup "
+                                "--source \"${SOURCE#http://}lg/x://y/\" && "
+                                "stat -c '%a %U' /etc/yum.repos.d/kitwright-sources.repo && "
+                                "sed 's|127.0.0.1:[0-9]*|HOST|' /etc/yum.repos.d/kitwright-sources.repo");
+    session.add("comma", "kitwright add --components dns --source \"${SOURCE#http://}lg,http://127.0.0.1:9/\" && "
+                         "rpm -q zarni-dns && ls /etc/yum.repos.d");
     session.add("holding", "find / -xdev -type f -newer /root/kw-start ! -path '/proc/*' -exec grep -l -F "
                            "-e kwsecret9 {} + 2>/dev/null; true");
     session.add("check", "dnf check");
@@ -291,12 +304,19 @@ TEST(RealDnfProgram, ASourceLoginReachesDnfOnlyThroughARepositoryFileOfRoot)
     EXPECT_THAT(steps["dry-run"].out, HasSubstr("baseurl=http://HOST/zarni/1.1/redhat-9/1.1/\n"
                                                 "username=kwuser\npassword=kwsecret9\nenabled=0\n"));
     EXPECT_EQ(steps["next-run"].out, "el9-base.repo\n") << "the next run removed the file the last one left";
+    EXPECT_EQ(steps["later-scheme"].exitCode, 0) << steps["later-scheme"].out << steps["later-scheme"].err;
+    EXPECT_THAT(steps["later-scheme"].out, HasSubstr("600 root\n## Temporary repositories"));
+    EXPECT_THAT(steps["later-scheme"].out, HasSubstr("baseurl=http://HOST/lg/x://y/zarni/1.1/redhat-9/1.1/\n"
+                                                     "username=kwuser\npassword=kwsecret9\nenabled=0\n"));
+    EXPECT_EQ(steps["comma"].exitCode, 0) << steps["comma"].out << steps["comma"].err;
+    EXPECT_THAT(steps["comma"].out, HasSubstr("zarni-dns-1.1.0-1.noarch\nel9-base.repo\n"))
+        << "dnf asked the one host below the comma's path with the login";
     EXPECT_EQ(steps["holding"].out, "") << "no file the run changed holds the password";
-    for (const char* name : {"install", "dry-run", "next-run"}) {
+    for (const char* name : {"install", "dry-run", "next-run", "later-scheme", "comma"}) {
         SCOPED_TRACE(name);
         EXPECT_THAT(steps[name].err, Not(HasSubstr("kwsecret9")));
     }
-    EXPECT_THAT(steps["install"].out, Not(HasSubstr("kwsecret9")));
+    for (const char* name : {"install", "comma"}) EXPECT_THAT(steps[name].out, Not(HasSubstr("kwsecret9"))) << name;
     EXPECT_EQ(steps["check"].exitCode, 0) << steps["check"].out << steps["check"].err;
 }
 

@@ -82,7 +82,7 @@ protected:
     static std::string demoPersistentList(const std::string& release)
     {
         return std::string(DebianAPTConfigurator::persistentListHeader) +
-               "\ndeb [signed-by=/etc/apt/keyrings/zarni.gpg] file:" + demoCatalogueDirectory() + "/zarni/debian-12/" +
+               "\ndeb [signed-by=/etc/apt/keyrings/zarni.gpg] file://" + demoCatalogueDirectory() + "/zarni/debian-12/" +
                release + " bookworm main";
     }
 

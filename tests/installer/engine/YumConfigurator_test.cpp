@@ -341,48 +341,63 @@ TEST_F(YumConfiguratorTest, RepoFilesByteForByte)
 
 // A source with a login: each stanza's base URL is without it, and the
 // tool's own "username=" and "password=" settings (decoded) follow it, in
-// files only root may read (whatever mode an earlier file had). The
-// temporary file goes at the end; a rollback puts the persistent one back.
+// files only root may read (whatever mode an earlier file had). A user alone
+// stays in the base URL, which is then root's alone too. The temporary file
+// goes at the end; a rollback puts the persistent one back.
 TEST_F(YumConfiguratorTest, TheLoginGoesToRepoFilesOfRootAlone)
 {
-    const SourceSettings login = ModelSettings::sources("https://kwuser:kw%40secret9@updates.zarni.example/");
-    SourceManager loginSources(&repository, login, Opsys("Linux", "RedHat", "9", "x86_64", ""));
-    FileFetcher loginFetcher(login.source, target.path(), ModelSettings::downloadRetries);
-    const BuildPtr zarni = yumBuild("zarni-2.0.build.inf3", "zarni/2.0/build.inf3");
-    loginSources.addBuildSources(&loginFetcher, zarni);
-    const std::string persistent = YumConfigurator::persistentRepoPath("zarni");
-    const std::string temporary = YumConfigurator::temporaryRepoPath();
-    const std::string report = inPrivateSystem([&] {
-        CapturedLog log(3);
-        std::ofstream(persistent) << "[old]\nname=old\n";
-        ::chmod(persistent.c_str(), 0644);
-        TestedYum configurator("source", &loginSources, &repository, settings, stubTool());
-        configurator.setConfigured();
-        configurator.writeRepoFiles();
-        std::string text = filesIn(YumConfigurator::repoDirectory) + "modes: " + modeOf(temporary) + " " +
-                           modeOf(persistent) + "\n";
-        configurator.removeTemporarySources();
-        configurator.rollback();
-        text += "-- ended\n" + filesIn(YumConfigurator::repoDirectory) + "modes: " + modeOf(persistent) + "\n";
-        return text + "-- log\n" + log.text();
-    });
-    if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
-    const std::string loginLines = "username=kwuser\npassword=kw@secret9\n";
-    EXPECT_EQ(report.substr(0, report.find("-- log\n")),
-              "== kitwright-sources.repo\n"
-              "## Temporary repositories used by Zarni Installer during installation or update.\n\n"
-              "[zarni-2.0-extras]\nname=Zarni 2.0 extras\n" +
-                  kStanzaUrl + "zarni/2.0/extras/redhat-9/\n" + loginLines + "enabled=0\ngpgcheck=1\n"
-                  "== zarni.repo\n"
-                  "## Persistent repositories for Zarni Products.\n\n"
-                  "[zarni-2.0]\nname=Zarni 2.0\n" +
-                  kStanzaUrl + "zarni/2.0/redhat-9/2.0/\n" + loginLines + "enabled=1\ngpgcheck=1\n"
-                  "== zarni.repo.kw_back\n[old]\nname=old\n\n"
-                  "modes: file 600 file 600\n"
-                  "-- ended\n"
-                  "== zarni.repo\n[old]\nname=old\n\n"
-                  "modes: file 644\n");
-    EXPECT_THAT(report.substr(report.find("-- log\n")), Not(HasSubstr("secret9"))) << "the log names no password";
+    struct Case {
+        const char* name;
+        const char* source;
+        std::string baseUrl;
+        std::string loginLines;
+    };
+    const Case cases[] = {
+        {"a login", "https://kwuser:kw%40secret9@updates.zarni.example/", kStanzaUrl,
+         "username=kwuser\npassword=kw@secret9\n"},
+        {"a user alone, typed without a scheme", "kwuser@updates.zarni.example/",
+         "baseurl=http://kwuser@updates.zarni.example/", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SourceSettings login = ModelSettings::sources(c.source);
+        SourceManager loginSources(&repository, login, Opsys("Linux", "RedHat", "9", "x86_64", ""));
+        FileFetcher loginFetcher(login.source, target.path(), ModelSettings::downloadRetries);
+        const BuildPtr zarni = yumBuild("zarni-2.0.build.inf3", "zarni/2.0/build.inf3");
+        loginSources.addBuildSources(&loginFetcher, zarni);
+        const std::string persistent = YumConfigurator::persistentRepoPath("zarni");
+        const std::string temporary = YumConfigurator::temporaryRepoPath();
+        const std::string report = inPrivateSystem([&] {
+            CapturedLog log(3);
+            std::ofstream(persistent) << "[old]\nname=old\n";
+            ::chmod(persistent.c_str(), 0644);
+            TestedYum configurator("source", &loginSources, &repository, settings, stubTool());
+            configurator.setConfigured();
+            configurator.writeRepoFiles();
+            std::string text = filesIn(YumConfigurator::repoDirectory) + "modes: " + modeOf(temporary) + " " +
+                               modeOf(persistent) + "\n";
+            configurator.removeTemporarySources();
+            configurator.rollback();
+            text += "-- ended\n" + filesIn(YumConfigurator::repoDirectory) + "modes: " + modeOf(persistent) + "\n";
+            return text + "-- log\n" + log.text();
+        });
+        if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
+        EXPECT_EQ(report.substr(0, report.find("-- log\n")),
+                  "== kitwright-sources.repo\n"
+                  "## Temporary repositories used by Zarni Installer during installation or update.\n\n"
+                  "[zarni-2.0-extras]\nname=Zarni 2.0 extras\n" +
+                      c.baseUrl + "zarni/2.0/extras/redhat-9/\n" + c.loginLines + "enabled=0\ngpgcheck=1\n"
+                      "== zarni.repo\n"
+                      "## Persistent repositories for Zarni Products.\n\n"
+                      "[zarni-2.0]\nname=Zarni 2.0\n" +
+                      c.baseUrl + "zarni/2.0/redhat-9/2.0/\n" + c.loginLines + "enabled=1\ngpgcheck=1\n"
+                      "== zarni.repo.kw_back\n[old]\nname=old\n\n"
+                      "modes: file 600 file 600\n"
+                      "-- ended\n"
+                      "== zarni.repo\n[old]\nname=old\n\n"
+                      "modes: file 644\n");
+        EXPECT_THAT(report.substr(report.find("-- log\n")), Not(HasSubstr("secret9"))) << "the log names no password";
+    }
 }
 
 // dnf-3 before yum; neither is an error.

@@ -3,6 +3,8 @@
 #include "installer/sources/SourceZarniApt.h"
 #include "installer/sources/SourceZarniYum.h"
 
+#include "common/Address.h"
+#include "common/Redact.h"
 #include "common/md5.h"
 #include "common/packages/RPMPackage.h"
 #include "common/packages/Repository.h"
@@ -14,6 +16,11 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 using ::testing::HasSubstr;
 
@@ -105,7 +112,7 @@ TEST_F(SourceLines, AptLines)
          "deb [signed-by=/etc/apt/keyrings/zarni.gpg] https://updates.zarni.example/mirror/zarni/"
          "debian-12/2.0 bookworm main"},
         {"local directory", "/srv/mirror/", false, true,
-         "deb [signed-by=/etc/apt/keyrings/zarni.gpg] file:/srv/mirror/zarni/"
+         "deb [signed-by=/etc/apt/keyrings/zarni.gpg] file:///srv/mirror/zarni/"
          "debian-12/2.0-updates bookworm main"},
         {"signature checks skipped", "https://updates.zarni.example/catalogue/", true, false,
          "deb [trusted=yes] https://updates.zarni.example/catalogue/zarni/debian-12/2.0 bookworm main"},
@@ -123,120 +130,280 @@ TEST_F(SourceLines, AptLines)
     }
 }
 
-// The forms apt reads, of every class of source address (the real apt agrees:
-// RealAptLogin): the list line's URI writes each "%", white space, '"', "["
-// and "]" of a network path "%XX", as apt decodes the line once and takes
-// those for the end of a word or quotes, so that it asks for the path as
-// typed (white space encoded once more: apt would send it raw); a local directory's path is encoded once for apt's file method,
-// which decodes it again, and once more for the line. The credentials'
-// machine is the directory as typed, an IPv6 literal without its brackets;
-// apt's answers name the repository as it holds it (decoded once); the
-// scheme is lower case in each.
-TEST_F(SourceLines, AptFormsOfEveryClassOfAddress)
+namespace {
+
+// The parts of an address as one line, for a table row to state.
+std::string partsOf(const Address& address)
 {
-    struct Case {
-        const char* name;
-        const char* location;
-        const char* uri;      // in the list line
-        const char* machine;  // in the credentials
-        const char* named;    // by apt's answers
-    };
-    const Case cases[] = {
-        {"plain", "http://kwuser:kws3@127.0.0.1:8080/pub/", "http://127.0.0.1:8080/pub/zarni/debian-12/2.0",
-         "http://127.0.0.1:8080/pub/", "http://127.0.0.1:8080/pub/zarni/debian-12/2.0"},
-        {"encoded @", "http://kwuser:kws3@127.0.0.1:8080/pub%40x/", "http://127.0.0.1:8080/pub%2540x/zarni/debian-12/2.0",
-         "http://127.0.0.1:8080/pub%40x/", "http://127.0.0.1:8080/pub%40x/zarni/debian-12/2.0"},
-        {"encoded blank, slash, percent and UTF-8", "http://kwuser:kws3@h.zarni.example/a%20b%2Fc%25d%C3%A4/",
-         "http://h.zarni.example/a%2520b%252Fc%2525d%25C3%25A4/zarni/debian-12/2.0",
-         "http://h.zarni.example/a%20b%2Fc%25d%C3%A4/", "http://h.zarni.example/a%20b%2Fc%25d%C3%A4/zarni/debian-12/2.0"},
-        {"quote, brackets and a comma", "http://h.zarni.example/q\"a[b]c,d/",
-         "http://h.zarni.example/q%22a%5Bb%5Dc,d/zarni/debian-12/2.0", "http://h.zarni.example/q\"a[b]c,d/",
-         "http://h.zarni.example/q\"a[b]c,d/zarni/debian-12/2.0"},
-        {"raw blank and tab, which apt would send raw", "http://kwuser:kws3@h.zarni.example/a b\tc/",
-         "http://h.zarni.example/a%2520b%2509c/zarni/debian-12/2.0", "http://h.zarni.example/a%20b%09c/",
-         "http://h.zarni.example/a%20b%09c/zarni/debian-12/2.0"},
-        {"upper case scheme", "HTTP://kwuser:kws3@127.0.0.1:8080/", "http://127.0.0.1:8080/zarni/debian-12/2.0",
-         "http://127.0.0.1:8080/", "http://127.0.0.1:8080/zarni/debian-12/2.0"},
-        {"IPv6 literal", "http://kwuser:kws3@[::1]:8080/pub/", "http://[::1]:8080/pub/zarni/debian-12/2.0",
-         "http://::1:8080/pub/", "http://[::1]:8080/pub/zarni/debian-12/2.0"},
-        {"IPv6 literal without a port", "https://kwuser:kws3@[fd00::7]/", "https://[fd00::7]/zarni/debian-12/2.0",
-         "https://fd00::7/", "https://[fd00::7]/zarni/debian-12/2.0"},
-        {"local directory with a percent sign, byte for byte", "/srv/mirror%40x/",
-         "file:/srv/mirror%252540x/zarni/debian-12/2.0", "file:/srv/mirror%2540x/",
-         "file:/srv/mirror%2540x/zarni/debian-12/2.0"},
-        {"local directory with a blank, a quote, brackets and UTF-8", "/srv/cat x\"[\xc3\xa4]/",
-         "file:/srv/cat%2520x%2522%255B%25C3%25A4%255D/zarni/debian-12/2.0", "file:/srv/cat%20x%22%5B%C3%A4%5D/",
-         "file:/srv/cat%20x%22%5B%C3%A4%5D/zarni/debian-12/2.0"},
-        {"file URL of a directory with a blank, decoded", "file:///srv/cat%20x/",
-         "file:/srv/cat%2520x/zarni/debian-12/2.0", "file:/srv/cat%20x/", "file:/srv/cat%20x/zarni/debian-12/2.0"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        useSource(c.location, true);
-        const FileFetcher fetcher(settings.source, target.path(), ModelSettings::downloadRetries);
-        const BuildPtr build = loadedBuild("three-repositories.build.inf3");
-        const SourceZarniApt source(&repository, fetcher, build, 'b', build->buildInfFile()->apt_source, false,
-                                    settings);
-        EXPECT_EQ(source.getSourceLine(), std::string("deb [trusted=yes] ") + c.uri + " bookworm main");
-        EXPECT_EQ(source.getLoginMachine(), c.machine);
-        EXPECT_EQ(source.getRepositoryUri(), c.named);
-    }
+    const Address::Login login = address.login();
+    std::string parts = "scheme=" + address.scheme() + " user=" + (login.empty() ? address.typedUser() : login.user) +
+                        " password=" + login.password + " host=" + address.host() + " port=" + address.port() +
+                        " path=" + address.path();
+    if (address.hasQuery()) parts += " query";
+    if (address.hasFragment()) parts += " fragment";
+    return parts;
 }
 
-// The "baseurl=" dnf reads, of every class of source address (the real dnf
-// agrees: RealDnfLogin): one address, which dnf splits nowhere, with the
-// login in "username=" and "password=". A network path's commas, white space
-// and "$" are written "%XX" (dnf splits its list at the first two and takes
-// "$name" for its variable, with no escape that keeps it: "\$" and "$$"
-// reach the server as "\x86_64" and "$x86_64"); the server decodes them to
-// the path as typed. Anything else, a typed "%XX" or a '"', stays. A local
-// directory's path is percent-encoded whole, as dnf decodes a file URL.
-TEST_F(SourceLines, YumBaseUrlOfEveryClassOfAddress)
+}  // namespace
+
+// One table of the forms an operator types a source in, each read once
+// (Address) and handed to every reader from that one reading: the parts, the
+// URL the fetch hands libcurl (Redact's tests read such URLs with libcurl), apt's list
+// line and credentials' machine, dnf's "baseurl=" and login lines, the text
+// every log line and page shows, and the refusal of a source no reader may
+// take, which names it as typed. No text of a row but the package tools'
+// root-only login lines holds its password.
+TEST_F(SourceLines, EveryReaderTakesTheOneReadingOfAnAddress)
 {
     struct Case {
         const char* name;
-        const char* location;
-        const char* lines;  // "baseurl=" and what follows it up to "enabled="
+        std::string typed;
+        std::string parts;    // of the typed address
+        std::string fetched;  // the URL libcurl is handed
+        std::string apt;      // the list line's URI
+        std::string machine;  // the credentials' machine
+        std::string dnf;      // "baseurl=" and the login lines
+        std::string shown;    // in the log, on the console and on the pages
+        std::string refused;  // what the refusal says; empty when the source is taken
+        std::string named = "";  // by apt's answers; "" where the row does not say
     };
-    const Case cases[] = {
-        {"plain with a login", "http://kwuser:kws3@127.0.0.1:8080/pub/",
-         "baseurl=http://127.0.0.1:8080/pub/zarni/2.0/redhat-9/2.0/\nusername=kwuser\npassword=kws3\n"},
-        {"a second address after a comma, with a login", "http://kwuser:kws3@127.0.0.1:8080/lgc,http://127.0.0.1:9/",
-         "baseurl=http://127.0.0.1:8080/lgc%2Chttp://127.0.0.1:9/zarni/2.0/redhat-9/2.0/\n"
-         "username=kwuser\npassword=kws3\n"},
-        {"comma, raw blank and tab", "http://h.zarni.example/a,b c\td/",
-         "baseurl=http://h.zarni.example/a%2Cb%20c%09d/zarni/2.0/redhat-9/2.0/\n"},
+    const std::string password = "Qs0plain";
+    const std::string aptBelow = "zarni/debian-12/2.0";
+    const std::string dnfBelow = "zarni/2.0/redhat-9/2.0/\n";
+    const std::string dnfLogin = "username=kwuser\npassword=Qs0plain\n";
+    const std::string kws3 = "username=kwuser\npassword=kws3\n";
+    const std::vector<Case> cases = {
+        {"no scheme, a login and a later \"://\"", "kwuser:Qs0plain@127.0.0.1:8080/lg/x://y/",
+         "scheme= user=kwuser password=Qs0plain host=127.0.0.1 port=8080 path=/lg/x://y/",
+         "http://kwuser:Qs0plain@127.0.0.1:8080/lg/x://y/", "http://127.0.0.1:8080/lg/x://y/" + aptBelow,
+         "http://127.0.0.1:8080/lg/x://y/", "baseurl=http://127.0.0.1:8080/lg/x://y/" + dnfBelow + dnfLogin,
+         "kwuser:***@127.0.0.1:8080/lg/x://y/", ""},
+        {"its http twin", "http://kwuser:Qs0plain@127.0.0.1:8080/lg/x://y/",
+         "scheme=http user=kwuser password=Qs0plain host=127.0.0.1 port=8080 path=/lg/x://y/",
+         "http://kwuser:Qs0plain@127.0.0.1:8080/lg/x://y/", "http://127.0.0.1:8080/lg/x://y/" + aptBelow,
+         "http://127.0.0.1:8080/lg/x://y/", "baseurl=http://127.0.0.1:8080/lg/x://y/" + dnfBelow + dnfLogin,
+         "http://kwuser:***@127.0.0.1:8080/lg/x://y/", ""},
+        {"no scheme, a login and a second address after a comma", "kwuser:Qs0plain@127.0.0.1:8080/lg,http://127.0.0.1:9/",
+         "scheme= user=kwuser password=Qs0plain host=127.0.0.1 port=8080 path=/lg,http://127.0.0.1:9/",
+         "http://kwuser:Qs0plain@127.0.0.1:8080/lg,http://127.0.0.1:9/",
+         "http://127.0.0.1:8080/lg,http://127.0.0.1:9/" + aptBelow, "http://127.0.0.1:8080/lg,http://127.0.0.1:9/",
+         "baseurl=http://127.0.0.1:8080/lg%2Chttp://127.0.0.1:9/" + dnfBelow + dnfLogin,
+         "kwuser:***@127.0.0.1:8080/lg,http://127.0.0.1:9/", ""},
+        {"its http twin", "http://kwuser:Qs0plain@127.0.0.1:8080/lg,http://127.0.0.1:9/",
+         "scheme=http user=kwuser password=Qs0plain host=127.0.0.1 port=8080 path=/lg,http://127.0.0.1:9/",
+         "http://kwuser:Qs0plain@127.0.0.1:8080/lg,http://127.0.0.1:9/",
+         "http://127.0.0.1:8080/lg,http://127.0.0.1:9/" + aptBelow, "http://127.0.0.1:8080/lg,http://127.0.0.1:9/",
+         "baseurl=http://127.0.0.1:8080/lg%2Chttp://127.0.0.1:9/" + dnfBelow + dnfLogin,
+         "http://kwuser:***@127.0.0.1:8080/lg,http://127.0.0.1:9/", ""},
+        {"no scheme, a login and a query holding \"://\"", "kwuser:Qs0plain@127.0.0.1:8080/lg/?u=http://y",
+         "scheme= user=kwuser password=Qs0plain host=127.0.0.1 port=8080 path=/lg/ query", "", "", "", "",
+         "kwuser:***@127.0.0.1:8080/lg/?u=http://y",
+         "The source kwuser:***@127.0.0.1:8080/lg/?u=http://y holds a query"},
+        {"its http twin", "http://kwuser:Qs0plain@127.0.0.1:8080/lg/?u=http://y",
+         "scheme=http user=kwuser password=Qs0plain host=127.0.0.1 port=8080 path=/lg/ query", "", "", "", "",
+         "http://kwuser:***@127.0.0.1:8080/lg/?u=http://y",
+         "The source http://kwuser:***@127.0.0.1:8080/lg/?u=http://y holds a query"},
+        {"a fragment, named as typed without the \"/\" appended", "http://127.0.0.1:8080/q#k",
+         "scheme=http user= password= host=127.0.0.1 port=8080 path=/q fragment", "", "", "", "",
+         "http://127.0.0.1:8080/q#k", "The source http://127.0.0.1:8080/q#k holds a fragment"},
+        {"scheme-relative with a login", "//kwuser:Qs0plain@127.0.0.1:8080/lg/",
+         "scheme= user=kwuser password=Qs0plain host=127.0.0.1 port=8080 path=/lg/",
+         "http://kwuser:Qs0plain@127.0.0.1:8080/lg/", "http://127.0.0.1:8080/lg/" + aptBelow,
+         "http://127.0.0.1:8080/lg/", "baseurl=http://127.0.0.1:8080/lg/" + dnfBelow + dnfLogin,
+         "//kwuser:***@127.0.0.1:8080/lg/", ""},
+        {"blanks pasted around it", "  http://kwuser:Qs0plain@127.0.0.1:8080/lg/ ",
+         "scheme=http user=kwuser password=Qs0plain host=127.0.0.1 port=8080 path=/lg/",
+         "http://kwuser:Qs0plain@127.0.0.1:8080/lg/", "http://127.0.0.1:8080/lg/" + aptBelow,
+         "http://127.0.0.1:8080/lg/", "baseurl=http://127.0.0.1:8080/lg/" + dnfBelow + dnfLogin,
+         "  http://kwuser:***@127.0.0.1:8080/lg/ ", ""},
+        {"a blank inside the path", "http://127.0.0.1:8080/lg x/",
+         "scheme=http user= password= host=127.0.0.1 port=8080 path=/lg x/", "http://127.0.0.1:8080/lg%20x/",
+         "http://127.0.0.1:8080/lg%2520x/" + aptBelow, "http://127.0.0.1:8080/lg%20x/",
+         "baseurl=http://127.0.0.1:8080/lg%20x/" + dnfBelow, "http://127.0.0.1:8080/lg x/", ""},
+        {"no scheme, no login, a cache's \"://\" in the path", "127.0.0.1:8080/px/http://h/",
+         "scheme= user= password= host=127.0.0.1 port=8080 path=/px/http://h/", "http://127.0.0.1:8080/px/http://h/",
+         "http://127.0.0.1:8080/px/http://h/" + aptBelow, "http://127.0.0.1:8080/px/http://h/",
+         "baseurl=http://127.0.0.1:8080/px/http://h/" + dnfBelow, "127.0.0.1:8080/px/http://h/", ""},
+        {"its http twin", "http://127.0.0.1:8080/px/http://h/",
+         "scheme=http user= password= host=127.0.0.1 port=8080 path=/px/http://h/",
+         "http://127.0.0.1:8080/px/http://h/", "http://127.0.0.1:8080/px/http://h/" + aptBelow,
+         "http://127.0.0.1:8080/px/http://h/", "baseurl=http://127.0.0.1:8080/px/http://h/" + dnfBelow,
+         "http://127.0.0.1:8080/px/http://h/", ""},
+        {"no scheme, a colon and an at sign in the path: no login", "127.0.0.1:8080/pub:x@y/",
+         "scheme= user= password= host=127.0.0.1 port=8080 path=/pub:x@y/", "http://127.0.0.1:8080/pub:x@y/",
+         "http://127.0.0.1:8080/pub:x@y/" + aptBelow, "http://127.0.0.1:8080/pub:x@y/",
+         "baseurl=http://127.0.0.1:8080/pub:x@y/" + dnfBelow, "127.0.0.1:8080/pub:x@y/", ""},
+        {"the installs' path: blank, quote, brackets, comma, dollar, an escape",
+         "HTTP://kwuser:Qs0plain@127.0.0.1:8080/lg ~o'p(q)!,x$y%2C/",
+         "scheme=HTTP user=kwuser password=Qs0plain host=127.0.0.1 port=8080 path=/lg ~o'p(q)!,x$y%2C/",
+         "http://kwuser:Qs0plain@127.0.0.1:8080/lg%20~o'p(q)!,x$y%2C/",
+         "http://127.0.0.1:8080/lg%2520~o'p(q)!,x$y%252C/" + aptBelow, "http://127.0.0.1:8080/lg%20~o'p(q)!,x$y%2C/",
+         "baseurl=http://127.0.0.1:8080/lg%20~o'p(q)!%2Cx%24y%2C/" + dnfBelow + dnfLogin,
+         "HTTP://kwuser:***@127.0.0.1:8080/lg ~o'p(q)!,x$y%2C/", ""},
+        {"a password with a raw slash, kept whole encoded", "http://kwuser:Qs0/plain@127.0.0.1:8080/",
+         "scheme=http user=kwuser password=Qs0/plain host=127.0.0.1 port=8080 path=/",
+         "http://kwuser:Qs0%2Fplain@127.0.0.1:8080/", "http://127.0.0.1:8080/" + aptBelow, "http://127.0.0.1:8080/",
+         "baseurl=http://127.0.0.1:8080/" + dnfBelow + "username=kwuser\npassword=Qs0/plain\n",
+         "http://kwuser:***@127.0.0.1:8080/", ""},
+        {"bytes above ASCII in the path, one form for every reader", "http://h.zarni.example/k\xc3\xa4t/",
+         "scheme=http user= password= host=h.zarni.example port= path=/k\xc3\xa4t/", "http://h.zarni.example/k%C3%A4t/",
+         "http://h.zarni.example/k%25C3%25A4t/" + aptBelow, "http://h.zarni.example/k%C3%A4t/",
+         "baseurl=http://h.zarni.example/k%C3%A4t/" + dnfBelow, "http://h.zarni.example/k\xc3\xa4t/", ""},
+        {"IPv6 literal", "https://kwuser:Qs0plain@[fd00::7]:8080/a/",
+         "scheme=https user=kwuser password=Qs0plain host=[fd00::7] port=8080 path=/a/",
+         "https://kwuser:Qs0plain@[fd00::7]:8080/a/", "https://[fd00::7]:8080/a/" + aptBelow,
+         "https://fd00::7:8080/a/", "baseurl=https://[fd00::7]:8080/a/" + dnfBelow + dnfLogin,
+         "https://kwuser:***@[fd00::7]:8080/a/", ""},
+        {"a local directory", "/srv/catalogue/", "scheme= user= password= host= port= path=/srv/catalogue/",
+         "/srv/catalogue/", "file:///srv/catalogue/" + aptBelow, "file:/srv/catalogue/",
+         "baseurl=file:///srv/catalogue/" + dnfBelow, "/srv/catalogue/", ""},
+        // Every class of address as apt and dnf read their files (the real
+        // tools agree: RealAptLogin, RealDnfLogin). apt's list line writes
+        // each "%", white space, '"', "[" and "]" of a network path "%XX", as
+        // apt decodes the line once and takes those for the end of a word or
+        // quotes (white space encoded once more: apt would send it raw); a
+        // local directory's path is encoded once for apt's file method, which
+        // decodes it again, and once more for the line. The credentials'
+        // machine is the directory as typed, an IPv6 literal without its
+        // brackets; apt's answers name the repository as it holds it
+        // (decoded once). dnf splits "baseurl" at commas and white space and
+        // takes "$name" for its variable, with no escape that keeps it: those
+        // are written "%XX", which the server decodes to the path as typed;
+        // a typed "%XX" or a '"' stays; a local directory's path is
+        // percent-encoded whole, as dnf decodes a file URL.
+        {"plain", "http://kwuser:kws3@127.0.0.1:8080/pub/",
+         "scheme=http user=kwuser password=kws3 host=127.0.0.1 port=8080 path=/pub/",
+         "http://kwuser:kws3@127.0.0.1:8080/pub/", "http://127.0.0.1:8080/pub/" + aptBelow,
+         "http://127.0.0.1:8080/pub/", "baseurl=http://127.0.0.1:8080/pub/" + dnfBelow + kws3,
+         "http://kwuser:***@127.0.0.1:8080/pub/", "", "http://127.0.0.1:8080/pub/" + aptBelow},
+        {"an encoded at sign", "http://kwuser:kws3@127.0.0.1:8080/pub%40x/",
+         "scheme=http user=kwuser password=kws3 host=127.0.0.1 port=8080 path=/pub%40x/",
+         "http://kwuser:kws3@127.0.0.1:8080/pub%40x/", "http://127.0.0.1:8080/pub%2540x/" + aptBelow,
+         "http://127.0.0.1:8080/pub%40x/", "baseurl=http://127.0.0.1:8080/pub%40x/" + dnfBelow + kws3,
+         "http://kwuser:***@127.0.0.1:8080/pub%40x/", "", "http://127.0.0.1:8080/pub%40x/" + aptBelow},
+        {"an encoded blank, slash, percent and UTF-8", "http://kwuser:kws3@h.zarni.example/a%20b%2Fc%25d%C3%A4/",
+         "scheme=http user=kwuser password=kws3 host=h.zarni.example port= path=/a%20b%2Fc%25d%C3%A4/",
+         "http://kwuser:kws3@h.zarni.example/a%20b%2Fc%25d%C3%A4/",
+         "http://h.zarni.example/a%2520b%252Fc%2525d%25C3%25A4/" + aptBelow, "http://h.zarni.example/a%20b%2Fc%25d%C3%A4/",
+         "baseurl=http://h.zarni.example/a%20b%2Fc%25d%C3%A4/" + dnfBelow + kws3,
+         "http://kwuser:***@h.zarni.example/a%20b%2Fc%25d%C3%A4/", "",
+         "http://h.zarni.example/a%20b%2Fc%25d%C3%A4/" + aptBelow},
+        {"a quote, brackets and a comma", "http://h.zarni.example/q\"a[b]c,d/",
+         "scheme=http user= password= host=h.zarni.example port= path=/q\"a[b]c,d/", "http://h.zarni.example/q\"a[b]c,d/",
+         "http://h.zarni.example/q%22a%5Bb%5Dc,d/" + aptBelow, "http://h.zarni.example/q\"a[b]c,d/",
+         "baseurl=http://h.zarni.example/q\"a[b]c%2Cd/" + dnfBelow, "http://h.zarni.example/q\"a[b]c,d/", "",
+         "http://h.zarni.example/q\"a[b]c,d/" + aptBelow},
         {"a dnf variable in the path", "http://h.zarni.example/d$basearch/${releasever}/",
-         "baseurl=http://h.zarni.example/d%24basearch/%24{releasever}/zarni/2.0/redhat-9/2.0/\n"},
-        {"typed escapes and a quote stay", "http://h.zarni.example/a%2Cb%20c%24\"q/",
-         "baseurl=http://h.zarni.example/a%2Cb%20c%24\"q/zarni/2.0/redhat-9/2.0/\n"},
-        {"IPv6 literal", "https://kwuser:kws3@[fd00::7]:8080/a,b/",
-         "baseurl=https://[fd00::7]:8080/a%2Cb/zarni/2.0/redhat-9/2.0/\nusername=kwuser\npassword=kws3\n"},
-        {"local directory with a blank, a comma and a dollar", "/srv/cat x,y$z/",
-         "baseurl=file:///srv/cat%20x%2Cy%24z/zarni/2.0/redhat-9/2.0/\n"},
-        {"local directory with a percent sign, byte for byte", "/srv/cat%41x/",
-         "baseurl=file:///srv/cat%2541x/zarni/2.0/redhat-9/2.0/\n"},
-        {"file URL of a directory with a blank, decoded", "file:///srv/cat%20x/",
-         "baseurl=file:///srv/cat%20x/zarni/2.0/redhat-9/2.0/\n"},
+         "scheme=http user= password= host=h.zarni.example port= path=/d$basearch/${releasever}/",
+         "http://h.zarni.example/d$basearch/${releasever}/", "http://h.zarni.example/d$basearch/${releasever}/" + aptBelow,
+         "http://h.zarni.example/d$basearch/${releasever}/",
+         "baseurl=http://h.zarni.example/d%24basearch/%24{releasever}/" + dnfBelow,
+         "http://h.zarni.example/d$basearch/${releasever}/", ""},
+        {"typed escapes and a quote", "http://h.zarni.example/a%2Cb%20c%24\"q/",
+         "scheme=http user= password= host=h.zarni.example port= path=/a%2Cb%20c%24\"q/",
+         "http://h.zarni.example/a%2Cb%20c%24\"q/", "http://h.zarni.example/a%252Cb%2520c%2524%22q/" + aptBelow,
+         "http://h.zarni.example/a%2Cb%20c%24\"q/", "baseurl=http://h.zarni.example/a%2Cb%20c%24\"q/" + dnfBelow,
+         "http://h.zarni.example/a%2Cb%20c%24\"q/", ""},
+        {"an upper-case scheme", "HTTP://kwuser:kws3@127.0.0.1:8080/",
+         "scheme=HTTP user=kwuser password=kws3 host=127.0.0.1 port=8080 path=/", "http://kwuser:kws3@127.0.0.1:8080/",
+         "http://127.0.0.1:8080/" + aptBelow, "http://127.0.0.1:8080/",
+         "baseurl=http://127.0.0.1:8080/" + dnfBelow + kws3, "HTTP://kwuser:***@127.0.0.1:8080/", "",
+         "http://127.0.0.1:8080/" + aptBelow},
+        {"IPv6 literal with a comma", "https://kwuser:kws3@[::1]:8080/a,b/",
+         "scheme=https user=kwuser password=kws3 host=[::1] port=8080 path=/a,b/",
+         "https://kwuser:kws3@[::1]:8080/a,b/", "https://[::1]:8080/a,b/" + aptBelow, "https://::1:8080/a,b/",
+         "baseurl=https://[::1]:8080/a%2Cb/" + dnfBelow + kws3, "https://kwuser:***@[::1]:8080/a,b/", "",
+         "https://[::1]:8080/a,b/" + aptBelow},
+        {"IPv6 literal without a port", "https://kwuser:kws3@[fd00::7]/",
+         "scheme=https user=kwuser password=kws3 host=[fd00::7] port= path=/", "https://kwuser:kws3@[fd00::7]/",
+         "https://[fd00::7]/" + aptBelow, "https://fd00::7/", "baseurl=https://[fd00::7]/" + dnfBelow + kws3,
+         "https://kwuser:***@[fd00::7]/", "", "https://[fd00::7]/" + aptBelow},
+        {"a local directory with a percent sign, byte for byte", "/srv/mirror%40x/",
+         "scheme= user= password= host= port= path=/srv/mirror%40x/", "/srv/mirror%40x/",
+         "file:///srv/mirror%252540x/" + aptBelow, "file:/srv/mirror%2540x/",
+         "baseurl=file:///srv/mirror%2540x/" + dnfBelow, "/srv/mirror%40x/", "",
+         "file:/srv/mirror%2540x/" + aptBelow},
+        {"a local directory with a blank, a quote, brackets and UTF-8", "/srv/cat x\"[\xc3\xa4]/",
+         "scheme= user= password= host= port= path=/srv/cat x\"[\xc3\xa4]/", "/srv/cat x\"[\xc3\xa4]/",
+         "file:///srv/cat%2520x%2522%255B%25C3%25A4%255D/" + aptBelow, "file:/srv/cat%20x%22%5B%C3%A4%5D/",
+         "baseurl=file:///srv/cat%20x%22%5B%C3%A4%5D/" + dnfBelow, "/srv/cat x\"[\xc3\xa4]/", "",
+         "file:/srv/cat%20x%22%5B%C3%A4%5D/" + aptBelow},
+        {"a local directory with a blank, a comma and a dollar", "/srv/cat x,y$z/",
+         "scheme= user= password= host= port= path=/srv/cat x,y$z/", "/srv/cat x,y$z/",
+         "file:///srv/cat%2520x%252Cy%2524z/" + aptBelow, "file:/srv/cat%20x%2Cy%24z/",
+         "baseurl=file:///srv/cat%20x%2Cy%24z/" + dnfBelow, "/srv/cat x,y$z/", ""},
+        {"a file URL of a directory with a blank, decoded", "file:///srv/cat%20x/",
+         "scheme=file user= password= host= port= path=/srv/cat%20x/", "/srv/cat x/",
+         "file:///srv/cat%2520x/" + aptBelow, "file:/srv/cat%20x/", "baseurl=file:///srv/cat%20x/" + dnfBelow,
+         "file:///srv/cat%20x/", "", "file:/srv/cat%20x/" + aptBelow},
+        // Refused at entry, and written all the same as each tool would
+        // read it, were it ever handed one.
+        {"a raw blank and tab", "http://kwuser:kws3@h.zarni.example/a b\tc/",
+         "scheme=http user=kwuser password=kws3 host=h.zarni.example port= path=/a b\tc/",
+         "http://kwuser:kws3@h.zarni.example/a%20b\tc/", "http://h.zarni.example/a%2520b%2509c/" + aptBelow,
+         "http://h.zarni.example/a%20b%09c/", "baseurl=http://h.zarni.example/a%20b%09c/" + dnfBelow + kws3,
+         "http://kwuser:***@h.zarni.example/a b\tc/",
+         "The address http://kwuser:***@h.zarni.example/a b<0x09>c/ holds the control character 0x09",
+         "http://h.zarni.example/a%20b%09c/" + aptBelow},
+        {"a comma, a raw blank and tab", "http://h.zarni.example/a,b c\td/",
+         "scheme=http user= password= host=h.zarni.example port= path=/a,b c\td/",
+         "http://h.zarni.example/a,b%20c\td/", "http://h.zarni.example/a,b%2520c%2509d/" + aptBelow,
+         "http://h.zarni.example/a,b%20c%09d/", "baseurl=http://h.zarni.example/a%2Cb%20c%09d/" + dnfBelow,
+         "http://h.zarni.example/a,b c\td/", "holds the control character 0x09, which no reader"},
+        {"read two ways", "kwuser:Qs0plain@b/c@127.0.0.1:8080/",
+         "scheme= user=kwuser password=Qs0plain@b/c host=127.0.0.1 port=8080 path=/", "", "", "", "",
+         "kwuser:***@127.0.0.1:8080/", "The address kwuser:***@127.0.0.1:8080/ can be read in two ways"},
+        {"\"://\" in the password", "http://kwuser:Qs0plain://x@127.0.0.1:8080/",
+         "scheme=http user=kwuser password=Qs0plain://x host=127.0.0.1 port=8080 path=/", "", "", "", "",
+         "http://kwuser:***@127.0.0.1:8080/",
+         "The address http://kwuser:***@127.0.0.1:8080/ holds \"://\" in its password"},
+        {"a line feed in the password, by its code", "kwuser:Qs0plain\n@127.0.0.1:8080/",
+         "scheme= user=kwuser password=Qs0plain\n host=127.0.0.1 port=8080 path=/", "", "", "", "",
+         "kwuser:***@127.0.0.1:8080/",
+         "The address kwuser:***@127.0.0.1:8080/ holds the control character 0x0A in its password"},
+        {"a tab in the path, by its code", "http://127.0.0.1:8080/lg\t/",
+         "scheme=http user= password= host=127.0.0.1 port=8080 path=/lg\t/", "", "", "", "",
+         "http://127.0.0.1:8080/lg\t/",
+         "The address http://127.0.0.1:8080/lg<0x09>/ holds the control character 0x09, which"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::string stanza;
-        try {
-            useSource(c.location);
-            const FileFetcher fetcher(settings.source, target.path(), ModelSettings::downloadRetries);
-            const BuildPtr build = loadedBuild("three-repositories.build.inf3");
-            const SourceZarniYum source(&repository, fetcher, build, 'b', settings);
-            stanza = source.getSourceLine();
-        } catch (const error& raised) {
-            ADD_FAILURE() << raised.text();
-            continue;
+        const Address address = Address::read(c.typed);
+        EXPECT_EQ(partsOf(address), c.parts);
+        EXPECT_EQ(redact::url(c.typed), c.shown);
+        // Free text finds an address by its scheme; one without is masked
+        // where the source's password is handed to the mask as a secret.
+        const std::string framed = "Failed to fetch " + c.typed + "products.inf3";
+        if (!address.scheme().empty())
+            EXPECT_EQ(redact::text(framed, {}), "Failed to fetch " + c.shown + "products.inf3");
+        EXPECT_EQ(redact::text(framed, {address.login().password}).find(password), std::string::npos);
+        useSource(c.typed, true);
+        const std::optional<std::string> refused = settings.source.refusal();
+        if (!c.refused.empty()) {
+            ASSERT_TRUE(refused);
+            EXPECT_THAT(*refused, HasSubstr(c.refused));
+            EXPECT_EQ(refused->find(password), std::string::npos) << *refused;
+        } else {
+            ASSERT_EQ(refused, std::nullopt) << *refused;
         }
+        if (c.fetched.empty()) continue;
+        EXPECT_EQ(settings.source.str(), c.fetched);
+        const FileFetcher fetcher(settings.source, target.path(), ModelSettings::downloadRetries);
+        const BuildPtr build = loadedBuild("three-repositories.build.inf3");
+        const SourceZarniApt apt(&repository, fetcher, build, 'b', build->buildInfFile()->apt_source, false, settings);
+        const SourceZarniYum dnf(&repository, fetcher, build, 'b', settings);
+        const std::string line = apt.getSourceLine();
+        EXPECT_EQ(line, "deb [trusted=yes] " + c.apt + " bookworm main");
+        const std::string stanza = dnf.getSourceLine();
         const std::string::size_type from = stanza.find("baseurl=");
-        const std::string::size_type to = stanza.find("enabled=");
-        ASSERT_NE(from, std::string::npos) << stanza;
-        ASSERT_NE(to, std::string::npos) << stanza;
-        EXPECT_EQ(stanza.substr(from, to - from), c.lines);
+        EXPECT_EQ(stanza.substr(from, stanza.find("enabled=") - from), c.dnf);
+        EXPECT_EQ(apt.getLoginMachine(), c.machine);
+        EXPECT_EQ(apt.getLogin().password, address.login().password);
+        if (!c.named.empty()) EXPECT_EQ(apt.getRepositoryUri(), c.named);
+        // Readable by others: the list line, the "baseurl=", the shown texts.
+        const std::string secret = address.login().empty() ? password : address.login().password;
+        for (const std::string& text : {line, stanza.substr(0, stanza.find("username=")), c.shown, c.apt})
+            EXPECT_EQ(text.find(secret), std::string::npos) << text;
     }
 }
 

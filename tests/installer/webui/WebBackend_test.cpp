@@ -1141,7 +1141,7 @@ TEST_F(WebBackendProgram, TheSourceChosenInThePreferencesIsTheOneAptIsGiven)
     EXPECT_EQ(t[2], "ok");
     EXPECT_EQ(t[3], "completed") << t[4];
     EXPECT_EQ(t[5], std::string(DebianAPTConfigurator::persistentListHeader) +
-                        "\ndeb [signed-by=/etc/apt/keyrings/zarni.gpg] file:" + chosen +
+                        "\ndeb [signed-by=/etc/apt/keyrings/zarni.gpg] file://" + chosen +
                         "/zarni/debian-12/1.1 bookworm main")
         << "the APT line names the chosen source";
     EXPECT_EQ(t[6], "exit: no reply");
@@ -1161,6 +1161,9 @@ TEST_F(WebBackendProgram, AMaskedSourceSavedWithAnotherPathKeepsItsPassword)
     copyDemoCatalogue();
     // The same catalogue below a second path of the source.
     ASSERT_EQ(::symlink("catalogue", (host_.scratch() + "/again").c_str()), 0);
+    // And below "again/x://y/", as the server reads that path.
+    ASSERT_EQ(::mkdir((host_.scratch() + "/catalogue/x:").c_str(), 0755), 0);
+    ASSERT_EQ(::symlink("..", (host_.scratch() + "/catalogue/x:/y").c_str()), 0);
     const std::string served = host_.scratch();
     const std::string address = "127.0.0.1:" + std::to_string(port);
     startSource_ = UpdateServer::defaultRootUrl;
@@ -1183,6 +1186,12 @@ TEST_F(WebBackendProgram, AMaskedSourceSavedWithAnotherPathKeepsItsPassword)
             moved.replace(moved.find(address), address.size(), "127.0.0.1:" + std::to_string(port + 1));
             transcript.add(client.command("set_preferences", "", preferences("mirror", moved, target)));
             transcript.add(BackendSocketClient::find(client.command("get_preferences"), "mirror", "src"));
+            // Typed without a scheme, with a later "://" in the path.
+            const std::string later = "kwuser:kw/secret9@" + address + "/again/x://y/";
+            transcript.add(BackendSocketClient::brief(
+                client.command("set_preferences", "", preferences("mirror", later, target))));
+            transcript.add(BackendSocketClient::find(client.command("get_releases_list"), "release", "id"));
+            transcript.add(BackendSocketClient::find(client.command("get_preferences"), "mirror", "src"));
             transcript.add(exit(client));
         },
         {"--download-retry-count", "1"},
@@ -1194,7 +1203,7 @@ TEST_F(WebBackendProgram, AMaskedSourceSavedWithAnotherPathKeepsItsPassword)
         false, quickRetries());
     KW_SKIP_WITHOUT_PRIVATE_HOST(result);
     const std::vector<std::string> t = Transcript::entries(result.during);
-    ASSERT_EQ(t.size(), 9u) << result.during << result.out << result.err;
+    ASSERT_EQ(t.size(), 12u) << result.during << result.out << result.err;
     EXPECT_EQ(t[0], "ok");
     EXPECT_EQ(t[1], "zarni-1.0") << "the source answers with the login";
     EXPECT_EQ(t[2], "http://kwuser:***@" + address + "/catalogue/");
@@ -1209,7 +1218,11 @@ TEST_F(WebBackendProgram, AMaskedSourceSavedWithAnotherPathKeepsItsPassword)
         << t[6];
     EXPECT_EQ(t[6].find("secret9"), std::string::npos) << t[6];
     EXPECT_EQ(t[7], "http://kwuser:***@" + address + "/again/") << "the refused source is not taken";
-    EXPECT_EQ(t[8], "exit: no reply");
+    EXPECT_EQ(t[8], "ok");
+    EXPECT_EQ(t[9], "zarni-1.0") << "read below the later \"://\" with the login";
+    EXPECT_EQ(t[10], "http://kwuser:***@" + address + "/again/x://y/") << "shown masked, with its scheme";
+    for (const std::string& entry : t) EXPECT_EQ(entry.find("secret9"), std::string::npos) << entry;
+    EXPECT_EQ(t[11], "exit: no reply");
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 }
 

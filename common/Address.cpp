@@ -1,0 +1,336 @@
+#include "common/Address.h"
+
+#include "common/StringUtils.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+using size_type = std::string::size_type;
+constexpr size_type npos = std::string::npos;
+
+bool isHostCharacter(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_' || c == '~' || c == '%';
+}
+
+// The end of the host (a name, an address, or a bracketed IPv6 literal) and its
+// optional ":port" that begin at `from`; npos when none begins there.
+size_type hostEnd(const std::string& text, size_type from)
+{
+    size_type end = from;
+    if (end < text.size() && text[end] == '[') {
+        end = text.find(']', end);
+        if (end == npos) return npos;
+        ++end;
+    } else {
+        while (end < text.size() && isHostCharacter(text[end])) ++end;
+        if (end == from) return npos;
+    }
+    if (end < text.size() && text[end] == ':') {
+        const size_type port = end + 1;
+        end = port;
+        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+        if (end == port) return npos;
+    }
+    return end;
+}
+
+// Where a URL's authority ends as a URL parser (libcurl, apt) reads it: at the
+// first "/", "?" or "#" after `start`, or the end.
+size_type strictAuthorityEnd(const std::string& text, size_type start)
+{
+    return std::min(text.find_first_of("/?#", start), text.size());
+}
+
+struct LoginPlace {
+    size_type start = npos;  // the authority's start
+    size_type colon = npos;  // before the password
+    size_type at = npos;     // after the password
+};
+
+// Where the "user:password@" part of the URL whose authority begins at `start`
+// lies, as a password is masked: the widest reading. The user runs to the
+// first ":" and holds no "/"; the password runs from there to the last "@"
+// before the host, that is the last "@" that a host (and port) follows which
+// does not go on with another "@" or ":", before `limit`. So a password keeps
+// every character an operator types into it, "/", "@", ":", blanks and quotes
+// included. When no "@" is followed by a host, the last "@" before the first
+// "/" ends it. False when there is none.
+bool findLogin(const std::string& text, size_type start, size_type limit, LoginPlace* place)
+{
+    place->start = start;
+    place->colon = text.find(':', start);
+    if (place->colon >= limit || text.find('/', start) < place->colon) return false;
+    place->at = npos;
+    for (size_type at = text.find('@', place->colon); at < limit; at = text.find('@', at + 1)) {
+        const size_type end = hostEnd(text, at + 1);
+        if (end == npos || end > limit) continue;
+        if (end < text.size() && (text[end] == '@' || text[end] == ':')) continue;
+        place->at = at;
+    }
+    if (place->at == npos) {
+        const size_type authorityEnd = std::min(text.find('/', start), limit);
+        if (authorityEnd <= place->colon) return false;
+        place->at = text.rfind('@', authorityEnd - 1);
+        if (place->at == npos || place->at < place->colon) return false;
+    }
+    return true;
+}
+
+enum class Reading {
+    none,        // no "user:password@" part
+    one,         // one login and host, as every reader (libcurl, apt, dnf) takes it
+    twoWays,     // libcurl reads one login and host, another reader another
+    unreadable,  // the password holds "://", where every scan of a text starts a new URL
+};
+
+// What of a URL that reads two ways is in doubt.
+enum class Doubt { password, user };
+
+// The last "@" in [start, end), npos when none.
+size_type lastAt(const std::string& text, size_type start, size_type end)
+{
+    const size_type at = end > start ? text.rfind('@', end - 1) : npos;
+    return at != npos && at >= start ? at : npos;
+}
+
+// The one reading of the login of the URL whose authority begins at `start`,
+// up to `limit`.
+//
+// libcurl's own reading comes first: the authority ends at the first "/", "?"
+// or "#", the login at the last "@" before that, and what follows must be a
+// host with its port. Where that is a whole authority, it is the reading, and
+// the URL reads two ways when another reader takes another login or host:
+//   - apt, which ends the authority at the first "/" only, finds an "@" in a
+//     "?" or "#" part before that "/";
+//   - where libcurl reads a password, it may run on to a later "@" that a host
+//     follows (findLogin), as a password typed with a raw "/" does where
+//     libcurl takes no URL at all.
+// Nothing else makes a second reading: where no reader finds an "@" before
+// the first "/", the address has no login whatever its path holds
+// ("http://127.0.0.1:8080/pub:x@y/" is no login of a user "127.0.0.1:8080/pub"
+// at a host "y": libcurl, apt and dnf all ask 127.0.0.1:8080 without one).
+// Where libcurl's reading is no URL at all (a password typed with a raw "/",
+// "?" or "#"), the wider reading is the only one; the source keeps such an
+// address percent-encoded (withEncodedLogin), which every reader takes the
+// same way. `place` is the login read, or for a refusal the widest one, which
+// the mask covers (with colon npos where that one has no password).
+Reading readLogin(const std::string& text, size_type start, size_type limit, LoginPlace* place, Doubt* doubt)
+{
+    const size_type end = std::min(strictAuthorityEnd(text, start), limit);
+    const size_type at = lastAt(text, start, end);
+    const size_type host = at == npos ? start : at + 1;
+    if (end > host && hostEnd(text, host) == end) {
+        LoginPlace strict;
+        strict.start = start;
+        strict.colon = at == npos ? npos : text.find(':', start);
+        strict.at = at;
+        const bool hasPassword = at != npos && strict.colon < at;
+        if (!hasPassword) strict.colon = npos;
+        std::vector<LoginPlace> others;
+        // apt's reading, to the first "/".
+        const size_type aptAt = lastAt(text, start, std::min(text.find('/', start), limit));
+        if (aptAt != npos && aptAt > end) {
+            LoginPlace apt;
+            apt.start = start;
+            apt.colon = text.find(':', start);
+            apt.at = aptAt;
+            if (apt.colon > aptAt) apt.colon = npos;
+            others.push_back(apt);
+        }
+        LoginPlace other;
+        if (hasPassword && findLogin(text, start, limit, &other)) others.push_back(other);
+        const LoginPlace* widest = nullptr;
+        for (const LoginPlace& candidate : others)
+            if ((candidate.at != strict.at || candidate.colon != strict.colon) && (!widest || candidate.at > widest->at))
+                widest = &candidate;
+        if (widest) {
+            *place = *widest;
+            *doubt = widest->colon == npos || widest->colon > end ? Doubt::user : Doubt::password;
+            return Reading::twoWays;
+        }
+        *place = strict;
+        return hasPassword ? Reading::one : Reading::none;
+    }
+    LoginPlace wide;
+    if (!findLogin(text, start, limit, &wide)) return Reading::none;
+    *place = wide;
+    const std::string password = text.substr(wide.colon + 1, wide.at - wide.colon - 1);
+    return password.find("://") == npos ? Reading::one : Reading::unreadable;
+}
+
+// Length of a scheme followed by "://" at `from`; 0 when none stands there.
+size_type schemeLength(const std::string& text, size_type from, size_type limit)
+{
+    if (from >= limit || !std::isalpha(static_cast<unsigned char>(text[from]))) return 0;
+    size_type end = from + 1;
+    while (end < limit) {
+        const unsigned char c = static_cast<unsigned char>(text[end]);
+        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') break;
+        ++end;
+    }
+    return end + 3 <= limit && text.compare(end, 3, "://") == 0 ? end - from : 0;
+}
+
+bool isControl(char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7f'; }
+
+// The first control character of `text`; 0 when it holds none.
+char firstControl(const std::string& text)
+{
+    const auto found = std::find_if(text.begin(), text.end(), isControl);
+    return found == text.end() ? 0 : *found;
+}
+
+bool equalsIgnoringCase(const std::string& text, const char* lower)
+{
+    return std::equal(text.begin(), text.end(), lower, lower + std::char_traits<char>::length(lower),
+                      [](char typed, char expected) {
+                          return std::tolower(static_cast<unsigned char>(typed)) == expected;
+                      });
+}
+
+}  // namespace
+
+Address Address::read(const std::string& text)
+{
+    Address address;
+    address.text_ = text;
+    const std::string& t = address.text_;
+    size_type begin = 0, end = t.size();
+    while (begin < end && t[begin] == ' ') ++begin;
+    while (end > begin && t[end - 1] == ' ') --end;
+    address.begin_ = begin;
+    address.end_ = end;
+    address.pathStart_ = begin;
+    address.queryStart_ = address.fragmentStart_ = npos;
+    if (begin == end) return address;
+
+    const size_type scheme = schemeLength(t, begin, end);
+    size_type start = npos;
+    LoginPlace place;
+    Doubt doubt = Doubt::password;
+    Reading reading = Reading::none;
+    if (scheme > 0) {
+        address.schemeEnd_ = begin + scheme;
+        start = address.schemeEnd_ + 3;
+        address.place_ = equalsIgnoringCase(address.scheme(), "file") ? Place::local : Place::network;
+    } else if (t.compare(begin, 2, "//") == 0 && end - begin >= 2) {
+        start = begin + 2;
+        address.place_ = Place::network;
+    } else if (t[begin] == '/' || (end - begin >= 3 && t[begin + 1] == ':' && t[begin + 2] == '\\')) {
+        address.place_ = Place::local;
+        return address;
+    } else {
+        start = begin;
+    }
+    reading = readLogin(t, start, end, &place, &doubt);
+    if (address.place_ == Place::none)
+        address.place_ = reading != Reading::none || t.find("://", begin) < end ? Place::network : Place::nameOnDisk;
+
+    address.start_ = start;
+    if (reading != Reading::none || (place.at != npos && place.at < end)) {
+        address.at_ = place.at;
+        address.colon_ = place.colon != npos && place.colon < place.at ? place.colon : npos;
+    }
+    address.hostStart_ = address.at_ == npos ? start : address.at_ + 1;
+    address.pathStart_ = std::min(strictAuthorityEnd(t, address.hostStart_), end);
+    if (address.hostStart_ < address.pathStart_ && t[address.hostStart_] == '[') {
+        const size_type close = t.find(']', address.hostStart_);
+        address.hostEnd_ = close < address.pathStart_ ? close + 1 : address.pathStart_;
+    } else {
+        address.hostEnd_ = std::min(t.find(':', address.hostStart_), address.pathStart_);
+    }
+    if (address.hostEnd_ < address.pathStart_ && t[address.hostEnd_] == ':') address.portStart_ = address.hostEnd_ + 1;
+    else address.hostEnd_ = address.pathStart_;
+    address.fragmentStart_ = t.find('#', address.pathStart_);
+    if (address.fragmentStart_ >= end) address.fragmentStart_ = npos;
+    address.queryStart_ = t.find('?', address.pathStart_);
+    if (address.queryStart_ >= std::min(end, address.fragmentStart_)) address.queryStart_ = npos;
+
+    if (address.place_ == Place::local) {
+        // A file URL's path is all that follows "://"; its login is only masked.
+        address.pathStart_ = start;
+        address.hostStart_ = address.hostEnd_ = address.portStart_ = npos;
+        address.queryStart_ = address.fragmentStart_ = npos;
+    }
+    if (reading == Reading::twoWays)
+        address.fault_ = doubt == Doubt::user ? Fault::userTwoWays : Fault::passwordTwoWays;
+    else if (reading == Reading::unreadable)
+        address.fault_ = Fault::schemeInPassword;
+    if (address.fault_ != Fault::none || address.place_ == Place::local) return address;
+    if (reading == Reading::one) {
+        const Login login = address.login();
+        if ((address.control_ = firstControl(login.user)) != 0) {
+            address.fault_ = Fault::controlInUser;
+            return address;
+        }
+        if ((address.control_ = firstControl(login.password)) != 0) {
+            address.fault_ = Fault::controlInPassword;
+            return address;
+        }
+    }
+    if ((address.control_ = firstControl(address.typed())) != 0) address.fault_ = Fault::control;
+    return address;
+}
+
+std::string Address::schemeForReaders() const
+{
+    std::string result = schemeEnd_ == npos ? std::string(impliedScheme) : scheme();
+    for (char& c : result) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return result;
+}
+
+std::string Address::typedUser() const
+{
+    return at_ == npos ? std::string() : part(start_, colon_ == npos ? at_ : colon_);
+}
+
+Address::Login Address::login() const
+{
+    if (!hasPassword()) return Login();
+    return Login{percentDecode(typedUser()), percentDecode(part(colon_ + 1, at_))};
+}
+
+std::string Address::origin() const
+{
+    return schemeForReaders() + "://" + part(hostStart_, pathStart_);
+}
+
+std::optional<std::pair<std::size_t, std::size_t>> Address::passwordSpan() const
+{
+    if (!hasPassword()) return std::nullopt;
+    return std::make_pair(colon_ + 1, at_);
+}
+
+std::string Address::masked() const
+{
+    const auto span = passwordSpan();
+    if (!span) return text_;
+    return text_.substr(0, span->first) + mask + text_.substr(span->second);
+}
+
+std::string Address::withoutLogin() const
+{
+    if (!hasPassword()) return text_;
+    return text_.substr(0, start_) + text_.substr(at_ + 1);
+}
+
+std::string Address::encodedLogin() const
+{
+    if (at_ == npos) return std::string();
+    if (!hasPassword() || !loginReadOneWay()) return part(start_, at_ + 1);
+    const Login decoded = login();
+    return percentEncode(decoded.user) + ":" + percentEncode(decoded.password) + "@";
+}
+
+std::string Address::withEncodedLogin() const
+{
+    if (at_ == npos) return text_;
+    return text_.substr(0, start_) + encodedLogin() + text_.substr(at_ + 1);
+}
+
+std::ostream& operator<<(std::ostream& out, const Address& address) { return out << address.masked(); }

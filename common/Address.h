@@ -1,0 +1,160 @@
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <utility>
+
+// The one reading of an address an operator gives as a place to read from (the
+// installation source, a mirror), and of a URL found in a text: its scheme (or
+// none), its login, host and port, path, query and fragment, and what is wrong
+// with it. Every reader of an address (the mask of the log, the console and the
+// pages, libcurl's URL, apt's list line and credentials, dnf's repository file,
+// the refusals) takes its parts from here; none looks for "://", "@" or "/" in
+// the text again.
+//
+// How the text reads:
+//   - Blanks before and after the whole text, as pasted, are no part of it.
+//   - A scheme is a letter, then letters, digits, "+", "-" or ".", then "://",
+//     at the very start; a "://" anywhere else is part of the path, the query
+//     or the fragment. "//" at the start begins a host without a scheme.
+//   - Local: a "file://" URL, or a path that begins with "/" (not "//") or
+//     with a drive letter and ":\". Network: any other scheme, "//", a "://"
+//     past the start, or a login read as the text reads with a scheme before
+//     it ("u:pw@host/"). Any other text is a name on disk: a relative path
+//     when the file system has it, else a host (and path) without a scheme.
+//   - The login is read as libcurl reads it (the authority ends at the first
+//     "/", "?" or "#", the login at the last "@" before that, a host and port
+//     follow), or, where that reading is no URL at all, with the password
+//     running to the last "@" that a host follows (so that a raw "/", "?" or
+//     "#" typed into a password stays in it). A URL without an "@" before its
+//     first "/", "?" or "#" has no login for any reader, whatever its path,
+//     query or fragment hold.
+//   - A URL that another reader takes with another login or host (apt ends
+//     the authority at the first "/" only; a password typed with a raw "/",
+//     "?" or "#" may run on to a later "@"), whose password holds "://", or a
+//     network address holding a control character (raw, or percent-encoded in
+//     its login, which the package tools' credentials cannot hold) is read with
+//     a fault; the mask then covers the widest password.
+//
+// A value: it holds a copy of the text and the places of its parts. It never
+// fails and raises nothing: the caller that knows the operator's words refuses
+// a fault (SourceUrl).
+class Address {
+public:
+    enum class Place {
+        none,        // empty
+        local,       // "file://", or a path by its form
+        network,     // a scheme other than "file", "//", a later "://" or a login
+        nameOnDisk,  // any other text: a relative path if it exists, else a host
+    };
+    enum class Fault {
+        none,
+        userTwoWays,       // the user holds a "?" or "#", where another reader ends the host
+        passwordTwoWays,   // the password may end at an "@", "/", "?" or "#" it holds
+        schemeInPassword,  // the password holds "://"
+        controlInUser,     // a control character in the user (also percent-encoded)
+        controlInPassword,
+        control,           // a raw control character anywhere
+    };
+
+    // The login, percent-decoded, as a tool that reads its credentials from a
+    // file of its own wants it.
+    struct Login {
+        std::string user;
+        std::string password;
+        bool empty() const { return user.empty() && password.empty(); }
+    };
+
+    // What a hidden password shows as.
+    static constexpr const char* mask = "***";
+    // The scheme a network address given without one is read with.
+    static constexpr const char* impliedScheme = "http";
+
+    Address() = default;
+    static Address read(const std::string& text);
+
+    Place place() const { return place_; }
+    Fault fault() const { return fault_; }
+    // Whether the login is read one way: no fault of two readings or of
+    // "://" in its password (a control character is the caller's to refuse).
+    bool loginReadOneWay() const
+    {
+        return fault_ != Fault::userTwoWays && fault_ != Fault::passwordTwoWays && fault_ != Fault::schemeInPassword;
+    }
+    // The control character of a control fault.
+    char faultCharacter() const { return control_; }
+
+    // The text without the blanks around it.
+    std::string typed() const { return part(begin_, end_); }
+    // The scheme as typed; empty when there is none ("//", or no scheme).
+    std::string scheme() const { return schemeEnd_ == npos ? std::string() : part(begin_, schemeEnd_); }
+    // The scheme in lower case, the implied one where none is typed: the
+    // scheme every reader is handed (apt takes it as written for the name of
+    // its method program).
+    std::string schemeForReaders() const;
+    // A "user@" or "user:password@" part is read.
+    bool hasUser() const { return at_ != npos; }
+    bool hasPassword() const { return at_ != npos && colon_ != npos; }
+    // The user as typed, still encoded.
+    std::string typedUser() const;
+    // The login decoded; empty without a password (a user alone is no secret
+    // and stays in withoutLogin()).
+    Login login() const;
+    // The "user:password@" or "user@" part as every reader is handed it: the
+    // user and password percent-encoded (each byte but letters, digits and
+    // "-._~" as "%XX"; a "%XX" typed stays the byte it encodes), so that every
+    // reader finds the same user, password and host; as typed where the login
+    // is read with a fault or is a user alone; empty without one.
+    std::string encodedLogin() const;
+    std::string host() const { return part(hostStart_, hostEnd_); }
+    // The host and its ":port" as typed.
+    std::string hostAndPort() const { return part(hostStart_, pathStart_); }
+    // The port's digits; empty when none is typed.
+    std::string port() const { return portStart_ == npos ? std::string() : part(portStart_, pathStart_); }
+    std::string path() const { return part(pathStart_, std::min({queryStart_, fragmentStart_, end_})); }
+    bool hasQuery() const { return queryStart_ != npos; }
+    bool hasFragment() const { return fragmentStart_ != npos; }
+    // The text as given up to the path's start: scheme, login, host and port.
+    std::string above() const { return part(0, pathStart_); }
+    // From the path's start to the end as typed: the path, "?" and query,
+    // "#" and fragment; of a local address, its path.
+    std::string below() const { return part(pathStart_, end_); }
+    // "scheme://host:port" as every reader is handed it (schemeForReaders),
+    // without a login: what a source must keep to keep its password.
+    std::string origin() const;
+
+    // The text as given, blanks around it kept, with the password masked.
+    std::string masked() const;
+    // Where the masked password stands in the text as given; nullopt when
+    // nothing is masked.
+    std::optional<std::pair<std::size_t, std::size_t>> passwordSpan() const;
+    // The text as given without its "user:password@" part (a user alone stays).
+    std::string withoutLogin() const;
+    // The text as given with its login as encodedLogin() writes it.
+    std::string withEncodedLogin() const;
+
+private:
+    static constexpr std::size_t npos = std::string::npos;
+    std::string part(std::size_t from, std::size_t to) const
+    {
+        return from == npos || to <= from ? std::string() : text_.substr(from, to - from);
+    }
+
+    std::string text_;
+    Place place_ = Place::none;
+    Fault fault_ = Fault::none;
+    char control_ = 0;
+    std::size_t begin_ = 0, end_ = 0;  // the text without the blanks around it
+    std::size_t schemeEnd_ = npos;     // the ":" of "://"
+    std::size_t start_ = npos;         // the authority's start
+    std::size_t colon_ = npos;         // before the password
+    std::size_t at_ = npos;            // after the login
+    std::size_t hostStart_ = npos, hostEnd_ = npos, portStart_ = npos;
+    std::size_t pathStart_ = npos, queryStart_ = npos, fragmentStart_ = npos;
+};
+
+// The text as given with its password masked.
+std::ostream& operator<<(std::ostream& out, const Address& address);
