@@ -50,9 +50,23 @@ public:
 
     // The session runs in a network of its own, with only the loopback
     // interface: the program's fixed ports (the web front end's) are the
-    // session's alone and reach no other machine. The cached root must exist
-    // (tests/bin/debian-root makes it with the machine's network).
+    // session's alone and reach no other machine. The cached root and the
+    // catalogue are made first (a root is made with the machine's network).
     void usePrivateNetwork() { privateNetwork_ = true; }
+
+    // The session starts from the root as `commands` (shell text run as a
+    // step's) leave it, not from the cached root alone: scripts/demo.sh
+    // --state keeps what they changed beside the test build, made by the
+    // first session that misses it, per program, catalogue and commands, so
+    // that the rows of one family pay for their common start once, each still
+    // starting from it alone. A failure of the commands fails the session
+    // with their output. The session runs in a network of its own: the kept
+    // files name the fixed ports the catalogue is served on then.
+    void startFrom(const std::string& commands)
+    {
+        demoOptions_ += " --state " + quoted(testpaths::binaryDirectory() + "/e2e-states") + " " + quoted(commands);
+        usePrivateNetwork();
+    }
 
     // Runs the steps while `during` runs on this thread (a test talking to the
     // program), then waits for the steps' end.
@@ -77,9 +91,19 @@ public:
                              "printf '\\n@@@ %s out %s\\n' \"$name\" \"$code\"; cat /tmp/kw-out; "
                              "printf '\\n@@@ %s err\\n' \"$name\"; cat /tmp/kw-err; }\n";
         for (const auto& step : steps_) script += "step " + quoted(step.first) + " " + quoted(step.second) + "\n";
-        const std::string command = "KITWRIGHT=" + quoted(testpaths::kitwrightProgram()) + " " +
-                                    testpaths::sourceDirectory() + "/scripts/demo.sh " + demoOptions_ + " --shell " +
-                                    quoted(script) + " 2>&1";
+        const std::string demo = testpaths::sourceDirectory() + "/scripts/demo.sh " + demoOptions_;
+        // A network of its own has no way to the mirror a missing root is
+        // made from: the root and the catalogue are made first, here.
+        if (privateNetwork_) {
+            int made = 0;
+            const std::string printed = commandOutput(demo + " --prepare 2>&1", &made);
+            if (made != 0) {
+                *skip = "scripts/demo.sh --prepare failed (" + std::to_string(made) + "): " + printed;
+                return {};
+            }
+        }
+        const std::string command =
+            "KITWRIGHT=" + quoted(testpaths::kitwrightProgram()) + " " + demo + " --shell " + quoted(script) + " 2>&1";
         // On a host of its own, which ends with the test however the test
         // ends: nothing of the session (the root's programs, its servers) is
         // left running after a failure, a time limit or Ctrl+C.
@@ -365,6 +389,13 @@ inline const UpgradeRoad kUpgradeRoads[] = {
     {"xml", "kitwright upgrade zarni-1.1 --xml", true},
 };
 
+// The state the rows of a family start from: Zarni 1.0 (Typical) installed
+// by the program, then the plugin by the operator.
+inline void startWithThePluginHeld(Session& session, const ExactDependant& family)
+{
+    session.startFrom("kitwright install zarni 1.0.0 --preset Typical --source \"$SOURCE\" && " + family.installPlugin);
+}
+
 // Zarni 1.0 (Typical) installed by the program, then the plugin by the
 // operator: every road of the upgrade refuses before any change, naming the
 // plugin, and the package database holds what it held. Once the operator
@@ -373,8 +404,8 @@ inline void expectEveryUpgradeRoadRefused(const ExactDependant& family)
 {
     Session session(family.demoOptions);
     const std::string source = " --source \"$SOURCE\"";
-    session.add("install", "kitwright install zarni 1.0.0 --preset Typical" + source);
-    session.add("held", family.installPlugin + " && " + family.state);
+    startWithThePluginHeld(session, family);
+    session.add("held", family.state);
     for (const UpgradeRoad& road : kUpgradeRoads) {
         session.add(road.name, road.command + source);
         session.add(std::string(road.name) + "-after", family.state);
@@ -384,7 +415,6 @@ inline void expectEveryUpgradeRoadRefused(const ExactDependant& family)
     std::string skip;
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
-    ASSERT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
     ASSERT_EQ(steps["held"].exitCode, 0) << steps["held"].err;
     EXPECT_EQ(steps["held"].out, family.held);
     const std::string refusal = message("err_deps_badpkg", {family.plugin});
@@ -416,14 +446,13 @@ inline void expectForcedUpgradeRemovesThePlugin(const ExactDependant& family, co
 {
     Session session(family.demoOptions);
     const std::string source = " --source \"$SOURCE\"";
-    session.add("install", "kitwright install zarni 1.0.0 --preset Typical" + source);
-    session.add("held", family.installPlugin + " && " + family.state);
+    startWithThePluginHeld(session, family);
+    session.add("held", family.state);
     session.add("forced", road.command + std::string(" --force-remove-packages-tree") + source);
     session.add("after", family.state);
     std::string skip;
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
-    ASSERT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
     ASSERT_EQ(steps["held"].out, family.held) << steps["held"].err;
     const Step& forced = steps["forced"];
     if (road.xml) {
