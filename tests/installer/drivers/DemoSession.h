@@ -11,8 +11,11 @@
 
 #include <boost/format.hpp>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -87,9 +90,18 @@ public:
 
     std::map<std::string, Step> run(std::string* skip) const
     {
-        std::string script = "step() { name=$1; shift; sh -c \"$1\" >/tmp/kw-out 2>/tmp/kw-err; code=$?; "
-                             "printf '\\n@@@ %s out %s\\n' \"$name\" \"$code\"; cat /tmp/kw-out; "
-                             "printf '\\n@@@ %s err\\n' \"$name\"; cat /tmp/kw-err; }\n";
+        // With KW_STEP_TIMES set, each step's header carries its time and
+        // the processor time of what it ran (in clock ticks), printed below:
+        // where a session's time goes.
+        const bool timed = std::getenv("KW_STEP_TIMES") != nullptr;
+        std::string script = timed ? "ticks() { set -- $(cat /proc/$$/stat); echo $((${16} + ${17})); }\n"
+                                     "step() { name=$1; shift; t=$(date +%s%N); c=$(ticks); "
+                                   : "step() { name=$1; shift; ";
+        script += "sh -c \"$1\" >/tmp/kw-out 2>/tmp/kw-err; code=$?; ";
+        script += timed ? "printf '\\n@@@ %s out %s %s %s\\n' \"$name\" \"$code\" $((($(date +%s%N) - t) / 1000000)) "
+                          "$(($(ticks) - c)); "
+                        : "printf '\\n@@@ %s out %s\\n' \"$name\" \"$code\"; ";
+        script += "cat /tmp/kw-out; printf '\\n@@@ %s err\\n' \"$name\"; cat /tmp/kw-err; }\n";
         for (const auto& step : steps_) script += "step " + quoted(step.first) + " " + quoted(step.second) + "\n";
         const std::string demo = testpaths::sourceDirectory() + "/scripts/demo.sh " + demoOptions_;
         // A network of its own has no way to the mirror a missing root is
@@ -140,6 +152,10 @@ public:
             std::string name, kind;
             int code = -1;
             header >> name >> kind >> code;
+            long milliseconds = 0, ticks = 0;
+            if (timed && kind == "out" && (header >> milliseconds >> ticks))
+                std::fprintf(stderr, "step %-32s %7ld ms, processor %7ld ms\n", name.c_str(), milliseconds,
+                             ticks * 1000 / ::sysconf(_SC_CLK_TCK));
             const std::string::size_type next = output.find("\n@@@ ", lineEnd);
             const std::string text = output.substr(lineEnd + 1, next == std::string::npos ? std::string::npos : next - lineEnd - 1);
             if (kind == "out") {
