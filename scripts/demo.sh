@@ -41,6 +41,18 @@
 # server demand one of the logins (HTTP basic authentication), the first of
 # which $SOURCE then carries as "http://USER:PASSWORD@127.0.0.1:PORT/".
 #
+# "--state DIR COMMANDS" starts the root as COMMANDS (sh, run as --shell runs
+# them) leave it, instead of from the cached root alone: what they changed is
+# kept in DIR as a tar file of the overlay's upper layer, made by the first run
+# that misses it (under a lock; a failure of COMMANDS fails that run, and
+# nothing is kept) and laid over the cached root by every run, so that the
+# sessions of one family pay for their common start once. It is named by the
+# program, the catalogue, the root, COMMANDS and this script; making one
+# removes the kept states of every other program. What COMMANDS write names
+# the servers' addresses (the sources, apt's lists), so the catalogue is
+# served on 127.0.0.1:8480 and the system repository on 127.0.0.1:8481 then:
+# run it in a network of its own, as the tests do.
+#
 # As root. The program is KITWRIGHT when set, else the test build's
 # (build-test/installer/kitwright), else the plain build in build/, made here
 # when missing.
@@ -58,6 +70,8 @@ tmp=
 web=
 logins=
 login=
+stateDirectory=
+preparation=
 while :; do
     case ${1:-} in
     --el9) system=el9-root; el9=--el9; shift ;;
@@ -68,6 +82,11 @@ while :; do
         logins="$logins --basic-auth $2"
         loginOptions="${loginOptions:-} --login $2"
         shift 2
+        ;;
+    --state)
+        stateDirectory=${2:?usage: demo.sh --state DIR COMMANDS}
+        preparation=${3:?usage: demo.sh --state DIR COMMANDS}
+        shift 3
         ;;
     *) break ;;
     esac
@@ -210,8 +229,16 @@ fi
 [ -z "$prepare" ] || exit 0
 cp -a "$cache/$digest" "$work/catalogue"
 # The server prints its port once it listens and stops with this script.
+# With a state, at the fixed ports that its files name.
+cataloguePort=0
+systemFixedPort=0
+if [ -n "$stateDirectory" ]; then
+    cataloguePort=8480
+    systemFixedPort=8481
+fi
 mkfifo "$work/port"
-"$here/tests/bin/http-test-server" --root "$work/catalogue" --lifetime 3600 $logins >"$work/port" &
+"$here/tests/bin/http-test-server" --root "$work/catalogue" --port "$cataloguePort" --lifetime 3600 $logins \
+    >"$work/port" &
 server=$!
 read -r _ port <"$work/port"
 # The system's own release repository of a Debian root (tests/bin/debian-root)
@@ -219,7 +246,8 @@ read -r _ port <"$work/port"
 systemPort=
 if grep -qs '//127.0.0.1:9/' "$root/etc/apt/sources.list"; then
     mkfifo "$work/system-port"
-    "$here/tests/bin/http-test-server" --root "$root/srv/debian" --lifetime 3600 >"$work/system-port" &
+    "$here/tests/bin/http-test-server" --root "$root/srv/debian" --port "$systemFixedPort" --lifetime 3600 \
+        >"$work/system-port" &
     systemServer=$!
     read -r _ systemPort <"$work/system-port"
 fi
@@ -242,11 +270,21 @@ enterRoot() {
     shift 2
     $exec unshare --mount --pid --ipc --kill-child="$signal" --propagation private sh -eu -c '
     root=$1 layers=$2 program=$3 port=$4 commands=$5 catalogue=$6 systemPort=$7 tmp=$8 libraries=$9 login=${10}
-    shift 10
+    state=${11} save=${12}
+    shift 12
     mount -t tmpfs tmpfs "$layers"
     mkdir "$layers/upper" "$layers/work" "$layers/root"
     merged=$layers/root
-    mount -t overlay overlay -o "lowerdir=$root,upperdir=$layers/upper,workdir=$layers/work" "$merged"
+    # A kept state is a layer between the cached root and the run'"'"'s own:
+    # its whiteouts and opaque directories (the tar file keeps their
+    # overlay attributes) hide what it removed of the root.
+    lower=$root
+    if [ -n "$state" ]; then
+        mkdir "$layers/state"
+        tar -C "$layers/state" --xattrs --xattrs-include="*" --numeric-owner -xf "$state"
+        lower=$layers/state:$root
+    fi
+    mount -t overlay overlay -o "lowerdir=$lower,upperdir=$layers/upper,workdir=$layers/work" "$merged"
     mount -t proc proc "$merged/proc"
     mount --rbind /dev "$merged/dev"
     [ -z "$systemPort" ] || sed -i "s|//127.0.0.1:9/|//127.0.0.1:$systemPort/|" "$merged/etc/apt/sources.list"
@@ -270,10 +308,50 @@ enterRoot() {
     touch "$merged/kw-host/bin/kitwright"
     mount --bind -o ro "$program" "$merged/kw-host/bin/kitwright"
     ln -sf /kw-host/bin/kitwright "$merged/usr/local/sbin/kitwright"
-    SOURCE=http://${login}127.0.0.1:$port/ CATALOGUE=/srv/catalogue KITWRIGHT_COMMAND=/kw-host/bin/kitwright \
-        exec chroot "$merged" /bin/sh -c "$commands" sh "$@"
-' sh "$root" "$work/layers" "$program" "$port" "$commands" "$work/catalogue" "$systemPort" "$tmp" "$libraries" "$login" "$@"
+    export SOURCE=http://${login}127.0.0.1:$port/ CATALOGUE=/srv/catalogue KITWRIGHT_COMMAND=/kw-host/bin/kitwright
+    [ -n "$save" ] || exec chroot "$merged" /bin/sh -c "$commands" sh "$@"
+    # The commands that make a state run as the first process of the root,
+    # as every run'"'"'s do (a power cut of the root spares them), in a PID
+    # namespace of their own: what they leave running ends with them, before
+    # their changes are kept.
+    unshare --pid --fork --kill-child --mount-proc="$merged/proc" chroot "$merged" /bin/sh -c "$commands" sh "$@"
+    tar -C "$layers/upper" --xattrs --xattrs-include="*" --numeric-owner -cf "$save" .
+' sh "$root" "$work/layers" "$program" "$port" "$commands" "$work/catalogue" "$systemPort" "$tmp" "$libraries" "$login" \
+        "$state" "$save" "$@"
 }
+# The kept state the run starts from, made first when it is missing.
+state=
+save=
+if [ -n "$stateDirectory" ]; then
+    mkdir -p "$stateDirectory"
+    programKey=$(stat -L -c '%d-%i-%s-%Y' "$program")
+    stateKey=$( (printf '%s\n' "$digest" "$root" "$login" "$preparation"; cat "$0") | sha256sum | cut -c1-16)
+    kept=$stateDirectory/$programKey-$stateKey.tar
+    if [ ! -f "$kept" ]; then
+        (
+            flock 8
+            if [ ! -f "$kept" ]; then
+                # Those of other programs go, with what a run cut short left.
+                for old in "$stateDirectory"/*.tar "$stateDirectory"/*.tar.part*; do
+                    case $old in "$stateDirectory/$programKey-"*) ;; *) rm -f "$old" ;; esac
+                done
+                commands=$preparation
+                save=$kept.part$$
+                enterRoot "" KILL >"$work/prepared" 2>&1 || {
+                    echo "demo: the state's commands failed:" >&2
+                    cat "$work/prepared" >&2
+                    rm -f "$save"
+                    exit 1
+                }
+                mv "$save" "$kept"
+                # The run gets its copy of the catalogue as the commands found it.
+                find "$work/catalogue" -mindepth 1 -delete
+                cp -a "$cache/$digest/." "$work/catalogue/"
+            fi
+        ) 8>"$stateDirectory/.lock-$stateKey"
+    fi
+    state=$kept
+fi
 if [ -z "$web" ]; then
     status=0
     enterRoot "" KILL "$@" || status=$?

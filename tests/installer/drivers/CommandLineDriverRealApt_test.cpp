@@ -1123,7 +1123,8 @@ TEST_P(RealAptProgramUpgradeKill, TheSameUpgradeOrTheCommandsItNamesMendIt)
     const std::string upgrade = "kitwright upgrade zarni-1.1" + source;
     const std::string command = (*point.road ? std::string(point.road) : "kitwright upgrade zarni-1.1") + source;
     const std::string cause = *point.cause ? std::string("rm ") + point.cause + "; " : std::string();
-    session.add("before", "kitwright install zarni 1.0.0 --preset Typical" + source);
+    // Zarni 1.0 installed, as every row of the fixture starts.
+    session.startFrom("kitwright install zarni 1.0.0 --preset Typical" + source);
     if (*point.cause) session.add("cause", std::string("touch ") + point.cause);
     session.add("killed", "mkfifo /run/zarni-held; " +
                               killPointLogger(std::string("*'status: zarni-base'*': ") + point.state + "'",
@@ -1159,7 +1160,6 @@ TEST_P(RealAptProgramUpgradeKill, TheSameUpgradeOrTheCommandsItNamesMendIt)
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
 
-    ASSERT_EQ(steps["before"].exitCode, 0) << steps["before"].out << steps["before"].err;
     EXPECT_EQ(steps["killed"].exitCode, 137) << steps["killed"].out << steps["killed"].err;
     // The first line is the one the cut came at.
     const std::string& killed = steps["killed-state"].out;
@@ -1442,7 +1442,8 @@ TEST(RealAptProgram, AnOlderPrermFailingInTheUpgradeNamesTheRepair)
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
     Session session(std::string("--extra ") + testpaths::testDataDirectory() + "/drivers/demo-held-configure-exact");
     const std::string upgrade = "kitwright upgrade zarni-1.1 --source \"$SOURCE\"";
-    session.add("before", "kitwright install zarni 1.0.0 --preset Typical --source \"$SOURCE\"");
+    // As the cut rows of the fixture start (RealAptProgramUpgradeKill).
+    session.startFrom("kitwright install zarni 1.0.0 --preset Typical --source \"$SOURCE\"");
     for (const char* run : {"failed", "again"})
         session.add(run, "touch /etc/zarni-base-prerm-fails; " + upgrade + " 2>&1");
     session.add("failed-state", kDpkgState);
@@ -1452,7 +1453,6 @@ TEST(RealAptProgram, AnOlderPrermFailingInTheUpgradeNamesTheRepair)
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
 
-    ASSERT_EQ(steps["before"].exitCode, 0) << steps["before"].out << steps["before"].err;
     // dpkg's state holds zarni-base at 1.0, installed again after its prerm
     // failed: the sentence names what dpkg left unfinished, and dpkg's own
     // words above it the package whose script failed.

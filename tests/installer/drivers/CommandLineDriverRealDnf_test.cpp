@@ -16,6 +16,7 @@
 #include <boost/filesystem.hpp>
 
 #include <map>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -547,6 +548,21 @@ TEST(RealDnfProgram, AnArchitectureChangeCutAndTheOperatorsInstallOnlyPackages)
 // One road over the cut: the command run next, with the default builds or
 // those whose repository stays (persistent), or after the failure flag was
 // lost; each its own test, since each lives a whole session.
+namespace {
+
+// What the cut rows start from (test data demo-cut-exact), once `builds`
+// changed the session's catalogue: Zarni 1.0 installed, and the upgrade to
+// 1.1 cut by zarni-base 1.1's %post while /etc/zarni-cut exists, which ends
+// every process of the root but its first (the upgrade's end, SIGKILL, is
+// checked there).
+std::string cutUpgrade(const std::string& builds)
+{
+    return builds + " && kitwright install zarni 1.0.0 --preset Typical --source \"$SOURCE\" && "
+                    "{ touch /etc/zarni-cut && kitwright upgrade zarni-1.1 --source \"$SOURCE\"; [ $? = 137 ]; }";
+}
+
+}  // namespace
+
 struct CutRoad {
     const char* name;
     const char* command;
@@ -559,28 +575,35 @@ struct CutRoad {
     std::vector<std::string> nextArguments;
 };
 
+// Named by its road alone, so that the test's name is the same in every build.
+void PrintTo(const CutRoad& road, std::ostream* out)
+{
+    *out << road.name << (road.persistent ? " persistent" : "") << (road.flagLost ? " flag lost" : "");
+}
+
 class RealDnfProgramCut : public ::testing::TestWithParam<CutRoad> {};
 
 TEST_P(RealDnfProgramCut, ACutOfTheOwnUpgradeWithExactRequirementsIsCompleted)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
     const CutRoad& road = GetParam();
-    const std::string builds = "$CATALOGUE/zarni/1.0/redhat-9.build.inf3 $CATALOGUE/zarni/1.1/redhat-9.build.inf3";
+    const std::string buildFiles = "$CATALOGUE/zarni/1.0/redhat-9.build.inf3 $CATALOGUE/zarni/1.1/redhat-9.build.inf3";
     const std::string repositories =
         road.persistent ? "el9-base.repo\nzarni.repo\n[zarni-1.1]\n" : "el9-base.repo\n";
     const std::string release =
         "libzarni-common-1.1.0-1.noarch\nzarni-base-1.1.0-1.noarch\nzarni-bootstrap-1.1.0-1.noarch\n";
     Session session(std::string("--el9 --extra ") + testpaths::testDataDirectory() + "/drivers/demo-cut-exact");
-    const std::string upgrade = "kitwright upgrade zarni-1.1 --source \"$SOURCE\"";
     const std::string command = road.command + std::string(" --source \"$SOURCE\"");
     const std::string state = "rpm -qa 'zarni*' 'libzarni*' | sort; "
                               "dnf check >/root/check 2>&1 && echo 'dnf check: clean' || cat /root/check; "
                               "ls /var/kestavine; ls /etc/yum.repos.d; "
                               "grep -hs '^\\[' /etc/yum.repos.d/zarni.repo";
-    session.add("builds", road.persistent ? "sed -i 's/^<build /<build persistent_repo=\"yes\" /' " + builds
-                                          : std::string("true"));
-    session.add("install", "kitwright install zarni 1.0.0 --preset Typical --source \"$SOURCE\"");
-    session.add("killed", "touch /etc/zarni-cut && " + upgrade);
+    // The builds change the session's own copy of the catalogue, after the
+    // cut of the state the rows of those builds share.
+    const std::string builds = road.persistent ? "sed -i 's/^<build /<build persistent_repo=\"yes\" /' " + buildFiles
+                                               : std::string("true");
+    session.startFrom(cutUpgrade(builds));
+    session.add("builds", builds);
     const std::string lost = road.flagLost ? "rm /var/kestavine/*.flag; " : "";
     session.add("killed-state", "rm /etc/zarni-cut; " + lost + "rpm -qa 'zarni*' 'libzarni*' | sort; ls /var/kestavine");
     session.add("again", command + " >/root/again 2>&1; code=$?; cat /root/again; exit $code");
@@ -594,8 +617,6 @@ TEST_P(RealDnfProgramCut, ACutOfTheOwnUpgradeWithExactRequirementsIsCompleted)
     if (!skip.empty()) FAIL() << skip;
 
     ASSERT_EQ(steps["builds"].exitCode, 0) << steps["builds"].err;
-    ASSERT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
-    EXPECT_EQ(steps["killed"].exitCode, 137) << steps["killed"].out << steps["killed"].err;
     EXPECT_EQ(steps["killed-state"].out,
               "libzarni-common-1.0.0-1.noarch\nlibzarni-common-1.1.0-1.noarch\nzarni-base-1.0.0-1.noarch\n"
               "zarni-base-1.1.0-1.noarch\nzarni-bootstrap-1.1.0-1.noarch\nzarni-web-1.0.0-1.noarch\n" +
@@ -679,8 +700,7 @@ TEST(RealDnfProgram, ACutWhoseOlderVersionsPreunFailsEndsWithTheToldRepair)
     const std::string state = "rpm -qa 'zarni*' 'libzarni*' | sort; "
                               "dnf check >/root/check 2>&1 && echo 'dnf check: clean' || cat /root/check; "
                               "ls /var/kestavine; ls /etc/yum.repos.d";
-    session.add("install", "kitwright install zarni 1.0.0 --preset Typical --source \"$SOURCE\"");
-    session.add("killed", "touch /etc/zarni-cut && " + upgrade);
+    session.startFrom(cutUpgrade("true"));
     session.add("again", "rm /etc/zarni-cut; touch /etc/zarni-preun-fails; " + upgrade +
                              " >/root/again 2>&1; code=$?; cat /root/again; exit $code");
     session.add("failed-state", state);
@@ -696,8 +716,6 @@ TEST(RealDnfProgram, ACutWhoseOlderVersionsPreunFailsEndsWithTheToldRepair)
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
 
-    ASSERT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
-    EXPECT_EQ(steps["killed"].exitCode, 137) << steps["killed"].out << steps["killed"].err;
     EXPECT_EQ(steps["again"].exitCode, 1) << steps["again"].out;
     EXPECT_THAT(steps["again"].out, Not(HasSubstr(message("install_ok"))));
     EXPECT_THAT(steps["again"].out,
@@ -972,6 +990,19 @@ TEST(RealDnfProgram, AMissingRequirementIsToldWithTheCommandThatInstallsIt)
         << "what the told command installed came from the system's repository";
 }
 
+namespace {
+
+// What the rows over the requirements of zarni-tools (test data demo-outside)
+// start from, once `builds` changed the session's catalogue: Zarni 1.0
+// installed, then its component tools.
+std::string toolsAdded(const std::string& builds)
+{
+    return builds + " && kitwright install zarni 1.0.0 --preset Typical --source \"$SOURCE\" && "
+                    "kitwright add --components tools --source \"$SOURCE\"";
+}
+
+}  // namespace
+
 // What zarni-tools requires of what is not the product's (the path zfile
 // owns), removed with rpm -e --nodeps where no enabled repository offers it
 // any more (the operator had it from elsewhere; the test takes it out of the
@@ -991,8 +1022,7 @@ TEST(RealDnfProgram, ARequirementNoRepositoryOffersIsNamedWithNoCommand)
         {"update", "kitwright update"},
         {"install", "kitwright install zarni 1.0.0 --preset Typical"},
     };
-    session.add("installed", "kitwright install zarni 1.0.0 --preset Typical" + source +
-                                 " && kitwright add --components tools" + source);
+    session.startFrom(toolsAdded("true"));
     session.add("removed", "mv " + repository + "/zfile-1.0-1.noarch.rpm /root/ && rm -r " + repository +
                                "/repodata && createrepo_c -q " + repository +
                                " && dnf clean all >/dev/null && rpm -e --nodeps zfile");
@@ -1008,7 +1038,6 @@ TEST(RealDnfProgram, ARequirementNoRepositoryOffersIsNamedWithNoCommand)
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
 
-    ASSERT_EQ(steps["installed"].exitCode, 0) << steps["installed"].out << steps["installed"].err;
     ASSERT_EQ(steps["removed"].exitCode, 0) << steps["removed"].err;
     const std::string tools = "zarni-tools-1.0.0-1.noarch";
     const std::string said =
@@ -1067,9 +1096,10 @@ TEST(RealDnfProgram, AMissingRequirementOnlyTheProductOffersIsMendedWordForWord)
         const std::string state = "rpm -qa 'zarni*' zfile zname 'zver*' | sort; "
                                   "dnf check >/root/check 2>&1 && echo 'dnf check: clean' || cat /root/check; "
                                   "ls /etc/yum.repos.d";
+        // The builds change the session's own copy of the catalogue, after
+        // the state the sessions of those builds share.
+        session.startFrom(toolsAdded(row.builds));
         session.add("builds", row.builds);
-        session.add("installed", "kitwright install zarni 1.0.0 --preset Typical" + source +
-                                   " && kitwright add --components tools" + source);
         for (const auto& road : roads)
             demo::addMendingRoad(session, road[0], road[1] + source, "rpm -e --nodeps zfile zname zver", state);
         std::string skip;
@@ -1077,7 +1107,6 @@ TEST(RealDnfProgram, AMissingRequirementOnlyTheProductOffersIsMendedWordForWord)
         if (!skip.empty()) FAIL() << skip;
 
         ASSERT_EQ(steps["builds"].exitCode, 0) << steps["builds"].err;
-        ASSERT_EQ(steps["installed"].exitCode, 0) << steps["installed"].out << steps["installed"].err;
         const std::string tools = "zarni-tools-1.0.0-1.noarch";
         const std::string said = message(
             "err_product_requires_missing",

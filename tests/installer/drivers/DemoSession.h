@@ -11,8 +11,11 @@
 
 #include <boost/format.hpp>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -50,9 +53,23 @@ public:
 
     // The session runs in a network of its own, with only the loopback
     // interface: the program's fixed ports (the web front end's) are the
-    // session's alone and reach no other machine. The cached root must exist
-    // (tests/bin/debian-root makes it with the machine's network).
+    // session's alone and reach no other machine. The cached root and the
+    // catalogue are made first (a root is made with the machine's network).
     void usePrivateNetwork() { privateNetwork_ = true; }
+
+    // The session starts from the root as `commands` (shell text run as a
+    // step's) leave it, not from the cached root alone: scripts/demo.sh
+    // --state keeps what they changed beside the test build, made by the
+    // first session that misses it, per program, catalogue and commands, so
+    // that the rows of one family pay for their common start once, each still
+    // starting from it alone. A failure of the commands fails the session
+    // with their output. The session runs in a network of its own: the kept
+    // files name the fixed ports the catalogue is served on then.
+    void startFrom(const std::string& commands)
+    {
+        demoOptions_ += " --state " + quoted(testpaths::binaryDirectory() + "/e2e-states") + " " + quoted(commands);
+        usePrivateNetwork();
+    }
 
     // Runs the steps while `during` runs on this thread (a test talking to the
     // program), then waits for the steps' end.
@@ -73,13 +90,32 @@ public:
 
     std::map<std::string, Step> run(std::string* skip) const
     {
-        std::string script = "step() { name=$1; shift; sh -c \"$1\" >/tmp/kw-out 2>/tmp/kw-err; code=$?; "
-                             "printf '\\n@@@ %s out %s\\n' \"$name\" \"$code\"; cat /tmp/kw-out; "
-                             "printf '\\n@@@ %s err\\n' \"$name\"; cat /tmp/kw-err; }\n";
+        // With KW_STEP_TIMES set, each step's header carries its time and
+        // the processor time of what it ran (in clock ticks), printed below:
+        // where a session's time goes.
+        const bool timed = std::getenv("KW_STEP_TIMES") != nullptr;
+        std::string script = timed ? "ticks() { set -- $(cat /proc/$$/stat); echo $((${16} + ${17})); }\n"
+                                     "step() { name=$1; shift; t=$(date +%s%N); c=$(ticks); "
+                                   : "step() { name=$1; shift; ";
+        script += "sh -c \"$1\" >/tmp/kw-out 2>/tmp/kw-err; code=$?; ";
+        script += timed ? "printf '\\n@@@ %s out %s %s %s\\n' \"$name\" \"$code\" $((($(date +%s%N) - t) / 1000000)) "
+                          "$(($(ticks) - c)); "
+                        : "printf '\\n@@@ %s out %s\\n' \"$name\" \"$code\"; ";
+        script += "cat /tmp/kw-out; printf '\\n@@@ %s err\\n' \"$name\"; cat /tmp/kw-err; }\n";
         for (const auto& step : steps_) script += "step " + quoted(step.first) + " " + quoted(step.second) + "\n";
-        const std::string command = "KITWRIGHT=" + quoted(testpaths::kitwrightProgram()) + " " +
-                                    testpaths::sourceDirectory() + "/scripts/demo.sh " + demoOptions_ + " --shell " +
-                                    quoted(script) + " 2>&1";
+        const std::string demo = testpaths::sourceDirectory() + "/scripts/demo.sh " + demoOptions_;
+        // A network of its own has no way to the mirror a missing root is
+        // made from: the root and the catalogue are made first, here.
+        if (privateNetwork_) {
+            int made = 0;
+            const std::string printed = commandOutput(demo + " --prepare 2>&1", &made);
+            if (made != 0) {
+                *skip = "scripts/demo.sh --prepare failed (" + std::to_string(made) + "): " + printed;
+                return {};
+            }
+        }
+        const std::string command =
+            "KITWRIGHT=" + quoted(testpaths::kitwrightProgram()) + " " + demo + " --shell " + quoted(script) + " 2>&1";
         // On a host of its own, which ends with the test however the test
         // ends: nothing of the session (the root's programs, its servers) is
         // left running after a failure, a time limit or Ctrl+C.
@@ -116,6 +152,10 @@ public:
             std::string name, kind;
             int code = -1;
             header >> name >> kind >> code;
+            long milliseconds = 0, ticks = 0;
+            if (timed && kind == "out" && (header >> milliseconds >> ticks))
+                std::fprintf(stderr, "step %-32s %7ld ms, processor %7ld ms\n", name.c_str(), milliseconds,
+                             ticks * 1000 / ::sysconf(_SC_CLK_TCK));
             const std::string::size_type next = output.find("\n@@@ ", lineEnd);
             const std::string text = output.substr(lineEnd + 1, next == std::string::npos ? std::string::npos : next - lineEnd - 1);
             if (kind == "out") {
@@ -365,6 +405,13 @@ inline const UpgradeRoad kUpgradeRoads[] = {
     {"xml", "kitwright upgrade zarni-1.1 --xml", true},
 };
 
+// The state the rows of a family start from: Zarni 1.0 (Typical) installed
+// by the program, then the plugin by the operator.
+inline void startWithThePluginHeld(Session& session, const ExactDependant& family)
+{
+    session.startFrom("kitwright install zarni 1.0.0 --preset Typical --source \"$SOURCE\" && " + family.installPlugin);
+}
+
 // Zarni 1.0 (Typical) installed by the program, then the plugin by the
 // operator: every road of the upgrade refuses before any change, naming the
 // plugin, and the package database holds what it held. Once the operator
@@ -373,8 +420,8 @@ inline void expectEveryUpgradeRoadRefused(const ExactDependant& family)
 {
     Session session(family.demoOptions);
     const std::string source = " --source \"$SOURCE\"";
-    session.add("install", "kitwright install zarni 1.0.0 --preset Typical" + source);
-    session.add("held", family.installPlugin + " && " + family.state);
+    startWithThePluginHeld(session, family);
+    session.add("held", family.state);
     for (const UpgradeRoad& road : kUpgradeRoads) {
         session.add(road.name, road.command + source);
         session.add(std::string(road.name) + "-after", family.state);
@@ -384,7 +431,6 @@ inline void expectEveryUpgradeRoadRefused(const ExactDependant& family)
     std::string skip;
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
-    ASSERT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
     ASSERT_EQ(steps["held"].exitCode, 0) << steps["held"].err;
     EXPECT_EQ(steps["held"].out, family.held);
     const std::string refusal = message("err_deps_badpkg", {family.plugin});
@@ -416,14 +462,13 @@ inline void expectForcedUpgradeRemovesThePlugin(const ExactDependant& family, co
 {
     Session session(family.demoOptions);
     const std::string source = " --source \"$SOURCE\"";
-    session.add("install", "kitwright install zarni 1.0.0 --preset Typical" + source);
-    session.add("held", family.installPlugin + " && " + family.state);
+    startWithThePluginHeld(session, family);
+    session.add("held", family.state);
     session.add("forced", road.command + std::string(" --force-remove-packages-tree") + source);
     session.add("after", family.state);
     std::string skip;
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
-    ASSERT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
     ASSERT_EQ(steps["held"].out, family.held) << steps["held"].err;
     const Step& forced = steps["forced"];
     if (road.xml) {
