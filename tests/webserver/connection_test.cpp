@@ -383,6 +383,12 @@ struct Occupant {
     int kb = 0;
 };
 
+// How long a client past the cap waits for a place before it is turned away,
+// for the hosts of the rows that see it turned away: a few seconds instead
+// of the server's 21.
+constexpr const char* kShortPlaceWaitMs = "3000";
+constexpr std::chrono::milliseconds kShortPlaceWait{3000};
+
 constexpr std::size_t kUploadSize = 1024 * 1024;
 constexpr std::size_t kUploadStep = 8 * 1024; // each 100 ms
 
@@ -478,8 +484,8 @@ TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
         {"slow reader", "1", reader, 2}, {"slow reader", "2", reader, 2},
     };
     // Replies the server holds are never closed: the new client waits its full
-    // time for a place and is turned away. That wait is long and idle, so it
-    // runs beside the table (joined however the table ends).
+    // time for a place, set short here, and is turned away. It runs beside
+    // the table (joined however the table ends).
     std::vector<std::thread> busy;
     const struct JoinBusy {
         std::vector<std::thread>& threads;
@@ -491,7 +497,8 @@ TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
     for (const char* threads : {"1", "2"}) {
         busy.emplace_back([threads] {
             SCOPED_TRACE(std::string("busy, threads ") + threads);
-            TestHost host({"-ports", "0", "-threads", threads, "-max_connections", "2"});
+            TestHost host({"--place-wait-ms", kShortPlaceWaitMs, "-ports", "0", "-threads", threads,
+                           "-max_connections", "2"});
             ASSERT_GT(host.port(), 0) << host.errors();
             std::vector<std::unique_ptr<Client>> held;
             for (int i = 0; i < 2; ++i) held.push_back(occupy(host, {Hold::MidReply}));
@@ -693,11 +700,12 @@ TEST(Connection, NewClientPastTheCapWaitsForItsTurn)
         EXPECT_EQ("HTTP/1.1 200 OK", statusLine(newcomer.readReply())) << host.errors();
     }
     // A client that comes late in another's wait waits its own full time
-    // (21 s) from when it came, and keeps its place in the order: a client
-    // that comes after it never gets a place before it.
+    // (set short here) from when it came, and keeps its place in the order:
+    // a client that comes after it never gets a place before it.
     for (const char* threads : {"1", "2"}) {
         SCOPED_TRACE(std::string("a client that comes late in the wait, threads ") + threads);
-        TestHost host({"-ports", "0", "-threads", threads, "-max_connections", "2"});
+        TestHost host({"--place-wait-ms", kShortPlaceWaitMs, "-ports", "0", "-threads", threads,
+                       "-max_connections", "2"});
         ASSERT_GT(host.port(), 0) << host.errors();
         std::vector<std::unique_ptr<Client>> busy;
         for (int i = 0; i < 2; ++i) busy.push_back(occupy(host, {Hold::MidReply}));
@@ -709,15 +717,19 @@ TEST(Connection, NewClientPastTheCapWaitsForItsTurn)
         };
         const auto first_came = std::chrono::steady_clock::now();
         auto first = come();
-        // The late client's arrival, 5 s into the first one's wait, is what is tested.
-        std::this_thread::sleep_for(std::chrono::seconds(5));
+        // The late client's arrival, half way through the first one's wait,
+        // is what is tested.
+        std::this_thread::sleep_for(kShortPlaceWait / 2);
         auto late = come();
+        // All three wait before the first is turned away: once it is, only
+        // the place freed below is left to happen within the late client's
+        // half a wait.
+        auto after = come();
+        ASSERT_TRUE(host.waitForQueuedClients(3)) << host.errors();
         EXPECT_EQ("", first->readReply()) << host.errors();
         EXPECT_TRUE(first->ended()) << "the first client was neither answered nor turned away";
-        EXPECT_GE(std::chrono::steady_clock::now() - first_came, std::chrono::seconds(21));
+        EXPECT_GE(std::chrono::steady_clock::now() - first_came, kShortPlaceWait);
         ASSERT_TRUE(late->heldOpen()) << "turned away with the first, before its own time";
-        auto after = come();
-        ASSERT_TRUE(host.waitForQueuedClients(2)) << host.errors();
         busy[0].reset();
         EXPECT_EQ("HTTP/1.1 200 OK", statusLine(late->readHead())) << host.errors();
         EXPECT_TRUE(after->heldOpen()) << "a client that came later got the place first";
@@ -1377,7 +1389,10 @@ TEST(Connection, ClosingsForNewClientsAreLoggedOnceASecondWithTheirCount)
         SCOPED_TRACE(c.name);
         TempDir dir;
         const std::string log = dir.path() + "/error.log";
-        TestHost host({"-ports", "0", "-max_connections", "2", "-error_log", log});
+        // The clients turned away wait for a place first: that wait is set short.
+        std::vector<std::string> options = {"-ports", "0", "-max_connections", "2", "-error_log", log};
+        if (c.fill == Hold::MidReply) options.insert(options.begin(), {"--place-wait-ms", kShortPlaceWaitMs});
+        TestHost host(options);
         ASSERT_GT(host.port(), 0) << host.errors();
         auto lines = [&] {
             std::vector<std::string> found;
