@@ -374,7 +374,7 @@ enum class Hold {
     Head,     // half a request head
     Body,     // a whole head and `kb` KiB of a 1 MiB body, kept `kb` KiB ahead
     Upload,   // a 1 MiB body at 80 KiB/s, the rest at once when the new client is in
-    Reader,   // asks for 64 MiB and reads nothing
+    Reader,   // asks for 64 MiB through a 4 KiB window and reads nothing
     MidReply, // has read the start of a reply that the server holds
 };
 
@@ -394,7 +394,12 @@ constexpr std::size_t kUploadStep = 8 * 1024; // each 100 ms
 
 std::unique_ptr<Client> occupy(const TestHost& host, const Occupant& o)
 {
-    auto client = std::make_unique<Client>(host.port());
+    // A reader banks time for what its kernel's buffers took (a quarter of
+    // it at the least rate): 8 s for what a socket of the system's size takes
+    // over loopback, the least credit for a small window. It gives up its
+    // place by the same rule, sooner.
+    auto client = std::make_unique<Client>(host.port(), 30, Client::Transport::Plain,
+                                           o.hold == Hold::Reader ? 4096 : 0);
     switch (o.hold) {
     case Hold::Silent:
         break;
@@ -656,10 +661,13 @@ TEST(Connection, NewClientPastTheCapWaitsForItsTurn)
     };
     for (const auto& c : busy_cases) {
         SCOPED_TRACE(std::string("a worker busy when it is asked to make room: ") + c.name);
-        TestHost host({"-ports", "0", "-threads", "2", "-max_connections", c.other_head ? "4" : "3"});
-        ASSERT_GT(host.port(), 0) << host.errors();
+        // The release outlives the host: the busy worker looks for it every
+        // 10 ms, and one removed before it looked would keep it busy, and
+        // the host from stopping, for the 20 s the handler waits at most.
         TempDir dir;
         const std::string release = dir.path() + "/release";
+        TestHost host({"-ports", "0", "-threads", "2", "-max_connections", c.other_head ? "4" : "3"});
+        ASSERT_GT(host.port(), 0) << host.errors();
         // Each goes to the worker with the fewest connections, ties to the
         // first: the first holds the busy one and the late head, the second
         // a held reply and the other head.
