@@ -1,5 +1,7 @@
 // Socket-level behaviour of connections against the test host: the hostile
-// table, keep-alive and pipelining, lost callbacks, idle cost and the cap.
+// table, keep-alive and pipelining, lost callbacks, idle cost and slow
+// clients (suite Connection); the cap and who gets a place under it (suite
+// ConnectionCap, a test of its own, so that the two share the cores).
 
 #include "tests/common/TempDir.h"
 #include "tests/common/TestCertificates.h"
@@ -328,7 +330,7 @@ TEST(Connection, IdleConnectionsCostNoCpu)
     EXPECT_LT(wakeUps, 25) << "wake-ups while idle";
 }
 
-TEST(Connection, ConnectionCapHolds)
+TEST(ConnectionCap, Holds)
 {
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
@@ -460,7 +462,7 @@ std::string answeredPastTheCap(const TestHost& host, const std::function<void()>
 // completed, or has fallen furthest behind the least rate with its body or
 // with taking its reply; a client that keeps pace is never closed, whichever
 // worker thread holds what.
-TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
+TEST(ConnectionCap, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
 {
     const std::vector<Occupant> heads = {{Hold::Silent}, {Hold::Head}, {Hold::Head}, {Hold::Head}};
     // The body with 0 KiB is the furthest behind: neither the oldest nor the
@@ -626,7 +628,7 @@ private:
 // filled the cap cannot give up their place yet, but will; slow clients
 // that reconnect the moment they are closed go behind those already
 // waiting, from one address or from many.
-TEST(Connection, NewClientPastTheCapWaitsForItsTurn)
+TEST(ConnectionCap, NewClientPastTheCapWaitsForItsTurn)
 {
     for (const char* threads : {"1", "2"}) {
         SCOPED_TRACE(std::string("readers just in, threads ") + threads);
@@ -863,7 +865,7 @@ TEST(Connection, NewClientPastTheCapWaitsForItsTurn)
 
 // Clients past the cap wait in the listening queue: it holds as many as the
 // cap, as far as the system lets it, also once the cap changes at run time.
-TEST(Connection, ListeningQueueHoldsAsManyClientsAsTheCap)
+TEST(ConnectionCap, ListeningQueueHoldsAsManyClientsAsTheCap)
 {
     long most = 0;
     std::ifstream("/proc/sys/net/core/somaxconn") >> most;
@@ -903,7 +905,7 @@ TEST(Connection, ListeningQueueHoldsAsManyClientsAsTheCap)
 // Either way the idle connections give up their places as past the cap, and
 // legitimate clients are served within the usual wait, on the one-thread and
 // the worker roads.
-TEST(Connection, IdleClientsCannotTakeEveryDescriptor)
+TEST(ConnectionCap, IdleClientsCannotTakeEveryDescriptor)
 {
     constexpr rlim_t kLimit = 256;
     const std::string said = "fewer than the 1000 of the cap";
@@ -952,7 +954,7 @@ TEST(Connection, IdleClientsCannotTakeEveryDescriptor)
 // soft limit is raised as far as the cap needs, within the hard one, and the
 // cap in force leaves a connection's descriptors (those of a program it runs
 // included) besides the server's own.
-TEST(Connection, CapFitsTheDescriptors)
+TEST(ConnectionCap, CapFitsTheDescriptors)
 {
     rlimit saved{};
     ASSERT_EQ(0, getrlimit(RLIMIT_NOFILE, &saved));
@@ -1376,7 +1378,7 @@ TEST(Connection, ReaderBanksWhatACountFindsFromTheCountBefore)
 // Under a flood of new clients past the cap, the closings for them, and the
 // clients turned away, are logged one line a second at most, each with the
 // count since the line before.
-TEST(Connection, ClosingsForNewClientsAreLoggedOnceASecondWithTheirCount)
+TEST(ConnectionCap, ClosingsForNewClientsAreLoggedOnceASecondWithTheirCount)
 {
     const struct {
         const char* name;
