@@ -480,14 +480,7 @@ TEST_F(Cgi, BodiesEndingAtTheEdgesOfTheirPiecesArriveWhole)
                 const bool tls = transport == Client::Transport::Tls;
                 SCOPED_TRACE(std::string(c.name) + (tls ? ", TLS" : ", HTTP") + ", threads " + threads);
                 Client client(host.port(tls ? 1 : 0), 30, transport);
-                std::thread sender([&] {
-                    // See requestWhileSending: a close before the body's end.
-                    sigset_t pipe_signal;
-                    sigemptyset(&pipe_signal);
-                    sigaddset(&pipe_signal, SIGPIPE);
-                    pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
-                    client.send(text);
-                });
+                client.sendWhileReading(text);
                 const std::string reply = client.readReply();
                 EXPECT_EQ("HTTP/1.1 200 OK", statusLine(reply)) << host.errors().substr(0, 2048);
                 const std::string served = body(reply);
@@ -497,7 +490,6 @@ TEST_F(Cgi, BodiesEndingAtTheEdgesOfTheirPiecesArriveWhole)
                 // A body the program read whole leaves the next request whole.
                 if (c.echoed) EXPECT_EQ("next", body(client.readReply()));
                 EXPECT_TRUE(client.endsAfterDraining());
-                sender.join();
             }
         }
     }
