@@ -239,6 +239,10 @@ int main(int argc, char* argv[])
     long place_wait_ms = 0;
     if (argc >= 3 && std::strcmp(argv[1], "--place-wait-ms") == 0) {
         place_wait_ms = std::atol(argv[2]);
+        if (place_wait_ms <= 0) {
+            std::fprintf(stderr, "--place-wait-ms: not a number of milliseconds: %s\n", argv[2]);
+            return 64;
+        }
         // The server sees its own command line: the program, then its arguments.
         argv[2] = argv[0];
         argc -= 2;
