@@ -1426,11 +1426,13 @@ TEST(ConnectionCap, ClosingsForNewClientsAreLoggedOnceASecondWithTheirCount)
             return at == std::string::npos ? 0ul : std::stoul(line.substr(at + count.size()));
         };
         auto stamp = [](const std::string& line) { return line.substr(0, line.find(']') + 1); };
-        // Rounds come until a line has counted more than its own: however
-        // long a round takes, clients come faster than a line a second.
+        // Rounds come until a line after the second has counted more than
+        // its own: however long a round takes, clients come faster than a
+        // line a second. Two lines before it tell a count since the line
+        // before from a count since the first.
         auto counting_shown = [&] {
             const std::vector<std::string> found = lines();
-            return std::any_of(found.begin() + std::min<std::size_t>(1, found.size()), found.end(),
+            return std::any_of(found.begin() + std::min<std::size_t>(2, found.size()), found.end(),
                                [&](const std::string& line) { return counted(line) > 1; });
         };
         // The clients closed or turned away so far.
@@ -1446,7 +1448,7 @@ TEST(ConnectionCap, ClosingsForNewClientsAreLoggedOnceASecondWithTheirCount)
             std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the pace of the flood
         }
         const std::vector<std::string> written = lines();
-        ASSERT_LE(2u, written.size()) << host.errors();
+        ASSERT_LE(3u, written.size()) << host.errors();
         ASSERT_TRUE(counting_shown()) << host.errors();
         // The first closing is said at once.
         EXPECT_EQ(1u, counted(written[0])) << written[0];
