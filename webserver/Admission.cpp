@@ -126,7 +126,7 @@ Admission::Turn Admission::next_turn(kwhttpd_ctx* ctx, std::int64_t now, std::in
         waiting_ = false;
         return Turn::MakeRoom;
     }
-    const std::int64_t waited_enough = (*first)->queue.came.front().by_ms + kPlaceWaitMs;
+    const std::int64_t waited_enough = (*first)->queue.came.front().by_ms + settings_.place_wait_ms.load();
     if (now >= waited_enough) {
         waiting_ = false;
         return Turn::TurnAway;

@@ -29,10 +29,11 @@
 //   the cap: when accept fails for want of descriptors, the cap counts as
 //   reached until a place frees, for a second at most, and the place is
 //   made before the client is taken in.
-// - Nobody waits without end: a client that has waited kPlaceWaitMs for a
-//   place is turned away (one log line a second), each from when it came,
-//   as far as the server can tell: the length of the listening queue, read
-//   as it waits, says by when each of those in it had come.
+// - Nobody waits without end: a client that has waited the settings'
+//   place_wait_ms for a place is turned away (one log line a second), each
+//   from when it came, as far as the server can tell: the length of the
+//   listening queue, read as it waits, says by when each of those in it had
+//   come.
 //
 // Each worker keeps its connections to itself, without locks: before it
 // waits, it offers the time from which the first of them may be closed. A

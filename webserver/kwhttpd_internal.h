@@ -417,6 +417,11 @@ struct kwhttpd_settings {
     std::atomic<std::int64_t> request_ms{kDefaultRequestTimeout * 1000};
     std::atomic<std::int64_t> keep_alive_ms{kDefaultKeepAliveTimeout * 1000};
     std::atomic<bool> inetd{false};
+    // How long a client past the cap waits in the listening queue for a place
+    // before it is turned away (see Admission). No option sets it, and
+    // read_settings leaves it: a host program that must see clients turned
+    // away within seconds (the tests' host) sets it once, before it serves.
+    std::atomic<std::int64_t> place_wait_ms{kPlaceWaitMs};
 };
 void read_settings(kwhttpd_ctx* ctx);
 // A connection holds its client's socket and, while it replies, the source

@@ -103,15 +103,22 @@ void checkEncoding(const LanguageData* data, Set set, const std::string& key, co
         return;
     }
     for (std::uint32_t code : points) {
+        if (code == '\n') continue;
+        const bool control = code < 0x20 || (code >= 0x7F && code < 0xA0);
+        const bool separator = code == 0x2028 || code == 0x2029;
+        const bool special = isSpecialCharacter(code);
+        // The departures are looked up only for a character that needs one:
+        // once for every character of every text, they were most of the cost.
+        if (!control && !separator && !special) continue;
         const bool allowed = data && [&] {
             for (const Departure* row : data->departures("uses-character", set, key))
                 if (row->value == codeName(code)) return true;
             return false;
         }();
-        if (code == '\n' || allowed) continue;
-        EXPECT_FALSE(code < 0x20 || (code >= 0x7F && code < 0xA0)) << "control character " << codeName(code);
-        EXPECT_FALSE(code == 0x2028 || code == 0x2029) << "line or paragraph separator " << codeName(code);
-        EXPECT_FALSE(isSpecialCharacter(code)) << "special character " << codeName(code) << " in " << shown(text);
+        if (allowed) continue;
+        EXPECT_FALSE(control) << "control character " << codeName(code);
+        EXPECT_FALSE(separator) << "line or paragraph separator " << codeName(code);
+        EXPECT_FALSE(special) << "special character " << codeName(code) << " in " << shown(text);
     }
 }
 
@@ -302,8 +309,9 @@ std::set<std::string> literalTokens(const std::string& text)
                                                      "(?![\\w-])"));
         return patterns;
     }();
+    // A text without the name needs no search for it as a word.
     for (const auto& [name, whole] : wholeNames)
-        if (boost::regex_search(text, whole)) tokens.insert(name);
+        if (text.find(name) != std::string::npos && boost::regex_search(text, whole)) tokens.insert(name);
     return tokens;
 }
 
@@ -323,11 +331,10 @@ TEST(TranslationChecks, LiteralTokensStandAsInEnglish)
                              const std::string& englishText) {
         const LanguageData& data = dataOf(language.code);
         for (const std::string& token : literalTokensOnce(englishText)) {
+            if (text.find(token) != std::string::npos) continue;
             bool leftOut = false;
             for (const Departure* row : data.departures("leaves-out-token", set, key)) leftOut = leftOut || row->value == token;
-            if (!leftOut) {
-                EXPECT_NE(text.find(token), std::string::npos) << "token " << token << " in " << shown(text);
-            }
+            EXPECT_TRUE(leftOut) << "token " << token << " in " << shown(text);
         }
         for (const std::string& named : optionsIn(text))
             EXPECT_TRUE(describedOptions().count(named) || optionsOfOtherPrograms().count(named))

@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -376,6 +377,45 @@ public:
                 return;
         }
     }
+    // Sends everything while it takes what the server answers meanwhile,
+    // kept for readReply, on this one thread: a server that answers as the
+    // body comes (a program echoing it) reads more only once its answer is
+    // taken, and a TLS session may not be written on one thread while
+    // another reads it (the reading thread may be handling the server's
+    // session tickets). Stops when the server ends the connection, refuses
+    // more, or nothing moves within `timeout_ms`.
+    void sendWhileReading(const std::string& data, int timeout_ms = 30000)
+    {
+        // The TLS library writes with write(): the SIGPIPE of a server that
+        // answered and closed before the end must not end the test program.
+        sigset_t pipe_signal, before;
+        sigemptyset(&pipe_signal);
+        sigaddset(&pipe_signal, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe_signal, &before);
+        const int flags = fcntl(fd_, F_GETFL);
+        fcntl(fd_, F_SETFL, flags | O_NONBLOCK);
+        for (std::size_t at = 0; at < data.size() && !ended_;) {
+            // A TLS write refused for want of room is tried again with the same bytes.
+            const int n = static_cast<int>(std::min<std::size_t>(data.size() - at, 16384));
+            const long sent = tls_ ? SSL_write(tls_, data.data() + at, n) : ::send(fd_, data.data() + at, n, MSG_NOSIGNAL);
+            if (sent > 0) {
+                at += static_cast<std::size_t>(sent);
+                continue;
+            }
+            const int tls_error = tls_ ? SSL_get_error(tls_, static_cast<int>(sent)) : SSL_ERROR_NONE;
+            const bool blocked = tls_ ? tls_error == SSL_ERROR_WANT_WRITE || tls_error == SSL_ERROR_WANT_READ
+                                      : errno == EAGAIN || errno == EWOULDBLOCK;
+            ERR_clear_error();
+            pollfd ready{fd_, POLLIN | POLLOUT, 0};
+            if (!blocked || poll(&ready, 1, timeout_ms) != 1) break;
+            if (ready.revents & (POLLIN | POLLHUP | POLLERR)) takeWhatCame();
+        }
+        fcntl(fd_, F_SETFL, flags);
+        const timespec now{0, 0};
+        while (sigtimedwait(&pipe_signal, nullptr, &now) == SIGPIPE) {
+        }
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    }
     // Reads at most `length` bytes straight into `buffer`, for a client that
     // paces its own reads (nothing is kept for readReply); 0 when the stream
     // ends, stalls or fails, with `why` saying which.
@@ -461,6 +501,26 @@ public:
     }
 
 private:
+    // Reads what has come on the non-blocking socket into the reply buffer.
+    void takeWhatCame()
+    {
+        char chunk[65536];
+        for (;;) {
+            errno = 0;
+            const long n = tls_ ? SSL_read(tls_, chunk, sizeof chunk) : ::recv(fd_, chunk, sizeof chunk, 0);
+            if (n > 0) {
+                buffer_.append(chunk, static_cast<std::size_t>(n));
+                continue;
+            }
+            const int tls_error = tls_ ? SSL_get_error(tls_, static_cast<int>(n)) : SSL_ERROR_NONE;
+            ERR_clear_error();
+            if (tls_ ? tls_error == SSL_ERROR_WANT_READ || tls_error == SSL_ERROR_WANT_WRITE
+                     : n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return;
+            ended_ = true;
+            return;
+        }
+    }
     bool fill()
     {
         char chunk[65536];

@@ -30,6 +30,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <regex>
 #include <sstream>
@@ -479,14 +480,7 @@ TEST_F(Cgi, BodiesEndingAtTheEdgesOfTheirPiecesArriveWhole)
                 const bool tls = transport == Client::Transport::Tls;
                 SCOPED_TRACE(std::string(c.name) + (tls ? ", TLS" : ", HTTP") + ", threads " + threads);
                 Client client(host.port(tls ? 1 : 0), 30, transport);
-                std::thread sender([&] {
-                    // See requestWhileSending: a close before the body's end.
-                    sigset_t pipe_signal;
-                    sigemptyset(&pipe_signal);
-                    sigaddset(&pipe_signal, SIGPIPE);
-                    pthread_sigmask(SIG_BLOCK, &pipe_signal, nullptr);
-                    client.send(text);
-                });
+                client.sendWhileReading(text);
                 const std::string reply = client.readReply();
                 EXPECT_EQ("HTTP/1.1 200 OK", statusLine(reply)) << host.errors().substr(0, 2048);
                 const std::string served = body(reply);
@@ -496,7 +490,6 @@ TEST_F(Cgi, BodiesEndingAtTheEdgesOfTheirPiecesArriveWhole)
                 // A body the program read whole leaves the next request whole.
                 if (c.echoed) EXPECT_EQ("next", body(client.readReply()));
                 EXPECT_TRUE(client.endsAfterDraining());
-                sender.join();
             }
         }
     }
@@ -532,10 +525,25 @@ TEST_F(Cgi, TheRequestAfterABodyAProgramLeftUnreadIsAnsweredOrNeverRead)
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.name) + ", threads " + threads);
             Client client(host.port());
-            const std::string text = "POST " + std::string(c.uri) + " HTTP/1.1\r\nContent-Length: " +
-                                     std::to_string(c.body) + "\r\n\r\n" + std::string(c.body, 'b') + next;
-            std::thread sender([&] { client.send(text); });
+            const std::string head =
+                "POST " + std::string(c.uri) + " HTTP/1.1\r\nContent-Length: " + std::to_string(c.body) + "\r\n\r\n";
+            const std::string text = head + std::string(c.body, 'b') + next;
+            // Once the program has stopped taking the body, the server drops
+            // what comes of it, and the rest left when the answer's head is
+            // read decides whether the connection closes: a client that sent
+            // everything at once would leave less or more of it to a busy
+            // machine's pace. The body longer than the bound waits past its
+            // first half, which the program may read, until the answer has
+            // come: more than the bound is then left.
+            const std::size_t at_once = c.kept ? text.size() : head.size() + c.body / 2;
+            std::promise<void> answered;
+            std::thread sender([&, answer = answered.get_future()] {
+                client.send(text.substr(0, at_once));
+                answer.wait();
+                client.send(text.substr(at_once));
+            });
             const std::string first = client.readReply();
+            answered.set_value();
             EXPECT_EQ("HTTP/1.1 200 OK", statusLine(first)) << host.errors().substr(0, 2048);
             EXPECT_EQ(c.served, body(first));
             if (c.kept) {

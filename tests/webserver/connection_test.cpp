@@ -1,5 +1,7 @@
 // Socket-level behaviour of connections against the test host: the hostile
-// table, keep-alive and pipelining, lost callbacks, idle cost and the cap.
+// table, keep-alive and pipelining, lost callbacks, idle cost and slow
+// clients (suite Connection); the cap and who gets a place under it (suite
+// ConnectionCap, a test of its own, so that the two share the cores).
 
 #include "tests/common/TempDir.h"
 #include "tests/common/TestCertificates.h"
@@ -328,7 +330,7 @@ TEST(Connection, IdleConnectionsCostNoCpu)
     EXPECT_LT(wakeUps, 25) << "wake-ups while idle";
 }
 
-TEST(Connection, ConnectionCapHolds)
+TEST(ConnectionCap, Holds)
 {
     rlimit limit{};
     getrlimit(RLIMIT_NOFILE, &limit);
@@ -374,7 +376,7 @@ enum class Hold {
     Head,     // half a request head
     Body,     // a whole head and `kb` KiB of a 1 MiB body, kept `kb` KiB ahead
     Upload,   // a 1 MiB body at 80 KiB/s, the rest at once when the new client is in
-    Reader,   // asks for 64 MiB and reads nothing
+    Reader,   // asks for 64 MiB through a 4 KiB window and reads nothing
     MidReply, // has read the start of a reply that the server holds
 };
 
@@ -383,12 +385,23 @@ struct Occupant {
     int kb = 0;
 };
 
+// How long a client past the cap waits for a place before it is turned away,
+// for the hosts of the rows that see it turned away: a few seconds instead
+// of the server's 21.
+constexpr const char* kShortPlaceWaitMs = "3000";
+constexpr std::chrono::milliseconds kShortPlaceWait{3000};
+
 constexpr std::size_t kUploadSize = 1024 * 1024;
 constexpr std::size_t kUploadStep = 8 * 1024; // each 100 ms
 
 std::unique_ptr<Client> occupy(const TestHost& host, const Occupant& o)
 {
-    auto client = std::make_unique<Client>(host.port());
+    // A reader banks time for what its kernel's buffers took (a quarter of
+    // it at the least rate): 8 s for what a socket of the system's size takes
+    // over loopback, the least credit for a small window. It gives up its
+    // place by the same rule, sooner.
+    auto client = std::make_unique<Client>(host.port(), 30, Client::Transport::Plain,
+                                           o.hold == Hold::Reader ? 4096 : 0);
     switch (o.hold) {
     case Hold::Silent:
         break;
@@ -449,7 +462,7 @@ std::string answeredPastTheCap(const TestHost& host, const std::function<void()>
 // completed, or has fallen furthest behind the least rate with its body or
 // with taking its reply; a client that keeps pace is never closed, whichever
 // worker thread holds what.
-TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
+TEST(ConnectionCap, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
 {
     const std::vector<Occupant> heads = {{Hold::Silent}, {Hold::Head}, {Hold::Head}, {Hold::Head}};
     // The body with 0 KiB is the furthest behind: neither the oldest nor the
@@ -478,8 +491,8 @@ TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
         {"slow reader", "1", reader, 2}, {"slow reader", "2", reader, 2},
     };
     // Replies the server holds are never closed: the new client waits its full
-    // time for a place and is turned away. That wait is long and idle, so it
-    // runs beside the table (joined however the table ends).
+    // time for a place, set short here, and is turned away. It runs beside
+    // the table (joined however the table ends).
     std::vector<std::thread> busy;
     const struct JoinBusy {
         std::vector<std::thread>& threads;
@@ -491,7 +504,8 @@ TEST(Connection, NewClientPastTheCapTakesThePlaceOfTheSlowestClient)
     for (const char* threads : {"1", "2"}) {
         busy.emplace_back([threads] {
             SCOPED_TRACE(std::string("busy, threads ") + threads);
-            TestHost host({"-ports", "0", "-threads", threads, "-max_connections", "2"});
+            TestHost host({"--place-wait-ms", kShortPlaceWaitMs, "-ports", "0", "-threads", threads,
+                           "-max_connections", "2"});
             ASSERT_GT(host.port(), 0) << host.errors();
             std::vector<std::unique_ptr<Client>> held;
             for (int i = 0; i < 2; ++i) held.push_back(occupy(host, {Hold::MidReply}));
@@ -614,7 +628,7 @@ private:
 // filled the cap cannot give up their place yet, but will; slow clients
 // that reconnect the moment they are closed go behind those already
 // waiting, from one address or from many.
-TEST(Connection, NewClientPastTheCapWaitsForItsTurn)
+TEST(ConnectionCap, NewClientPastTheCapWaitsForItsTurn)
 {
     for (const char* threads : {"1", "2"}) {
         SCOPED_TRACE(std::string("readers just in, threads ") + threads);
@@ -649,10 +663,13 @@ TEST(Connection, NewClientPastTheCapWaitsForItsTurn)
     };
     for (const auto& c : busy_cases) {
         SCOPED_TRACE(std::string("a worker busy when it is asked to make room: ") + c.name);
-        TestHost host({"-ports", "0", "-threads", "2", "-max_connections", c.other_head ? "4" : "3"});
-        ASSERT_GT(host.port(), 0) << host.errors();
+        // The release outlives the host: the busy worker looks for it every
+        // 10 ms, and one removed before it looked would keep it busy, and
+        // the host from stopping, for the 20 s the handler waits at most.
         TempDir dir;
         const std::string release = dir.path() + "/release";
+        TestHost host({"-ports", "0", "-threads", "2", "-max_connections", c.other_head ? "4" : "3"});
+        ASSERT_GT(host.port(), 0) << host.errors();
         // Each goes to the worker with the fewest connections, ties to the
         // first: the first holds the busy one and the late head, the second
         // a held reply and the other head.
@@ -693,11 +710,12 @@ TEST(Connection, NewClientPastTheCapWaitsForItsTurn)
         EXPECT_EQ("HTTP/1.1 200 OK", statusLine(newcomer.readReply())) << host.errors();
     }
     // A client that comes late in another's wait waits its own full time
-    // (21 s) from when it came, and keeps its place in the order: a client
-    // that comes after it never gets a place before it.
+    // (set short here) from when it came, and keeps its place in the order:
+    // a client that comes after it never gets a place before it.
     for (const char* threads : {"1", "2"}) {
         SCOPED_TRACE(std::string("a client that comes late in the wait, threads ") + threads);
-        TestHost host({"-ports", "0", "-threads", threads, "-max_connections", "2"});
+        TestHost host({"--place-wait-ms", kShortPlaceWaitMs, "-ports", "0", "-threads", threads,
+                       "-max_connections", "2"});
         ASSERT_GT(host.port(), 0) << host.errors();
         std::vector<std::unique_ptr<Client>> busy;
         for (int i = 0; i < 2; ++i) busy.push_back(occupy(host, {Hold::MidReply}));
@@ -709,15 +727,19 @@ TEST(Connection, NewClientPastTheCapWaitsForItsTurn)
         };
         const auto first_came = std::chrono::steady_clock::now();
         auto first = come();
-        // The late client's arrival, 5 s into the first one's wait, is what is tested.
-        std::this_thread::sleep_for(std::chrono::seconds(5));
+        // The late client's arrival, half way through the first one's wait,
+        // is what is tested.
+        std::this_thread::sleep_for(kShortPlaceWait / 2);
         auto late = come();
+        // All three wait before the first is turned away: once it is, only
+        // the place freed below is left to happen within the late client's
+        // half a wait.
+        auto after = come();
+        ASSERT_TRUE(host.waitForQueuedClients(3)) << host.errors();
         EXPECT_EQ("", first->readReply()) << host.errors();
         EXPECT_TRUE(first->ended()) << "the first client was neither answered nor turned away";
-        EXPECT_GE(std::chrono::steady_clock::now() - first_came, std::chrono::seconds(21));
+        EXPECT_GE(std::chrono::steady_clock::now() - first_came, kShortPlaceWait);
         ASSERT_TRUE(late->heldOpen()) << "turned away with the first, before its own time";
-        auto after = come();
-        ASSERT_TRUE(host.waitForQueuedClients(2)) << host.errors();
         busy[0].reset();
         EXPECT_EQ("HTTP/1.1 200 OK", statusLine(late->readHead())) << host.errors();
         EXPECT_TRUE(after->heldOpen()) << "a client that came later got the place first";
@@ -843,7 +865,7 @@ TEST(Connection, NewClientPastTheCapWaitsForItsTurn)
 
 // Clients past the cap wait in the listening queue: it holds as many as the
 // cap, as far as the system lets it, also once the cap changes at run time.
-TEST(Connection, ListeningQueueHoldsAsManyClientsAsTheCap)
+TEST(ConnectionCap, ListeningQueueHoldsAsManyClientsAsTheCap)
 {
     long most = 0;
     std::ifstream("/proc/sys/net/core/somaxconn") >> most;
@@ -883,7 +905,7 @@ TEST(Connection, ListeningQueueHoldsAsManyClientsAsTheCap)
 // Either way the idle connections give up their places as past the cap, and
 // legitimate clients are served within the usual wait, on the one-thread and
 // the worker roads.
-TEST(Connection, IdleClientsCannotTakeEveryDescriptor)
+TEST(ConnectionCap, IdleClientsCannotTakeEveryDescriptor)
 {
     constexpr rlim_t kLimit = 256;
     const std::string said = "fewer than the 1000 of the cap";
@@ -932,7 +954,7 @@ TEST(Connection, IdleClientsCannotTakeEveryDescriptor)
 // soft limit is raised as far as the cap needs, within the hard one, and the
 // cap in force leaves a connection's descriptors (those of a program it runs
 // included) besides the server's own.
-TEST(Connection, CapFitsTheDescriptors)
+TEST(ConnectionCap, CapFitsTheDescriptors)
 {
     rlimit saved{};
     ASSERT_EQ(0, getrlimit(RLIMIT_NOFILE, &saved));
@@ -1356,7 +1378,7 @@ TEST(Connection, ReaderBanksWhatACountFindsFromTheCountBefore)
 // Under a flood of new clients past the cap, the closings for them, and the
 // clients turned away, are logged one line a second at most, each with the
 // count since the line before.
-TEST(Connection, ClosingsForNewClientsAreLoggedOnceASecondWithTheirCount)
+TEST(ConnectionCap, ClosingsForNewClientsAreLoggedOnceASecondWithTheirCount)
 {
     const struct {
         const char* name;
@@ -1377,7 +1399,10 @@ TEST(Connection, ClosingsForNewClientsAreLoggedOnceASecondWithTheirCount)
         SCOPED_TRACE(c.name);
         TempDir dir;
         const std::string log = dir.path() + "/error.log";
-        TestHost host({"-ports", "0", "-max_connections", "2", "-error_log", log});
+        // The clients turned away wait for a place first: that wait is set short.
+        std::vector<std::string> options = {"-ports", "0", "-max_connections", "2", "-error_log", log};
+        if (c.fill == Hold::MidReply) options.insert(options.begin(), {"--place-wait-ms", kShortPlaceWaitMs});
+        TestHost host(options);
         ASSERT_GT(host.port(), 0) << host.errors();
         auto lines = [&] {
             std::vector<std::string> found;
@@ -1401,11 +1426,13 @@ TEST(Connection, ClosingsForNewClientsAreLoggedOnceASecondWithTheirCount)
             return at == std::string::npos ? 0ul : std::stoul(line.substr(at + count.size()));
         };
         auto stamp = [](const std::string& line) { return line.substr(0, line.find(']') + 1); };
-        // Rounds come until a line has counted more than its own: however
-        // long a round takes, clients come faster than a line a second.
+        // Rounds come until a line after the second has counted more than
+        // its own: however long a round takes, clients come faster than a
+        // line a second. Two lines before it tell a count since the line
+        // before from a count since the first.
         auto counting_shown = [&] {
             const std::vector<std::string> found = lines();
-            return std::any_of(found.begin() + std::min<std::size_t>(1, found.size()), found.end(),
+            return std::any_of(found.begin() + std::min<std::size_t>(2, found.size()), found.end(),
                                [&](const std::string& line) { return counted(line) > 1; });
         };
         // The clients closed or turned away so far.
@@ -1421,7 +1448,7 @@ TEST(Connection, ClosingsForNewClientsAreLoggedOnceASecondWithTheirCount)
             std::this_thread::sleep_for(std::chrono::milliseconds(20)); // the pace of the flood
         }
         const std::vector<std::string> written = lines();
-        ASSERT_LE(2u, written.size()) << host.errors();
+        ASSERT_LE(3u, written.size()) << host.errors();
         ASSERT_TRUE(counting_shown()) << host.errors();
         // The first closing is said at once.
         EXPECT_EQ(1u, counted(written[0])) << written[0];

@@ -4,11 +4,15 @@
 // and /p/echo below a directory the tests may protect) and include-page functions ("f" is true for the
 // input "yes"; "hello" writes its input in two calls).
 // "-A file realm user password" updates a passwords file and exits.
+// "--place-wait-ms MS" before the server's arguments sets how long a client
+// past the cap waits for a place before it is turned away, for the tests of
+// what that turning away does.
 // It prints "port N" with the port of each listener in order ("port N M" for
 // two; "port -1" for none), serves until SIGTERM, and ends
 // by itself after ten minutes so that a forgotten host never lingers.
 
 #include "webserver/kwhttpd.h"
+#include "webserver/kwhttpd_internal.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -232,7 +236,20 @@ int main(int argc, char* argv[])
     if (argc == 6 && std::strcmp(argv[1], "-A") == 0) return update_passwords_file(argv[2], argv[3], argv[4], argv[5]);
     std::signal(SIGTERM, on_term);
     alarm(kLifetimeSeconds);
+    long place_wait_ms = 0;
+    if (argc >= 3 && std::strcmp(argv[1], "--place-wait-ms") == 0) {
+        place_wait_ms = std::atol(argv[2]);
+        if (place_wait_ms <= 0) {
+            std::fprintf(stderr, "--place-wait-ms: not a number of milliseconds: %s\n", argv[2]);
+            return 64;
+        }
+        // The server sees its own command line: the program, then its arguments.
+        argv[2] = argv[0];
+        argc -= 2;
+        argv += 2;
+    }
     kwhttpd_ctx* ctx = kwhttpd_init(argc, argv);
+    if (place_wait_ms > 0) ctx->settings.place_wait_ms = place_wait_ms;
     kwhttpd_register_uri(ctx, "/echo*", echo, nullptr);
     kwhttpd_register_uri(ctx, "/post", post, nullptr);
     kwhttpd_register_uri(ctx, "/hold", hold, nullptr);
