@@ -7,7 +7,8 @@
 # machine is. Seconds of a warm run with eight cores; a name that no longer
 # exists is ignored, and the families without a row here have their own
 # default in CMakeLists.txt (the real-root rows, the browser rows).
-set_tests_properties(Connection PROPERTIES COST 260)
+set_tests_properties(ConnectionCap PROPERTIES COST 85)
+set_tests_properties(Connection PROPERTIES COST 57)
 set_tests_properties(WebBackendProgram PROPERTIES COST 74)
 set_tests_properties(Cgi PROPERTIES COST 33)
 set_tests_properties(
@@ -16,7 +17,6 @@ set_tests_properties(
 set_tests_properties(
     RealAptProgram.APlanLargerThanOneArgumentInstallsAsAptByHand
     RealDnfProgram.PackageRemovalsTakeOnlyPackagesTheyKnow
-    TranslationChecks
     RealAptProgram.PackageRemovalsTakeOnlyPackagesTheyKnow
     RealDnfProgram.APlanOfThousandsOfPackagesInstallsAsDnfByHand
     PROPERTIES COST 22)
@@ -50,6 +50,6 @@ set_tests_properties(
     RealAptProgram.InstallsAndRefusesWhatCannotBeDone
     PROPERTIES COST 9)
 set_tests_properties(
-    YumHelperUnderPython27 TlsCap ExtCatalogCurlFeedDownloader GeneratedCertificate POpen
+    TranslationChecks YumHelperUnderPython27 TlsCap ExtCatalogCurlFeedDownloader GeneratedCertificate POpen
     RpmDatabase Xmlbind SessionInstall SelfUpgradeFetchTest
     PROPERTIES COST 5)
