@@ -223,6 +223,15 @@ std::string SourceUrl::getFileName() const { return address_.fileName(); }
 
 std::string SourceUrl::getDirectory() const { return address_.directory().text(); }
 
+SourceUrl SourceUrl::directory() const
+{
+    SourceUrl result;
+    result.address_ = address_.directory();
+    result.text_ = result.address_.text();
+    result.typed_ = result.address_;
+    return result;
+}
+
 std::string SourceUrl::forDisplay(const std::string& text) { return redact::url(text); }
 
 std::ostream& operator<<(std::ostream& out, const SourceUrl& source)

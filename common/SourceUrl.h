@@ -47,6 +47,10 @@ public:
     // normalised directory is its own directory.
     std::string getDirectory() const;
 
+    // The source of getDirectory(), from this one's reading: the place the
+    // files of the catalogue are read below.
+    SourceUrl directory() const;
+
     const std::string& str() const { return text_; }
     bool empty() const { return text_.empty(); }
 

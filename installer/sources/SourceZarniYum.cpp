@@ -3,7 +3,6 @@
 #include "installer/catalogue/BuildInfFile.h"
 
 #include "common/Address.h"
-#include "common/Redact.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 
