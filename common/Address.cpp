@@ -331,7 +331,9 @@ size_type lastSlash(const std::string& text, size_type from, size_type end)
 Address Address::directory() const
 {
     const size_type slash = lastSlash(text_, pathStart_, end_);
-    return slash == npos ? read("/") : cutAt(slash + 1);
+    if (slash != npos) return cutAt(slash + 1);
+    // A host alone is its own root; a name without a "/", the root of the disk.
+    return place_ == Place::network ? cutAt(pathStart_).asDirectory() : read("/");
 }
 
 std::string Address::fileName() const

@@ -159,15 +159,16 @@ public:
     Address asDirectory() const;
     // The address up to and including the last "/" from its path's start
     // (of a local address, of its path): the directory a file named by it
-    // lies in. "/" when there is none.
+    // lies in. A network address without one: its host's root; any other
+    // text without one: "/".
     Address directory() const;
     // The text after directory(): the name of the file the address names;
     // the text without the blanks around it when it holds no "/" there.
     std::string fileName() const;
     // The address with all from `offset` bytes into below() cut off.
     Address cutBelow(std::size_t offset) const;
-    // The address without its "user:password@" part (withoutLogin()), its
-    // parts where they were; a user alone stays.
+    // The address without its "user:password@" part (withoutLogin()), every
+    // other part as it was read; a user alone stays.
     Address loginDropped() const;
 
 private:

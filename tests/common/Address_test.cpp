@@ -122,12 +122,15 @@ TEST(Address, WhatIsBuiltFromAnAddressHoldsThePartsOfItsText)
         {"a file below it", [](const Address& a) { return a.appended("zarni/debian-12/2.0/products.inf3"); }},
         {"a tail with a query and a fragment", [](const Address& a) { return a.appended("k?x=/#f?"); }},
         {"a tail with a control character", [](const Address& a) { return a.appended("t\tx"); }},
-        {"its directory", [](const Address& a) { return a.asDirectory(); }},
+        {"as a directory", [](const Address& a) { return a.asDirectory(); }},
+        {"its directory", [](const Address& a) { return a.directory(); }},
         {"the directory of a file below it", [](const Address& a) { return a.appended("d/f.inf3").directory(); }},
         {"cut in its path", [](const Address& a) { return a.cutBelow(3); }},
         {"without its login", [](const Address& a) { return a.loginDropped(); }},
         {"a file below it without its login", [](const Address& a) { return a.loginDropped().appended("z/"); }},
     };
+    // A host alone is its own root, never the local disk's.
+    EXPECT_EQ(Address::read("http://h.zarni.example?x").directory().text(), "http://h.zarni.example/");
     for (const std::string& text : texts) {
         SCOPED_TRACE(text.substr(0, 60));
         for (const auto& [name, build] : builds) {
