@@ -241,6 +241,7 @@ Address Address::read(const std::string& text)
     if (address.hostStart_ < address.pathStart_ && t[address.hostStart_] == '[') {
         const size_type close = t.find(']', address.hostStart_);
         address.hostEnd_ = close < address.pathStart_ ? close + 1 : address.pathStart_;
+        if (close < address.pathStart_) address.bracketEnd_ = close;
     } else {
         address.hostEnd_ = std::min(t.find(':', address.hostStart_), address.pathStart_);
     }
@@ -254,7 +255,7 @@ Address Address::read(const std::string& text)
     if (address.place_ == Place::local) {
         // A file URL's path is all that follows "://"; its login is only masked.
         address.pathStart_ = start;
-        address.hostStart_ = address.hostEnd_ = address.portStart_ = npos;
+        address.hostStart_ = address.hostEnd_ = address.portStart_ = address.bracketEnd_ = npos;
         address.queryStart_ = address.fragmentStart_ = npos;
     }
     if (reading == Reading::twoWays)
@@ -273,7 +274,111 @@ Address Address::read(const std::string& text)
             return address;
         }
     }
-    if ((address.control_ = firstControl(address.typed())) != 0) address.fault_ = Fault::control;
+    address.readControlFault();
+    return address;
+}
+
+void Address::dropBlanksAtTheEnd()
+{
+    while (end_ > begin_ && text_[end_ - 1] == ' ') --end_;
+    if (queryStart_ != npos && queryStart_ >= end_) queryStart_ = npos;
+    if (fragmentStart_ != npos && fragmentStart_ >= end_) fragmentStart_ = npos;
+}
+
+void Address::readControlFault()
+{
+    if (fault_ != Fault::none || place_ == Place::local) return;
+    if ((control_ = firstControl(typed())) != 0) fault_ = Fault::control;
+}
+
+Address Address::appended(const std::string& tail) const
+{
+    if (tail.empty()) return *this;
+    // Blanks alone: the tail is all there is.
+    if (place_ == Place::none) return read(text_ + tail);
+    Address address = *this;
+    address.text_.erase(end_);
+    if (place_ != Place::local && pathStart_ == end_ && tail[0] != '/') address.text_ += '/';
+    const size_type from = address.text_.size();
+    address.text_ += tail;
+    address.end_ = address.text_.size();
+    address.dropBlanksAtTheEnd();
+    if (place_ != Place::local && address.fragmentStart_ == npos) {
+        address.fragmentStart_ = address.text_.find('#', from);
+        const size_type query = address.text_.find('?', from);
+        if (address.queryStart_ == npos && query < address.fragmentStart_) address.queryStart_ = query;
+    }
+    address.readControlFault();
+    return address;
+}
+
+Address Address::asDirectory() const
+{
+    return end_ > begin_ && text_[end_ - 1] == '/' ? *this : appended("/");
+}
+
+namespace {
+
+// The last "/" of `text` in [from, end); npos when none.
+size_type lastSlash(const std::string& text, size_type from, size_type end)
+{
+    const size_type slash = end > from ? text.rfind('/', end - 1) : npos;
+    return slash != npos && slash >= from ? slash : npos;
+}
+
+}  // namespace
+
+Address Address::directory() const
+{
+    const size_type slash = lastSlash(text_, pathStart_, end_);
+    if (slash != npos) return cutAt(slash + 1);
+    // A host alone is its own root; a name without a "/", the root of the disk.
+    return place_ == Place::network ? cutAt(pathStart_).asDirectory() : read("/");
+}
+
+std::string Address::fileName() const
+{
+    const size_type slash = lastSlash(text_, pathStart_, end_);
+    return slash == npos ? typed() : part(slash + 1, end_);
+}
+
+Address Address::cutBelow(std::size_t offset) const
+{
+    return cutAt(offset < end_ - pathStart_ ? pathStart_ + offset : end_);
+}
+
+Address Address::cutAt(size_type end) const
+{
+    Address address = *this;
+    end = std::min(std::max(end, pathStart_), end_);
+    address.text_.erase(end);
+    address.end_ = end;
+    address.dropBlanksAtTheEnd();
+    if (address.fault_ == Fault::control) {
+        address.fault_ = Fault::none;
+        address.control_ = 0;
+        address.readControlFault();
+    }
+    return address;
+}
+
+Address Address::loginDropped() const
+{
+    if (!hasPassword()) return *this;
+    Address address = *this;
+    const size_type length = at_ + 1 - start_;
+    address.text_.erase(start_, length);
+    for (size_type* index : {&address.end_, &address.hostStart_, &address.hostEnd_, &address.portStart_,
+                             &address.bracketEnd_, &address.pathStart_, &address.queryStart_,
+                             &address.fragmentStart_})
+        if (*index != npos && *index > at_) *index -= length;
+    address.colon_ = address.at_ = npos;
+    // Every fault but a control character lay in the login.
+    if (address.fault_ != Fault::control) {
+        address.fault_ = Fault::none;
+        address.control_ = 0;
+        address.readControlFault();
+    }
     return address;
 }
 

@@ -41,7 +41,9 @@
 //
 // A value: it holds a copy of the text and the places of its parts. It never
 // fails and raises nothing: the caller that knows the operator's words refuses
-// a fault (SourceUrl).
+// a fault (SourceUrl). An address is handed on as this value, and what is
+// built from it (the directory, the address without its login, a file below
+// it) is an operation of it, so that no reader takes the text apart again.
 class Address {
 public:
     enum class Place {
@@ -87,6 +89,8 @@ public:
     // The control character of a control fault.
     char faultCharacter() const { return control_; }
 
+    // The text as given, blanks around it kept: what libcurl is handed.
+    const std::string& text() const { return text_; }
     // The text without the blanks around it.
     std::string typed() const { return part(begin_, end_); }
     // The scheme as typed; empty when there is none ("//", or no scheme).
@@ -112,6 +116,12 @@ public:
     std::string host() const { return part(hostStart_, hostEnd_); }
     // The host and its ":port" as typed.
     std::string hostAndPort() const { return part(hostStart_, pathStart_); }
+    // hostAndPort() with an IPv6 literal's brackets left out ("::1:8080").
+    std::string unbracketedHostAndPort() const
+    {
+        if (bracketEnd_ == npos) return hostAndPort();
+        return part(hostStart_ + 1, bracketEnd_) + part(bracketEnd_ + 1, pathStart_);
+    }
     // The port's digits; empty when none is typed.
     std::string port() const { return portStart_ == npos ? std::string() : part(portStart_, pathStart_); }
     std::string path() const { return part(pathStart_, std::min({queryStart_, fragmentStart_, end_})); }
@@ -136,8 +146,40 @@ public:
     // The text as given with its login as encodedLogin() writes it.
     std::string withEncodedLogin() const;
 
+    // What is built from an address, without reading any text again:
+    //
+    // The address with `tail` added to the end of its text (blanks after it
+    // dropped): a name below its path. A "/" goes before the tail of an
+    // address without a path, a host alone being its root. A "?" or "#" of
+    // the tail begins a query or a fragment where it has none yet, as every
+    // reader of the text reads it; the tail never changes the login, host or
+    // port, and a control character in it is a fault as in read().
+    Address appended(const std::string& tail) const;
+    // appended("/") unless the text ends with "/".
+    Address asDirectory() const;
+    // The address up to and including the last "/" from its path's start
+    // (of a local address, of its path): the directory a file named by it
+    // lies in. A network address without one: its host's root; any other
+    // text without one: "/".
+    Address directory() const;
+    // The text after directory(): the name of the file the address names;
+    // the text without the blanks around it when it holds no "/" there.
+    std::string fileName() const;
+    // The address with all from `offset` bytes into below() cut off.
+    Address cutBelow(std::size_t offset) const;
+    // The address without its "user:password@" part (withoutLogin()), every
+    // other part as it was read; a user alone stays.
+    Address loginDropped() const;
+
 private:
     static constexpr std::size_t npos = std::string::npos;
+    // Ends the text at `end` (from the path's start on), dropping the parts
+    // and a control fault that lay beyond.
+    Address cutAt(std::size_t end) const;
+    // Blanks at the end of the text are no part of it, as read() reads it.
+    void dropBlanksAtTheEnd();
+    // A control fault of the text, where no other fault is read.
+    void readControlFault();
     std::string part(std::size_t from, std::size_t to) const
     {
         return from == npos || to <= from ? std::string() : text_.substr(from, to - from);
@@ -153,6 +195,7 @@ private:
     std::size_t colon_ = npos;         // before the password
     std::size_t at_ = npos;            // after the login
     std::size_t hostStart_ = npos, hostEnd_ = npos, portStart_ = npos;
+    std::size_t bracketEnd_ = npos;    // the "]" of an IPv6 literal
     std::size_t pathStart_ = npos, queryStart_ = npos, fragmentStart_ = npos;
 };
 

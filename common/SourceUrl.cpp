@@ -69,13 +69,15 @@ std::string filePath(const std::string& encoded)
 
 void SourceUrl::assign(const std::string& text)
 {
-    Log(2, true) << "SourceUrl: original source url is " << forDisplay(text);
     // One reading of the text for the source and for the mask of every line
     // that shows it: a network address with a login, also without a scheme,
     // is never looked up on disk (a lookup would log it whole).
     const Address address = Address::read(text);
-    typed_ = address.typed();
-    text_ = typed_;
+    Log(2, true) << "SourceUrl: original source url is " << address;
+    text_ = address.typed();
+    // What a refusal names: the text as typed, without the blanks around it.
+    typed_ = Address::read(text_);
+    address_ = typed_;
     switch (address.place()) {
     case Address::Place::none: return;
     case Address::Place::local:
@@ -111,7 +113,10 @@ void SourceUrl::assign(const std::string& text)
         break;
     }
 
-    Log(2, true) << "SourceUrl: fixed url is " << forDisplay(text_);
+    // The normalised text is what every reader is handed; its parts are
+    // read here, once, and travel with it.
+    address_ = Address::read(text_);
+    Log(2, true) << "SourceUrl: fixed url is " << address_;
 }
 
 void SourceUrl::fixLocal()
@@ -196,15 +201,15 @@ std::optional<std::string> SourceUrl::refusalOf(const Address& address)
     return std::nullopt;
 }
 
-void SourceUrl::requireOneReading(const std::string& url)
+void SourceUrl::requireOneReading(const Address& url)
 {
-    if (const std::optional<std::string> refused = refusalOf(Address::read(url))) throw error(2, 1, 1, 1) << *refused;
+    if (const std::optional<std::string> refused = refusalOf(url)) throw error(2, 1, 1, 1) << *refused;
 }
 
 std::optional<std::string> SourceUrl::refusal() const
 {
     if (text_.empty() || isLocal()) return std::nullopt;
-    const Address address = Address::read(typed_);
+    const Address& address = typed_;
     if (std::optional<std::string> refused = refusalOf(address)) return refused;
     const std::string shown = shownWithCodes(address.masked());
     if (address.hasQuery()) return (Messages::format("err_source_query") % shown).str();
@@ -214,21 +219,22 @@ std::optional<std::string> SourceUrl::refusal() const
 
 bool SourceUrl::isLocal() const { return !text_.empty() && text_[0] == '/'; }
 
-std::string SourceUrl::getFileName() const
-{
-    const std::string::size_type slash = text_.rfind('/');
-    return slash == std::string::npos ? text_ : text_.substr(slash + 1);
-}
+std::string SourceUrl::getFileName() const { return address_.fileName(); }
 
-std::string SourceUrl::getDirectory() const
+std::string SourceUrl::getDirectory() const { return address_.directory().text(); }
+
+SourceUrl SourceUrl::directory() const
 {
-    const std::string::size_type slash = text_.rfind('/');
-    return slash == std::string::npos ? std::string("/") : text_.substr(0, slash + 1);
+    SourceUrl result;
+    result.address_ = address_.directory();
+    result.text_ = result.address_.text();
+    result.typed_ = result.address_;
+    return result;
 }
 
 std::string SourceUrl::forDisplay(const std::string& text) { return redact::url(text); }
 
 std::ostream& operator<<(std::ostream& out, const SourceUrl& source)
 {
-    return out << SourceUrl::forDisplay(source.str());
+    return out << source.address();
 }

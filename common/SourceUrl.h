@@ -34,6 +34,11 @@ public:
     // percent-encoded, so that libcurl, apt and dnf ask the same bytes.
     void assign(const std::string& text);
 
+    // The normalised text read once, as every reader takes it: the fetch, the
+    // package tools' files and the log take its parts and build below it from
+    // here (Address::appended, directory, loginDropped).
+    const Address& address() const { return address_; }
+
     // A local path: the text begins with "/".
     bool isLocal() const;
     // The part after the last "/"; the whole text when there is none.
@@ -41,6 +46,10 @@ public:
     // The part up to and including the last "/"; "/" when there is none. A
     // normalised directory is its own directory.
     std::string getDirectory() const;
+
+    // The source of getDirectory(), from this one's reading: the place the
+    // files of the catalogue are read below.
+    SourceUrl directory() const;
 
     const std::string& str() const { return text_; }
     bool empty() const { return text_.empty(); }
@@ -59,7 +68,9 @@ public:
     static std::optional<std::string> refusalOf(const Address& address);
     // Raises an `error` with refusalOf's text when there is one. Every fetch
     // asks this first.
-    static void requireOneReading(const std::string& url);
+    static void requireOneReading(const Address& url);
+    // The same of a text not read yet, read here.
+    static void requireOneReading(const std::string& url) { requireOneReading(Address::read(url)); }
 
     // The text with the password of a "user:password@" part hidden, for log lines
     // (redact::url).
@@ -73,9 +84,10 @@ private:
     void fixNetwork(const Address& address);
 
     std::string text_;
+    Address address_;
     // The text as the operator typed it, without the blanks around it: what
     // a refusal names.
-    std::string typed_;
+    Address typed_;
 };
 
 // The normalised text, with any password hidden.

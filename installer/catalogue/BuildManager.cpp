@@ -130,7 +130,7 @@ BuildManager::BuildManager(FileFetcher& fetcher, const std::string& catalogueFil
     // follows it (the first candidate; the report tells each attempt).
     if (rootPath.empty())
         throw error(1, 1, 1, 2) << Messages::get("err_read_prodsinfo")
-                                << redact::url(fetcher.getBaseUrls().front() + candidates.front()) << ": " << report;
+                                << fetcher.getBaseUrls().front().appended(candidates.front()) << ": " << report;
 
     currentFile_ = rootPath;
     try {

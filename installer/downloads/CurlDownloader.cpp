@@ -43,18 +43,13 @@ void setOption(CURL* handle, CURLoption option, T value)
     if (curl_easy_setopt(handle, option, value) != CURLE_OK) throw setupError();
 }
 
-bool beginsOverHttps(const std::string& url)
-{
-    std::string scheme = url.substr(0, 6);
-    toLower(scheme);
-    return scheme == "https:";
-}
+bool beginsOverHttps(const Address& url) { return url.schemeForReaders() == "https"; }
 
 // The protocols a redirect of `url` may lead to. A redirect never weakens the
 // channel: a transfer begun over HTTPS (whose server's certificate was checked)
 // goes on only over HTTPS, and FTP, which authenticates nothing, is never a
 // target. What arrives may end up run as root by the self-upgrade.
-const protocolLimits::Protocols& redirectProtocols(const std::string& url)
+const protocolLimits::Protocols& redirectProtocols(const Address& url)
 {
     return beginsOverHttps(url) ? protocolLimits::https : protocolLimits::web;
 }
@@ -66,7 +61,7 @@ void limitProtocols(CURL* handle, protocolLimits::Of of, const protocolLimits::P
 
 // The failure text of a transfer that ended at a redirect it may not follow;
 // nothing for any other failure.
-std::optional<std::string> refusedRedirect(CURL* handle, CURLcode code, const std::string& url)
+std::optional<std::string> refusedRedirect(CURL* handle, CURLcode code, const Address& url)
 {
     long redirects = 0;
     if (code != CURLE_UNSUPPORTED_PROTOCOL || curl_easy_getinfo(handle, CURLINFO_REDIRECT_COUNT, &redirects) != CURLE_OK ||
@@ -89,7 +84,7 @@ std::optional<std::string> refusedRedirect(CURL* handle, CURLcode code, const st
 void applyTransportSettings(CURL* handle, const DownloadSeam& seam, const protocolLimits::Protocols& protocols)
 {
     limitProtocols(handle, protocolLimits::Of::transfer, protocols);
-    limitProtocols(handle, protocolLimits::Of::redirects, redirectProtocols("https:"));
+    limitProtocols(handle, protocolLimits::Of::redirects, protocolLimits::https);
     setOption(handle, CURLOPT_NOSIGNAL, 1L);
     setOption(handle, CURLOPT_CONNECTTIMEOUT, static_cast<long>(seam.connectTimeout.count()));
     setOption(handle, CURLOPT_LOW_SPEED_LIMIT, seam.lowSpeedLimit);
@@ -228,7 +223,7 @@ void CurlDownloader::download(std::ostream& out)
 
     // An address whose login reads two ways is refused before anything is
     // asked of either host.
-    for (const std::string& base : baseUrls_) SourceUrl::requireOneReading(base + name_);
+    for (const Address& base : baseUrls_) SourceUrl::requireOneReading(base.appended(name_));
     const std::ostream::pos_type start = out.tellp();
     impl_->out = &out;
     applyCredentials();
@@ -239,14 +234,14 @@ void CurlDownloader::download(std::ostream& out)
 
     std::uint64_t largest = 0;
     std::optional<long> lastStatus;
-    std::string url;
+    Address url;
     std::string failureText;
     for (;;) {
         const std::size_t index = static_cast<std::size_t>(attempts_->value() % baseUrls_.size());
-        url = baseUrls_[index] + name_;
-        setOption(handle, CURLOPT_URL, url.c_str());
+        url = baseUrls_[index].appended(name_);
+        setOption(handle, CURLOPT_URL, url.text().c_str());
         limitProtocols(handle, protocolLimits::Of::redirects, redirectProtocols(url));
-        Log(3, true) << "DEBUG: download attempt " << attempts_->value() + 1 << " of " << redact::url(url);
+        Log(3, true) << "DEBUG: download attempt " << attempts_->value() + 1 << " of " << url;
 
         impl_->peerAddress = unknownPeer;
         impl_->errorBuffer[0] = '\0';
@@ -266,12 +261,12 @@ void CurlDownloader::download(std::ostream& out)
         // No other attempt can make the file smaller.
         if (impl_->tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
             const std::string refusal = largerThanText("file", maxSize_);
-            Log(1, true) << "Error: the download of " << redact::url(url) << " was ended after "
+            Log(1, true) << "Error: the download of " << url << " was ended after "
                          << impl_->written << " bytes: " << refusal;
             fail(url, refusal, std::nullopt);
         }
         if (code == CURLE_WRITE_ERROR && impl_->outputFailed) {
-            Log(1, true) << "Error: the download of " << redact::url(url) << " could not be stored";
+            Log(1, true) << "Error: the download of " << url << " could not be stored";
             throw error(4, 1, 1, 2) << Messages::get("err_no_space2");
         }
         const std::optional<std::string> redirect = refusedRedirect(handle, code, url);
@@ -279,16 +274,16 @@ void CurlDownloader::download(std::ostream& out)
 
         bool giveUp = false;
         if (code != CURLE_OK && isPermanentFailure(code)) {
-            Log(1, true) << "Error: download of " << redact::url(url) << " refused, not retried: " << failureText;
+            Log(1, true) << "Error: download of " << url << " refused, not retried: " << failureText;
             giveUp = true;
-        } else if (code != CURLE_OK && url.compare(0, 4, "http") == 0) {
+        } else if (code != CURLE_OK && url.schemeForReaders().compare(0, 4, "http") == 0) {
             long status = 0;
             curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
             // Only an error status makes the failure an HTTP one: a transfer that
             // broke off after "200 OK" is not the server refusing the file.
             if (status >= 400) lastStatus = status;
             if (refusesFile(status)) {
-                Log(2, true) << "Server refused " << redact::url(url) << " with HTTP status " << status
+                Log(2, true) << "Server refused " << url << " with HTTP status " << status
                              << ", its base URL is dropped";
                 baseUrls_.erase(baseUrls_.begin() + static_cast<std::ptrdiff_t>(index));
                 giveUp = baseUrls_.empty();
@@ -306,7 +301,7 @@ void CurlDownloader::download(std::ostream& out)
         }
         if (giveUp) fail(url, failureText, lastStatus);
 
-        Log(2, true) << "Download of " << redact::url(url) << " failed, retrying: " << failureText;
+        Log(2, true) << "Download of " << url << " failed, retrying: " << failureText;
         waitBeforeRetry(failed, failureText, seam);
 
         largest = std::max(largest, impl_->written);
@@ -358,13 +353,13 @@ void CurlDownloader::waitBeforeRetry(std::uint64_t failedAttempts, const std::st
     }
 }
 
-void CurlDownloader::fail(const std::string& url, const std::string& failureText,
+void CurlDownloader::fail(const Address& url, const std::string& failureText,
                           const std::optional<long>& httpStatus) const
 {
-    const std::string where = redact::url(url) + " (" + impl_->peerAddress + ")";
+    const std::string where = url.masked() + " (" + impl_->peerAddress + ")";
     Log(2, true) << "Download failed: " << where << ": " << failureText;
     if (httpStatus) {
-        http_error failure(url, *httpStatus);
+        http_error failure(url.text(), *httpStatus);
         failure << (Messages::format("err_pkg_dwnld") % where % failureText);
         throw failure;
     }
@@ -409,7 +404,8 @@ std::vector<char> downloadUrl(const std::string& url)
     const DownloadSeam seam = DownloadSeam::current();
     applyTransportSettings(handle.get(), seam, protocolLimits::web);
     setOption(handle.get(), CURLOPT_TIMEOUT, static_cast<long>(seam.urlBodyTimeout.count()));
-    SourceUrl::requireOneReading(url);
+    const Address address = Address::read(url);
+    SourceUrl::requireOneReading(address);
     setOption(handle.get(), CURLOPT_URL, url.c_str());
 
     const CURLcode code = curl_easy_perform(handle.get());
@@ -419,5 +415,5 @@ std::vector<char> downloadUrl(const std::string& url)
     const std::string failureText = body.tooLarge ? "larger than " + std::to_string(maxUrlBodySize) + " bytes"
                                     : errorBuffer[0] ? errorBuffer
                                                      : curl_easy_strerror(code);
-    throw error(4, 1, 1, 2) << (Messages::format("err_pkg_dwnld") % redact::url(url) % failureText);
+    throw error(4, 1, 1, 2) << (Messages::format("err_pkg_dwnld") % address.masked() % failureText);
 }

@@ -39,7 +39,7 @@ private:
     void waitBeforeRetry(std::uint64_t failedAttempts, const std::string& failureText, const DownloadSeam& seam);
     // Raises the final failure: an http_error when a server answered with an
     // error status during the download, else a plain error.
-    [[noreturn]] void fail(const std::string& url, const std::string& failureText,
+    [[noreturn]] void fail(const Address& url, const std::string& failureText,
                            const std::optional<long>& httpStatus) const;
 
     struct Impl;

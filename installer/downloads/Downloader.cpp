@@ -61,11 +61,7 @@ Downloader::Downloader(const std::string& name, int retries)
 {
 }
 
-void Downloader::addBaseUrl(const std::string& url)
-{
-    baseUrls_.push_back(url);
-    fileops::ensure_trailing(baseUrls_.back(), '/');
-}
+void Downloader::addBaseUrl(const Address& url) { baseUrls_.push_back(url.asDirectory()); }
 
 void Downloader::setAuth(const std::string& user, const std::string& password)
 {

@@ -2,6 +2,8 @@
 
 #include "installer/downloads/ProgressValue.h"
 
+#include "common/Address.h"
+
 #include <cstdint>
 #include <memory>
 #include <ostream>
@@ -37,8 +39,10 @@ public:
     Downloader(const Downloader&) = delete;
     Downloader& operator=(const Downloader&) = delete;
 
-    // Appends the URL, with "/" added unless it ends with one.
-    void addBaseUrl(const std::string& url);
+    // Appends the URL, with "/" added unless it ends with one; the file's URL
+    // is built below it (Address::appended). A text is read here, once.
+    void addBaseUrl(const Address& url);
+    void addBaseUrl(const std::string& url) { addBaseUrl(Address::read(url)); }
     void setAuth(const std::string& user, const std::string& password);
     // Refuses a file larger than `bytes` (0, the default: no cap): the transfer
     // ends as soon as the file passes the cap, its size announced or not, and
@@ -64,7 +68,7 @@ public:
     const std::shared_ptr<Value>& bytes() const { return bytes_; }
 
     const std::string& name() const { return name_; }
-    const std::vector<std::string>& baseUrls() const { return baseUrls_; }
+    const std::vector<Address>& baseUrls() const { return baseUrls_; }
 
     // The HTTP statuses by which a server says that it does not have the file (or
     // will not give it): 401, 402, 403, 404 and 418.
@@ -75,7 +79,7 @@ protected:
     Downloader(const std::string& name, int retries);
 
     std::string name_;
-    std::vector<std::string> baseUrls_;
+    std::vector<Address> baseUrls_;
     std::string user_;
     std::string password_;
     std::shared_ptr<Value> attempts_;

@@ -4,7 +4,6 @@
 #include "installer/downloads/Downloader.h"
 
 #include "common/Log.h"
-#include "common/Redact.h"
 #include "common/Messages.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
@@ -48,9 +47,10 @@ private:
 
 }  // namespace
 
-CurlFeedDownloader::CurlFeedDownloader(const std::string& baseUrl, int retries) : baseUrl_(baseUrl), retries_(retries)
+CurlFeedDownloader::CurlFeedDownloader(const std::string& baseUrl, int retries)
+    : baseUrl_(Address::read(baseUrl).asDirectory()), retries_(retries)
 {
-    if (baseUrl_.empty()) throw KW_INTERNAL_ERROR() << " (the extension catalogue has no URL)";
+    if (baseUrl.empty()) throw KW_INTERNAL_ERROR() << " (the extension catalogue has no URL)";
 }
 
 std::string CurlFeedDownloader::requestPath(const std::string& platform, const std::string& productVersion,
@@ -67,20 +67,18 @@ std::string CurlFeedDownloader::download(const std::string& platform, const std:
                                          const std::string& apiVersion)
 {
     const std::string path = requestPath(platform, productVersion, apiVersion);
-    std::string base = baseUrl_;
-    if (base.back() != '/') base += '/';
-    const std::string url = base + path;
-    Log(3, true) << "Debug: download extension catalog feed: " << redact::url(url);
+    const Address url = baseUrl_.appended(path);
+    Log(3, true) << "Debug: download extension catalog feed: " << url;
 
     std::unique_ptr<Downloader> downloader = Downloader::create(path, retries_);
-    downloader->addBaseUrl(base);
+    downloader->addBaseUrl(baseUrl_);
     const std::shared_ptr<DownloadProgressRenderer> renderer = DownloadProgressRenderer::create();
     CappedStringBuf buffer(maxAnswerSize);
     std::ostream answer(&buffer);
     // The buffer's refusal must leave the downloader as that error.
     answer.exceptions(std::ios::badbit);
     {
-        DownloadProgressScope scope(renderer, url);
+        DownloadProgressScope scope(renderer, url.text());
         renderer->observe(downloader->bytes(), downloader->attempts());
         downloader->download(answer);
     }

@@ -2,6 +2,8 @@
 
 #include "installer/downloads/ExtCatalogFeed.h"
 
+#include "common/Address.h"
+
 #include <cstddef>
 #include <string>
 
@@ -28,7 +30,8 @@ public:
     static constexpr std::size_t maxAnswerSize = 16 * 1024 * 1024;
 
 private:
-    std::string baseUrl_;
+    // The feed's URL, read once, as the directory the request is made below.
+    Address baseUrl_;
     int retries_;
 };
 

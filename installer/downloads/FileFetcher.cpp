@@ -2,7 +2,6 @@
 
 #include "common/Log.h"
 #include "common/Messages.h"
-#include "common/Redact.h"
 #include "common/error.h"
 #include "common/fileops.h"
 #include "common/md5.h"
@@ -47,14 +46,14 @@ std::string requireConfinedPath(const std::string& path, bool mayBeEmpty = false
 }  // namespace
 
 FileFetcher::FileFetcher(const SourceUrl& source, const std::string& targetDirectory, int downloadRetries)
-    : baseUrls_{source.getDirectory()},
+    : baseUrls_{source.address().directory()},
       source_(source),
       targetDirectory_(withTrailingSlash(targetDirectory)),
       downloadRetries_(downloadRetries),
       renderer_(DownloadProgressRenderer::create())
 {
     Log(2, true) << "FileFetcher new object: target_dir=" << targetDirectory_
-                 << ", main_source_url=" << redact::url(baseUrls_.front());
+                 << ", main_source_url=" << baseUrls_.front();
 }
 
 FileFetcher::FileFetcher(const FileFetcher& other)
@@ -95,7 +94,7 @@ std::string FileFetcher::getFile(const std::string& relativePath, const std::str
 
     std::string fileToCheck;
     if (source_.isLocal()) {
-        resultPath = baseUrls_.front() + sourcePath;
+        resultPath = baseUrls_.front().appended(sourcePath).text();
         fileToCheck = resultPath;
     } else {
         fileToCheck = fetchRemote(sourcePath, expectedMd5, resultPath, maxSize);
@@ -138,7 +137,7 @@ std::string FileFetcher::fetchRemote(const std::string& sourcePath, const std::s
     const std::string temporaryPath = resultPath + ".tmp";
     std::unique_ptr<Downloader> downloader = Downloader::create(sourcePath, downloadRetries_);
     renderer_->observe(downloader->bytes(), downloader->attempts());
-    for (const std::string& baseUrl : baseUrls_) downloader->addBaseUrl(baseUrl);
+    for (const Address& baseUrl : baseUrls_) downloader->addBaseUrl(baseUrl);
     downloader->setMaxSize(maxSize);
     if (!user_.empty()) {
         Log(3, true) << "FileFetcher: set auth for downloader: user=" << user_;

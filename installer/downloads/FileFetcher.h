@@ -1,6 +1,7 @@
 #pragma once
 
 #include "installer/downloads/DownloadProgressRenderer.h"
+#include "common/Address.h"
 #include "common/SourceUrl.h"
 
 #include <cstdint>
@@ -56,7 +57,9 @@ public:
 
     const SourceUrl& getSource() const { return source_; }
     const std::string& getTargetDirectory() const { return targetDirectory_; }
-    const std::vector<std::string>& getBaseUrls() const { return baseUrls_; }
+    // The directory of the source, as read once by the source (SourceUrl):
+    // every file's address is built below it (Address::appended).
+    const std::vector<Address>& getBaseUrls() const { return baseUrls_; }
     // The progress display of this fetcher's downloads; set it quiet to keep the
     // lines off the console (they still reach the log).
     const std::shared_ptr<DownloadProgressRenderer>& getRenderer() const { return renderer_; }
@@ -67,7 +70,7 @@ private:
     std::string fetchRemote(const std::string& sourcePath, const std::string& expectedMd5,
                             const std::string& resultPath, std::uint64_t maxSize);
 
-    std::vector<std::string> baseUrls_;
+    std::vector<Address> baseUrls_;
     SourceUrl source_;
     std::string targetDirectory_;
     std::string offset_;

@@ -297,7 +297,7 @@ void runCommandLineWork()
     Feedback::allowAsking();
     InstallationSession session(SettingsFromOptions::session(options));
     session.openSystem(true);
-    ReportError::setSourceUrl(options.source.str());
+    ReportError::setSourceUrl(options.source);
 
     try {
         session.fetchCatalogue(options.source, options.target, SettingsFromOptions::downloadRetries(options),

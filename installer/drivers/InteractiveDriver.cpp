@@ -57,7 +57,7 @@ void InteractiveDriver::run()
 {
     Progress::stage(1, 10);
     Progress::step("check_system_packages", Messages::get("check_system_packages"));
-    ReportError::setSourceUrl(options_.source.str());
+    ReportError::setSourceUrl(options_.source);
     targetDirectory_ = options_.target;
 
     if (!options_.userInteractionMode.empty() && options_.productSelections.empty()) {

@@ -161,10 +161,13 @@ void ReportError::setInstallerVersion(const std::string& version, const std::str
     state().installerRevision = revision;
 }
 
-void ReportError::setSourceUrl(const std::string& url)
+void ReportError::setSourceUrl(const std::string& url) { keepSourceUrl(redact::url(url)); }
+
+void ReportError::setSourceUrl(const SourceUrl& source) { keepSourceUrl(source.address().masked()); }
+
+void ReportError::keepSourceUrl(const std::string& shown)
 {
     // Kept as the log shows it: the password never enters the report's state.
-    const std::string shown = redact::url(url);
     std::lock_guard<std::mutex> guard(state().mutex);
     state().sourceUrl = shown;
 }

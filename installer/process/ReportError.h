@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/SourceUrl.h"
+
 #include <iosfwd>
 #include <mutex>
 #include <sstream>
@@ -38,6 +40,8 @@ public:
     static void setInstallerVersion(const std::string& version, const std::string& revision);
     // Kept with its password masked (redact::url), as the log shows it.
     static void setSourceUrl(const std::string& url);
+    // The same of the run's source, from its reading.
+    static void setSourceUrl(const SourceUrl& source);
     // The version text for the report tool's "--version" argument: kept only for
     // the product "zarni" while the feedback product is "zarni".
     static void set_product_version(const std::string& productId, const std::string& version);
@@ -93,6 +97,8 @@ public:
 private:
     friend class ReportErrorStream;
     static void append(int level, const std::string& text);
+    // Keeps the source as shown, its password masked.
+    static void keepSourceUrl(const std::string& shown);
 };
 
 class ReportErrorStream {

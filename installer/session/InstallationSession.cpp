@@ -89,7 +89,7 @@ void InstallationSession::fetchCatalogue(const SourceUrl& source, const std::str
     downloadRetries_ = downloadRetries;
     // The fetcher reads below the source's directory; the catalogue file is the
     // source's file name (empty: the default catalogue files).
-    fetcher_ = std::make_unique<FileFetcher>(SourceUrl(source.getDirectory()), targetDirectory, downloadRetries);
+    fetcher_ = std::make_unique<FileFetcher>(source.directory(), targetDirectory, downloadRetries);
     builds_ = std::make_unique<BuildManager>(*fetcher_, source.getFileName(), catalogue);
 }
 

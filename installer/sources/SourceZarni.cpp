@@ -43,15 +43,19 @@ SourceZarni::SourceZarni(Repository* repository, const FileFetcher& fetcher, con
     const std::string catalogueDirectory = fileops::parent_path(build->config());
     fetcher_.setSubdirsOffset(catalogueDirectory.empty() ? entry.dir : catalogueDirectory + "/" + entry.dir);
 
-    const std::string base = fetcher_.getBaseUrls().empty() ? std::string() : fetcher_.getBaseUrls().front();
-    const std::string shown = SourceUrl::forDisplay(base);
-    Log(2, true) << "Use package source " << shown << fetcher_.getSubdirsOffset();
+    const Address& base = baseAddress();
+    Log(2, true) << "Use package source " << base << fetcher_.getSubdirsOffset();
 }
 
-std::string SourceZarni::withoutLogin(const std::string& url, Address::Login* login)
+const Address& SourceZarni::baseAddress() const
 {
-    const Address address = Address::read(url);
-    if (!address.loginReadOneWay()) SourceUrl::requireOneReading(url);
+    static const Address none = Address::read(std::string());
+    return fetcher_.getBaseUrls().empty() ? none : fetcher_.getBaseUrls().front();
+}
+
+Address SourceZarni::withoutLogin(const Address& address, Address::Login* login)
+{
+    if (!address.loginReadOneWay()) SourceUrl::requireOneReading(address);
     *login = address.login();
     for (const auto& [part, what] : {std::pair(&login->user, "user"), std::pair(&login->password, "password")})
         for (const char c : *part)
@@ -59,19 +63,19 @@ std::string SourceZarni::withoutLogin(const std::string& url, Address::Login* lo
                 throw error(1, 1, 1, 3) << "The " << what << " of the installation source " << address
                                         << " holds a blank or a control character, which the package tool's "
                                            "credentials cannot hold.";
-    return address.withoutLogin();
+    return address.loginDropped();
 }
 
 Address::Login SourceZarni::getLogin() const
 {
     Address::Login login;
-    withoutLogin(fetcher_.getBaseUrls().empty() ? std::string() : fetcher_.getBaseUrls().front(), &login);
+    withoutLogin(baseAddress(), &login);
     return login;
 }
 
 bool SourceZarni::carriesUser() const
 {
-    return !fetcher_.getBaseUrls().empty() && Address::read(fetcher_.getBaseUrls().front()).hasUser();
+    return baseAddress().hasUser();
 }
 
 BuildPtr SourceZarni::getBuild() const

@@ -65,7 +65,9 @@ public:
 protected:
     // The URL without its login, checked as getLogin checks it; a URL read
     // with a fault is refused (SourceUrl::refusalOf).
-    static std::string withoutLogin(const std::string& url, Address::Login* login);
+    static Address withoutLogin(const Address& url, Address::Login* login);
+    // The directory of the installation source, as the fetcher reads from it.
+    const Address& baseAddress() const;
     // The build information record of the build.
     const BuildInfFile& buildInfo() const;
     void setPersistent(bool persistent) { persistent_ = persistent; }

@@ -18,23 +18,25 @@ SourceZarniApt::SourceZarniApt(Repository* repository, const FileFetcher& fetche
     setPersistent(persistent);
 }
 
-std::string SourceZarniApt::baseUrl() const
+Address SourceZarniApt::baseUrl() const
 {
     const SourceUrl& location = settings_.source;
-    std::string base = location.getDirectory();
-    Log(3, true) << "DEBUG: getSourceLine: src 1 = " << SourceUrl::forDisplay(base);
+    Address base = location.address().directory();
+    Log(3, true) << "DEBUG: getSourceLine: src 1 = " << base;
     if (!location.getFileName().empty()) {
         // The location names a catalogue file inside the repository tree: the tree
         // begins where the source text's own path (after its first "/") begins. A
-        // text without "/" is taken from its start.
+        // text without "/" is taken from its start. It is looked for in the
+        // location's path only: a host or login that holds the same text is no
+        // part of the tree.
         const std::string::size_type slash = aptSource_.find('/');
         const std::string afterSlash = slash == std::string::npos ? aptSource_ : aptSource_.substr(slash + 1);
         const std::string stopBefore = afterSlash.substr(0, afterSlash.find(' '));
         Log(3, true) << "DEBUG: getSourceLine: variable stop_before=" << stopBefore;
-        const std::string::size_type cut = base.find(stopBefore);
-        if (cut != std::string::npos) base.erase(cut);
+        const std::string::size_type cut = base.below().find(stopBefore);
+        if (cut != std::string::npos) base = base.cutBelow(cut);
     }
-    return (settings_.source.isLocal() ? "file://" : "") + base;
+    return base;
 }
 
 namespace {
@@ -48,43 +50,45 @@ bool breaksAptListWord(unsigned char byte)
 
 }  // namespace
 
-std::string SourceZarniApt::heldUri(const std::string& address)
+std::string SourceZarniApt::heldBelow(const Address& address)
 {
-    const Address read = Address::read(address);
-    if (read.place() == Address::Place::local && !read.scheme().empty())
-        return "file:" + percentEncodePath(read.below());
-    if (read.place() != Address::Place::network || read.scheme().empty()) return address;
-    return read.above() + percentEncodeOnly(read.below(), [](unsigned char byte) { return byte <= ' ' || byte == 0x7f; });
+    return percentEncodeOnly(address.below(), [](unsigned char byte) { return byte <= ' ' || byte == 0x7f; });
 }
 
-std::string SourceZarniApt::listUri(const std::string& address)
+bool SourceZarniApt::isNetworkWithScheme(const Address& address)
 {
-    const Address read = Address::read(address);
+    return address.place() == Address::Place::network && !address.scheme().empty();
+}
+
+std::string SourceZarniApt::heldUri(const Address& address)
+{
+    if (address.place() == Address::Place::local) return "file:" + percentEncodePath(address.below());
+    if (!isNetworkWithScheme(address)) return address.text();
+    return address.above() + heldBelow(address);
+}
+
+std::string SourceZarniApt::listUri(const Address& address)
+{
     // A local directory as a file URL writes it, with its empty host.
-    if (read.place() == Address::Place::local && !read.scheme().empty())
-        return "file://" + percentEncodeOnly(percentEncodePath(read.below()), breaksAptListWord);
-    const Address held = Address::read(heldUri(address));
-    if (held.place() != Address::Place::network || held.scheme().empty()) return held.typed();
+    if (address.place() == Address::Place::local)
+        return "file://" + percentEncodeOnly(percentEncodePath(address.below()), breaksAptListWord);
+    if (!isNetworkWithScheme(address)) return address.typed();
     // Of a network address the scheme, host and port stay as they are (an
     // IPv6 literal's brackets are apt's to read).
-    return held.above() + percentEncodeOnly(held.below(), breaksAptListWord);
+    return address.above() + percentEncodeOnly(heldBelow(address), breaksAptListWord);
 }
 
-std::string SourceZarniApt::credentialsMachine(const std::string& address)
+std::string SourceZarniApt::credentialsMachine(const Address& address)
 {
-    const Address read = Address::read(address);
-    if (read.place() != Address::Place::network || read.scheme().empty()) return address;
-    std::string host = read.hostAndPort();
-    const std::string::size_type close = host.find(']');
-    if (!host.empty() && host[0] == '[' && close != std::string::npos)
-        host = host.substr(1, close - 1) + host.substr(close + 1);
-    return read.scheme() + "://" + read.encodedLogin() + host + read.below();
+    if (!isNetworkWithScheme(address)) return heldUri(address);
+    return address.scheme() + "://" + address.encodedLogin() + address.unbracketedHostAndPort() + heldBelow(address);
 }
 
-std::string SourceZarniApt::repositoryAddress() const
+Address SourceZarniApt::repositoryAddress() const
 {
     Address::Login login;
-    return withoutLogin(baseUrl(), &login) + getBuild()->directory() + "/" + aptSource_.substr(0, aptSource_.find(' '));
+    return withoutLogin(baseUrl(), &login)
+        .appended(getBuild()->directory() + "/" + aptSource_.substr(0, aptSource_.find(' ')));
 }
 
 std::string SourceZarniApt::suiteAndComponents() const
@@ -106,5 +110,5 @@ std::string SourceZarniApt::getRepositoryUri() const { return heldUri(repository
 std::string SourceZarniApt::getLoginMachine() const
 {
     Address::Login login;
-    return credentialsMachine(heldUri(withoutLogin(baseUrl(), &login)));
+    return credentialsMachine(withoutLogin(baseUrl(), &login));
 }

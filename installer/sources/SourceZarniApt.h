@@ -32,13 +32,14 @@ public:
     // asks a server for the path so held as it stands, byte for byte what
     // libcurl and dnf ask for; but for white space and control bytes, which
     // apt would send raw into its request line (a server answers "400 Bad
-    // request"), so they are held "%XX" as dnf sends them. A local directory ("file://" and the path as
-    // it lies on disk) becomes "file:" and the path with each byte but
+    // request"), so they are held "%XX" as dnf sends them. A local
+    // directory (its path as it lies on disk) becomes "file:" and the path
+    // with each byte but
     // letters, digits, "-._~" and "/" as "%XX": apt's file method decodes
     // the path it holds once more before it opens it (a held "%41" opens
     // "A", a held blank ends nothing there), and apt names such a
     // repository "file:/..." in its answers.
-    static std::string heldUri(const std::string& address);
+    static std::string heldUri(const Address& address);
     // heldUri() as a list line writes it: apt's list reader decodes each
     // "%XX" of the line once, ends a word at white space and takes '"' and
     // "[" ... "]" for quotes, so each of these and "%" is written "%XX" in
@@ -46,22 +47,26 @@ public:
     // as a "#", as heldUri() says). A local directory is written as a file
     // URL with its empty host, "file:///srv/...", the form operators read in
     // the list and in "--sources".
-    static std::string listUri(const std::string& address);
+    static std::string listUri(const Address& address);
     // apt's credentials name a "machine" that apt compares, as written, with
     // the scheme, the host, the port as the line writes it (none when it
     // writes none) and the start of the path of each URI as it read the line
     // (decoded once: the path as typed). A machine of host and port alone
     // would give the login to every source of that host and port, another
-    // login's too; so it names the address's directory, with an IPv6
-    // literal's brackets left out, which apt matches in no other form.
-    static std::string credentialsMachine(const std::string& address);
+    // login's too; so it names the address's directory as apt holds it
+    // (heldUri), with an IPv6 literal's brackets left out, which apt
+    // matches in no other form.
+    static std::string credentialsMachine(const Address& address);
 
 private:
     // The source's directory as the line begins with it, login included.
-    std::string baseUrl() const;
+    Address baseUrl() const;
     // The repository's address as typed, without a login: the source's
     // directory, the catalogue directory and the source text's first word.
-    std::string repositoryAddress() const;
+    Address repositoryAddress() const;
+    // The path and what follows as apt holds it (heldUri).
+    static std::string heldBelow(const Address& address);
+    static bool isNetworkWithScheme(const Address& address);
     // The source text after its first word: the suite and the components,
     // with the blank before them.
     std::string suiteAndComponents() const;

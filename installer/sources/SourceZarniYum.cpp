@@ -3,7 +3,6 @@
 #include "installer/catalogue/BuildInfFile.h"
 
 #include "common/Address.h"
-#include "common/Redact.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 
@@ -71,8 +70,7 @@ bool SourceZarniYum::isRepoId(const std::string& id)
 
 void SourceZarniYum::checkLogin() const
 {
-    const FileFetcher& fetcher = getFetcher();
-    const std::string base = fetcher.getBaseUrls().empty() ? std::string() : fetcher.getBaseUrls().front();
+    const Address& base = baseAddress();
     Address::Login login;
     withoutLogin(base, &login);
     for (const auto& [part, what] : {std::pair(&login.user, "user"), std::pair(&login.password, "password")}) {
@@ -80,7 +78,7 @@ void SourceZarniYum::checkLogin() const
              dollar = part->find('$', dollar + 1)) {
             const char next = dollar + 1 < part->size() ? (*part)[dollar + 1] : '\0';
             if (std::isalnum(static_cast<unsigned char>(next)) || next == '_' || next == '{')
-                throw error(2, 1, 1, 1) << "The " << what << " of the installation source " << Address::read(base)
+                throw error(2, 1, 1, 1) << "The " << what << " of the installation source " << base
                                         << " holds \"$\" before a letter, a digit, \"_\" or \"{\", which dnf "
                                            "reads as one of its variables and replaces in every form of its "
                                            "repository settings that no other user can read. Choose a "
@@ -89,22 +87,20 @@ void SourceZarniYum::checkLogin() const
     }
 }
 
-std::string SourceZarniYum::repositoryUrl(const std::string& address)
+std::string SourceZarniYum::repositoryUrl(const Address& address)
 {
-    const Address read = Address::read(address);
-    if (read.place() == Address::Place::local && read.scheme().empty()) return "file://" + percentEncodePath(address);
-    if (read.place() != Address::Place::network || read.scheme().empty()) return address;
-    return read.above() + percentEncodeOnly(read.below(), splitsDnfList);
+    if (address.place() == Address::Place::local && address.scheme().empty())
+        return "file://" + percentEncodePath(address.text());
+    if (address.place() != Address::Place::network || address.scheme().empty()) return address.text();
+    return address.above() + percentEncodeOnly(address.below(), splitsDnfList);
 }
 
 std::string SourceZarniYum::getSourceLine() const
 {
     checkLogin();
-    const FileFetcher& fetcher = getFetcher();
     Address::Login login;
-    const std::string url = repositoryUrl(
-        withoutLogin(fetcher.getBaseUrls().empty() ? std::string() : fetcher.getBaseUrls().front(), &login) +
-        fetcher.getSubdirsOffset());
+    const Address below = withoutLogin(baseAddress(), &login).appended(getFetcher().getSubdirsOffset());
+    const std::string url = repositoryUrl(below);
     const bool gpgCheck = !skipGpgCheck_ && getBuild()->gpgCheck();
 
     std::ostringstream stanza;

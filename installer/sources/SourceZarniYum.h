@@ -3,6 +3,8 @@
 #include "installer/sources/SourceSettings.h"
 #include "installer/sources/SourceZarni.h"
 
+#include "common/Address.h"
+
 // A product repository in yum's form: a ".repo" stanza with the repository id
 // and name of the build information, or ids made from the release id and the
 // kind when the file gives none.
@@ -36,7 +38,7 @@ public:
     // the path as typed); a local directory becomes "file://" and its path
     // with each byte but letters, digits, "-._~" and "/" as "%XX", which dnf
     // decodes to the directory.
-    static std::string repositoryUrl(const std::string& address);
+    static std::string repositoryUrl(const Address& address);
     // Whether a repository id is only of "A-Za-z0-9._:-" (and not empty).
     static bool isRepoId(const std::string& id);
 

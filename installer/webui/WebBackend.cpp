@@ -38,7 +38,7 @@ WebBackend::WebBackend()
     startPage_ = settings_.startPage;
     if (startPage_ == PageHistory::installationTypes || startPage_ == PageHistory::releases)
         commandLineReleases_ = settings_.releaseSelectors;
-    ReportError::setSourceUrl(settings_.sources.source.str());
+    ReportError::setSourceUrl(settings_.sources.source);
 }
 
 WebBackend::~WebBackend()
@@ -362,7 +362,7 @@ void WebBackend::setPreferences(BackendProtocol::Request& request)
     bool changed = false;
     if (!preferences.sourceUrl.empty() && preferences.sourceUrl != settings_.sources.source.str() && !sourceLocked()) {
         settings_.sources.source = SourceUrl(preferences.sourceUrl);
-        ReportError::setSourceUrl(settings_.sources.source.str());
+        ReportError::setSourceUrl(settings_.sources.source);
         changed = true;
     }
     if (!preferences.targetDirectory.empty() && preferences.targetDirectory != settings_.target) {

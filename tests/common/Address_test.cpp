@@ -81,3 +81,62 @@ TEST(Address, EveryPrefixOfHostileTextReadsWithoutLeaking)
         }
     }
 }
+
+namespace {
+
+// Every part an address gives, as one line.
+std::string partsOf(const Address& address)
+{
+    const Address::Login login = address.login();
+    return "place=" + std::to_string(static_cast<int>(address.place())) +
+           " fault=" + std::to_string(static_cast<int>(address.fault())) + " scheme=" + address.scheme() +
+           " user=" + address.typedUser() + " login=" + login.user + ":" + login.password +
+           " encoded=" + address.encodedLogin() + " host=" + address.host() + " port=" + address.port() +
+           " unbracketed=" + address.unbracketedHostAndPort() + " path=" + address.path() +
+           " query=" + std::to_string(address.hasQuery()) + " fragment=" + std::to_string(address.hasFragment()) +
+           " above=" + address.above() + " below=" + address.below() + " masked=" + address.masked() +
+           " without=" + address.withoutLogin() + " file=" + address.fileName();
+}
+
+}  // namespace
+
+// What the readers are handed is built from the one reading (a file below
+// the source, its directory, the address without its login), never read
+// again: each built address must hold the parts that reading its text would
+// give, for hostile and large addresses too.
+TEST(Address, WhatIsBuiltFromAnAddressHoldsThePartsOfItsText)
+{
+    const std::string large(64 * 1024, 'p');
+    const std::vector<std::string> texts = {
+        "http://kwuser:Qs0plain@127.0.0.1:8080/lg/x://y/",
+        "kwuser:Qs0plain@127.0.0.1:8080/lg/x://y/",
+        "https://kwuser:kws3@[fd00::7]:8080/a,b/",
+        "https://kwuser@[::1]/",
+        "http://kwuser:kws3@h.zarni.example/a b/" + large + "/",
+        "http://kwuser:Qs0plain@h.zarni.example/a\t/",
+        "http://h.zarni.example",
+        "/srv/cat x/",
+    };
+    using Build = Address (*)(const Address&);
+    const std::vector<std::pair<const char*, Build>> builds = {
+        {"a file below it", [](const Address& a) { return a.appended("zarni/debian-12/2.0/products.inf3"); }},
+        {"a tail with a query and a fragment", [](const Address& a) { return a.appended("k?x=/#f?"); }},
+        {"a tail with a control character", [](const Address& a) { return a.appended("t\tx"); }},
+        {"as a directory", [](const Address& a) { return a.asDirectory(); }},
+        {"its directory", [](const Address& a) { return a.directory(); }},
+        {"the directory of a file below it", [](const Address& a) { return a.appended("d/f.inf3").directory(); }},
+        {"cut in its path", [](const Address& a) { return a.cutBelow(3); }},
+        {"without its login", [](const Address& a) { return a.loginDropped(); }},
+        {"a file below it without its login", [](const Address& a) { return a.loginDropped().appended("z/"); }},
+    };
+    // A host alone is its own root, never the local disk's.
+    EXPECT_EQ(Address::read("http://h.zarni.example?x").directory().text(), "http://h.zarni.example/");
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 60));
+        for (const auto& [name, build] : builds) {
+            SCOPED_TRACE(name);
+            const Address built = build(Address::read(text));
+            EXPECT_EQ(partsOf(built), partsOf(Address::read(built.text())));
+        }
+    }
+}

@@ -103,7 +103,7 @@ TEST_F(CurlDownloaderTest, FetchesTheFileAndReportsItsBytes)
     HttpTestServer server(root.path());
     CurlDownloader downloader(std::string("file.bin"), defaultRetries);
     downloader.addBaseUrl(server.baseUrl() + "dir");
-    EXPECT_EQ(downloader.baseUrls().front(), server.baseUrl() + "dir/");
+    EXPECT_EQ(downloader.baseUrls().front().text(), server.baseUrl() + "dir/");
 
     std::ostringstream out;
     out << "kept:";
@@ -190,7 +190,8 @@ TEST_F(CurlDownloaderTest, RefusingBaseUrlIsDroppedAndTheNextOneUsed)
     auto downloader = downloaderFor("file.bin", {server.baseUrl() + "elsewhere/", server.baseUrl() + "dir/"});
     EXPECT_EQ(fetch(*downloader), content);
     EXPECT_THAT(server.requests(), ElementsAre("GET /elsewhere/file.bin", "GET /dir/file.bin"));
-    EXPECT_THAT(downloader->baseUrls(), ElementsAre(server.baseUrl() + "dir/"));
+    ASSERT_EQ(downloader->baseUrls().size(), 1u);
+    EXPECT_EQ(downloader->baseUrls().front().text(), server.baseUrl() + "dir/");
     EXPECT_EQ(quick.totalWait(), 3);
 }
 
