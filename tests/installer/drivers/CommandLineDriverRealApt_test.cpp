@@ -1047,11 +1047,20 @@ INSTANTIATE_TEST_SUITE_P(RealAptProgram, RealAptProgramKill,
                                            KillPoint{"KeyPackageUnpacked", -1}),
                          [](const ::testing::TestParamInfo<KillPoint>& info) { return std::string(info.param.name); });
 
+// The pipe of the held preinst of zarni-base 1.1 (test data
+// "demo-held-configure"), and what the cut in its unpack waits for: the
+// preinst saying into it that it holds, which dpkg runs only once it has
+// journaled the package half-installed.
+const char kHeldInUnpack[] = "/run/zarni-held-unpack";
+const char kHeldInUnpackSaid[] = "read -r held </run/zarni-held-unpack";
+
 // SIGKILL of the whole upgrade from 1.0 to 1.1 (a power cut) where dpkg's
 // status logger sees zarni-base enter a state, then the same upgrade again.
 // The postinst of zarni-base 1.1 holds while the pipe /run/zarni-held exists
 // (test data "demo-held-configure"), so that a cut in its configure phase
-// finds it there and not already configured.
+// finds it there and not already configured; its preinst holds while the pipe
+// /run/zarni-held-unpack exists, saying so into it, so that a cut in its
+// unpack finds it half installed and not already unpacked.
 // Cut while dpkg unpacks it, zarni-base is left half-installed, which only a
 // reinstall mends: the run refuses and names the commands, which the operator
 // runs word for word, each ending 0, and the same upgrade then completes. Cut
@@ -1089,12 +1098,16 @@ struct UpgradeKillPoint {
     // when it configures the new one.
     const char* state;
     int occurrence;
+    // The pipe that holds dpkg at the cut (the scripts of zarni-base 1.1 hold
+    // while it exists), removed after the cut.
+    const char* held;
     // How dpkg lists zarni-base after the cut (a regular expression).
     const char* left;
     // The runs after the cut, with the commands they named run by the
     // operator (a regular expression).
     const char* runs;
-    // What the cut waits for to be journaled (a shell condition), if anything.
+    // What the cut waits for (a shell condition): the state journaled, or
+    // the script dpkg runs after journaling it saying that it holds.
     const char* journaled;
     // A file that makes zarni-base's postinst fail (made before the cut, and
     // removed by the operator after the refusal), if any.
@@ -1126,11 +1139,11 @@ TEST_P(RealAptProgramUpgradeKill, TheSameUpgradeOrTheCommandsItNamesMendIt)
     // Zarni 1.0 installed, as every row of the fixture starts.
     session.startFrom("kitwright install zarni 1.0.0 --preset Typical" + source);
     if (*point.cause) session.add("cause", std::string("touch ") + point.cause);
-    session.add("killed", "mkfifo /run/zarni-held; " +
+    session.add("killed", std::string("mkfifo ") + point.held + "; " +
                               killPointLogger(std::string("*'status: zarni-base'*': ") + point.state + "'",
                                               point.occurrence, point.journaled) +
                               upgrade);
-    session.add("killed-state", "rm /run/zarni-held; " + std::string(kKillPointRemoved) + kDpkgState);
+    session.add("killed-state", std::string("rm ") + point.held + "; " + kKillPointRemoved + kDpkgState);
     const std::string dryInstall = "kitwright install zarni 1.1.0 --preset Typical --dry-run" + source;
     session.add("dry-install", dryInstall + " >/root/dry 2>&1; code=$?; cat /root/dry; exit $code");
     session.add("dry-add", "kitwright add --components dns --dry-run" + source);
@@ -1226,21 +1239,22 @@ TEST_P(RealAptProgramUpgradeKill, TheSameUpgradeOrTheCommandsItNamesMendIt)
 std::vector<UpgradeKillPoint> upgradeKillPoints()
 {
     const UpgradeKillPoint points[] = {
-        // dpkg tells its logger of the state around the moment it journals
-        // it: the old version is found half-installed or already unpacked,
-        // and to be reinstalled either way. "dpkg --configure -a" finishes
-        // what it can; it reports an error for a package unpacked but to be
-        // reinstalled, which the reinstall mends.
-        UpgradeKillPoint{"Unpack", "", "half-installed", 1, "\nzarni-base i[HU]R1\\.0\\.0-1\n",
+        // dpkg runs the new preinst once it has journaled the old version
+        // half-installed: held there, the cut finds it so, to be reinstalled
+        // (dpkg does not wait for its logger, which, late, would find it
+        // unpacked at 1.1 or further). "dpkg --configure -a" finishes what it
+        // can; the reinstall mends zarni-base.
+        UpgradeKillPoint{"Unpack", "", "half-installed", 1, kHeldInUnpack, "\nzarni-base iHR1\\.0\\.0-1\n",
                          "run 2 exit 1\noperator: dpkg --configure -a\nexit [01]\n"
                          "operator: apt-get install --reinstall zarni-base\nexit 0\n"
                          "run 3 exit 0\n(.|\n)*",
-                         "", "", false},
+                         kHeldInUnpackSaid, "", false},
         // The held postinst keeps it half-configured once journaled: the
         // cut waits for that.
-        UpgradeKillPoint{"Configure", "", "half-configured", 2, "\nzarni-base iF 1\\.1\\.0-1\n",
+        UpgradeKillPoint{"Configure", "", "half-configured", 2, "/run/zarni-held", "\nzarni-base iF 1\\.1\\.0-1\n",
                          "run 2 exit 0\n(.|\n)*", kHalfConfiguredJournaled, "", true},
-        UpgradeKillPoint{"ConfigureFailing", "", "half-configured", 2, "\nzarni-base iF 1\\.1\\.0-1\n",
+        UpgradeKillPoint{"ConfigureFailing", "", "half-configured", 2, "/run/zarni-held",
+                         "\nzarni-base iF 1\\.1\\.0-1\n",
                          "run 2 exit 1\noperator: dpkg --configure -a\nexit 0\nrun 3 exit 0\n(.|\n)*",
                          kHalfConfiguredJournaled, "/etc/zarni-base-fails", false},
     };

@@ -310,8 +310,12 @@ inline std::string auditOf(const std::string& state)
 // shell "case" pattern, writes the line to /root/killed-at and ends every
 // process in the root but its init. kKillPointRemoved takes it away again.
 // dpkg tells its logger of a state just before it journals it, so the cut
-// races the journal; a `journaled` shell condition, when given, is waited for
-// (at most 10 s) before the cut, to place it after the journal write.
+// races the journal, and dpkg goes on without waiting for the logger: a
+// `journaled` shell condition, when given, is waited for (tried for at most
+// 10 s) before the cut, to place it after the journal write, where a script
+// that dpkg runs next holds it (the condition may block until the script
+// says so). A cut that no script holds lands wherever dpkg has got to when
+// the logger reads the line.
 inline std::string killPointLogger(const std::string& pattern, int occurrence = 1, const std::string& journaled = "")
 {
     const std::string settle =
