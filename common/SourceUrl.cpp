@@ -65,6 +65,12 @@ std::string filePath(const std::string& encoded)
     }
 }
 
+// libcurl refuses an address holding a raw blank and apt ends its list
+// line's address there; apt hands on bytes above ASCII raw where libcurl
+// and dnf encode them: below the host both reach every reader as "%XX",
+// which the server reads back as the bytes typed.
+bool encodedBelowTheHost(unsigned char byte) { return byte == ' ' || byte >= 0x80; }
+
 }  // namespace
 
 void SourceUrl::assign(const std::string& text)
@@ -141,13 +147,7 @@ void SourceUrl::fixNetwork(const Address& address)
         text_.clear();
         return;
     }
-    // libcurl refuses an address holding a raw blank and apt ends its list
-    // line's address there; apt hands on bytes above ASCII raw where libcurl
-    // and dnf encode them: below the host both reach every reader as "%XX",
-    // which the server reads back as the bytes typed.
-    const std::string below = percentEncodeOnly(address.below(), [](unsigned char byte) {
-        return byte == ' ' || byte >= 0x80;
-    });
+    const std::string below = percentEncodeOnly(address.below(), encodedBelowTheHost);
     text_ = address.schemeForReaders() + "://" + address.encodedLogin() + address.hostAndPort() + below;
     // A catalogue file named directly is kept as a file; a host alone is always a root.
     const std::string inf3 = ".inf3";
@@ -223,13 +223,24 @@ std::string SourceUrl::getFileName() const { return address_.fileName(); }
 
 std::string SourceUrl::getDirectory() const { return address_.directory().text(); }
 
-SourceUrl SourceUrl::directory() const
+SourceUrl SourceUrl::of(const Address& address)
 {
     SourceUrl result;
-    result.address_ = address_.directory();
-    result.text_ = result.address_.text();
-    result.typed_ = result.address_;
+    result.address_ = address;
+    result.text_ = address.text();
+    result.typed_ = address;
     return result;
+}
+
+SourceUrl SourceUrl::directory() const { return of(address_.directory()); }
+
+SourceUrl SourceUrl::below(const std::string& path) const
+{
+    const Address directory = address_.directory();
+    if (path.empty()) return of(directory);
+    const std::string tail =
+        directory.place() == Address::Place::network ? percentEncodeOnly(path, encodedBelowTheHost) : path;
+    return of(directory.appended(tail).asDirectory());
 }
 
 std::string SourceUrl::forDisplay(const std::string& text) { return redact::url(text); }

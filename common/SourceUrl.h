@@ -50,6 +50,12 @@ public:
     // The source of getDirectory(), from this one's reading: the place the
     // files of the catalogue are read below.
     SourceUrl directory() const;
+    // The source of the directory `path` below directory() (a path the
+    // catalogue gives, already confined to stay below it; "" is directory()
+    // itself), from this one's reading, ending in "/". Below a network source
+    // the path's blanks and bytes above ASCII are percent-encoded, as assign()
+    // writes its own path.
+    SourceUrl below(const std::string& path) const;
 
     const std::string& str() const { return text_; }
     bool empty() const { return text_.empty(); }
@@ -80,6 +86,9 @@ public:
     bool operator!=(const SourceUrl& other) const { return text_ != other.text_; }
 
 private:
+    // The source of an address built from a normalised one's reading: its
+    // text is not read again.
+    static SourceUrl of(const Address& address);
     void fixLocal();
     void fixNetwork(const Address& address);
 

@@ -322,6 +322,10 @@ constexpr MessagePair kCommonMessages_ca_ES[] = {
     {"err_source_query", "L'origen %s conté una consulta (\"?\"), després de la qual s'afegiria el nom de cada fitxer llegit sota l'origen. Ometi la consulta, o codifiqui amb percentatges el \"?\" (%%3F) on el nom d'un directori el contingui."},
     {"err_source_fragment", "L'origen %s conté un fragment (\"#\"), que mai no s'envia al servidor, de manera que es perdria el nom de cada fitxer llegit sota l'origen. Ometi el fragment, o codifiqui amb percentatges el \"#\" (%%23) on el nom d'un directori el contingui."},
     {"err_rcfile_setting_refused", "El paràmetre %s de %s es rebutja: %s"},
+    {"err_source_control_user", "L'usuari de l'origen d'instal·lació %s conté un espai en blanc o un caràcter de control, que les credencials de l'eina de paquets no poden contenir."},
+    {"err_source_control_password", "La contrasenya de l'origen d'instal·lació %s conté un espai en blanc o un caràcter de control, que les credencials de l'eina de paquets no poden contenir."},
+    {"err_source_dnf_variable_user", "L'usuari de l'origen d'instal·lació %s conté \"$\" davant d'una lletra, una xifra, \"_\" o \"{\", que dnf llegeix com una de les seves variables i substitueix en cada forma de la configuració dels seus repositoris que cap altre usuari no pot llegir. Triï un usuari sense aquest caràcter."},
+    {"err_source_dnf_variable_password", "La contrasenya de l'origen d'instal·lació %s conté \"$\" davant d'una lletra, una xifra, \"_\" o \"{\", que dnf llegeix com una de les seves variables i substitueix en cada forma de la configuració dels seus repositoris que cap altre usuari no pot llegir. Triï una contrasenya sense aquest caràcter."},
 };
 
 }  // namespace

@@ -322,6 +322,10 @@ constexpr MessagePair kCommonMessages_cs_CZ[] = {
     {"err_source_query", "Zdroj %s obsahuje dotaz (\"?\"), za který by se přidal název každého souboru čteného pod zdrojem. Dotaz vynechte, nebo zakódujte \"?\" procentovým kódováním (%%3F) tam, kde je součástí názvu adresáře."},
     {"err_source_fragment", "Zdroj %s obsahuje fragment (\"#\"), který se nikdy neodesílá na server, takže by se název každého souboru čteného pod zdrojem ztratil. Fragment vynechte, nebo zakódujte \"#\" procentovým kódováním (%%23) tam, kde je součástí názvu adresáře."},
     {"err_rcfile_setting_refused", "Nastavení %s v\u00A0%s je odmítnuto: %s"},
+    {"err_source_control_user", "Uživatelské jméno zdroje instalace %s obsahuje mezeru nebo řídicí znak, který přihlašovací údaje nástroje pro balíčky nemohou obsahovat."},
+    {"err_source_control_password", "Heslo zdroje instalace %s obsahuje mezeru nebo řídicí znak, který přihlašovací údaje nástroje pro balíčky nemohou obsahovat."},
+    {"err_source_dnf_variable_user", "Uživatelské jméno zdroje instalace %s obsahuje \"$\" před písmenem, číslicí, \"_\" nebo \"{\", což dnf čte jako jednu ze svých proměnných a nahrazuje v\u00A0každé podobě svého nastavení repozitářů, kterou žádný jiný uživatel nemůže číst. Zvolte uživatelské jméno bez tohoto znaku."},
+    {"err_source_dnf_variable_password", "Heslo zdroje instalace %s obsahuje \"$\" před písmenem, číslicí, \"_\" nebo \"{\", což dnf čte jako jednu ze svých proměnných a nahrazuje v\u00A0každé podobě svého nastavení repozitářů, kterou žádný jiný uživatel nemůže číst. Zvolte heslo bez tohoto znaku."},
 };
 
 }  // namespace

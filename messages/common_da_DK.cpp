@@ -259,6 +259,10 @@ constexpr MessagePair kCommonMessages_da_DK[] = {
     {"err_source_query", "Kilden %s indeholder en forespørgsel (\"?\"), efter hvilken navnet på hver fil, der læses under kilden, ville blive tilføjet. Udelad forespørgslen, eller procentkod \"?\" (%%3F), hvor navnet på en mappe indeholder det."},
     {"err_source_fragment", "Kilden %s indeholder et fragment (\"#\"), som aldrig sendes til serveren, så navnet på hver fil, der læses under kilden, ville gå tabt. Udelad fragmentet, eller procentkod \"#\" (%%23), hvor navnet på en mappe indeholder det."},
     {"err_rcfile_setting_refused", "Indstillingen %s i %s afvises: %s"},
+    {"err_source_control_user", "Brugernavnet for installationskilden %s indeholder et mellemrum eller et kontroltegn, hvilket pakkeværktøjets loginoplysninger ikke kan indeholde."},
+    {"err_source_control_password", "Adgangskoden for installationskilden %s indeholder et mellemrum eller et kontroltegn, hvilket pakkeværktøjets loginoplysninger ikke kan indeholde."},
+    {"err_source_dnf_variable_user", "Brugernavnet for installationskilden %s indeholder \"$\" foran et bogstav, et ciffer, \"_\" eller \"{\", hvilket dnf læser som en af sine variabler og erstatter i enhver form af sine arkivindstillinger, som ingen anden bruger kan læse. Vælg et brugernavn uden det."},
+    {"err_source_dnf_variable_password", "Adgangskoden for installationskilden %s indeholder \"$\" foran et bogstav, et ciffer, \"_\" eller \"{\", hvilket dnf læser som en af sine variabler og erstatter i enhver form af sine arkivindstillinger, som ingen anden bruger kan læse. Vælg en adgangskode uden det."},
 };
 
 }  // namespace

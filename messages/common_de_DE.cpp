@@ -259,6 +259,10 @@ constexpr MessagePair kCommonMessages_de_DE[] = {
     {"err_source_query", "Die Quelle %s enthält eine Abfrage (\"?\"), hinter der der Name jeder unterhalb der Quelle gelesenen Datei angefügt würde. Lassen Sie die Abfrage weg, oder schreiben Sie das \"?\" prozentkodiert (%%3F), wo es im Namen eines Verzeichnisses steht."},
     {"err_source_fragment", "Die Quelle %s enthält ein Fragment (\"#\"), das nie an den Server gesendet wird, sodass der Name jeder unterhalb der Quelle gelesenen Datei verloren ginge. Lassen Sie das Fragment weg, oder schreiben Sie das \"#\" prozentkodiert (%%23), wo es im Namen eines Verzeichnisses steht."},
     {"err_rcfile_setting_refused", "Die Einstellung %s in %s wird abgelehnt: %s"},
+    {"err_source_control_user", "Der Benutzername der Installationsquelle %s enthält ein Leerzeichen oder ein Steuerzeichen, das die Zugangsdaten des Paketwerkzeugs nicht aufnehmen können."},
+    {"err_source_control_password", "Das Passwort der Installationsquelle %s enthält ein Leerzeichen oder ein Steuerzeichen, das die Zugangsdaten des Paketwerkzeugs nicht aufnehmen können."},
+    {"err_source_dnf_variable_user", "Der Benutzername der Installationsquelle %s enthält \"$\" vor einem Buchstaben, einer Ziffer, \"_\" oder \"{\", was dnf als eine seiner Variablen liest und in jeder Form seiner Repository-Einstellungen ersetzt, die kein anderer Benutzer lesen kann. Wählen Sie einen Benutzernamen ohne dieses Zeichen."},
+    {"err_source_dnf_variable_password", "Das Passwort der Installationsquelle %s enthält \"$\" vor einem Buchstaben, einer Ziffer, \"_\" oder \"{\", was dnf als eine seiner Variablen liest und in jeder Form seiner Repository-Einstellungen ersetzt, die kein anderer Benutzer lesen kann. Wählen Sie ein Passwort ohne dieses Zeichen."},
 };
 
 }  // namespace

@@ -260,6 +260,10 @@ constexpr MessagePair kCommonMessages_en_US[] = {
     {"err_source_query", "The source %s holds a query (\"?\"), after which the name of every file read below the source would be added. Leave the query out, or percent-encode the \"?\" (%%3F) where a directory's name holds it."},
     {"err_source_fragment", "The source %s holds a fragment (\"#\"), which is never sent to the server, so the name of every file read below the source would be lost. Leave the fragment out, or percent-encode the \"#\" (%%23) where a directory's name holds it."},
     {"err_rcfile_setting_refused", "The setting %s in %s is refused: %s"},
+    {"err_source_control_user", "The user of the installation source %s holds a blank or a control character, which the package tool's credentials cannot hold."},
+    {"err_source_control_password", "The password of the installation source %s holds a blank or a control character, which the package tool's credentials cannot hold."},
+    {"err_source_dnf_variable_user", "The user of the installation source %s holds \"$\" before a letter, a digit, \"_\" or \"{\", which dnf reads as one of its variables and replaces in every form of its repository settings that no other user can read. Choose a user without it."},
+    {"err_source_dnf_variable_password", "The password of the installation source %s holds \"$\" before a letter, a digit, \"_\" or \"{\", which dnf reads as one of its variables and replaces in every form of its repository settings that no other user can read. Choose a password without it."},
 };
 
 }  // namespace

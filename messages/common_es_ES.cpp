@@ -259,6 +259,10 @@ constexpr MessagePair kCommonMessages_es_ES[] = {
     {"err_source_query", "El origen %s contiene una consulta (\"?\"), tras la cual se añadiría el nombre de cada archivo leído bajo el origen. Omita la consulta o codifique con porcentajes el \"?\" (%%3F) donde lo contenga el nombre de un directorio."},
     {"err_source_fragment", "El origen %s contiene un fragmento (\"#\"), que nunca se envía al servidor, por lo que se perdería el nombre de cada archivo leído bajo el origen. Omita el fragmento o codifique con porcentajes el \"#\" (%%23) donde lo contenga el nombre de un directorio."},
     {"err_rcfile_setting_refused", "El ajuste %s en %s se rechaza: %s"},
+    {"err_source_control_user", "El usuario del origen de instalación %s contiene un espacio en blanco o un carácter de control, que las credenciales de la herramienta de paquetes no pueden contener."},
+    {"err_source_control_password", "La contraseña del origen de instalación %s contiene un espacio en blanco o un carácter de control, que las credenciales de la herramienta de paquetes no pueden contener."},
+    {"err_source_dnf_variable_user", "El usuario del origen de instalación %s contiene \"$\" delante de una letra, un dígito, \"_\" o \"{\", que dnf lee como una de sus variables y sustituye en cada forma de la configuración de sus repositorios que ningún otro usuario puede leer. Elija un usuario sin él."},
+    {"err_source_dnf_variable_password", "La contraseña del origen de instalación %s contiene \"$\" delante de una letra, un dígito, \"_\" o \"{\", que dnf lee como una de sus variables y sustituye en cada forma de la configuración de sus repositorios que ningún otro usuario puede leer. Elija una contraseña sin él."},
 };
 
 }  // namespace

@@ -259,6 +259,10 @@ constexpr MessagePair kCommonMessages_fi_FI[] = {
     {"err_source_query", "Lähteessä %s on kysely (\"?\"), jonka perään lisättäisiin jokaisen lähteen alta luettavan tiedoston nimi. Jätä kysely pois tai prosenttikoodaa \"?\" (%%3F) siellä, missä se on hakemiston nimessä."},
     {"err_source_fragment", "Lähteessä %s on fragmentti (\"#\"), jota ei koskaan lähetetä palvelimelle, joten jokaisen lähteen alta luettavan tiedoston nimi katoaisi. Jätä fragmentti pois tai prosenttikoodaa \"#\" (%%23) siellä, missä se on hakemiston nimessä."},
     {"err_rcfile_setting_refused", "Asetus %s tiedostossa %s hylätään: %s"},
+    {"err_source_control_user", "Asennuslähteen %s käyttäjänimessä on välilyönti tai ohjausmerkki, jota pakettityökalun kirjautumistiedot eivät voi sisältää."},
+    {"err_source_control_password", "Asennuslähteen %s salasanassa on välilyönti tai ohjausmerkki, jota pakettityökalun kirjautumistiedot eivät voi sisältää."},
+    {"err_source_dnf_variable_user", "Asennuslähteen %s käyttäjänimessä on \"$\" kirjaimen, numeron, \"_\":n tai \"{\":n edellä, minkä dnf lukee yhdeksi muuttujistaan ja korvaa varastoasetustensa jokaisessa muodossa, jota mikään muu käyttäjä ei voi lukea. Valitse käyttäjänimi ilman sitä."},
+    {"err_source_dnf_variable_password", "Asennuslähteen %s salasanassa on \"$\" kirjaimen, numeron, \"_\":n tai \"{\":n edellä, minkä dnf lukee yhdeksi muuttujistaan ja korvaa varastoasetustensa jokaisessa muodossa, jota mikään muu käyttäjä ei voi lukea. Valitse salasana ilman sitä."},
 };
 
 }  // namespace

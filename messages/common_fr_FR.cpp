@@ -259,6 +259,10 @@ constexpr MessagePair kCommonMessages_fr_FR[] = {
     {"err_source_query", "La source %s contient une requête (\"?\"), après laquelle serait ajouté le nom de chaque fichier lu sous la source. Omettez la requête, ou encodez en pourcent le \"?\" (%%3F) là où le nom d'un répertoire le contient."},
     {"err_source_fragment", "La source %s contient un fragment (\"#\"), qui n'est jamais envoyé au serveur : le nom de chaque fichier lu sous la source serait donc perdu. Omettez le fragment, ou encodez en pourcent le \"#\" (%%23) là où le nom d'un répertoire le contient."},
     {"err_rcfile_setting_refused", "Le paramètre %s dans %s est refusé : %s"},
+    {"err_source_control_user", "Le nom d'utilisateur de la source d'installation %s contient une espace ou un caractère de contrôle, ce que les identifiants de l'outil de paquets ne peuvent pas contenir."},
+    {"err_source_control_password", "Le mot de passe de la source d'installation %s contient une espace ou un caractère de contrôle, ce que les identifiants de l'outil de paquets ne peuvent pas contenir."},
+    {"err_source_dnf_variable_user", "Le nom d'utilisateur de la source d'installation %s contient \"$\" devant une lettre, un chiffre, \"_\" ou \"{\", ce que dnf lit comme l'une de ses variables et remplace dans chaque forme des réglages de ses dépôts qu'aucun autre utilisateur ne peut lire. Choisissez un nom d'utilisateur sans ce caractère."},
+    {"err_source_dnf_variable_password", "Le mot de passe de la source d'installation %s contient \"$\" devant une lettre, un chiffre, \"_\" ou \"{\", ce que dnf lit comme l'une de ses variables et remplace dans chaque forme des réglages de ses dépôts qu'aucun autre utilisateur ne peut lire. Choisissez un mot de passe sans ce caractère."},
 };
 
 }  // namespace

@@ -259,6 +259,10 @@ constexpr MessagePair kCommonMessages_hu_HU[] = {
     {"err_source_query", "A(z) %s forrás lekérdezést („?”) tartalmaz, amely után a forrás alatt olvasott minden fájl neve hozzáadódna. Hagyja el a lekérdezést, vagy kódolja százalékos kódolással a „?” karaktert (%%3F) ott, ahol egy könyvtár neve tartalmazza."},
     {"err_source_fragment", "A(z) %s forrás töredéket („#”) tartalmaz, amelyet a rendszer soha nem küld el a kiszolgálónak, így a forrás alatt olvasott minden fájl neve elveszne. Hagyja el a töredéket, vagy kódolja százalékos kódolással a „#” karaktert (%%23) ott, ahol egy könyvtár neve tartalmazza."},
     {"err_rcfile_setting_refused", "A(z) %s beállítás a(z) %s fájlban elutasítva: %s"},
+    {"err_source_control_user", "A(z) %s telepítési forrás felhasználóneve szóközt vagy vezérlőkaraktert tartalmaz, amelyet a csomagkezelő eszköz hitelesítő adatai nem tartalmazhatnak."},
+    {"err_source_control_password", "A(z) %s telepítési forrás jelszava szóközt vagy vezérlőkaraktert tartalmaz, amelyet a csomagkezelő eszköz hitelesítő adatai nem tartalmazhatnak."},
+    {"err_source_dnf_variable_user", "A(z) %s telepítési forrás felhasználóneve „$” karaktert tartalmaz egy betű, egy számjegy, „_” vagy „{” előtt, amelyet a dnf a saját változói egyikeként olvas, és a tárolóbeállításainak minden olyan formájában behelyettesít, amelyet más felhasználó nem olvashat. Válasszon felhasználónevet e karakter nélkül."},
+    {"err_source_dnf_variable_password", "A(z) %s telepítési forrás jelszava „$” karaktert tartalmaz egy betű, egy számjegy, „_” vagy „{” előtt, amelyet a dnf a saját változói egyikeként olvas, és a tárolóbeállításainak minden olyan formájában behelyettesít, amelyet más felhasználó nem olvashat. Válasszon jelszót e karakter nélkül."},
 };
 
 }  // namespace

@@ -260,6 +260,10 @@ constexpr MessagePair kCommonMessages_id_ID[] = {
     {"err_source_query", "Sumber %s berisi kueri (\"?\"), yang setelahnya nama setiap file yang dibaca di bawah sumber akan ditambahkan. Hilangkan kueri, atau enkode-persen \"?\" (%%3F) di tempat nama direktori memuatnya."},
     {"err_source_fragment", "Sumber %s berisi fragmen (\"#\"), yang tidak pernah dikirim ke server, sehingga nama setiap file yang dibaca di bawah sumber akan hilang. Hilangkan fragmen, atau enkode-persen \"#\" (%%23) di tempat nama direktori memuatnya."},
     {"err_rcfile_setting_refused", "Pengaturan %s di %s ditolak: %s"},
+    {"err_source_control_user", "Nama pengguna sumber pemasangan %s berisi spasi atau karakter kontrol, yang tidak dapat dimuat oleh kredensial alat paket."},
+    {"err_source_control_password", "Kata sandi sumber pemasangan %s berisi spasi atau karakter kontrol, yang tidak dapat dimuat oleh kredensial alat paket."},
+    {"err_source_dnf_variable_user", "Nama pengguna sumber pemasangan %s berisi \"$\" sebelum huruf, angka, \"_\" atau \"{\", yang dibaca dnf sebagai salah satu variabelnya dan diganti dalam setiap bentuk pengaturan repositorinya yang tidak dapat dibaca pengguna lain. Pilih nama pengguna tanpa karakter tersebut."},
+    {"err_source_dnf_variable_password", "Kata sandi sumber pemasangan %s berisi \"$\" sebelum huruf, angka, \"_\" atau \"{\", yang dibaca dnf sebagai salah satu variabelnya dan diganti dalam setiap bentuk pengaturan repositorinya yang tidak dapat dibaca pengguna lain. Pilih kata sandi tanpa karakter tersebut."},
 };
 
 }  // namespace

@@ -260,6 +260,10 @@ constexpr MessagePair kCommonMessages_it_IT[] = {
     {"err_source_query", "L'origine %s contiene una query (\"?\"), dopo la quale verrebbe aggiunto il nome di ogni file letto sotto l'origine. Omettere la query, oppure codificare con la codifica percentuale il \"?\" (%%3F) dove il nome di una directory lo contiene."},
     {"err_source_fragment", "L'origine %s contiene un frammento (\"#\"), che non viene mai inviato al server, per cui il nome di ogni file letto sotto l'origine andrebbe perso. Omettere il frammento, oppure codificare con la codifica percentuale il \"#\" (%%23) dove il nome di una directory lo contiene."},
     {"err_rcfile_setting_refused", "L'impostazione %s in %s è rifiutata: %s"},
+    {"err_source_control_user", "Il nome utente dell'origine dell'installazione %s contiene uno spazio o un carattere di controllo, che le credenziali dello strumento di gestione dei pacchetti non possono contenere."},
+    {"err_source_control_password", "La password dell'origine dell'installazione %s contiene uno spazio o un carattere di controllo, che le credenziali dello strumento di gestione dei pacchetti non possono contenere."},
+    {"err_source_dnf_variable_user", "Il nome utente dell'origine dell'installazione %s contiene \"$\" davanti a una lettera, una cifra, \"_\" o \"{\", che dnf legge come una delle sue variabili e sostituisce in ogni forma delle impostazioni dei suoi repository che nessun altro utente può leggere. Scegliere un nome utente senza di esso."},
+    {"err_source_dnf_variable_password", "La password dell'origine dell'installazione %s contiene \"$\" davanti a una lettera, una cifra, \"_\" o \"{\", che dnf legge come una delle sue variabili e sostituisce in ogni forma delle impostazioni dei suoi repository che nessun altro utente può leggere. Scegliere una password senza di esso."},
 };
 
 }  // namespace

@@ -260,6 +260,10 @@ constexpr MessagePair kCommonMessages_ms_MY[] = {
     {"err_source_query", "Sumber %s mengandungi pertanyaan (\"?\"), yang selepasnya nama setiap fail yang dibaca di bawah sumber akan ditambah. Tinggalkan pertanyaan itu, atau kodkan peratus \"?\" (%%3F) di tempat nama direktori mengandunginya."},
     {"err_source_fragment", "Sumber %s mengandungi serpihan (\"#\"), yang tidak pernah dihantar ke pelayan, jadi nama setiap fail yang dibaca di bawah sumber akan hilang. Tinggalkan serpihan itu, atau kodkan peratus \"#\" (%%23) di tempat nama direktori mengandunginya."},
     {"err_rcfile_setting_refused", "Tetapan %s dalam %s ditolak: %s"},
+    {"err_source_control_user", "Nama pengguna sumber pemasangan %s mengandungi ruang kosong atau aksara kawalan, yang tidak boleh dimuatkan dalam kelayakan alat pakej."},
+    {"err_source_control_password", "Kata laluan sumber pemasangan %s mengandungi ruang kosong atau aksara kawalan, yang tidak boleh dimuatkan dalam kelayakan alat pakej."},
+    {"err_source_dnf_variable_user", "Nama pengguna sumber pemasangan %s mengandungi \"$\" sebelum huruf, digit, \"_\" atau \"{\", yang dibaca oleh dnf sebagai salah satu pembolehubahnya dan digantikan dalam setiap bentuk tetapan repositorinya yang tidak boleh dibaca oleh pengguna lain. Pilih nama pengguna tanpanya."},
+    {"err_source_dnf_variable_password", "Kata laluan sumber pemasangan %s mengandungi \"$\" sebelum huruf, digit, \"_\" atau \"{\", yang dibaca oleh dnf sebagai salah satu pembolehubahnya dan digantikan dalam setiap bentuk tetapan repositorinya yang tidak boleh dibaca oleh pengguna lain. Pilih kata laluan tanpanya."},
 };
 
 }  // namespace

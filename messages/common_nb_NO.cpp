@@ -260,6 +260,10 @@ constexpr MessagePair kCommonMessages_nb_NO[] = {
     {"err_source_query", "Kilden %s inneholder en spørring (\"?\"), og navnet på hver fil som leses under kilden, ville blitt lagt til etter den. Utelat spørringen, eller prosentkod \"?\" (%%3F) der navnet på en katalog inneholder det."},
     {"err_source_fragment", "Kilden %s inneholder et fragment (\"#\"), som aldri sendes til serveren, så navnet på hver fil som leses under kilden, ville gått tapt. Utelat fragmentet, eller prosentkod \"#\" (%%23) der navnet på en katalog inneholder det."},
     {"err_rcfile_setting_refused", "Innstillingen %s i %s avvises: %s"},
+    {"err_source_control_user", "Brukernavnet til installasjonskilden %s inneholder et mellomrom eller et kontrolltegn, noe pakkeverktøyets påloggingsinformasjon ikke kan inneholde."},
+    {"err_source_control_password", "Passordet til installasjonskilden %s inneholder et mellomrom eller et kontrolltegn, noe pakkeverktøyets påloggingsinformasjon ikke kan inneholde."},
+    {"err_source_dnf_variable_user", "Brukernavnet til installasjonskilden %s inneholder \"$\" foran en bokstav, et siffer, \"_\" eller \"{\", noe dnf leser som en av sine variabler og erstatter i hver form av depotinnstillingene sine som ingen annen bruker kan lese. Velg et brukernavn uten det."},
+    {"err_source_dnf_variable_password", "Passordet til installasjonskilden %s inneholder \"$\" foran en bokstav, et siffer, \"_\" eller \"{\", noe dnf leser som en av sine variabler og erstatter i hver form av depotinnstillingene sine som ingen annen bruker kan lese. Velg et passord uten det."},
 };
 
 }  // namespace

@@ -260,6 +260,10 @@ constexpr MessagePair kCommonMessages_nl_NL[] = {
     {"err_source_query", "De bron %s bevat een query (\"?\"), waarachter de naam van elk bestand dat onder de bron wordt gelezen zou worden toegevoegd. Laat de query weg, of procentcodeer het \"?\" (%%3F) waar de naam van een map het bevat."},
     {"err_source_fragment", "De bron %s bevat een fragment (\"#\"), dat nooit naar de server wordt verzonden, zodat de naam van elk bestand dat onder de bron wordt gelezen verloren zou gaan. Laat het fragment weg, of procentcodeer het \"#\" (%%23) waar de naam van een map het bevat."},
     {"err_rcfile_setting_refused", "De instelling %s in %s wordt geweigerd: %s"},
+    {"err_source_control_user", "De gebruikersnaam van de installatiebron %s bevat een spatie of een stuurteken, dat de aanmeldgegevens van het pakkethulpprogramma niet kunnen bevatten."},
+    {"err_source_control_password", "Het wachtwoord van de installatiebron %s bevat een spatie of een stuurteken, dat de aanmeldgegevens van het pakkethulpprogramma niet kunnen bevatten."},
+    {"err_source_dnf_variable_user", "De gebruikersnaam van de installatiebron %s bevat \"$\" voor een letter, een cijfer, \"_\" of \"{\", wat dnf leest als een van zijn variabelen en vervangt in elke vorm van zijn repository-instellingen die geen andere gebruiker kan lezen. Kies een gebruikersnaam zonder dit teken."},
+    {"err_source_dnf_variable_password", "Het wachtwoord van de installatiebron %s bevat \"$\" voor een letter, een cijfer, \"_\" of \"{\", wat dnf leest als een van zijn variabelen en vervangt in elke vorm van zijn repository-instellingen die geen andere gebruiker kan lezen. Kies een wachtwoord zonder dit teken."},
 };
 
 }  // namespace

@@ -261,6 +261,10 @@ constexpr MessagePair kCommonMessages_pl_PL[] = {
     {"err_source_query", "Źródło %s zawiera zapytanie (\"?\"), po którym dodawana byłaby nazwa każdego pliku odczytywanego spod źródła. Pomiń zapytanie lub zakoduj procentowo znak \"?\" (%%3F) tam, gdzie zawiera go nazwa katalogu."},
     {"err_source_fragment", "Źródło %s zawiera fragment (\"#\"), który nigdy nie jest wysyłany do serwera, więc nazwa każdego pliku odczytywanego spod źródła zostałaby utracona. Pomiń fragment lub zakoduj procentowo znak \"#\" (%%23) tam, gdzie zawiera go nazwa katalogu."},
     {"err_rcfile_setting_refused", "Ustawienie %s w %s zostało odrzucone: %s"},
+    {"err_source_control_user", "Nazwa użytkownika źródła instalacji %s zawiera spację lub znak sterujący, którego nie mogą zawierać dane logowania narzędzia pakietów."},
+    {"err_source_control_password", "Hasło źródła instalacji %s zawiera spację lub znak sterujący, którego nie mogą zawierać dane logowania narzędzia pakietów."},
+    {"err_source_dnf_variable_user", "Nazwa użytkownika źródła instalacji %s zawiera \"$\" przed literą, cyfrą, \"_\" lub \"{\", co dnf odczytuje jako jedną ze swoich zmiennych i zastępuje w każdej postaci swoich ustawień repozytoriów, której nie może odczytać żaden inny użytkownik. Wybierz nazwę użytkownika bez tego znaku."},
+    {"err_source_dnf_variable_password", "Hasło źródła instalacji %s zawiera \"$\" przed literą, cyfrą, \"_\" lub \"{\", co dnf odczytuje jako jedną ze swoich zmiennych i zastępuje w każdej postaci swoich ustawień repozytoriów, której nie może odczytać żaden inny użytkownik. Wybierz hasło bez tego znaku."},
 };
 
 }  // namespace

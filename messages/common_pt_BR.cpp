@@ -259,6 +259,10 @@ constexpr MessagePair kCommonMessages_pt_BR[] = {
     {"err_source_query", "A fonte %s contém uma consulta (\"?\"), após a qual seria acrescentado o nome de cada arquivo lido abaixo da fonte. Omita a consulta ou codifique com porcentagem o \"?\" (%%3F) onde o nome de um diretório o contiver."},
     {"err_source_fragment", "A fonte %s contém um fragmento (\"#\"), que nunca é enviado ao servidor, e assim o nome de cada arquivo lido abaixo da fonte seria perdido. Omita o fragmento ou codifique com porcentagem o \"#\" (%%23) onde o nome de um diretório o contiver."},
     {"err_rcfile_setting_refused", "A configuração %s em %s foi recusada: %s"},
+    {"err_source_control_user", "O nome de usuário da fonte de instalação %s contém um espaço em branco ou um caractere de controle, que as credenciais da ferramenta de pacotes não podem conter."},
+    {"err_source_control_password", "A senha da fonte de instalação %s contém um espaço em branco ou um caractere de controle, que as credenciais da ferramenta de pacotes não podem conter."},
+    {"err_source_dnf_variable_user", "O nome de usuário da fonte de instalação %s contém \"$\" antes de uma letra, um dígito, \"_\" ou \"{\", que o dnf lê como uma de suas variáveis e substitui em todas as formas das configurações de seus repositórios que nenhum outro usuário pode ler. Escolha um nome de usuário sem ele."},
+    {"err_source_dnf_variable_password", "A senha da fonte de instalação %s contém \"$\" antes de uma letra, um dígito, \"_\" ou \"{\", que o dnf lê como uma de suas variáveis e substitui em todas as formas das configurações de seus repositórios que nenhum outro usuário pode ler. Escolha uma senha sem ele."},
 };
 
 }  // namespace

@@ -259,6 +259,10 @@ constexpr MessagePair kCommonMessages_pt_PT[] = {
     {"err_source_query", "A origem %s contém uma consulta (\"?\"), após a qual seria acrescentado o nome de cada ficheiro lido abaixo da origem. Omita a consulta ou codifique com percentagem o \"?\" (%%3F) onde o nome de um diretório o contenha."},
     {"err_source_fragment", "A origem %s contém um fragmento (\"#\"), que nunca é enviado ao servidor, pelo que o nome de cada ficheiro lido abaixo da origem seria perdido. Omita o fragmento ou codifique com percentagem o \"#\" (%%23) onde o nome de um diretório o contenha."},
     {"err_rcfile_setting_refused", "A definição %s em %s foi recusada: %s"},
+    {"err_source_control_user", "O nome de utilizador da origem da instalação %s contém um espaço em branco ou um carácter de controlo, que as credenciais da ferramenta de pacotes não podem conter."},
+    {"err_source_control_password", "A palavra-passe da origem da instalação %s contém um espaço em branco ou um carácter de controlo, que as credenciais da ferramenta de pacotes não podem conter."},
+    {"err_source_dnf_variable_user", "O nome de utilizador da origem da instalação %s contém \"$\" antes de uma letra, um algarismo, \"_\" ou \"{\", que o dnf lê como uma das suas variáveis e substitui em todas as formas das definições dos seus repositórios que nenhum outro utilizador pode ler. Escolha um nome de utilizador sem ele."},
+    {"err_source_dnf_variable_password", "A palavra-passe da origem da instalação %s contém \"$\" antes de uma letra, um algarismo, \"_\" ou \"{\", que o dnf lê como uma das suas variáveis e substitui em todas as formas das definições dos seus repositórios que nenhum outro utilizador pode ler. Escolha uma palavra-passe sem ele."},
 };
 
 }  // namespace

@@ -259,6 +259,10 @@ constexpr MessagePair kCommonMessages_ro_RO[] = {
     {"err_source_query", "Sursa %s conține o interogare („?”), după care s-ar adăuga numele fiecărui fișier citit sub sursă. Omiteți interogarea sau codificați procentual „?” (%%3F) acolo unde numele unui director îl conține."},
     {"err_source_fragment", "Sursa %s conține un fragment („#”), care nu este trimis niciodată serverului, astfel încât numele fiecărui fișier citit sub sursă s-ar pierde. Omiteți fragmentul sau codificați procentual „#” (%%23) acolo unde numele unui director îl conține."},
     {"err_rcfile_setting_refused", "Setarea %s din %s este refuzată: %s"},
+    {"err_source_control_user", "Numele de utilizator al sursei de instalare %s conține un spațiu sau un caracter de control, pe care datele de autentificare ale instrumentului de pachete nu îl pot conține."},
+    {"err_source_control_password", "Parola sursei de instalare %s conține un spațiu sau un caracter de control, pe care datele de autentificare ale instrumentului de pachete nu îl pot conține."},
+    {"err_source_dnf_variable_user", "Numele de utilizator al sursei de instalare %s conține „$” înaintea unei litere, a unei cifre, a lui „_” sau „{”, pe care dnf îl citește ca pe una dintre variabilele sale și îl înlocuiește în fiecare formă a setărilor depozitelor sale pe care niciun alt utilizator nu o poate citi. Alegeți un nume de utilizator fără el."},
+    {"err_source_dnf_variable_password", "Parola sursei de instalare %s conține „$” înaintea unei litere, a unei cifre, a lui „_” sau „{”, pe care dnf îl citește ca pe una dintre variabilele sale și îl înlocuiește în fiecare formă a setărilor depozitelor sale pe care niciun alt utilizator nu o poate citi. Alegeți o parolă fără el."},
 };
 
 }  // namespace

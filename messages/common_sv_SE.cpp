@@ -259,6 +259,10 @@ constexpr MessagePair kCommonMessages_sv_SE[] = {
     {"err_source_query", "Källan %s innehåller en fråga (\"?\"), efter vilken namnet på varje fil som läses under källan skulle läggas till. Utelämna frågan, eller procentkoda \"?\" (%%3F) där en katalogs namn innehåller det."},
     {"err_source_fragment", "Källan %s innehåller ett fragment (\"#\"), som aldrig skickas till servern, så namnet på varje fil som läses under källan skulle gå förlorat. Utelämna fragmentet, eller procentkoda \"#\" (%%23) där en katalogs namn innehåller det."},
     {"err_rcfile_setting_refused", "Inställningen %s i %s avvisas: %s"},
+    {"err_source_control_user", "Användarnamnet för installationskällan %s innehåller ett blanksteg eller ett styrtecken, vilket pakethanteringsverktygets inloggningsuppgifter inte kan innehålla."},
+    {"err_source_control_password", "Lösenordet för installationskällan %s innehåller ett blanksteg eller ett styrtecken, vilket pakethanteringsverktygets inloggningsuppgifter inte kan innehålla."},
+    {"err_source_dnf_variable_user", "Användarnamnet för installationskällan %s innehåller \"$\" före en bokstav, en siffra, \"_\" eller \"{\", vilket dnf läser som en av sina variabler och ersätter i varje form av sina förrådsinställningar som ingen annan användare kan läsa. Välj ett användarnamn utan det."},
+    {"err_source_dnf_variable_password", "Lösenordet för installationskällan %s innehåller \"$\" före en bokstav, en siffra, \"_\" eller \"{\", vilket dnf läser som en av sina variabler och ersätter i varje form av sina förrådsinställningar som ingen annan användare kan läsa. Välj ett lösenord utan det."},
 };
 
 }  // namespace

@@ -259,6 +259,10 @@ constexpr MessagePair kCommonMessages_tl_PH[] = {
     {"err_source_query", "Ang source na %s ay may query (\"?\"), kung saan idaragdag pagkatapos nito ang pangalan ng bawat file na binabasa sa ilalim ng source. Alisin ang query, o i-percent-encode ang \"?\" (%%3F) kung saan ito nasa pangalan ng isang directory."},
     {"err_source_fragment", "Ang source na %s ay may fragment (\"#\"), na hindi kailanman ipinapadala sa server, kaya mawawala ang pangalan ng bawat file na binabasa sa ilalim ng source. Alisin ang fragment, o i-percent-encode ang \"#\" (%%23) kung saan ito nasa pangalan ng isang directory."},
     {"err_rcfile_setting_refused", "Tinanggihan ang setting na %s sa %s: %s"},
+    {"err_source_control_user", "Ang user ng source ng installation na %s ay may blank o control character, na hindi mailalagay sa mga credential ng package tool."},
+    {"err_source_control_password", "Ang password ng source ng installation na %s ay may blank o control character, na hindi mailalagay sa mga credential ng package tool."},
+    {"err_source_dnf_variable_user", "Ang user ng source ng installation na %s ay may \"$\" bago ang isang titik, isang digit, \"_\" o \"{\", na binabasa ng dnf bilang isa sa mga variable nito at pinapalitan sa bawat anyo ng mga setting ng repository nito na hindi mababasa ng ibang user. Pumili ng user nang wala ito."},
+    {"err_source_dnf_variable_password", "Ang password ng source ng installation na %s ay may \"$\" bago ang isang titik, isang digit, \"_\" o \"{\", na binabasa ng dnf bilang isa sa mga variable nito at pinapalitan sa bawat anyo ng mga setting ng repository nito na hindi mababasa ng ibang user. Pumili ng password nang wala ito."},
 };
 
 }  // namespace

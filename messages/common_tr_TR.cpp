@@ -259,6 +259,10 @@ constexpr MessagePair kCommonMessages_tr_TR[] = {
     {"err_source_query", "%s kaynağı bir sorgu (\"?\") içeriyor; kaynağın altında okunan her dosyanın adı bu sorgunun arkasına eklenirdi. Sorguyu çıkarın ya da bir dizinin adında geçtiği yerde \"?\" karakterini yüzde kodlamasıyla yazın (%%3F)."},
     {"err_source_fragment", "%s kaynağı bir parça (\"#\") içeriyor; parça sunucuya hiç gönderilmez, bu yüzden kaynağın altında okunan her dosyanın adı kaybolurdu. Parçayı çıkarın ya da bir dizinin adında geçtiği yerde \"#\" karakterini yüzde kodlamasıyla yazın (%%23)."},
     {"err_rcfile_setting_refused", "%s ayarı (%s dosyasında) reddedildi: %s"},
+    {"err_source_control_user", "%s kurulum kaynağının kullanıcı adında bir boşluk ya da denetim karakteri var; paket aracının kimlik bilgileri bu karakteri içeremez."},
+    {"err_source_control_password", "%s kurulum kaynağının parolasında bir boşluk ya da denetim karakteri var; paket aracının kimlik bilgileri bu karakteri içeremez."},
+    {"err_source_dnf_variable_user", "%s kurulum kaynağının kullanıcı adında bir harf, bir rakam, \"_\" ya da \"{\" önünde \"$\" var; dnf bunu kendi değişkenlerinden biri olarak okur ve depo ayarlarının başka hiçbir kullanıcının okuyamadığı her biçiminde yerine koyar. Bu karakteri içermeyen bir kullanıcı adı seçin."},
+    {"err_source_dnf_variable_password", "%s kurulum kaynağının parolasında bir harf, bir rakam, \"_\" ya da \"{\" önünde \"$\" var; dnf bunu kendi değişkenlerinden biri olarak okur ve depo ayarlarının başka hiçbir kullanıcının okuyamadığı her biçiminde yerine koyar. Bu karakteri içermeyen bir parola seçin."},
 };
 
 }  // namespace

@@ -259,6 +259,10 @@ constexpr MessagePair kCommonMessages_vi_VN[] = {
     {"err_source_query", "Nguồn %s chứa truy vấn (\"?\"), sau đó tên của mỗi tập tin được đọc bên dưới nguồn sẽ bị thêm vào. Hãy bỏ truy vấn, hoặc mã hóa phần trăm \"?\" (%%3F) ở nơi tên của một thư mục chứa nó."},
     {"err_source_fragment", "Nguồn %s chứa phân đoạn (\"#\"), phần không bao giờ được gửi đến máy chủ, nên tên của mỗi tập tin được đọc bên dưới nguồn sẽ bị mất. Hãy bỏ phân đoạn, hoặc mã hóa phần trăm \"#\" (%%23) ở nơi tên của một thư mục chứa nó."},
     {"err_rcfile_setting_refused", "Thiết lập %s trong %s bị từ chối: %s"},
+    {"err_source_control_user", "Tên người dùng của nguồn cài đặt %s chứa khoảng trắng hoặc ký tự điều khiển, là ký tự mà thông tin xác thực của công cụ gói không thể chứa."},
+    {"err_source_control_password", "Mật khẩu của nguồn cài đặt %s chứa khoảng trắng hoặc ký tự điều khiển, là ký tự mà thông tin xác thực của công cụ gói không thể chứa."},
+    {"err_source_dnf_variable_user", "Tên người dùng của nguồn cài đặt %s chứa \"$\" đứng trước một chữ cái, một chữ số, \"_\" hoặc \"{\", là điều mà dnf đọc như một trong các biến của nó và thay thế trong mọi dạng thiết lập kho của nó mà không người dùng nào khác đọc được. Hãy chọn tên người dùng không có ký tự đó."},
+    {"err_source_dnf_variable_password", "Mật khẩu của nguồn cài đặt %s chứa \"$\" đứng trước một chữ cái, một chữ số, \"_\" hoặc \"{\", là điều mà dnf đọc như một trong các biến của nó và thay thế trong mọi dạng thiết lập kho của nó mà không người dùng nào khác đọc được. Hãy chọn mật khẩu không có ký tự đó."},
 };
 
 }  // namespace

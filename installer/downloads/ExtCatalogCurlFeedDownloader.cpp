@@ -78,7 +78,7 @@ std::string CurlFeedDownloader::download(const std::string& platform, const std:
     // The buffer's refusal must leave the downloader as that error.
     answer.exceptions(std::ios::badbit);
     {
-        DownloadProgressScope scope(renderer, url.text());
+        DownloadProgressScope scope(renderer, url.masked());
         renderer->observe(downloader->bytes(), downloader->attempts());
         downloader->download(answer);
     }

@@ -543,7 +543,7 @@ void SelfUpgrade::getNewVersion(const SourceUrl& source, int downloadRetries)
         // A demand's directory is the default or the catalogue's, below the
         // source ("" is the source itself); without a demand, the default.
         const std::string directory = demand.version.empty() ? kDefaultBinaryDirectory : demand.binaryDirectory;
-        const SourceUrl location(source.getDirectory() + directory);
+        const SourceUrl location = source.below(directory);
         FileFetcher fetcher(location, cacheDirectory, downloadRetries);
         const std::string name = cachedBinaryName();
         const std::string binaryName = demand.binaryName.empty() ? binaryBaseName() : demand.binaryName;

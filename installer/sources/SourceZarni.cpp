@@ -3,6 +3,7 @@
 #include "installer/catalogue/BuildInfFile.h"
 
 #include "common/Log.h"
+#include "common/Messages.h"
 #include "common/SourceUrl.h"
 #include "common/error.h"
 #include "common/fileops.h"
@@ -57,12 +58,11 @@ Address SourceZarni::withoutLogin(const Address& address, Address::Login* login)
 {
     if (!address.loginReadOneWay()) SourceUrl::requireOneReading(address);
     *login = address.login();
-    for (const auto& [part, what] : {std::pair(&login->user, "user"), std::pair(&login->password, "password")})
+    for (const auto& [part, key] : {std::pair(&login->user, "err_source_control_user"),
+                                    std::pair(&login->password, "err_source_control_password")})
         for (const char c : *part)
             if (static_cast<unsigned char>(c) <= ' ' || c == '\x7f')
-                throw error(1, 1, 1, 3) << "The " << what << " of the installation source " << address
-                                        << " holds a blank or a control character, which the package tool's "
-                                           "credentials cannot hold.";
+                throw error(1, 1, 1, 3) << (Messages::format(key) % address.masked()).str();
     return address.loginDropped();
 }
 

@@ -3,6 +3,7 @@
 #include "installer/catalogue/BuildInfFile.h"
 
 #include "common/Address.h"
+#include "common/Messages.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 
@@ -73,16 +74,13 @@ void SourceZarniYum::checkLogin() const
     const Address& base = baseAddress();
     Address::Login login;
     withoutLogin(base, &login);
-    for (const auto& [part, what] : {std::pair(&login.user, "user"), std::pair(&login.password, "password")}) {
+    for (const auto& [part, key] : {std::pair(&login.user, "err_source_dnf_variable_user"),
+                                    std::pair(&login.password, "err_source_dnf_variable_password")}) {
         for (std::string::size_type dollar = part->find('$'); dollar != std::string::npos;
              dollar = part->find('$', dollar + 1)) {
             const char next = dollar + 1 < part->size() ? (*part)[dollar + 1] : '\0';
             if (std::isalnum(static_cast<unsigned char>(next)) || next == '_' || next == '{')
-                throw error(2, 1, 1, 1) << "The " << what << " of the installation source " << base
-                                        << " holds \"$\" before a letter, a digit, \"_\" or \"{\", which dnf "
-                                           "reads as one of its variables and replaces in every form of its "
-                                           "repository settings that no other user can read. Choose a "
-                                        << what << " without it.";
+                throw error(2, 1, 1, 1) << (Messages::format(key) % base.masked()).str();
         }
     }
 }

@@ -199,6 +199,50 @@ TEST(SourceUrl, FileNameAndDirectory)
     }
 }
 
+// A directory below a source is built from its reading. Where the text put
+// together and read again names a directory too, both agree byte for byte; a
+// local directory not (yet) on disk stays a directory, which the text read
+// again is not (its files would be looked for one level up).
+TEST(SourceUrl, BelowIsADirectoryBuiltFromTheReading)
+{
+    TempDir root;
+    const std::string mirror = root.path() + "/mirror/";
+    ASSERT_EQ(::mkdir(mirror.c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((mirror + "bin").c_str(), 0755), 0);
+    const struct {
+        const char* name;
+        std::string source;
+        std::string path;
+        std::string below;
+        bool asReadAgain;
+    } cases[] = {
+        {"a directory below a catalogue file", "http://h/src/products.inf3", "Zarni_Installer",
+         "http://h/src/Zarni_Installer/", true},
+        {"the source itself", "http://h/src/products.inf3", "", "http://h/src/", true},
+        {"a deeper path below a directory", "https://h:8443/src/", "a/b", "https://h:8443/src/a/b/", true},
+        {"a login kept as it was written", "http://kw%40user:p%2Fw@h/src/", "bin", "http://kw%40user:p%2Fw@h/src/bin/",
+         true},
+        {"a blank and a byte above ASCII encoded", "http://h/src/", "Zarni Installer/\xC3\xA4",
+         "http://h/src/Zarni%20Installer/%C3%A4/", true},
+        {"a host alone", "http://h", "bin", "http://h/bin/", true},
+        {"a local directory", mirror, "bin", mirror + "bin/", true},
+        {"a local directory not on disk", mirror, "absent", mirror + "absent/", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SourceUrl source(c.source);
+        const SourceUrl below = source.below(c.path);
+        EXPECT_EQ(below.str(), c.below);
+        EXPECT_EQ(below.address().text(), c.below);
+        EXPECT_EQ(below.isLocal(), source.isLocal());
+        EXPECT_EQ(below.getDirectory(), c.below);
+        EXPECT_EQ(SourceUrl(source.getDirectory() + c.path).str() == c.below, c.asReadAgain);
+    }
+    std::ostringstream shown;
+    shown << SourceUrl("http://kwuser:Qs0plain@h/src/").below("bin");
+    EXPECT_EQ(shown.str(), "http://kwuser:***@h/src/bin/");
+}
+
 TEST(SourceUrl, LogsTheOriginalAndTheFixedText)
 {
     {

@@ -54,6 +54,8 @@ const std::map<std::string, int> kArguments = {
     {"err_address_password_scheme", 1}, {"err_address_user_two_ways", 2}, {"err_address_password_two_ways", 1},
     {"err_address_control_user", 2}, {"err_address_control_password", 2}, {"err_address_control", 2},
     {"err_source_query", 1}, {"err_source_fragment", 1}, {"err_rcfile_setting_refused", 3},
+    {"err_source_control_user", 1}, {"err_source_control_password", 1}, {"err_source_dnf_variable_user", 1},
+    {"err_source_dnf_variable_password", 1},
     // installer set
     {"download_total_progress", 2}, {"download_retry_progress", 2}, {"download_retry", 2},
     {"dpkg_register_new_arch", 1}, {"examine_signal", 1}, {"examine_time_limit", 1}, {"releases_no_avail", 1}, {"insttypes_page_hdr1", 1},
@@ -80,7 +82,7 @@ struct Set {
 const Set kEnglishSets[] = {
     {"installer", loadInstallerMessages_en_US, 274},
     {"web", loadWebMessages_en_US, 130},
-    {"common", loadCommonMessages_en_US, 255},
+    {"common", loadCommonMessages_en_US, 259},
 };
 
 TEST(MessageTables, EnglishSetsHaveTheirKeysOnce)

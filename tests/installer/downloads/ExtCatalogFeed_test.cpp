@@ -132,6 +132,37 @@ TEST(ExtCatalogCurlFeedDownloader, RequestsTheFeedOfTheVersion)
                                       "catalog/api/v4/packages?platform=unix&version=18.0%20beta%26x&kw-compatible\n"));
 }
 
+// The progress line names the feed with its password masked, however the
+// feed's address is typed: the log's own mask sees only a login after a scheme.
+TEST(ExtCatalogCurlFeedDownloader, TheProgressLineMasksTheFeedsPassword)
+{
+    TempDir root;
+    writeTestFile(root.path() + "/catalog/api/v4/packages", "[]");
+    HttpTestServer server(root.path());
+    QuickDownloads quick;
+    const std::string hostAndPort = server.baseUrl().substr(std::string("http://").size());
+    const struct {
+        const char* name;
+        std::string feed;
+        std::string shown;
+    } cases[] = {
+        {"with a scheme", "http://kwuser:Qs0plain@" + hostAndPort + "catalog",
+         "http://kwuser:***@" + hostAndPort + "catalog/api/v4/packages?platform=unix&version=18.0&kw-compatible"},
+        {"without a scheme", "kwuser:Qs0plain@" + hostAndPort + "catalog",
+         "kwuser:***@" + hostAndPort + "catalog/api/v4/packages?platform=unix&version=18.0&kw-compatible"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CapturedLog shown(0);
+        CapturedLogLines logged(2);
+        EXPECT_THAT(ExtCatalog::Feed(c.feed, 3).load("unix", "18.0"), IsEmpty());
+        EXPECT_THAT(logged.text(), HasSubstr(c.shown + ": "));
+        EXPECT_THAT(logged.text(), ::testing::Not(HasSubstr("Qs0plain")));
+        EXPECT_THAT(shown.text(), ::testing::Not(HasSubstr("Qs0plain")));
+    }
+    EXPECT_EQ(server.requests().size(), 2u);
+}
+
 TEST(ExtCatalogCurlFeedDownloader, RefusedAndOverSizeAnswers)
 {
     TempDir root;
