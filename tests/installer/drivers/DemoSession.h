@@ -94,10 +94,13 @@ public:
         // the processor time of what it ran (in clock ticks), printed below:
         // where a session's time goes.
         const bool timed = std::getenv("KW_STEP_TIMES") != nullptr;
-        std::string script = timed ? "ticks() { set -- $(cat /proc/$$/stat); echo $((${16} + ${17})); }\n"
-                                     "step() { name=$1; shift; t=$(date +%s%N); c=$(ticks); "
-                                   : "step() { name=$1; shift; ";
+        std::string script = kCutOver;
+        script += timed ? "ticks() { set -- $(cat /proc/$$/stat); echo $((${16} + ${17})); }\n"
+                          "step() { name=$1; shift; t=$(date +%s%N); c=$(ticks); "
+                        : "step() { name=$1; shift; ";
+        script += kCanary;
         script += "sh -c \"$1\" >/tmp/kw-out 2>/tmp/kw-err; code=$?; ";
+        script += kAfterACut;
         script += timed ? "printf '\\n@@@ %s out %s %s %s\\n' \"$name\" \"$code\" $((($(date +%s%N) - t) / 1000000)) "
                           "$(($(ticks) - c)); "
                         : "printf '\\n@@@ %s out %s\\n' \"$name\" \"$code\"; ";
@@ -170,6 +173,28 @@ public:
     }
 
 private:
+    // A power cut in a step ("kill -9 -1" by the step, a package script or
+    // dpkg's status logger) ends every process of the root but its first, the
+    // shell that runs the steps. The step's own shell may be gone before the
+    // other processes of the cut are: the kernel ends each in turn, and a
+    // killed package tool still ending holds its lock (rpm's transaction
+    // lock, dpkg's), which rpm and apt called without a terminal do not wait
+    // for. As after a real cut, the next step starts once they are all gone.
+    // A canary beside each step tells the cut (SIGKILL ended it, where the
+    // runner's SIGTERM ends it otherwise); cutOver then waits for every
+    // process of the root but the first to end, each through a pidfd (434 is
+    // pidfd_open on every architecture; the root's perl makes the call: a
+    // wait, not a poll). What a step leaves running without a cut is not
+    // waited for: the next step meets it, as an operator's next command would.
+    static constexpr const char* kCutOver =
+        "cutOver() { set -- /proc/[0-9]*; perl -e 'for (@ARGV) { my ($pid) = m|^/proc/(\\d+)$| or next; "
+        "next if $pid == 1 || $pid == $$; my $fd = syscall(434, $pid, 0); "
+        "if ($fd < 0) { next if $!{ESRCH}; die \"pidfd_open $pid: $!\\n\" } "
+        "my $ended = \"\"; vec($ended, $fd, 1) = 1; select($ended, undef, undef, undef) }' \"$@\"; }\n";
+    static constexpr const char* kCanary = "sleep infinity </dev/null >/dev/null 2>&1 & canary=$!; ";
+    static constexpr const char* kAfterACut =
+        "kill $canary 2>/dev/null; wait $canary; [ $? != 137 ] || cutOver 2>>/tmp/kw-err; ";
+
     static std::string quoted(const std::string& text)
     {
         std::string result = "'";

@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <string>
 
 namespace {
@@ -97,4 +98,29 @@ TEST(RealAptDemoSession, NothingOfTheSessionOutlivesTheTestProgram)
             << "a process of the session still holds the pipe";
         ::close(reader);
     }
+}
+
+// A power cut in a step, "kill -9 -1" by a process the step started (as a
+// package script or dpkg's status logger cuts), ends the step's own shell at
+// once, while the processes of the cut may take a moment to end, a killed
+// package tool holding its lock meanwhile. As after a real cut, the next step
+// starts once they are all gone: here the cutting process itself holds a lock
+// a second longer, and the next step takes it without waiting, as rpm and
+// dpkg take theirs. What a step leaves running without a cut is not waited
+// for: the next step finds its lock held.
+TEST(RealAptDemoSession, TheStepAfterACutStartsOnceTheCutIsOver)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    demo::Session session;
+    session.add("cut", "flock /run/cut sh -c 'kill -9 -1; sleep 1'");
+    session.add("after-cut", "flock -n /run/cut echo free");
+    session.add("left", "flock /run/left sleep 60 >/dev/null 2>&1 &");
+    session.add("after-left", "flock -n /run/left true || echo held");
+    std::string skip;
+    std::map<std::string, demo::Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+    EXPECT_EQ(steps["cut"].exitCode, 137) << steps["cut"].err;
+    EXPECT_EQ(steps["after-cut"].out, "free\n") << steps["after-cut"].err;
+    EXPECT_EQ(steps["left"].exitCode, 0) << steps["left"].err;
+    EXPECT_EQ(steps["after-left"].out, "held\n") << "a step's own leftover is not waited for";
 }
