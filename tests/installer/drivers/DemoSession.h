@@ -105,7 +105,11 @@ public:
                           "$(($(ticks) - c)); "
                         : "printf '\\n@@@ %s out %s\\n' \"$name\" \"$code\"; ";
         script += "cat /tmp/kw-out; printf '\\n@@@ %s err\\n' \"$name\"; cat /tmp/kw-err; }\n";
-        for (const auto& step : steps_) script += "step " + quoted(step.first) + " " + quoted(step.second) + "\n";
+        // The runner's own error output is no step's: a shell tells there of
+        // a job a signal ended (the canary a cut kills), at a moment of its
+        // choosing, which would land in a step's section.
+        for (const auto& step : steps_)
+            script += "step " + quoted(step.first) + " " + quoted(step.second) + " 2>/dev/null\n";
         const std::string demo = testpaths::sourceDirectory() + "/scripts/demo.sh " + demoOptions_;
         // A network of its own has no way to the mirror a missing root is
         // made from: the root and the catalogue are made first, here.
@@ -181,8 +185,9 @@ private:
     // lock, dpkg's), which rpm and apt called without a terminal do not wait
     // for. As after a real cut, the next step starts once they are all gone.
     // A canary beside each step tells the cut (SIGKILL ended it, where the
-    // runner's SIGTERM ends it otherwise); cutOver then waits for every
-    // process of the root but the first to end, each through a pidfd (434 is
+    // runner's SIGPIPE ends it otherwise, a signal no shell tells of);
+    // cutOver then waits for every process of the root but the first to
+    // end, each through a pidfd (434 is
     // pidfd_open on every architecture; the root's perl makes the call: a
     // wait, not a poll). What a step leaves running without a cut is not
     // waited for: the next step meets it, as an operator's next command would.
@@ -193,7 +198,7 @@ private:
         "my $ended = \"\"; vec($ended, $fd, 1) = 1; select($ended, undef, undef, undef) }' \"$@\"; }\n";
     static constexpr const char* kCanary = "sleep infinity </dev/null >/dev/null 2>&1 & canary=$!; ";
     static constexpr const char* kAfterACut =
-        "kill $canary 2>/dev/null; wait $canary; [ $? != 137 ] || cutOver 2>>/tmp/kw-err; ";
+        "kill -PIPE $canary 2>/dev/null; wait $canary; [ $? != 137 ] || cutOver 2>>/tmp/kw-err; ";
 
     static std::string quoted(const std::string& text)
     {
