@@ -364,7 +364,11 @@ std::string YumConfigurator::takeBackSigningKeys()
 void YumConfigurator::doFinishPersistentConfiguration()
 {
     SystemSpecificConfigurator::doFinishPersistentConfiguration();
-    if (!commitsChanges()) takeBackSigningKeys();
+    if (commitsChanges()) return;
+    // A run that ends without a failure has no failure's words to carry the
+    // command: the operator is told here that the keys stay trusted.
+    const std::string keysCommand = takeBackSigningKeys();
+    if (!keysCommand.empty()) Log(0, true) << (Messages::format("error_sys_keys_left") % keysCommand);
 }
 
 void YumConfigurator::writeRepoFiles()

@@ -28,6 +28,7 @@
 #include <sstream>
 
 using ::testing::ElementsAre;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::StartsWith;
@@ -572,14 +573,16 @@ TEST_F(YumConfiguratorTest, TheKeysTheRunAddedAreTakenBackUnlessCommitted)
         std::vector<std::pair<std::string, int>> afterwards;  // rpm's answers to the take-backs
         std::string told;
         std::vector<std::string> changes;  // rpm's erasures and imports after the import pass
+        bool toldAtTheEnd = false;  // the end of the run tells the operator the command
     } cases[] = {
         {"uncommitted", fresh, false, false, {{"", 0}}, "", {erase}},
         {"taken back by the installer, then the end", fresh, false, true, {{"", 0}}, "", {erase}},
         {"committed", fresh, true, false, {}, "", {}},
-        {"rpm refuses", fresh, false, true, {{"", 1}, {"", 1}}, erase, {erase, erase}},
+        {"rpm refuses", fresh, false, true, {{"", 1}, {"", 1}}, erase, {erase, erase}, true},
+        {"rpm refuses at the end", fresh, false, false, {{"", 1}}, "", {erase}, true},
         {"a product key replaced", replacing, false, true, {{"", 0}, {"", 0}}, "", {"rpm --import", erase}},
         {"a product key replaced that cannot come back", replacing, false, true, {{"", 1}, {"", 1}}, erase,
-         {"rpm --import", "rpm --import"}},
+         {"rpm --import", "rpm --import"}, true},
     };
     addSources(yumBuild("zarni-2.0.build.inf3", "zarni/2.0/build.inf3"));
     for (const auto& c : cases) {
@@ -601,12 +604,17 @@ TEST_F(YumConfiguratorTest, TheKeysTheRunAddedAreTakenBackUnlessCommitted)
             if (c.takeBack) text += "told '" + configurator.takeBackSigningKeys() + "'\n";
             if (c.commit) configurator.setCommitChanges();
             configurator.setConfigured();
+            CapturedLog console(0);
             configurator.finishPersistentConfiguration();
-            return text;
+            return text + "console: " + console.text();
         });
         if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
         EXPECT_THAT(report, StartsWith("added " + added + "\n"));
         if (c.takeBack) EXPECT_THAT(report, HasSubstr("told '" + c.told + "'\n"));
+        // What the end of the run could not take back, it tells the operator:
+        // a run without a failure has no failure's words to carry it.
+        const std::string left = (Messages::format("error_sys_keys_left") % erase).str() + "\n";
+        EXPECT_THAT(report, EndsWith("console: " + (c.toldAtTheEnd ? left : std::string())));
         const std::vector<std::string> rpmCalls = callsOf("rpm");
         ASSERT_GE(rpmCalls.size(), importCalls);
         std::vector<std::string> changes;
