@@ -326,6 +326,11 @@ constexpr MessagePair kCommonMessages_ca_ES[] = {
     {"err_source_control_password", "La contrasenya de l'origen d'instal·lació %s conté un espai en blanc o un caràcter de control, que les credencials de l'eina de paquets no poden contenir."},
     {"err_source_dnf_variable_user", "L'usuari de l'origen d'instal·lació %s conté \"$\" davant d'una lletra, una xifra, \"_\" o \"{\", que dnf llegeix com una de les seves variables i substitueix en cada forma de la configuració dels seus repositoris que cap altre usuari no pot llegir. Triï un usuari sense aquest caràcter."},
     {"err_source_dnf_variable_password", "La contrasenya de l'origen d'instal·lació %s conté \"$\" davant d'una lletra, una xifra, \"_\" o \"{\", que dnf llegeix com una de les seves variables i substitueix en cada forma de la configuració dels seus repositoris que cap altre usuari no pot llegir. Triï una contrasenya sense aquest caràcter."},
+    {"err_address_no_host", "L\'adreça %s no indica cap amfitrió. Escriviu l\'amfitrió després de \"//\" (http://host/ o http://host:port/path/), o indiqueu un directori local pel seu camí."},
+    {"err_address_slashes", "L\'adreça %s té més de dues \"/\" abans de l\'amfitrió, on les eines de paquets llegeixen un altre amfitrió o cap. Escriviu dues \"/\": %s, o indiqueu un directori local per un camí que existeixi."},
+    {"err_address_empty_user", "L\'adreça %s conté una contrasenya sense usuari, que les credencials de les eines de paquets no poden contenir. Escriviu l\'usuari abans del \":\" de la contrasenya."},
+    {"err_address_not_url", "L\'adreça %s no és un URL que accepti libcurl, que baixa els fitxers. Comproveu l\'amfitrió i el port (un nombre fins a 65535) i codifiqueu amb percentatge cada \"@\", \":\", \"/\", \"?\" i \"#\" de l\'inici de sessió (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_read_otherwise", "L\'adreça %s es pot llegir de dues maneres: libcurl, que baixa els fitxers, la llegeix com a %s. Escriviu l\'adreça com mostra aquesta lectura, o codifiqueu amb percentatge cada \"@\", \":\", \"/\", \"?\" i \"#\" de l\'inici de sessió (%%40, %%3A, %%2F, %%3F, %%23)."},
 };
 
 }  // namespace

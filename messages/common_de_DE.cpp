@@ -263,6 +263,11 @@ constexpr MessagePair kCommonMessages_de_DE[] = {
     {"err_source_control_password", "Das Passwort der Installationsquelle %s enthält ein Leerzeichen oder ein Steuerzeichen, das die Zugangsdaten des Paketwerkzeugs nicht aufnehmen können."},
     {"err_source_dnf_variable_user", "Der Benutzername der Installationsquelle %s enthält \"$\" vor einem Buchstaben, einer Ziffer, \"_\" oder \"{\", was dnf als eine seiner Variablen liest und in jeder Form seiner Repository-Einstellungen ersetzt, die kein anderer Benutzer lesen kann. Wählen Sie einen Benutzernamen ohne dieses Zeichen."},
     {"err_source_dnf_variable_password", "Das Passwort der Installationsquelle %s enthält \"$\" vor einem Buchstaben, einer Ziffer, \"_\" oder \"{\", was dnf als eine seiner Variablen liest und in jeder Form seiner Repository-Einstellungen ersetzt, die kein anderer Benutzer lesen kann. Wählen Sie ein Passwort ohne dieses Zeichen."},
+    {"err_address_no_host", "Die Adresse %s nennt keinen Host. Schreiben Sie den Host nach \"//\" (http://host/ oder http://host:port/path/) oder geben Sie ein lokales Verzeichnis mit seinem Pfad an."},
+    {"err_address_slashes", "Die Adresse %s hat mehr als zwei \"/\" vor ihrem Host, wo die Paketwerkzeuge einen anderen oder keinen Host lesen. Schreiben Sie zwei \"/\": %s, oder geben Sie ein lokales Verzeichnis mit einem vorhandenen Pfad an."},
+    {"err_address_empty_user", "Die Adresse %s enthält ein Passwort ohne Benutzernamen, das die Zugangsdaten der Paketwerkzeuge nicht aufnehmen können. Schreiben Sie den Benutzernamen vor den \":\" des Passworts."},
+    {"err_address_not_url", "Die Adresse %s ist keine URL, die libcurl, das die Dateien herunterlädt, annimmt. Prüfen Sie den Host und den Port (eine Zahl bis 65535) und kodieren Sie jedes \"@\", \":\", \"/\", \"?\" und \"#\" der Anmeldung mit Prozentzeichen (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_read_otherwise", "Die Adresse %s kann auf zwei Arten gelesen werden: libcurl, das die Dateien herunterlädt, liest sie als %s. Schreiben Sie die Adresse so, wie diese Lesart sie zeigt, oder kodieren Sie jedes \"@\", \":\", \"/\", \"?\" und \"#\" der Anmeldung mit Prozentzeichen (%%40, %%3A, %%2F, %%3F, %%23)."},
 };
 
 }  // namespace

@@ -264,6 +264,11 @@ constexpr MessagePair kCommonMessages_en_US[] = {
     {"err_source_control_password", "The password of the installation source %s holds a blank or a control character, which the package tool's credentials cannot hold."},
     {"err_source_dnf_variable_user", "The user of the installation source %s holds \"$\" before a letter, a digit, \"_\" or \"{\", which dnf reads as one of its variables and replaces in every form of its repository settings that no other user can read. Choose a user without it."},
     {"err_source_dnf_variable_password", "The password of the installation source %s holds \"$\" before a letter, a digit, \"_\" or \"{\", which dnf reads as one of its variables and replaces in every form of its repository settings that no other user can read. Choose a password without it."},
+    {"err_address_no_host", "The address %s names no host. Write the host after \"//\" (http://host/ or http://host:port/path/), or give a local directory by its path."},
+    {"err_address_slashes", "The address %s has more than two \"/\" before its host, where the package tools read another host or none. Write two \"/\": %s, or give a local directory by a path that exists."},
+    {"err_address_empty_user", "The address %s holds a password without a user, which the package tools\' credentials cannot hold. Write the user before the \":\" of the password."},
+    {"err_address_not_url", "The address %s is no URL that libcurl, which downloads the files, takes. Check the host and the port (a number up to 65535), and percent-encode each \"@\", \":\", \"/\", \"?\" and \"#\" of the login (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_read_otherwise", "The address %s can be read in two ways: libcurl, which downloads the files, reads it as %s. Write the address as that reading shows, or percent-encode each \"@\", \":\", \"/\", \"?\" and \"#\" of the login (%%40, %%3A, %%2F, %%3F, %%23)."},
 };
 
 }  // namespace

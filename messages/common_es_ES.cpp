@@ -263,6 +263,11 @@ constexpr MessagePair kCommonMessages_es_ES[] = {
     {"err_source_control_password", "La contraseña del origen de instalación %s contiene un espacio en blanco o un carácter de control, que las credenciales de la herramienta de paquetes no pueden contener."},
     {"err_source_dnf_variable_user", "El usuario del origen de instalación %s contiene \"$\" delante de una letra, un dígito, \"_\" o \"{\", que dnf lee como una de sus variables y sustituye en cada forma de la configuración de sus repositorios que ningún otro usuario puede leer. Elija un usuario sin él."},
     {"err_source_dnf_variable_password", "La contraseña del origen de instalación %s contiene \"$\" delante de una letra, un dígito, \"_\" o \"{\", que dnf lee como una de sus variables y sustituye en cada forma de la configuración de sus repositorios que ningún otro usuario puede leer. Elija una contraseña sin él."},
+    {"err_address_no_host", "La dirección %s no nombra ningún host. Escriba el host después de \"//\" (http://host/ o http://host:port/path/), o indique un directorio local por su ruta."},
+    {"err_address_slashes", "La dirección %s tiene más de dos \"/\" antes de su host, donde las herramientas de paquetes leen otro host o ninguno. Escriba dos \"/\": %s, o indique un directorio local por una ruta que exista."},
+    {"err_address_empty_user", "La dirección %s contiene una contraseña sin usuario, que las credenciales de las herramientas de paquetes no pueden contener. Escriba el usuario antes del \":\" de la contraseña."},
+    {"err_address_not_url", "La dirección %s no es una URL que acepte libcurl, que descarga los archivos. Compruebe el host y el puerto (un número hasta 65535) y codifique con porcentaje cada \"@\", \":\", \"/\", \"?\" y \"#\" del inicio de sesión (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_read_otherwise", "La dirección %s se puede leer de dos maneras: libcurl, que descarga los archivos, la lee como %s. Escriba la dirección como muestra esa lectura, o codifique con porcentaje cada \"@\", \":\", \"/\", \"?\" y \"#\" del inicio de sesión (%%40, %%3A, %%2F, %%3F, %%23)."},
 };
 
 }  // namespace

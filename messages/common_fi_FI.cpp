@@ -263,6 +263,11 @@ constexpr MessagePair kCommonMessages_fi_FI[] = {
     {"err_source_control_password", "Asennuslähteen %s salasanassa on välilyönti tai ohjausmerkki, jota pakettityökalun kirjautumistiedot eivät voi sisältää."},
     {"err_source_dnf_variable_user", "Asennuslähteen %s käyttäjänimessä on \"$\" kirjaimen, numeron, \"_\":n tai \"{\":n edellä, minkä dnf lukee yhdeksi muuttujistaan ja korvaa varastoasetustensa jokaisessa muodossa, jota mikään muu käyttäjä ei voi lukea. Valitse käyttäjänimi ilman sitä."},
     {"err_source_dnf_variable_password", "Asennuslähteen %s salasanassa on \"$\" kirjaimen, numeron, \"_\":n tai \"{\":n edellä, minkä dnf lukee yhdeksi muuttujistaan ja korvaa varastoasetustensa jokaisessa muodossa, jota mikään muu käyttäjä ei voi lukea. Valitse salasana ilman sitä."},
+    {"err_address_no_host", "Osoite %s ei nimeä palvelinta. Kirjoita palvelin merkkien \"//\" jälkeen (http://host/ tai http://host:port/path/) tai anna paikallinen hakemisto polullaan."},
+    {"err_address_slashes", "Osoitteessa %s on enemmän kuin kaksi merkkiä \"/\" ennen palvelinta, jolloin pakettityökalut lukevat toisen palvelimen tai ei mitään. Kirjoita kaksi \"/\": %s, tai anna paikallinen hakemisto olemassa olevalla polulla."},
+    {"err_address_empty_user", "Osoitteessa %s on salasana ilman käyttäjää, mitä pakettityökalujen tunnistetiedot eivät voi sisältää. Kirjoita käyttäjä ennen salasanan merkkiä \":\"."},
+    {"err_address_not_url", "Osoite %s ei ole URL, jonka tiedostot lataava libcurl hyväksyy. Tarkista palvelin ja portti (luku enintään 65535) ja prosenttikoodaa jokainen kirjautumistietojen \"@\", \":\", \"/\", \"?\" ja \"#\" (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_read_otherwise", "Osoitteen %s voi lukea kahdella tavalla: tiedostot lataava libcurl lukee sen muodossa %s. Kirjoita osoite niin kuin tämä luenta sen näyttää, tai prosenttikoodaa jokainen kirjautumistietojen \"@\", \":\", \"/\", \"?\" ja \"#\" (%%40, %%3A, %%2F, %%3F, %%23)."},
 };
 
 }  // namespace

@@ -264,6 +264,11 @@ constexpr MessagePair kCommonMessages_it_IT[] = {
     {"err_source_control_password", "La password dell'origine dell'installazione %s contiene uno spazio o un carattere di controllo, che le credenziali dello strumento di gestione dei pacchetti non possono contenere."},
     {"err_source_dnf_variable_user", "Il nome utente dell'origine dell'installazione %s contiene \"$\" davanti a una lettera, una cifra, \"_\" o \"{\", che dnf legge come una delle sue variabili e sostituisce in ogni forma delle impostazioni dei suoi repository che nessun altro utente può leggere. Scegliere un nome utente senza di esso."},
     {"err_source_dnf_variable_password", "La password dell'origine dell'installazione %s contiene \"$\" davanti a una lettera, una cifra, \"_\" o \"{\", che dnf legge come una delle sue variabili e sostituisce in ogni forma delle impostazioni dei suoi repository che nessun altro utente può leggere. Scegliere una password senza di esso."},
+    {"err_address_no_host", "L\'indirizzo %s non indica alcun host. Scrivete l\'host dopo \"//\" (http://host/ o http://host:port/path/), oppure indicate una directory locale con il suo percorso."},
+    {"err_address_slashes", "L\'indirizzo %s ha più di due \"/\" prima del suo host, dove gli strumenti dei pacchetti leggono un altro host o nessuno. Scrivete due \"/\": %s, oppure indicate una directory locale con un percorso esistente."},
+    {"err_address_empty_user", "L\'indirizzo %s contiene una password senza utente, che le credenziali degli strumenti dei pacchetti non possono contenere. Scrivete l\'utente prima dei \":\" della password."},
+    {"err_address_not_url", "L\'indirizzo %s non è un URL che libcurl, che scarica i file, accetta. Controllate l\'host e la porta (un numero fino a 65535) e codificate in percentuale ogni \"@\", \":\", \"/\", \"?\" e \"#\" delle credenziali (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_read_otherwise", "L\'indirizzo %s può essere letto in due modi: libcurl, che scarica i file, lo legge come %s. Scrivete l\'indirizzo come mostra quella lettura, oppure codificate in percentuale ogni \"@\", \":\", \"/\", \"?\" e \"#\" delle credenziali (%%40, %%3A, %%2F, %%3F, %%23)."},
 };
 
 }  // namespace

@@ -264,6 +264,11 @@ constexpr MessagePair kCommonMessages_nb_NO[] = {
     {"err_source_control_password", "Passordet til installasjonskilden %s inneholder et mellomrom eller et kontrolltegn, noe pakkeverktøyets påloggingsinformasjon ikke kan inneholde."},
     {"err_source_dnf_variable_user", "Brukernavnet til installasjonskilden %s inneholder \"$\" foran en bokstav, et siffer, \"_\" eller \"{\", noe dnf leser som en av sine variabler og erstatter i hver form av depotinnstillingene sine som ingen annen bruker kan lese. Velg et brukernavn uten det."},
     {"err_source_dnf_variable_password", "Passordet til installasjonskilden %s inneholder \"$\" foran en bokstav, et siffer, \"_\" eller \"{\", noe dnf leser som en av sine variabler og erstatter i hver form av depotinnstillingene sine som ingen annen bruker kan lese. Velg et passord uten det."},
+    {"err_address_no_host", "Adressen %s angir ingen vert. Skriv verten etter \"//\" (http://host/ eller http://host:port/path/), eller oppgi en lokal mappe med stien dens."},
+    {"err_address_slashes", "Adressen %s har mer enn to \"/\" foran verten, der pakkeverktøyene leser en annen vert eller ingen. Skriv to \"/\": %s, eller oppgi en lokal mappe med en sti som finnes."},
+    {"err_address_empty_user", "Adressen %s inneholder et passord uten bruker, noe pakkeverktøyenes påloggingsinformasjon ikke kan inneholde. Skriv brukeren foran passordets \":\"."},
+    {"err_address_not_url", "Adressen %s er ikke en URL som libcurl, som laster ned filene, godtar. Kontroller verten og porten (et tall opptil 65535), og prosentkod hver \"@\", \":\", \"/\", \"?\" og \"#\" i påloggingen (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_read_otherwise", "Adressen %s kan leses på to måter: libcurl, som laster ned filene, leser den som %s. Skriv adressen slik den lesningen viser den, eller prosentkod hver \"@\", \":\", \"/\", \"?\" og \"#\" i påloggingen (%%40, %%3A, %%2F, %%3F, %%23)."},
 };
 
 }  // namespace

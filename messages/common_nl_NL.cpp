@@ -264,6 +264,11 @@ constexpr MessagePair kCommonMessages_nl_NL[] = {
     {"err_source_control_password", "Het wachtwoord van de installatiebron %s bevat een spatie of een stuurteken, dat de aanmeldgegevens van het pakkethulpprogramma niet kunnen bevatten."},
     {"err_source_dnf_variable_user", "De gebruikersnaam van de installatiebron %s bevat \"$\" voor een letter, een cijfer, \"_\" of \"{\", wat dnf leest als een van zijn variabelen en vervangt in elke vorm van zijn repository-instellingen die geen andere gebruiker kan lezen. Kies een gebruikersnaam zonder dit teken."},
     {"err_source_dnf_variable_password", "Het wachtwoord van de installatiebron %s bevat \"$\" voor een letter, een cijfer, \"_\" of \"{\", wat dnf leest als een van zijn variabelen en vervangt in elke vorm van zijn repository-instellingen die geen andere gebruiker kan lezen. Kies een wachtwoord zonder dit teken."},
+    {"err_address_no_host", "Het adres %s noemt geen host. Schrijf de host na \"//\" (http://host/ of http://host:port/path/), of geef een lokale map op met zijn pad."},
+    {"err_address_slashes", "Het adres %s heeft meer dan twee \"/\" vóór de host, waar de pakkethulpmiddelen een andere host of geen lezen. Schrijf twee \"/\": %s, of geef een lokale map op met een pad dat bestaat."},
+    {"err_address_empty_user", "Het adres %s bevat een wachtwoord zonder gebruiker, wat de aanmeldgegevens van de pakkethulpmiddelen niet kunnen bevatten. Schrijf de gebruiker vóór de \":\" van het wachtwoord."},
+    {"err_address_not_url", "Het adres %s is geen URL die libcurl, dat de bestanden downloadt, aanneemt. Controleer de host en de poort (een getal tot 65535) en codeer elke \"@\", \":\", \"/\", \"?\" en \"#\" van de aanmelding met procenttekens (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_read_otherwise", "Het adres %s kan op twee manieren worden gelezen: libcurl, dat de bestanden downloadt, leest het als %s. Schrijf het adres zoals die lezing het toont, of codeer elke \"@\", \":\", \"/\", \"?\" en \"#\" van de aanmelding met procenttekens (%%40, %%3A, %%2F, %%3F, %%23)."},
 };
 
 }  // namespace

@@ -265,6 +265,11 @@ constexpr MessagePair kCommonMessages_pl_PL[] = {
     {"err_source_control_password", "Hasło źródła instalacji %s zawiera spację lub znak sterujący, którego nie mogą zawierać dane logowania narzędzia pakietów."},
     {"err_source_dnf_variable_user", "Nazwa użytkownika źródła instalacji %s zawiera \"$\" przed literą, cyfrą, \"_\" lub \"{\", co dnf odczytuje jako jedną ze swoich zmiennych i zastępuje w każdej postaci swoich ustawień repozytoriów, której nie może odczytać żaden inny użytkownik. Wybierz nazwę użytkownika bez tego znaku."},
     {"err_source_dnf_variable_password", "Hasło źródła instalacji %s zawiera \"$\" przed literą, cyfrą, \"_\" lub \"{\", co dnf odczytuje jako jedną ze swoich zmiennych i zastępuje w każdej postaci swoich ustawień repozytoriów, której nie może odczytać żaden inny użytkownik. Wybierz hasło bez tego znaku."},
+    {"err_address_no_host", "Adres %s nie wskazuje hosta. Wpisz host po \"//\" (http://host/ lub http://host:port/path/) albo podaj katalog lokalny jego ścieżką."},
+    {"err_address_slashes", "Adres %s ma więcej niż dwa \"/\" przed hostem, gdzie narzędzia pakietów odczytują inny host albo żaden. Wpisz dwa \"/\": %s, albo podaj katalog lokalny istniejącą ścieżką."},
+    {"err_address_empty_user", "Adres %s zawiera hasło bez użytkownika, którego dane logowania narzędzi pakietów nie mogą przechować. Wpisz użytkownika przed \":\" hasła."},
+    {"err_address_not_url", "Adres %s nie jest adresem URL, który przyjmuje libcurl pobierający pliki. Sprawdź host i port (liczba do 65535) i zakoduj procentowo każdy znak \"@\", \":\", \"/\", \"?\" i \"#\" danych logowania (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_read_otherwise", "Adres %s można odczytać na dwa sposoby: libcurl, który pobiera pliki, odczytuje go jako %s. Wpisz adres tak, jak pokazuje ten odczyt, albo zakoduj procentowo każdy znak \"@\", \":\", \"/\", \"?\" i \"#\" danych logowania (%%40, %%3A, %%2F, %%3F, %%23)."},
 };
 
 }  // namespace

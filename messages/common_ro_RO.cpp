@@ -263,6 +263,11 @@ constexpr MessagePair kCommonMessages_ro_RO[] = {
     {"err_source_control_password", "Parola sursei de instalare %s conține un spațiu sau un caracter de control, pe care datele de autentificare ale instrumentului de pachete nu îl pot conține."},
     {"err_source_dnf_variable_user", "Numele de utilizator al sursei de instalare %s conține „$” înaintea unei litere, a unei cifre, a lui „_” sau „{”, pe care dnf îl citește ca pe una dintre variabilele sale și îl înlocuiește în fiecare formă a setărilor depozitelor sale pe care niciun alt utilizator nu o poate citi. Alegeți un nume de utilizator fără el."},
     {"err_source_dnf_variable_password", "Parola sursei de instalare %s conține „$” înaintea unei litere, a unei cifre, a lui „_” sau „{”, pe care dnf îl citește ca pe una dintre variabilele sale și îl înlocuiește în fiecare formă a setărilor depozitelor sale pe care niciun alt utilizator nu o poate citi. Alegeți o parolă fără el."},
+    {"err_address_no_host", "Adresa %s nu numește nicio gazdă. Scrieți gazda după \"//\" (http://host/ sau http://host:port/path/) sau indicați un director local prin calea sa."},
+    {"err_address_slashes", "Adresa %s are mai mult de două \"/\" înaintea gazdei, unde instrumentele de pachete citesc altă gazdă sau niciuna. Scrieți două \"/\": %s, sau indicați un director local printr-o cale care există."},
+    {"err_address_empty_user", "Adresa %s conține o parolă fără utilizator, pe care datele de autentificare ale instrumentelor de pachete nu o pot păstra. Scrieți utilizatorul înaintea \":\" al parolei."},
+    {"err_address_not_url", "Adresa %s nu este un URL pe care libcurl, care descarcă fișierele, îl acceptă. Verificați gazda și portul (un număr până la 65535) și codificați procentual fiecare \"@\", \":\", \"/\", \"?\" și \"#\" din autentificare (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_read_otherwise", "Adresa %s poate fi citită în două feluri: libcurl, care descarcă fișierele, o citește ca %s. Scrieți adresa așa cum o arată această citire sau codificați procentual fiecare \"@\", \":\", \"/\", \"?\" și \"#\" din autentificare (%%40, %%3A, %%2F, %%3F, %%23)."},
 };
 
 }  // namespace

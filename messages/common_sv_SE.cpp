@@ -263,6 +263,11 @@ constexpr MessagePair kCommonMessages_sv_SE[] = {
     {"err_source_control_password", "Lösenordet för installationskällan %s innehåller ett blanksteg eller ett styrtecken, vilket pakethanteringsverktygets inloggningsuppgifter inte kan innehålla."},
     {"err_source_dnf_variable_user", "Användarnamnet för installationskällan %s innehåller \"$\" före en bokstav, en siffra, \"_\" eller \"{\", vilket dnf läser som en av sina variabler och ersätter i varje form av sina förrådsinställningar som ingen annan användare kan läsa. Välj ett användarnamn utan det."},
     {"err_source_dnf_variable_password", "Lösenordet för installationskällan %s innehåller \"$\" före en bokstav, en siffra, \"_\" eller \"{\", vilket dnf läser som en av sina variabler och ersätter i varje form av sina förrådsinställningar som ingen annan användare kan läsa. Välj ett lösenord utan det."},
+    {"err_address_no_host", "Adressen %s anger ingen värd. Skriv värden efter \"//\" (http://host/ eller http://host:port/path/), eller ange en lokal katalog med dess sökväg."},
+    {"err_address_slashes", "Adressen %s har fler än två \"/\" före värden, där paketverktygen läser en annan värd eller ingen. Skriv två \"/\": %s, eller ange en lokal katalog med en sökväg som finns."},
+    {"err_address_empty_user", "Adressen %s innehåller ett lösenord utan användare, vilket paketverktygens inloggningsuppgifter inte kan innehålla. Skriv användaren före lösenordets \":\"."},
+    {"err_address_not_url", "Adressen %s är ingen URL som libcurl, som hämtar filerna, godtar. Kontrollera värden och porten (ett tal upp till 65535) och procentkoda varje \"@\", \":\", \"/\", \"?\" och \"#\" i inloggningen (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_read_otherwise", "Adressen %s kan läsas på två sätt: libcurl, som hämtar filerna, läser den som %s. Skriv adressen så som den läsningen visar den, eller procentkoda varje \"@\", \":\", \"/\", \"?\" och \"#\" i inloggningen (%%40, %%3A, %%2F, %%3F, %%23)."},
 };
 
 }  // namespace

@@ -263,6 +263,11 @@ constexpr MessagePair kCommonMessages_tl_PH[] = {
     {"err_source_control_password", "Ang password ng source ng installation na %s ay may blank o control character, na hindi mailalagay sa mga credential ng package tool."},
     {"err_source_dnf_variable_user", "Ang user ng source ng installation na %s ay may \"$\" bago ang isang titik, isang digit, \"_\" o \"{\", na binabasa ng dnf bilang isa sa mga variable nito at pinapalitan sa bawat anyo ng mga setting ng repository nito na hindi mababasa ng ibang user. Pumili ng user nang wala ito."},
     {"err_source_dnf_variable_password", "Ang password ng source ng installation na %s ay may \"$\" bago ang isang titik, isang digit, \"_\" o \"{\", na binabasa ng dnf bilang isa sa mga variable nito at pinapalitan sa bawat anyo ng mga setting ng repository nito na hindi mababasa ng ibang user. Pumili ng password nang wala ito."},
+    {"err_address_no_host", "Walang host na binabanggit ang address na %s. Isulat ang host pagkatapos ng \"//\" (http://host/ o http://host:port/path/), o ibigay ang lokal na direktoryo sa path nito."},
+    {"err_address_slashes", "Ang address na %s ay may higit sa dalawang \"/\" bago ang host nito, kung saan ibang host o wala ang binabasa ng mga tool ng package. Sumulat ng dalawang \"/\": %s, o ibigay ang lokal na direktoryo sa path na umiiral."},
+    {"err_address_empty_user", "Ang address na %s ay may password na walang user, na hindi kayang hawakan ng mga credential ng mga tool ng package. Isulat ang user bago ang \":\" ng password."},
+    {"err_address_not_url", "Ang address na %s ay hindi URL na tinatanggap ng libcurl, na nagda-download ng mga file. Suriin ang host at ang port (numerong hanggang 65535), at i-percent-encode ang bawat \"@\", \":\", \"/\", \"?\" at \"#\" ng login (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_read_otherwise", "Ang address na %s ay mababasa sa dalawang paraan: binabasa ito ng libcurl, na nagda-download ng mga file, bilang %s. Isulat ang address ayon sa ipinapakita ng pagbasang iyon, o i-percent-encode ang bawat \"@\", \":\", \"/\", \"?\" at \"#\" ng login (%%40, %%3A, %%2F, %%3F, %%23)."},
 };
 
 }  // namespace

@@ -263,6 +263,11 @@ constexpr MessagePair kCommonMessages_vi_VN[] = {
     {"err_source_control_password", "Mật khẩu của nguồn cài đặt %s chứa khoảng trắng hoặc ký tự điều khiển, là ký tự mà thông tin xác thực của công cụ gói không thể chứa."},
     {"err_source_dnf_variable_user", "Tên người dùng của nguồn cài đặt %s chứa \"$\" đứng trước một chữ cái, một chữ số, \"_\" hoặc \"{\", là điều mà dnf đọc như một trong các biến của nó và thay thế trong mọi dạng thiết lập kho của nó mà không người dùng nào khác đọc được. Hãy chọn tên người dùng không có ký tự đó."},
     {"err_source_dnf_variable_password", "Mật khẩu của nguồn cài đặt %s chứa \"$\" đứng trước một chữ cái, một chữ số, \"_\" hoặc \"{\", là điều mà dnf đọc như một trong các biến của nó và thay thế trong mọi dạng thiết lập kho của nó mà không người dùng nào khác đọc được. Hãy chọn mật khẩu không có ký tự đó."},
+    {"err_address_no_host", "Địa chỉ %s không nêu máy chủ nào. Hãy viết máy chủ sau \"//\" (http://host/ hoặc http://host:port/path/), hoặc chỉ định thư mục cục bộ bằng đường dẫn của nó."},
+    {"err_address_slashes", "Địa chỉ %s có hơn hai \"/\" trước máy chủ, nơi các công cụ gói đọc ra máy chủ khác hoặc không có máy chủ nào. Hãy viết hai \"/\": %s, hoặc chỉ định thư mục cục bộ bằng một đường dẫn có thật."},
+    {"err_address_empty_user", "Địa chỉ %s chứa mật khẩu không có người dùng, điều mà thông tin xác thực của các công cụ gói không thể chứa. Hãy viết người dùng trước dấu \":\" của mật khẩu."},
+    {"err_address_not_url", "Địa chỉ %s không phải là URL mà libcurl, trình tải tệp xuống, chấp nhận. Hãy kiểm tra máy chủ và cổng (một số tối đa 65535), và mã hóa phần trăm mỗi \"@\", \":\", \"/\", \"?\" và \"#\" của thông tin đăng nhập (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_read_otherwise", "Địa chỉ %s có thể được đọc theo hai cách: libcurl, trình tải tệp xuống, đọc nó là %s. Hãy viết địa chỉ như cách đọc đó cho thấy, hoặc mã hóa phần trăm mỗi \"@\", \":\", \"/\", \"?\" và \"#\" của thông tin đăng nhập (%%40, %%3A, %%2F, %%3F, %%23)."},
 };
 
 }  // namespace

@@ -54,6 +54,8 @@ const std::map<std::string, int> kArguments = {
     {"err_address_password_scheme", 1}, {"err_address_user_two_ways", 2}, {"err_address_password_two_ways", 1},
     {"err_address_control_user", 2}, {"err_address_control_password", 2}, {"err_address_control", 2},
     {"err_source_query", 1}, {"err_source_fragment", 1}, {"err_rcfile_setting_refused", 3},
+    {"err_address_no_host", 1}, {"err_address_slashes", 2}, {"err_address_empty_user", 1},
+    {"err_address_not_url", 1}, {"err_address_read_otherwise", 2},
     {"err_source_control_user", 1}, {"err_source_control_password", 1}, {"err_source_dnf_variable_user", 1},
     {"err_source_dnf_variable_password", 1},
     // installer set
@@ -82,7 +84,7 @@ struct Set {
 const Set kEnglishSets[] = {
     {"installer", loadInstallerMessages_en_US, 274},
     {"web", loadWebMessages_en_US, 130},
-    {"common", loadCommonMessages_en_US, 259},
+    {"common", loadCommonMessages_en_US, 264},
 };
 
 TEST(MessageTables, EnglishSetsHaveTheirKeysOnce)
