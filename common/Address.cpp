@@ -1,6 +1,7 @@
 #include "common/Address.h"
 
 #include "common/StringUtils.h"
+#include "common/CurlUrl.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,6 +12,12 @@ namespace {
 
 using size_type = std::string::size_type;
 constexpr size_type npos = std::string::npos;
+
+// libcurl refuses an address holding a raw blank and apt ends its list
+// line's address there; apt hands on bytes above ASCII raw where libcurl
+// and dnf encode them: below the host both reach every reader as "%XX",
+// which the server reads back as the bytes typed.
+bool encodedBelowTheHost(unsigned char byte) { return byte == ' ' || byte >= 0x80; }
 
 bool isHostCharacter(char c)
 {
@@ -119,7 +126,8 @@ size_type lastAt(const std::string& text, size_type start, size_type end)
 // address percent-encoded (withEncodedLogin), which every reader takes the
 // same way. `place` is the login read, or for a refusal the widest one, which
 // the mask covers (with colon npos where that one has no password).
-Reading readLogin(const std::string& text, size_type start, size_type limit, LoginPlace* place, Doubt* doubt)
+Reading readLogin(const std::string& text, size_type start, size_type limit, LoginPlace* place, Doubt* doubt,
+                  LoginPlace* strictPlace)
 {
     const size_type end = std::min(strictAuthorityEnd(text, start), limit);
     const size_type at = lastAt(text, start, end);
@@ -149,6 +157,7 @@ Reading readLogin(const std::string& text, size_type start, size_type limit, Log
             if ((candidate.at != strict.at || candidate.colon != strict.colon) && (!widest || candidate.at > widest->at))
                 widest = &candidate;
         if (widest) {
+            *strictPlace = strict;
             *place = *widest;
             *doubt = widest->colon == npos || widest->colon > end ? Doubt::user : Doubt::password;
             return Reading::twoWays;
@@ -178,11 +187,13 @@ size_type schemeLength(const std::string& text, size_type from, size_type limit)
 
 bool isControl(char c) { return static_cast<unsigned char>(c) < ' ' || c == '\x7f'; }
 
-// The first control character of `text`; 0 when it holds none.
-char firstControl(const std::string& text)
+// The first control character of `text`, a NUL included; nullopt when it
+// holds none.
+std::optional<char> firstControl(const std::string& text)
 {
     const auto found = std::find_if(text.begin(), text.end(), isControl);
-    return found == text.end() ? 0 : *found;
+    if (found == text.end()) return std::nullopt;
+    return *found;
 }
 
 bool equalsIgnoringCase(const std::string& text, const char* lower)
@@ -227,11 +238,21 @@ Address Address::read(const std::string& text)
     } else {
         start = begin;
     }
-    reading = readLogin(t, start, end, &place, &doubt);
+    // libcurl skips a third "/" (7.88; older releases may not), apt reads no
+    // host there: the parts are read as libcurl reads them, so that the mask
+    // covers its password, and the address is refused.
+    size_type slashes = npos;
+    if (address.place_ == Place::network && start < end && t[start] == '/') {
+        slashes = start;
+        while (start < end && t[start] == '/') ++start;
+    }
+    LoginPlace strict;
+    reading = readLogin(t, start, end, &place, &doubt, &strict);
     if (address.place_ == Place::none)
         address.place_ = reading != Reading::none || t.find("://", begin) < end ? Place::network : Place::nameOnDisk;
 
     address.start_ = start;
+    address.slashes_ = slashes;
     if (reading != Reading::none || (place.at != npos && place.at < end)) {
         address.at_ = place.at;
         address.colon_ = place.colon != npos && place.colon < place.at ? place.colon : npos;
@@ -258,24 +279,64 @@ Address Address::read(const std::string& text)
         address.hostStart_ = address.hostEnd_ = address.portStart_ = address.bracketEnd_ = npos;
         address.queryStart_ = address.fragmentStart_ = npos;
     }
-    if (reading == Reading::twoWays)
+    if (reading == Reading::twoWays) {
         address.fault_ = doubt == Doubt::user ? Fault::userTwoWays : Fault::passwordTwoWays;
+        // Where libcurl reads no password, or an empty one, the wider one is
+        // all there is to hide.
+        if (strict.at != npos && strict.colon != npos && strict.colon + 1 < strict.at)
+            address.narrowPassword_ = std::make_pair(strict.colon + 1, strict.at);
+    }
     else if (reading == Reading::unreadable)
         address.fault_ = Fault::schemeInPassword;
     if (address.fault_ != Fault::none || address.place_ == Place::local) return address;
     if (reading == Reading::one) {
         const Login login = address.login();
-        if ((address.control_ = firstControl(login.user)) != 0) {
+        if (const std::optional<char> control = firstControl(login.user)) {
             address.fault_ = Fault::controlInUser;
+            address.control_ = *control;
             return address;
         }
-        if ((address.control_ = firstControl(login.password)) != 0) {
+        if (const std::optional<char> control = firstControl(login.password)) {
             address.fault_ = Fault::controlInPassword;
+            address.control_ = *control;
             return address;
         }
     }
     address.readControlFault();
+    if (address.fault_ == Fault::none) address.readPlaceFault();
     return address;
+}
+
+void Address::readPlaceFault()
+{
+    if (place_ != Place::network && place_ != Place::nameOnDisk) return;
+    if (host().empty()) {
+        fault_ = Fault::noHost;
+        return;
+    }
+    if (slashes_ != npos) {
+        fault_ = Fault::slashes;
+        return;
+    }
+    if (hasPassword() && typedUser().empty()) {
+        fault_ = Fault::emptyUser;
+        return;
+    }
+    const std::optional<CurlUrl> reading = CurlUrl::read(forReaders(), mask);
+    if (!reading) {
+        fault_ = Fault::notAUrl;
+        return;
+    }
+    const Login decoded = login();
+    std::string path = percentEncodeOnly(this->path(), encodedBelowTheHost);
+    if (path.empty()) path = "/";
+    const bool same = reading->scheme == schemeForReaders() &&
+                      reading->user == (hasUser() ? std::optional<std::string>(percentDecode(typedUser())) : std::nullopt) &&
+                      reading->password == (hasPassword() ? std::optional<std::string>(decoded.password) : std::nullopt) &&
+                      reading->host == host() && reading->port == port() && reading->path == path;
+    if (same) return;
+    fault_ = Fault::readOtherwise;
+    libcurlReading_ = reading->shown;
 }
 
 void Address::dropBlanksAtTheEnd()
@@ -288,7 +349,20 @@ void Address::dropBlanksAtTheEnd()
 void Address::readControlFault()
 {
     if (fault_ != Fault::none || place_ == Place::local) return;
-    if ((control_ = firstControl(typed())) != 0) fault_ = Fault::control;
+    if (const std::optional<char> control = firstControl(typed())) {
+        fault_ = Fault::control;
+        control_ = *control;
+        return;
+    }
+    // A NUL ends a text for libcurl, the package tools and the server's disk:
+    // encoded ("%00") it names no file anywhere, and cuts what it reaches.
+    const std::string text = typed();
+    for (size_type at = text.find('%'); at != npos; at = text.find('%', at + 1))
+        if (text.compare(at, 3, "%00") == 0) {
+            fault_ = Fault::control;
+            control_ = '\0';
+            return;
+        }
 }
 
 Address Address::appended(const std::string& tail) const
@@ -373,11 +447,12 @@ Address Address::loginDropped() const
                              &address.fragmentStart_})
         if (*index != npos && *index > at_) *index -= length;
     address.colon_ = address.at_ = npos;
-    // Every fault but a control character lay in the login.
-    if (address.fault_ != Fault::control) {
+    address.narrowPassword_.reset();
+    if (address.loginFault()) {
         address.fault_ = Fault::none;
         address.control_ = 0;
         address.readControlFault();
+        if (address.fault_ == Fault::none) address.readPlaceFault();
     }
     return address;
 }
@@ -436,6 +511,46 @@ std::string Address::withEncodedLogin() const
 {
     if (at_ == npos) return text_;
     return text_.substr(0, start_) + encodedLogin() + text_.substr(at_ + 1);
+}
+
+bool Address::loginFault() const
+{
+    switch (fault_) {
+    case Fault::userTwoWays:
+    case Fault::passwordTwoWays:
+    case Fault::schemeInPassword:
+    case Fault::controlInUser:
+    case Fault::controlInPassword:
+    case Fault::emptyUser: return true;
+    default: return false;
+    }
+}
+
+std::string Address::forReaders() const
+{
+    return schemeForReaders() + "://" + encodedLogin() + hostAndPort() + encodedBelow(below());
+}
+
+std::string Address::encodedBelow(const std::string& below) { return percentEncodeOnly(below, encodedBelowTheHost); }
+
+std::string Address::maskedAsLibcurlReads() const
+{
+    if (!narrowPassword_) return masked();
+    return text_.substr(0, narrowPassword_->first) + mask + text_.substr(narrowPassword_->second);
+}
+
+std::string Address::withTwoSlashes() const
+{
+    if (slashes_ == npos) return masked();
+    const std::string kept = text_.substr(0, slashes_) + text_.substr(start_);
+    return read(kept).masked();
+}
+
+std::string Address::maskedWithUserDecoded() const
+{
+    if (at_ == npos) return text_;
+    return text_.substr(0, start_) + percentDecode(typedUser()) + (hasPassword() ? std::string(":") + mask : "") +
+           "@" + text_.substr(at_ + 1);
 }
 
 std::ostream& operator<<(std::ostream& out, const Address& address) { return out << address.masked(); }

@@ -59,7 +59,12 @@ public:
         schemeInPassword,  // the password holds "://"
         controlInUser,     // a control character in the user (also percent-encoded)
         controlInPassword,
-        control,           // a raw control character anywhere
+        control,           // a raw control character anywhere, or "%00"
+        noHost,            // a network address (or a name taken for one) without a host
+        slashes,           // more than two "/" before the host, where readers read another host or none
+        emptyUser,         // a password without a user, which no credentials file holds
+        notAUrl,           // libcurl takes no URL of the text every reader is handed (forReaders)
+        readOtherwise,     // libcurl reads another scheme, login, host, port or path of that text
     };
 
     // The login, percent-decoded, as a tool that reads its credentials from a
@@ -86,7 +91,10 @@ public:
     {
         return fault_ != Fault::userTwoWays && fault_ != Fault::passwordTwoWays && fault_ != Fault::schemeInPassword;
     }
-    // The control character of a control fault.
+    // Whether the fault lies in the login: the address without it has none of it.
+    bool loginFault() const;
+    // The control character of a control fault (a NUL as well); the fault,
+    // not this character, says whether there is one.
     char faultCharacter() const { return control_; }
 
     // The text as given, blanks around it kept: what libcurl is handed.
@@ -136,8 +144,31 @@ public:
     // without a login: what a source must keep to keep its password.
     std::string origin() const;
 
+    // The text every reader of a network address is handed, built from the
+    // parts: the scheme for readers, the login encoded (encodedLogin), the
+    // host and port as typed, and below them the text with each blank and
+    // byte above ASCII percent-encoded (encodedBelow). libcurl's reading of
+    // this text is the program's (read() compares every part).
+    std::string forReaders() const;
+    // `below` as forReaders() writes what follows the host.
+    static std::string encodedBelow(const std::string& below);
+    // libcurl's reading of forReaders() as libcurl writes it back, the
+    // password masked: what a readOtherwise fault shows the operator.
+    const std::string& libcurlReading() const { return libcurlReading_; }
+
     // The text as given, blanks around it kept, with the password masked.
     std::string masked() const;
+    // masked(), but of a password that may end at more than one "@" only the
+    // part libcurl reads masked, where it reads one: the host and path typed
+    // stay readable for the refusal, which asks the operator to encode the
+    // "@" that make the other reading.
+    std::string maskedAsLibcurlReads() const;
+    // masked() without the "/" that stand between "//" and the host: the
+    // address a slashes fault asks for.
+    std::string withTwoSlashes() const;
+    // masked() with the user percent-decoded, as an operator typed it into
+    // a source that encodes it.
+    std::string maskedWithUserDecoded() const;
     // Where the masked password stands in the text as given; nullopt when
     // nothing is masked.
     std::optional<std::pair<std::size_t, std::size_t>> passwordSpan() const;
@@ -180,6 +211,10 @@ private:
     void dropBlanksAtTheEnd();
     // A control fault of the text, where no other fault is read.
     void readControlFault();
+    // The faults of where a network address points (no host, a third "/",
+    // a password without a user, libcurl's other reading), where no other
+    // fault is read.
+    void readPlaceFault();
     std::string part(std::size_t from, std::size_t to) const
     {
         return from == npos || to <= from ? std::string() : text_.substr(from, to - from);
@@ -191,12 +226,16 @@ private:
     char control_ = 0;
     std::size_t begin_ = 0, end_ = 0;  // the text without the blanks around it
     std::size_t schemeEnd_ = npos;     // the ":" of "://"
+    std::size_t slashes_ = npos;       // a third "/" and the ones after it, up to start_
     std::size_t start_ = npos;         // the authority's start
     std::size_t colon_ = npos;         // before the password
     std::size_t at_ = npos;            // after the login
     std::size_t hostStart_ = npos, hostEnd_ = npos, portStart_ = npos;
     std::size_t bracketEnd_ = npos;    // the "]" of an IPv6 literal
     std::size_t pathStart_ = npos, queryStart_ = npos, fragmentStart_ = npos;
+    // The password as libcurl reads it, of an address read two ways.
+    std::optional<std::pair<std::size_t, std::size_t>> narrowPassword_;
+    std::string libcurlReading_;
 };
 
 // The text as given with its password masked.

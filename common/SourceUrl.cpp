@@ -65,11 +65,22 @@ std::string filePath(const std::string& encoded)
     }
 }
 
-// libcurl refuses an address holding a raw blank and apt ends its list
-// line's address there; apt hands on bytes above ASCII raw where libcurl
-// and dnf encode them: below the host both reach every reader as "%XX",
-// which the server reads back as the bytes typed.
-bool encodedBelowTheHost(unsigned char byte) { return byte == ' ' || byte >= 0x80; }
+// A text without a scheme that begins with "//", holds no login and names a
+// directory that exists: a path, which a network address with a login never
+// is (a lookup would log the login whole).
+bool namesDirectoryOnDisk(const Address& address)
+{
+    const std::string typed = address.typed();
+    if (!address.scheme().empty() || address.hasUser() || typed.compare(0, 2, "//") != 0) return false;
+    if (typed.find_first_not_of('/') == std::string::npos || !existsOnDisk(typed)) return false;
+    try {
+        return fileops::is_directory(typed);
+    } catch (const boost::filesystem::filesystem_error& failure) {
+        const std::string reason = failure.what();
+        Log(3, true) << "DEBUG: SourceUrl: cannot look the path up, taking it as absent: " << reason;
+        return false;
+    }
+}
 
 }  // namespace
 
@@ -99,6 +110,14 @@ void SourceUrl::assign(const std::string& text)
         fixLocal();
         break;
     case Address::Place::network:
+        if (namesDirectoryOnDisk(address)) {
+            // "//srv/catalogue/" or "///srv/catalogue/", as "$ROOT/srv/..."
+            // gives with ROOT=/: the directory, as the system reads the path.
+            text_ = text_.substr(text_.find_first_not_of('/') - 1);
+            Log(3, true) << "DEBUG: SourceUrl: process as local, '//' begins a directory that exists.";
+            fixLocal();
+            break;
+        }
         if (!address.scheme().empty()) {
             const std::string scheme = address.scheme();
             Log(3, true) << "DEBUG: SourceUrl: process as network source, '" << scheme << "://' proto specified.";
@@ -142,13 +161,10 @@ void SourceUrl::fixLocal()
 
 void SourceUrl::fixNetwork(const Address& address)
 {
-    if (address.hostAndPort().empty() && address.below().empty() && !address.hasUser()) {
-        // A scheme and nothing else names no place at all.
-        text_.clear();
-        return;
-    }
-    const std::string below = percentEncodeOnly(address.below(), encodedBelowTheHost);
-    text_ = address.schemeForReaders() + "://" + address.encodedLogin() + address.hostAndPort() + below;
+    // A scheme alone, or a third "/", is written as well: its reading keeps
+    // the fault (no host, the slashes) that refuses it.
+    const std::string below = Address::encodedBelow(address.below());
+    text_ = address.forReaders();
     // A catalogue file named directly is kept as a file; a host alone is always a root.
     const std::string inf3 = ".inf3";
     if (below.find('/') != std::string::npos && below.size() >= inf3.size() &&
@@ -192,11 +208,23 @@ std::optional<std::string> SourceUrl::refusalOf(const Address& address)
     case Address::Fault::schemeInPassword: return (Messages::format("err_address_password_scheme") % shown).str();
     case Address::Fault::userTwoWays:
         return (Messages::format("err_address_user_two_ways") % shown % shownWithCodes(address.typedUser())).str();
-    case Address::Fault::passwordTwoWays: return (Messages::format("err_address_password_two_ways") % shown).str();
+    case Address::Fault::passwordTwoWays:
+        // Named with the host and path typed: only the password every reader
+        // but one takes is masked.
+        return (Messages::format("err_address_password_two_ways") % shownWithCodes(address.maskedAsLibcurlReads()))
+            .str();
     case Address::Fault::controlInUser: return (Messages::format("err_address_control_user") % shown % code).str();
     case Address::Fault::controlInPassword:
         return (Messages::format("err_address_control_password") % shown % code).str();
     case Address::Fault::control: return (Messages::format("err_address_control") % shown % code).str();
+    case Address::Fault::noHost: return (Messages::format("err_address_no_host") % shown).str();
+    case Address::Fault::slashes:
+        return (Messages::format("err_address_slashes") % shown % shownWithCodes(address.withTwoSlashes())).str();
+    case Address::Fault::emptyUser: return (Messages::format("err_address_empty_user") % shown).str();
+    case Address::Fault::notAUrl: return (Messages::format("err_address_not_url") % shown).str();
+    case Address::Fault::readOtherwise:
+        return (Messages::format("err_address_read_otherwise") % shown % shownWithCodes(address.libcurlReading()))
+            .str();
     }
     return std::nullopt;
 }
@@ -239,7 +267,7 @@ SourceUrl SourceUrl::below(const std::string& path) const
     const Address directory = address_.directory();
     if (path.empty()) return of(directory);
     const std::string tail =
-        directory.place() == Address::Place::network ? percentEncodeOnly(path, encodedBelowTheHost) : path;
+        directory.place() == Address::Place::network ? Address::encodedBelow(path) : path;
     return of(directory.appended(tail).asDirectory());
 }
 

@@ -28,7 +28,9 @@ public:
     // that is not recognisably local is treated as a network location. The
     // text is read once (Address::read): a text with a login, "//" or a later
     // "://" is a network address also without a scheme, and is not looked up
-    // on disk; blanks around it are dropped. A network address is written
+    // on disk, but for "//" or "///" before a directory that exists and no
+    // login ("$ROOT/srv/..." with ROOT=/), which is that directory; blanks
+    // around it are dropped. A network address is written
     // from its parts: the scheme in lower case ("http" where none is typed),
     // the login percent-encoded, a blank and a byte above ASCII below the host
     // percent-encoded, so that libcurl, apt and dnf ask the same bytes.

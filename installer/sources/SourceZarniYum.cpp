@@ -80,7 +80,7 @@ void SourceZarniYum::checkLogin() const
              dollar = part->find('$', dollar + 1)) {
             const char next = dollar + 1 < part->size() ? (*part)[dollar + 1] : '\0';
             if (std::isalnum(static_cast<unsigned char>(next)) || next == '_' || next == '{')
-                throw error(2, 1, 1, 1) << (Messages::format(key) % base.masked()).str();
+                throw error(2, 1, 1, 1) << (Messages::format(key) % base.maskedWithUserDecoded()).str();
         }
     }
 }

@@ -336,6 +336,13 @@ TEST(Redact, AControlCharacterIsRefusedNamedMasked)
         {"encoded line feed in the path is a name", "http://127.0.0.1:8080/lg%0A/", ""},
         {"blank in the password is libcurl's", "http://kwuser:Qs%200lf@127.0.0.1:8080/lg/", ""},
         {"a local path is no address", "/srv/lg\n/", ""},
+        // A NUL is a control character too, raw or encoded, in every part.
+        {"NUL in the password", std::string("http://kwuser:Qs\0" "0lf@127.0.0.1:8080/lg/", 39), "0x00 in its password"},
+        {"encoded NUL in the password", "http://kwuser:Qs%000lf@127.0.0.1:8080/lg/", "0x00 in its password"},
+        {"encoded NUL in the user", "http://kw%00user:Qs0lf@127.0.0.1:8080/lg/", "0x00 in its user"},
+        {"NUL in the path", std::string("http://127.0.0.1:8080/lg\0x/", 27), "character 0x00, which"},
+        {"encoded NUL in the path", "http://127.0.0.1:8080/lg%00x/", "character 0x00, which"},
+        {"NUL in the path, no scheme", std::string("kwuser:Qs0lf@127.0.0.1:8080/lg\0x/", 33), "character 0x00, which"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -441,7 +448,12 @@ TEST(Redact, OneReadingAgreesWithLibcurl)
                               "http://kwuser:Qp7w@127.0.0.1:8080?@evil.example/",
                               "http://kwuser:Qp7w@127.0.0.1:8080/pub?x@evil.example",
                               "http://kw?user:Qp7w@127.0.0.1:8080/", "http://kw#user:Qp7w@127.0.0.1:8080/",
-                              "http://127.0.0.1:8080?a:Qp7w@evil.example/"})
+                              "http://127.0.0.1:8080?a:Qp7w@evil.example/",
+                              // libcurl skips a third "/" and reads this login, apt no host.
+                              "http:///kwuser:Qp7w@127.0.0.1:8080/", "HTTPS:///kwuser:Qp7w@127.0.0.1:8080/",
+                              "///kwuser:Qp7w@127.0.0.1:8080/", "http:////kwuser:Qp7w@127.0.0.1:8080/",
+                              // No user: apt's credentials read the login "password".
+                              "http://:Qp7w@127.0.0.1:8080/"})
         cases.push_back({typed, "Qp7w", Expect::refused});
     // Without a login: no "@" before the first "/", "?" or "#". libcurl and
     // apt read no login there, and what a port, a path, a query or a fragment
@@ -481,7 +493,10 @@ TEST(Redact, OneReadingAgreesWithLibcurl)
             EXPECT_EQ(redact::text(framed, {}), framed);
         } else {
             EXPECT_EQ(shown.find(c.password), std::string::npos) << shown;
-            EXPECT_EQ(redact::text(c.typed, {}).find(c.password), std::string::npos);
+            // Free text finds an address by its scheme; one without is masked
+            // from the source's reading (SourceLines).
+            if (!Address::read(c.typed).scheme().empty())
+                EXPECT_EQ(redact::text(c.typed, {}).find(c.password), std::string::npos);
         }
         std::string reading;
         try {
@@ -490,8 +505,9 @@ TEST(Redact, OneReadingAgreesWithLibcurl)
             ++refused;
             EXPECT_NE(c.expect, Expect::read) << refusal.text();
             const std::string text = refusal.text();
-            EXPECT_NE(text.find(shown), std::string::npos) << "named masked: " << text;
-            EXPECT_NE(text.find("Percent-encode"), std::string::npos) << text;
+            const Address read = Address::read(c.typed);
+            EXPECT_NE(text.find(read.maskedAsLibcurlReads()), std::string::npos) << "named masked: " << text;
+            if (!read.loginReadOneWay()) EXPECT_NE(text.find("Percent-encode"), std::string::npos) << text;
             if (!c.password.empty()) EXPECT_EQ(text.find(c.password), std::string::npos) << text;
             EXPECT_THROW(SourceUrl::requireOneReading(c.typed), error);
             continue;

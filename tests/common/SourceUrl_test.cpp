@@ -90,7 +90,7 @@ TEST(SourceUrl, ClassifiesRemoteAndLocalSources)
         {"absent relative name is a host and path", "relative/dir", "http://relative/dir/", false},
         {"file URL", "file:///x", x, true},
         {"empty", "", "", false},
-        {"scheme alone names nothing", "http://", "", false},
+        {"scheme alone is kept, for its refusal (no host)", "http://", "http://", false},
         {"file scheme alone names nothing", "file://", "", false},
         {"host alone", "http://host", "http://host/", false},
         {"catalogue file", "http://h/p/products.inf3", "http://h/p/products.inf3", false},
@@ -131,7 +131,14 @@ TEST(SourceUrl, ExistingLocalPathsBecomeAbsoluteDirectories)
         {"file URL of a directory", "file://" + directory, directory + "/", true},
         {"catalogue file unchanged", catalogue, catalogue, true},
         {"absent path under an existing one", directory + "/absent", directory + "/absent", true},
+        // As "$ROOT/srv/..." gives with ROOT=/: a directory that exists and
+        // no login, so no host.
+        {"directory typed with \"//\"", "/" + directory + "/", directory + "/", true},
+        {"directory typed with \"///\"", "//" + directory, directory + "/", true},
     });
+    // A name that exists on no disk stays a host, and a login a network address.
+    EXPECT_EQ(SourceUrl("/" + directory + "/absent/").str(), "http:/" + directory + "/absent/");
+    EXPECT_FALSE(SourceUrl("//kwuser:Qs0plain@" + directory.substr(1) + "/").isLocal());
 
     WorkingDirectory inside(directory);
     ASSERT_TRUE(inside.changed());
@@ -356,8 +363,36 @@ TEST(SourceUrl, RefusesWhatNoReaderTakesAtEntry)
         {"a query without a scheme", "127.0.0.1:8080/q/?k=a", "holds a query (\"?\")"},
         {"a fragment", "http://127.0.0.1:8080/q/#k", "holds a fragment (\"#\")"},
         {"read two ways, no scheme", "kwuser:Qs0plain@b/c@127.0.0.1:8080/", "can be read in two ways"},
+        // Named with the host and path typed, the password libcurl reads masked.
+        {"an at sign in a path after a login", "http://kwuser:Qs0plain@127.0.0.1:8080/lg/v@1.1/",
+         "The address http://kwuser:***@127.0.0.1:8080/lg/v@1.1/ can be read in two ways"},
         {"a line feed in the password, no scheme", "kwuser:Qs0pl\nain@127.0.0.1:8080/lg/", "control character"},
         {"a line feed in the password", "http://kwuser:Qs0pl\nain@127.0.0.1:8080/lg/", "control character"},
+        {"an encoded NUL in the password", "http://kwuser:Qs0pl%00ain@127.0.0.1:8080/lg/",
+         "control character 0x00 in its password"},
+        {"a NUL in the path", std::string("http://127.0.0.1:8080/lg\0x/", 27), "control character 0x00,"},
+        // libcurl skips a third "/" and reads the login, apt reads no host.
+        {"a third slash", "http:///kwuser:Qs0plain@127.0.0.1:8080/lg/",
+         "has more than two \"/\" before its host, where the package tools read another host or none. Write two "
+         "\"/\": http://kwuser:***@127.0.0.1:8080/lg/,"},
+        {"a third slash, upper case", "HTTPS:///kwuser:Qs0plain@127.0.0.1:8080/lg/",
+         "Write two \"/\": HTTPS://kwuser:***@127.0.0.1:8080/lg/,"},
+        {"a third slash, no scheme", "///kwuser:Qs0plain@127.0.0.1:8080/lg/",
+         "Write two \"/\": //kwuser:***@127.0.0.1:8080/lg/,"},
+        {"a third slash, no login", "http:///127.0.0.1:8080/c/", "Write two \"/\": http://127.0.0.1:8080/c/,"},
+        {"a scheme alone", "http://", "names no host"},
+        {"a scheme and a third slash alone", "http:///", "names no host"},
+        {"two slashes alone", "//", "names no host"},
+        {"a port alone", ":8080/", "names no host"},
+        {"a login without a host", "http://kwuser:Qs0plain@:8080/", "names no host"},
+        {"a password without a user", ":Qs0plain@127.0.0.1:8080/lg/", "holds a password without a user"},
+        {"a password without a user, a scheme", "http://:Qs0plain@127.0.0.1:8080/lg/",
+         "holds a password without a user"},
+        {"a port libcurl takes for none", "http://127.0.0.1:99999/", "is no URL that libcurl"},
+        {"a path libcurl asks otherwise", "http://127.0.0.1:8080/a/../b/",
+         "libcurl, which downloads the files, reads it as http://127.0.0.1:8080/b/."},
+        {"a host libcurl reads otherwise", "http://kwuser:Qs0plain@0x7f.1:8080/",
+         "reads it as http://kwuser:***@127.0.0.1:8080/."},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -371,8 +406,12 @@ TEST(SourceUrl, RefusesWhatNoReaderTakesAtEntry)
         }
         ASSERT_TRUE(refused);
         EXPECT_NE(refused->find(c.said), std::string::npos) << *refused;
-        // Named as typed, masked, without the "/" the source appends.
-        EXPECT_NE(refused->find(" " + SourceUrl::forDisplay(c.typed) + " "), std::string::npos) << *refused;
+        // Named as typed, masked, without the "/" the source appends; each
+        // control character by its code.
+        std::string shown;
+        for (const char ch : Address::read(c.typed).maskedAsLibcurlReads())
+            shown += ch == '\0' ? std::string("<0x00>") : std::string(1, ch);
+        EXPECT_NE(refused->find(" " + shown + " "), std::string::npos) << *refused;
         EXPECT_EQ(refused->find("Qs0pl"), std::string::npos) << *refused;
     }
 }

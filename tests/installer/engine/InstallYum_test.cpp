@@ -1260,8 +1260,9 @@ TEST_P(RealDnfLogin, TheSourceAndProxyLoginsReachDnfAsTyped)
     });
     if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
     EXPECT_THAT(secondRequests(), ElementsAre());
-    const std::string source = "http://" + percentEncode(c.user) + ":***@127.0.0.1:";
     if (!c.dnfRefuses.empty()) {
+        // The user as the operator typed it, not as the source encodes it.
+        const std::string source = "http://" + c.user + ":***@127.0.0.1:";
         EXPECT_THAT(report, HasSubstr("refused: The " + c.dnfRefuses + " of the installation source " + source));
         EXPECT_THAT(report, HasSubstr("which dnf reads as one of its variables"));
         EXPECT_THAT(report, HasSubstr("Choose a " + c.dnfRefuses + " without it."));
