@@ -393,6 +393,9 @@ TEST(SourceUrl, RefusesWhatNoReaderTakesAtEntry)
          "libcurl, which downloads the files, reads it as http://127.0.0.1:8080/b/."},
         {"a host libcurl reads otherwise", "http://kwuser:Qs0plain@0x7f.1:8080/",
          "reads it as http://kwuser:***@127.0.0.1:8080/."},
+        // Found by the generated walk (SourceLines).
+        {"a port with a leading zero", "http://127.0.0.1:08080/lg/", "reads it as http://127.0.0.1:8080/lg/."},
+        {"an encoded host", "http://h%41.zarni.example/lg/", "reads it as http://hA.zarni.example/lg/."},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);

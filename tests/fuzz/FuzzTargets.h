@@ -31,6 +31,8 @@ int cgiReply(const std::uint8_t* data, std::size_t size);
 int ssiPage(const std::uint8_t* data, std::size_t size);
 // Bytes on the web back end's socket: the frame reader and the request parsers.
 int backendRequest(const std::uint8_t* data, std::size_t size);
+// Choices of a grammar of source addresses: the parser against libcurl's reading.
+int address(const std::uint8_t* data, std::size_t size);
 
 struct Target {
     const char* name;
@@ -41,6 +43,7 @@ inline constexpr Target targets[] = {
     {"versions", versions},         {"dependencies", dependencies}, {"packageCache", packageCache},
     {"xmlDocument", xmlDocument},   {"splitList", splitList},       {"httpRequest", httpRequest},
     {"cgiReply", cgiReply},         {"ssiPage", ssiPage},           {"backendRequest", backendRequest},
+    {"address", address},
 };
 
 // Aborts, naming what did not hold and on what, when `holds` is false: both

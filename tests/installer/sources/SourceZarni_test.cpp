@@ -12,6 +12,7 @@
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
 #include "tests/installer/ModelSettings.h"
+#include "tests/installer/sources/AddressDifferential.h"
 #include "tests/installer/sources/ProductBuilds.h"
 
 #include <gmock/gmock.h>
@@ -19,6 +20,7 @@
 
 #include <memory>
 #include <optional>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -437,6 +439,31 @@ TEST_F(SourceLines, EveryReaderTakesTheOneReadingOfAnAddress)
         for (const std::string& text : {line, stanza.substr(0, stanza.find("username=")), c.shown, c.apt})
             EXPECT_EQ(text.find(secret), std::string::npos) << text;
     }
+}
+
+// The addresses of a grammar (AddressDifferential, which the fuzz target
+// "address" drives too) walked from a fixed seed: each is refused, or taken
+// with the scheme, login, host and port libcurl reads of the text it is
+// handed, and no reader's text shows its password. What the walk found is in
+// the table above (a third "/", no host, a password without a user, a host
+// or path libcurl reads otherwise).
+TEST_F(SourceLines, EveryGeneratedAddressIsRefusedOrReadAsLibcurlReadsIt)
+{
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<int> byte(0, 255);
+    int refusedCount = 0, takenCount = 0;
+    for (int walk = 0; walk < 6000; ++walk) {
+        std::uint8_t choices[24];
+        for (std::uint8_t& choice : choices) choice = static_cast<std::uint8_t>(byte(random));
+        addressDifferential::Picks picks(choices, sizeof choices);
+        const std::string text = addressDifferential::generate(picks);
+        SCOPED_TRACE(text);
+        EXPECT_THAT(addressDifferential::check(text), ::testing::IsEmpty());
+        (SourceUrl(text).refusal() ? refusedCount : takenCount) += 1;
+    }
+    // The walk reaches both ends.
+    EXPECT_GT(refusedCount, 1000);
+    EXPECT_GT(takenCount, 500);
 }
 
 // Texts that would end their line and start another are refused, and so is a

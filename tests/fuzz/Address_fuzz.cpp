@@ -1,0 +1,21 @@
+// Addresses an operator may type as a source, made from a grammar the input's
+// bytes choose from (tests/installer/sources/AddressDifferential.h): each is
+// refused, or read with libcurl's own scheme, login, host and port, and no
+// reader's text holds its password.
+#include "tests/fuzz/FuzzTargets.h"
+
+#include "tests/installer/sources/AddressDifferential.h"
+
+namespace fuzz {
+
+int address(const std::uint8_t* data, std::size_t size)
+{
+    addressDifferential::Picks picks(data, size);
+    const std::string text = addressDifferential::generate(picks);
+    std::string failed;
+    for (const std::string& failure : addressDifferential::check(text)) failed += failure + "\n";
+    require(failed.empty(), "refused, or read as libcurl reads it and shown masked", text + "\n" + failed);
+    return 0;
+}
+
+}  // namespace fuzz
