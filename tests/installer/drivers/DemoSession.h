@@ -254,7 +254,8 @@ inline ::testing::AssertionResult holdsMessage(const std::string& printed, const
     for (const std::string& part : knownParts(text)) {
         const std::size_t at = printed.find(part, from);
         if (at == std::string::npos)
-            return ::testing::AssertionFailure() << "no \"" << part << "\" (after byte " << from << ") in:\n" << printed;
+            return ::testing::AssertionFailure() << "no \"" << part << "\" (after byte " << from << ") in:\n"
+                                                 << printed;
         from = at + part.size();
     }
     return ::testing::AssertionSuccess();
@@ -312,7 +313,8 @@ inline std::string refusedSourceStep(const RefusedSource& row, const std::string
 }
 
 // The NUL bytes of the program's log and error reports, counted.
-inline const char kNulsInTheLog[] = "cat /var/log/zarni/install/* | perl -ne '$n += tr/\\0//; END { print $n + 0, \"\\n\" }'";
+inline const char kNulsInTheLog[] =
+    "cat /var/log/zarni/install/* | perl -ne '$n += tr/\\0//; END { print $n + 0, \"\\n\" }'";
 
 inline void expectRefusedSources(std::map<std::string, Step>& steps)
 {
