@@ -5,6 +5,7 @@
 
 #include <boost/regex.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <cassert>
 #include <cstdlib>
@@ -17,50 +18,54 @@ namespace {
 
 using Loader = void (*)(std::map<std::string, std::string>&);
 
+// The way a language's script runs: a page of the language declares it.
+enum class Direction { leftToRight, rightToLeft };
+
 struct Language {
     const char* code;
     const char* displayName;
+    Direction direction;
     Loader installer;
     Loader web;
     Loader common;
 };
 
-#define KW_LANGUAGE(code, name) \
-    {#code, name, loadInstallerMessages_##code, loadWebMessages_##code, loadCommonMessages_##code}
+#define KW_LANGUAGE(code, name, direction) \
+    {#code, name, Direction::direction, loadInstallerMessages_##code, loadWebMessages_##code, loadCommonMessages_##code}
 
 const Language kLanguages[] = {
-    KW_LANGUAGE(en_US, "English"),
-    KW_LANGUAGE(ar, "Arabic"),
-    KW_LANGUAGE(ca_ES, "Catalan"),
-    KW_LANGUAGE(cs_CZ, "Czech"),
-    KW_LANGUAGE(da_DK, "Danish"),
-    KW_LANGUAGE(de_DE, "German"),
-    KW_LANGUAGE(el_GR, "Greek"),
-    KW_LANGUAGE(es_ES, "Spanish"),
-    KW_LANGUAGE(fi_FI, "Finnish"),
-    KW_LANGUAGE(fr_FR, "French"),
-    KW_LANGUAGE(he_IL, "Hebrew"),
-    KW_LANGUAGE(hu_HU, "Hungarian"),
-    KW_LANGUAGE(id_ID, "Indonesian"),
-    KW_LANGUAGE(it_IT, "Italian"),
-    KW_LANGUAGE(ja_JP, "Japanese"),
-    KW_LANGUAGE(ko_KR, "Korean"),
-    KW_LANGUAGE(ms_MY, "Malay"),
-    KW_LANGUAGE(nb_NO, "Norweigian"),
-    KW_LANGUAGE(nl_NL, "Dutch"),
-    KW_LANGUAGE(pl_PL, "Polish"),
-    KW_LANGUAGE(pt_BR, "Brazilian Portuguese"),
-    KW_LANGUAGE(pt_PT, "Portuguese"),
-    KW_LANGUAGE(ro_RO, "Romanian"),
-    KW_LANGUAGE(ru_RU, "Russian"),
-    KW_LANGUAGE(sv_SE, "Swedish"),
-    KW_LANGUAGE(th_TH, "Thai"),
-    KW_LANGUAGE(tl_PH, "Filipino"),
-    KW_LANGUAGE(tr_TR, "Turkish"),
-    KW_LANGUAGE(uk_UA, "Ukrainian"),
-    KW_LANGUAGE(vi_VN, "Vietnamese"),
-    KW_LANGUAGE(zh_CN, "Chinese (Simplified)"),
-    KW_LANGUAGE(zh_TW, "Chinese (Traditional)"),
+    KW_LANGUAGE(en_US, "English", leftToRight),
+    KW_LANGUAGE(ar, "Arabic", rightToLeft),
+    KW_LANGUAGE(ca_ES, "Catalan", leftToRight),
+    KW_LANGUAGE(cs_CZ, "Czech", leftToRight),
+    KW_LANGUAGE(da_DK, "Danish", leftToRight),
+    KW_LANGUAGE(de_DE, "German", leftToRight),
+    KW_LANGUAGE(el_GR, "Greek", leftToRight),
+    KW_LANGUAGE(es_ES, "Spanish", leftToRight),
+    KW_LANGUAGE(fi_FI, "Finnish", leftToRight),
+    KW_LANGUAGE(fr_FR, "French", leftToRight),
+    KW_LANGUAGE(he_IL, "Hebrew", rightToLeft),
+    KW_LANGUAGE(hu_HU, "Hungarian", leftToRight),
+    KW_LANGUAGE(id_ID, "Indonesian", leftToRight),
+    KW_LANGUAGE(it_IT, "Italian", leftToRight),
+    KW_LANGUAGE(ja_JP, "Japanese", leftToRight),
+    KW_LANGUAGE(ko_KR, "Korean", leftToRight),
+    KW_LANGUAGE(ms_MY, "Malay", leftToRight),
+    KW_LANGUAGE(nb_NO, "Norweigian", leftToRight),
+    KW_LANGUAGE(nl_NL, "Dutch", leftToRight),
+    KW_LANGUAGE(pl_PL, "Polish", leftToRight),
+    KW_LANGUAGE(pt_BR, "Brazilian Portuguese", leftToRight),
+    KW_LANGUAGE(pt_PT, "Portuguese", leftToRight),
+    KW_LANGUAGE(ro_RO, "Romanian", leftToRight),
+    KW_LANGUAGE(ru_RU, "Russian", leftToRight),
+    KW_LANGUAGE(sv_SE, "Swedish", leftToRight),
+    KW_LANGUAGE(th_TH, "Thai", leftToRight),
+    KW_LANGUAGE(tl_PH, "Filipino", leftToRight),
+    KW_LANGUAGE(tr_TR, "Turkish", leftToRight),
+    KW_LANGUAGE(uk_UA, "Ukrainian", leftToRight),
+    KW_LANGUAGE(vi_VN, "Vietnamese", leftToRight),
+    KW_LANGUAGE(zh_CN, "Chinese (Simplified)", leftToRight),
+    KW_LANGUAGE(zh_TW, "Chinese (Traditional)", leftToRight),
 };
 
 #undef KW_LANGUAGE
@@ -69,6 +74,10 @@ const Language& english() { return kLanguages[0]; }
 
 void loadLanguage(Messages::messages_rep& catalogue, const Language& language)
 {
+    // A page's `lang` takes a BCP 47 tag: the code with a hyphen ("he-IL").
+    catalogue.page.tag = language.code;
+    std::replace(catalogue.page.tag.begin(), catalogue.page.tag.end(), '_', '-');
+    catalogue.page.rightToLeft = language.direction == Direction::rightToLeft;
     language.installer(catalogue.messages);
     language.web(catalogue.messages);
     language.common(catalogue.messages);
@@ -181,6 +190,8 @@ const std::string& Messages::englishText(const char* key)
 }
 
 const std::string& Messages::getLocale() { return current().locale; }
+
+const Messages::PageLanguage& Messages::pageLanguage() { return current().page; }
 
 void Messages::resetLocale() { currentCatalogue.store(nullptr); }
 

@@ -12,6 +12,13 @@
 // key, in the current language (32 languages, three message sets).
 class Messages {
 public:
+    // How a page in a language declares it: the BCP 47 tag of its `lang`
+    // ("en-US", "ar", "he-IL") and whether its script runs right to left.
+    struct PageLanguage {
+        std::string tag;
+        bool rightToLeft = false;
+    };
+
     // One built catalogue: the texts of one language.
     class messages_rep {
     public:
@@ -23,6 +30,8 @@ public:
 
         std::map<std::string, std::string> messages;
         std::string locale;
+        // Fixed when the catalogue is built, with its texts.
+        PageLanguage page;
 
     private:
         // Lookups may come from several threads; a missing key inserts its fallback.
@@ -38,6 +47,9 @@ public:
     // The English text of a key, whatever the current language.
     static const std::string& englishText(const char* key);
     static const std::string& getLocale();
+    // The current language as a page declares it; the reference stays valid
+    // for the life of the process.
+    static const PageLanguage& pageLanguage();
     static void setLocale(const std::string& name);
     // Tests only: no language chosen, as in a fresh process: the next lookup
     // chooses it from the environment. Texts handed out stay valid.

@@ -128,6 +128,10 @@ std::size_t TemplateRenderer::render(std::string_view text, TemplateVariables& v
 
 int send_html_chunk(kwhttpd_arg* arg, const char* templateText, std::size_t length, TemplateVariables& variables)
 {
+    // Read once, so that a language switch of another thread cannot split them.
+    const Messages::PageLanguage& language = Messages::pageLanguage();
+    variables["page_lang"] = language.tag;
+    variables["page_dir"] = language.rightToLeft ? "rtl" : "ltr";
     std::string page;
     TemplateRenderer(page).render(std::string_view(templateText, length), variables);
     writeAnswer(arg, page);

@@ -37,6 +37,8 @@ private:
 };
 
 // Renders the template into the handler's answer, whole (WholeAnswer.h), and
-// returns the number of bytes of the rendered page. It does not end the
+// returns the number of bytes of the rendered page. It sets "page_lang" (the
+// current language's tag) and "page_dir" ("ltr" or "rtl") for the page's
+// <html> element. It does not end the
 // answer: the handler sets KWHTTPD_OUTPUT_DONE.
 int send_html_chunk(kwhttpd_arg* arg, const char* templateText, std::size_t length, TemplateVariables& variables);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <locale>
@@ -155,6 +156,32 @@ TEST_F(MessagesTest, LanguageList)
     EXPECT_EQ(languages[17], std::make_pair(std::string("nb_NO"), std::string("Norweigian")));
     EXPECT_EQ(languages.back(), std::make_pair(std::string("zh_TW"), std::string("Chinese (Traditional)")));
     for (std::size_t i = 2; i < languages.size(); ++i) EXPECT_LT(languages[i - 1].first, languages[i].first);
+}
+
+TEST_F(MessagesTest, PageLanguageIsTheCataloguesLanguage)
+{
+    const ScopedLocale restored("en_US");
+    // Of the catalogue's languages, Arabic and Hebrew are written right to left.
+    for (const auto& language : Messages::languages()) {
+        SCOPED_TRACE(language.first);
+        Messages::setLocale(language.first);
+        std::string tag = language.first;
+        std::replace(tag.begin(), tag.end(), '_', '-');
+        EXPECT_EQ(Messages::pageLanguage().tag, tag);
+        EXPECT_EQ(Messages::pageLanguage().rightToLeft, language.first == "ar" || language.first == "he_IL");
+    }
+    // A variant read as one of them, and names read as English.
+    const struct {
+        const char* requested;
+        const char* tag;
+        bool rightToLeft;
+    } cases[] = {{"ar_EG.UTF-8", "ar", true}, {"C", "en-US", false}, {"de_AT.UTF-8", "en-US", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.requested);
+        Messages::setLocale(c.requested);
+        EXPECT_EQ(Messages::pageLanguage().tag, c.tag);
+        EXPECT_EQ(Messages::pageLanguage().rightToLeft, c.rightToLeft);
+    }
 }
 
 TEST_F(MessagesTest, FirstUseFollowsTheEnvironmentLocale)

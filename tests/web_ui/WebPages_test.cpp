@@ -90,6 +90,45 @@ TEST_F(WebPagesOverTls, LoginBySecretAndTheSummary)
     }
 }
 
+// A browser picks fonts, hyphenation and the reading order by the page's own
+// `lang` and `dir`: every page declares the language it is shown in, the
+// login pages (before and after a refused login) as the wizard's.
+TEST_F(WebPagesOverTls, PagesDeclareTheirLanguageAndItsDirection)
+{
+    ASSERT_GT(frontEnd.port(), 0) << frontEnd.hostErrors();
+    const struct {
+        const char* locale;
+        const char* html;
+    } cases[] = {
+        {"ar", "<html lang=\"ar\" dir=\"rtl\">"},
+        {"he_IL.UTF-8", "<html lang=\"he-IL\" dir=\"rtl\">"},
+        {"ja_JP", "<html lang=\"ja-JP\" dir=\"ltr\">"},
+        {"en_US", "<html lang=\"en-US\" dir=\"ltr\">"},
+    };
+    const std::string visitor = frontEnd.get("/").sessionCookie();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        // The selector switches the language; a login that is no account of
+        // the machine is refused before any password check.
+        const std::string form = std::string("login_locale=") + c.locale + "&login=nobodyhere&password=x";
+        const Answer switched = frontEnd.post("/", form, visitor);
+        EXPECT_EQ(200, switched.status) << switched.curlErrors;
+        EXPECT_TRUE(web_ui_test::has(switched.body, c.html)) << switched.body.substr(0, 200);
+        const Answer refused = frontEnd.post("/", form, visitor);
+        EXPECT_TRUE(web_ui_test::has(refused.body, "class=\"msg-error\"")) << "the login-failed page";
+        EXPECT_TRUE(web_ui_test::has(refused.body, c.html)) << refused.body.substr(0, 200);
+    }
+
+    const std::string id = frontEnd.admitBySecret(kSecret);
+    ASSERT_FALSE(id.empty());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const Answer summary = frontEnd.get(std::string("/summary.html?locale=") + c.locale, id);
+        EXPECT_EQ(200, summary.status) << summary.curlErrors;
+        EXPECT_TRUE(web_ui_test::has(summary.body, c.html)) << summary.body.substr(0, 200);
+    }
+}
+
 // Text of `size` bytes or a little more, in numbered lines that carry what
 // every writer must escape ("<", "&", quotes) and a character of two bytes.
 std::string numberedLines(std::size_t size)

@@ -578,12 +578,14 @@ std::string filesHolding(const std::string& text)
 // no other file the run changed holds it (the log, the lists, the error
 // report, the statistics), nor what the run printed. The operator's own apt
 // works with what the run left. A failing run with another login puts the
-// credentials back as they were, with the list.
+// credentials back as they were, with the list. A source with no host where
+// the program looks for one, or with a NUL, is refused before apt or libcurl
+// sees it (demo::refusedSources).
 TEST(RealAptProgram, ASourceLoginReachesAptOnlyThroughItsCredentialsFile)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
-    Session session(std::string("--login kwuser:kwsecret9 --login other:secret2 --extra ") +
-                    testpaths::testDataDirectory() + "/drivers/demo-trouble");
+    Session session(std::string("--login kwuser:kwsecret9 --login other:secret2 --login ") + demo::kThirdLogin +
+                    " --extra " + testpaths::testDataDirectory() + "/drivers/demo-trouble");
     const std::string source = " --source \"$SOURCE\"";
     const std::string credentials = "stat -c '%a %U %n' /etc/apt/auth.conf.d/*; "
                                     "sed 's|127.0.0.1:[0-9]*|HOST|' /etc/apt/auth.conf.d/zarni.conf "
@@ -614,7 +616,18 @@ TEST(RealAptProgram, ASourceLoginReachesAptOnlyThroughItsCredentialsFile)
     session.add("comma-files", credentials);
     session.add("comma-operator", "apt-get update 2>&1 | grep -e '^Err' -e '^W:' -e '^E:' -e Unauthorized; "
                                   "apt-get install --reinstall -y zarni-dns >/dev/null 2>&1 && echo reinstalled");
+    session.add("served-below-nl", demo::kServedBelowNl);
+    for (const demo::RefusedSource& row : demo::refusedSources())
+        session.add(row.name, demo::refusedSourceStep(row, "dpkg -r zarni-dns", "/etc/apt /var/lib/apt /var/log"));
+    session.add("holding-third", filesHolding("Qs0slash3"));
+    session.add("nuls-in-the-log", demo::kNulsInTheLog);
     session.add("holding-later", filesHolding("kwsecret9"));
+    // A local catalogue typed with a leading "//" (as "$ROOT/srv/catalogue/"
+    // gives with ROOT=/) is that directory, not a host named "srv".
+    session.add("double-slash-directory", "dpkg -r zarni-dns >/dev/null 2>&1; "
+                                          "kitwright add --components dns --source \"/$CATALOGUE/\" && "
+                                          "dpkg-query -W -f='${Package} ${db:Status-Abbrev}\\n' zarni-dns && "
+                                          "cat /etc/apt/sources.list.d/zarni.list");
     std::string skip;
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
@@ -654,6 +667,15 @@ TEST(RealAptProgram, ASourceLoginReachesAptOnlyThroughItsCredentialsFile)
         EXPECT_EQ(steps[run + "-operator"].out, "reinstalled\n") << "apt reads the login below the path";
     }
     EXPECT_EQ(steps["holding-later"].out, "/etc/apt/auth.conf.d/zarni.conf\n") << "nor the log, nor a list";
+
+    demo::expectRefusedSources(steps);
+    EXPECT_EQ(steps["holding-third"].out, "") << "the login of a refused source stays nowhere";
+    EXPECT_EQ(steps["nuls-in-the-log"].out, "0\n") << "no raw NUL in the log or an error report";
+    const Step& local = steps["double-slash-directory"];
+    EXPECT_EQ(local.exitCode, 0) << local.out << local.err;
+    EXPECT_THAT(local.out, HasSubstr("zarni-dns ii \n"));
+    EXPECT_THAT(local.out, testing::ContainsRegex(" file:///+srv/catalogue/zarni/debian-12/1.1 bookworm main"));
+    EXPECT_THAT(local.out + local.err, Not(HasSubstr("http://srv")));
 }
 
 namespace {

@@ -265,11 +265,14 @@ TEST(RealDnfProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
 // temporary repository file's own "username=" and "password=" settings, in
 // a file root alone may read, and the installation works; when the run ends
 // the file is gone, and no file the run changed holds the password (the log,
-// the error report, the statistics), nor what the run printed.
+// the error report, the statistics, dnf's logs), nor what the run printed. A
+// source with no host where the program looks for one, or with a NUL, is
+// refused before dnf or libcurl sees it (demo::refusedSources), and says no
+// success.
 TEST(RealDnfProgram, ASourceLoginReachesDnfOnlyThroughARepositoryFileOfRoot)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
-    Session session("--el9 --login kwuser:kwsecret9");
+    Session session(std::string("--el9 --login kwuser:kwsecret9 --login ") + demo::kThirdLogin);
     const std::string source = " --source \"$SOURCE\"";
     session.add("start", "touch /root/kw-start");
     session.add("install", "kitwright install zarni 1.1.0 --preset Typical" + source);
@@ -291,8 +294,16 @@ TEST(RealDnfProgram, ASourceLoginReachesDnfOnlyThroughARepositoryFileOfRoot)
                                 "sed 's|127.0.0.1:[0-9]*|HOST|' /etc/yum.repos.d/kitwright-sources.repo");
     session.add("comma", "kitwright add --components dns --source \"${SOURCE#http://}lg,http://127.0.0.1:9/\" && "
                          "rpm -q zarni-dns && ls /etc/yum.repos.d");
+    session.add("served-below-nl", demo::kServedBelowNl);
+    for (const demo::RefusedSource& row : demo::refusedSources())
+        session.add(row.name, demo::refusedSourceStep(row, "rpm -e zarni-dns", "/etc/yum.repos.d /var/log"));
+    session.add("nuls-in-the-log", demo::kNulsInTheLog);
+    // A local catalogue typed with a leading "//" (as "$ROOT/srv/catalogue/"
+    // gives with ROOT=/) is that directory, not a host named "srv".
+    session.add("double-slash-directory", "rpm -e zarni-dns >/dev/null 2>&1; "
+                                          "kitwright add --components dns --source \"/$CATALOGUE/\" && rpm -q zarni-dns");
     session.add("holding", "find / -xdev -type f -newer /root/kw-start ! -path '/proc/*' -exec grep -l -F "
-                           "-e kwsecret9 {} + 2>/dev/null; true");
+                           "-e kwsecret9 -e Qs0slash3 {} + 2>/dev/null; true");
     session.add("check", "dnf check");
     std::string skip;
     std::map<std::string, Step> steps = session.run(&skip);
@@ -319,6 +330,13 @@ TEST(RealDnfProgram, ASourceLoginReachesDnfOnlyThroughARepositoryFileOfRoot)
     }
     for (const char* name : {"install", "comma"}) EXPECT_THAT(steps[name].out, Not(HasSubstr("kwsecret9"))) << name;
     EXPECT_EQ(steps["check"].exitCode, 0) << steps["check"].out << steps["check"].err;
+
+    demo::expectRefusedSources(steps);
+    EXPECT_EQ(steps["nuls-in-the-log"].out, "0\n") << "no raw NUL in the log or an error report";
+    const Step& local = steps["double-slash-directory"];
+    EXPECT_EQ(local.exitCode, 0) << local.out << local.err;
+    EXPECT_THAT(local.out, HasSubstr("zarni-dns-1.1.0-1.noarch\n"));
+    EXPECT_THAT(local.out + local.err, Not(HasSubstr("http://srv")));
 }
 
 // A power cut in the upgrade from 1.0 to 1.1 while rpm holds both versions of

@@ -230,6 +230,111 @@ inline std::string message(const char* key, const std::vector<std::string>& argu
     return text.str();
 }
 
+// An argument of `message` that the test does not know whole (an address as
+// the program shows it, masked and canonical): knownParts() splits the text
+// there.
+inline const char kUnknownArgument[] = "\x01";
+
+// The parts of a message text between its unknown arguments, in order.
+inline std::vector<std::string> knownParts(const std::string& text)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t at = text.find(kUnknownArgument); at != std::string::npos;
+         start = at + 1, at = text.find(kUnknownArgument, start))
+        parts.push_back(text.substr(start, at - start));
+    parts.push_back(text.substr(start));
+    return parts;
+}
+
+// Whether `printed` holds every known part of the message, in order.
+inline ::testing::AssertionResult holdsMessage(const std::string& printed, const std::string& text)
+{
+    std::size_t from = 0;
+    for (const std::string& part : knownParts(text)) {
+        const std::size_t at = printed.find(part, from);
+        if (at == std::string::npos)
+            return ::testing::AssertionFailure() << "no \"" << part << "\" (after byte " << from << ") in:\n"
+                                                 << printed;
+        from = at + part.size();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Sources that no reader of an address may be handed, in a session whose
+// $SOURCE is "http://kwuser:kwsecret9@127.0.0.1:PORT/" and whose server also
+// takes the login kThirdLogin, with the catalogue served below "nl/" too
+// (kServedBelowNl): a network address without a host where the program
+// looks for one (a third slash after the scheme, three slashes before a
+// login), which libcurl would read as the login at the host after it, and a
+// NUL, raw in the rc file's SOURCE or "%00" in a password. Each is refused
+// before any consumer (libcurl, apt, dnf) sees it, with no password and no
+// raw NUL printed or kept.
+inline const char kThirdLogin[] = "third:Qs0slash3";
+inline const char kServedBelowNl[] = "ln -s . /srv/catalogue/nl";
+
+struct RefusedSource {
+    const char* name;
+    const char* password;  // of the login the text carries
+    std::string run;
+    // The refusal's message with the address as kUnknownArgument; empty
+    // where the address tests check its words.
+    std::string refusal;
+};
+
+inline std::vector<RefusedSource> refusedSources()
+{
+    const auto typed = [](const std::string& start) {
+        return "\"$(echo \"$SOURCE\" | sed 's|^http://kwuser:kwsecret9@|" + start + "|')nl/\"";
+    };
+    // A run that met no refusal would retry a download no server answers.
+    const std::string add = "kitwright add --components dns --tries 1";
+    const std::string nul = message("err_address_control", {kUnknownArgument, "0x00"});
+    return {
+        {"third-slash", "Qs0slash3", add + " --source " + typed("http:///third:Qs0slash3@"), ""},
+        {"three-slashes", "Qs0slash3", add + " --source " + typed("///third:Qs0slash3@"), ""},
+        {"nul-in-rc-file", "kwsecret9", "printf 'SOURCE=%snl/\\000x/\\n' \"$SOURCE\" >/root/.kitwrightrc && " + add,
+         message("err_rcfile_setting_refused", {"SOURCE", "/root/.kitwrightrc", nul})},
+        {"percent-nul", "kwsecret9", add + " --source " + typed("http://kwuser:kwsecret9%00x@"),
+         message("err_address_control_password", {kUnknownArgument, "0x00"})},
+    };
+}
+
+// The step of a row: the component removed first (`removeDns`), then the
+// run; it prints what the run printed, each NUL byte as "<NUL>", then
+// "@changed" and the files below `watched` (the package tools' configuration
+// and logs) that the run changed, the program's own log apart.
+inline std::string refusedSourceStep(const RefusedSource& row, const std::string& removeDns,
+                                     const std::string& watched)
+{
+    return removeDns + " >/dev/null 2>&1; touch /root/kw-row; { " + row.run +
+           "; } >/root/kw-said 2>&1; code=$?; rm -f /root/.kitwrightrc; perl -pe 's/\\0/<NUL>/g' /root/kw-said; "
+           "echo @changed; find " + watched + " -type f -newer /root/kw-row ! -path '/var/log/zarni/*'; exit $code";
+}
+
+// The NUL bytes of the program's log and error reports, counted.
+inline const char kNulsInTheLog[] =
+    "cat /var/log/zarni/install/* | perl -ne '$n += tr/\\0//; END { print $n + 0, \"\\n\" }'";
+
+inline void expectRefusedSources(std::map<std::string, Step>& steps)
+{
+    for (const RefusedSource& row : refusedSources()) {
+        SCOPED_TRACE(row.name);
+        const Step& ran = steps[row.name];
+        EXPECT_EQ(ran.exitCode, 1) << ran.out;
+        EXPECT_THAT(ran.out, ::testing::EndsWith("@changed\n")) << "no package tool's file changed";
+        EXPECT_THAT(ran.out, ::testing::Not(::testing::HasSubstr(row.password)));
+        EXPECT_THAT(ran.out, ::testing::Not(::testing::HasSubstr("<NUL>")));
+        EXPECT_THAT(ran.out, ::testing::Not(::testing::HasSubstr(message("install_ok"))));
+        // The refusal names the host and the path as typed.
+        EXPECT_THAT(ran.out, ::testing::HasSubstr("127.0.0.1:"));
+        EXPECT_THAT(ran.out, ::testing::HasSubstr("/nl/"));
+        if (!row.refusal.empty()) {
+            EXPECT_TRUE(holdsMessage(ran.out, row.refusal));
+        }
+    }
+}
+
 // The length of the longest line of what a command printed: a list of
 // thousands of names shown whole makes a line of hundreds of kilobytes.
 inline std::size_t longestLine(const std::string& text)

@@ -74,4 +74,18 @@ TEST(WizardPagesInBrowser, PreferencesRefusalsShowBesideTheirField)
     }
 }
 
+// Every page carries the language it is shown in and its direction: the
+// browser lays the Arabic and Hebrew pages out right to left.
+TEST(WizardPagesInBrowser, PagesReadInTheDirectionOfTheirLanguage)
+{
+    web_ui_test::FrontEnd frontEnd(std::vector<std::pair<std::string, std::string>>{{"WEB_SECRET", kPagesSecret}});
+    ASSERT_GT(frontEnd.port(), 0) << frontEnd.hostErrors();
+    frontEnd.backend.reply("get_current_page", web_ui_test::webReply("current-page-summary"));
+    frontEnd.backend.reply("get_releases_list", web_ui_test::goldenReply("releases-installed-selected"));
+    frontEnd.backend.reply("set_locale", web_ui_test::goldenReply("ok"));
+    EXPECT_BROWSER_SCENARIO_PASSES(
+        runBrowserScenario(testpaths::sourceDirectory() + "/tests/web_ui/browser/wizard-pages.js", "page-direction",
+                           {frontEnd.url(""), kPagesSecret}));
+}
+
 }  // namespace

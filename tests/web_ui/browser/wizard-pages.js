@@ -105,4 +105,19 @@ for (const [name, fill, group, marked, complaint, values] of [
   };
 }
 
+// The wizard switched by the address's locale: the browser reads each page
+// in the language's own direction, Arabic and Hebrew right to left.
+scenarios['page-direction'] = {
+  run: async ({ page }) => {
+    await loginBySecret(page, base, secret);
+    for (const [locale, lang, direction] of [
+      ['ar', 'ar', 'rtl'], ['he_IL', 'he-IL', 'rtl'], ['ja_JP', 'ja-JP', 'ltr'], ['en_US', 'en-US', 'ltr']]) {
+      await page.goto(base + '/summary.html?locale=' + locale);
+      checkEqual(lang, await page.evaluate(() => document.documentElement.lang), 'the language of ' + locale);
+      checkEqual(direction, await page.evaluate(() => getComputedStyle(document.body).direction),
+        'the direction of ' + locale);
+    }
+  }
+};
+
 runScenario(scenarios, scenarioName);
