@@ -4,7 +4,11 @@
 // its packages), at 1,000, 10,000 and 20,000 packages named as the test data's
 // product of thousands of names names them (demo-large-plan, components.many).
 // Both lists should grow with N alone; the removal's once checked every
-// package against the whole list built so far.
+// package against the whole list built so far. Then the installed-state check
+// of the same component installed, its N packages each a key package, which
+// once looked every key package up in the whole list of build packages.
+// Every figure comes twice: the first iteration, which a run pays, and the
+// steady state.
 #include "installer/components/AvailablePackageLookup.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/KwComponent.h"
@@ -17,6 +21,7 @@
 #include "tests/installer/engine/PackageRecords.h"
 
 #include <benchmark/benchmark.h>
+#include <boost/make_shared.hpp>
 
 #include <string>
 #include <vector>
@@ -52,28 +57,69 @@ struct Selection {
     NothingOffered offered;
 };
 
-void run(benchmark::State& state, bool removal)
+void run(benchmark::State& state, bool removal, bool first)
 {
     Selection selection(state.range(0), removal);
-    for (auto _ : state) {
+    const auto listed = [&] {
         std::vector<const Package*> list;
         selection.components.getPackagesToInstall(list, selection.repository, &selection.offered);
+        return list;
+    };
+    if (!first) listed();
+    for (auto _ : state) {
+        const std::vector<const Package*> list = listed();
         if (static_cast<std::int64_t>(list.size()) != state.range(0)) state.SkipWithError("not every package listed");
         benchmark::DoNotOptimize(list.data());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_InstallPlanList(benchmark::State& state) { run(state, false); }
-BENCHMARK(BM_InstallPlanList)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+void BM_InstallPlanList(benchmark::State& state, bool first) { run(state, false, first); }
+void BM_RemovalPlanList(benchmark::State& state, bool first) { run(state, true, first); }
 
-void BM_RemovalPlanList(benchmark::State& state) { run(state, true); }
-BENCHMARK(BM_RemovalPlanList)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond);
+// One product whose component huge, not yet checked, holds `count` catalogue
+// packages, each installed at its version and each a positive key package
+// of its one key package set: an installed component, up to date.
+struct InstalledComponent {
+    explicit InstalledComponent(std::int64_t count) : product(makeProductBuild("zarni"))
+    {
+        KeyPackageSet set;
+        std::vector<const Package*> packages;
+        for (std::int64_t i = 1; i <= count; ++i) {
+            const std::string name = largeProduct::moduleName(i);
+            packages.push_back(listed<RPMPackage>(repository, name.c_str(), "1.1.0-1", 'b', "noarch"));
+            listed<RPMPackage>(repository, name.c_str(), "1.1.0-1", 's', "noarch");
+            set.positive.push_back(name);
+        }
+        huge = boost::make_shared<KwComponent>(product.build, "huge", "huge", "", std::vector<KeyPackageSet>{set});
+        huge->packages = packages;
+        product.release->checkState(&repository);
+    }
+
+    Repository repository;
+    ProductBuild product;
+    KwComponentPtr huge;
+    NothingOffered offered;
+};
+
+void BM_StatusCheck(benchmark::State& state, bool first)
+{
+    InstalledComponent installed(state.range(0));
+    if (!first) installed.huge->checkInstalled(installed.repository, &installed.offered);
+    for (auto _ : state) {
+        installed.huge->checkInstalled(installed.repository, &installed.offered);
+        if (installed.huge->getInstallMode() != KwComponent::MODE_UP2DATE) state.SkipWithError("not up to date");
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    largeProduct::registerFirstAndSteady("BM_InstallPlanList", BM_InstallPlanList);
+    largeProduct::registerFirstAndSteady("BM_RemovalPlanList", BM_RemovalPlanList);
+    largeProduct::registerFirstAndSteady("BM_StatusCheck", BM_StatusCheck);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -7,6 +7,8 @@
 // names names them (demo-large-plan, components.many). The tools are the
 // tests' stand-ins (tests/bin/recording-tool), which print the answers of a
 // real run: their time is theirs, not the program's (process CPU time).
+// Every figure comes twice: the first iteration, which a run pays, and the
+// steady state.
 #include "installer/components/ComponentManager.h"
 #include "installer/components/KwComponent.h"
 #include "installer/engine/InstallYum.h"
@@ -79,9 +81,10 @@ struct Change {
                                                    YumConfigurator::dnfTool().script}};
 };
 
-void resolve(benchmark::State& state, bool removal)
+void resolve(benchmark::State& state, bool removal, bool first)
 {
     Change change(state.range(0), removal);
+    if (!first) InstallYum(&change.repository, &change.components, &change.yum).resolve();
     for (auto _ : state) {
         InstallYum installer(&change.repository, &change.components, &change.yum);
         const std::size_t listed = installer.resolve().size();
@@ -91,16 +94,15 @@ void resolve(benchmark::State& state, bool removal)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_InstallPlan(benchmark::State& state) { resolve(state, false); }
-BENCHMARK(BM_InstallPlan)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
-
-void BM_RemovalPlan(benchmark::State& state) { resolve(state, true); }
-BENCHMARK(BM_RemovalPlan)->Arg(1000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+void BM_InstallPlan(benchmark::State& state, bool first) { resolve(state, false, first); }
+void BM_RemovalPlan(benchmark::State& state, bool first) { resolve(state, true, first); }
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
+    largeProduct::registerFirstAndSteady("BM_InstallPlan", BM_InstallPlan, true);
+    largeProduct::registerFirstAndSteady("BM_RemovalPlan", BM_RemovalPlan, true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

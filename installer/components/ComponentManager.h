@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -89,10 +90,11 @@ public:
     // once, in walk order: the products' own packages. With `olderOnly`, those
     // of the components older than their loaded release (mode upgrade) only.
     std::vector<std::string> packageNames(bool olderOnly = false);
-    // The loaded release's catalogue record of the package `name` (a build
-    // package of any component, the first in walk order), null when no
-    // component has one. It points into the Repository.
-    const Package* releasePackage(const std::string& name);
+    // The loaded release's catalogue record of each package name: the build
+    // package of that name of any component, the first in walk order. The
+    // records point into the Repository. One walk for any number of names: a
+    // walk a name cost a repair of thousands of names the square of them.
+    std::unordered_map<std::string, const Package*> releasePackages();
     // Some component selected for installation or removal.
     bool isAnySelected();
     // "<product id>/<name>" of each component selected for installation.

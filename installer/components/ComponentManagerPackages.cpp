@@ -83,12 +83,13 @@ public:
         }
     }
 
-    void addKeyPackages(const KwComponent& component, const std::vector<std::string>& names)
+    void addKeyPackages(const KwComponent& component, const KwComponent::PackagesByName& own,
+                        const std::vector<std::string>& names)
     {
         for (const std::string& name : names) {
             const std::string::size_type slash = name.rfind('/');
             if (hasName(slash == std::string::npos ? name : name.substr(slash + 1))) continue;
-            const Package* candidate = component.findLatest(name, repository_, available_, false);
+            const Package* candidate = component.findLatest(name, own, repository_, available_, false);
             if (!candidate) {
                 Log(1, true) << "Warning: key package " << name << " is not available";
                 continue;
@@ -121,9 +122,10 @@ public:
     void addKeySetPackages(const KwComponent& component)
     {
         if (component.keyPackageSets.empty()) return;
+        const KwComponent::PackagesByName own(component);
         for (const KeyPackageSet& set : component.keyPackageSets) {
             if (set.provides.empty() || !component.isKeySetInstalled(repository_, set)) continue;
-            addKeyPackages(component, set.positive);
+            addKeyPackages(component, own, set.positive);
             std::vector<std::string> providers;
             for (const std::string& provide : set.provides) {
                 // Installed providers only, as the installed-state check sees them.
@@ -135,10 +137,10 @@ public:
                 }
                 providers.push_back(provider->getName());
             }
-            addKeyPackages(component, providers);
+            addKeyPackages(component, own, providers);
             return;
         }
-        addKeyPackages(component, component.keyPackageSets.front().positive);
+        addKeyPackages(component, own, component.keyPackageSets.front().positive);
     }
 
     void addRemovalsOf(const std::vector<std::string>& names)

@@ -22,6 +22,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <unordered_map>
 
 namespace {
 
@@ -377,23 +378,18 @@ std::vector<std::string> ComponentManager::packageNames(bool olderOnly)
     return walk.names;
 }
 
-const Package* ComponentManager::releasePackage(const std::string& name)
+std::unordered_map<std::string, const Package*> ComponentManager::releasePackages()
 {
-    class Find : public Visitor {
+    class Collect : public Visitor {
     public:
-        explicit Find(const std::string& name) : name_(name) {}
         void visit(KwComponentPtr component) override
         {
-            for (const Package* package : component->packages)
-                if (!found && name_ == package->getName()) found = package;
+            for (const Package* package : component->packages) first.emplace(package->getName(), package);
         }
-        const Package* found = nullptr;
-
-    private:
-        const std::string& name_;
-    } walk(name);
+        std::unordered_map<std::string, const Package*> first;
+    } walk;
     visit(walk);
-    return walk.found;
+    return walk.first;
 }
 
 std::vector<std::string> ComponentManager::needAlsoInstall(const std::vector<const Package*>& packages)

@@ -5,6 +5,7 @@
 #include "installer/sources/SourceConfigLazyAddon.h"
 
 #include "common/Log.h"
+#include "common/error.h"
 #include "common/packages/Package.h"
 #include "common/packages/Repository.h"
 #include "common/packages/Version.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -47,12 +49,6 @@ std::string joined(const std::vector<std::string>& names)
     return text;
 }
 
-bool hasBuildPackageNamed(const KwComponent& component, const char* name)
-{
-    return std::any_of(component.packages.begin(), component.packages.end(),
-                       [name](const Package* package) { return std::string(package->getName()) == name; });
-}
-
 // Accepts records that do not come from a lazy addon source, and those of the
 // one lazy addon build the component came from.
 class IncludeFromLazyAddon : public Package::Predicate {
@@ -75,7 +71,7 @@ class ComponentStatusChecker {
 public:
     ComponentStatusChecker(KwComponent& component, const Repository& repository,
                            AvailablePackageLookup* available)
-        : component_(component), repository_(repository), lookup_(available)
+        : component_(component), own_(component), repository_(repository), lookup_(available)
     {
     }
 
@@ -157,7 +153,7 @@ private:
                 setInstalled = false;
             }
             const Package* candidate =
-                component_.findLatest(name, repository_, installed ? nullptr : lookup_, true);
+                component_.findLatest(name, own_, repository_, installed ? nullptr : lookup_, true);
             if (candidate)
                 Log(3, true) << "  Following package is available: " << candidate;
             else
@@ -165,8 +161,7 @@ private:
             installedTracker_.update(installed);
             availableTracker_.update(candidate);
             if (installed) {
-                if (!hasBuildPackageNamed(component_, installed->getName()) &&
-                    std::find(missed_.begin(), missed_.end(), installed) == missed_.end()) {
+                if (!own_.holds(installed->getName()) && missedSeen_.insert(installed).second) {
                     Log(3, true) << "adding missed base package " << installed << " to component " << component_.name
                                  << " " << component_.description;
                     missed_.push_back(installed);
@@ -190,7 +185,7 @@ private:
                 break;
             }
             Log(3, true) << "  In system installed " << provider;
-            const Package* candidate = component_.findLatest(provider->getName(), repository_, nullptr, true);
+            const Package* candidate = component_.findLatest(provider->getName(), own_, repository_, nullptr, true);
             availableTracker_.update(candidate);
             if (candidate) {
                 Log(3, true) << "  Following package is available: " << candidate;
@@ -244,12 +239,16 @@ private:
     }
 
     KwComponent& component_;
+    // The component's list as the check found it: the missed packages join it
+    // only once the key package sets are all checked.
+    const KwComponent::PackagesByName own_;
     const Repository& repository_;
     AvailablePackageLookup* lookup_;
     bool installedLatest_ = false;
     bool isInstalled_ = false;
     bool available_ = false;
     std::vector<const Package*> missed_;
+    std::unordered_set<const Package*> missedSeen_;
     Tracker installedTracker_;
     Tracker availableTracker_;
 };
@@ -266,17 +265,39 @@ void KwComponent::checkInstalled(const Repository& repository, AvailablePackageL
     ComponentStatusChecker(*this, repository, available).run();
 }
 
+KwComponent::PackagesByName::PackagesByName(const KwComponent& component)
+    : component_(&component), size_(component.packages.size())
+{
+    first_.reserve(size_);
+    // emplace keeps the first of a name.
+    for (const Package* package : component.packages) first_.emplace(package->getName(), package);
+}
+
+const Package* KwComponent::PackagesByName::first(const std::string& name) const
+{
+    if (!indexes(*component_)) throw KW_INTERNAL_ERROR();
+    const auto found = first_.find(name);
+    return found == first_.end() ? nullptr : found->second;
+}
+
+bool KwComponent::PackagesByName::indexes(const KwComponent& component) const
+{
+    return &component == component_ && component.packages.size() == size_;
+}
+
 const Package* KwComponent::findLatest(const std::string& name, const Repository& repository,
                                        AvailablePackageLookup* available, bool lazy) const
 {
+    return findLatest(name, PackagesByName(*this), repository, available, lazy);
+}
+
+const Package* KwComponent::findLatest(const std::string& name, const PackagesByName& own,
+                                       const Repository& repository, AvailablePackageLookup* available,
+                                       bool lazy) const
+{
+    if (!own.indexes(*this)) throw KW_INTERNAL_ERROR();
     const std::string base = baseName(name);
-    const Package* candidates[3] = {nullptr, nullptr, nullptr};
-    for (const Package* package : packages) {
-        if (base == package->getName()) {
-            candidates[0] = package;
-            break;
-        }
-    }
+    const Package* candidates[3] = {own.first(base), nullptr, nullptr};
     candidates[1] = lazy ? findLatestLazy(repository, base) : repository.findLatestByName(base);
     if (available) candidates[2] = available->getAvailablePackage(name);
     // The component's own package wins a tie, then the repository's.

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class AvailablePackageLookup;
@@ -121,11 +122,36 @@ public:
     // packages that identify the component but are missing from its build
     // packages are appended to them.
     void checkInstalled(const Repository& repository, AvailablePackageLookup* available);
+    // The component's build packages by name, built once for a pass that looks
+    // up many names (the installed-state check, a package list): a lookup per
+    // name over the whole list would cost a component of thousands of key
+    // packages the square of their number. Valid while the list is as it was
+    // built from; a lookup after the list changed is an internal error.
+    class PackagesByName {
+    public:
+        explicit PackagesByName(const KwComponent& component);
+        // The first build package of the name, as the list holds them; null when
+        // none has it.
+        const Package* first(const std::string& name) const;
+        bool holds(const std::string& name) const { return first(name) != nullptr; }
+        // Whether it indexes `component`'s list as the list is now.
+        bool indexes(const KwComponent& component) const;
+
+    private:
+        const KwComponent* component_;
+        std::size_t size_;
+        std::unordered_map<std::string, const Package*> first_;
+    };
+
     // The best candidate for a package name (a path counts by its last element):
     // the component's own build package, the repository's latest record (with
     // `lazy`, only one its lazy addon build allows) and what `available` offers;
     // a later one wins only with a higher version. Null when there is none.
     const Package* findLatest(const std::string& name, const Repository& repository,
+                              AvailablePackageLookup* available, bool lazy) const;
+    // The same, the component's own package taken from `own`, an index of this
+    // component's list (any other is an internal error).
+    const Package* findLatest(const std::string& name, const PackagesByName& own, const Repository& repository,
                               AvailablePackageLookup* available, bool lazy) const;
     // The latest record of the name that does not come from another lazy addon
     // build than the component's.

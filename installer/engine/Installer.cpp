@@ -357,10 +357,12 @@ std::vector<std::string> Installer::addReleaseVersionsOf(const std::vector<std::
 {
     std::vector<std::string> added;
     const ListIndex held(resolved_);
+    const std::unordered_map<std::string, const Package*> release = components_->releasePackages();
     for (const std::string& name : names) {
         if (held.holdsPackage(name, std::string(), true) || held.holdsRemover(name, std::string()))
             continue;
-        const Package* record = components_->releasePackage(name);
+        const auto found = release.find(name);
+        const Package* record = found == release.end() ? nullptr : found->second;
         const Package* listed =
             record ? repository_->findPackage(record->getName(), record->getVersion(), record->getArch()) : nullptr;
         const Package* installed = repository_->findInstalled(name);

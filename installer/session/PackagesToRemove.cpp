@@ -7,6 +7,8 @@
 #include "installer/components/AvailablePackageLookup.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -153,24 +155,18 @@ std::vector<const Package*> foreignOnly(const Repository& repository, const std:
     return foreign;
 }
 
-bool holdsWord(const std::vector<PackagesToRemove::Named>& installed, const std::string& word)
-{
-    return std::any_of(installed.begin(), installed.end(),
-                       [&word](const PackagesToRemove::Named& earlier) { return earlier.word == word; });
-}
-
-void addWordOnce(std::vector<std::string>& list, const std::string& word)
-{
-    if (std::find(list.begin(), list.end(), word) == list.end()) list.push_back(word);
-}
-
 }  // namespace
 
 PackagesToRemove::PackagesToRemove(const std::vector<std::string>& words, PackageFamily family,
                                    const Repository& repository, AvailablePackageLookup& offered)
 {
     const std::string native = family == PackageFamily::debian ? nativeArchitecture(repository) : std::string();
+    // A word given again is read as it was the first time, into the same
+    // list: it is passed over. Asking each list for every word would cost a
+    // request of thousands of names the square of them.
+    std::unordered_set<std::string> read;
     for (const std::string& word : words) {
+        if (!read.insert(word).second) continue;
         const std::vector<Reading> readings = readingsOf(word, family, native);
         if (family == PackageFamily::debian && !native.empty() && readings.size() == 1 &&
             readings.front().arch.empty() && !readings.front().native) {
@@ -189,10 +185,8 @@ PackagesToRemove::PackagesToRemove(const std::vector<std::string>& words, Packag
                     foreign.size() == 1 && !offered.getAvailablePackage(reading.name + ":" + native);
                 if (taken) {
                     const std::string arch = foreign.front()->getArch();
-                    if (!holdsWord(installed_, word))
-                        installed_.push_back({word, reading.name, arch, arch, std::string()});
-                } else if (std::none_of(ambiguous_.begin(), ambiguous_.end(),
-                                        [&](const Ambiguous& earlier) { return earlier.word == word; })) {
+                    installed_.push_back({word, reading.name, arch, arch, std::string()});
+                } else {
                     Ambiguous named{word, {}};
                     for (const Package* record : foreign)
                         named.forms.push_back(reading.name + ":" + record->getArch());
@@ -217,8 +211,7 @@ PackagesToRemove::PackagesToRemove(const std::vector<std::string>& words, Packag
             const std::string version = !named->version.empty() && installedAtSeveralVersions(repository, *named)
                                             ? record->getVersion().toString()
                                             : std::string();
-            if (!holdsWord(installed_, word))
-                installed_.push_back({word, named->name, arch, record->getArch(), version});
+            installed_.push_back({word, named->name, arch, record->getArch(), version});
             continue;
         }
         const bool known = std::any_of(readings.begin(), readings.end(), [&](const Reading& reading) {
@@ -227,6 +220,6 @@ PackagesToRemove::PackagesToRemove(const std::vector<std::string>& words, Packag
             return !repository.findByName(reading.name).empty() ||
                    (reading.version.empty() && offered.getAvailablePackage(reading.name));
         });
-        addWordOnce(known ? absent_ : unknown_, word);
+        (known ? absent_ : unknown_).push_back(word);
     }
 }

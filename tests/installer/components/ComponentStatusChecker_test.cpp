@@ -170,6 +170,22 @@ TEST_F(StatusCheck, BestCandidate)
     const KwComponentPtr bare = uncheckedComponent(product.build, "bare");
     EXPECT_EQ(bare->findLatest("app", repository, nullptr, false), listed);
     EXPECT_EQ(bare->findLatest("nothing", repository, nullptr, false), nullptr);
+
+    // Of two build packages of one name and version, the first in the
+    // component's list is its own, and wins the tie against the repository's
+    // (which lists the other first), by a single lookup and by the index a
+    // check builds once.
+    const Package* listedFirst = record("tool", "1.0-1", 'b');
+    const Package* listedSecond = record("tool", "1.0-1", 'b');
+    const KwComponentPtr twoOfOneName = uncheckedComponent(product.build, "two");
+    twoOfOneName->packages = {listedSecond, listedFirst};
+    EXPECT_EQ(twoOfOneName->findLatest("tool", repository, nullptr, false), listedSecond);
+    const KwComponent::PackagesByName index(*twoOfOneName);
+    EXPECT_EQ(twoOfOneName->findLatest("tool", index, repository, nullptr, true), listedSecond);
+    // An index of another list, or of this one before it changed, is refused.
+    EXPECT_THROW(component->findLatest("tool", index, repository, nullptr, true), error);
+    twoOfOneName->packages.push_back(record("extra", "1.0-1", 'b'));
+    EXPECT_THROW(twoOfOneName->findLatest("tool", index, repository, nullptr, true), error);
 }
 
 TEST_F(StatusCheck, MissedBasePackageIsAddedOnce)

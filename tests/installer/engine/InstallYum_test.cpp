@@ -680,6 +680,38 @@ TEST(YumHelperUnderPython27, YumsOwnForms)
     }
 }
 
+// Each helper reads the list options on its input itself, in time linear in
+// their number, where its parser (argparse for dnf, optparse for yum) took
+// the square of it: the reading must be the parser's own over the whole
+// command line. Thousands of generated inputs, ordinary and hostile values
+// (option words, abbreviations, "--", "-1", blanks, "=", no text at all)
+// behind a few command lines, then 2,000 plan lines in their order: each is
+// accepted with the same lists, or refused with the same exit code and words.
+TEST(PackageHelpers, ReadTheirInputAsTheirParserReadsOneCommandLine)
+{
+    const struct Case {
+        const char* name;
+        std::string interpreter;
+        const YumConfigurator::PackageTool& tool;
+    } cases[] = {
+        {"dnf_install under Python 3", "python3", YumConfigurator::dnfTool()},
+        {"yum_install under Python 2.7", testpaths::sourceDirectory() + "/tests/bin/python27", YumConfigurator::yumTool()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int status = 0;
+        const std::string found = commandOutput(c.interpreter + " -c 'pass' 2>&1", &status);
+        if (status != 0) KW_SKIP_UNAVAILABLE("no interpreter for the helper: " + found);
+        TempDir work;
+        writeFileWithDirectories(work.path() + "/helper", c.tool.script);
+        const std::string output =
+            commandOutput(c.interpreter + " " + shellQuote(testpaths::sourceDirectory() + "/tests/bin/helper-reading") +
+                              " " + shellQuote(work.path() + "/helper") + " compare 1500 7 2>&1; echo \"exit $?\"",
+                          &status);
+        EXPECT_EQ(output, "1500 inputs read alike\nexit 0\n");
+    }
+}
+
 namespace {
 
 // The helper run directly inside the root, as the back end runs it.

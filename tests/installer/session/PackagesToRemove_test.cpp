@@ -208,6 +208,28 @@ TEST(PackagesToRemove, WordsAreReadAsTheFamilysToolsReadThem)
     }
 }
 
+// A word given again lands once in the list its first reading chose, and the
+// offers are asked once: installed, ambiguous, absent and unknown words each
+// given three times, among the others.
+TEST(PackagesToRemove, AWordGivenAgainIsNamedOnce)
+{
+    Repository repository;
+    RecordedOffers offers;
+    fillDebian(repository, offers);
+    const std::vector<std::string> once = {"zarni-web", "libkwy", "zarni-tools", "zarni-*", "libonly"};
+    std::vector<std::string> words;
+    for (int round = 0; round < 3; ++round) words.insert(words.end(), once.begin(), once.end());
+    const PackagesToRemove named(words, PackageFamily::debian, repository, offers);
+    std::vector<std::string> installed;
+    for (const PackagesToRemove::Named& one : named.installed()) installed.push_back(one.word);
+    EXPECT_THAT(installed, ::testing::ElementsAre("zarni-web", "libonly"));
+    ASSERT_EQ(named.ambiguous().size(), 1u);
+    EXPECT_EQ(named.ambiguous().front().word, "libkwy");
+    EXPECT_THAT(named.absent(), ::testing::ElementsAre("zarni-tools"));
+    EXPECT_THAT(named.unknown(), ::testing::ElementsAre("zarni-*"));
+    EXPECT_THAT(offers.asked, ::testing::ElementsAre("zarni-tools", "libonly:amd64"));
+}
+
 // The architecture decision agrees with dpkg's own: dpkg-query finds an
 // installed package for a "name:arch" word exactly where the word is read as
 // naming the installed package.
