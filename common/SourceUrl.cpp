@@ -19,19 +19,22 @@
 
 namespace {
 
-// Whether the operator's text names something on disk. A lookup that fails for
+// What `look` answers of the operator's text on disk. A lookup that fails for
 // another reason than absence (a name too long, a directory we may not search)
 // answers "no": the source is operator input and classifying it must not fail.
-bool existsOnDisk(const std::string& path)
+bool onDisk(const std::string& path, bool (*look)(const std::string&))
 {
     try {
-        return fileops::exists(path);
+        return look(path);
     } catch (const boost::filesystem::filesystem_error& failure) {
         const std::string reason = failure.what();
         Log(3, true) << "DEBUG: SourceUrl: cannot look the path up, taking it as absent: " << reason;
         return false;
     }
 }
+
+// Whether the operator's text names something on disk.
+bool existsOnDisk(const std::string& path) { return onDisk(path, fileops::exists); }
 
 // The working directory; empty (and a warning) when it cannot be read, in which
 // case a relative path stays relative.
@@ -73,13 +76,7 @@ bool namesDirectoryOnDisk(const Address& address)
     const std::string typed = address.typed();
     if (!address.scheme().empty() || address.hasUser() || typed.compare(0, 2, "//") != 0) return false;
     if (typed.find_first_not_of('/') == std::string::npos || !existsOnDisk(typed)) return false;
-    try {
-        return fileops::is_directory(typed);
-    } catch (const boost::filesystem::filesystem_error& failure) {
-        const std::string reason = failure.what();
-        Log(3, true) << "DEBUG: SourceUrl: cannot look the path up, taking it as absent: " << reason;
-        return false;
-    }
+    return onDisk(typed, fileops::is_directory);
 }
 
 }  // namespace
