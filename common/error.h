@@ -53,6 +53,7 @@ public:
     const char* className() const;
 
     void mark(int m) { marks_.insert(m); }
+    void unmark(int m) { marks_.erase(m); }
     bool isMarked(int m) const { return marks_.count(m) != 0; }
     const std::set<int>& marks() const { return marks_; }
 

@@ -289,13 +289,9 @@ void warnOfUntakenSettings(ParamManager& params, const Options& options)
     Log(0, true) << (Messages::format("warn_settings_not_used") % names);
 }
 
-}  // namespace
-
-void runCommandLineWork()
+// The command line's road over the session; a failure leaves it as an error.
+void runOver(InstallationSession& session, Options& options)
 {
-    Options& options = Options::getInstance();
-    Feedback::allowAsking();
-    InstallationSession session(SettingsFromOptions::session(options));
     session.openSystem(true);
     ReportError::setSourceUrl(options.source);
 
@@ -410,6 +406,7 @@ void runCommandLineWork()
 
     Progress::stage(2, 3);
     Installer& installer = session.createInstaller();
+    if (options.action == Options::actionShowPackages) installer.setCompletingCommand(options.commandLineWithoutDryRun());
     const Installer::PackageList& packages = installer.resolve();
     ReportError::setPackagesInfo(packages, &repository);
 
@@ -434,4 +431,20 @@ void runCommandLineWork()
     // The work ended well: a build published meanwhile is told now. A failure
     // leaves as an error, and a query as the exit, without this check.
     session.checkBuildFiles();
+}
+
+}  // namespace
+
+void runCommandLineWork()
+{
+    Options& options = Options::getInstance();
+    Feedback::allowAsking();
+    InstallationSession session(SettingsFromOptions::session(options));
+    try {
+        runOver(session, options);
+    } catch (error& failure) {
+        // Its words, wherever they go next, tell what the run leaves.
+        session.settleAfterFailure(failure);
+        throw;
+    }
 }

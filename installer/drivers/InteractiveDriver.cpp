@@ -413,6 +413,10 @@ void InteractiveDriver::restartWithNewerInstaller()
 
 bool InteractiveDriver::recoverFromFailure(error& failure)
 {
+    // The keys go back before the failure is told, so that its words (the
+    // report, the last screen) tell what the run leaves; a new start
+    // configures the package manager again.
+    session_.settleAfterFailure(failure);
     ReportError::sendInstallerFailure(failure);
     session_.checkBuildFiles();
     if (!ProductInf3FileGuard::isNewBuildAvailable()) {

@@ -73,6 +73,26 @@ void Installer::install()
     Progress::checkTermination();
     Progress::stage(4, 1);
     Progress::stepAndLog("install_start", Messages::get("installling_pkgs"));
+    try {
+        installSteps();
+    } catch (const Progress::Interrupted&) {
+        // A stop is no failure with words of its own: what it leaves removed
+        // is told before it ends the run.
+        if (!removedExtensions_.empty())
+            Log(0, true) << (Messages::format("stop_extensions_removed") % removedExtensionNames());
+        throw;
+    }
+}
+
+std::string Installer::removedExtensionNames() const
+{
+    std::string names;
+    for (const std::string& name : removedExtensions_) names += (names.empty() ? "" : ", ") + name;
+    return names;
+}
+
+void Installer::installSteps()
+{
     ExtensionPackages extensions(repository_.get());
     try {
         extensions.removePackages(resolved_, removedExtensions_);
@@ -128,6 +148,8 @@ void Installer::install()
     processFailureFlag(false);
     Progress::checkTermination();
     extensions.installPackages(resolved_);
+    // What the run removed is replaced by now: a stop leaves nothing to tell.
+    removedExtensions_.clear();
     Progress::checkTermination();
     Log(1, true) << "Install command successfully completed";
 }
@@ -243,15 +265,15 @@ void Installer::judgeSystemState(error& failure, const std::optional<PackageList
     // does, whatever this run changed.
     const bool stillUnfinished = unfinishedAtStart_ && previousInstallationUnfinished();
     std::vector<std::string> notes;
-    if (stillUnfinished) notes.push_back(Messages::get("error_sys_still_unfinished"));
-    if (!removedExtensions_.empty()) {
-        std::string names;
-        for (const std::string& name : removedExtensions_) names += (names.empty() ? "" : ", ") + name;
-        notes.push_back((Messages::format("error_sys_extensions_removed") % names).str());
-    }
+    if (stillUnfinished)
+        notes.push_back(completingCommand_.empty()
+                            ? Messages::get("error_sys_still_unfinished")
+                            : (Messages::format("error_sys_still_unfinished_dry_run") % completingCommand_).str());
+    if (!removedExtensions_.empty())
+        notes.push_back((Messages::format("error_sys_extensions_removed") % removedExtensionNames()).str());
     if (packagesAsBefore && endOfRun) {
-        const std::string keysCommand = configurator_->takeBackSigningKeys();
-        if (!keysCommand.empty()) notes.push_back((Messages::format("error_sys_keys_left") % keysCommand).str());
+        const std::vector<std::string> keysLeft = configurator_->takeBackSigningKeys();
+        notes.insert(notes.end(), keysLeft.begin(), keysLeft.end());
     }
     if (packagesAsBefore && notes.empty()) {
         Log(1, true) << "The package database holds what it held before: the failure left the software as it was";

@@ -104,6 +104,10 @@ public:
     bool hasWork() const { return !resolved_.empty() || previousInstallationUnfinished(); }
     // Keeps the configurator's persistent files when the run ends.
     void setCommitChanges();
+    // The command that completes an installation an earlier run left
+    // unfinished, where this run does not (a dry run completes nothing):
+    // the failure's words name it. Empty: this run's own command does.
+    void setCompletingCommand(std::string command) { completingCommand_ = std::move(command); }
 
     // set: true when an earlier run left the flag file (it stays), else creates
     // it and returns false; a flag that cannot be created raises error
@@ -265,6 +269,11 @@ protected:
     ProductsProgress& productsProgress() const { return *progress_; }
 
 private:
+    // The install step's work (install), a stop passing through.
+    void installSteps();
+    // The display names of the removed extensions, as one list.
+    std::string removedExtensionNames() const;
+
     checked_pointer<Repository> repository_;
     checked_pointer<ComponentManager> components_;
     checked_pointer<SystemSpecificConfigurator> configurator_;
@@ -278,4 +287,5 @@ private:
     bool unfinishedAtStart_;
     // The display names of the extensions the install step uninstalled.
     std::vector<std::string> removedExtensions_;
+    std::string completingCommand_;
 };

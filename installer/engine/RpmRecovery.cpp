@@ -123,7 +123,7 @@ RpmRecovery::Duplicates RpmRecovery::olderDuplicates(const std::vector<std::stri
 }
 
 std::vector<std::string> RpmRecovery::dependentsIn(const std::vector<std::string>& rpmOutput, int status,
-                                                  const std::string& command)
+                                                  const std::string& command, const std::string& program)
 {
     std::vector<std::string> dependents;
     bool failedDependencies = false;
@@ -146,9 +146,13 @@ std::vector<std::string> RpmRecovery::dependentsIn(const std::vector<std::string
     // a signature it cannot check); a failure says "error: ".
     if (!otherwise && (status == 0 ? !failedDependencies : !dependents.empty())) return dependents;
     std::string said;
-    for (const std::string& line : rpmOutput) said += "\n" + line;
-    throw error(4, 2, 2, 2) << (Messages::format("err_exec_non_zero") % SystemPackageTools::rpm % status)
-                            << (Messages::format("err_exec_cmd") % command) << said;
+    bool locked = false;
+    for (const std::string& line : rpmOutput) {
+        said += "\n" + line;
+        locked = locked || line.find(SystemPackageTools::rpmLocked) != std::string::npos;
+    }
+    throw error(4, locked ? 2 : 1, 2, 2) << (Messages::format("err_exec_non_zero") % program % status)
+                                         << (Messages::format("err_exec_cmd") % command) << said;
 }
 
 std::vector<std::string> RpmRecovery::unreplacedDependents(const std::vector<std::string>& dependents,
@@ -191,7 +195,7 @@ RpmRecovery::Duplicates RpmRecovery::installedOlderDuplicates(const YumConfigura
     const YumConfigurator::RemovalTest test = configurator.testRemoval(held.olderPackages);
     Progress::checkTermination();
     Log(3, true) << "DEBUG: '" << test.shown << "' ended with " << test.status;
-    held.dependents = dependentsIn(test.lines, test.status, test.shown);
+    held.dependents = dependentsIn(test.lines, test.status, test.shown, test.program);
     if (held.dependents.empty()) return held;
     const std::vector<std::string> names = dependentNames(held);
     const std::vector<std::string> offered = configurator.offeredUpgrades(names);

@@ -63,9 +63,12 @@ public:
     // -e --test` does; it ended with `status` and printed these lines) names
     // as requiring what it removes, each once, in rpm's order. A test that failed
     // otherwise (any line that is not one of rpm's failed dependencies, or a
-    // failure that names none) says nothing of them and raises error (4,2,2,2).
+    // failure that names none) says nothing of them and raises error
+    // (4,1,2,2) naming `program`, the one that ran; "try again later"
+    // (retry 2) only where rpm's database was locked, which a later run may
+    // find free.
     static std::vector<std::string> dependentsIn(const std::vector<std::string>& rpmOutput, int status,
-                                                 const std::string& command);
+                                                 const std::string& command, const std::string& program);
     // Of the dependents, those that the package tool's upgrade leaves in place:
     // of an install-only kind (by their provides in the query's lines), or not
     // among the names of which an enabled repository offers a newer version.

@@ -36,7 +36,26 @@ std::string SystemSpecificConfigurator::installCommand(const std::vector<std::st
 
 std::string SystemSpecificConfigurator::listInstalledCommand() const { return {}; }
 
-std::string SystemSpecificConfigurator::takeBackSigningKeys() { return {}; }
+std::vector<std::string> SystemSpecificConfigurator::takeBackSigningKeys() { return {}; }
+
+void SystemSpecificConfigurator::settleSigningKeys(error& failure)
+{
+    if (!commitChanges_) addStateNotes(failure, takeBackSigningKeys());
+}
+
+void SystemSpecificConfigurator::addStateNotes(error& failure, const std::vector<std::string>& notes)
+{
+    if (notes.empty()) return;
+    if (failure.isMarked(error::markUnchanged)) {
+        // The packages are as they were, the keys are not.
+        failure.unmark(error::markUnchanged);
+        failure.setSystemState(1);
+    }
+    for (const std::string& note : notes) {
+        Log(1, true) << "Changed beyond the package database: " << note;
+        failure.addStateNote(note);
+    }
+}
 
 SystemSpecificConfigurator::Offered SystemSpecificConfigurator::whereOffered(const std::string&) const
 {

@@ -17,6 +17,7 @@ class Installer;
 class Package;
 class Repository;
 class SourceManager;
+class error;
 
 // The adapter between the installer and the system package manager, one per
 // run: it writes the package manager's configuration for the run's product
@@ -78,12 +79,21 @@ public:
     virtual Offered whereOffered(const std::string& installable) const;
 
     // Takes back, now, the signing keys the run's configuration added to the
-    // package tool's own store (rpm's database), for a run that installs
-    // nothing (nothing installed needs them) or ends uncommitted. Returns the
-    // operator's command, word for word, that removes those that stay (the
-    // take-back failed), else empty. None in the base: APT's keyring is a
-    // persistent file, which the end of the run puts back with the sources.
-    virtual std::string takeBackSigningKeys();
+    // package tool's own store (rpm's database), and restores those it
+    // replaced, for a run that installs nothing (nothing installed needs
+    // them) or ends uncommitted. Returns the operator's words, a note each,
+    // for what stays changed (the take-back was refused), with the command
+    // that mends it word for word; none where all went back. None in the
+    // base: APT's keyring is a persistent file, which the end of the run puts
+    // back with the sources.
+    virtual std::vector<std::string> takeBackSigningKeys();
+    // The end of a run that a failure ends: unless the run committed its
+    // changes, its keys are taken back now, before the failure is told, and
+    // what stays joins the failure's words (addStateNotes).
+    void settleSigningKeys(error& failure);
+    // Adds the notes to the failure's words; a failure that said nothing
+    // changed says it no more where there is one.
+    static void addStateNotes(error& failure, const std::vector<std::string>& notes);
     // Runs the configure body once; a second call is an internal error.
     void configure();
     // The flavour's warnings about the system configuration, computed once.

@@ -284,7 +284,7 @@ void YumConfigurator::doRemoveTemporarySources() { fileops::remove(temporaryRepo
 void YumConfigurator::importKeys()
 {
     if (settings_.skipGpgCheck) return;
-    YumGpgKeyManager keys;
+    YumGpgKeyManager keys(erasedKeys_);
     std::vector<BuildPtr> builds;
     for (SourceZarniYum* source : yumSources(*sources())) {
         const BuildPtr build = source->getBuild();
@@ -302,14 +302,46 @@ void YumConfigurator::importKeys()
             Log(1, true) << "Warning: " << failure.text();
         }
     }
-    for (const BuildPtr& build : builds) {
-        if (!build->gpgPublicKey().empty())
-            keys.importKey(build->gpgPublicKey());
-        else
-            Log(3, true) << "DEBUG: gpg public key for " << *build
-                         << " is empty but gpgcheck is enabled: assume the key is installed in master product";
+    // The configuration is not made yet, so the end of the run settles
+    // nothing of it: what this pass changed before a failure or a stop is
+    // taken back at once, and what stays is told with the failure.
+    try {
+        for (const BuildPtr& build : builds) {
+            if (!build->gpgPublicKey().empty())
+                keys.importKey(build->gpgPublicKey());
+            else
+                Log(3, true) << "DEBUG: gpg public key for " << *build
+                             << " is empty but gpgcheck is enabled: assume the key is installed in master product";
+        }
+    } catch (error& failure) {
+        if (importing) findAddedKeys(keys);
+        addStateNotes(failure, takeBackSigningKeys());
+        throw;
+    } catch (const Progress::Interrupted&) {
+        if (importing) findAddedKeys(keys);
+        for (const std::string& note : takeBackSigningKeys()) Log(0, true) << note;
+        throw;
     }
-    if (!importing || !keysBefore_) return;
+    if (importing) findAddedKeys(keys);
+}
+
+void YumConfigurator::findAddedKeys(const YumGpgKeyManager& keys)
+{
+    // A key this run imported and a later pass erased is no key to restore;
+    // one erased twice is restored once.
+    std::set<std::string> recorded;
+    for (auto erased = erasedKeys_.begin(); erased != erasedKeys_.end();) {
+        if (!recorded.insert(erased->name).second) {
+            // Its kept file is the first record's.
+            erased = erasedKeys_.erase(erased);
+        } else if (keysBefore_ && !keysBefore_->count(erased->name)) {
+            YumGpgKeyManager::forgetKeptKey(*erased);
+            erased = erasedKeys_.erase(erased);
+        } else {
+            ++erased;
+        }
+    }
+    if (!keysBefore_) return;
     std::vector<std::string> held;
     try {
         held = keys.installedKeys();
@@ -321,54 +353,97 @@ void YumConfigurator::importKeys()
     addedKeys_.clear();
     for (const std::string& key : held)
         if (!keysBefore_->count(key)) addedKeys_.push_back(key);
-    const std::set<std::string> holds(held.begin(), held.end());
-    for (const YumGpgKeyManager::HeldKey& erased : keys.erasedKeys()) {
-        const auto same = [&](const YumGpgKeyManager::HeldKey& kept) { return kept.name == erased.name; };
-        const bool restored = std::any_of(erasedKeys_.begin(), erasedKeys_.end(), same);
-        if (keysBefore_->count(erased.name) && !holds.count(erased.name) && !restored) erasedKeys_.push_back(erased);
-    }
     const std::string added = boost::algorithm::join(addedKeys_, " ");
     if (!added.empty()) Log(2, true) << "Signing keys the run added to rpm's database: " << added;
 }
 
-std::string YumConfigurator::takeBackSigningKeys()
+namespace {
+
+// rpm's import of a key it held before the run, tried a second time where it
+// refused the first: a database that was busy a moment may take it then.
+bool restoredInTwoTries(const YumGpgKeyManager& keys, const YumGpgKeyManager::HeldKey& erased)
 {
-    if (addedKeys_.empty() && erasedKeys_.empty()) return std::string();
-    const YumGpgKeyManager keys;
-    const std::string named = boost::algorithm::join(addedKeys_, " ");
-    while (!erasedKeys_.empty()) {
-        const YumGpgKeyManager::HeldKey& erased = erasedKeys_.back();
+    for (int attempt = 1; attempt <= 2; ++attempt) {
         try {
-            if (erased.text.empty()) throw error(4, 1, 1, 2) << "rpm did not give its text";
             keys.restoreKey(erased.text);
+            return true;
         } catch (const error& failure) {
-            Log(1, true) << "Warning: the product's signing key " << erased.name
-                         << " the run replaced cannot be restored: " << failure.text();
-            return addedKeys_.empty() ? std::string() : keys.eraseCommand(addedKeys_);
+            Log(1, true) << "Warning: attempt " << attempt << " to restore the product's signing key " << erased.name
+                         << " the run replaced failed: " << failure.text();
         }
-        Log(1, true) << "Restored the product's signing key " << erased.name << " the run replaced";
-        erasedKeys_.pop_back();
     }
-    if (addedKeys_.empty()) return std::string();
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> YumConfigurator::takeBackSigningKeys()
+{
+    if (addedKeys_.empty() && erasedKeys_.empty()) return {};
+    const YumGpgKeyManager keys;
+    std::optional<std::set<std::string>> holds;
     try {
-        keys.eraseKeys(addedKeys_);
+        const std::vector<std::string> held = keys.installedKeys();
+        holds.emplace(held.begin(), held.end());
     } catch (const error& failure) {
-        Log(1, true) << "Warning: the signing keys the run added stay in rpm's database: " << failure.text();
-        return keys.eraseCommand(addedKeys_);
+        // Each erased key is imported again: rpm takes a key it holds as it is.
+        Log(1, true) << "Warning: " << failure.text();
     }
-    Log(1, true) << "Taken back the signing keys the run added to rpm's database: " << named;
+    std::vector<std::string> notes;
+    bool gone = false;
+    for (const YumGpgKeyManager::HeldKey& erased : erasedKeys_) {
+        if (holds && holds->count(erased.name)) {
+            Log(1, true) << "The product's signing key " << erased.name << " is still in rpm's database";
+        } else if (restoredInTwoTries(keys, erased)) {
+            Log(1, true) << "Restored the product's signing key " << erased.name << " the run replaced";
+        } else {
+            // Its kept file stays: the told command reads it.
+            notes.push_back((Messages::format("error_sys_key_gone") % erased.userId % erased.keyId() %
+                             YumGpgKeyManager::restoreCommand(erased))
+                                .str());
+            gone = true;
+            continue;
+        }
+        YumGpgKeyManager::forgetKeptKey(erased);
+    }
+    erasedKeys_.clear();
+    if (addedKeys_.empty()) return notes;
+    const std::vector<std::string> added = std::move(addedKeys_);
     addedKeys_.clear();
-    return std::string();
+    const std::string named = boost::algorithm::join(added, " ");
+    if (gone) {
+        // The product keeps a key until the operator has the older one back.
+        Log(1, true) << "Warning: the signing keys the run added stay in rpm's database beside no older one: " << named;
+        notes.push_back((Messages::format("error_sys_keys_left") % keys.eraseCommand(added)).str());
+        return notes;
+    }
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        try {
+            keys.eraseKeys(added);
+            Log(1, true) << "Taken back the signing keys the run added to rpm's database: " << named;
+            return notes;
+        } catch (const error& failure) {
+            Log(1, true) << "Warning: attempt " << attempt << " to take back the signing keys the run added failed: "
+                         << failure.text();
+        }
+    }
+    notes.push_back((Messages::format("error_sys_keys_left") % keys.eraseCommand(added)).str());
+    return notes;
 }
 
 void YumConfigurator::doFinishPersistentConfiguration()
 {
     SystemSpecificConfigurator::doFinishPersistentConfiguration();
-    if (commitsChanges()) return;
-    // A run that ends without a failure has no failure's words to carry the
-    // command: the operator is told here that the keys stay trusted.
-    const std::string keysCommand = takeBackSigningKeys();
-    if (!keysCommand.empty()) Log(0, true) << (Messages::format("error_sys_keys_left") % keysCommand);
+    if (commitsChanges()) {
+        // The run's keys stay, and the keys they replaced go for good.
+        for (const YumGpgKeyManager::HeldKey& erased : erasedKeys_) YumGpgKeyManager::forgetKeptKey(erased);
+        erasedKeys_.clear();
+        addedKeys_.clear();
+        return;
+    }
+    // A run that ends without a failure has no failure's words to carry what
+    // stays: the operator is told here.
+    for (const std::string& note : takeBackSigningKeys()) Log(0, true) << note;
 }
 
 void YumConfigurator::writeRepoFiles()
@@ -567,7 +642,8 @@ YumConfigurator::RemovalTest YumConfigurator::testRemoval(const std::vector<std:
     std::ostringstream output;
     std::ostringstream errors;
     const int status = runHelperCommand(call, false, false, output, errors);
-    RemovalTest test{{}, WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), call.shown()};
+    RemovalTest test{{}, WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status), call.shown(),
+                     tool_.helperPath};
     for (const std::string& printed : {output.str(), errors.str()}) {
         std::istringstream text(printed);
         for (std::string line; std::getline(text, line);) test.lines.push_back(line);

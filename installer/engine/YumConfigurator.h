@@ -102,19 +102,26 @@ public:
         std::vector<std::string> lines;
         int status;
         std::string shown;
+        std::string program;  // the helper that ran it
     };
     RemovalTest testRemoval(const std::vector<std::string>& versions) const;
 
     // Imports the builds' keys; the keys rpm's database did not hold before
     // the run's first import are the run's own (addedKeys), and the
-    // product's older keys it held then and erased are kept to restore.
+    // product's older keys it held then and erased are recorded, before they
+    // go, to restore (erasedKeys). A failure or a stop of the import takes
+    // back at once what the pass changed; a failure then names what stays.
     void importKeys();
     // rpm's database is no file the end of the run puts back: unless the run
     // committed its changes, the product's keys the run erased come back
-    // first, then the keys it added go. Where a key cannot come back, the
-    // added ones stay (the product keeps a key) and are told.
-    std::string takeBackSigningKeys() override;
+    // first (an import rpm refuses is tried once more), then the keys it
+    // added go (the same). Where an older key cannot come back, the operator
+    // is told its user id, its key id and the command that imports it from
+    // its kept file, and the added ones stay (the product keeps a key) and
+    // are told too. What it tells is final: a later take-back finds nothing.
+    std::vector<std::string> takeBackSigningKeys() override;
     const std::vector<std::string>& addedKeys() const { return addedKeys_; }
+    const YumGpgKeyManager::Record& erasedKeys() const { return erasedKeys_; }
     void writeRepoFiles();
     // Writes the helper script (mode 0700) into a directory that only root may
     // change; a directory of another owner or writable by others, or a write
@@ -171,6 +178,10 @@ private:
     // kernel's bound needs (an exit code 1 is "nothing found").
     static std::vector<std::string> infoLines(const ProgramCall& call);
     static const Package* offeredPackage(const std::string& name, const std::string& version);
+    // After an import pass: the keys rpm holds that it did not before the
+    // run's first import are the run's own; the erased keys it did not hold
+    // then are no keys to restore.
+    void findAddedKeys(const YumGpgKeyManager& keys);
 
     EngineSettings settings_;
     PackageTool tool_;
@@ -183,5 +194,5 @@ private:
     // the run imported nothing, or the database could not tell.
     std::optional<std::set<std::string>> keysBefore_;
     std::vector<std::string> addedKeys_;
-    std::vector<YumGpgKeyManager::HeldKey> erasedKeys_;
+    YumGpgKeyManager::Record erasedKeys_;
 };

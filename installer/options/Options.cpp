@@ -228,6 +228,17 @@ std::string Options::getCommandLine(bool redacted)
     return commandLineOf(redacted ? redact::arguments(kept) : kept);
 }
 
+std::string Options::commandLineWithoutDryRun() const
+{
+    const std::vector<std::string>& kept = StartupArguments::list();
+    std::vector<std::string> words;
+    for (std::size_t at = 0; at < kept.size(); ++at)
+        if (at == 0 || !dryRunWords_.count(kept[at])) words.push_back(kept[at]);
+    std::string line = commandLineOf(words);
+    if (!line.empty()) line.pop_back();
+    return line;
+}
+
 std::vector<std::string> Options::webInterfaceArguments()
 {
     std::vector<std::string> arguments = StartupArguments::list();

@@ -171,6 +171,10 @@ public:
     // "/bin/sh -c" and followed by one blank. With `redacted`, the form that may
     // be shown: its secrets masked (redact::arguments).
     static std::string getCommandLine(bool redacted = false);
+    // getCommandLine without the words that asked for a dry run ("--dry-run",
+    // "--show-packages", as their parsers took them), less its last blank:
+    // the command that does what the dry run shows.
+    std::string commandLineWithoutDryRun() const;
     // getCommandLine with the options that turn a run into the web back end.
     static std::string getWebInterfaceCommandLine(bool redacted = false);
     // The words of that command line, program path first.
@@ -416,4 +420,6 @@ private:
         std::string file;
     };
     std::optional<RcSetting> sourceRcSetting_;
+    // The words of the command line that asked for a dry run, as typed.
+    std::set<std::string> dryRunWords_;
 };

@@ -268,12 +268,16 @@ bool Options::parseCommandLine(const std::vector<std::string>& commandLine)
 
     const std::vector<std::string> words(commandLine.begin() + 1, commandLine.end());
     try {
-        po::store(po::command_line_parser(words)
-                      .options(description.options)
-                      .positional(description.positional)
-                      .style(po::command_line_style::default_style)
-                      .run(),
-                  variables);
+        const po::parsed_options parsed = po::command_line_parser(words)
+                                              .options(description.options)
+                                              .positional(description.positional)
+                                              .style(po::command_line_style::default_style)
+                                              .run();
+        // The words as typed (an abbreviation the parser took included).
+        for (const po::option& option : parsed.options)
+            if (option.string_key == "dry-run")
+                dryRunWords_.insert(option.original_tokens.begin(), option.original_tokens.end());
+        po::store(parsed, variables);
     } catch (po::error_with_option_name& failure) {
         // The library quotes the word it refused; a value given with "=" may be a
         // password, so the message names the option only.

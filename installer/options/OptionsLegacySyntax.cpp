@@ -296,6 +296,9 @@ void Options::parseLegacyOptions(const std::vector<std::string>& commandLine)
         const std::size_t entry = code == 'h'   ? helpEntry
                                   : code == 'v' ? versionEntry
                                                 : static_cast<std::size_t>(code - firstCode);
+        // The word as typed (getopt_long takes abbreviations).
+        if (std::string(table[entry].name) == "show-packages" && optind > 0 && optind <= argc)
+            dryRunWords_.insert(argv[optind - 1]);
         table[entry].apply(*this, state, table[entry].name, optarg ? optarg : "");
     }
 

@@ -466,6 +466,8 @@ void InstallationSession::runPostExamination()
     if (settings_.cleanUp) fileops::remove(SourceSysRPM::cacheFilePath);
 }
 
+void InstallationSession::settleAfterFailure(error& failure) { configurator_->settleSigningKeys(failure); }
+
 void InstallationSession::checkBuildFiles() { ProductInf3FileGuard::checkAll(guards_); }
 
 void InstallationSession::reset(Reset depth)

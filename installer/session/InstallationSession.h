@@ -26,6 +26,7 @@ class ParamManager;
 class Repository;
 class SourceManager;
 class SystemSpecificConfigurator;
+class error;
 struct CatalogueSettings;
 struct EngineSettings;
 struct SourceSettings;
@@ -259,6 +260,11 @@ public:
     void runPostExamination();
     // The build files fetched again: a build published meanwhile is told.
     void checkBuildFiles();
+
+    // Before a failure that ends the run is told: the configurator's signing
+    // keys are settled (SystemSpecificConfigurator::settleSigningKeys), so
+    // that its words are true for what the run leaves.
+    void settleAfterFailure(error& failure);
 
     void reset(Reset depth);
 

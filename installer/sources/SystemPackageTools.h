@@ -46,6 +46,9 @@ inline constexpr char rpmFailedDependencies[] = "error: Failed dependencies:";
 inline constexpr char rpmNeededBy[] = " is needed by (installed) ";
 // How rpm begins a line that says what failed (its warnings begin otherwise).
 inline constexpr char rpmError[] = "error: ";
+// What rpm says where another process holds its database's lock: a moment
+// later the same command may pass.
+inline constexpr char rpmLocked[] = "can't create transaction lock";
 // The lines of apt-get's dry run that name what it would do to a package.
 inline constexpr const char* aptDryRunActions[] = {"Inst", "Conf", "Remv", "Purg"};
 // apt-get's complaint while another process holds the package lock.

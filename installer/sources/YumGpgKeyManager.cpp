@@ -7,6 +7,11 @@
 #include "common/Progress.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
+#include "common/fileops.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include <sstream>
 
@@ -31,7 +36,34 @@ bool YumGpgKeyManager::isProductKeySummary(const std::string& summary)
     return false;
 }
 
-YumGpgKeyManager::YumGpgKeyManager(const std::string& rpm) : rpm_(rpm) {}
+std::string YumGpgKeyManager::userIdOf(const std::string& summary)
+{
+    static const std::string older = "gpg(";
+    static const std::string current = " public key";
+    if (summary.size() > older.size() && summary.compare(0, older.size(), older) == 0 && summary.back() == ')')
+        return summary.substr(older.size(), summary.size() - older.size() - 1);
+    if (summary.size() > current.size() &&
+        summary.compare(summary.size() - current.size(), current.size(), current) == 0)
+        return summary.substr(0, summary.size() - current.size());
+    return summary;
+}
+
+std::string YumGpgKeyManager::HeldKey::keyId() const
+{
+    const std::string prefix = std::string(SystemPackageTools::rpmKeyPackage) + "-";
+    if (name.compare(0, prefix.size(), prefix) != 0) return name;
+    return name.substr(prefix.size(), name.find('-', prefix.size()) - prefix.size());
+}
+
+YumGpgKeyManager::YumGpgKeyManager(const std::string& rpm, const std::string& keptDirectory)
+    : rpm_(rpm), keptDirectory_(keptDirectory), erased_(&own_)
+{
+}
+
+YumGpgKeyManager::YumGpgKeyManager(Record& erased, const std::string& rpm, const std::string& keptDirectory)
+    : rpm_(rpm), keptDirectory_(keptDirectory), erased_(&erased)
+{
+}
 
 void YumGpgKeyManager::importKey(const std::string& keyText)
 {
@@ -55,11 +87,53 @@ void YumGpgKeyManager::runImport(const std::string& keyText) const
     if (code != 0) throw error(4, 1, 1, 2) << "Unable to import GPG key.";
 }
 
+std::string YumGpgKeyManager::keptKeyFile(const std::string& name) const
+{
+    return keptDirectory_ + "/kitwright-kept-" + name + ".asc";
+}
+
+std::string YumGpgKeyManager::keyText(const std::string& name) const
+{
+    // rpm keeps the armored key as the description of its record.
+    std::ostringstream text;
+    std::ostringstream problems;
+    try {
+        const int status = executeProgramToEnd(ProgramCall(rpm_, {"-q", name, "--queryformat", "%{Description}"}),
+                                               false, &text, &problems, std::string());
+        if (status == 0 && text.str().find("-----BEGIN PGP PUBLIC KEY BLOCK-----") != std::string::npos)
+            return text.str();
+        Log(2, true) << "removeInstalledZarniKeys: the text of " << name << " is unknown: " << problems.str();
+    } catch (const error& failure) {
+        Log(2, true) << "removeInstalledZarniKeys: the text of " << name << " is unknown: " << failure.text();
+    }
+    return std::string();
+}
+
+bool YumGpgKeyManager::keep(const HeldKey& key) const
+{
+    try {
+        fileops::create_directory(keptDirectory_);
+        // Root's alone: the operator's told import reads it, nobody else.
+        fileops::install_file(key.file, key.text, 0600);
+        return true;
+    } catch (const error& failure) {
+        Log(1, true) << "Warning: the text of the signing key " << key.name << " cannot be kept in " << key.file
+                     << ": " << failure.text();
+        return false;
+    }
+}
+
+void YumGpgKeyManager::forgetKeptKey(const HeldKey& key)
+{
+    if (key.file.empty() || std::remove(key.file.c_str()) == 0 || errno == ENOENT) return;
+    Log(1, true) << "Warning: the kept key file " << key.file << " cannot be removed: " << std::strerror(errno);
+}
+
 void YumGpgKeyManager::removeInstalledZarniKeys()
 {
     const ProgramCall query(rpm_, {"-qa", SystemPackageTools::rpmKeyPackages, "--queryformat",
                                    "%{Name}-%{Version}-%{Release} %{Summary}\\n"});
-    std::vector<std::string> names;
+    std::vector<std::pair<std::string, std::string>> found;
     std::ostringstream output;
     std::ostringstream errors;
     try {
@@ -72,29 +146,26 @@ void YumGpgKeyManager::removeInstalledZarniKeys()
                 Log(3, true) << "Unable to find whitespace delimeter in line: " << line;
                 continue;
             }
-            if (isProductKeySummary(line.substr(blank + 1))) names.push_back(line.substr(0, blank));
+            const std::string summary = line.substr(blank + 1);
+            if (isProductKeySummary(summary)) found.emplace_back(line.substr(0, blank), summary);
         }
         if (status != 0) Log(2, true) << "removeInstalledZarniKeys: " << query << "\n" << errors.str();
     } catch (const error& failure) {
         Log(2, true) << "removeInstalledZarniKeys: " << query << "\n" << failure.text();
     }
-    if (names.empty()) return;
-    for (const std::string& name : names) {
-        // rpm keeps the armored key as the description of its record.
-        std::ostringstream text;
-        std::ostringstream problems;
-        try {
-            const int status = executeProgramToEnd(ProgramCall(rpm_, {"-q", name, "--queryformat", "%{Description}"}),
-                                                   false, &text, &problems, std::string());
-            if (status != 0) {
-                Log(2, true) << "removeInstalledZarniKeys: the text of " << name << " is unknown: " << problems.str();
-                text.str(std::string());
-            }
-        } catch (const error& failure) {
-            Log(2, true) << "removeInstalledZarniKeys: the text of " << name << " is unknown: " << failure.text();
+    // Each key's way back is recorded before it goes; one without it stays.
+    std::vector<std::string> names;
+    for (const auto& key : found) {
+        HeldKey held{key.first, userIdOf(key.second), keyText(key.first), keptKeyFile(key.first)};
+        if (held.text.empty() || !keep(held)) {
+            Log(1, true) << "Warning: the product's signing key " << held.name
+                         << " stays in rpm's database: its text cannot be kept to restore it";
+            continue;
         }
-        erased_.push_back({name, text.str()});
+        erased_->push_back(held);
+        names.push_back(held.name);
     }
+    if (names.empty()) return;
     try {
         eraseKeys(names);
     } catch (const error& failure) {
@@ -126,6 +197,11 @@ void YumGpgKeyManager::eraseKeys(const std::vector<std::string>& names) const
     for (const ProgramRun& run : executeProgramOver(erase, true, true))
         if (run.status != 0)
             throw error(4, 1, 1, 2) << run.call << " ended with " << run.status << ": " << run.errors;
+}
+
+std::string YumGpgKeyManager::restoreCommand(const HeldKey& key)
+{
+    return std::string(SystemPackageTools::rpm) + " --import " + shellWord(key.file);
 }
 
 std::string YumGpgKeyManager::eraseCommand(const std::vector<std::string>& names) const

@@ -9,9 +9,18 @@
 // per import pass, before its first import: removing them before every import
 // would leave only the key imported last, and the packages of the other builds
 // would fail their signature check.
+//
+// How to undo the erasure is recorded before it: each old key's armored text,
+// as rpm gives it, is written to a file of root's alone (keptKeyFile) and
+// added to the record the manager was given, which the configurator's end of
+// the run reads to restore it; a key whose text cannot be kept stays in rpm's
+// database.
 class YumGpgKeyManager : public GpgKeyManager {
 public:
     static constexpr const char* rpmProgram = "/bin/rpm";
+    // Where the erased keys' texts are kept until the run settles them: rpm's
+    // own place for key files on the RPM family.
+    static constexpr const char* keptKeysDirectory = "/etc/pki/rpm-gpg";
 
     // The summaries ("gpg(<user id>)") under which rpm lists the product team's
     // older and current signing keys.
@@ -19,26 +28,48 @@ public:
     // Whether an rpm key summary is one of the product's keys: rpm before 4.15
     // words it "gpg(<user id>)", later lines "<user id> public key".
     static bool isProductKeySummary(const std::string& summary);
+    // The user id of a key summary in either form; the summary itself when it
+    // is in neither.
+    static std::string userIdOf(const std::string& summary);
 
-    // The path of rpm is the system's; tests give their own.
-    explicit YumGpgKeyManager(const std::string& rpm = rpmProgram);
+    // A key rpm held that the manager erased: rpm's name of its record
+    // ("gpg-pubkey-<key id>-<created>"), the user id, the armored text, and
+    // the file that keeps the text (the operator's `rpm --import` takes it).
+    struct HeldKey {
+        std::string name;
+        std::string userId;
+        std::string text;
+        std::string file;
+        // The key id rpm names the record by (its version).
+        std::string keyId() const;
+    };
+    using Record = std::vector<HeldKey>;
+
+    // The path of rpm is the system's; tests give their own, and their own
+    // directory for the kept texts. A manager made without a record keeps
+    // its own (erasedKeys).
+    explicit YumGpgKeyManager(const std::string& rpm = rpmProgram, const std::string& keptDirectory = keptKeysDirectory);
+    // The erased keys go into `erased`, which outlives the manager.
+    explicit YumGpgKeyManager(Record& erased, const std::string& rpm = rpmProgram,
+                              const std::string& keptDirectory = keptKeysDirectory);
+    YumGpgKeyManager(const YumGpgKeyManager&) = delete;
+    YumGpgKeyManager& operator=(const YumGpgKeyManager&) = delete;
 
     void importKey(const std::string& keyText) override;
     // Imports a key that rpm held before, without removing the product's keys
     // first; a failure raises error.
     void restoreKey(const std::string& keyText) const;
-    // Erases the keys whose summary is one of the product's from rpm's database,
-    // keeping each one's text first (erasedKeys), so that it can be restored.
-    // Failures are logged, not raised: an old key left behind does not stop the
-    // import of the new one.
+    // Erases the keys whose summary is one of the product's from rpm's
+    // database, each one's text kept first (see the class comment). Failures
+    // are logged, not raised: an old key left behind does not stop the import
+    // of the new one.
     void removeInstalledZarniKeys();
-    // The keys removeInstalledZarniKeys erased: rpm's name and the armored
-    // key text (empty where rpm did not give it).
-    struct HeldKey {
-        std::string name;
-        std::string text;
-    };
-    const std::vector<HeldKey>& erasedKeys() const { return erased_; }
+    const Record& erasedKeys() const { return *erased_; }
+    // The file that keeps the text of the key rpm names so.
+    std::string keptKeyFile(const std::string& name) const;
+    // Removes the file that kept a key's text (the key is back, or its
+    // erasure final); a failure is logged.
+    static void forgetKeptKey(const HeldKey& key);
     // The keys rpm's database holds now, as rpm names them
     // ("gpg-pubkey-<version>-<release>"); a query that fails raises error.
     std::vector<std::string> installedKeys() const;
@@ -47,12 +78,21 @@ public:
     void eraseKeys(const std::vector<std::string>& names) const;
     // The operator's command that erases the named keys, word for word.
     std::string eraseCommand(const std::vector<std::string>& names) const;
+    // The operator's command that imports the kept key again, word for word.
+    static std::string restoreCommand(const HeldKey& key);
 
 private:
     // rpm's import of the key text; a failure raises error.
     void runImport(const std::string& keyText) const;
+    // The armored text of the key rpm names so, or empty (logged) where rpm
+    // does not give it.
+    std::string keyText(const std::string& name) const;
+    // Writes the text to its kept file; false (logged) where it cannot.
+    bool keep(const HeldKey& key) const;
 
     std::string rpm_;
+    std::string keptDirectory_;
     bool oldKeysRemoved_ = false;
-    std::vector<HeldKey> erased_;
+    Record own_;
+    Record* erased_;
 };

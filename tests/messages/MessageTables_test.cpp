@@ -71,6 +71,7 @@ const std::map<std::string, int> kArguments = {
     {"pkgs_not_installed_not_removed", 1}, {"completing_cut_upgrade", 1}, {"err_state_differs", 1},
     {"removing_packages_tree", 1}, {"replacing_package", 2}, {"err_pkg_foreign_only", 2}, {"err_deb_plan_too_long", 2},
     {"replacing_packages", 1}, {"error_sys_extensions_removed", 1}, {"error_sys_keys_left", 1},
+    {"error_sys_key_gone", 3}, {"error_sys_still_unfinished_dry_run", 1}, {"stop_extensions_removed", 1},
     // web set
     {"web_releases_no_avail", 1},
 };
@@ -82,7 +83,7 @@ struct Set {
 };
 
 const Set kEnglishSets[] = {
-    {"installer", loadInstallerMessages_en_US, 274},
+    {"installer", loadInstallerMessages_en_US, 277},
     {"web", loadWebMessages_en_US, 130},
     {"common", loadCommonMessages_en_US, 264},
 };

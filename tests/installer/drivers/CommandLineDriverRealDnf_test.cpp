@@ -6,6 +6,7 @@
 
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/TestFiles.h"
 #include "tests/common/TestPaths.h"
 #include "tests/installer/drivers/DemoSession.h"
 
@@ -47,6 +48,33 @@ TEST(RealDnfProgram, InstallUpgradeFailRemoveAndNoSystemRepository)
                                     "; exit $code");
     session.add("after-without-base", "rpm -q gpg-pubkey --qf '%{SUMMARY}\\n'; " + packages +
                                           "; ls /etc/yum.repos.d; ls /var/kestavine 2>/dev/null; true");
+    // The same failure while rpm refuses to erase the key the run imported
+    // (the stand-in of tests/bin in front of the real rpm, which keeps its
+    // name): the key stays, and the failure's words say so, with the command,
+    // on the console and in the XML answer; nothing says that nothing
+    // changed. The told command, run word for word, takes the key away.
+    const std::string refusing = "KW_TEST_RPM_REAL=/root/real/rpm KW_TEST_RPM_REFUSE=-e "
+                                 "KW_TEST_RPM_REFUSED='1 2 3 4 5 6' KW_TEST_RPM_COUNT=/tmp/rpm-calls ";
+    const std::string told = "told=$(grep -o 'rpm -e --allmatches gpg-pubkey-[0-9a-f]*-[0-9a-f]*' /root/refused.out | "
+                             "head -1); echo \"$told\"; sh -c \"$told\"; echo \"told exit $?\"; "
+                             "rpm -q gpg-pubkey --qf '%{SUMMARY}\\n'";
+    const struct {
+        const char* form;
+        std::string command;
+    } refusedRuns[] = {
+        {"console", "kitwright install zarni 1.0.0 --preset Typical"},
+        {"xml", "kitwright --select-release-id zarni-1.0 --installation-type Typical --enable-xml-output --no-daemon"},
+    };
+    for (const auto& run : refusedRuns) {
+        session.add(std::string("keys-refused-") + run.form,
+                    "mkdir -p /root/real && mv /usr/bin/rpm /root/real/rpm && cat >/usr/bin/rpm <<'EOF'\n" +
+                        readFile(testpaths::sourceDirectory() + "/tests/bin/rpm") +
+                        "EOF\nchmod 755 /usr/bin/rpm && rm -f /tmp/rpm-calls && mv $CATALOGUE/" + base +
+                        " /root/ && " + refusing + run.command + source +
+                        " >/root/refused.out 2>&1; code=$?; mv /root/real/rpm /usr/bin/rpm; "
+                        "mv /root/zarni-base-1.0.0-1.noarch.rpm $CATALOGUE/" + base + "; cat /root/refused.out; exit $code");
+        session.add(std::string("keys-told-") + run.form, told);
+    }
     session.add("install", "kitwright install zarni 1.0.0 --preset Typical" + source);
     session.add("installed", packages);
     session.add("key", "rpm -q gpg-pubkey --qf '%{SUMMARY}\\n'");
@@ -79,6 +107,28 @@ TEST(RealDnfProgram, InstallUpgradeFailRemoveAndNoSystemRepository)
                           "el9-base.repo\n"))
         << "no package, no repository file of the product";
     EXPECT_THAT(steps["after-without-base"].out, Not(HasSubstr("kitwright-installation-failure.flag")));
+
+    for (const char* form : {"console", "xml"}) {
+        SCOPED_TRACE(form);
+        const Step& refused = steps[std::string("keys-refused-") + form];
+        const Step& toldStep = steps[std::string("keys-told-") + form];
+        const bool xml = std::string(form) == "xml";
+        EXPECT_EQ(refused.exitCode, xml ? 0 : 1) << refused.out << refused.err;
+        EXPECT_THAT(refused.out, Not(HasSubstr(message("error_sys_unchanged")))) << refused.out;
+        const std::string command = toldStep.out.substr(0, toldStep.out.find('\n'));
+        EXPECT_THAT(command, ::testing::MatchesRegex("rpm -e --allmatches gpg-pubkey-[0-9a-f]{8}-[0-9a-f]{8}"));
+        const std::string note = message("error_sys_keys_left", {command});
+        // Inside the failure's words, once: not above them.
+        const std::string::size_type at = refused.out.find(note);
+        EXPECT_NE(at, std::string::npos) << refused.out;
+        EXPECT_GT(at, refused.out.find("ERROR: ")) << refused.out;
+        EXPECT_EQ(refused.out.find(note, at + 1), std::string::npos) << refused.out;
+        if (xml) {
+            EXPECT_THAT(refused.out, HasSubstr("status=\"error\""));
+            EXPECT_THAT(refused.out, HasSubstr("remove them with &apos;" + command + "&apos;"));
+        }
+        EXPECT_THAT(toldStep.out, HasSubstr("told exit 0\npackage gpg-pubkey is not installed\n")) << toldStep.out;
+    }
 
     EXPECT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
     EXPECT_EQ(steps["installed"].out, "zarni-base-1.0.0-1.noarch\nzarni-web-1.0.0-1.noarch\n"

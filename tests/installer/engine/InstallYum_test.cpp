@@ -44,6 +44,7 @@
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 namespace {
@@ -958,6 +959,121 @@ TEST_F(RealDnf, SystemRepositoryKeyImportedAndOldProductKeyRemoved)
                       "Zarni Test Packages <packages@zarni.example> public key\nexit 0\n");
 }
 
+namespace {
+
+// The commands a text tells, in order: each match's first group.
+std::vector<std::string> toldCommands(const std::string& text, const boost::regex& told)
+{
+    std::vector<std::string> commands;
+    for (boost::sregex_iterator it(text.begin(), text.end(), told), end; it != end; ++it)
+        commands.push_back((*it)[1]);
+    return commands;
+}
+
+// The commands a text tells in quotes ('...').
+std::vector<std::string> quotedCommands(const std::string& text)
+{
+    static const boost::regex quoted("'([^']+)'");
+    return toldCommands(text, quoted);
+}
+
+}  // namespace
+
+// A root whose rpm trusts an older product key, and rpm refusing, as it
+// refuses while another process holds its database's lock (the stand-in of
+// tests/bin in front of the real rpm): the import of the catalogue's key, its
+// restore of the older key, the take-back's restore or its erasure of the new
+// key. The older key is back, the same record, or the words name it (user id,
+// key id) with the command that brings it back, and that command, run word for
+// word once rpm takes imports again, brings it back; a new key that stays is
+// told with the command that takes it away, which works the same.
+TEST_F(RealDnf, AnOlderProductKeyIsBackOrToldWithTheCommandThatBringsItBack)
+{
+    const std::string oldKey = scratch() + "/old-key";
+    const std::string& oldSummary = YumGpgKeyManager::productKeySummaries()[0];
+    const std::string oldUserId = oldSummary.substr(4, oldSummary.size() - 5);
+    ASSERT_EQ(tool("key " + oldKey + " '" + oldUserId + "'"), 0);
+    publish({{"zarni-base", "1.0-1", ""}});
+    serve();
+    const std::string oldKeyText = readFile(oldKey + "/key.asc");
+    const std::string standIn = readFile(testpaths::sourceDirectory() + "/tests/bin/rpm");
+    const std::string keys = "rpm -qa 'gpg-pubkey*' --qf '%{NAME}-%{VERSION}-%{RELEASE} %{SUMMARY}\\n' | sort";
+    const struct {
+        const char* name;
+        const char* refuse;   // the calls the stand-in may refuse
+        const char* refused;  // their numbers
+        bool configureFails;  // the import fails
+        bool takeBack;        // then the run's take-back
+        int told;             // the notes the operator is given
+    } cases[] = {
+        {"the import refused", "--import", "1", true, false, 0},
+        {"the import and both restores refused", "--import", "1 2 3", true, false, 1},
+        {"the take-back's restores refused", "--import", "2 3", false, true, 2},
+        {"the take-back's erasures refused", "-e", "2 3", false, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string report = inEl9Root([&] {
+            CapturedLog log(0);
+            writeFileWithDirectories("/tmp/old-key.asc", oldKeyText);
+            const std::string before = run("rpm --import /tmp/old-key.asc && " + keys);
+            // The stand-in in front of the real rpm, at the path the program
+            // runs; the real one keeps its name, by which it reads its aliases.
+            ::mkdir("/root/real", 0700);
+            if (::rename("/usr/bin/rpm", "/root/real/rpm") != 0) return std::string("rpm not moved");
+            writeFileWithDirectories("/usr/bin/rpm", standIn);
+            ::chmod("/usr/bin/rpm", 0755);
+            ::setenv("KW_TEST_RPM_REAL", "/root/real/rpm", 1);
+            ::setenv("KW_TEST_RPM_COUNT", "/tmp/rpm-calls", 1);
+            ::setenv("KW_TEST_RPM_REFUSE", c.refuse, 1);
+            ::setenv("KW_TEST_RPM_REFUSED", c.refused, 1);
+            std::vector<std::string> notes;
+            std::string text = "before: " + before;
+            try {
+                const auto configurator = configuredDnf();
+                text += "configured\n";
+                if (c.takeBack) notes = configurator->takeBackSigningKeys();
+            } catch (const error& failure) {
+                text += "failed: " + failure.text();
+                notes.assign(failure.stateNotes().begin(), failure.stateNotes().end());
+            }
+            ::unsetenv("KW_TEST_RPM_REFUSE");
+            text += "notes: " + std::to_string(notes.size()) + "\n";
+            for (const std::string& note : notes) text += note + "\n";
+            text += "left: " + run(keys);
+            // Each told command, word for word, as the operator runs it.
+            for (const std::string& note : notes)
+                for (const std::string& command : quotedCommands(note)) text += "ran " + command + ": " + run(command);
+            return text + "after: " + run(keys) + "console: " + log.text();
+        });
+        if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
+        const boost::regex oldLine("before: (gpg-pubkey-([0-9a-f]{8})-[0-9a-f]{8}) " + oldUserId + " public key\nexit 0\n.*");
+        boost::smatch old;
+        ASSERT_TRUE(boost::regex_match(report, old, oldLine)) << report;
+        const std::string oldRecord = old[1];
+        const std::string oldLineText = oldRecord + " " + oldUserId + " public key\n";
+        EXPECT_THAT(report, HasSubstr(c.configureFails ? "failed: Unable to import GPG key.\n" : "configured\n"));
+        EXPECT_THAT(report, HasSubstr("notes: " + std::to_string(c.told) + "\n"));
+        // Whatever was refused, the older key is the one rpm trusts at the end.
+        EXPECT_THAT(report, HasSubstr("after: " + oldLineText + "exit 0\n")) << report;
+        if (c.told == 0) {
+            EXPECT_THAT(report, HasSubstr("left: " + oldLineText + "exit 0\n"));
+            continue;
+        }
+        const std::string kept = "rpm --import /etc/pki/rpm-gpg/kitwright-kept-" + oldRecord + ".asc";
+        if (std::string(c.refuse) == "--import") {
+            EXPECT_THAT(report, HasSubstr((Messages::format("error_sys_key_gone") % oldUserId % old[2] % kept).str()));
+            EXPECT_THAT(report, HasSubstr("ran " + kept + ": exit 0\n"));
+            EXPECT_THAT(report, Not(HasSubstr("left: " + oldLineText)));
+        }
+        // The new key stayed until the told command took it away.
+        const std::string::size_type left = report.find("left: ");
+        if (c.takeBack)
+            EXPECT_THAT(report.substr(left, report.find("ran ", left) - left),
+                        HasSubstr(" Zarni Test Packages <packages@zarni.example> public key\n"));
+    }
+}
+
 // Without an enabled system repository the helper ends with 2 and its text;
 // with the package manager's lock held elsewhere, "--exit-on-lock" fails.
 TEST_F(RealDnf, NoSystemRepositoryAndAHeldLock)
@@ -995,10 +1111,7 @@ namespace {
 std::vector<std::string> namedRepairs(const std::string& text)
 {
     static const boost::regex named("[Rr]un '([^']+)'");
-    std::vector<std::string> commands;
-    for (boost::sregex_iterator it(text.begin(), text.end(), named), end; it != end; ++it)
-        commands.push_back((*it)[1]);
-    return commands;
+    return toldCommands(text, named);
 }
 
 }  // namespace

@@ -71,11 +71,11 @@ public:
 
 // The keys of a run's configuration, as an RPM-family configurator keeps
 // them: its take-back is a line of the recording tool's call list, "take back
-// keys", and fails where the scenario says (`left`: the command it tells).
+// keys", and fails where the scenario says (`left`: the notes it tells).
 class KeyedConfigurator : public InertConfigurator {
 public:
-    std::string takeBackSigningKeys() override;
-    std::string left;
+    std::vector<std::string> takeBackSigningKeys() override;
+    std::vector<std::string> left;
 };
 
 bool present(const std::string& path)
@@ -310,7 +310,7 @@ private:
     mutable std::size_t reads_ = 0;
 };
 
-std::string KeyedConfigurator::takeBackSigningKeys()
+std::vector<std::string> KeyedConfigurator::takeBackSigningKeys()
 {
     record("take back keys");
     return left;
@@ -371,9 +371,9 @@ struct Scenario {
     std::vector<std::vector<std::string>> databases;
     // The plan removes the installed extension foo before anything else.
     bool removesExtension = true;
-    // What the configurator's take-back of the run's signing keys tells to run
-    // (it failed); empty: it took them back.
-    std::string keysLeft;
+    // What the configurator's take-back of the run's signing keys tells (it
+    // failed); none: it took them back.
+    std::vector<std::string> keysLeft;
     // The notes the failure ends with after its state's line, in order.
     std::vector<std::string> notes;
 };
@@ -618,9 +618,9 @@ std::vector<Scenario> scenarios()
     list.push_back(s);
 
     s.name = "a key imported that cannot be taken back, then a failure that changed no package";
-    s.keysLeft = "rpm -e --allmatches gpg-pubkey-999d6f4d-6b218618";
+    s.keysLeft = {(Messages::format("error_sys_keys_left") % "rpm -e --allmatches gpg-pubkey-999d6f4d-6b218618").str()};
     s.saysUnchanged = false;
-    s.notes = {(Messages::format("error_sys_keys_left") % s.keysLeft).str()};
+    s.notes = s.keysLeft;
     s.logLines = {};
     s.absentLines = {kAsItWas};
     list.push_back(s);
@@ -665,13 +665,23 @@ std::vector<Scenario> scenarios()
     s.notes = {stillUnfinished(), removedExtensions("foo")};
     list.push_back(s);
 
+    // A stop has no failure's words: the extension it leaves removed is told
+    // before it ends the run.
     s = Scenario();
     s.name = "a stop requested during the installation";
     s.stop = true;
     s.calls = {kUninstall, "act prep", kDoInstall};
     s.flagAfter = true;
     s.error = "interrupted";
+    s.logLines = {(Messages::format("stop_extensions_removed") % "foo").str() + "\n"};
     s.absentLines = {"installPost: Perform POST actions"};
+    list.push_back(s);
+
+    s.name = "a stop requested during an installation that removed no extension";
+    s.removesExtension = false;
+    s.calls = {"act prep", kDoInstallOnly};
+    s.logLines = {};
+    s.absentLines = {"installPost: Perform POST actions", "extensions were removed"};
     list.push_back(s);
     return list;
 }
@@ -891,28 +901,42 @@ TEST(InstallerResolve, AFailedPlanIsJudgedByThePackageDatabase)
 // A plan that fails over an installation an earlier run left unfinished
 // changes nothing more, and still ends saying that the installation is
 // unfinished and what to run, not that nothing changed.
+// A failed plan over an installation an earlier run left unfinished says so,
+// with what completes it: the same command, or for a dry run (which completes
+// nothing) the command that is not one.
 TEST(InstallerResolve, AFailedPlanOverAnUnfinishedInstallationSaysSo)
 {
-    RecordedTools tools{};
-    expectWithExtensionStandIn([&] {
-        ASSERT_EQ(::mkdir("/var/kestavine", 0755), 0);
-        ASSERT_EQ(::close(::open(kFlag.c_str(), O_WRONLY | O_CREAT, 0644)), 0);
-        Repository repository;
-        addRecord(repository, "zarni-web", "0.9", 's');
-        ComponentManager components;
-        KeyedConfigurator configurator;
-        RecordingInstaller installer(&repository, &components, &configurator);
-        installer.planFailure = error(6, 1, 1, 3) << "the solve failed";
-        installer.databases = {{"zarni-web 0.9"}};
-        if (const auto e = expectError([&] { installer.resolve(); })) {
-            expectCodes(*e, {6, 1, 3, 3});
-            EXPECT_FALSE(e->isMarked(error::markUnchanged));
-            EXPECT_EQ(std::vector<std::string>(e->stateNotes().begin(), e->stateNotes().end()),
-                      std::vector<std::string>{stillUnfinished()});
-            EXPECT_THAT(e->userText(), HasSubstr(Messages::get("error_sys_broken")));
-        }
-        // The plan's failure need not end the run: the keys stay for the next plan.
-        EXPECT_THAT(tools.calls(), ::testing::IsEmpty());
-        EXPECT_TRUE(present(kFlag));
-    });
+    const std::string command = "kitwright upgrade zarni-1.1 --source http://127.0.0.1:8480/";
+    for (const std::string& completing : {std::string(), command}) {
+        SCOPED_TRACE(completing);
+        RecordedTools tools{};
+        expectWithExtensionStandIn([&] {
+            ASSERT_EQ(::mkdir("/var/kestavine", 0755), 0);
+            ASSERT_EQ(::close(::open(kFlag.c_str(), O_WRONLY | O_CREAT, 0644)), 0);
+            Repository repository;
+            addRecord(repository, "zarni-web", "0.9", 's');
+            ComponentManager components;
+            KeyedConfigurator configurator;
+            RecordingInstaller installer(&repository, &components, &configurator);
+            installer.setCompletingCommand(completing);
+            installer.planFailure = error(6, 1, 1, 3) << "the solve failed";
+            installer.databases = {{"zarni-web 0.9"}};
+            if (const auto e = expectError([&] { installer.resolve(); })) {
+                expectCodes(*e, {6, 1, 3, 3});
+                EXPECT_FALSE(e->isMarked(error::markUnchanged));
+                const std::string note =
+                    completing.empty()
+                        ? stillUnfinished()
+                        : (Messages::format("error_sys_still_unfinished_dry_run") % completing).str();
+                EXPECT_EQ(std::vector<std::string>(e->stateNotes().begin(), e->stateNotes().end()),
+                          std::vector<std::string>{note});
+                EXPECT_THAT(e->userText(), HasSubstr(Messages::get("error_sys_broken")));
+                if (!completing.empty())
+                    EXPECT_THAT(e->userText(), Not(HasSubstr(stillUnfinished())));
+            }
+            // The plan's failure need not end the run: the keys stay for the next plan.
+            EXPECT_THAT(tools.calls(), ::testing::IsEmpty());
+            EXPECT_TRUE(present(kFlag));
+        });
+    }
 }

@@ -237,19 +237,27 @@ TEST(RpmRecovery, DependentsOfTheOlderVersionsAsRpmNamesThem)
         {"killed", debianNotice, 137, true, {}},
         {"failed dependencies said over a success", failed, 0, true, {}},
     };
-    const std::string command = "rpm -e --test xlib-1.0-1.i686";
+    // The helper's test, which prints as rpm's; a failure names the helper
+    // and says "try again later" only where rpm's database was locked.
+    const std::string helper = "/opt/kvo/bin/dnf_install";
+    const std::string command = helper + " --test-remove --options-from-input <<< '-d xlib:i686=1.0-1'";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.refused) {
             try {
-                RpmRecovery::dependentsIn(c.lines, c.status, command);
+                RpmRecovery::dependentsIn(c.lines, c.status, command, helper);
                 ADD_FAILURE() << "read as no dependents";
             } catch (const error& refused) {
                 EXPECT_THAT(refused.text(), ::testing::HasSubstr(command));
+                EXPECT_THAT(refused.text(),
+                            ::testing::HasSubstr((Messages::format("err_exec_non_zero") % helper % c.status).str()));
+                const bool locked = std::string(c.name) == "the database locked";
+                EXPECT_EQ(refused.retry(), locked ? 2 : 1);
+                EXPECT_EQ(refused.userText().find(Messages::get("error_rep_again")) != std::string::npos, locked);
                 for (const std::string& line : c.lines) EXPECT_THAT(refused.text(), ::testing::HasSubstr(line));
             }
         } else {
-            EXPECT_THAT(RpmRecovery::dependentsIn(c.lines, c.status, command), ElementsAreArray(c.dependents));
+            EXPECT_THAT(RpmRecovery::dependentsIn(c.lines, c.status, command, helper), ElementsAreArray(c.dependents));
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "installer/downloads/Downloader.h"
 
+#include "common/Messages.h"
 #include "common/error.h"
 #include "common/packages/DebPackage.h"
 #include "common/packages/Repository.h"
@@ -60,6 +61,15 @@ protected:
         return "a warning";
     }
     void doRemoveTemporarySources() override { ++temporaryRemovals; }
+
+public:
+    std::vector<std::string> takeBackSigningKeys() override
+    {
+        ++takeBacks;
+        return keysLeft;
+    }
+    std::vector<std::string> keysLeft;
+    int takeBacks = 0;
 };
 
 // The persistent files of a test, in a directory of their own.
@@ -174,6 +184,47 @@ TEST_F(Configurator, StaleBackupIsWhatRestoreReturnsTo)
     configurator.finishPersistentConfiguration();
     EXPECT_EQ(readFile(path("zarni.list")), "before the interrupted run\n");
     EXPECT_FALSE(exists(path("zarni.list.kw_back")));
+}
+
+// A failure that ends the run is told after its keys are settled: what the
+// take-back leaves joins its words, and one that said nothing changed (the
+// packages are as they were) says it no more; a committed run keeps its keys.
+TEST_F(Configurator, AFailureIsToldAfterTheKeysAreSettled)
+{
+    const struct {
+        const char* name;
+        bool unchanged;
+        bool committed;
+        std::vector<std::string> left;
+        bool saysUnchanged;
+        int takeBacks;
+    } cases[] = {
+        {"all taken back", true, false, {}, true, 1},
+        {"a key left", true, false, {"key left: run 'rpm -e k'"}, false, 1},
+        {"a key left after a change", false, false, {"key left: run 'rpm -e k'"}, false, 1},
+        {"committed", true, true, {"key left: run 'rpm -e k'"}, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileConfigurator keyed;
+        keyed.keysLeft = c.left;
+        if (c.committed) keyed.setCommitChanges();
+        error failure(6, 1, 3, 2);
+        failure << "the plan failed";
+        if (c.unchanged) {
+            failure.setSystemState(1);
+            failure.mark(error::markUnchanged);
+        }
+        keyed.settleSigningKeys(failure);
+        EXPECT_EQ(keyed.takeBacks, c.takeBacks);
+        EXPECT_EQ(failure.isMarked(error::markUnchanged), c.saysUnchanged);
+        const std::vector<std::string> notes(failure.stateNotes().begin(), failure.stateNotes().end());
+        EXPECT_EQ(notes, c.committed ? std::vector<std::string>() : c.left);
+        const std::string words = failure.userText();
+        EXPECT_EQ(words.find(Messages::get("error_sys_unchanged")) != std::string::npos, c.saysUnchanged);
+        if (!c.committed)
+            for (const std::string& note : c.left) EXPECT_THAT(words, HasSubstr(note));
+    }
 }
 
 TEST(exportProxyVariable, SetsHttpProxyFromTheDownloadProxy)

@@ -539,50 +539,98 @@ TEST_F(YumConfiguratorTest, AFailedConfigurationIsUndoneAtTheEnd)
                                  "rpm --import", held));
 }
 
+namespace {
+
+const std::string kOthers = "gpg-pubkey-0badf00d-22222222";
+const std::string kAdded = "gpg-pubkey-999d6f4d-6b218618";
+const std::string kOlder = "gpg-pubkey-1a2b3c4d-5e6f7a8b";
+const std::string kOlderText =
+    "-----BEGIN PGP PUBLIC KEY BLOCK-----\n\nmDMEold\n-----END PGP PUBLIC KEY BLOCK-----\n";
+const std::string kKeptOlder = "/etc/pki/rpm-gpg/kitwright-kept-" + kOlder + ".asc";
+const std::string kErase = "rpm -e --allmatches " + kAdded;
+const std::string kRestore = "rpm --import " + kKeptOlder;
+
+using Answers = std::vector<std::pair<std::string, int>>;
+
+// rpm's answers to an import pass: the keys held, the summaries, (the text of
+// the product's key it erases, its erasure), the import, the keys held after.
+const Answers kFresh = {{kOthers + "\n", 0},
+                        {kOthers + " gpg(Another Vendor <keys@tenebrin.example>)\n", 0},
+                        {"", 0},
+                        {kOthers + "\n" + kAdded + "\n", 0}};
+Answers replacing(int importStatus, const std::string& heldAfter)
+{
+    return {{kOthers + "\n" + kOlder + "\n", 0},
+            {kOthers + " gpg(Another Vendor <keys@tenebrin.example>)\n" + kOlder + " " +
+                 YumGpgKeyManager::productKeySummaries()[0] + "\n",
+             0},
+            {kOlderText, 0},
+            {"", 0},
+            {"", importStatus},
+            {heldAfter, 0}};
+}
+
+std::string keyGone()
+{
+    return (Messages::format("error_sys_key_gone") % "Zarni Release Team <release@zarni.example>" % "1a2b3c4d" %
+            kRestore)
+        .str();
+}
+std::string keysLeft() { return (Messages::format("error_sys_keys_left") % kErase).str(); }
+
+// The lines of a report that start with `prefix`, without it: what the
+// private system's process tells of its values.
+std::vector<std::string> linesOf(const std::string& report, const std::string& prefix)
+{
+    std::vector<std::string> found;
+    std::istringstream lines(report);
+    for (std::string line; std::getline(lines, line);)
+        if (line.compare(0, prefix.size(), prefix) == 0) found.push_back(line.substr(prefix.size()));
+    return found;
+}
+
+}  // namespace
+
 // rpm's database is no file the end of the run puts back: the keys the run
 // added to it (held after its import, not before) go when the run ends
-// uncommitted or the installer takes them back, once, and a product key the
-// run replaced comes back first, from the text rpm gave before it went; a
-// committed run keeps its keys, and keys of others stay in any case. Where
-// rpm refuses to erase them, the take-back tells the command that does,
-// word for word; where the replaced key cannot come back, the new one stays
-// and is told.
+// uncommitted or the installer takes them back, and a product key the run
+// replaced comes back first, from the text recorded before it went; a
+// committed run keeps its keys (the replaced one's kept file goes), and keys
+// of others stay in any case. rpm refusing is tried once more; where it
+// refuses again, the take-back tells the operator what stays and the command
+// that mends it word for word, once: where the replaced key cannot come
+// back, its user id, key id and the import of its kept file, and the new key
+// stays, told too (the product keeps a key).
 TEST_F(YumConfiguratorTest, TheKeysTheRunAddedAreTakenBackUnlessCommitted)
 {
-    const std::string others = "gpg-pubkey-0badf00d-22222222";
-    const std::string added = "gpg-pubkey-999d6f4d-6b218618";
-    const std::string older = "gpg-pubkey-1a2b3c4d-5e6f7a8b";
-    const std::string olderText =
-        "-----BEGIN PGP PUBLIC KEY BLOCK-----\n\nmDMEold\n-----END PGP PUBLIC KEY BLOCK-----\n";
-    const std::string erase = "rpm -e --allmatches " + added;
-    // rpm's answers to the import pass: the keys held, the summaries, (the
-    // text of the product's key it erases), the keys held after.
-    const std::vector<std::pair<std::string, int>> fresh = {
-        {others + "\n", 0}, {others + " gpg(Another Vendor <keys@tenebrin.example>)\n", 0}, {"", 0},
-        {others + "\n" + added + "\n", 0}};
-    const std::vector<std::pair<std::string, int>> replacing = {
-        {others + "\n" + older + "\n", 0},
-        {others + " gpg(Another Vendor <keys@tenebrin.example>)\n" + older + " " +
-             YumGpgKeyManager::productKeySummaries()[0] + "\n", 0},
-        {olderText, 0}, {"", 0}, {"", 0}, {others + "\n" + added + "\n", 0}};
+    const std::string held = kOthers + "\n" + kAdded + "\n";
     const struct {
         const char* name;
-        std::vector<std::pair<std::string, int>> importPass;
+        Answers importPass;
         bool commit;
-        bool takeBack;  // the installer's take-back before the end
-        std::vector<std::pair<std::string, int>> afterwards;  // rpm's answers to the take-backs
-        std::string told;
+        bool takeBack;      // the installer's take-back before the end
+        Answers afterwards;  // rpm's answers to the take-backs
+        std::vector<std::string> told;  // by the installer's take-back
         std::vector<std::string> changes;  // rpm's erasures and imports after the import pass
-        bool toldAtTheEnd = false;  // the end of the run tells the operator the command
+        std::vector<std::string> toldAtTheEnd;  // the end of the run tells the operator
+        bool olderKept = false;  // the older key's text is still kept in its file at the end
     } cases[] = {
-        {"uncommitted", fresh, false, false, {{"", 0}}, "", {erase}},
-        {"taken back by the installer, then the end", fresh, false, true, {{"", 0}}, "", {erase}},
-        {"committed", fresh, true, false, {}, "", {}},
-        {"rpm refuses", fresh, false, true, {{"", 1}, {"", 1}}, erase, {erase, erase}, true},
-        {"rpm refuses at the end", fresh, false, false, {{"", 1}}, "", {erase}, true},
-        {"a product key replaced", replacing, false, true, {{"", 0}, {"", 0}}, "", {"rpm --import", erase}},
-        {"a product key replaced that cannot come back", replacing, false, true, {{"", 1}, {"", 1}}, erase,
-         {"rpm --import", "rpm --import"}, true},
+        {"uncommitted", kFresh, false, false, {{held, 0}, {"", 0}}, {}, {kErase}, {}},
+        {"taken back by the installer, then the end", kFresh, false, true, {{held, 0}, {"", 0}}, {}, {kErase}, {}},
+        {"committed", kFresh, true, false, {}, {}, {}, {}},
+        {"rpm refuses once", kFresh, false, true, {{held, 0}, {"", 1}, {"", 0}}, {}, {kErase, kErase}, {}},
+        {"rpm refuses twice", kFresh, false, true, {{held, 0}, {"", 1}, {"", 1}}, {keysLeft()}, {kErase, kErase}, {}},
+        {"rpm refuses twice at the end", kFresh, false, false, {{held, 0}, {"", 1}, {"", 1}}, {}, {kErase, kErase},
+         {keysLeft()}},
+        {"a product key replaced", replacing(0, held), false, true, {{held, 0}, {"", 0}, {"", 0}}, {},
+         {"rpm --import", kErase}, {}},
+        {"a product key replaced, committed", replacing(0, held), true, false, {}, {}, {}, {}},
+        {"a product key replaced, restored at the second try", replacing(0, held), false, true,
+         {{held, 0}, {"", 1}, {"", 0}, {"", 0}}, {}, {"rpm --import", "rpm --import", kErase}, {}},
+        {"a product key replaced that cannot come back", replacing(0, held), false, true,
+         {{held, 0}, {"", 1}, {"", 1}}, {keyGone(), keysLeft()}, {"rpm --import", "rpm --import"}, {}, true},
+        {"a product key replaced that cannot come back at the end", replacing(0, held), false, false,
+         {{held, 0}, {"", 1}, {"", 1}}, {}, {"rpm --import", "rpm --import"}, {keyGone(), keysLeft()}, true},
     };
     addSources(yumBuild("zarni-2.0.build.inf3", "zarni/2.0/build.inf3"));
     for (const auto& c : cases) {
@@ -601,25 +649,98 @@ TEST_F(YumConfiguratorTest, TheKeysTheRunAddedAreTakenBackUnlessCommitted)
             configurator.importKeys();
             std::string text;
             for (const std::string& key : configurator.addedKeys()) text += "added " + key + "\n";
-            if (c.takeBack) text += "told '" + configurator.takeBackSigningKeys() + "'\n";
+            if (c.takeBack)
+                for (const std::string& note : configurator.takeBackSigningKeys()) text += "told: " + note + "\n";
             if (c.commit) configurator.setCommitChanges();
             configurator.setConfigured();
-            CapturedLog console(0);
+            CapturedLog log(0);
             configurator.finishPersistentConfiguration();
-            return text + "console: " + console.text();
+            std::istringstream lines(log.text());
+            for (std::string line; std::getline(lines, line);) text += "console: " + line + "\n";
+            // A later take-back finds nothing left to do.
+            if (!configurator.takeBackSigningKeys().empty()) text += "told twice\n";
+            struct stat info {};
+            text += ::stat(kKeptOlder.c_str(), &info) == 0 ? "kept: " + readFile(kKeptOlder) : std::string("no kept file\n");
+            return text;
         });
         if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
-        EXPECT_THAT(report, StartsWith("added " + added + "\n"));
-        if (c.takeBack) EXPECT_THAT(report, HasSubstr("told '" + c.told + "'\n"));
+        EXPECT_THAT(report, StartsWith("added " + kAdded + "\n"));
+        EXPECT_THAT(report, EndsWith(c.olderKept ? "kept: " + kOlderText : std::string("no kept file\n")));
+        EXPECT_THAT(report, Not(HasSubstr("told twice")));
+        EXPECT_EQ(linesOf(report, "told: "), c.told);
         // What the end of the run could not take back, it tells the operator:
         // a run without a failure has no failure's words to carry it.
-        const std::string left = (Messages::format("error_sys_keys_left") % erase).str() + "\n";
-        EXPECT_THAT(report, EndsWith("console: " + (c.toldAtTheEnd ? left : std::string())));
+        EXPECT_EQ(linesOf(report, "console: "), c.toldAtTheEnd);
         const std::vector<std::string> rpmCalls = callsOf("rpm");
         ASSERT_GE(rpmCalls.size(), importCalls);
         std::vector<std::string> changes;
         for (std::size_t at = importCalls; at < rpmCalls.size(); ++at)
-            changes.push_back(rpmCalls[at].substr(0, rpmCalls[at].find(" /tmp/")));
+            if (rpmCalls[at].compare(0, 6, "rpm -q") != 0)
+                changes.push_back(rpmCalls[at].substr(0, rpmCalls[at].find(" /tmp/")));
+        EXPECT_EQ(changes, c.changes);
+    }
+}
+
+// The import of the catalogue's key refused after the product's older key
+// was erased: the older key comes back at once, from the text recorded
+// before it went, before the failure leaves the configuration (which is not
+// made, so the end of the run settles nothing of it); where rpm refuses that
+// too, twice, the failure names the key that is gone and the import that
+// brings it back from its kept file.
+TEST_F(YumConfiguratorTest, AKeyErasedBeforeARefusedImportComesBackAtOnce)
+{
+    const struct {
+        const char* name;
+        Answers afterwards;  // rpm's answers after the refused import: keys held, then restores
+        std::vector<std::string> notes;
+        std::vector<std::string> changes;
+        bool olderKept;
+    } cases[] = {
+        {"restored", {{kOthers + "\n", 0}, {kOthers + "\n", 0}, {"", 0}}, {}, {"rpm --import"}, false},
+        {"restored at the second try", {{kOthers + "\n", 0}, {kOthers + "\n", 0}, {"", 1}, {"", 0}}, {},
+         {"rpm --import", "rpm --import"}, false},
+        {"refused twice", {{kOthers + "\n", 0}, {kOthers + "\n", 0}, {"", 1}, {"", 1}}, {keyGone()},
+         {"rpm --import", "rpm --import"}, true},
+    };
+    addSources(yumBuild("zarni-2.0.build.inf3", "zarni/2.0/build.inf3"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::size_t call = callsOf("rpm").size();
+        const auto answer = [&](const std::pair<std::string, int>& given) {
+            tools().answer("rpm", given.first, static_cast<int>(++call), given.second);
+        };
+        for (const auto& given : replacing(1, "")) answer(given);
+        --call;  // no query of the keys held follows the refused import in the pass itself
+        const std::size_t importCalls = call;
+        for (const auto& given : c.afterwards) answer(given);
+        const std::string report = inPrivateSystem([&] {
+            TestedYum configurator("source", &manager, &repository, settings, stubTool());
+            std::string text;
+            try {
+                configurator.importKeys();
+                text = "imported\n";
+            } catch (const error& failure) {
+                text = failure.text();
+                for (const std::string& note : failure.stateNotes()) text += "note: " + note + "\n";
+            }
+            configurator.setConfigured();
+            CapturedLog log(0);
+            configurator.finishPersistentConfiguration();
+            text += "console: " + log.text();
+            struct stat info {};
+            text += ::stat(kKeptOlder.c_str(), &info) == 0 ? "kept: " + readFile(kKeptOlder) : std::string("no kept file\n");
+            return text;
+        });
+        if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
+        std::string notes;
+        for (const std::string& note : c.notes) notes += "note: " + note + "\n";
+        EXPECT_EQ(report, "Unable to import GPG key.\n" + notes + "console: " +
+                              (c.olderKept ? "kept: " + kOlderText : std::string("no kept file\n")));
+        const std::vector<std::string> rpmCalls = callsOf("rpm");
+        std::vector<std::string> changes;
+        for (std::size_t at = importCalls; at < rpmCalls.size(); ++at)
+            if (rpmCalls[at].compare(0, 6, "rpm -q") != 0)
+                changes.push_back(rpmCalls[at].substr(0, rpmCalls[at].find(" /tmp/")));
         EXPECT_EQ(changes, c.changes);
     }
 }

@@ -603,6 +603,47 @@ TEST_F(OptionsTest, CommandLineSurvivesTheShell)
     EXPECT_EQ(webOutput, expected + "--web-interface\n--with-ssl\n--disable-browser\n");
 }
 
+// The command a dry run shows the work of: the same words without those that
+// asked for the dry run, as each syntax's parser took them (an abbreviation
+// too), and the other words as typed. Read back by the options, it is the
+// run that installs.
+TEST_F(OptionsTest, TheCommandWithoutTheDryRunIsTheRunThatInstalls)
+{
+    const struct {
+        std::vector<std::string> words;
+        std::string without;
+    } cases[] = {
+        {{"update", "zarni", "--dry-run", "--source", "http://h/x y"},
+         "'kitwright' 'update' 'zarni' '--source' 'http://h/x y'"},
+        {{"install", "zarni", "--dry", "--preset", "Typical"}, "'kitwright' 'install' 'zarni' '--preset' 'Typical'"},
+        {{"add", "--dry-run", "--components", "dns"}, "'kitwright' 'add' '--components' 'dns'"},
+        {{"--select-product-id", "zarni", "--show-packages", "--install-component", "dns"},
+         "'kitwright' '--select-product-id' 'zarni' '--install-component' 'dns'"},
+        {{"--select-product-id", "zarni", "--install-component", "dns", "--show-pack"},
+         "'kitwright' '--select-product-id' 'zarni' '--install-component' 'dns'"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = {"kitwright"};
+        arguments.insert(arguments.end(), c.words.begin(), c.words.end());
+        SCOPED_TRACE(Options::commandLineOf(arguments));
+        StartupArguments::keep(arguments);
+        const std::unique_ptr<Options> dry = build(c.words);
+        EXPECT_EQ(dry->action, Options::actionShowPackages);
+        const std::string without = dry->commandLineWithoutDryRun();
+        EXPECT_EQ(without, c.without);
+        // The shell hands the words back to the parser as they are.
+        int status = -1;
+        const std::string words = commandOutput("printf '%s\\n' " + without, &status);
+        ASSERT_EQ(status, 0);
+        std::vector<std::string> again;
+        std::istringstream lines(words);
+        for (std::string line; std::getline(lines, line);) again.push_back(line);
+        ASSERT_FALSE(again.empty());
+        const std::unique_ptr<Options> installing = build(std::vector<std::string>(again.begin() + 1, again.end()));
+        EXPECT_EQ(installing->action, Options::actionInstall);
+    }
+}
+
 // The form of the web back end's command line that the log shows: every
 // argument still there, no secret.
 TEST_F(OptionsTest, ShownCommandLineMasksSecrets)

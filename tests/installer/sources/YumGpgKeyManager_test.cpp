@@ -4,11 +4,15 @@
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/RecordedTools.h"
+#include "tests/common/TempDir.h"
+#include "tests/common/TestFiles.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <iterator>
+
+#include <sys/stat.h>
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -24,9 +28,25 @@ std::string textQuery(const std::string& name) { return "rpm -q " + name + " --q
 
 }  // namespace
 
+std::string armored(const std::string& body)
+{
+    return "-----BEGIN PGP PUBLIC KEY BLOCK-----\n\n" + body + "\n-----END PGP PUBLIC KEY BLOCK-----\n";
+}
+
+std::string modeOf(const std::string& path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return "missing";
+    return std::to_string(info.st_mode & 0777);
+}
+
 // Two builds' keys in one pass: the product's old keys leave once, before the
-// first import, so both new keys stay; keys of others are never removed.
-TEST(YumGpgKeyManager, RemovesTheProductKeysOncePerPass)
+// first import, so both new keys stay; keys of others are never removed. How
+// to undo it is recorded before: each old key's text, as rpm gives it, in a
+// file of root's alone and in the record the manager was given, with its
+// user id and key id for the operator's words; a key whose text rpm does not
+// give stays.
+TEST(YumGpgKeyManager, RemovesTheProductKeysOncePerPassRecordingEachFirst)
 {
     RecordedTools tools({});
     const std::string rpm = tools.add("rpm");
@@ -34,22 +54,49 @@ TEST(YumGpgKeyManager, RemovesTheProductKeysOncePerPass)
                             "\n"
                             "gpg-pubkey-99999999-11111111 gpg(Another Vendor <keys@tenebrin.example>)\n"
                             "gpg-pubkey-without-summary\n"
-                            "gpg-pubkey-0badf00d-22222222 " +
-                            YumGpgKeyManager::productKeySummaries()[1] + "\n");
-    YumGpgKeyManager manager(rpm);
-    CapturedLog log(3);
-    manager.importKey("first key");
-    manager.importKey("second key");
-    EXPECT_THAT(log.text(), HasSubstr("Unable to find whitespace delimeter in line: gpg-pubkey-without-summary"));
-    // Each key's text is kept before it goes, to restore it.
+                            "gpg-pubkey-0badf00d-22222222 Zarni Packaging <packaging@zarni.example> public key\n"
+                            "gpg-pubkey-0ddba11a-33333333 " +
+                            YumGpgKeyManager::productKeySummaries()[1] + "\n",
+                 1);
+    tools.answer("rpm", armored("mDMEfirst"), 2);
+    tools.answer("rpm", armored("mDMEsecond"), 3);
+    tools.answer("rpm", "package gpg-pubkey-0ddba11a-33333333 has no description\n", 4, 1);
+    TempDir kept;
+    YumGpgKeyManager::Record record;
+    {
+        YumGpgKeyManager manager(record, rpm, kept.path());
+        CapturedLog log(3);
+        manager.importKey("first key");
+        manager.importKey("second key");
+        EXPECT_THAT(log.text(), HasSubstr("Unable to find whitespace delimeter in line: gpg-pubkey-without-summary"));
+        EXPECT_THAT(log.text(), HasSubstr("Warning: the product's signing key gpg-pubkey-0ddba11a-33333333 stays in "
+                                          "rpm's database: its text cannot be kept to restore it"));
+        EXPECT_EQ(&manager.erasedKeys(), &record);
+    }
     EXPECT_THAT(tools.calls(), ElementsAre(MatchesRegex(query), textQuery("gpg-pubkey-1a2b3c4d-5e6f7a8b"),
                                            textQuery("gpg-pubkey-0badf00d-22222222"),
+                                           textQuery("gpg-pubkey-0ddba11a-33333333"),
                                            "rpm -e --allmatches gpg-pubkey-1a2b3c4d-5e6f7a8b "
                                            "gpg-pubkey-0badf00d-22222222",
                                            MatchesRegex(import), MatchesRegex(import)));
-    ASSERT_EQ(manager.erasedKeys().size(), 2u);
-    EXPECT_EQ(manager.erasedKeys()[1].name, "gpg-pubkey-0badf00d-22222222");
-    EXPECT_THAT(manager.erasedKeys()[1].text, HasSubstr("gpg-pubkey-0badf00d-22222222 "));
+    ASSERT_EQ(record.size(), 2u);
+    const struct {
+        std::string name, userId, keyId, body;
+    } expected[] = {{"gpg-pubkey-1a2b3c4d-5e6f7a8b", "Zarni Release Team <release@zarni.example>", "1a2b3c4d", "mDMEfirst"},
+                    {"gpg-pubkey-0badf00d-22222222", "Zarni Packaging <packaging@zarni.example>", "0badf00d", "mDMEsecond"}};
+    for (std::size_t at = 0; at < record.size(); ++at) {
+        SCOPED_TRACE(expected[at].name);
+        EXPECT_EQ(record[at].name, expected[at].name);
+        EXPECT_EQ(record[at].userId, expected[at].userId);
+        EXPECT_EQ(record[at].keyId(), expected[at].keyId);
+        EXPECT_EQ(record[at].text, armored(expected[at].body));
+        EXPECT_EQ(record[at].file, kept.path() + "/kitwright-kept-" + expected[at].name + ".asc");
+        EXPECT_EQ(readFile(record[at].file), record[at].text);
+        EXPECT_EQ(modeOf(record[at].file), "384") << "0600";
+        EXPECT_EQ(YumGpgKeyManager::restoreCommand(record[at]), "rpm --import " + record[at].file);
+    }
+    YumGpgKeyManager::forgetKeptKey(record[0]);
+    EXPECT_EQ(modeOf(record[0].file), "missing");
 }
 
 // rpm before 4.15 sums a key up as "gpg(<user id>)", later lines (EL8, EL9)
@@ -77,6 +124,8 @@ TEST(YumGpgKeyManager, ProductKeysInEitherSummaryForm)
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].summary);
         EXPECT_EQ(YumGpgKeyManager::isProductKeySummary(cases[i].summary), cases[i].ours);
+        if (cases[i].ours)
+            EXPECT_THAT(YumGpgKeyManager::userIdOf(cases[i].summary), MatchesRegex("Zarni [A-Za-z ]+ <[a-z]+@zarni.example>"));
         const std::string name = "gpg-pubkey-0000000" + std::to_string(i) + "-5e6f7a8b";
         answer += name + " " + cases[i].summary + "\n";
         if (!cases[i].ours) continue;
@@ -85,8 +134,11 @@ TEST(YumGpgKeyManager, ProductKeysInEitherSummaryForm)
     }
     RecordedTools tools({});
     const std::string rpm = tools.add("rpm");
-    tools.answer("rpm", answer);
-    YumGpgKeyManager(rpm).importKey("key");
+    tools.answer("rpm", answer, 1);
+    for (std::size_t call = 2; call < texts.size() + 2; ++call)
+        tools.answer("rpm", armored("mDMEkey"), static_cast<int>(call));
+    TempDir kept;
+    YumGpgKeyManager(rpm, kept.path()).importKey("key");
     std::vector<std::string> calls = tools.calls();
     ASSERT_EQ(calls.size(), texts.size() + 3);
     EXPECT_THAT(calls.front(), MatchesRegex(query));
