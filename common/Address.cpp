@@ -126,8 +126,7 @@ size_type lastAt(const std::string& text, size_type start, size_type end)
 // address percent-encoded (withEncodedLogin), which every reader takes the
 // same way. `place` is the login read, or for a refusal the widest one, which
 // the mask covers (with colon npos where that one has no password).
-Reading readLogin(const std::string& text, size_type start, size_type limit, LoginPlace* place, Doubt* doubt,
-                  LoginPlace* strictPlace)
+Reading readLogin(const std::string& text, size_type start, size_type limit, LoginPlace* place, Doubt* doubt)
 {
     const size_type end = std::min(strictAuthorityEnd(text, start), limit);
     const size_type at = lastAt(text, start, end);
@@ -157,7 +156,6 @@ Reading readLogin(const std::string& text, size_type start, size_type limit, Log
             if ((candidate.at != strict.at || candidate.colon != strict.colon) && (!widest || candidate.at > widest->at))
                 widest = &candidate;
         if (widest) {
-            *strictPlace = strict;
             *place = *widest;
             *doubt = widest->colon == npos || widest->colon > end ? Doubt::user : Doubt::password;
             return Reading::twoWays;
@@ -246,8 +244,7 @@ Address Address::read(const std::string& text)
         slashes = start;
         while (start < end && t[start] == '/') ++start;
     }
-    LoginPlace strict;
-    reading = readLogin(t, start, end, &place, &doubt, &strict);
+    reading = readLogin(t, start, end, &place, &doubt);
     if (address.place_ == Place::none)
         address.place_ = reading != Reading::none || t.find("://", begin) < end ? Place::network : Place::nameOnDisk;
 
@@ -279,13 +276,8 @@ Address Address::read(const std::string& text)
         address.hostStart_ = address.hostEnd_ = address.portStart_ = address.bracketEnd_ = npos;
         address.queryStart_ = address.fragmentStart_ = npos;
     }
-    if (reading == Reading::twoWays) {
+    if (reading == Reading::twoWays)
         address.fault_ = doubt == Doubt::user ? Fault::userTwoWays : Fault::passwordTwoWays;
-        // Where libcurl reads no password, or an empty one, the wider one is
-        // all there is to hide.
-        if (strict.at != npos && strict.colon != npos && strict.colon + 1 < strict.at)
-            address.narrowPassword_ = std::make_pair(strict.colon + 1, strict.at);
-    }
     else if (reading == Reading::unreadable)
         address.fault_ = Fault::schemeInPassword;
     if (address.fault_ != Fault::none || address.place_ == Place::local) return address;
@@ -447,7 +439,6 @@ Address Address::loginDropped() const
                              &address.fragmentStart_})
         if (*index != npos && *index > at_) *index -= length;
     address.colon_ = address.at_ = npos;
-    address.narrowPassword_.reset();
     if (address.loginFault()) {
         address.fault_ = Fault::none;
         address.control_ = 0;
@@ -532,12 +523,6 @@ std::string Address::forReaders() const
 }
 
 std::string Address::encodedBelow(const std::string& below) { return percentEncodeOnly(below, encodedBelowTheHost); }
-
-std::string Address::maskedAsLibcurlReads() const
-{
-    if (!narrowPassword_) return masked();
-    return text_.substr(0, narrowPassword_->first) + mask + text_.substr(narrowPassword_->second);
-}
 
 std::string Address::withTwoSlashes() const
 {

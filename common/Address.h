@@ -158,11 +158,6 @@ public:
 
     // The text as given, blanks around it kept, with the password masked.
     std::string masked() const;
-    // masked(), but of a password that may end at more than one "@" only the
-    // part libcurl reads masked, where it reads one: the host and path typed
-    // stay readable for the refusal, which asks the operator to encode the
-    // "@" that make the other reading.
-    std::string maskedAsLibcurlReads() const;
     // masked() without the "/" that stand between "//" and the host: the
     // address a slashes fault asks for.
     std::string withTwoSlashes() const;
@@ -233,8 +228,6 @@ private:
     std::size_t hostStart_ = npos, hostEnd_ = npos, portStart_ = npos;
     std::size_t bracketEnd_ = npos;    // the "]" of an IPv6 literal
     std::size_t pathStart_ = npos, queryStart_ = npos, fragmentStart_ = npos;
-    // The password as libcurl reads it, of an address read two ways.
-    std::optional<std::pair<std::size_t, std::size_t>> narrowPassword_;
     std::string libcurlReading_;
 };
 

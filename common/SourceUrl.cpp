@@ -206,10 +206,9 @@ std::optional<std::string> SourceUrl::refusalOf(const Address& address)
     case Address::Fault::userTwoWays:
         return (Messages::format("err_address_user_two_ways") % shown % shownWithCodes(address.typedUser())).str();
     case Address::Fault::passwordTwoWays:
-        // Named with the host and path typed: only the password every reader
-        // but one takes is masked.
-        return (Messages::format("err_address_password_two_ways") % shownWithCodes(address.maskedAsLibcurlReads()))
-            .str();
+        // The widest password the text may hold is masked: a password typed
+        // with a raw "@" would otherwise show its rest as a host and path.
+        return (Messages::format("err_address_password_two_ways") % shown).str();
     case Address::Fault::controlInUser: return (Messages::format("err_address_control_user") % shown % code).str();
     case Address::Fault::controlInPassword:
         return (Messages::format("err_address_control_password") % shown % code).str();

@@ -506,7 +506,7 @@ TEST(Redact, OneReadingAgreesWithLibcurl)
             EXPECT_NE(c.expect, Expect::read) << refusal.text();
             const std::string text = refusal.text();
             const Address read = Address::read(c.typed);
-            EXPECT_NE(text.find(read.maskedAsLibcurlReads()), std::string::npos) << "named masked: " << text;
+            EXPECT_NE(text.find(read.masked()), std::string::npos) << "named masked: " << text;
             if (!read.loginReadOneWay()) EXPECT_NE(text.find("Percent-encode"), std::string::npos) << text;
             if (!c.password.empty()) EXPECT_EQ(text.find(c.password), std::string::npos) << text;
             EXPECT_THROW(SourceUrl::requireOneReading(c.typed), error);

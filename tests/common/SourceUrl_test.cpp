@@ -363,9 +363,10 @@ TEST(SourceUrl, RefusesWhatNoReaderTakesAtEntry)
         {"a query without a scheme", "127.0.0.1:8080/q/?k=a", "holds a query (\"?\")"},
         {"a fragment", "http://127.0.0.1:8080/q/#k", "holds a fragment (\"#\")"},
         {"read two ways, no scheme", "kwuser:Qs0plain@b/c@127.0.0.1:8080/", "can be read in two ways"},
-        // Named with the host and path typed, the password libcurl reads masked.
+        // The widest password is masked: what libcurl reads as the host may
+        // be the rest of a password typed with a raw "@".
         {"an at sign in a path after a login", "http://kwuser:Qs0plain@127.0.0.1:8080/lg/v@1.1/",
-         "The address http://kwuser:***@127.0.0.1:8080/lg/v@1.1/ can be read in two ways"},
+         "The address http://kwuser:***@1.1/ can be read in two ways"},
         {"a line feed in the password, no scheme", "kwuser:Qs0pl\nain@127.0.0.1:8080/lg/", "control character"},
         {"a line feed in the password", "http://kwuser:Qs0pl\nain@127.0.0.1:8080/lg/", "control character"},
         {"an encoded NUL in the password", "http://kwuser:Qs0pl%00ain@127.0.0.1:8080/lg/",
@@ -412,7 +413,7 @@ TEST(SourceUrl, RefusesWhatNoReaderTakesAtEntry)
         // Named as typed, masked, without the "/" the source appends; each
         // control character by its code.
         std::string shown;
-        for (const char ch : Address::read(c.typed).maskedAsLibcurlReads())
+        for (const char ch : Address::read(c.typed).masked())
             shown += ch == '\0' ? std::string("<0x00>") : std::string(1, ch);
         EXPECT_NE(refused->find(" " + shown + " "), std::string::npos) << *refused;
         EXPECT_EQ(refused->find("Qs0pl"), std::string::npos) << *refused;
