@@ -354,7 +354,7 @@ TEST_F(SourceLines, EveryReaderTakesTheOneReadingOfAnAddress)
          "http://h.zarni.example/a,b c\td/", "holds the control character 0x09, which no reader"},
         {"read two ways", "kwuser:Qs0plain@b/c@127.0.0.1:8080/",
          "scheme= user=kwuser password=Qs0plain@b/c host=127.0.0.1 port=8080 path=/", "", "", "", "",
-         "kwuser:***@127.0.0.1:8080/", "The address kwuser:***@b/c@127.0.0.1:8080/ can be read in two ways"},
+         "kwuser:***@127.0.0.1:8080/", "The address kwuser:***@127.0.0.1:8080/ can be read in two ways"},
         {"\"://\" in the password", "http://kwuser:Qs0plain://x@127.0.0.1:8080/",
          "scheme=http user=kwuser password=Qs0plain://x host=127.0.0.1 port=8080 path=/", "", "", "", "",
          "http://kwuser:***@127.0.0.1:8080/",
