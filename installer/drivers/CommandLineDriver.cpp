@@ -79,6 +79,23 @@ namespace {
     session.restartWithNewerInstaller([] { return StartupArguments::list(); });
 }
 
+// A dry run leaves the signing keys as it found them: the key it trusted for
+// its solve goes before it answers, and one that stays (or one of the
+// operator's that went) fails it, with the words and the commands that mend
+// them, instead of an answer that a script takes for success.
+void settleDryRunKeys(InstallationSession& session)
+{
+    // A system failure without a state's line or advice: no package changed
+    // (which "nothing was changed" would deny of the keys) and the notes carry
+    // the commands that mend what did.
+    const int noState = 0;
+    const int noSupportAdvice = 0;
+    error changed(4, 1, noState, noSupportAdvice);
+    changed << Messages::get("error_dry_run_keys_changed");
+    session.settleAfterFailure(changed);
+    if (!changed.stateNotes().empty()) throw changed;
+}
+
 [[noreturn]] void refuseRequest(const error& prepared, const std::string& text)
 {
     error failure = prepared;
@@ -406,13 +423,18 @@ void runOver(InstallationSession& session, Options& options)
 
     Progress::stage(2, 3);
     Installer& installer = session.createInstaller();
-    if (options.action == Options::actionShowPackages) installer.setCompletingCommand(options.commandLineWithoutDryRun());
+    if (options.action == Options::actionShowPackages) {
+        const Options::ToldCommand completing = options.commandLineWithoutDryRun();
+        installer.setCompletingCommand(completing.line, completing.masked);
+    }
     const Installer::PackageList& packages = installer.resolve();
     ReportError::setPackagesInfo(packages, &repository);
 
-    if (options.action == Options::actionShowPackages)
+    if (options.action == Options::actionShowPackages) {
+        settleDryRunKeys(session);
         answerAndExit(
             PackagesReporter(Reporter::statusOk, &packages, &repository, xmlOutput, &installer.replacements()));
+    }
 
     if (!installer.hasWork()) {
         // "Already installed" is said of installed products only: a request

@@ -11,6 +11,7 @@
 #include "common/Messages.h"
 #include "common/Opsys.h"
 #include "common/Progress.h"
+#include "common/Redact.h"
 #include "common/error.h"
 #include "common/fileops.h"
 #include "common/packages/DependencyLogical.h"
@@ -265,10 +266,13 @@ void Installer::judgeSystemState(error& failure, const std::optional<PackageList
     // does, whatever this run changed.
     const bool stillUnfinished = unfinishedAtStart_ && previousInstallationUnfinished();
     std::vector<std::string> notes;
-    if (stillUnfinished)
-        notes.push_back(completingCommand_.empty()
-                            ? Messages::get("error_sys_still_unfinished")
-                            : (Messages::format("error_sys_still_unfinished_dry_run") % completingCommand_).str());
+    if (stillUnfinished && completingCommand_.empty()) {
+        notes.push_back(Messages::get("error_sys_still_unfinished"));
+    } else if (stillUnfinished) {
+        std::string note = (Messages::format("error_sys_still_unfinished_dry_run") % completingCommand_).str();
+        if (completingCommandMasked_) note += " " + (Messages::format("told_command_password") % redact::mask).str();
+        notes.push_back(note);
+    }
     if (!removedExtensions_.empty())
         notes.push_back((Messages::format("error_sys_extensions_removed") % removedExtensionNames()).str());
     if (packagesAsBefore && endOfRun) {

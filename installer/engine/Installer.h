@@ -106,8 +106,14 @@ public:
     void setCommitChanges();
     // The command that completes an installation an earlier run left
     // unfinished, where this run does not (a dry run completes nothing):
-    // the failure's words name it. Empty: this run's own command does.
-    void setCompletingCommand(std::string command) { completingCommand_ = std::move(command); }
+    // the failure's words name it. Empty: this run's own command does. With
+    // `passwordMasked`, a password stands masked in it, and the words say to
+    // put it back.
+    void setCompletingCommand(std::string command, bool passwordMasked)
+    {
+        completingCommand_ = std::move(command);
+        completingCommandMasked_ = passwordMasked;
+    }
 
     // set: true when an earlier run left the flag file (it stays), else creates
     // it and returns false; a flag that cannot be created raises error
@@ -288,4 +294,5 @@ private:
     // The display names of the extensions the install step uninstalled.
     std::vector<std::string> removedExtensions_;
     std::string completingCommand_;
+    bool completingCommandMasked_ = false;
 };

@@ -266,6 +266,15 @@ void YumConfigurator::removeLeftTemporaryRepository()
     fileops::remove(temporaryRepoPath());
 }
 
+void YumConfigurator::tellKeptKeys()
+{
+    const YumGpgKeyManager keys;
+    for (const YumGpgKeyManager::HeldKey& kept : keys.keptKeysRpmLacks())
+        Log(0, true) << (Messages::format("warn_kept_key_untrusted") % kept.keyId() % kept.file %
+                         YumGpgKeyManager::restoreCommand(kept))
+                            .str();
+}
+
 void YumConfigurator::doConfigure()
 {
     // A login dnf cannot be given is refused before anything changes.
@@ -285,6 +294,8 @@ void YumConfigurator::importKeys()
 {
     if (settings_.skipGpgCheck) return;
     YumGpgKeyManager keys(erasedKeys_);
+    // A run that installs nothing leaves the operator's keys as it found them.
+    if (!settings_.installing) keys.setOlderKeys(YumGpgKeyManager::OlderKeys::keep);
     std::vector<BuildPtr> builds;
     for (SourceZarniYum* source : yumSources(*sources())) {
         const BuildPtr build = source->getBuild();

@@ -163,6 +163,13 @@ public:
     // repositories). For the start of a run that holds the installer lock,
     // whatever the run is to do.
     static void removeLeftTemporaryRepository();
+    // For the same start: each kept key file an ended run left whose key rpm
+    // does not trust is named first, with the command that restores its key;
+    // one whose key rpm trusts again goes (YumGpgKeyManager::
+    // keptKeysRpmLacks). The key is not restored here: the run that erased it
+    // is over, and whether it comes back (or was meant to go) is the
+    // operator's to say.
+    static void tellKeptKeys();
 
 protected:
     const Package* doGetAvailablePackage(const std::string& name) override;

@@ -228,15 +228,20 @@ std::string Options::getCommandLine(bool redacted)
     return commandLineOf(redacted ? redact::arguments(kept) : kept);
 }
 
-std::string Options::commandLineWithoutDryRun() const
+Options::ToldCommand Options::commandLineWithoutDryRun() const
 {
     const std::vector<std::string>& kept = StartupArguments::list();
     std::vector<std::string> words;
     for (std::size_t at = 0; at < kept.size(); ++at)
         if (at == 0 || !dryRunWords_.count(kept[at])) words.push_back(kept[at]);
-    std::string line = commandLineOf(words);
-    if (!line.empty()) line.pop_back();
-    return line;
+    const std::vector<std::string> shown = redact::arguments(words);
+    ToldCommand told;
+    told.masked = shown != words;
+    for (const std::string& word : shown) {
+        if (!told.line.empty()) told.line += ' ';
+        told.line += shellWord(word);
+    }
+    return told;
 }
 
 std::vector<std::string> Options::webInterfaceArguments()

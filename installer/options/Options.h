@@ -171,10 +171,18 @@ public:
     // "/bin/sh -c" and followed by one blank. With `redacted`, the form that may
     // be shown: its secrets masked (redact::arguments).
     static std::string getCommandLine(bool redacted = false);
-    // getCommandLine without the words that asked for a dry run ("--dry-run",
-    // "--show-packages", as their parsers took them), less its last blank:
-    // the command that does what the dry run shows.
-    std::string commandLineWithoutDryRun() const;
+    // The command that does what a dry run shows, as the operator is told it:
+    // the kept command line without the words that asked for the dry run
+    // ("--dry-run", "--show-packages", as their parsers took them), its
+    // secrets masked (redact::arguments), each word quoted only where the
+    // shell needs it (shellWord), so that the message's own quotes are the
+    // only ones around it. `masked` says that a password stands masked in it:
+    // the operator puts it back in place of redact::mask before running it.
+    struct ToldCommand {
+        std::string line;
+        bool masked = false;
+    };
+    ToldCommand commandLineWithoutDryRun() const;
     // getCommandLine with the options that turn a run into the web back end.
     static std::string getWebInterfaceCommandLine(bool redacted = false);
     // The words of that command line, program path first.

@@ -9,10 +9,16 @@
 #include "common/error.h"
 #include "common/fileops.h"
 
+#include <boost/algorithm/string/join.hpp>
+
+#include <dirent.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-
+#include <optional>
+#include <set>
 #include <sstream>
 
 const std::vector<std::string>& YumGpgKeyManager::productKeySummaries()
@@ -67,7 +73,7 @@ YumGpgKeyManager::YumGpgKeyManager(Record& erased, const std::string& rpm, const
 
 void YumGpgKeyManager::importKey(const std::string& keyText)
 {
-    if (!oldKeysRemoved_) {
+    if (!oldKeysRemoved_ && olderKeys_ == OlderKeys::replace) {
         removeInstalledZarniKeys();
         oldKeysRemoved_ = true;
     }
@@ -162,15 +168,59 @@ void YumGpgKeyManager::removeInstalledZarniKeys()
                          << " stays in rpm's database: its text cannot be kept to restore it";
             continue;
         }
+        // The journal of the erase: what a run cut off before it settled its
+        // keys leaves is in the log at its default level.
+        Log(2, true) << "The product's signing key " << held.name << " (" << held.userId << ") is kept in "
+                     << held.file << " before rpm erases it";
         erased_->push_back(held);
         names.push_back(held.name);
     }
     if (names.empty()) return;
+    const std::string named = boost::algorithm::join(names, " ");
     try {
         eraseKeys(names);
+        Log(2, true) << "Erased the product's older signing keys from rpm's database: " << named;
     } catch (const error& failure) {
         Log(2, true) << "removeInstalledZarniKeys: " << failure.text();
     }
+}
+
+YumGpgKeyManager::Record YumGpgKeyManager::keptKeysRpmLacks() const
+{
+    static const std::string prefix = "kitwright-kept-";
+    static const std::string suffix = ".asc";
+    std::vector<std::string> kept;
+    if (DIR* entries = ::opendir(keptDirectory_.c_str())) {
+        while (const dirent* entry = ::readdir(entries)) {
+            const std::string name = entry->d_name;
+            if (name.size() > prefix.size() + suffix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+                name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
+                kept.push_back(name.substr(prefix.size(), name.size() - prefix.size() - suffix.size()));
+        }
+        ::closedir(entries);
+    }
+    Record lacked;
+    if (kept.empty()) return lacked;
+    std::sort(kept.begin(), kept.end());
+    std::optional<std::set<std::string>> trusted;
+    try {
+        const std::vector<std::string> held = installedKeys();
+        trusted.emplace(held.begin(), held.end());
+    } catch (const error& failure) {
+        Log(1, true) << "Warning: " << failure.text();
+    }
+    for (const std::string& name : kept) {
+        HeldKey key{name, std::string(), std::string(), keptKeyFile(name)};
+        if (trusted && trusted->count(name)) {
+            Log(2, true) << "rpm trusts the signing key " << name << " again: its kept file " << key.file
+                         << " goes";
+            forgetKeptKey(key);
+            continue;
+        }
+        Log(2, true) << "rpm does not trust the signing key " << name << " that " << key.file << " keeps";
+        lacked.push_back(key);
+    }
+    return lacked;
 }
 
 std::vector<std::string> YumGpgKeyManager::installedKeys() const

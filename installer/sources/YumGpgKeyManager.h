@@ -55,6 +55,14 @@ public:
     YumGpgKeyManager(const YumGpgKeyManager&) = delete;
     YumGpgKeyManager& operator=(const YumGpgKeyManager&) = delete;
 
+    // Whether the pass's first import replaces the product's older keys (an
+    // installation's: the packages of the new build are checked against the
+    // new key) or puts the new key beside them (a dry run's: it trusts the
+    // catalogue's key for its solve and leaves the operator's keys as it
+    // found them, erasing none).
+    enum class OlderKeys { replace, keep };
+    void setOlderKeys(OlderKeys olderKeys) { olderKeys_ = olderKeys; }
+
     void importKey(const std::string& keyText) override;
     // Imports a key that rpm held before, without removing the product's keys
     // first; a failure raises error.
@@ -80,6 +88,14 @@ public:
     std::string eraseCommand(const std::vector<std::string>& names) const;
     // The operator's command that imports the kept key again, word for word.
     static std::string restoreCommand(const HeldKey& key);
+    // The kept files that ended runs left in the kept directory (a run
+    // killed between an erase and its import, a failure whose told restore
+    // the operator has not run): a file whose key rpm trusts again is
+    // removed (logged); the keys of the others, which rpm does not trust,
+    // are returned (name, key id and file; the text is the file's), in the
+    // order of their names. Where rpm cannot tell what it trusts, every file
+    // stays and all are returned.
+    Record keptKeysRpmLacks() const;
 
 private:
     // rpm's import of the key text; a failure raises error.
@@ -93,6 +109,7 @@ private:
     std::string rpm_;
     std::string keptDirectory_;
     bool oldKeysRemoved_ = false;
+    OlderKeys olderKeys_ = OlderKeys::replace;
     Record own_;
     Record* erased_;
 };

@@ -232,6 +232,8 @@ void runHoldingLock(std::unique_ptr<Lock> lock, const Options& options, std::tim
         // A run cut off before its end left its product repositories enabled
         // for the system's own package tool: they go before anything else.
         YumConfigurator::removeLeftTemporaryRepository();
+        // So is a key an ended run erased and kept: the operator reads of it first.
+        YumConfigurator::tellKeptKeys();
         setupProxyEnvironment(options.proxyHost, options.proxyPort, options.proxyUser, options.proxyPassword);
         // The shared status record tells outside readers about this run, not the last.
         Progress::stage(0, 0);

@@ -28,6 +28,55 @@ using demo::message;
 using demo::Session;
 using demo::Step;
 
+namespace {
+
+// A step's shell text that runs `command` with the rpm stand-in of tests/bin
+// in front of the real rpm (which keeps its name, by which it reads its
+// aliases), refusing the calls whose first word is `refuse` and whose numbers
+// are in `refused` with rpm's lock messages, its output kept in
+// /root/refused.out; the real rpm is back at its path when the text ends,
+// whose status is the command's.
+std::string withRpmRefusing(const std::string& refuse, const std::string& refused, const std::string& command)
+{
+    return "mkdir -p /root/real && mv /usr/bin/rpm /root/real/rpm && cat >/usr/bin/rpm <<'EOF'\n" +
+           readFile(testpaths::sourceDirectory() + "/tests/bin/rpm") +
+           "EOF\nchmod 755 /usr/bin/rpm && rm -f /tmp/rpm-calls && KW_TEST_RPM_REAL=/root/real/rpm KW_TEST_RPM_REFUSE=" +
+           refuse + " KW_TEST_RPM_REFUSED='" + refused + "' KW_TEST_RPM_COUNT=/tmp/rpm-calls " + command +
+           " >/root/refused.out 2>&1; code=$?; mv /root/real/rpm /usr/bin/rpm; cat /root/refused.out; (exit $code)";
+}
+
+// The step that runs the command a refused run's last words told to take its
+// key away (from /root/refused.out), word for word, then lists rpm's keys.
+const char kToldKeysCommand[] =
+    "told=$(grep -o 'rpm -e --allmatches gpg-pubkey-[0-9a-f]*-[0-9a-f]*' /root/refused.out | head -1); "
+    "echo \"$told\"; sh -c \"$told\"; echo \"told exit $?\"; rpm -q gpg-pubkey --qf '%{SUMMARY}\\n'";
+
+// A failed run whose take-back of the key it imported rpm refused (`refused`,
+// on the console or answered in XML) and the step that ran the command it
+// told (`told`): the key note stands inside the failure's words, once, and
+// nothing says that nothing changed; the told command, word for word, takes
+// the key away.
+void expectTheKeyLeftInsideTheFailure(const Step& refused, const Step& told, bool xml)
+{
+    EXPECT_EQ(refused.exitCode, xml ? 0 : 1) << refused.out << refused.err;
+    EXPECT_THAT(refused.out, Not(HasSubstr(message("error_sys_unchanged")))) << refused.out;
+    const std::string command = told.out.substr(0, told.out.find('\n'));
+    EXPECT_THAT(command, ::testing::MatchesRegex("rpm -e --allmatches gpg-pubkey-[0-9a-f]{8}-[0-9a-f]{8}"));
+    const std::string note = message("error_sys_keys_left", {command});
+    // Inside the failure's words, once: not above them.
+    const std::string::size_type at = refused.out.find(note);
+    EXPECT_NE(at, std::string::npos) << refused.out;
+    EXPECT_GT(at, refused.out.find("ERROR: ")) << refused.out;
+    EXPECT_EQ(refused.out.find(note, at + 1), std::string::npos) << refused.out;
+    if (xml) {
+        EXPECT_THAT(refused.out, ::testing::ContainsRegex("status=\"[a-z_]*error\""));
+        EXPECT_THAT(refused.out, HasSubstr("remove them with &apos;" + command + "&apos;"));
+    }
+    EXPECT_THAT(told.out, HasSubstr("told exit 0\npackage gpg-pubkey is not installed\n")) << told.out;
+}
+
+}  // namespace
+
 // One session in the order an operator lives it: a fresh install of 1.0
 // whose zarni-base is gone from the repository (it fails before any change,
 // and the product's signing key it imported goes again: it ends saying that
@@ -53,11 +102,6 @@ TEST(RealDnfProgram, InstallUpgradeFailRemoveAndNoSystemRepository)
     // name): the key stays, and the failure's words say so, with the command,
     // on the console and in the XML answer; nothing says that nothing
     // changed. The told command, run word for word, takes the key away.
-    const std::string refusing = "KW_TEST_RPM_REAL=/root/real/rpm KW_TEST_RPM_REFUSE=-e "
-                                 "KW_TEST_RPM_REFUSED='1 2 3 4 5 6' KW_TEST_RPM_COUNT=/tmp/rpm-calls ";
-    const std::string told = "told=$(grep -o 'rpm -e --allmatches gpg-pubkey-[0-9a-f]*-[0-9a-f]*' /root/refused.out | "
-                             "head -1); echo \"$told\"; sh -c \"$told\"; echo \"told exit $?\"; "
-                             "rpm -q gpg-pubkey --qf '%{SUMMARY}\\n'";
     const struct {
         const char* form;
         std::string command;
@@ -67,13 +111,9 @@ TEST(RealDnfProgram, InstallUpgradeFailRemoveAndNoSystemRepository)
     };
     for (const auto& run : refusedRuns) {
         session.add(std::string("keys-refused-") + run.form,
-                    "mkdir -p /root/real && mv /usr/bin/rpm /root/real/rpm && cat >/usr/bin/rpm <<'EOF'\n" +
-                        readFile(testpaths::sourceDirectory() + "/tests/bin/rpm") +
-                        "EOF\nchmod 755 /usr/bin/rpm && rm -f /tmp/rpm-calls && mv $CATALOGUE/" + base +
-                        " /root/ && " + refusing + run.command + source +
-                        " >/root/refused.out 2>&1; code=$?; mv /root/real/rpm /usr/bin/rpm; "
-                        "mv /root/zarni-base-1.0.0-1.noarch.rpm $CATALOGUE/" + base + "; cat /root/refused.out; exit $code");
-        session.add(std::string("keys-told-") + run.form, told);
+                    "mv $CATALOGUE/" + base + " /root/ && " + withRpmRefusing("-e", "1 2 3 4 5 6", run.command + source) +
+                        "; code=$?; mv /root/zarni-base-1.0.0-1.noarch.rpm $CATALOGUE/" + base + "; exit $code");
+        session.add(std::string("keys-told-") + run.form, kToldKeysCommand);
     }
     session.add("install", "kitwright install zarni 1.0.0 --preset Typical" + source);
     session.add("installed", packages);
@@ -110,24 +150,8 @@ TEST(RealDnfProgram, InstallUpgradeFailRemoveAndNoSystemRepository)
 
     for (const char* form : {"console", "xml"}) {
         SCOPED_TRACE(form);
-        const Step& refused = steps[std::string("keys-refused-") + form];
-        const Step& toldStep = steps[std::string("keys-told-") + form];
-        const bool xml = std::string(form) == "xml";
-        EXPECT_EQ(refused.exitCode, xml ? 0 : 1) << refused.out << refused.err;
-        EXPECT_THAT(refused.out, Not(HasSubstr(message("error_sys_unchanged")))) << refused.out;
-        const std::string command = toldStep.out.substr(0, toldStep.out.find('\n'));
-        EXPECT_THAT(command, ::testing::MatchesRegex("rpm -e --allmatches gpg-pubkey-[0-9a-f]{8}-[0-9a-f]{8}"));
-        const std::string note = message("error_sys_keys_left", {command});
-        // Inside the failure's words, once: not above them.
-        const std::string::size_type at = refused.out.find(note);
-        EXPECT_NE(at, std::string::npos) << refused.out;
-        EXPECT_GT(at, refused.out.find("ERROR: ")) << refused.out;
-        EXPECT_EQ(refused.out.find(note, at + 1), std::string::npos) << refused.out;
-        if (xml) {
-            EXPECT_THAT(refused.out, HasSubstr("status=\"error\""));
-            EXPECT_THAT(refused.out, HasSubstr("remove them with &apos;" + command + "&apos;"));
-        }
-        EXPECT_THAT(toldStep.out, HasSubstr("told exit 0\npackage gpg-pubkey is not installed\n")) << toldStep.out;
+        expectTheKeyLeftInsideTheFailure(steps[std::string("keys-refused-") + form],
+                                         steps[std::string("keys-told-") + form], std::string(form) == "xml");
     }
 
     EXPECT_EQ(steps["install"].exitCode, 0) << steps["install"].out << steps["install"].err;
@@ -167,6 +191,150 @@ TEST(RealDnfProgram, InstallUpgradeFailRemoveAndNoSystemRepository)
     EXPECT_EQ(steps["no-repository"].exitCode, 1);
     EXPECT_THAT(steps["no-repository"].out + steps["no-repository"].err, HasSubstr(message("err_yum_no_repos")));
     EXPECT_EQ(steps["not-added"].out, "package zarni-dns is not installed\n");
+}
+
+// A fresh root (test data demo-outside, whose zarni-tools requires zname,
+// which the operator's dnf configuration leaves out, so that its plan fails
+// before any change; a source with a login) as an operator lives it, each
+// result read from rpm and the files:
+// - the failed plan while rpm refuses to erase the key the run imported, on
+//   the console and answered in XML: the key note stands inside the ERROR
+//   words once, nothing says that nothing changed, and the told command,
+//   word for word, takes the key away (the command line settles the keys
+//   before it tells the failure);
+// - over an installation a cut run left unfinished, the same plan as a dry
+//   run, in both syntaxes: the command it tells to complete the installation
+//   masks the source's password and says to put it back, and run word for
+//   word with the password in place of the mask, it is the installation
+//   (which tells the same failure of the plan and completes nothing);
+// - with an older product key held, a dry run trusts the catalogue's key
+//   beside it and erases nothing: rpm refusing imports changes nothing of
+//   the end (rpm's keys as before, no kept file, exit 0); rpm refusing the
+//   take-back of the catalogue's key ends non-zero, with the words and the
+//   command, which run word for word leaves rpm's keys as before;
+// - a kept file as a run killed between its erase and its import leaves it:
+//   the next run names it first, with the command that restores the key,
+//   which works word for word; once rpm trusts that key again, the next run
+//   removes the file; an installation that replaces the older key says so in
+//   the log at its default level.
+TEST(RealDnfProgram, TheKeysOfAFailedPlanOrADryRunAreSettledAndToldFirst)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    const TempDir older;
+    const std::string olderUserId = "Zarni Release Team <release@zarni.example>";
+    ASSERT_EQ(std::system((testpaths::sourceDirectory() + "/tests/bin/rpm-repository key " + older.path() + " '" +
+                           olderUserId + "'")
+                              .c_str()),
+              0);
+    const std::string olderKey = readFile(older.path() + "/key.asc");
+    Session session(std::string("--el9 --login kwuser:kwsecret9 --extra ") + testpaths::testDataDirectory() +
+                    "/drivers/demo-outside");
+    const std::string source = " --source \"$SOURCE\"";
+    const std::string keys = "rpm -qa 'gpg-pubkey*' --qf '%{NAME}-%{VERSION}-%{RELEASE} %{SUMMARY}\\n' | sort";
+    const std::string plan = "kitwright install zarni 1.0.0 --components tools";
+    const struct {
+        const char* form;
+        std::string command;
+    } plans[] = {
+        {"console", plan},
+        {"xml", "kitwright --select-release-id zarni-1.0 --install-component tools --enable-xml-output --no-daemon"},
+    };
+    // The operator's dnf leaves out a package zarni-tools requires.
+    session.add("excluded", "echo excludepkgs=zname >>/etc/dnf/dnf.conf");
+    for (const auto& run : plans) {
+        session.add(std::string("plan-refused-") + run.form, withRpmRefusing("-e", "1 2 3 4 5 6", run.command + source));
+        session.add(std::string("plan-told-") + run.form, kToldKeysCommand);
+    }
+    const std::string flag = "mkdir -p /var/kestavine && touch /var/kestavine/kitwright-installation-failure.flag && ";
+    session.add("unfinished-dry-run", flag + plan + " --dry-run" + source + " >/root/dry.out 2>&1; code=$?; "
+                                                                              "cat /root/dry.out; exit $code");
+    session.add("unfinished-typed",
+                "told=$(sed -n \"s/.* run '\\(.*\\)' to complete it\\..*/\\1/p\" /root/dry.out | head -1); "
+                "echo \"$told\"; typed=$(printf '%s' \"$told\" | sed 's/\\*\\*\\*/kwsecret9/'); "
+                "sh -c \"$typed\"; echo \"typed exit $?\"");
+    session.add("unfinished-xml", "kitwright --select-release-id zarni-1.0 --install-component tools --show-packages "
+                                  "--enable-xml-output --no-daemon" + source);
+    session.add("finished", "rm /var/kestavine/kitwright-installation-failure.flag && "
+                            "sed -i '/^excludepkgs=zname$/d' /etc/dnf/dnf.conf");
+    session.add("older-key", "cat >/root/older.asc <<'EOF'\n" + olderKey + "EOF\nrpm --import /root/older.asc && " +
+                                 keys + " >/root/keys-before && cat /root/keys-before");
+    const std::string dryRun = "kitwright install zarni 1.0.0 --preset Typical --dry-run" + source;
+    const std::string asBefore = "; " + keys + " | cmp - /root/keys-before && echo 'keys as before'; "
+                                 "ls /etc/pki/rpm-gpg | grep kitwright-kept; true";
+    session.add("dry-imports-refused", withRpmRefusing("--import", "2 3 4 5", dryRun) + "; echo \"exit $?\"" + asBefore);
+    session.add("dry-erase-refused", withRpmRefusing("-e", "1 2 3 4", dryRun) + "; echo \"exit $?\"");
+    session.add("dry-told", "told=$(grep -o 'rpm -e --allmatches gpg-pubkey-[0-9a-f]*-[0-9a-f]*' /root/refused.out | "
+                            "head -1); echo \"$told\"; sh -c \"$told\"; echo \"told exit $?\"" + asBefore);
+    session.add("killed", "name=$(rpm -qa 'gpg-pubkey*' --qf '%{NAME}-%{VERSION}-%{RELEASE} %{SUMMARY}\\n' | "
+                          "sed -n 's/ Zarni Release Team.*//p') && kept=/etc/pki/rpm-gpg/kitwright-kept-$name.asc && "
+                          "mkdir -p /etc/pki/rpm-gpg && "
+                          "rpm -q $name --qf '%{DESCRIPTION}' >$kept && chmod 600 $kept && rpm -e --allmatches $name && "
+                          "echo $kept");
+    session.add("after-kill", dryRun + " >/root/after-kill 2>&1; code=$?; cat /root/after-kill; exit $code");
+    session.add("kill-told", "told=$(sed -n \"s/.*Restore it with '\\([^']*\\)'.*/\\1/p\" /root/after-kill | head -1); "
+                             "echo \"$told\"; sh -c \"$told\"; echo \"told exit $?\"" + asBefore);
+    session.add("trusted-again", "kitwright list zarni" + source + " >/dev/null; ls /etc/pki/rpm-gpg");
+    session.add("replacing", "kitwright install zarni 1.0.0 --preset Typical" + source + " >/dev/null && " + keys +
+                                 " && grep -c -e ') is kept in /etc/pki/rpm-gpg/kitwright-kept-gpg-pubkey-' "
+                                 "-e \"Erased the product's older signing keys from rpm's database: gpg-pubkey-\" "
+                                 "/var/log/zarni/install/kitwright3.log; ls /etc/pki/rpm-gpg");
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    for (const char* form : {"console", "xml"}) {
+        SCOPED_TRACE(form);
+        const Step& refused = steps[std::string("plan-refused-") + form];
+        expectTheKeyLeftInsideTheFailure(refused, steps[std::string("plan-told-") + form], std::string(form) == "xml");
+        EXPECT_THAT(refused.out, HasSubstr("zname")) << "the plan failed naming what no repository offers";
+    }
+
+    const Step& dry = steps["unfinished-dry-run"];
+    EXPECT_EQ(dry.exitCode, 1) << dry.out << dry.err;
+    EXPECT_THAT(dry.out + dry.err, Not(HasSubstr("kwsecret9")));
+    const std::string masked = plan + " --source 'http://kwuser:***@127.0.0.1:";
+    EXPECT_THAT(dry.out, HasSubstr(" run '" + masked)) << dry.out;
+    EXPECT_THAT(dry.out, HasSubstr("/'' to complete it. " + message("told_command_password", {"***"}))) << dry.out;
+    const Step& typed = steps["unfinished-typed"];
+    EXPECT_THAT(typed.out, ::testing::StartsWith(masked)) << typed.out;
+    // The installation itself: it tells the same failure, and that it completes nothing either.
+    EXPECT_THAT(typed.out, HasSubstr(message("error_sys_still_unfinished"))) << typed.out;
+    EXPECT_THAT(typed.out + typed.err, HasSubstr("zname")) << typed.out;
+    EXPECT_THAT(typed.out, HasSubstr("typed exit 1\n")) << typed.out;
+    const Step& xmlDry = steps["unfinished-xml"];
+    EXPECT_THAT(xmlDry.out + xmlDry.err, Not(HasSubstr("kwsecret9")));
+    EXPECT_THAT(xmlDry.out, HasSubstr("run &apos;kitwright --select-release-id zarni-1.0 --install-component tools "
+                                      "--enable-xml-output --no-daemon --source &apos;http://kwuser:***@127.0.0.1:"))
+        << xmlDry.out;
+
+    const std::string& before = steps["older-key"].out;
+    ASSERT_THAT(before, HasSubstr(" " + olderUserId + " public key\n")) << steps["older-key"].err;
+    const Step& importsRefused = steps["dry-imports-refused"];
+    EXPECT_THAT(importsRefused.out, HasSubstr("[I] zarni-base-1.0.0-1.noarch"));
+    EXPECT_THAT(importsRefused.out, ::testing::EndsWith("exit 0\nkeys as before\n")) << importsRefused.out;
+    const Step& eraseRefused = steps["dry-erase-refused"];
+    EXPECT_THAT(eraseRefused.out, HasSubstr("ERROR: " + message("error_dry_run_keys_changed"))) << eraseRefused.out;
+    EXPECT_THAT(eraseRefused.out, HasSubstr("exit 1\n"));
+    const Step& dryTold = steps["dry-told"];
+    EXPECT_THAT(eraseRefused.out, HasSubstr(message("error_sys_keys_left", {dryTold.out.substr(0, dryTold.out.find('\n'))})));
+    EXPECT_THAT(dryTold.out, ::testing::EndsWith("told exit 0\nkeys as before\n")) << dryTold.out;
+
+    const std::string kept = steps["killed"].out.substr(0, steps["killed"].out.find('\n'));
+    ASSERT_THAT(kept, ::testing::MatchesRegex("/etc/pki/rpm-gpg/kitwright-kept-gpg-pubkey-([0-9a-f]{8})-[0-9a-f]{8}\\.asc"))
+        << steps["killed"].err;
+    const std::string keyId = kept.substr(kept.find("pubkey-") + 7, 8);
+    const Step& afterKill = steps["after-kill"];
+    EXPECT_EQ(afterKill.out.find(message("warn_kept_key_untrusted", {keyId, kept, "rpm --import " + kept})), 0u)
+        << "named before anything else: " << afterKill.out;
+    EXPECT_EQ(steps["kill-told"].out, "rpm --import " + kept + "\ntold exit 0\nkeys as before\n" + kept.substr(17) + "\n")
+        << "the kept file stays until a run finds the key trusted again";
+    EXPECT_THAT(steps["trusted-again"].out, Not(HasSubstr("kitwright-kept"))) << steps["trusted-again"].out;
+    const Step& replacing = steps["replacing"];
+    EXPECT_EQ(replacing.exitCode, 0) << replacing.out << replacing.err;
+    EXPECT_THAT(replacing.out, HasSubstr("Zarni Test Packages <packages@zarni.example> public key\n"));
+    EXPECT_THAT(replacing.out, HasSubstr("\n2\n")) << "the erase and the kept file in the log";
+    EXPECT_THAT(replacing.out, Not(HasSubstr(olderUserId)));
+    EXPECT_THAT(replacing.out, Not(HasSubstr("kitwright-kept"))) << "the installation's own kept file went";
 }
 
 // Package names to remove on the RPM family, on a root with Zarni installed

@@ -906,8 +906,17 @@ TEST(InstallerResolve, AFailedPlanIsJudgedByThePackageDatabase)
 // nothing) the command that is not one.
 TEST(InstallerResolve, AFailedPlanOverAnUnfinishedInstallationSaysSo)
 {
-    const std::string command = "kitwright upgrade zarni-1.1 --source http://127.0.0.1:8480/";
-    for (const std::string& completing : {std::string(), command}) {
+    const struct {
+        std::string command;
+        bool masked;
+    } cases[] = {
+        {std::string(), false},
+        {"kitwright upgrade zarni-1.1 --source http://127.0.0.1:8480/", false},
+        // Where the command's password stands masked, the words say what to put in its place.
+        {"kitwright upgrade zarni-1.1 --source 'http://kw:***@127.0.0.1:8480/'", true},
+    };
+    for (const auto& c : cases) {
+        const std::string& completing = c.command;
         SCOPED_TRACE(completing);
         RecordedTools tools{};
         expectWithExtensionStandIn([&] {
@@ -918,16 +927,16 @@ TEST(InstallerResolve, AFailedPlanOverAnUnfinishedInstallationSaysSo)
             ComponentManager components;
             KeyedConfigurator configurator;
             RecordingInstaller installer(&repository, &components, &configurator);
-            installer.setCompletingCommand(completing);
+            installer.setCompletingCommand(completing, c.masked);
             installer.planFailure = error(6, 1, 1, 3) << "the solve failed";
             installer.databases = {{"zarni-web 0.9"}};
             if (const auto e = expectError([&] { installer.resolve(); })) {
                 expectCodes(*e, {6, 1, 3, 3});
                 EXPECT_FALSE(e->isMarked(error::markUnchanged));
-                const std::string note =
-                    completing.empty()
-                        ? stillUnfinished()
-                        : (Messages::format("error_sys_still_unfinished_dry_run") % completing).str();
+                std::string note = completing.empty()
+                                       ? stillUnfinished()
+                                       : (Messages::format("error_sys_still_unfinished_dry_run") % completing).str();
+                if (c.masked) note += " " + (Messages::format("told_command_password") % "***").str();
                 EXPECT_EQ(std::vector<std::string>(e->stateNotes().begin(), e->stateNotes().end()),
                           std::vector<std::string>{note});
                 EXPECT_THAT(e->userText(), HasSubstr(Messages::get("error_sys_broken")));

@@ -570,6 +570,11 @@ Answers replacing(int importStatus, const std::string& heldAfter)
             {heldAfter, 0}};
 }
 
+// The same pass of a dry run: no summaries asked, nothing erased, the new
+// key imported beside the older one.
+std::string heldBeside() { return kOthers + "\n" + kOlder + "\n" + kAdded + "\n"; }
+Answers besideOlder() { return {{kOthers + "\n" + kOlder + "\n", 0}, {"", 0}, {heldBeside(), 0}}; }
+
 std::string keyGone()
 {
     return (Messages::format("error_sys_key_gone") % "Zarni Release Team <release@zarni.example>" % "1a2b3c4d" %
@@ -614,6 +619,7 @@ TEST_F(YumConfiguratorTest, TheKeysTheRunAddedAreTakenBackUnlessCommitted)
         std::vector<std::string> changes;  // rpm's erasures and imports after the import pass
         std::vector<std::string> toldAtTheEnd;  // the end of the run tells the operator
         bool olderKept = false;  // the older key's text is still kept in its file at the end
+        bool dryRun = false;     // a run that installs nothing: the older key stays beside the new one
     } cases[] = {
         {"uncommitted", kFresh, false, false, {{held, 0}, {"", 0}}, {}, {kErase}, {}},
         {"taken back by the installer, then the end", kFresh, false, true, {{held, 0}, {"", 0}}, {}, {kErase}, {}},
@@ -631,6 +637,12 @@ TEST_F(YumConfiguratorTest, TheKeysTheRunAddedAreTakenBackUnlessCommitted)
          {{held, 0}, {"", 1}, {"", 1}}, {keyGone(), keysLeft()}, {"rpm --import", "rpm --import"}, {}, true},
         {"a product key replaced that cannot come back at the end", replacing(0, held), false, false,
          {{held, 0}, {"", 1}, {"", 1}}, {}, {"rpm --import", "rpm --import"}, {keyGone(), keysLeft()}, true},
+        // A dry run trusts the new key beside the operator's and erases none:
+        // only what it added goes, and what of it stays is told.
+        {"a dry run beside a product key", besideOlder(), false, false, {{heldBeside(), 0}, {"", 0}}, {}, {kErase},
+         {}, false, true},
+        {"a dry run beside a product key, its take-back refused", besideOlder(), false, false,
+         {{heldBeside(), 0}, {"", 1}, {"", 1}}, {}, {kErase, kErase}, {keysLeft()}, false, true},
     };
     addSources(yumBuild("zarni-2.0.build.inf3", "zarni/2.0/build.inf3"));
     for (const auto& c : cases) {
@@ -645,7 +657,9 @@ TEST_F(YumConfiguratorTest, TheKeysTheRunAddedAreTakenBackUnlessCommitted)
         const std::size_t importCalls = call;
         for (const auto& given : c.afterwards) answer(given);
         const std::string report = inPrivateSystem([&] {
-            TestedYum configurator("source", &manager, &repository, settings, stubTool());
+            EngineSettings runSettings = settings;
+            runSettings.installing = !c.dryRun;
+            TestedYum configurator("source", &manager, &repository, runSettings, stubTool());
             configurator.importKeys();
             std::string text;
             for (const std::string& key : configurator.addedKeys()) text += "added " + key + "\n";

@@ -605,22 +605,32 @@ TEST_F(OptionsTest, CommandLineSurvivesTheShell)
 
 // The command a dry run shows the work of: the same words without those that
 // asked for the dry run, as each syntax's parser took them (an abbreviation
-// too), and the other words as typed. Read back by the options, it is the
-// run that installs.
+// too), and the other words as typed, each quoted only where the shell needs
+// it; a password masked, as everywhere it is shown. Read back by the options
+// once each password is put back in place of the mask, it is the run that
+// installs, word for word.
 TEST_F(OptionsTest, TheCommandWithoutTheDryRunIsTheRunThatInstalls)
 {
     const struct {
         std::vector<std::string> words;
         std::string without;
+        std::vector<std::string> passwords;  // in the order the mask stands for them
     } cases[] = {
-        {{"update", "zarni", "--dry-run", "--source", "http://h/x y"},
-         "'kitwright' 'update' 'zarni' '--source' 'http://h/x y'"},
-        {{"install", "zarni", "--dry", "--preset", "Typical"}, "'kitwright' 'install' 'zarni' '--preset' 'Typical'"},
-        {{"add", "--dry-run", "--components", "dns"}, "'kitwright' 'add' '--components' 'dns'"},
+        {{"update", "zarni", "--dry-run", "--source", "http://h/x y"}, "kitwright update zarni --source 'http://h/x y'",
+         {}},
+        {{"install", "zarni", "--dry", "--preset", "Typical"}, "kitwright install zarni --preset Typical", {}},
+        {{"add", "--dry-run", "--components", "dns"}, "kitwright add --components dns", {}},
         {{"--select-product-id", "zarni", "--show-packages", "--install-component", "dns"},
-         "'kitwright' '--select-product-id' 'zarni' '--install-component' 'dns'"},
+         "kitwright --select-product-id zarni --install-component dns", {}},
         {{"--select-product-id", "zarni", "--install-component", "dns", "--show-pack"},
-         "'kitwright' '--select-product-id' 'zarni' '--install-component' 'dns'"},
+         "kitwright --select-product-id zarni --install-component dns", {}},
+        {{"add", "zarni", "--components", "php83", "--dry-run", "--source", "http://kwuser:PW-s3cret@h:8/c/"},
+         "kitwright add zarni --components php83 --source 'http://kwuser:***@h:8/c/'", {"PW-s3cret"}},
+        {{"--select-product-id", "zarni", "--install-component", "dns", "--show-packages", "--source",
+          "https://kw:PW-one@h/", "--proxy-password", "PW two"},
+         "kitwright --select-product-id zarni --install-component dns --source 'https://kw:***@h/' "
+         "--proxy-password '***'",
+         {"PW-one", "PW two"}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> arguments = {"kitwright"};
@@ -629,15 +639,29 @@ TEST_F(OptionsTest, TheCommandWithoutTheDryRunIsTheRunThatInstalls)
         StartupArguments::keep(arguments);
         const std::unique_ptr<Options> dry = build(c.words);
         EXPECT_EQ(dry->action, Options::actionShowPackages);
-        const std::string without = dry->commandLineWithoutDryRun();
-        EXPECT_EQ(without, c.without);
-        // The shell hands the words back to the parser as they are.
+        const Options::ToldCommand without = dry->commandLineWithoutDryRun();
+        EXPECT_EQ(without.line, c.without);
+        EXPECT_EQ(without.masked, !c.passwords.empty());
+        // The operator puts each password back where the mask stands, and the
+        // shell hands the words back to the parser as typed.
+        std::string typed = without.line;
+        for (const std::string& password : c.passwords) {
+            const std::string::size_type at = typed.find("***");
+            ASSERT_NE(at, std::string::npos) << typed;
+            typed.replace(at, 3, password);
+        }
+        EXPECT_EQ(typed.find("***"), std::string::npos) << typed;
         int status = -1;
-        const std::string words = commandOutput("printf '%s\\n' " + without, &status);
+        const std::string words = commandOutput("printf '%s\\n' " + typed, &status);
         ASSERT_EQ(status, 0);
         std::vector<std::string> again;
         std::istringstream lines(words);
         for (std::string line; std::getline(lines, line);) again.push_back(line);
+        std::vector<std::string> expected;
+        for (const std::string& word : arguments)
+            if (word != "--dry-run" && word != "--dry" && word != "--show-packages" && word != "--show-pack")
+                expected.push_back(word);
+        EXPECT_EQ(again, expected);
         ASSERT_FALSE(again.empty());
         const std::unique_ptr<Options> installing = build(std::vector<std::string>(again.begin() + 1, again.end()));
         EXPECT_EQ(installing->action, Options::actionInstall);

@@ -66,11 +66,20 @@ TEST(YumGpgKeyManager, RemovesTheProductKeysOncePerPassRecordingEachFirst)
     {
         YumGpgKeyManager manager(record, rpm, kept.path());
         CapturedLog log(3);
+        CapturedLogLines defaultLevel(2);
         manager.importKey("first key");
         manager.importKey("second key");
         EXPECT_THAT(log.text(), HasSubstr("Unable to find whitespace delimeter in line: gpg-pubkey-without-summary"));
         EXPECT_THAT(log.text(), HasSubstr("Warning: the product's signing key gpg-pubkey-0ddba11a-33333333 stays in "
                                           "rpm's database: its text cannot be kept to restore it"));
+        // The journal of the erase, at the log's default level.
+        for (const char* name : {"gpg-pubkey-1a2b3c4d-5e6f7a8b", "gpg-pubkey-0badf00d-22222222"})
+            EXPECT_THAT(defaultLevel.text(), HasSubstr(std::string("The product's signing key ") + name + " (Zarni "))
+                << name;
+        EXPECT_THAT(defaultLevel.text(), HasSubstr(") is kept in " + kept.path() + "/kitwright-kept-gpg-pubkey-1a2b3c4d-"
+                                               "5e6f7a8b.asc before rpm erases it"));
+        EXPECT_THAT(defaultLevel.text(), HasSubstr("Erased the product's older signing keys from rpm's database: "
+                                               "gpg-pubkey-1a2b3c4d-5e6f7a8b gpg-pubkey-0badf00d-22222222"));
         EXPECT_EQ(&manager.erasedKeys(), &record);
     }
     EXPECT_THAT(tools.calls(), ElementsAre(MatchesRegex(query), textQuery("gpg-pubkey-1a2b3c4d-5e6f7a8b"),
@@ -145,6 +154,72 @@ TEST(YumGpgKeyManager, ProductKeysInEitherSummaryForm)
     EXPECT_EQ(std::vector<std::string>(calls.begin() + 1, calls.end() - 2), texts);
     EXPECT_EQ(calls[texts.size() + 1], "rpm -e --allmatches" + removed);
     EXPECT_THAT(calls.back(), MatchesRegex(import));
+}
+
+// A dry run's import puts the new key beside the product's older ones: rpm
+// is asked nothing, nothing is erased or kept.
+TEST(YumGpgKeyManager, KeepingTheOlderKeysImportsOnly)
+{
+    RecordedTools tools({});
+    const std::string rpm = tools.add("rpm");
+    tools.answer("rpm", "gpg-pubkey-1a2b3c4d-5e6f7a8b " + YumGpgKeyManager::productKeySummaries()[0] + "\n");
+    TempDir kept;
+    YumGpgKeyManager manager(rpm, kept.path());
+    manager.setOlderKeys(YumGpgKeyManager::OlderKeys::keep);
+    manager.importKey("first key");
+    manager.importKey("second key");
+    EXPECT_THAT(tools.calls(), ElementsAre(MatchesRegex(import), MatchesRegex(import)));
+    EXPECT_TRUE(manager.erasedKeys().empty());
+    EXPECT_EQ(modeOf(kept.path() + "/kitwright-kept-gpg-pubkey-1a2b3c4d-5e6f7a8b.asc"), "missing");
+}
+
+// The kept files ended runs left: one whose key rpm trusts again goes, those
+// whose key it does not trust are named (in the order of their names), with
+// the command that imports each; files of other names stay untouched. Where
+// rpm cannot tell what it trusts, every kept file stays and is named.
+TEST(YumGpgKeyManager, KeptFilesOfEndedRunsAreNamedOrGo)
+{
+    const std::string trusted = "gpg-pubkey-0badf00d-22222222";
+    const std::vector<std::string> lacked = {"gpg-pubkey-0ddba11a-33333333", "gpg-pubkey-1a2b3c4d-5e6f7a8b"};
+    for (const bool rpmTells : {true, false}) {
+        SCOPED_TRACE(rpmTells ? "rpm tells" : "rpm cannot tell");
+        RecordedTools tools({});
+        const std::string rpm = tools.add("rpm");
+        if (rpmTells)
+            tools.answer("rpm", "gpg-pubkey-99999999-11111111\n" + trusted + "\n");
+        else
+            tools.fail("rpm");
+        TempDir kept;
+        const std::string prefix = kept.path() + "/kitwright-kept-";
+        for (const std::string& name : {lacked[1], trusted, lacked[0]})
+            writeFile(prefix + name + ".asc", armored("mDME" + name));
+        writeFile(kept.path() + "/RPM-GPG-KEY-zarni", armored("mDMEother"));
+        writeFile(prefix + ".asc", armored("mDMEempty"));
+        CapturedLog log(2);
+        const YumGpgKeyManager::Record found = YumGpgKeyManager(rpm, kept.path()).keptKeysRpmLacks();
+        std::vector<std::string> named;
+        for (const YumGpgKeyManager::HeldKey& key : found) {
+            named.push_back(key.name);
+            EXPECT_EQ(key.file, prefix + key.name + ".asc");
+            EXPECT_EQ(YumGpgKeyManager::restoreCommand(key), "rpm --import " + key.file);
+        }
+        std::vector<std::string> expected = lacked;
+        if (!rpmTells) expected.insert(expected.begin(), trusted);
+        EXPECT_EQ(named, expected);
+        EXPECT_EQ(found.empty() ? std::string() : found.back().keyId(), "1a2b3c4d");
+        EXPECT_EQ(modeOf(prefix + trusted + ".asc") == "missing", rpmTells);
+        for (const std::string& name : lacked) EXPECT_NE(modeOf(prefix + name + ".asc"), "missing") << name;
+        EXPECT_NE(modeOf(kept.path() + "/RPM-GPG-KEY-zarni"), "missing");
+        EXPECT_NE(modeOf(prefix + ".asc"), "missing");
+        if (rpmTells) EXPECT_THAT(log.text(), HasSubstr("rpm trusts the signing key " + trusted + " again"));
+    }
+    // No kept file: rpm is not asked.
+    RecordedTools tools({});
+    const std::string rpm = tools.add("rpm");
+    TempDir empty;
+    EXPECT_TRUE(YumGpgKeyManager(rpm, empty.path()).keptKeysRpmLacks().empty());
+    EXPECT_TRUE(YumGpgKeyManager(rpm, empty.path() + "/none").keptKeysRpmLacks().empty());
+    EXPECT_TRUE(tools.calls().empty());
 }
 
 TEST(YumGpgKeyManager, NothingOfOursInstalledRemovesNothing)
