@@ -36,6 +36,7 @@ set_tests_properties(
     PROPERTIES COST 14)
 set_tests_properties(
     RealDnfProgram.CommandsOverWhatWasChangedOutsideTheInstaller
+    RealDnfProgram.TheKeysOfAFailedPlanOrADryRunAreSettledAndToldFirst
     CurlDownloaderTest
     RealDnfProgram.AProductOfThousandsOfNamesIsShownInstalledAndUpdatedAsRpmChecksThemByHand
     WizardPagesInBrowser.PreferencesRefusalsShowBesideTheirField

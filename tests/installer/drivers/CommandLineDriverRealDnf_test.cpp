@@ -45,11 +45,13 @@ std::string withRpmRefusing(const std::string& refuse, const std::string& refuse
            " >/root/refused.out 2>&1; code=$?; mv /root/real/rpm /usr/bin/rpm; cat /root/refused.out; (exit $code)";
 }
 
-// The step that runs the command a refused run's last words told to take its
-// key away (from /root/refused.out), word for word, then lists rpm's keys.
-const char kToldKeysCommand[] =
+// Shell text that runs the command a refused run's words told to take its key
+// away (from /root/refused.out), word for word; the step of kToldKeysCommand
+// then lists rpm's keys.
+const std::string kRunToldErase =
     "told=$(grep -o 'rpm -e --allmatches gpg-pubkey-[0-9a-f]*-[0-9a-f]*' /root/refused.out | head -1); "
-    "echo \"$told\"; sh -c \"$told\"; echo \"told exit $?\"; rpm -q gpg-pubkey --qf '%{SUMMARY}\\n'";
+    "echo \"$told\"; sh -c \"$told\"; echo \"told exit $?\"";
+const std::string kToldKeysCommand = kRunToldErase + "; rpm -q gpg-pubkey --qf '%{SUMMARY}\\n'";
 
 // A failed run whose take-back of the key it imported rpm refused (`refused`,
 // on the console or answered in XML) and the step that ran the command it
@@ -263,8 +265,7 @@ TEST(RealDnfProgram, TheKeysOfAFailedPlanOrADryRunAreSettledAndToldFirst)
                                  "ls /etc/pki/rpm-gpg | grep kitwright-kept; true";
     session.add("dry-imports-refused", withRpmRefusing("--import", "2 3 4 5", dryRun) + "; echo \"exit $?\"" + asBefore);
     session.add("dry-erase-refused", withRpmRefusing("-e", "1 2 3 4", dryRun) + "; echo \"exit $?\"");
-    session.add("dry-told", "told=$(grep -o 'rpm -e --allmatches gpg-pubkey-[0-9a-f]*-[0-9a-f]*' /root/refused.out | "
-                            "head -1); echo \"$told\"; sh -c \"$told\"; echo \"told exit $?\"" + asBefore);
+    session.add("dry-told", kRunToldErase + asBefore);
     session.add("killed", "name=$(rpm -qa 'gpg-pubkey*' --qf '%{NAME}-%{VERSION}-%{RELEASE} %{SUMMARY}\\n' | "
                           "sed -n 's/ Zarni Release Team.*//p') && kept=/etc/pki/rpm-gpg/kitwright-kept-$name.asc && "
                           "mkdir -p /etc/pki/rpm-gpg && "
