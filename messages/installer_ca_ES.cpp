@@ -90,7 +90,7 @@ constexpr MessagePair kInstallerMessages_ca_ES[] = {
     {"error_sys_keys_left", "L'eina de paquets encara confia en les claus de signatura que ha importat aquesta execució: elimineu-les amb '%s' tret que un altre producte les necessiti."},
     {"error_sys_key_gone", "L'eina de paquets ja no confia en la clau de signatura %s (identificador de clau %s) en què confiava abans d'aquesta execució: s'ha negat a recuperar-la. Restaureu-la amb '%s'."},
     {"error_sys_still_unfinished_dry_run", "La instal·lació anterior encara no s'ha acabat, i una execució de prova no completa res. Un cop resolta la causa indicada més amunt, executeu '%s' per completar-la."},
-    {"told_command_password", "Torneu a posar cada contrasenya que heu donat en lloc de %s abans d'executar-la."},
+    {"told_command_password", "Torneu a posar cada contrasenya o valor que heu donat en lloc de %s abans d'executar-la."},
     {"error_dry_run_keys_changed", "L'execució de prova no ha pogut deixar les claus de signatura de l'eina de paquets tal com les ha trobat."},
     {"warn_kept_key_untrusted", "Una execució anterior de l'instal·lador va esborrar la clau de signatura amb l'identificador %s i la va conservar a %s; l'eina de paquets ara no hi confia. Restaureu-la amb '%s', o suprimiu aquest fitxer si ja no voleu la clau."},
     {"stop_extensions_removed", "L'execució s'ha aturat després d'eliminar aquestes extensions: %s. Torneu a executar la mateixa ordre per completar el canvi."},

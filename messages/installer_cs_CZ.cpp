@@ -89,7 +89,7 @@ constexpr MessagePair kInstallerMessages_cs_CZ[] = {
     {"error_sys_keys_left", "Nástroj pro balíčky stále důvěřuje podpisovým klíčům, které tento běh importoval: odeberte je pomocí '%s', pokud je nepotřebuje jiný produkt."},
     {"error_sys_key_gone", "Nástroj pro balíčky již nedůvěřuje podpisovému klíči %s (ID klíče %s), kterému důvěřoval před tímto během: odmítl jej vrátit. Obnovte jej pomocí '%s'."},
     {"error_sys_still_unfinished_dry_run", "Předchozí instalace stále není dokončena a zkušební běh nic nedokončí. Jakmile odstraníte výše uvedenou příčinu, spusťte '%s' a dokončete ji."},
-    {"told_command_password", "Před spuštěním vraťte každé zadané heslo na místo %s."},
+    {"told_command_password", "Před spuštěním vraťte každé zadané heslo nebo hodnotu na místo %s."},
     {"error_dry_run_keys_changed", "Zkušební běh nedokázal ponechat podpisové klíče nástroje balíčků tak, jak je našel."},
     {"warn_kept_key_untrusted", "Dřívější běh instalátoru odstranil podpisový klíč s ID %s a uchoval jej v %s; nástroj balíčků mu nyní nedůvěřuje. Obnovte jej pomocí '%s', nebo tento soubor odstraňte, pokud klíč již nechcete."},
     {"stop_extensions_removed", "Běh byl zastaven poté, co byla odebrána tato rozšíření: %s. Spusťte stejný příkaz znovu a dokončete změnu."},

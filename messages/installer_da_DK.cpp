@@ -39,7 +39,7 @@ constexpr MessagePair kInstallerMessages_da_DK[] = {
     {"error_sys_keys_left", "Pakkeværktøjet stoler stadig på de signeringsnøgler, som denne kørsel importerede: fjern dem med '%s', medmindre et andet produkt har brug for dem."},
     {"error_sys_key_gone", "Pakkeværktøjet stoler ikke længere på signeringsnøglen %s (nøgle-id %s), som det stolede på før denne kørsel: det nægtede at tage den tilbage. Gendan den med '%s'."},
     {"error_sys_still_unfinished_dry_run", "Den forrige installation er stadig ikke afsluttet, og en prøvekørsel fuldfører intet. Når årsagen ovenfor er rettet, skal du køre '%s' for at fuldføre den."},
-    {"told_command_password", "Sæt hver adgangskode, du angav, tilbage i stedet for %s, før du kører den."},
+    {"told_command_password", "Sæt hver adgangskode eller værdi, du angav, tilbage i stedet for %s, før du kører den."},
     {"error_dry_run_keys_changed", "Prøvekørslen kunne ikke efterlade pakkeværktøjets signeringsnøgler, som den fandt dem."},
     {"warn_kept_key_untrusted", "En tidligere kørsel af installationsprogrammet slettede signeringsnøglen med nøgle-id %s og gemte den i %s; pakkeværktøjet stoler ikke på den nu. Gendan den med '%s', eller fjern filen, hvis nøglen ikke længere ønskes."},
     {"stop_extensions_removed", "Kørslen blev stoppet, efter at disse udvidelser blev fjernet: %s. Kør den samme kommando igen for at fuldføre ændringen."},

@@ -39,7 +39,7 @@ constexpr MessagePair kInstallerMessages_de_DE[] = {
     {"error_sys_keys_left", "Das Paketwerkzeug vertraut weiterhin den Signaturschlüsseln, die dieser Lauf importiert hat: Entfernen Sie sie mit '%s', sofern kein anderes Produkt sie benötigt."},
     {"error_sys_key_gone", "Das Paketwerkzeug vertraut dem Signaturschlüssel %s (Schlüssel-ID %s), dem es vor diesem Lauf vertraut hat, nicht mehr: Es hat verweigert, ihn zurückzunehmen. Stellen Sie ihn mit '%s' wieder her."},
     {"error_sys_still_unfinished_dry_run", "Die vorherige Installation ist noch nicht abgeschlossen, und ein Probelauf schließt nichts ab. Sobald die oben genannte Ursache behoben ist, führen Sie '%s' aus, um sie abzuschließen."},
-    {"told_command_password", "Setzen Sie vor dem Ausführen jedes angegebene Passwort anstelle von %s wieder ein."},
+    {"told_command_password", "Setzen Sie vor dem Ausführen jedes angegebene Passwort und jeden angegebenen Wert anstelle von %s wieder ein."},
     {"error_dry_run_keys_changed", "Der Probelauf konnte die Signaturschlüssel des Paketwerkzeugs nicht so hinterlassen, wie er sie vorfand."},
     {"warn_kept_key_untrusted", "Ein früherer Lauf des Installationsprogramms hat den Signaturschlüssel mit der Schlüssel-ID %s gelöscht und in %s aufbewahrt; das Paketwerkzeug vertraut ihm jetzt nicht. Stellen Sie ihn mit '%s' wieder her, oder entfernen Sie diese Datei, wenn der Schlüssel nicht mehr gewünscht ist."},
     {"stop_extensions_removed", "Der Lauf wurde angehalten, nachdem diese Erweiterungen entfernt wurden: %s. Führen Sie denselben Befehl erneut aus, um die Änderung abzuschließen."},

@@ -40,7 +40,7 @@ constexpr MessagePair kInstallerMessages_en_US[] = {
     {"error_sys_keys_left", "The package tool still trusts the signing keys this run imported: remove them with '%s' unless another product needs them."},
     {"error_sys_key_gone", "The package tool no longer trusts the signing key %s (key id %s) that it trusted before this run: it refused to take it back. Restore it with '%s'."},
     {"error_sys_still_unfinished_dry_run", "The previous installation is still unfinished, and a dry run completes nothing. Once the cause above is mended, run '%s' to complete it."},
-    {"told_command_password", "Put each password you gave back in place of %s before you run it."},
+    {"told_command_password", "Put back each password or value you gave in place of %s before you run it."},
     {"error_dry_run_keys_changed", "The dry run could not leave the package tool's signing keys as it found them."},
     {"warn_kept_key_untrusted", "An earlier run of the installer erased the signing key with key id %s and kept it in %s; the package tool does not trust it now. Restore it with '%s', or remove that file if the key is no longer wanted."},
     {"stop_extensions_removed", "The run was stopped after these extensions were removed: %s. Run the same command again to complete the change."},

@@ -39,7 +39,7 @@ constexpr MessagePair kInstallerMessages_es_ES[] = {
     {"error_sys_keys_left", "La herramienta de paquetes sigue confiando en las claves de firma que importó esta ejecución: elimínelas con '%s' salvo que otro producto las necesite."},
     {"error_sys_key_gone", "La herramienta de paquetes ya no confía en la clave de firma %s (id. de clave %s) en la que confiaba antes de esta ejecución: se negó a recuperarla. Restáurela con '%s'."},
     {"error_sys_still_unfinished_dry_run", "La instalación anterior sigue sin terminar, y una ejecución de prueba no completa nada. Una vez resuelta la causa indicada arriba, ejecute '%s' para completarla."},
-    {"told_command_password", "Vuelva a poner cada contraseña que indicó en lugar de %s antes de ejecutarla."},
+    {"told_command_password", "Vuelva a poner cada contraseña o valor que indicó en lugar de %s antes de ejecutarla."},
     {"error_dry_run_keys_changed", "La ejecución de prueba no pudo dejar las claves de firma de la herramienta de paquetes tal como las encontró."},
     {"warn_kept_key_untrusted", "Una ejecución anterior del instalador borró la clave de firma con el identificador %s y la guardó en %s; la herramienta de paquetes no confía en ella ahora. Restáurela con '%s', o elimine ese archivo si ya no desea la clave."},
     {"stop_extensions_removed", "La ejecución se detuvo después de eliminar estas extensiones: %s. Vuelva a ejecutar el mismo comando para completar el cambio."},

@@ -39,7 +39,7 @@ constexpr MessagePair kInstallerMessages_fi_FI[] = {
     {"error_sys_keys_left", "Pakettityökalu luottaa yhä allekirjoitusavaimiin, jotka tämä ajo toi: poista ne komennolla '%s', ellei jokin toinen tuote tarvitse niitä."},
     {"error_sys_key_gone", "Pakettityökalu ei enää luota allekirjoitusavaimeen %s (avaimen tunnus %s), johon se luotti ennen tätä ajoa: se kieltäytyi ottamasta sitä takaisin. Palauta se komennolla '%s'."},
     {"error_sys_still_unfinished_dry_run", "Edellinen asennus on yhä kesken, eikä kuiva-ajo viimeistele mitään. Kun yllä mainittu syy on korjattu, suorita '%s' sen viimeistelemiseksi."},
-    {"told_command_password", "Palauta jokainen antamasi salasana kohdan %s tilalle ennen kuin suoritat sen."},
+    {"told_command_password", "Palauta jokainen antamasi salasana tai arvo kohdan %s tilalle ennen kuin suoritat sen."},
     {"error_dry_run_keys_changed", "Kuiva-ajo ei voinut jättää pakettityökalun allekirjoitusavaimia sellaisiksi kuin ne löysi."},
     {"warn_kept_key_untrusted", "Asennusohjelman aiempi ajo poisti allekirjoitusavaimen, jonka tunnus on %s, ja säilytti sen tiedostossa %s; pakettityökalu ei nyt luota siihen. Palauta se komennolla '%s', tai poista tiedosto, jos avainta ei enää tarvita."},
     {"stop_extensions_removed", "Ajo pysäytettiin sen jälkeen, kun nämä laajennukset oli poistettu: %s. Suorita sama komento uudelleen muutoksen viimeistelemiseksi."},

@@ -39,7 +39,7 @@ constexpr MessagePair kInstallerMessages_fr_FR[] = {
     {"error_sys_keys_left", "L'outil de paquets fait toujours confiance aux clés de signature importées par cette exécution : supprimez-les avec '%s' sauf si un autre produit en a besoin."},
     {"error_sys_key_gone", "L'outil de paquets ne fait plus confiance à la clé de signature %s (identifiant de clé %s) à laquelle il faisait confiance avant cette exécution : il a refusé de la reprendre. Restaurez-la avec '%s'."},
     {"error_sys_still_unfinished_dry_run", "L'installation précédente n'est toujours pas terminée, et une simulation ne termine rien. Une fois la cause ci-dessus corrigée, exécutez '%s' pour la terminer."},
-    {"told_command_password", "Remettez chaque mot de passe indiqué à la place de %s avant de l'exécuter."},
+    {"told_command_password", "Remettez chaque mot de passe ou valeur indiqué à la place de %s avant de l'exécuter."},
     {"error_dry_run_keys_changed", "La simulation n'a pas pu laisser les clés de signature de l'outil de paquets telles qu'elle les a trouvées."},
     {"warn_kept_key_untrusted", "Une exécution précédente de l'installateur a effacé la clé de signature d'identifiant %s et l'a conservée dans %s ; l'outil de paquets ne lui fait pas confiance actuellement. Restaurez-la avec '%s', ou supprimez ce fichier si la clé n'est plus souhaitée."},
     {"stop_extensions_removed", "L'exécution a été arrêtée après la suppression de ces extensions : %s. Exécutez à nouveau la même commande pour terminer la modification."},

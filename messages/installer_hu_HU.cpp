@@ -39,7 +39,7 @@ constexpr MessagePair kInstallerMessages_hu_HU[] = {
     {"error_sys_keys_left", "A csomagkezelő eszköz továbbra is megbízik azokban az aláírókulcsokban, amelyeket ez a futás importált: távolítsa el őket a(z) '%s' paranccsal, hacsak egy másik termék nem igényli őket."},
     {"error_sys_key_gone", "A csomagkezelő eszköz már nem bízik meg a(z) %s aláírókulcsban (kulcsazonosító: %s), amelyben e futás előtt megbízott: megtagadta a visszavételét. Állítsa vissza a(z) '%s' paranccsal."},
     {"error_sys_still_unfinished_dry_run", "Az előző telepítés még mindig nem fejeződött be, és egy próbafuttatás semmit sem fejez be. Ha a fent jelzett okot elhárította, futtassa a(z) '%s' parancsot a befejezéséhez."},
-    {"told_command_password", "Futtatás előtt írjon vissza minden megadott jelszót a(z) %s helyére."},
+    {"told_command_password", "Futtatás előtt írjon vissza minden megadott jelszót vagy értéket a(z) %s helyére."},
     {"error_dry_run_keys_changed", "A próbafuttatás nem tudta a csomagkezelő aláíró kulcsait úgy hagyni, ahogy találta."},
     {"warn_kept_key_untrusted", "A telepítő egy korábbi futása törölte a(z) %s azonosítójú aláíró kulcsot, és megőrizte itt: %s; a csomagkezelő most nem bízik benne. Állítsa vissza a(z) '%s' paranccsal, vagy törölje a fájlt, ha a kulcsra már nincs szükség."},
     {"stop_extensions_removed", "A futás leállt, miután ezeket a bővítményeket eltávolította: %s. Futtassa újra ugyanazt a parancsot a változtatás befejezéséhez."},

@@ -89,7 +89,7 @@ constexpr MessagePair kInstallerMessages_id_ID[] = {
     {"error_sys_keys_left", "Alat paket masih memercayai kunci tanda tangan yang diimpor oleh proses ini: hapus dengan '%s' kecuali produk lain membutuhkannya."},
     {"error_sys_key_gone", "Alat paket tidak lagi memercayai kunci tanda tangan %s (ID kunci %s) yang dipercayainya sebelum proses ini: alat itu menolak mengembalikannya. Pulihkan dengan '%s'."},
     {"error_sys_still_unfinished_dry_run", "Instalasi sebelumnya masih belum selesai, dan uji coba tidak menyelesaikan apa pun. Setelah penyebab di atas diperbaiki, jalankan '%s' untuk menyelesaikannya."},
-    {"told_command_password", "Kembalikan setiap kata sandi yang Anda berikan di tempat %s sebelum menjalankannya."},
+    {"told_command_password", "Kembalikan setiap kata sandi atau nilai yang Anda berikan di tempat %s sebelum menjalankannya."},
     {"error_dry_run_keys_changed", "Uji coba tidak dapat membiarkan kunci tanda tangan alat paket seperti saat ditemukan."},
     {"warn_kept_key_untrusted", "Proses penginstal sebelumnya menghapus kunci tanda tangan dengan ID kunci %s dan menyimpannya di %s; alat paket tidak memercayainya sekarang. Pulihkan dengan '%s', atau hapus berkas itu jika kunci tidak diinginkan lagi."},
     {"stop_extensions_removed", "Proses dihentikan setelah ekstensi berikut dihapus: %s. Jalankan perintah yang sama lagi untuk menyelesaikan perubahan."},

@@ -89,7 +89,7 @@ constexpr MessagePair kInstallerMessages_it_IT[] = {
     {"error_sys_keys_left", "Lo strumento dei pacchetti considera ancora attendibili le chiavi di firma importate da questa esecuzione: rimuovile con '%s' a meno che un altro prodotto non ne abbia bisogno."},
     {"error_sys_key_gone", "Lo strumento dei pacchetti non considera più attendibile la chiave di firma %s (ID chiave %s) che considerava attendibile prima di questa esecuzione: ha rifiutato di riprenderla. Ripristinala con '%s'."},
     {"error_sys_still_unfinished_dry_run", "L'installazione precedente non è ancora terminata e una prova non completa nulla. Una volta risolta la causa indicata sopra, esegui '%s' per completarla."},
-    {"told_command_password", "Rimetti ogni password indicata al posto di %s prima di eseguirlo."},
+    {"told_command_password", "Rimetti ogni password o valore indicato al posto di %s prima di eseguirlo."},
     {"error_dry_run_keys_changed", "La prova non ha potuto lasciare le chiavi di firma dello strumento dei pacchetti come le aveva trovate."},
     {"warn_kept_key_untrusted", "Un'esecuzione precedente del programma di installazione ha cancellato la chiave di firma con ID %s e l'ha conservata in %s; lo strumento dei pacchetti ora non la considera attendibile. Ripristinala con '%s', oppure rimuovi quel file se la chiave non serve più."},
     {"stop_extensions_removed", "L'esecuzione è stata interrotta dopo la rimozione di queste estensioni: %s. Esegui di nuovo lo stesso comando per completare la modifica."},

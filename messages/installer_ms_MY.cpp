@@ -89,7 +89,7 @@ constexpr MessagePair kInstallerMessages_ms_MY[] = {
     {"error_sys_keys_left", "Alat pakej masih mempercayai kunci tandatangan yang diimport oleh larian ini: buangnya dengan '%s' melainkan produk lain memerlukannya."},
     {"error_sys_key_gone", "Alat pakej tidak lagi mempercayai kunci tandatangan %s (ID kunci %s) yang dipercayainya sebelum larian ini: ia enggan mengambilnya semula. Pulihkannya dengan '%s'."},
     {"error_sys_still_unfinished_dry_run", "Pemasangan sebelumnya masih belum selesai, dan larian percubaan tidak melengkapkan apa-apa. Setelah punca di atas dibaiki, jalankan '%s' untuk melengkapkannya."},
-    {"told_command_password", "Letakkan semula setiap kata laluan yang anda berikan di tempat %s sebelum menjalankannya."},
+    {"told_command_password", "Letakkan semula setiap kata laluan atau nilai yang anda berikan di tempat %s sebelum menjalankannya."},
     {"error_dry_run_keys_changed", "Larian percubaan tidak dapat membiarkan kunci tandatangan alat pakej seperti yang ditemuinya."},
     {"warn_kept_key_untrusted", "Larian pemasang yang terdahulu telah memadam kunci tandatangan dengan ID kunci %s dan menyimpannya dalam %s; alat pakej tidak mempercayainya sekarang. Pulihkannya dengan '%s', atau alih keluar fail itu jika kunci tidak lagi dikehendaki."},
     {"stop_extensions_removed", "Larian dihentikan selepas sambungan ini dibuang: %s. Jalankan arahan yang sama sekali lagi untuk melengkapkan perubahan."},

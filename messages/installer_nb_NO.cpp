@@ -89,7 +89,7 @@ constexpr MessagePair kInstallerMessages_nb_NO[] = {
     {"error_sys_keys_left", "Pakkeverktøyet stoler fortsatt på signeringsnøklene denne kjøringen importerte: fjern dem med '%s' med mindre et annet produkt trenger dem."},
     {"error_sys_key_gone", "Pakkeverktøyet stoler ikke lenger på signeringsnøkkelen %s (nøkkel-ID %s) som det stolte på før denne kjøringen: det nektet å ta den tilbake. Gjenopprett den med '%s'."},
     {"error_sys_still_unfinished_dry_run", "Den forrige installasjonen er fortsatt ikke fullført, og en prøvekjøring fullfører ingenting. Når årsaken ovenfor er rettet, kjører du '%s' for å fullføre den."},
-    {"told_command_password", "Sett hvert passord du oppga, tilbake i stedet for %s før du kjører den."},
+    {"told_command_password", "Sett hvert passord eller hver verdi du oppga, tilbake i stedet for %s før du kjører den."},
     {"error_dry_run_keys_changed", "Prøvekjøringen kunne ikke etterlate pakkeverktøyets signeringsnøkler slik den fant dem."},
     {"warn_kept_key_untrusted", "En tidligere kjøring av installasjonsprogrammet slettet signeringsnøkkelen med nøkkel-ID %s og tok vare på den i %s; pakkeverktøyet stoler ikke på den nå. Gjenopprett den med '%s', eller fjern filen hvis nøkkelen ikke lenger er ønsket."},
     {"stop_extensions_removed", "Kjøringen ble stoppet etter at disse utvidelsene ble fjernet: %s. Kjør den samme kommandoen på nytt for å fullføre endringen."},

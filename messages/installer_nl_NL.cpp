@@ -89,7 +89,7 @@ constexpr MessagePair kInstallerMessages_nl_NL[] = {
     {"error_sys_keys_left", "Het pakketprogramma vertrouwt nog steeds de ondertekeningssleutels die deze uitvoering heeft geïmporteerd: verwijder ze met '%s', tenzij een ander product ze nodig heeft."},
     {"error_sys_key_gone", "Het pakketprogramma vertrouwt de ondertekeningssleutel %s (sleutel-ID %s) die het vóór deze uitvoering vertrouwde niet meer: het weigerde hem terug te nemen. Herstel hem met '%s'."},
     {"error_sys_still_unfinished_dry_run", "De vorige installatie is nog steeds niet voltooid, en een proefuitvoering voltooit niets. Voer, zodra de bovenstaande oorzaak is verholpen, '%s' uit om haar te voltooien."},
-    {"told_command_password", "Zet elk opgegeven wachtwoord terug op de plaats van %s voordat u het uitvoert."},
+    {"told_command_password", "Zet elk opgegeven wachtwoord of elke opgegeven waarde terug op de plaats van %s voordat u het uitvoert."},
     {"error_dry_run_keys_changed", "De proefuitvoering kon de ondertekeningssleutels van het pakketprogramma niet laten zoals ze die aantrof."},
     {"warn_kept_key_untrusted", "Een eerdere uitvoering van het installatieprogramma heeft de ondertekeningssleutel met sleutel-id %s gewist en bewaard in %s; het pakketprogramma vertrouwt hem nu niet. Herstel hem met '%s', of verwijder dat bestand als de sleutel niet meer gewenst is."},
     {"stop_extensions_removed", "De uitvoering is gestopt nadat deze extensies waren verwijderd: %s. Voer dezelfde opdracht opnieuw uit om de wijziging te voltooien."},

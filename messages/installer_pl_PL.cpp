@@ -41,7 +41,7 @@ constexpr MessagePair kInstallerMessages_pl_PL[] = {
     {"error_sys_keys_left", "Narzędzie pakietów nadal ufa kluczom podpisującym zaimportowanym przez to uruchomienie: usuń je poleceniem '%s', chyba że potrzebuje ich inny produkt."},
     {"error_sys_key_gone", "Narzędzie pakietów nie ufa już kluczowi podpisującemu %s (identyfikator klucza %s), któremu ufało przed tym uruchomieniem: odmówiło jego przywrócenia. Przywróć go poleceniem '%s'."},
     {"error_sys_still_unfinished_dry_run", "Poprzednia instalacja nadal nie jest ukończona, a przebieg próbny niczego nie kończy. Po usunięciu przyczyny podanej powyżej uruchom '%s', aby ją dokończyć."},
-    {"told_command_password", "Przed uruchomieniem wstaw z powrotem każde podane hasło w miejsce %s."},
+    {"told_command_password", "Przed uruchomieniem wstaw z powrotem każde podane hasło lub wartość w miejsce %s."},
     {"error_dry_run_keys_changed", "Przebieg próbny nie mógł pozostawić kluczy podpisu narzędzia pakietów w stanie, w jakim je zastał."},
     {"warn_kept_key_untrusted", "Wcześniejsze uruchomienie instalatora usunęło klucz podpisu o identyfikatorze %s i zachowało go w %s; narzędzie pakietów obecnie mu nie ufa. Przywróć go poleceniem '%s' albo usuń ten plik, jeśli klucz nie jest już potrzebny."},
     {"stop_extensions_removed", "Uruchomienie zostało zatrzymane po usunięciu tych rozszerzeń: %s. Uruchom ponownie to samo polecenie, aby dokończyć zmianę."},

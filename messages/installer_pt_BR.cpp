@@ -87,7 +87,7 @@ constexpr MessagePair kInstallerMessages_pt_BR[] = {
     {"error_sys_keys_left", "A ferramenta de pacotes ainda confia nas chaves de assinatura importadas por esta execução: remova-as com '%s', a menos que outro produto precise delas."},
     {"error_sys_key_gone", "A ferramenta de pacotes não confia mais na chave de assinatura %s (ID da chave %s) em que confiava antes desta execução: ela se recusou a restaurá-la. Restaure-a com '%s'."},
     {"error_sys_still_unfinished_dry_run", "A instalação anterior ainda não foi concluída, e uma execução de teste não conclui nada. Depois de corrigir a causa indicada acima, execute '%s' para concluí-la."},
-    {"told_command_password", "Coloque de volta cada senha informada no lugar de %s antes de executá-lo."},
+    {"told_command_password", "Coloque de volta cada senha ou valor informado no lugar de %s antes de executá-lo."},
     {"error_dry_run_keys_changed", "A execução de teste não conseguiu deixar as chaves de assinatura da ferramenta de pacotes como as encontrou."},
     {"warn_kept_key_untrusted", "Uma execução anterior do instalador apagou a chave de assinatura com o ID %s e a guardou em %s; a ferramenta de pacotes não confia nela agora. Restaure-a com '%s', ou remova esse arquivo se a chave não for mais desejada."},
     {"stop_extensions_removed", "A execução foi interrompida depois que estas extensões foram removidas: %s. Execute o mesmo comando novamente para concluir a alteração."},

@@ -88,7 +88,7 @@ constexpr MessagePair kInstallerMessages_pt_PT[] = {
     {"error_sys_keys_left", "A ferramenta de pacotes continua a confiar nas chaves de assinatura importadas por esta execução: remova-as com '%s', a menos que outro produto precise delas."},
     {"error_sys_key_gone", "A ferramenta de pacotes deixou de confiar na chave de assinatura %s (ID da chave %s) em que confiava antes desta execução: recusou-se a repô-la. Reponha-a com '%s'."},
     {"error_sys_still_unfinished_dry_run", "A instalação anterior ainda não foi concluída, e uma execução de teste não conclui nada. Depois de corrigir a causa indicada acima, execute '%s' para a concluir."},
-    {"told_command_password", "Volte a colocar cada palavra-passe indicada no lugar de %s antes de o executar."},
+    {"told_command_password", "Volte a colocar cada palavra-passe ou valor indicado no lugar de %s antes de o executar."},
     {"error_dry_run_keys_changed", "A execução de teste não conseguiu deixar as chaves de assinatura da ferramenta de pacotes como as encontrou."},
     {"warn_kept_key_untrusted", "Uma execução anterior do instalador apagou a chave de assinatura com o ID %s e guardou-a em %s; a ferramenta de pacotes não confia nela agora. Restaure-a com '%s', ou remova esse ficheiro se a chave já não for desejada."},
     {"stop_extensions_removed", "A execução foi interrompida depois de estas extensões terem sido removidas: %s. Execute novamente o mesmo comando para concluir a alteração."},

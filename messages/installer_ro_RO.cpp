@@ -87,7 +87,7 @@ constexpr MessagePair kInstallerMessages_ro_RO[] = {
     {"error_sys_keys_left", "Instrumentul de pachete are încă încredere în cheile de semnare importate de această rulare: eliminați-le cu '%s', dacă nu are nevoie de ele alt produs."},
     {"error_sys_key_gone", "Instrumentul de pachete nu mai are încredere în cheia de semnare %s (ID cheie %s) în care avea încredere înainte de această rulare: a refuzat să o preia înapoi. Restaurați-o cu '%s'."},
     {"error_sys_still_unfinished_dry_run", "Instalarea anterioară nu este încă finalizată, iar o rulare de probă nu finalizează nimic. După ce remediați cauza de mai sus, rulați '%s' pentru a o finaliza."},
-    {"told_command_password", "Puneți înapoi fiecare parolă dată în locul lui %s înainte de a-l rula."},
+    {"told_command_password", "Puneți înapoi fiecare parolă sau valoare dată în locul lui %s înainte de a-l rula."},
     {"error_dry_run_keys_changed", "Rularea de probă nu a putut lăsa cheile de semnare ale instrumentului de pachete așa cum le-a găsit."},
     {"warn_kept_key_untrusted", "O rulare anterioară a programului de instalare a șters cheia de semnare cu ID-ul %s și a păstrat-o în %s; instrumentul de pachete nu are încredere în ea acum. Restaurați-o cu '%s' sau eliminați fișierul dacă cheia nu mai este dorită."},
     {"stop_extensions_removed", "Rularea a fost oprită după ce aceste extensii au fost eliminate: %s. Rulați din nou aceeași comandă pentru a finaliza modificarea."},

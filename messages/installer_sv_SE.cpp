@@ -87,7 +87,7 @@ constexpr MessagePair kInstallerMessages_sv_SE[] = {
     {"error_sys_keys_left", "Paketverktyget litar fortfarande på de signeringsnycklar som den här körningen importerade: ta bort dem med '%s' om inte en annan produkt behöver dem."},
     {"error_sys_key_gone", "Paketverktyget litar inte längre på signeringsnyckeln %s (nyckel-id %s) som det litade på före den här körningen: det vägrade att ta tillbaka den. Återställ den med '%s'."},
     {"error_sys_still_unfinished_dry_run", "Den föregående installationen är fortfarande inte slutförd, och en provkörning slutför ingenting. När orsaken ovan är åtgärdad kör du '%s' för att slutföra den."},
-    {"told_command_password", "Sätt tillbaka varje lösenord du angav i stället för %s innan du kör det."},
+    {"told_command_password", "Sätt tillbaka varje lösenord eller värde du angav i stället för %s innan du kör det."},
     {"error_dry_run_keys_changed", "Provkörningen kunde inte lämna pakethanterarens signeringsnycklar som den fann dem."},
     {"warn_kept_key_untrusted", "En tidigare körning av installationsprogrammet raderade signeringsnyckeln med nyckel-id %s och sparade den i %s; pakethanteraren litar inte på den nu. Återställ den med '%s', eller ta bort filen om nyckeln inte längre önskas."},
     {"stop_extensions_removed", "Körningen stoppades efter att dessa tillägg hade tagits bort: %s. Kör samma kommando igen för att slutföra ändringen."},

@@ -89,7 +89,7 @@ constexpr MessagePair kInstallerMessages_tl_PH[] = {
     {"error_sys_keys_left", "Pinagkakatiwalaan pa rin ng package tool ang mga signing key na in-import ng run na ito: tanggalin ang mga ito gamit ang '%s' maliban kung kailangan ng ibang produkto."},
     {"error_sys_key_gone", "Hindi na pinagkakatiwalaan ng package tool ang signing key na %s (key id %s) na pinagkakatiwalaan nito bago ang run na ito: tumanggi itong ibalik ito. Ibalik ito gamit ang '%s'."},
     {"error_sys_still_unfinished_dry_run", "Hindi pa rin tapos ang nakaraang pag-install, at walang natatapos ang isang dry run. Kapag naayos na ang sanhi sa itaas, patakbuhin ang '%s' upang matapos ito."},
-    {"told_command_password", "Ibalik ang bawat password na ibinigay mo sa lugar ng %s bago ito patakbuhin."},
+    {"told_command_password", "Ibalik ang bawat password o value na ibinigay mo sa lugar ng %s bago ito patakbuhin."},
     {"error_dry_run_keys_changed", "Hindi naiwan ng dry run ang mga signing key ng package tool ayon sa nadatnan nito."},
     {"warn_kept_key_untrusted", "Binura ng naunang pagtakbo ng installer ang signing key na may key id na %s at itinago ito sa %s; hindi ito pinagkakatiwalaan ngayon ng package tool. Ibalik ito gamit ang '%s', o alisin ang file na iyon kung hindi na kailangan ang key."},
     {"stop_extensions_removed", "Itinigil ang run matapos tanggalin ang mga extension na ito: %s. Patakbuhin muli ang parehong command upang matapos ang pagbabago."},

@@ -91,7 +91,7 @@ constexpr MessagePair kInstallerMessages_tr_TR[] = {
     {"error_sys_keys_left", "Paket aracı bu çalıştırmanın içe aktardığı imzalama anahtarlarına hâlâ güveniyor: başka bir ürün gerektirmiyorsa bunları '%s' ile kaldırın."},
     {"error_sys_key_gone", "Paket aracı, bu çalıştırmadan önce güvendiği %s imzalama anahtarına (anahtar kimliği %s) artık güvenmiyor: anahtarı geri almayı reddetti. Anahtarı '%s' ile geri yükleyin."},
     {"error_sys_still_unfinished_dry_run", "Önceki kurulum hâlâ tamamlanmadı ve deneme çalıştırması hiçbir şeyi tamamlamaz. Yukarıdaki neden giderildikten sonra tamamlamak için '%s' komutunu çalıştırın."},
-    {"told_command_password", "Çalıştırmadan önce verdiğiniz her parolayı %s yerine geri koyun."},
+    {"told_command_password", "Çalıştırmadan önce verdiğiniz her parolayı veya değeri %s yerine geri koyun."},
     {"error_dry_run_keys_changed", "Deneme çalıştırması paket aracının imzalama anahtarlarını bulduğu gibi bırakamadı."},
     {"warn_kept_key_untrusted", "Kurulum programının önceki bir çalıştırması %s kimlikli imzalama anahtarını sildi ve %s içinde sakladı; paket aracı şu anda ona güvenmiyor. '%s' ile geri yükleyin veya anahtar artık istenmiyorsa o dosyayı kaldırın."},
     {"stop_extensions_removed", "Çalıştırma şu uzantılar kaldırıldıktan sonra durduruldu: %s. Değişikliği tamamlamak için aynı komutu yeniden çalıştırın."},

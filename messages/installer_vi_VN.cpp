@@ -88,7 +88,7 @@ constexpr MessagePair kInstallerMessages_vi_VN[] = {
     {"error_sys_keys_left", "Công cụ gói vẫn tin cậy các khóa ký mà lần chạy này đã nhập: hãy gỡ chúng bằng '%s' trừ khi sản phẩm khác cần đến."},
     {"error_sys_key_gone", "Công cụ gói không còn tin cậy khóa ký %s (mã khóa %s) mà nó đã tin cậy trước lần chạy này: nó đã từ chối lấy lại khóa. Hãy khôi phục bằng '%s'."},
     {"error_sys_still_unfinished_dry_run", "Lần cài đặt trước vẫn chưa hoàn tất, và một lần chạy thử không hoàn tất điều gì. Sau khi khắc phục nguyên nhân nêu trên, hãy chạy '%s' để hoàn tất."},
-    {"told_command_password", "Hãy đặt lại từng mật khẩu bạn đã cung cấp vào chỗ %s trước khi chạy."},
+    {"told_command_password", "Hãy đặt lại từng mật khẩu hoặc giá trị bạn đã cung cấp vào chỗ %s trước khi chạy."},
     {"error_dry_run_keys_changed", "Lần chạy thử không thể để các khóa ký của công cụ gói như khi tìm thấy."},
     {"warn_kept_key_untrusted", "Một lần chạy trước của trình cài đặt đã xóa khóa ký có mã khóa %s và lưu nó trong %s; công cụ gói hiện không tin cậy khóa này. Khôi phục nó bằng '%s', hoặc xóa tệp đó nếu không còn cần khóa."},
     {"stop_extensions_removed", "Lần chạy đã bị dừng sau khi gỡ các phần mở rộng này: %s. Hãy chạy lại cùng lệnh đó để hoàn tất thay đổi."},

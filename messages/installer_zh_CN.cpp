@@ -40,7 +40,7 @@ constexpr MessagePair kInstallerMessages_zh_CN[] = {
     {"error_sys_keys_left", "软件包工具仍信任本次运行导入的签名密钥：除非其他产品需要，否则请使用 '%s' 删除它们。"},
     {"error_sys_key_gone", "软件包工具不再信任本次运行前所信任的签名密钥 %s（密钥 ID %s）：它拒绝恢复该密钥。请使用 '%s' 恢复它。"},
     {"error_sys_still_unfinished_dry_run", "上一次安装仍未完成，而试运行不会完成任何操作。排除上述原因后，请运行 '%s' 以完成安装。"},
-    {"told_command_password", "运行前，请将您给出的每个密码放回 %s 的位置。"},
+    {"told_command_password", "运行前，请将您给出的每个密码或值放回 %s 的位置。"},
     {"error_dry_run_keys_changed", "试运行无法让软件包工具的签名密钥保持其原样。"},
     {"warn_kept_key_untrusted", "安装程序先前的一次运行删除了密钥 ID 为 %s 的签名密钥，并将其保存在 %s 中；软件包工具现在不信任该密钥。请使用 '%s' 恢复它，如果不再需要该密钥，请删除该文件。"},
     {"stop_extensions_removed", "运行在移除以下扩展后被停止：%s。请再次运行同一命令以完成更改。"},

@@ -40,7 +40,7 @@ constexpr MessagePair kInstallerMessages_zh_TW[] = {
     {"error_sys_keys_left", "套件工具仍信任本次執行匯入的簽署金鑰：除非其他產品需要，否則請使用 '%s' 移除它們。"},
     {"error_sys_key_gone", "套件工具不再信任本次執行前所信任的簽署金鑰 %s（金鑰 ID %s）：它拒絕還原該金鑰。請使用 '%s' 還原它。"},
     {"error_sys_still_unfinished_dry_run", "上一次安裝仍未完成，而試執行不會完成任何操作。排除上述原因後，請執行 '%s' 以完成安裝。"},
-    {"told_command_password", "執行前，請將您提供的每個密碼放回 %s 的位置。"},
+    {"told_command_password", "執行前，請將您提供的每個密碼或值放回 %s 的位置。"},
     {"error_dry_run_keys_changed", "試執行無法讓套件工具的簽署金鑰保持其原樣。"},
     {"warn_kept_key_untrusted", "安裝程式先前的一次執行刪除了金鑰 ID 為 %s 的簽署金鑰，並將其保存在 %s 中；套件工具現在不信任該金鑰。請使用 '%s' 還原它，如果不再需要該金鑰，請刪除該檔案。"},
     {"stop_extensions_removed", "執行在移除以下擴充功能後被停止：%s。請再次執行同一命令以完成變更。"},

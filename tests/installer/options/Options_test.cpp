@@ -614,7 +614,7 @@ TEST_F(OptionsTest, TheCommandWithoutTheDryRunIsTheRunThatInstalls)
     const struct {
         std::vector<std::string> words;
         std::string without;
-        std::vector<std::string> passwords;  // in the order the mask stands for them
+        std::vector<std::string> passwords;  // the values the mask stands for, in order
     } cases[] = {
         {{"update", "zarni", "--dry-run", "--source", "http://h/x y"}, "kitwright update zarni --source 'http://h/x y'",
          {}},
@@ -631,6 +631,11 @@ TEST_F(OptionsTest, TheCommandWithoutTheDryRunIsTheRunThatInstalls)
          "kitwright --select-product-id zarni --install-component dns --source 'https://kw:***@h/' "
          "--proxy-password '***'",
          {"PW-one", "PW two"}},
+        // A setting's value is masked as in every shown command line (it may be a password).
+        {{"--select-product-id", "zarni", "--set-option", "php_version=8.3", "--install-component", "php",
+          "--show-packages"},
+         "kitwright --select-product-id zarni --set-option 'php_version=***' --install-component php",
+         {"8.3"}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> arguments = {"kitwright"};
