@@ -20,6 +20,7 @@ set_tests_properties(
     RealDnfProgram.PackageRemovalsTakeOnlyPackagesTheyKnow
     RealAptProgram.PackageRemovalsTakeOnlyPackagesTheyKnow
     RealDnfProgram.APlanOfThousandsOfPackagesInstallsAsDnfByHand
+    RealDnfWebBackend.AFailedPlanIsToldWithTheKeysItLeaves
     PROPERTIES COST 22)
 set_tests_properties(
     RealDnfProgram.WhatRunsIsThePlanThatDnfByHandMakes
