@@ -21,6 +21,7 @@ set_tests_properties(
     RealAptProgram.PackageRemovalsTakeOnlyPackagesTheyKnow
     RealDnfProgram.APlanOfThousandsOfPackagesInstallsAsDnfByHand
     RealDnfWebBackend.AFailedPlanIsToldWithTheKeysItLeaves
+    RealDnfWebBackend.AfterAFailedPlanTheInstallationImportsTheKeysAgain
     PROPERTIES COST 22)
 set_tests_properties(
     RealDnfProgram.WhatRunsIsThePlanThatDnfByHandMakes
