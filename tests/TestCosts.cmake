@@ -4,8 +4,9 @@
 # the end while the others idle. A run measures each row and keeps the
 # figures in the build directory (Testing/Temporary/CTestCostData.txt), which
 # then take over; these are for a run without them, as every run on a new
-# machine is. Seconds of a warm run with eight cores; a name that no longer
-# exists is ignored, and the families without a row here have their own
+# machine is. Seconds of a warm run with eight cores; CTest ignores a name
+# that matches no test, so the test test_cost_names holds every name here to
+# a test of the build. The families without a row here have their own
 # default in CMakeLists.txt (the real-root rows, the browser rows).
 set_tests_properties(ConnectionCap PROPERTIES COST 85)
 set_tests_properties(Connection PROPERTIES COST 57)
@@ -19,6 +20,8 @@ set_tests_properties(
     RealDnfProgram.PackageRemovalsTakeOnlyPackagesTheyKnow
     RealAptProgram.PackageRemovalsTakeOnlyPackagesTheyKnow
     RealDnfProgram.APlanOfThousandsOfPackagesInstallsAsDnfByHand
+    RealDnfWebBackend.AFailedPlanIsToldWithTheKeysItLeaves
+    RealDnfWebBackend.AfterAFailedPlanTheInstallationImportsTheKeysAgain
     PROPERTIES COST 22)
 set_tests_properties(
     RealDnfProgram.WhatRunsIsThePlanThatDnfByHandMakes

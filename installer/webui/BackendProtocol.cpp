@@ -209,7 +209,14 @@ void BackendProtocol::sendError(const std::string& message, const std::string& c
     xmlbind::setAttribute(reply, "error_class", className);
 }
 
-void BackendProtocol::sendError(const error& failure) { sendError(failure.text(), failure.className()); }
+void BackendProtocol::sendError(const error& failure) { sendError(errorMessage(failure), failure.className()); }
+
+std::string BackendProtocol::errorMessage(const error& failure)
+{
+    std::string message = failure.text();
+    for (const std::string& note : failure.stateNotes()) message += note + "\n";
+    return message;
+}
 
 void BackendProtocol::sendError(const xmlbind::err& failure) { sendError(failure.message, "user"); }
 

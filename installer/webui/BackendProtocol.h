@@ -152,9 +152,13 @@ public:
     void sendOk() {}
     // Status "error" with "error_message" and "error_class".
     void sendError(const std::string& message, const std::string& className);
-    // An `error` with its text and class name; an xmlbind failure with its text
-    // and the class "user".
+    // An `error` with its words (errorMessage) and class name; an xmlbind
+    // failure with its text and the class "user".
     void sendError(const error& failure);
+    // The words a page tells of a failure: its text, then each note of what
+    // the failed run leaves changed (a signing key that stays or went, with
+    // the command that mends it), as the command line tells them.
+    static std::string errorMessage(const error& failure);
     void sendError(const xmlbind::err& failure);
     void sendPage(const std::string& pageId);
     void sendBadPage(const std::string& pageId);

@@ -119,13 +119,21 @@ std::string InstallationThread::log(std::size_t bytes)
 InstallationThread::Work installationWork(InstallationSession& session)
 {
     return [&session] {
-        Installer& installer = *session.installer();
-        const Installer::PackageList& packages = installer.resolve();
-        ReportError::setPackagesInfo(installer.resolvedList(), session.repository());
-        if (!installer.hasWork()) return false;
-        installer.checkPackageSet();
-        session.components()->tellAddedByDependencies(packages);
-        session.install();
-        return true;
+        try {
+            Installer& installer = *session.installer();
+            const Installer::PackageList& packages = installer.resolve();
+            ReportError::setPackagesInfo(installer.resolvedList(), session.repository());
+            if (!installer.hasWork()) throw nothingToChange();
+            installer.checkPackageSet();
+            session.components()->tellAddedByDependencies(packages);
+            session.install();
+            return true;
+        } catch (error& failure) {
+            // The keys go back before the job tells the failure (a plan that
+            // failed left them for the next one), so that its words on the
+            // progress page, in the log and the report say what stays.
+            session.settleAfterFailure(failure);
+            throw;
+        }
     };
 }

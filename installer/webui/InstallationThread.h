@@ -81,5 +81,7 @@ struct bg_task {
 // outlives the job, its installer made): the installer resolves, the resolved
 // list goes to the error report, and a non-empty one (or an unfinished
 // installation to complete) is checked, the components it adds are told, and
-// the session installs. With nothing to do it changes nothing.
+// the session installs. With nothing to do it changes nothing and fails with
+// nothingToChange. A failure settles the session's signing keys before it
+// leaves (InstallationSession::settleAfterFailure): the job tells it.
 InstallationThread::Work installationWork(InstallationSession& session);

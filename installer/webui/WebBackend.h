@@ -93,8 +93,11 @@ private:
     void parameterStage();
     void parameterValuesStage();
     void installationStart();
-    // Log "Error: " with the text and record the failure.
-    void recordFailure(const error& failure);
+    // The failure the page is to tell: unless a job owns the session, the
+    // run's signing keys are settled first (taken back, what stays added to
+    // the failure's words, InstallationSession::settleAfterFailure); then
+    // "Error: " with its words is logged and the failure recorded.
+    void recordFailure(error& failure);
     // The component list with the changeset and its dependency report.
     void sendChangeset(const ComponentsChangeset& changeset);
 
@@ -174,4 +177,10 @@ private:
     ListOwed listOwed_ = ListOwed::none;
     enum class Ending { none, exit, idle };
     Ending ending_ = Ending::none;
+    // And the run's signing keys in rpm's database: as the configuration of
+    // the chosen builds made them, or taken back by a failure the page told
+    // (recordFailure). The installation start imports them again before the
+    // job: the installation needs them, and the page said they went back.
+    enum class Keys { asConfigured, takenBack };
+    Keys keys_ = Keys::asConfigured;
 };

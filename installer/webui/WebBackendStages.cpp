@@ -35,10 +35,17 @@
 
 #include <map>
 
-void WebBackend::recordFailure(const error& failure)
+void WebBackend::recordFailure(error& failure)
 {
-    Log(0, true) << "Error: " << failure.text();
-    recovery_.set(pages_, failure.text());
+    // A job's own failure is settled on its thread, which owns the session
+    // while it runs; the page tells this one with the keys as they are left.
+    if (!job_) {
+        session_.settleAfterFailure(failure);
+        if (!session_.configurator().isDummy()) keys_ = Keys::takenBack;
+    }
+    const std::string told = BackendProtocol::errorMessage(failure);
+    Log(0, true) << "Error: " << told;
+    recovery_.set(pages_, told);
 }
 
 bool WebBackend::runStages()
@@ -81,7 +88,7 @@ void WebBackend::catalogueStage()
         applyCommandLineReleases();
     } catch (const SelfUpgrade::NeedSelfUpgrade&) {
         startSelfUpgrade();
-    } catch (const error& failure) {
+    } catch (error& failure) {
         recordFailure(failure);
     }
 }
@@ -192,6 +199,7 @@ void WebBackend::buildStage()
         road.base = InstallationSession::BaseComponent::selected;
         session_.prepareChosenBuilds(settings_.sources, settings_.catalogue, settings_.sources.source.str(),
                                      settings_.engine, road);
+        keys_ = Keys::asConfigured;
         ComponentManager& components = *session_.components();
         ComponentManager::MarkComponentsForUpgrade upgrades{std::vector<std::string>()};
         components.visit(upgrades);
@@ -199,7 +207,7 @@ void WebBackend::buildStage()
         ComponentManager::MarkNeedForRequired required(&components);
         components.visit(required);
         ReportError::setInstallInfo(session_.builds(), &components);
-    } catch (const BuildLoader::ErrLoadRelease& failure) {
+    } catch (BuildLoader::ErrLoadRelease& failure) {
         if (settings_.sources.source.str() != UpdateServer::defaultRootUrl && failure.release &&
             failure.release->isInstalled()) {
             Log(2, true) << "Info: Recover on error during working without current release in repository.\n(Error was: "
@@ -214,7 +222,7 @@ void WebBackend::buildStage()
         productSelections_.clear();
         Options::exportDefaultPageOverride(pages_.current());
         startSelfUpgrade();
-    } catch (const error& failure) {
+    } catch (error& failure) {
         recordFailure(failure);
         ReportError::sendInstallerFailure(failure);
         reply_->sendError(failure);
@@ -256,7 +264,7 @@ void WebBackend::presetStage()
             advance(Stage::checkDue, "the presets applied");
         }
         ReportError::setInstallInfo(session_.builds(), &components);
-    } catch (const error& failure) {
+    } catch (error& failure) {
         recordFailure(failure);
         reply_->sendError(failure);
     }
@@ -290,7 +298,7 @@ void WebBackend::listStage()
         } catch (const SelfUpgrade::NeedSelfUpgrade&) {
             startSelfUpgrade();
             reply_->sendPrepareSelfUpgrade();
-        } catch (const error& failure) {
+        } catch (error& failure) {
             recordFailure(failure);
             reply_->sendError(failure);
         }
@@ -310,7 +318,7 @@ void WebBackend::listStage()
                 pages_.setCurrent(PageHistory::components);
                 dropExamination("the installed releases' components shown");
             }
-        } catch (const error& failure) {
+        } catch (error& failure) {
             recordFailure(failure);
             reply_->sendError(failure);
         }
@@ -381,7 +389,7 @@ bool WebBackend::componentStage()
         }
         components.applyChangeset(current);
         advance(Stage::checkDue, "the operator's components applied");
-    } catch (const error& failure) {
+    } catch (error& failure) {
         recordFailure(failure);
         reply_->sendError(failure);
     }
@@ -403,7 +411,7 @@ void WebBackend::selectionCheck()
             throw nothingToChange();
         }
         advance(Stage::examinationDue, "something to change");
-    } catch (const error& failure) {
+    } catch (error& failure) {
         recordFailure(failure);
         reply_->sendError(failure);
         advance(Stage::idle, "the check failed");
@@ -422,7 +430,7 @@ void WebBackend::examinationStage()
             session_.reportUnpassedPreExamination(InstallationSession::PrecheckAnswer::notAsked);
             advance(Stage::examinationShown, "the examination did not pass: the operator reads it");
         }
-    } catch (const error& failure) {
+    } catch (error& failure) {
         recordFailure(failure);
         reply_->sendError(failure);
     }
@@ -443,7 +451,7 @@ void WebBackend::parameterStage()
             pages_.setCurrent(PageHistory::params);
             advance(Stage::parametersAsked, "settings to ask");
         }
-    } catch (const error& failure) {
+    } catch (error& failure) {
         recordFailure(failure);
         reply_->sendError(failure);
     }
@@ -465,7 +473,7 @@ void WebBackend::parameterValuesStage()
             Log(3, true) << "DEBUG: web_ui: error while processing component_params, stay on params page.";
             reply_->sendComponentParams(session_.params());
         }
-    } catch (const error& failure) {
+    } catch (error& failure) {
         recordFailure(failure);
         paramValues_.clear();
         reply_->sendError(failure);
@@ -479,6 +487,11 @@ void WebBackend::installationStart()
     if (stage_ == Stage::installationDue) {
         try {
             Log(3, true) << "DEBUG: web_ui: start background installation job here.";
+            if (keys_ == Keys::takenBack) {
+                Log(2, true) << "Info: the signing keys a failure took back are imported again for the installation";
+                session_.configurator()->reconfigureSources();
+                keys_ = Keys::asConfigured;
+            }
             ReportError::setInstallInfo(session_.builds(), session_.components());
             Progress::stage(2, 3);
             session_.createInstaller();
@@ -490,7 +503,7 @@ void WebBackend::installationStart()
             job_->start();
             Log(0, true) << "Installation started in background";
             pages_.setCurrent(PageHistory::installation);
-        } catch (const error& failure) {
+        } catch (error& failure) {
             recordFailure(failure);
         }
         advance(Stage::idle, "the installation is started, or failed to start");

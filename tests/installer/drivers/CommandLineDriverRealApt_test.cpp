@@ -623,11 +623,10 @@ TEST(RealAptProgram, ASourceLoginReachesAptOnlyThroughItsCredentialsFile)
     session.add("nuls-in-the-log", demo::kNulsInTheLog);
     session.add("holding-later", filesHolding("kwsecret9"));
     // A local catalogue typed with a leading "//" (as "$ROOT/srv/catalogue/"
-    // gives with ROOT=/) is that directory, not a host named "srv".
-    session.add("double-slash-directory", "dpkg -r zarni-dns >/dev/null 2>&1; "
-                                          "kitwright add --components dns --source \"/$CATALOGUE/\" && "
-                                          "dpkg-query -W -f='${Package} ${db:Status-Abbrev}\\n' zarni-dns && "
-                                          "cat /etc/apt/sources.list.d/zarni.list");
+    // gives with ROOT=/) is that directory, not a host named "srv": its
+    // releases are listed (the one reading of the source every command
+    // takes, in a second where an install took half a minute).
+    session.add("double-slash-directory", "kitwright list-all --source \"/$CATALOGUE/\"");
     std::string skip;
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
@@ -673,8 +672,7 @@ TEST(RealAptProgram, ASourceLoginReachesAptOnlyThroughItsCredentialsFile)
     EXPECT_EQ(steps["nuls-in-the-log"].out, "0\n") << "no raw NUL in the log or an error report";
     const Step& local = steps["double-slash-directory"];
     EXPECT_EQ(local.exitCode, 0) << local.out << local.err;
-    EXPECT_THAT(local.out, HasSubstr("zarni-dns ii \n"));
-    EXPECT_THAT(local.out, testing::ContainsRegex(" file:///+srv/catalogue/zarni/debian-12/1.1 bookworm main"));
+    EXPECT_THAT(local.out, HasSubstr("zarni-1.1"));
     EXPECT_THAT(local.out + local.err, Not(HasSubstr("http://srv")));
 }
 

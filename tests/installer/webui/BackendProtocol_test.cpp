@@ -119,6 +119,35 @@ TEST_F(BackendProtocolTest, ErrorClassesOfTheRequestFailures)
     }
 }
 
+// A failure that leaves something changed (a signing key that stays, or one
+// that went, with the command that mends it) is told on the page with those
+// words after its own, as the command line tells it; one that leaves nothing
+// is its text alone.
+TEST_F(BackendProtocolTest, AFailureIsToldWithWhatItLeavesChanged)
+{
+    const std::string gone = "The signing key zarni-old is gone: rpm --import /etc/pki/rpm-gpg/kept.asc";
+    const std::string left = "The signing keys the run added stay: rpm -e gpg-pubkey-1";
+    const struct {
+        const char* name;
+        std::vector<std::string> notes;
+        std::string message;
+    } cases[] = {
+        {"nothing left changed", {}, "The Yum utility failed to process the packages.\n"},
+        {"a key gone, the new one left", {gone, left},
+         "The Yum utility failed to process the packages.\n" + gone + "\n" + left + "\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        error failure(4, 1, 1, 2);
+        failure << "The Yum utility failed to process the packages.";
+        for (const std::string& note : c.notes) failure.addStateNote(note);
+        protocol.reset();
+        protocol.sendError(failure);
+        EXPECT_EQ(protocol.root()->Attribute("error_message"), c.message);
+        EXPECT_STREQ(protocol.root()->Attribute("error_class"), failure.className());
+    }
+}
+
 // What the back end logs of each request, from the one read of it that the
 // limits guard: the secrets the front end sends are masked, everything else
 // stays readable, and a text that is not read shows as its size alone, also

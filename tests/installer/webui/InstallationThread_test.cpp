@@ -1,12 +1,19 @@
 #include "installer/webui/InstallationThread.h"
 
+#include "common/Messages.h"
 #include "common/Progress.h"
 #include "common/error.h"
+#include "common/packages/Repository.h"
+#include "installer/components/ComponentManager.h"
+#include "installer/engine/Installer.h"
+#include "installer/engine/SystemSpecificConfigurator.h"
 #include "installer/process/SystemExit.h"
+#include "installer/session/InstallationSession.h"
 #include "tests/common/LockFileOfTheTest.h"
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/TempDir.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <poll.h>
@@ -35,7 +42,106 @@ protected:
     const LockFileOfTheTest lockFile{dir.path()};
 };
 
+// A plan of the package tool: empty, or a failure in the tool's words.
+class PlannedInstaller : public Installer {
+public:
+    PlannedInstaller(Repository* repository, ComponentManager* components, SystemSpecificConfigurator* configurator,
+                     bool fails)
+        : Installer(repository, components, configurator), fails_(fails)
+    {
+    }
+
+protected:
+    const PackageList& planPackages() override
+    {
+        if (fails_) throw error(4, 1, 1, 2) << "The Yum utility failed to process the packages.";
+        return resolvedList();
+    }
+    void doInstall(const PackageList&) override {}
+
+private:
+    bool fails_;
+};
+
+// The keys of a run's configuration as the RPM family's configurator keeps
+// them: its take-back tells what stays once (the refused restore), and is
+// final. What the job told by the time of the take-back is recorded.
+class KeyedConfigurator : public SystemSpecificConfigurator {
+public:
+    KeyedConfigurator(Repository* repository, bool planFails)
+        : SystemSpecificConfigurator(nullptr, repository), planFails_(planFails)
+    {
+    }
+    void reconfigureSources() override {}
+    std::unique_ptr<Installer> createInstaller(ComponentManager* components) override
+    {
+        return std::make_unique<PlannedInstaller>(repository(), components, this, planFails_);
+    }
+    std::vector<std::string> takeBackSigningKeys() override
+    {
+        ++takeBacks;
+        if (takeBacks > 1) return {};
+        return {kKeyGone};
+    }
+
+    static constexpr const char* kKeyGone = "The signing key zarni-old stays gone: rpm --import /kept.asc";
+    int takeBacks = 0;
+
+protected:
+    const Package* doGetAvailablePackage(const std::string&) override { return nullptr; }
+    void doConfigure() override {}
+    void doRemoveTemporarySources() override {}
+
+private:
+    bool planFails_;
+};
+
 }  // namespace
+
+// A job that fails before its install step (the plan the package tool
+// refuses, a choice that changes nothing) takes back the keys the
+// configuration imported before it tells the failure: the words the job logs
+// (the progress page's text) and marks in the progress status name the key
+// that stays, as the command line's do.
+TEST_F(InstallationThreadTest, AFailedJobSettlesItsKeysBeforeItTellsTheFailure)
+{
+    const struct {
+        const char* name;
+        bool planFails;
+        const char* told;
+    } cases[] = {
+        {"a plan that fails", true, "The Yum utility failed to process the packages."},
+        {"nothing to change", false, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstallationSession session{SessionSettings()};
+        InstallationSession::Parts parts;
+        parts.repository = std::make_unique<Repository>();
+        parts.components = std::make_unique<ComponentManager>();
+        auto configurator = std::make_unique<KeyedConfigurator>(parts.repository.get(), c.planFails);
+        KeyedConfigurator& keys = *configurator;
+        parts.configurator = std::move(configurator);
+        session.adopt(std::move(parts));
+        session.createInstaller();
+
+        InstallationThread job(installationWork(session));
+        job.do_job();
+        EXPECT_FALSE(job.outcome().succeeded());
+        EXPECT_EQ(keys.takeBacks, 1);
+        const std::string told = c.told ? c.told : Messages::get("components_allready_installed");
+        const std::string console = job.consoleText();
+        EXPECT_THAT(console, ::testing::HasSubstr(told));
+        EXPECT_THAT(console, ::testing::HasSubstr(KeyedConfigurator::kKeyGone)) << "told with the failure";
+        EXPECT_THAT(console, ::testing::Not(::testing::HasSubstr(Messages::get("error_sys_unchanged"))));
+        Progress::Record record;
+        {
+            Progress::SharedStatus shared;
+            record = shared.data();
+        }
+        EXPECT_THAT(std::string(record.error), ::testing::HasSubstr(KeyedConfigurator::kKeyGone));
+    }
+}
 
 TEST_F(InstallationThreadTest, OutcomeAndKeptExceptions)
 {

@@ -1,0 +1,219 @@
+// The web back end with the real dnf and rpm (suite RealDnfWebBackend, CTest
+// label "e2e"): scripts/demo.sh runs the built program in web mode on the
+// demo catalogue inside a throw-away overlay of the cached RedHat 9 root, in
+// a network of the session's own; the root's /tmp is a directory of the
+// test's, where the test talks to the back end over its local socket, as the
+// front end does inside.
+
+#include "common/Messages.h"
+#include "installer/sources/YumGpgKeyManager.h"
+#include "tests/common/TempDir.h"
+#include "tests/common/TestFiles.h"
+#include "tests/common/TestPaths.h"
+#include "tests/installer/drivers/DemoSession.h"
+#include "tests/installer/webui/BackendSocketClient.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <string>
+
+#include <boost/regex.hpp>
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+const std::string kKeys = "rpm -qa 'gpg-pubkey*' --qf '%{NAME}-%{VERSION}-%{RELEASE} %{SUMMARY}\\n' | sort";
+
+// What a wizard walked to a failed plan left: the session's steps, the
+// replies by name, why it could not run.
+struct Walk {
+    std::map<std::string, demo::Step> steps;
+    std::map<std::string, std::string> replies;
+    std::string skip;
+};
+
+// The EL9 root trusts an older product key (user id `olderUserId`); dnf's
+// configuration excludes zname, which zarni-tools of demo-outside requires,
+// so that no plan with it is made. The wizard chooses zarni 1.0 with base,
+// web and tools on its components page, with rpm refusing its imports
+// numbered `refused` (the stand-in of tests/bin in front of the real rpm, as
+// while another tool holds rpm's database; the first import is the
+// configuration's). With `goOn` the operator then chooses base and web alone
+// and the installation is followed to its end. Steps after the wizard:
+// "before" (the keys before it), "after" (the keys after its end), "told"
+// (each rpm command the failure's words quote, run word for word, then the keys).
+Walk walkToAFailedPlan(const std::string& olderUserId, const std::string& refused, bool goOn)
+{
+    Walk walk;
+    TempDir shared;
+    if (::chmod(shared.path().c_str(), 01777) != 0) {
+        walk.skip = "no shared directory";
+        return walk;
+    }
+    TempDir keyHome;
+    const std::string makeKey = testpaths::sourceDirectory() + "/tests/bin/rpm-repository key '" + keyHome.path() +
+                                "/key' '" + olderUserId + "' >/dev/null 2>&1";
+    if (std::system(makeKey.c_str()) != 0) {
+        walk.skip = "failed: " + makeKey;
+        return walk;
+    }
+    writeFileWithDirectories(shared.path() + "/older-key.asc", readFile(keyHome.path() + "/key/key.asc"));
+
+    demo::Session session("--el9 --tmp " + shared.path() + " --extra " + testpaths::testDataDirectory() +
+                          "/drivers/demo-outside");
+    session.usePrivateNetwork();
+    session.add("web", "echo excludepkgs=zname >>/etc/dnf/dnf.conf && rpm --import /tmp/older-key.asc && " + kKeys +
+                           " >/tmp/keys-before && "
+                           "mkdir -p /root/real && mv /usr/bin/rpm /root/real/rpm && cat >/usr/bin/rpm <<'EOF'\n" +
+                           readFile(testpaths::sourceDirectory() + "/tests/bin/rpm") +
+                           "EOF\nchmod 755 /usr/bin/rpm && rm -f /tmp/kitwright_webui_socket && touch /tmp/wizard; "
+                           "KW_TEST_RPM_REAL=/root/real/rpm KW_TEST_RPM_REFUSE=--import KW_TEST_RPM_REFUSED='" +
+                           refused +
+                           "' KW_TEST_RPM_COUNT=/tmp/rpm-calls timeout -k 10 300 kitwright --web-interface "
+                           "--without-ssl --disable-browser --disable-self-upgrade --source \"$SOURCE\"; code=$?; "
+                           "mv /root/real/rpm /usr/bin/rpm; exit $code");
+    session.add("before", "cat /tmp/keys-before");
+    session.add("after", kKeys);
+    session.add("told", "grep -o \"'rpm [^']*'\" /tmp/failure | tr -d \"'\" >/root/told; "
+                        "while read -r told; do echo \"ran: $told\"; sh -c \"$told\" </dev/null >/dev/null 2>&1; "
+                        "echo \"exit $?\"; done </root/told; " + kKeys);
+
+    std::map<std::string, std::string>& replies = walk.replies;
+    const std::string socket = shared.path() + "/kitwright_webui_socket";
+    const auto choose = [](const std::string& components) {
+        std::string content = "<products><product id=\"zarni\"><components>";
+        for (const char* name : {"base", "web", "tools"})
+            if (components.find(name) != std::string::npos)
+                content += std::string("<component id=\"") + name + "\" state=\"install\"/>";
+        return content + "</components></product></products>";
+    };
+    walk.steps = session.run(&walk.skip, [&] {
+        if (!BackendSocketClient::waitForPath(shared.path() + "/wizard", std::chrono::seconds(600))) {
+            replies["start"] = "the wizard never started";
+            return;
+        }
+        BackendSocketClient client(socket);
+        if (!client.waitForBackend(std::chrono::seconds(300))) {
+            replies["start"] = "the back end never answered";
+            return;
+        }
+        client.command("get_releases_list", " session_id=\"s1\"");
+        client.command("product_selection", "",
+                       "<products><product id=\"zarni\" release_id=\"zarni-1.0\"/></products>");
+        replies["product"] = BackendSocketClient::brief(client.command("get_current_page"));
+        replies["type"] = BackendSocketClient::brief(client.command(
+            "installation_type_selection", "",
+            "<products><product id=\"zarni\" release_id=\"zarni-1.0\" installation_type=\"Typical\" "
+            "customize=\"true\"/></products>"));
+        replies["components"] = client.command("component_selection", "", choose("base web tools"));
+        replies["components page"] = BackendSocketClient::brief(client.command("get_current_page"));
+        privatehost::writeWhole(shared.path() + "/failure",
+                                BackendSocketClient::rootAttribute(replies["components"], "error_message"));
+        if (goOn && replies["components page"] == "ok components")
+            replies["again"] = BackendSocketClient::brief(client.command("component_selection", "", choose("base web")));
+        // A job started (also by a plan that did not fail) ends the wizard
+        // only after it: it is followed to its end.
+        if (BackendSocketClient::brief(client.command("get_current_page")) == "ok installation") {
+            const BackendSocketClient::Installation job = client.followInstallation();
+            replies["job"] = job.outcome + "\n" + job.console;
+            client.command("get_progress");
+        }
+        try {
+            client.command("exit");
+        } catch (const error&) {
+            // The back end may end before its reply to "exit".
+        }
+    });
+    return walk;
+}
+
+std::string olderUserId()
+{
+    const std::string& summary = YumGpgKeyManager::productKeySummaries()[0];
+    return summary.substr(4, summary.size() - 5);
+}
+
+}  // namespace
+
+// The operator's rpm trusts an older product key; the wizard's configuration
+// replaces it with the catalogue's key, and the plan of the components chosen
+// fails on the components page, while rpm refuses both restores of the older
+// key. Before the page tells the failure the keys are settled: the page's
+// words name the older key that went and the new one that stays, each with
+// the command that mends it; after the wizard's end the keys are as told, and
+// the told commands, run word for word, give the operator the older key back
+// and take the new one away.
+TEST(RealDnfWebBackend, AFailedPlanIsToldWithTheKeysItLeaves)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    const std::string userId = olderUserId();
+    Walk walk = walkToAFailedPlan(userId, "2 3 4 5", false);
+    if (!walk.skip.empty()) FAIL() << walk.skip;
+    std::map<std::string, std::string>& replies = walk.replies;
+    std::map<std::string, demo::Step>& steps = walk.steps;
+
+    ASSERT_EQ(replies.count("start"), 0u) << replies["start"] << steps["web"].out << steps["web"].err;
+    EXPECT_EQ(replies["product"], "ok installation-types");
+    EXPECT_EQ(replies["type"], "ok");
+    const std::string& failed = replies["components"];
+    ASSERT_EQ(BackendSocketClient::status(failed), "error") << failed << replies["job"];
+    EXPECT_EQ(replies["components page"], "ok components") << "the failure is told on the components page";
+    const std::string told = BackendSocketClient::rootAttribute(failed, "error_message");
+
+    const boost::regex olderLine("(gpg-pubkey-([0-9a-f]{8})-[0-9a-f]{8}) " + userId + " public key\n");
+    boost::smatch older;
+    ASSERT_TRUE(boost::regex_match(steps["before"].out, older, olderLine)) << steps["before"].out;
+    const std::string olderRecord = older[1];
+    const std::string olderKeyId = older[2];
+    const std::string keptFile = "/etc/pki/rpm-gpg/kitwright-kept-" + olderRecord + ".asc";
+    const std::string goneNote =
+        (Messages::format("error_sys_key_gone") % userId % olderKeyId % ("rpm --import " + keptFile)).str();
+    EXPECT_THAT(told, HasSubstr(goneNote)) << told;
+    // The new key stays beside no older one, told with the command that takes it away.
+    const boost::regex leftNote(".*remove them with 'rpm -e --allmatches (gpg-pubkey-[0-9a-f]{8}-[0-9a-f]{8})'.*");
+    boost::smatch left;
+    ASSERT_TRUE(boost::regex_match(told, left, leftNote)) << told;
+    EXPECT_THAT(told, Not(HasSubstr(Messages::get("error_sys_unchanged"))));
+
+    // After the wizard's end the keys are as the page told them.
+    EXPECT_THAT(steps["after"].out, Not(HasSubstr(olderRecord))) << steps["after"].out;
+    EXPECT_THAT(steps["after"].out, HasSubstr(std::string(left[1]) + " ")) << steps["after"].out;
+    // The told commands, word for word: the older key back, the new one gone.
+    EXPECT_THAT(steps["told"].out, HasSubstr("ran: rpm --import " + keptFile + "\nexit 0\n")) << steps["told"].out;
+    EXPECT_THAT(steps["told"].out, testing::EndsWith("exit 0\n" + older[0].str())) << steps["told"].out;
+}
+
+// Where rpm takes the keys back, the failed plan's words say nothing of them,
+// and rpm trusts the older key alone again while the page tells it. The
+// operator goes on with other components: the installation imports the
+// catalogue's key again first (dnf checks every package's signature) and
+// completes; the installed product keeps the catalogue's key.
+TEST(RealDnfWebBackend, AfterAFailedPlanTheInstallationImportsTheKeysAgain)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    const std::string userId = olderUserId();
+    Walk walk = walkToAFailedPlan(userId, "", true);
+    if (!walk.skip.empty()) FAIL() << walk.skip;
+    std::map<std::string, std::string>& replies = walk.replies;
+    std::map<std::string, demo::Step>& steps = walk.steps;
+
+    ASSERT_EQ(replies.count("start"), 0u) << replies["start"] << steps["web"].out << steps["web"].err;
+    const std::string& failed = replies["components"];
+    ASSERT_EQ(BackendSocketClient::status(failed), "error") << failed << replies["job"];
+    EXPECT_EQ(BackendSocketClient::rootAttribute(failed, "error_message"),
+              "The Yum utility failed to process the packages.\n");
+    EXPECT_EQ(replies["again"], "ok");
+    EXPECT_THAT(replies["job"], testing::StartsWith("completed\n")) << replies["job"];
+    EXPECT_THAT(replies["job"], HasSubstr(Messages::get("install_ok")));
+    EXPECT_THAT(steps["after"].out, Not(HasSubstr(userId))) << "the older key replaced for good";
+    EXPECT_THAT(steps["after"].out, HasSubstr(" public key\n")) << steps["after"].out;
+}
