@@ -202,12 +202,52 @@ bool equalsIgnoringCase(const std::string& text, const char* lower)
                       });
 }
 
+// The ":" at `from` of a scheme that one "/" follows (libcurl reads any name
+// there as a scheme), or of a source's scheme that none follows (libcurl
+// reads a user of that name); npos when neither stands there.
+size_type fewSlashesColon(const std::string& text, size_type from, size_type limit)
+{
+    if (from >= limit || !std::isalpha(static_cast<unsigned char>(text[from]))) return npos;
+    size_type end = from + 1;
+    while (end < limit && (std::isalnum(static_cast<unsigned char>(text[end])) || text[end] == '+' ||
+                           text[end] == '-' || text[end] == '.'))
+        ++end;
+    if (end >= limit || text[end] != ':') return npos;
+    const bool slash = end + 1 < limit && text[end + 1] == '/';
+    if (slash) return end + 2 < limit && text[end + 2] == '/' ? npos : end;
+    return Address::isSourceScheme(text.substr(from, end - from)) ? end : npos;
+}
+
 }  // namespace
+
+// A source's scheme followed by ":" and no "/" is no name of a host or a user
+// an operator means: libcurl reads a user of that name, and would send the
+// login without the scheme shown.
+bool Address::isSourceScheme(const std::string& name)
+{
+    for (const char* scheme : {"http", "https", "ftp", "ftps", "file"})
+        if (equalsIgnoringCase(name, scheme)) return true;
+    return false;
+}
+
+Address Address::readAdvice(const std::string& text)
+{
+    Address address;
+    address.adviceRead_ = true;
+    address.text_ = text;
+    return address.readText();
+}
 
 Address Address::read(const std::string& text)
 {
     Address address;
     address.text_ = text;
+    return address.readText();
+}
+
+Address Address::readText() const
+{
+    Address address = *this;
     const std::string& t = address.text_;
     size_type begin = 0, end = t.size();
     while (begin < end && t[begin] == ' ') ++begin;
@@ -219,14 +259,25 @@ Address Address::read(const std::string& text)
     if (begin == end) return address;
 
     const size_type scheme = schemeLength(t, begin, end);
+    const size_type fewSlashes = scheme == 0 ? fewSlashesColon(t, begin, end) : npos;
     size_type start = npos;
     LoginPlace place;
     Doubt doubt = Doubt::password;
     Reading reading = Reading::none;
-    if (scheme > 0) {
-        address.schemeEnd_ = begin + scheme;
-        start = address.schemeEnd_ + 3;
+    // A scheme and one "/" is read as libcurl reads it, so that the mask
+    // covers the password it sends; with none, as a text without a scheme,
+    // as libcurl reads that. "file:/srv/x" is the path "/srv/x", as every
+    // reader of a file URL takes it.
+    const bool oneSlash = fewSlashes != npos && t[fewSlashes + 1] == '/';
+    bool fewSlashesFault = fewSlashes != npos;
+    if (scheme > 0 || oneSlash) {
+        address.schemeEnd_ = scheme > 0 ? begin + scheme : fewSlashes;
+        start = address.schemeEnd_ + (scheme > 0 ? 3 : 2);
         address.place_ = equalsIgnoringCase(address.scheme(), "file") ? Place::local : Place::network;
+        if (oneSlash && address.place_ == Place::local) {
+            --start;
+            fewSlashesFault = false;
+        }
     } else if (t.compare(begin, 2, "//") == 0 && end - begin >= 2) {
         start = begin + 2;
         address.place_ = Place::network;
@@ -245,11 +296,15 @@ Address Address::read(const std::string& text)
         while (start < end && t[start] == '/') ++start;
     }
     reading = readLogin(t, start, end, &place, &doubt);
+    // A source's scheme without "//" is never looked up on disk either.
     if (address.place_ == Place::none)
-        address.place_ = reading != Reading::none || t.find("://", begin) < end ? Place::network : Place::nameOnDisk;
+        address.place_ = fewSlashesFault || reading != Reading::none || t.find("://", begin) < end
+                             ? Place::network
+                             : Place::nameOnDisk;
 
     address.start_ = start;
     address.slashes_ = slashes;
+    if (fewSlashesFault) address.fewSlashes_ = fewSlashes;
     if (reading != Reading::none || (place.at != npos && place.at < end)) {
         address.at_ = place.at;
         address.colon_ = place.colon != npos && place.colon < place.at ? place.colon : npos;
@@ -270,13 +325,24 @@ Address Address::read(const std::string& text)
     address.queryStart_ = t.find('?', address.pathStart_);
     if (address.queryStart_ >= std::min(end, address.fragmentStart_)) address.queryStart_ = npos;
 
+    bool fileHost = false;
     if (address.place_ == Place::local) {
-        // A file URL's path is all that follows "://"; its login is only masked.
-        address.pathStart_ = start;
+        // A file URL's path is all that follows "://", or "://localhost", as
+        // every reader of a file URL takes it. A file URL naming any other
+        // host (which libcurl refuses, and apt and dnf ask of no host), or a
+        // login, is a fault; its login is only masked.
+        const size_type slash = std::min(t.find('/', start), end);
+        const bool localhost = slash > start && equalsIgnoringCase(t.substr(start, slash - start), "localhost");
+        address.pathStart_ = localhost ? slash : start;
+        fileHost = !localhost && (slash > start || address.at_ != npos);
         address.hostStart_ = address.hostEnd_ = address.portStart_ = address.bracketEnd_ = npos;
         address.queryStart_ = address.fragmentStart_ = npos;
     }
-    if (reading == Reading::twoWays)
+    if (fewSlashesFault)
+        address.fault_ = Fault::fewSlashes;
+    else if (fileHost)
+        address.fault_ = Fault::fileHost;
+    else if (reading == Reading::twoWays)
         address.fault_ = doubt == Doubt::user ? Fault::userTwoWays : Fault::passwordTwoWays;
     else if (reading == Reading::unreadable)
         address.fault_ = Fault::schemeInPassword;
@@ -314,21 +380,46 @@ void Address::readPlaceFault()
         fault_ = Fault::emptyUser;
         return;
     }
+    // libcurl reads the zone apart from the host, apt and dnf not at all.
+    if (bracketEnd_ != npos && host().find('%') != npos) {
+        fault_ = Fault::zone;
+        return;
+    }
+    const std::optional<std::string> user =
+        hasUser() ? std::optional<std::string>(percentDecode(typedUser())) : std::nullopt;
+    const std::optional<std::string> password =
+        hasPassword() ? std::optional<std::string>(login().password) : std::nullopt;
+    // libcurl's reading is the advice where the program reads it one way
+    // ("%" in a host, which it writes back encoded once more, is not).
+    const auto readOtherwise = [this](const CurlUrl& reading) {
+        fault_ = Fault::readOtherwise;
+        if (adviceRead_ || readAdvice(reading.written).fault() != Fault::none) return;
+        libcurlReading_ = reading.shown;
+        libcurlWritten_ = reading.written;
+    };
+    // The text as typed, where libcurl takes it (a blank and a byte above
+    // ASCII encoded, which it refuses raw): what the operator sees of it must
+    // be what libcurl reads. A text without a scheme is handed on with the
+    // implied one, whatever libcurl would guess.
+    if (const std::optional<CurlUrl> typedReading =
+            CurlUrl::read(percentEncodeOnly(typed(), encodedBelowTheHost), mask)) {
+        if ((schemeEnd_ != npos && typedReading->scheme != schemeForReaders()) || typedReading->user != user ||
+            typedReading->password != password || typedReading->host != host() || typedReading->port != port()) {
+            readOtherwise(*typedReading);
+            return;
+        }
+    }
     const std::optional<CurlUrl> reading = CurlUrl::read(forReaders(), mask);
     if (!reading) {
         fault_ = Fault::notAUrl;
         return;
     }
-    const Login decoded = login();
     std::string path = percentEncodeOnly(this->path(), encodedBelowTheHost);
     if (path.empty()) path = "/";
-    const bool same = reading->scheme == schemeForReaders() &&
-                      reading->user == (hasUser() ? std::optional<std::string>(percentDecode(typedUser())) : std::nullopt) &&
-                      reading->password == (hasPassword() ? std::optional<std::string>(decoded.password) : std::nullopt) &&
-                      reading->host == host() && reading->port == port() && reading->path == path;
-    if (same) return;
-    fault_ = Fault::readOtherwise;
-    libcurlReading_ = reading->shown;
+    const bool same = reading->scheme == schemeForReaders() && reading->user == user &&
+                      reading->password == password && reading->host == host() && reading->port == port() &&
+                      reading->path == path;
+    if (!same) readOtherwise(*reading);
 }
 
 void Address::dropBlanksAtTheEnd()
@@ -524,11 +615,40 @@ std::string Address::forReaders() const
 
 std::string Address::encodedBelow(const std::string& below) { return percentEncodeOnly(below, encodedBelowTheHost); }
 
-std::string Address::withTwoSlashes() const
+std::optional<std::string> Address::advice() const
 {
-    if (slashes_ == npos) return masked();
-    const std::string kept = text_.substr(0, slashes_) + text_.substr(start_);
-    return read(kept).masked();
+    switch (fault_) {
+    case Fault::slashes: return part(begin_, slashes_) + part(start_, end_);
+    case Fault::fewSlashes: {
+        // A file URL's path begins with "/" after its "//", but where the
+        // text holds a login, which stays one (and is refused as such).
+        const std::string scheme = part(begin_, fewSlashes_);
+        const size_type rest = text_[fewSlashes_ + 1] == '/' ? fewSlashes_ + 2 : fewSlashes_ + 1;
+        const bool path = equalsIgnoringCase(scheme, "file") && text_.find('@', rest) >= end_;
+        return scheme + (path ? ":///" : "://") + part(rest, end_);
+    }
+    case Fault::readOtherwise:
+        if (libcurlWritten_.empty()) return std::nullopt;
+        return libcurlWritten_;
+    default: return std::nullopt;
+    }
+}
+
+std::string Address::adviceShown() const
+{
+    const std::optional<std::string> told = advice();
+    if (!told) return std::string();
+    std::string shown = fault_ == Fault::readOtherwise ? libcurlReading_ : read(*told).masked();
+    // What the mask of the text covers stays covered where the advice reads
+    // it otherwise (libcurl reads a path there).
+    if (const auto span = passwordSpan()) {
+        const std::string password = text_.substr(span->first, span->second - span->first);
+        const std::size_t masked = std::char_traits<char>::length(mask);
+        if (!password.empty())
+            for (size_type at = shown.find(password); at != npos; at = shown.find(password, at + masked))
+                shown.replace(at, password.size(), mask);
+    }
+    return shown;
 }
 
 std::string Address::maskedWithUserDecoded() const

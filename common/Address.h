@@ -19,8 +19,15 @@
 //   - Blanks before and after the whole text, as pasted, are no part of it.
 //   - A scheme is a letter, then letters, digits, "+", "-" or ".", then "://",
 //     at the very start; a "://" anywhere else is part of the path, the query
-//     or the fragment. "//" at the start begins a host without a scheme.
-//   - Local: a "file://" URL, or a path that begins with "/" (not "//") or
+//     or the fragment. "//" at the start begins a host without a scheme. A
+//     scheme followed by ":" and one "/" is read as libcurl reads it (the
+//     scheme, then the host), a source's scheme ("http", "https", "ftp",
+//     "ftps", "file", in any case) followed by ":" and no "/" as a text
+//     without a scheme, as libcurl reads that; so the mask covers what
+//     libcurl sends. Both are a fault (the login would go without the scheme
+//     shown), but "file:/path", which is that path for every reader.
+//   - Local: a "file://" URL with no host or "localhost" (any other host or a
+//     login is a fault), or a path that begins with "/" (not "//") or
 //     with a drive letter and ":\". Network: any other scheme, "//", a "://"
 //     past the start, or a login read as the text reads with a scheme before
 //     it ("u:pw@host/"). Any other text is a name on disk: a relative path
@@ -38,6 +45,10 @@
 //     network address holding a control character (raw, or percent-encoded in
 //     its login, which the package tools' credentials cannot hold) is read with
 //     a fault; the mask then covers the widest password.
+//   - Where libcurl takes a URL of the text as typed (with the flags its
+//     transfers read one with), its user, password, host and port, and its
+//     scheme where one is typed, are the parts read, or the text is read with
+//     a fault; so is the text every reader is handed (forReaders).
 //
 // A value: it holds a copy of the text and the places of its parts. It never
 // fails and raises nothing: the caller that knows the operator's words refuses
@@ -64,7 +75,11 @@ public:
         slashes,           // more than two "/" before the host, where readers read another host or none
         emptyUser,         // a password without a user, which no credentials file holds
         notAUrl,           // libcurl takes no URL of the text every reader is handed (forReaders)
-        readOtherwise,     // libcurl reads another scheme, login, host, port or path of that text
+        readOtherwise,     // libcurl reads another scheme, login, host, port or path of the text as
+                           // typed or of that text
+        fewSlashes,        // a source's scheme followed by ":" and one "/" or none
+        fileHost,          // a file URL naming a host other than "localhost", or a login
+        zone,              // an IPv6 literal with a zone ("%25eth0"), which libcurl keeps apart
     };
 
     // The login, percent-decoded, as a tool that reads its credentials from a
@@ -82,6 +97,9 @@ public:
 
     Address() = default;
     static Address read(const std::string& text);
+    // Whether `name` is a scheme a source is typed with ("http", "https",
+    // "ftp", "ftps", "file"), in any case.
+    static bool isSourceScheme(const std::string& name);
 
     Place place() const { return place_; }
     Fault fault() const { return fault_; }
@@ -152,15 +170,20 @@ public:
     std::string forReaders() const;
     // `below` as forReaders() writes what follows the host.
     static std::string encodedBelow(const std::string& below);
-    // libcurl's reading of forReaders() as libcurl writes it back, the
-    // password masked: what a readOtherwise fault shows the operator.
+    // libcurl's reading as libcurl writes it back, the password masked: what
+    // a readOtherwise fault shows the operator; empty where that reading,
+    // typed back, would be read otherwise again.
     const std::string& libcurlReading() const { return libcurlReading_; }
+    // The text the refusal of the fault tells the operator to write, its
+    // password as typed: the address with two "/" (slashes, fewSlashes), or
+    // libcurl's reading (readOtherwise) where that is read one way; nullopt
+    // where the refusal tells no form. The refusal shows it masked (adviceShown).
+    std::optional<std::string> advice() const;
+    // advice() with its password masked; empty without one.
+    std::string adviceShown() const;
 
     // The text as given, blanks around it kept, with the password masked.
     std::string masked() const;
-    // masked() without the "/" that stand between "//" and the host: the
-    // address a slashes fault asks for.
-    std::string withTwoSlashes() const;
     // masked() with the user percent-decoded, as an operator typed it into
     // a source that encodes it.
     std::string maskedWithUserDecoded() const;
@@ -210,6 +233,11 @@ private:
     // a password without a user, libcurl's other reading), where no other
     // fault is read.
     void readPlaceFault();
+    // read() where libcurl's reading is not itself read again: the check
+    // that a readOtherwise fault's advice reads one way.
+    static Address readAdvice(const std::string& text);
+    // Reads text_ into a copy's parts.
+    Address readText() const;
     std::string part(std::size_t from, std::size_t to) const
     {
         return from == npos || to <= from ? std::string() : text_.substr(from, to - from);
@@ -222,6 +250,7 @@ private:
     std::size_t begin_ = 0, end_ = 0;  // the text without the blanks around it
     std::size_t schemeEnd_ = npos;     // the ":" of "://"
     std::size_t slashes_ = npos;       // a third "/" and the ones after it, up to start_
+    std::size_t fewSlashes_ = npos;    // the ":" after a source's scheme without "//"
     std::size_t start_ = npos;         // the authority's start
     std::size_t colon_ = npos;         // before the password
     std::size_t at_ = npos;            // after the login
@@ -229,6 +258,8 @@ private:
     std::size_t bracketEnd_ = npos;    // the "]" of an IPv6 literal
     std::size_t pathStart_ = npos, queryStart_ = npos, fragmentStart_ = npos;
     std::string libcurlReading_;
+    std::string libcurlWritten_;  // libcurl's reading written back, the password as typed
+    bool adviceRead_ = false;     // read as an advice: its own advice is not read again
 };
 
 // The text as given with its password masked.

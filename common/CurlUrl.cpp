@@ -1,5 +1,7 @@
 #include "common/CurlUrl.h"
 
+#include "common/StringUtils.h"
+
 #include <curl/curl.h>
 
 #include <memory>
@@ -33,11 +35,18 @@ std::optional<CurlUrl> CurlUrl::read(const std::string& url, const char* mask)
         return std::nullopt;
     CurlUrl reading;
     reading.scheme = part(handle, CURLUPART_SCHEME, 0).value_or(std::string());
-    reading.user = part(handle, CURLUPART_USER, CURLU_URLDECODE);
-    reading.password = part(handle, CURLUPART_PASSWORD, CURLU_URLDECODE);
+    // A transfer decodes the login itself, a control character too; the URL
+    // interface refuses to decode one.
+    const auto decoded = [&](CURLUPart which) {
+        const std::optional<std::string> typed = part(handle, which, 0);
+        return typed ? std::optional<std::string>(percentDecode(*typed)) : std::nullopt;
+    };
+    reading.user = decoded(CURLUPART_USER);
+    reading.password = decoded(CURLUPART_PASSWORD);
     reading.host = part(handle, CURLUPART_HOST, 0).value_or(std::string());
     reading.port = part(handle, CURLUPART_PORT, 0).value_or(std::string());
     reading.path = part(handle, CURLUPART_PATH, 0).value_or(std::string("/"));
+    reading.written = part(handle, CURLUPART_URL, 0).value_or(std::string());
     if (reading.password && curl_url_set(handle.get(), CURLUPART_PASSWORD, mask, 0) != CURLUE_OK) return std::nullopt;
     reading.shown = part(handle, CURLUPART_URL, 0).value_or(std::string());
     return reading;

@@ -55,12 +55,17 @@ namespace {
 // Where the URL whose "://" stands at `separator` begins: at its scheme, the
 // longest run of scheme characters before it that begins with a letter; at the
 // "//" when none stands there.
+// A character a scheme holds after its first letter.
+bool isSchemeCharacter(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+}
+
 std::string::size_type urlStart(const std::string& text, std::string::size_type separator)
 {
     std::string::size_type start = separator;
     while (start > 0) {
-        const unsigned char c = static_cast<unsigned char>(text[start - 1]);
-        if (!std::isalnum(c) && c != '+' && c != '-' && c != '.') break;
+        if (!isSchemeCharacter(text[start - 1])) break;
         --start;
     }
     while (start < separator && !std::isalpha(static_cast<unsigned char>(text[start]))) ++start;
@@ -76,6 +81,30 @@ std::string text(const std::string& text, const std::vector<std::string>& secret
         maskAll(shown, secret);
         maskAll(shown, percentEncode(secret, HexCase::upper));
         maskAll(shown, percentEncode(secret, HexCase::lower));
+    }
+    // A scheme followed by ":" and one "/", or a source's scheme and ":"
+    // alone, which libcurl takes for a scheme or a user: read from its scheme
+    // as url() reads it, up to the next URL or, where its password holds
+    // "://", the end of the line.
+    for (std::string::size_type colon = shown.find(':'); colon != std::string::npos;
+         colon = shown.find(':', colon + 1)) {
+        const bool oneSlash = shown.compare(colon, 2, ":/") == 0 && shown.compare(colon, 3, "://") != 0;
+        if (shown.compare(colon, 3, "://") == 0) continue;
+        const std::string::size_type start = urlStart(shown, colon);
+        if (start >= colon || (!oneSlash && !Address::isSourceScheme(shown.substr(start, colon - start)))) continue;
+        const std::string::size_type lineEnd = std::min(shown.find_first_of("\r\n", colon), shown.size());
+        const std::string::size_type nextUrl = std::min(shown.find("://", colon), lineEnd);
+        Address address = Address::read(shown.substr(start, nextUrl - start));
+        if (!address.hasPassword()) {
+            const Address line = Address::read(shown.substr(start, lineEnd - start));
+            const auto span = line.passwordSpan();
+            if (span && shown.substr(start + span->first, span->second - span->first).find("://") != std::string::npos)
+                address = line;
+        }
+        if (const auto span = address.passwordSpan()) {
+            shown.replace(start + span->first, span->second - span->first, mask);
+            colon = start + span->first;
+        }
     }
     // Every URL of the text, each read as url() reads a URL that is the whole
     // text: up to the next URL, or where its password holds "://", to the end

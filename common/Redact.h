@@ -31,9 +31,10 @@ std::string url(const std::string& text);
 std::optional<std::string> unmaskedUrl(const std::string& posted, const std::string& stored);
 
 // Free text (collected command output, a message, a summary) as it may leave the
-// machine: every URL in it (a scheme and "://") loses the password url() would
-// mask if the URL were the whole text (so the text scan never hides less than
-// url()); an address without a scheme is no URL that free text shows as one,
+// machine: every URL in it (a scheme and "://", or a source's scheme and ":"
+// with one "/" or none) loses the password url() would mask if the URL were
+// the whole text (so the text scan never hides less than url()); an address
+// without a scheme is no URL that free text shows as one,
 // so its password is masked only as a given secret. Each given
 // secret is masked wherever it stands, also percent-encoded (upper or lower case
 // hex digits), as a proxy password travels in a URL.

@@ -69,14 +69,13 @@ std::string filePath(const std::string& encoded)
 }
 
 // A text without a scheme that begins with "//", holds no login and names a
-// directory that exists: a path, which a network address with a login never
-// is (a lookup would log the login whole).
-bool namesDirectoryOnDisk(const Address& address)
+// directory or a file that exists: a path, which a network address with a
+// login never is (a lookup would log the login whole).
+bool namesPathOnDisk(const Address& address)
 {
     const std::string typed = address.typed();
     if (!address.scheme().empty() || address.hasUser() || typed.compare(0, 2, "//") != 0) return false;
-    if (typed.find_first_not_of('/') == std::string::npos || !existsOnDisk(typed)) return false;
-    return onDisk(typed, fileops::is_directory);
+    return typed.find_first_not_of('/') != std::string::npos && existsOnDisk(typed);
 }
 
 }  // namespace
@@ -95,7 +94,18 @@ void SourceUrl::assign(const std::string& text)
     switch (address.place()) {
     case Address::Place::none: return;
     case Address::Place::local:
-        if (!address.scheme().empty()) {
+        if (address.fault() == Address::Fault::fileHost) {
+            // A file URL naming a host or a login: kept as typed for its
+            // refusal (decoded, a login would lose its mask), but for a
+            // relative name that exists and no login ("file://relative/dir").
+            const std::string path = filePath(address.below());
+            if (address.hasUser() || !existsOnDisk(path)) {
+                Log(3, true) << "DEBUG: SourceUrl: a file URL naming a host or a login, refused.";
+                break;
+            }
+            text_ = path;
+            Log(3, true) << "DEBUG: SourceUrl: process as local, 'file://' before a relative path that exists.";
+        } else if (!address.scheme().empty()) {
             text_ = filePath(address.below());
             Log(3, true) << "DEBUG: SourceUrl: process as local source, 'file://' proto specified.";
         } else if (text_[0] == '/') {
@@ -107,9 +117,9 @@ void SourceUrl::assign(const std::string& text)
         fixLocal();
         break;
     case Address::Place::network:
-        if (namesDirectoryOnDisk(address)) {
-            // "//srv/catalogue/" or "///srv/catalogue/", as "$ROOT/srv/..."
-            // gives with ROOT=/: the directory, as the system reads the path.
+        if (namesPathOnDisk(address)) {
+            // "//srv/catalogue/" or "///srv/catalogue/products.inf3", as
+            // "$ROOT/srv/..." gives with ROOT=/: the path, as the system reads it.
             text_ = text_.substr(text_.find_first_not_of('/') - 1);
             Log(3, true) << "DEBUG: SourceUrl: process as local, '//' begins a directory that exists.";
             fixLocal();
@@ -215,12 +225,17 @@ std::optional<std::string> SourceUrl::refusalOf(const Address& address)
     case Address::Fault::control: return (Messages::format("err_address_control") % shown % code).str();
     case Address::Fault::noHost: return (Messages::format("err_address_no_host") % shown).str();
     case Address::Fault::slashes:
-        return (Messages::format("err_address_slashes") % shown % shownWithCodes(address.withTwoSlashes())).str();
+        return (Messages::format("err_address_slashes") % shown % shownWithCodes(address.adviceShown())).str();
     case Address::Fault::emptyUser: return (Messages::format("err_address_empty_user") % shown).str();
     case Address::Fault::notAUrl: return (Messages::format("err_address_not_url") % shown).str();
     case Address::Fault::readOtherwise:
-        return (Messages::format("err_address_read_otherwise") % shown % shownWithCodes(address.libcurlReading()))
-            .str();
+        // No form of libcurl's reading to tell where it reads otherwise too.
+        if (!address.advice()) return (Messages::format("err_address_read_otherwise_no_form") % shown).str();
+        return (Messages::format("err_address_read_otherwise") % shown % shownWithCodes(address.adviceShown())).str();
+    case Address::Fault::fewSlashes:
+        return (Messages::format("err_address_few_slashes") % shown % shownWithCodes(address.adviceShown())).str();
+    case Address::Fault::fileHost: return (Messages::format("err_address_file_host") % shown).str();
+    case Address::Fault::zone: return (Messages::format("err_address_zone") % shown).str();
     }
     return std::nullopt;
 }

@@ -331,6 +331,10 @@ constexpr MessagePair kCommonMessages_ca_ES[] = {
     {"err_address_empty_user", "L\'adreça %s conté una contrasenya sense usuari, que les credencials de les eines de paquets no poden contenir. Escriviu l\'usuari abans del \":\" de la contrasenya."},
     {"err_address_not_url", "L\'adreça %s no és un URL que accepti libcurl, que baixa els fitxers. Comproveu l\'amfitrió i el port (un nombre fins a 65535) i codifiqueu amb percentatge cada \"@\", \":\", \"/\", \"?\" i \"#\" de l\'inici de sessió (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "L\'adreça %s es pot llegir de dues maneres: libcurl, que baixa els fitxers, la llegeix com a %s. Escriviu l\'adreça com mostra aquesta lectura, o codifiqueu amb percentatge cada \"@\", \":\", \"/\", \"?\" i \"#\" de l\'inici de sessió (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_few_slashes", "L'adreça %s té una \"/\" o cap després del seu esquema, on libcurl, que baixa els fitxers, llegeix un altre esquema, inici de sessió o amfitrió que el mostrat. Escriviu dues \"/\" després de l'esquema: %s."},
+    {"err_address_file_host", "L'adreça %s és un URL file que indica un amfitrió o un inici de sessió, que cap lector d'un directori local accepta. Escriviu el camí del directori després de \"file://\" (file:///srv/catalogue/), o indiqueu una adreça de xarxa amb el seu esquema."},
+    {"err_address_zone", "L'adreça %s indica una adreça IPv6 amb una zona (\"%%25\" i una interfície de xarxa), que libcurl llegeix a part de l'amfitrió i les eines de paquets no llegeixen. Indiqueu l'amfitrió sense zona: pel seu nom, o per una adreça que no en necessiti."},
+    {"err_address_read_otherwise_no_form", "L'adreça %s es pot llegir de dues maneres: libcurl, que baixa els fitxers, en llegeix un altre esquema, inici de sessió, amfitrió o port, i cap forma de la seva lectura es llegeix d'una sola manera. Codifiqueu amb percentatge cada \"@\", \":\", \"/\", \"?\" i \"#\" de l'inici de sessió (%%40, %%3A, %%2F, %%3F, %%23), i escriviu l'amfitrió sense \"%%\"."},
 };
 
 }  // namespace

@@ -331,6 +331,10 @@ constexpr MessagePair kCommonMessages_cs_CZ[] = {
     {"err_address_empty_user", "Adresa %s obsahuje heslo bez uživatele, což přihlašovací údaje nástrojů balíčků nemohou obsahovat. Napište uživatele před \":\" hesla."},
     {"err_address_not_url", "Adresa %s není URL, které přijme libcurl, jenž stahuje soubory. Zkontrolujte hostitele a port (číslo do 65535) a zakódujte procentem každé \"@\", \":\", \"/\", \"?\" a \"#\" přihlašovacích údajů (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "Adresu %s lze číst dvěma způsoby: libcurl, jenž stahuje soubory, ji čte jako %s. Napište adresu tak, jak ji toto čtení ukazuje, nebo zakódujte procentem každé \"@\", \":\", \"/\", \"?\" a \"#\" přihlašovacích údajů (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_few_slashes", "Adresa %s má za schématem jedno \"/\" nebo žádné, kde libcurl, jenž stahuje soubory, čte jiné schéma, přihlášení nebo hostitele, než je zobrazen. Napište za schéma dvě \"/\": %s."},
+    {"err_address_file_host", "Adresa %s je URL typu file, které uvádí hostitele nebo přihlášení, což žádný čtenář místního adresáře nepřijme. Napište cestu adresáře za \"file://\" (file:///srv/catalogue/), nebo zadejte síťovou adresu s jejím schématem."},
+    {"err_address_zone", "Adresa %s uvádí adresu IPv6 se zónou (\"%%25\" a síťové rozhraní), kterou libcurl čte odděleně od hostitele a nástroje balíčků ji nečtou. Uveďte hostitele bez zóny: jeho jménem, nebo adresou, která žádnou nepotřebuje."},
+    {"err_address_read_otherwise_no_form", "Adresu %s lze číst dvěma způsoby: libcurl, jenž stahuje soubory, z ní čte jiné schéma, přihlášení, hostitele nebo port a žádná podoba tohoto čtení se nečte jednoznačně. Zakódujte procentem každé \"@\", \":\", \"/\", \"?\" a \"#\" přihlašovacích údajů (%%40, %%3A, %%2F, %%3F, %%23) a napište hostitele bez \"%%\"."},
 };
 
 }  // namespace

@@ -268,6 +268,10 @@ constexpr MessagePair kCommonMessages_da_DK[] = {
     {"err_address_empty_user", "Adressen %s indeholder en adgangskode uden bruger, hvilket pakkeværktøjernes loginoplysninger ikke kan rumme. Skriv brugeren før adgangskodens \":\"."},
     {"err_address_not_url", "Adressen %s er ikke en URL, som libcurl, der henter filerne, accepterer. Kontrollér værten og porten (et tal op til 65535), og procentkod hvert \"@\", \":\", \"/\", \"?\" og \"#\" i login (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "Adressen %s kan læses på to måder: libcurl, der henter filerne, læser den som %s. Skriv adressen, som den læsning viser den, eller procentkod hvert \"@\", \":\", \"/\", \"?\" og \"#\" i login (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_few_slashes", "Adressen %s har én \"/\" eller ingen efter sit skema, hvor libcurl, der henter filerne, læser et andet skema, login eller vært end den viste. Skriv to \"/\" efter skemaet: %s."},
+    {"err_address_file_host", "Adressen %s er en file-URL, der nævner en vært eller et login, hvilket ingen læser af en lokal mappe tager. Skriv mappens sti efter \"file://\" (file:///srv/catalogue/), eller angiv en netværksadresse med dens skema."},
+    {"err_address_zone", "Adressen %s nævner en IPv6-adresse med en zone (\"%%25\" og en netværksgrænseflade), som libcurl læser adskilt fra værten, og som pakkeværktøjerne ikke læser. Angiv værten uden zone: ved dens navn eller ved en adresse, der ikke behøver en."},
+    {"err_address_read_otherwise_no_form", "Adressen %s kan læses på to måder: libcurl, der henter filerne, læser et andet skema, login, vært eller port af den, og ingen form af den læsning læses entydigt. Procentkod hvert \"@\", \":\", \"/\", \"?\" og \"#\" i login (%%40, %%3A, %%2F, %%3F, %%23), og skriv værten uden \"%%\"."},
 };
 
 }  // namespace

@@ -269,6 +269,10 @@ constexpr MessagePair kCommonMessages_en_US[] = {
     {"err_address_empty_user", "The address %s holds a password without a user, which the package tools\' credentials cannot hold. Write the user before the \":\" of the password."},
     {"err_address_not_url", "The address %s is no URL that libcurl, which downloads the files, takes. Check the host and the port (a number up to 65535), and percent-encode each \"@\", \":\", \"/\", \"?\" and \"#\" of the login (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "The address %s can be read in two ways: libcurl, which downloads the files, reads it as %s. Write the address as that reading shows, or percent-encode each \"@\", \":\", \"/\", \"?\" and \"#\" of the login (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_few_slashes", "The address %s has one \"/\" or none after its scheme, where libcurl, which downloads the files, reads another scheme, login or host than the one shown. Write two \"/\" after the scheme: %s."},
+    {"err_address_file_host", "The address %s is a file URL that names a host or a login, which no reader of a local directory takes. Write the directory's path after \"file://\" (file:///srv/catalogue/), or give a network address with its scheme."},
+    {"err_address_zone", "The address %s names an IPv6 address with a zone (\"%%25\" and a network interface), which libcurl reads apart from the host and the package tools do not read. Name the host without a zone: by its name, or by an address that needs none."},
+    {"err_address_read_otherwise_no_form", "The address %s can be read in two ways: libcurl, which downloads the files, reads another scheme, login, host or port of it, and no form of its reading reads one way. Percent-encode each \"@\", \":\", \"/\", \"?\" and \"#\" of the login (%%40, %%3A, %%2F, %%3F, %%23), and write the host without \"%%\"."},
 };
 
 }  // namespace

@@ -268,6 +268,10 @@ constexpr MessagePair kCommonMessages_es_ES[] = {
     {"err_address_empty_user", "La dirección %s contiene una contraseña sin usuario, que las credenciales de las herramientas de paquetes no pueden contener. Escriba el usuario antes del \":\" de la contraseña."},
     {"err_address_not_url", "La dirección %s no es una URL que acepte libcurl, que descarga los archivos. Compruebe el host y el puerto (un número hasta 65535) y codifique con porcentaje cada \"@\", \":\", \"/\", \"?\" y \"#\" del inicio de sesión (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "La dirección %s se puede leer de dos maneras: libcurl, que descarga los archivos, la lee como %s. Escriba la dirección como muestra esa lectura, o codifique con porcentaje cada \"@\", \":\", \"/\", \"?\" y \"#\" del inicio de sesión (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_few_slashes", "La dirección %s tiene una \"/\" o ninguna tras su esquema, donde libcurl, que descarga los archivos, lee otro esquema, inicio de sesión o host que el mostrado. Escriba dos \"/\" tras el esquema: %s."},
+    {"err_address_file_host", "La dirección %s es una URL file que nombra un host o un inicio de sesión, que ningún lector de un directorio local acepta. Escriba la ruta del directorio tras \"file://\" (file:///srv/catalogue/), o indique una dirección de red con su esquema."},
+    {"err_address_zone", "La dirección %s nombra una dirección IPv6 con una zona (\"%%25\" y una interfaz de red), que libcurl lee aparte del host y las herramientas de paquetes no leen. Nombre el host sin zona: por su nombre, o por una dirección que no la necesite."},
+    {"err_address_read_otherwise_no_form", "La dirección %s se puede leer de dos maneras: libcurl, que descarga los archivos, lee otro esquema, inicio de sesión, host o puerto, y ninguna forma de su lectura se lee de una sola manera. Codifique con porcentaje cada \"@\", \":\", \"/\", \"?\" y \"#\" del inicio de sesión (%%40, %%3A, %%2F, %%3F, %%23), y escriba el host sin \"%%\"."},
 };
 
 }  // namespace

@@ -268,6 +268,10 @@ constexpr MessagePair kCommonMessages_fi_FI[] = {
     {"err_address_empty_user", "Osoitteessa %s on salasana ilman käyttäjää, mitä pakettityökalujen tunnistetiedot eivät voi sisältää. Kirjoita käyttäjä ennen salasanan merkkiä \":\"."},
     {"err_address_not_url", "Osoite %s ei ole URL, jonka tiedostot lataava libcurl hyväksyy. Tarkista palvelin ja portti (luku enintään 65535) ja prosenttikoodaa jokainen kirjautumistietojen \"@\", \":\", \"/\", \"?\" ja \"#\" (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "Osoitteen %s voi lukea kahdella tavalla: tiedostot lataava libcurl lukee sen muodossa %s. Kirjoita osoite niin kuin tämä luenta sen näyttää, tai prosenttikoodaa jokainen kirjautumistietojen \"@\", \":\", \"/\", \"?\" ja \"#\" (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_few_slashes", "Osoitteessa %s on skeeman jälkeen yksi \"/\" tai ei yhtään, jolloin tiedostot lataava libcurl lukee toisen skeeman, kirjautumisen tai palvelimen kuin näytetyn. Kirjoita skeeman jälkeen kaksi \"/\": %s."},
+    {"err_address_file_host", "Osoite %s on file-URL, joka nimeää palvelimen tai kirjautumisen, mitä mikään paikallisen hakemiston lukija ei hyväksy. Kirjoita hakemiston polku \"file://\" jälkeen (file:///srv/catalogue/), tai anna verkko-osoite skeemoineen."},
+    {"err_address_zone", "Osoite %s nimeää IPv6-osoitteen vyöhykkeineen (\"%%25\" ja verkkoliitäntä), jonka libcurl lukee erillään palvelimesta ja jota pakettityökalut eivät lue. Nimeä palvelin ilman vyöhykettä: nimellään tai osoitteella, joka ei sitä tarvitse."},
+    {"err_address_read_otherwise_no_form", "Osoitteen %s voi lukea kahdella tavalla: tiedostot lataava libcurl lukee siitä toisen skeeman, kirjautumisen, palvelimen tai portin, eikä mikään tämän luennan muoto lue yksiselitteisesti. Prosenttikoodaa jokainen kirjautumistietojen \"@\", \":\", \"/\", \"?\" ja \"#\" (%%40, %%3A, %%2F, %%3F, %%23) ja kirjoita palvelin ilman merkkiä \"%%\"."},
 };
 
 }  // namespace

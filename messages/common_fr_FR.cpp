@@ -268,6 +268,10 @@ constexpr MessagePair kCommonMessages_fr_FR[] = {
     {"err_address_empty_user", "L\'adresse %s contient un mot de passe sans utilisateur, ce que les identifiants des outils de paquets ne peuvent pas contenir. Écrivez l\'utilisateur avant le \":\" du mot de passe."},
     {"err_address_not_url", "L\'adresse %s n\'est pas une URL que libcurl, qui télécharge les fichiers, accepte. Vérifiez l\'hôte et le port (un nombre jusqu\'à 65535), et encodez en pourcentage chaque \"@\", \":\", \"/\", \"?\" et \"#\" de l\'identifiant (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "L\'adresse %s peut se lire de deux façons : libcurl, qui télécharge les fichiers, la lit comme %s. Écrivez l\'adresse comme cette lecture la montre, ou encodez en pourcentage chaque \"@\", \":\", \"/\", \"?\" et \"#\" de l\'identifiant (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_few_slashes", "L'adresse %s a un \"/\" ou aucun après son schéma, où libcurl, qui télécharge les fichiers, lit un autre schéma, identifiant ou hôte que celui affiché. Écrivez deux \"/\" après le schéma : %s."},
+    {"err_address_file_host", "L'adresse %s est une URL file qui nomme un hôte ou un identifiant, ce qu'aucun lecteur d'un répertoire local n'accepte. Écrivez le chemin du répertoire après \"file://\" (file:///srv/catalogue/), ou indiquez une adresse réseau avec son schéma."},
+    {"err_address_zone", "L'adresse %s nomme une adresse IPv6 avec une zone (\"%%25\" et une interface réseau), que libcurl lit à part de l'hôte et que les outils de paquets ne lisent pas. Nommez l'hôte sans zone : par son nom, ou par une adresse qui n'en a pas besoin."},
+    {"err_address_read_otherwise_no_form", "L'adresse %s peut se lire de deux façons : libcurl, qui télécharge les fichiers, en lit un autre schéma, identifiant, hôte ou port, et aucune forme de sa lecture ne se lit d'une seule façon. Encodez en pourcentage chaque \"@\", \":\", \"/\", \"?\" et \"#\" de l'identifiant (%%40, %%3A, %%2F, %%3F, %%23), et écrivez l'hôte sans \"%%\"."},
 };
 
 }  // namespace

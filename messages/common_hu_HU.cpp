@@ -268,6 +268,10 @@ constexpr MessagePair kCommonMessages_hu_HU[] = {
     {"err_address_empty_user", "A(z) %s cím felhasználó nélküli jelszót tartalmaz, amelyet a csomagkezelő eszközök hitelesítő adatai nem tárolhatnak. Írja a felhasználót a jelszó \":\" jele elé."},
     {"err_address_not_url", "A(z) %s cím nem olyan URL, amelyet a fájlokat letöltő libcurl elfogad. Ellenőrizze a gazdagépet és a portot (legfeljebb 65535), és kódolja százalékjellel a bejelentkezés minden \"@\", \":\", \"/\", \"?\" és \"#\" jelét (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "A(z) %s cím kétféleképpen olvasható: a fájlokat letöltő libcurl így olvassa: %s. Írja a címet úgy, ahogy ez az olvasat mutatja, vagy kódolja százalékjellel a bejelentkezés minden \"@\", \":\", \"/\", \"?\" és \"#\" jelét (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_few_slashes", "A(z) %s cím sémája után egy \"/\" áll vagy egy sem, ahol a fájlokat letöltő libcurl más sémát, bejelentkezést vagy gazdagépet olvas, mint a megjelenített. Írjon két \"/\" jelet a séma után: %s."},
+    {"err_address_file_host", "A(z) %s cím egy file URL, amely gazdagépet vagy bejelentkezést nevez meg, amit egy helyi könyvtár egyetlen olvasója sem fogad el. Írja a könyvtár elérési útját a \"file://\" után (file:///srv/catalogue/), vagy adjon meg hálózati címet a sémájával."},
+    {"err_address_zone", "A(z) %s cím egy zónás IPv6-címet nevez meg (\"%%25\" és egy hálózati csatoló), amelyet a libcurl a gazdagéptől külön olvas, a csomagkezelő eszközök pedig nem olvasnak. Nevezze meg a gazdagépet zóna nélkül: a nevével vagy olyan címmel, amelynek nem kell zóna."},
+    {"err_address_read_otherwise_no_form", "A(z) %s cím kétféleképpen olvasható: a fájlokat letöltő libcurl más sémát, bejelentkezést, gazdagépet vagy portot olvas belőle, és ennek az olvasatnak egyetlen alakja sem olvasható egyértelműen. Kódolja százalékjellel a bejelentkezés minden \"@\", \":\", \"/\", \"?\" és \"#\" jelét (%%40, %%3A, %%2F, %%3F, %%23), és írja a gazdagépet \"%%\" nélkül."},
 };
 
 }  // namespace

@@ -269,6 +269,10 @@ constexpr MessagePair kCommonMessages_id_ID[] = {
     {"err_address_empty_user", "Alamat %s memuat kata sandi tanpa pengguna, yang tidak dapat dimuat kredensial alat paket. Tulis pengguna sebelum \":\" kata sandi."},
     {"err_address_not_url", "Alamat %s bukan URL yang diterima libcurl, yang mengunduh berkas. Periksa host dan port (angka hingga 65535), dan enkode persen setiap \"@\", \":\", \"/\", \"?\" dan \"#\" dari info masuk (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "Alamat %s dapat dibaca dengan dua cara: libcurl, yang mengunduh berkas, membacanya sebagai %s. Tulis alamat seperti yang ditunjukkan pembacaan itu, atau enkode persen setiap \"@\", \":\", \"/\", \"?\" dan \"#\" dari info masuk (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_few_slashes", "Alamat %s memiliki satu \"/\" atau tidak ada setelah skemanya, tempat libcurl, yang mengunduh berkas, membaca skema, info masuk, atau host yang lain dari yang ditampilkan. Tulis dua \"/\" setelah skema: %s."},
+    {"err_address_file_host", "Alamat %s adalah URL file yang menyebut host atau info masuk, yang tidak diterima oleh pembaca direktori lokal mana pun. Tulis jalur direktori setelah \"file://\" (file:///srv/catalogue/), atau berikan alamat jaringan dengan skemanya."},
+    {"err_address_zone", "Alamat %s menyebut alamat IPv6 dengan zona (\"%%25\" dan antarmuka jaringan), yang dibaca libcurl terpisah dari host dan tidak dibaca alat paket. Sebut host tanpa zona: dengan namanya, atau dengan alamat yang tidak memerlukannya."},
+    {"err_address_read_otherwise_no_form", "Alamat %s dapat dibaca dengan dua cara: libcurl, yang mengunduh berkas, membaca skema, info masuk, host, atau port yang lain, dan tidak ada bentuk pembacaannya yang terbaca satu cara. Enkode persen setiap \"@\", \":\", \"/\", \"?\" dan \"#\" dari info masuk (%%40, %%3A, %%2F, %%3F, %%23), dan tulis host tanpa \"%%\"."},
 };
 
 }  // namespace

@@ -269,6 +269,10 @@ constexpr MessagePair kCommonMessages_it_IT[] = {
     {"err_address_empty_user", "L\'indirizzo %s contiene una password senza utente, che le credenziali degli strumenti dei pacchetti non possono contenere. Scrivete l\'utente prima dei \":\" della password."},
     {"err_address_not_url", "L\'indirizzo %s non è un URL che libcurl, che scarica i file, accetta. Controllate l\'host e la porta (un numero fino a 65535) e codificate in percentuale ogni \"@\", \":\", \"/\", \"?\" e \"#\" delle credenziali (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "L\'indirizzo %s può essere letto in due modi: libcurl, che scarica i file, lo legge come %s. Scrivete l\'indirizzo come mostra quella lettura, oppure codificate in percentuale ogni \"@\", \":\", \"/\", \"?\" e \"#\" delle credenziali (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_few_slashes", "L'indirizzo %s ha una \"/\" o nessuna dopo il suo schema, dove libcurl, che scarica i file, legge un altro schema, altre credenziali o un altro host rispetto a quello mostrato. Scrivete due \"/\" dopo lo schema: %s."},
+    {"err_address_file_host", "L'indirizzo %s è un URL file che nomina un host o delle credenziali, che nessun lettore di una directory locale accetta. Scrivete il percorso della directory dopo \"file://\" (file:///srv/catalogue/), oppure indicate un indirizzo di rete con il suo schema."},
+    {"err_address_zone", "L'indirizzo %s nomina un indirizzo IPv6 con una zona (\"%%25\" e un'interfaccia di rete), che libcurl legge separata dall'host e gli strumenti dei pacchetti non leggono. Nominate l'host senza zona: con il suo nome, oppure con un indirizzo che non ne ha bisogno."},
+    {"err_address_read_otherwise_no_form", "L'indirizzo %s può essere letto in due modi: libcurl, che scarica i file, ne legge un altro schema, altre credenziali, un altro host o porta, e nessuna forma della sua lettura si legge in un solo modo. Codificate in percentuale ogni \"@\", \":\", \"/\", \"?\" e \"#\" delle credenziali (%%40, %%3A, %%2F, %%3F, %%23), e scrivete l'host senza \"%%\"."},
 };
 
 }  // namespace

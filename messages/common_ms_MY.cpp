@@ -269,6 +269,10 @@ constexpr MessagePair kCommonMessages_ms_MY[] = {
     {"err_address_empty_user", "Alamat %s mengandungi kata laluan tanpa pengguna, yang tidak dapat dipegang oleh kelayakan alat pakej. Tulis pengguna sebelum \":\" kata laluan."},
     {"err_address_not_url", "Alamat %s bukan URL yang diterima oleh libcurl, yang memuat turun fail. Semak hos dan port (nombor hingga 65535), dan kodkan peratus setiap \"@\", \":\", \"/\", \"?\" dan \"#\" dalam log masuk (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "Alamat %s boleh dibaca dalam dua cara: libcurl, yang memuat turun fail, membacanya sebagai %s. Tulis alamat seperti yang ditunjukkan bacaan itu, atau kodkan peratus setiap \"@\", \":\", \"/\", \"?\" dan \"#\" dalam log masuk (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_few_slashes", "Alamat %s mempunyai satu \"/\" atau tiada selepas skemanya, di mana libcurl, yang memuat turun fail, membaca skema, log masuk atau hos yang lain daripada yang ditunjukkan. Tulis dua \"/\" selepas skema: %s."},
+    {"err_address_file_host", "Alamat %s ialah URL file yang menamakan hos atau log masuk, yang tidak diterima oleh mana-mana pembaca direktori setempat. Tulis laluan direktori selepas \"file://\" (file:///srv/catalogue/), atau berikan alamat rangkaian dengan skemanya."},
+    {"err_address_zone", "Alamat %s menamakan alamat IPv6 dengan zon (\"%%25\" dan antara muka rangkaian), yang dibaca libcurl berasingan daripada hos dan tidak dibaca oleh alat pakej. Namakan hos tanpa zon: dengan namanya, atau dengan alamat yang tidak memerlukannya."},
+    {"err_address_read_otherwise_no_form", "Alamat %s boleh dibaca dalam dua cara: libcurl, yang memuat turun fail, membaca skema, log masuk, hos atau port yang lain, dan tiada bentuk bacaannya dibaca dalam satu cara. Kodkan peratus setiap \"@\", \":\", \"/\", \"?\" dan \"#\" dalam log masuk (%%40, %%3A, %%2F, %%3F, %%23), dan tulis hos tanpa \"%%\"."},
 };
 
 }  // namespace

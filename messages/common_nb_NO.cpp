@@ -269,6 +269,10 @@ constexpr MessagePair kCommonMessages_nb_NO[] = {
     {"err_address_empty_user", "Adressen %s inneholder et passord uten bruker, noe pakkeverktøyenes påloggingsinformasjon ikke kan inneholde. Skriv brukeren foran passordets \":\"."},
     {"err_address_not_url", "Adressen %s er ikke en URL som libcurl, som laster ned filene, godtar. Kontroller verten og porten (et tall opptil 65535), og prosentkod hver \"@\", \":\", \"/\", \"?\" og \"#\" i påloggingen (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "Adressen %s kan leses på to måter: libcurl, som laster ned filene, leser den som %s. Skriv adressen slik den lesningen viser den, eller prosentkod hver \"@\", \":\", \"/\", \"?\" og \"#\" i påloggingen (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_few_slashes", "Adressen %s har én \"/\" eller ingen etter skjemaet, der libcurl, som laster ned filene, leser et annet skjema, en annen pålogging eller en annen vert enn den viste. Skriv to \"/\" etter skjemaet: %s."},
+    {"err_address_file_host", "Adressen %s er en file-URL som nevner en vert eller en pålogging, noe ingen leser av en lokal mappe tar. Skriv mappens sti etter \"file://\" (file:///srv/catalogue/), eller oppgi en nettverksadresse med skjemaet."},
+    {"err_address_zone", "Adressen %s nevner en IPv6-adresse med en sone (\"%%25\" og et nettverksgrensesnitt), som libcurl leser atskilt fra verten og pakkeverktøyene ikke leser. Oppgi verten uten sone: med navnet, eller med en adresse som ikke trenger en."},
+    {"err_address_read_otherwise_no_form", "Adressen %s kan leses på to måter: libcurl, som laster ned filene, leser et annet skjema, en annen pålogging, vert eller port, og ingen form av den lesningen leses entydig. Prosentkod hver \"@\", \":\", \"/\", \"?\" og \"#\" i påloggingen (%%40, %%3A, %%2F, %%3F, %%23), og skriv verten uten \"%%\"."},
 };
 
 }  // namespace

@@ -269,6 +269,10 @@ constexpr MessagePair kCommonMessages_nl_NL[] = {
     {"err_address_empty_user", "Het adres %s bevat een wachtwoord zonder gebruiker, wat de aanmeldgegevens van de pakkethulpmiddelen niet kunnen bevatten. Schrijf de gebruiker vóór de \":\" van het wachtwoord."},
     {"err_address_not_url", "Het adres %s is geen URL die libcurl, dat de bestanden downloadt, aanneemt. Controleer de host en de poort (een getal tot 65535) en codeer elke \"@\", \":\", \"/\", \"?\" en \"#\" van de aanmelding met procenttekens (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "Het adres %s kan op twee manieren worden gelezen: libcurl, dat de bestanden downloadt, leest het als %s. Schrijf het adres zoals die lezing het toont, of codeer elke \"@\", \":\", \"/\", \"?\" en \"#\" van de aanmelding met procenttekens (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_few_slashes", "Het adres %s heeft één \"/\" of geen na het schema, waar libcurl, dat de bestanden downloadt, een ander schema, een andere aanmelding of een andere host leest dan getoond. Schrijf twee \"/\" na het schema: %s."},
+    {"err_address_file_host", "Het adres %s is een file-URL die een host of een aanmelding noemt, wat geen lezer van een lokale map aanneemt. Schrijf het pad van de map na \"file://\" (file:///srv/catalogue/), of geef een netwerkadres met zijn schema op."},
+    {"err_address_zone", "Het adres %s noemt een IPv6-adres met een zone (\"%%25\" en een netwerkinterface), die libcurl los van de host leest en de pakkethulpmiddelen niet lezen. Noem de host zonder zone: met zijn naam, of met een adres dat er geen nodig heeft."},
+    {"err_address_read_otherwise_no_form", "Het adres %s kan op twee manieren worden gelezen: libcurl, dat de bestanden downloadt, leest er een ander schema, een andere aanmelding, host of poort van, en geen vorm van die lezing wordt eenduidig gelezen. Codeer elke \"@\", \":\", \"/\", \"?\" en \"#\" van de aanmelding met procenttekens (%%40, %%3A, %%2F, %%3F, %%23), en schrijf de host zonder \"%%\"."},
 };
 
 }  // namespace

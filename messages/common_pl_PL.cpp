@@ -270,6 +270,10 @@ constexpr MessagePair kCommonMessages_pl_PL[] = {
     {"err_address_empty_user", "Adres %s zawiera hasło bez użytkownika, którego dane logowania narzędzi pakietów nie mogą przechować. Wpisz użytkownika przed \":\" hasła."},
     {"err_address_not_url", "Adres %s nie jest adresem URL, który przyjmuje libcurl pobierający pliki. Sprawdź host i port (liczba do 65535) i zakoduj procentowo każdy znak \"@\", \":\", \"/\", \"?\" i \"#\" danych logowania (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "Adres %s można odczytać na dwa sposoby: libcurl, który pobiera pliki, odczytuje go jako %s. Wpisz adres tak, jak pokazuje ten odczyt, albo zakoduj procentowo każdy znak \"@\", \":\", \"/\", \"?\" i \"#\" danych logowania (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_few_slashes", "Adres %s ma po schemacie jeden znak \"/\" albo żadnego, gdzie libcurl, który pobiera pliki, odczytuje inny schemat, inne dane logowania lub inny host niż pokazany. Wpisz dwa \"/\" po schemacie: %s."},
+    {"err_address_file_host", "Adres %s to URL typu file, który podaje host lub dane logowania, czego nie przyjmuje żaden czytelnik katalogu lokalnego. Wpisz ścieżkę katalogu po \"file://\" (file:///srv/catalogue/) albo podaj adres sieciowy z jego schematem."},
+    {"err_address_zone", "Adres %s podaje adres IPv6 ze strefą (\"%%25\" i interfejs sieciowy), którą libcurl odczytuje osobno od hosta, a narzędzia pakietów jej nie odczytują. Podaj host bez strefy: jego nazwą albo adresem, który jej nie potrzebuje."},
+    {"err_address_read_otherwise_no_form", "Adres %s można odczytać na dwa sposoby: libcurl, który pobiera pliki, odczytuje z niego inny schemat, inne dane logowania, host lub port, a żadna postać tego odczytu nie jest odczytywana jednoznacznie. Zakoduj procentowo każdy znak \"@\", \":\", \"/\", \"?\" i \"#\" danych logowania (%%40, %%3A, %%2F, %%3F, %%23) i wpisz host bez \"%%\"."},
 };
 
 }  // namespace

@@ -268,6 +268,10 @@ constexpr MessagePair kCommonMessages_pt_BR[] = {
     {"err_address_empty_user", "O endereço %s contém uma senha sem usuário, que as credenciais das ferramentas de pacotes não podem conter. Escreva o usuário antes do \":\" da senha."},
     {"err_address_not_url", "O endereço %s não é uma URL que o libcurl, que baixa os arquivos, aceite. Verifique o host e a porta (um número até 65535) e codifique em porcentagem cada \"@\", \":\", \"/\", \"?\" e \"#\" do login (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "O endereço %s pode ser lido de duas formas: o libcurl, que baixa os arquivos, o lê como %s. Escreva o endereço como essa leitura mostra, ou codifique em porcentagem cada \"@\", \":\", \"/\", \"?\" e \"#\" do login (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_few_slashes", "O endereço %s tem uma \"/\" ou nenhuma após o esquema, onde o libcurl, que baixa os arquivos, lê outro esquema, login ou host que não o mostrado. Escreva duas \"/\" após o esquema: %s."},
+    {"err_address_file_host", "O endereço %s é uma URL file que nomeia um host ou um login, o que nenhum leitor de um diretório local aceita. Escreva o caminho do diretório após \"file://\" (file:///srv/catalogue/), ou informe um endereço de rede com seu esquema."},
+    {"err_address_zone", "O endereço %s nomeia um endereço IPv6 com uma zona (\"%%25\" e uma interface de rede), que o libcurl lê à parte do host e as ferramentas de pacotes não leem. Nomeie o host sem zona: pelo nome, ou por um endereço que não precise de uma."},
+    {"err_address_read_otherwise_no_form", "O endereço %s pode ser lido de duas formas: o libcurl, que baixa os arquivos, lê outro esquema, login, host ou porta dele, e nenhuma forma dessa leitura é lida de um só jeito. Codifique em porcentagem cada \"@\", \":\", \"/\", \"?\" e \"#\" do login (%%40, %%3A, %%2F, %%3F, %%23), e escreva o host sem \"%%\"."},
 };
 
 }  // namespace

@@ -268,6 +268,10 @@ constexpr MessagePair kCommonMessages_pt_PT[] = {
     {"err_address_empty_user", "O endereço %s contém uma palavra-passe sem utilizador, que as credenciais das ferramentas de pacotes não podem conter. Escreva o utilizador antes do \":\" da palavra-passe."},
     {"err_address_not_url", "O endereço %s não é um URL que o libcurl, que transfere os ficheiros, aceite. Verifique o anfitrião e a porta (um número até 65535) e codifique em percentagem cada \"@\", \":\", \"/\", \"?\" e \"#\" das credenciais (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "O endereço %s pode ser lido de duas formas: o libcurl, que transfere os ficheiros, lê-o como %s. Escreva o endereço como essa leitura mostra, ou codifique em percentagem cada \"@\", \":\", \"/\", \"?\" e \"#\" das credenciais (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_few_slashes", "O endereço %s tem uma \"/\" ou nenhuma após o esquema, onde o libcurl, que transfere os ficheiros, lê outro esquema, outras credenciais ou outro anfitrião que não o mostrado. Escreva duas \"/\" após o esquema: %s."},
+    {"err_address_file_host", "O endereço %s é um URL file que indica um anfitrião ou credenciais, o que nenhum leitor de um diretório local aceita. Escreva o caminho do diretório após \"file://\" (file:///srv/catalogue/), ou indique um endereço de rede com o seu esquema."},
+    {"err_address_zone", "O endereço %s indica um endereço IPv6 com uma zona (\"%%25\" e uma interface de rede), que o libcurl lê à parte do anfitrião e as ferramentas de pacotes não leem. Indique o anfitrião sem zona: pelo nome, ou por um endereço que não precise de uma."},
+    {"err_address_read_otherwise_no_form", "O endereço %s pode ser lido de duas formas: o libcurl, que transfere os ficheiros, lê outro esquema, outras credenciais, outro anfitrião ou porta, e nenhuma forma dessa leitura é lida de um só modo. Codifique em percentagem cada \"@\", \":\", \"/\", \"?\" e \"#\" das credenciais (%%40, %%3A, %%2F, %%3F, %%23), e escreva o anfitrião sem \"%%\"."},
 };
 
 }  // namespace

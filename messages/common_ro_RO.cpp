@@ -268,6 +268,10 @@ constexpr MessagePair kCommonMessages_ro_RO[] = {
     {"err_address_empty_user", "Adresa %s conține o parolă fără utilizator, pe care datele de autentificare ale instrumentelor de pachete nu o pot păstra. Scrieți utilizatorul înaintea \":\" al parolei."},
     {"err_address_not_url", "Adresa %s nu este un URL pe care libcurl, care descarcă fișierele, îl acceptă. Verificați gazda și portul (un număr până la 65535) și codificați procentual fiecare \"@\", \":\", \"/\", \"?\" și \"#\" din autentificare (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "Adresa %s poate fi citită în două feluri: libcurl, care descarcă fișierele, o citește ca %s. Scrieți adresa așa cum o arată această citire sau codificați procentual fiecare \"@\", \":\", \"/\", \"?\" și \"#\" din autentificare (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_few_slashes", "Adresa %s are după schemă un \"/\" sau niciunul, unde libcurl, care descarcă fișierele, citește altă schemă, altă autentificare sau altă gazdă decât cea afișată. Scrieți două \"/\" după schemă: %s."},
+    {"err_address_file_host", "Adresa %s este un URL file care numește o gazdă sau o autentificare, pe care niciun cititor al unui director local nu o acceptă. Scrieți calea directorului după \"file://\" (file:///srv/catalogue/), sau indicați o adresă de rețea cu schema ei."},
+    {"err_address_zone", "Adresa %s numește o adresă IPv6 cu o zonă (\"%%25\" și o interfață de rețea), pe care libcurl o citește separat de gazdă, iar instrumentele de pachete nu o citesc. Numiți gazda fără zonă: prin numele ei sau printr-o adresă care nu are nevoie de una."},
+    {"err_address_read_otherwise_no_form", "Adresa %s poate fi citită în două feluri: libcurl, care descarcă fișierele, citește altă schemă, altă autentificare, gazdă sau port, și nicio formă a acestei citiri nu se citește într-un singur fel. Codificați procentual fiecare \"@\", \":\", \"/\", \"?\" și \"#\" din autentificare (%%40, %%3A, %%2F, %%3F, %%23) și scrieți gazda fără \"%%\"."},
 };
 
 }  // namespace

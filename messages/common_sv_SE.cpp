@@ -268,6 +268,10 @@ constexpr MessagePair kCommonMessages_sv_SE[] = {
     {"err_address_empty_user", "Adressen %s innehåller ett lösenord utan användare, vilket paketverktygens inloggningsuppgifter inte kan innehålla. Skriv användaren före lösenordets \":\"."},
     {"err_address_not_url", "Adressen %s är ingen URL som libcurl, som hämtar filerna, godtar. Kontrollera värden och porten (ett tal upp till 65535) och procentkoda varje \"@\", \":\", \"/\", \"?\" och \"#\" i inloggningen (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "Adressen %s kan läsas på två sätt: libcurl, som hämtar filerna, läser den som %s. Skriv adressen så som den läsningen visar den, eller procentkoda varje \"@\", \":\", \"/\", \"?\" och \"#\" i inloggningen (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_few_slashes", "Adressen %s har ett \"/\" eller inget efter sitt schema, där libcurl, som hämtar filerna, läser ett annat schema, en annan inloggning eller en annan värd än den visade. Skriv två \"/\" efter schemat: %s."},
+    {"err_address_file_host", "Adressen %s är en file-URL som anger en värd eller en inloggning, vilket ingen läsare av en lokal katalog tar. Skriv katalogens sökväg efter \"file://\" (file:///srv/catalogue/), eller ange en nätverksadress med dess schema."},
+    {"err_address_zone", "Adressen %s anger en IPv6-adress med en zon (\"%%25\" och ett nätverksgränssnitt), som libcurl läser skild från värden och som paketverktygen inte läser. Ange värden utan zon: med dess namn, eller med en adress som inte behöver någon."},
+    {"err_address_read_otherwise_no_form", "Adressen %s kan läsas på två sätt: libcurl, som hämtar filerna, läser ett annat schema, en annan inloggning, värd eller port, och ingen form av den läsningen läses entydigt. Procentkoda varje \"@\", \":\", \"/\", \"?\" och \"#\" i inloggningen (%%40, %%3A, %%2F, %%3F, %%23), och skriv värden utan \"%%\"."},
 };
 
 }  // namespace

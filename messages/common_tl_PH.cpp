@@ -268,6 +268,10 @@ constexpr MessagePair kCommonMessages_tl_PH[] = {
     {"err_address_empty_user", "Ang address na %s ay may password na walang user, na hindi kayang hawakan ng mga credential ng mga tool ng package. Isulat ang user bago ang \":\" ng password."},
     {"err_address_not_url", "Ang address na %s ay hindi URL na tinatanggap ng libcurl, na nagda-download ng mga file. Suriin ang host at ang port (numerong hanggang 65535), at i-percent-encode ang bawat \"@\", \":\", \"/\", \"?\" at \"#\" ng login (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "Ang address na %s ay mababasa sa dalawang paraan: binabasa ito ng libcurl, na nagda-download ng mga file, bilang %s. Isulat ang address ayon sa ipinapakita ng pagbasang iyon, o i-percent-encode ang bawat \"@\", \":\", \"/\", \"?\" at \"#\" ng login (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_few_slashes", "Ang address na %s ay may isang \"/\" o wala pagkatapos ng scheme nito, kung saan ibang scheme, login o host kaysa sa ipinapakita ang binabasa ng libcurl, na nagda-download ng mga file. Sumulat ng dalawang \"/\" pagkatapos ng scheme: %s."},
+    {"err_address_file_host", "Ang address na %s ay isang file URL na nagpapangalan ng host o login, na hindi tinatanggap ng anumang tagabasa ng lokal na direktoryo. Isulat ang path ng direktoryo pagkatapos ng \"file://\" (file:///srv/catalogue/), o magbigay ng network address na may scheme nito."},
+    {"err_address_zone", "Ang address na %s ay nagpapangalan ng IPv6 address na may zone (\"%%25\" at isang network interface), na binabasa ng libcurl nang hiwalay sa host at hindi binabasa ng mga tool ng package. Pangalanan ang host nang walang zone: sa pangalan nito, o sa address na hindi nangangailangan nito."},
+    {"err_address_read_otherwise_no_form", "Ang address na %s ay mababasa sa dalawang paraan: ibang scheme, login, host o port ang binabasa ng libcurl, na nagda-download ng mga file, at walang anyo ng pagbasang iyon na nababasa sa iisang paraan. I-percent-encode ang bawat \"@\", \":\", \"/\", \"?\" at \"#\" ng login (%%40, %%3A, %%2F, %%3F, %%23), at isulat ang host nang walang \"%%\"."},
 };
 
 }  // namespace

@@ -268,6 +268,10 @@ constexpr MessagePair kCommonMessages_tr_TR[] = {
     {"err_address_empty_user", "%s adresi kullanıcısı olmayan bir parola içeriyor; paket araçlarının kimlik bilgileri bunu tutamaz. Kullanıcıyı parolanın \":\" işaretinden önce yazın."},
     {"err_address_not_url", "%s adresi, dosyaları indiren libcurl\'ün kabul ettiği bir URL değil. Sunucuyu ve bağlantı noktasını (65535\'e kadar bir sayı) denetleyin ve oturum bilgilerindeki her \"@\", \":\", \"/\", \"?\" ve \"#\" işaretini yüzde kodlamasıyla yazın (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "%s adresi iki şekilde okunabilir: dosyaları indiren libcurl onu %s olarak okuyor. Adresi bu okumanın gösterdiği gibi yazın ya da oturum bilgilerindeki her \"@\", \":\", \"/\", \"?\" ve \"#\" işaretini yüzde kodlamasıyla yazın (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_few_slashes", "%s adresinde şemadan sonra bir \"/\" var ya da hiç yok; dosyaları indiren libcurl orada gösterilenden başka bir şema, oturum bilgisi ya da sunucu okuyor. Şemadan sonra iki \"/\" yazın: %s."},
+    {"err_address_file_host", "%s adresi, bir sunucu ya da oturum bilgisi belirten bir file URL'sidir ve bunu yerel bir dizinin hiçbir okuyucusu kabul etmez. Dizinin yolunu \"file://\" sonrasına yazın (file:///srv/catalogue/) ya da şemasıyla bir ağ adresi verin."},
+    {"err_address_zone", "%s adresi bölgeli bir IPv6 adresi belirtiyor (\"%%25\" ve bir ağ arabirimi); libcurl bölgeyi sunucudan ayrı okuyor, paket araçları ise okumuyor. Sunucuyu bölgesiz belirtin: adıyla ya da bölge gerektirmeyen bir adresle."},
+    {"err_address_read_otherwise_no_form", "%s adresi iki şekilde okunabilir: dosyaları indiren libcurl ondan başka bir şema, oturum bilgisi, sunucu ya da bağlantı noktası okuyor ve bu okumanın hiçbir biçimi tek şekilde okunmuyor. Oturum bilgilerindeki her \"@\", \":\", \"/\", \"?\" ve \"#\" işaretini yüzde kodlamasıyla yazın (%%40, %%3A, %%2F, %%3F, %%23) ve sunucuyu \"%%\" olmadan yazın."},
 };
 
 }  // namespace

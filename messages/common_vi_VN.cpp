@@ -268,6 +268,10 @@ constexpr MessagePair kCommonMessages_vi_VN[] = {
     {"err_address_empty_user", "Địa chỉ %s chứa mật khẩu không có người dùng, điều mà thông tin xác thực của các công cụ gói không thể chứa. Hãy viết người dùng trước dấu \":\" của mật khẩu."},
     {"err_address_not_url", "Địa chỉ %s không phải là URL mà libcurl, trình tải tệp xuống, chấp nhận. Hãy kiểm tra máy chủ và cổng (một số tối đa 65535), và mã hóa phần trăm mỗi \"@\", \":\", \"/\", \"?\" và \"#\" của thông tin đăng nhập (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "Địa chỉ %s có thể được đọc theo hai cách: libcurl, trình tải tệp xuống, đọc nó là %s. Hãy viết địa chỉ như cách đọc đó cho thấy, hoặc mã hóa phần trăm mỗi \"@\", \":\", \"/\", \"?\" và \"#\" của thông tin đăng nhập (%%40, %%3A, %%2F, %%3F, %%23)."},
+    {"err_address_few_slashes", "Địa chỉ %s có một \"/\" hoặc không có sau lược đồ, nơi libcurl, trình tải tệp xuống, đọc ra lược đồ, thông tin đăng nhập hoặc máy chủ khác với cái được hiển thị. Hãy viết hai \"/\" sau lược đồ: %s."},
+    {"err_address_file_host", "Địa chỉ %s là URL file nêu tên một máy chủ hoặc thông tin đăng nhập, điều mà không trình đọc thư mục cục bộ nào chấp nhận. Hãy viết đường dẫn của thư mục sau \"file://\" (file:///srv/catalogue/), hoặc chỉ định một địa chỉ mạng kèm lược đồ của nó."},
+    {"err_address_zone", "Địa chỉ %s nêu một địa chỉ IPv6 có vùng (\"%%25\" và một giao diện mạng), mà libcurl đọc tách khỏi máy chủ và các công cụ gói không đọc. Hãy nêu máy chủ không có vùng: bằng tên của nó, hoặc bằng một địa chỉ không cần vùng."},
+    {"err_address_read_otherwise_no_form", "Địa chỉ %s có thể được đọc theo hai cách: libcurl, trình tải tệp xuống, đọc ra lược đồ, thông tin đăng nhập, máy chủ hoặc cổng khác, và không dạng nào của cách đọc đó được đọc theo một cách. Hãy mã hóa phần trăm mỗi \"@\", \":\", \"/\", \"?\" và \"#\" của thông tin đăng nhập (%%40, %%3A, %%2F, %%3F, %%23), và viết máy chủ không có \"%%\"."},
 };
 
 }  // namespace

@@ -12,6 +12,9 @@ set_tests_properties(ConnectionCap PROPERTIES COST 85)
 set_tests_properties(Connection PROPERTIES COST 57)
 set_tests_properties(WebBackendProgram PROPERTIES COST 74)
 set_tests_properties(Cgi PROPERTIES COST 33)
+# The generated walk of addresses asks libcurl of each text as typed, of the
+# text handed on and of each advice typed back.
+set_tests_properties(SourceLines PROPERTIES COST 17)
 set_tests_properties(
     RealDnfProgram.AMissingRequirementOnlyTheProductOffersIsMendedWordForWord
     PROPERTIES COST 28)

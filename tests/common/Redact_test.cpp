@@ -188,6 +188,13 @@ TEST(Redact, TextHidesUrlPasswordsAndEverySecretForm)
         // No "@" before the first "/": no login for any reader.
         {"colon and at sign in the path", "http://h/a:b@c", "http://h/a:b@c"},
         {"no scheme before the separator, read as url() reads it", "://u:p@h", "://u:***@h"},
+        // A source's scheme with one "/" or none, where libcurl reads a login.
+        {"one slash after the scheme", "E: Failed to fetch https:/u:pw9@h/a now\n", "E: Failed to fetch https:/u:***@h/a now\n"},
+        {"no slash after the scheme", "fetch HTTP:u:pw9@h/a", "fetch HTTP:***@h/a"},
+        {"one slash after ftp", "ftp:/u:pw9@mirror/pub/ and http://v:x@h/", "ftp:/u:***@mirror/pub/ and http://v:***@h/"},
+        {"one slash after any scheme", "xhttp:/u:pw9@h/", "xhttp:/u:***@h/"},
+        {"a word and a colon alone is no scheme", "see note:u:pw9@h/", "see note:u:pw9@h/"},
+        {"a password holding \"://\" after one slash", "at http:/u:p://w9@h/ end", "at http:/u:***@h/ end"},
         {"the secret itself", "--proxy-password S3cr3t pw/1 end", "--proxy-password *** end"},
         {"percent-encoded, upper case", "HTTP_PROXY_AUTH=u:S3cr3t%20pw%2F1", "HTTP_PROXY_AUTH=u:***"},
         {"percent-encoded, lower case", "u:S3cr3t%20pw%2f1@", "u:***@"},

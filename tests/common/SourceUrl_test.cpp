@@ -106,6 +106,7 @@ TEST(SourceUrl, ClassifiesRemoteAndLocalSources)
         {"scheme names ignore case and are handed on in lower case", "HTTPS://H/p", "https://H/p/", false},
         {"mixed case scheme", "Http://h/", "http://h/", false},
         {"file scheme ignores case", "FILE:///x", x, true},
+        {"file URL with one slash, as every reader takes it", "file:/x", x, true},
         {"file URL path percent-decoded", "file:///srv/cat%20x%2541%C3%A4", "/srv/cat x%41\xc3\xa4", true},
         {"file URL keeps an encoded NUL and a lone percent", "file:///srv/a%00b%zz%4", "/srv/a%00b%zz%4", true},
         {"typed path kept byte for byte", "/srv/cat%20x", "/srv/cat%20x", true},
@@ -135,6 +136,10 @@ TEST(SourceUrl, ExistingLocalPathsBecomeAbsoluteDirectories)
         // no login, so no host.
         {"directory typed with \"//\"", "/" + directory + "/", directory + "/", true},
         {"directory typed with \"///\"", "//" + directory, directory + "/", true},
+        {"a file typed with \"//\"", "/" + catalogue, catalogue, true},
+        // A file URL's host "localhost" is this machine.
+        {"file URL of a directory at localhost", "file://localhost" + directory, directory + "/", true},
+        {"file URL at LOCALHOST", "file://LOCALHOST" + directory + "/", directory + "/", true},
     });
     // A name that exists on no disk stays a host, and a login a network address.
     EXPECT_EQ(SourceUrl("/" + directory + "/absent/").str(), "http:/" + directory + "/absent/");
@@ -397,6 +402,36 @@ TEST(SourceUrl, RefusesWhatNoReaderTakesAtEntry)
         // Found by the generated walk (SourceLines).
         {"a port with a leading zero", "http://127.0.0.1:08080/lg/", "reads it as http://127.0.0.1:8080/lg/."},
         {"an encoded host", "http://h%41.zarni.example/lg/", "reads it as http://hA.zarni.example/lg/."},
+        // A source's scheme with one "/" or none: libcurl reads the scheme
+        // and this login, or a user named as the scheme, never the scheme shown.
+        {"one slash after https", "https:/kwuser:Qs0plain@127.0.0.1:18555/zarni/",
+         "has one \"/\" or none after its scheme, where libcurl, which downloads the files, reads another scheme, "
+         "login or host than the one shown. Write two \"/\" after the scheme: "
+         "https://kwuser:***@127.0.0.1:18555/zarni/."},
+        {"no slash after https", "https:kwuser:Qs0plain@127.0.0.1:18555/zarni/",
+         "after the scheme: https://kwuser:***@127.0.0.1:18555/zarni/."},
+        {"one slash, upper case", "HTTPS:/kwuser:Qs0plain@127.0.0.1:18555/zarni/",
+         "after the scheme: HTTPS://kwuser:***@127.0.0.1:18555/zarni/."},
+        {"one slash after http", "http:/kwuser:Qs0plain@h.zarni.example/", "after the scheme: http://kwuser:***@h.zarni.example/."},
+        {"one slash after ftp", "ftp:/kwuser:Qs0plain@mirror/pub/", "after the scheme: ftp://kwuser:***@mirror/pub/."},
+        {"one slash, no login", "http:/h.zarni.example/lg/", "after the scheme: http://h.zarni.example/lg/."},
+        {"a scheme and a colon alone", "https:", "after the scheme: https://."},
+        {"a file URL without a slash", "file:srv/catalogue/", "after the scheme: file:///srv/catalogue/."},
+        {"one slash after a name libcurl takes for a scheme", "mirror:/kwuser:Qs0plain@h/pub/",
+         "after the scheme: mirror://kwuser:***@h/pub/."},
+        // libcurl reads the host before an empty port, and no login.
+        {"an empty port and an at sign in the path", "ftp://mirror:/a:b@c/", "reads it as ftp://mirror***@c/."},
+        {"an empty port and an at sign in the path, http", "http://127.0.0.1:/lg:Qs0plain@c/",
+         "reads it as http://127.0.0.1***@c/."},
+        // A file URL is this machine's path; libcurl, apt and dnf ask no other host.
+        {"a file URL naming a host", "file://h.zarni.example/srv/catalogue/", "is a file URL that names a host or a login"},
+        {"a file URL with a login", "file://kwuser:Qs0plain@127.0.0.1:8080/lg/", "is a file URL that names a host"},
+        {"a file URL with a login whose user holds an encoded slash", "file://kwu%2Fser:Qs0plain@127.0.0.1:8080/lg/",
+         "is a file URL that names a host"},
+        // libcurl reads an IPv6 zone apart from the host, the package tools not at all.
+        {"an IPv6 zone", "http://[fe80::1%25eth0]:8080/zarni/", "names an IPv6 address with a zone"},
+        {"an IPv6 zone typed raw", "http://[fe80::1%eth0]:8080/zarni/", "names an IPv6 address with a zone"},
+        {"an IPv6 zone after a login", "https://kwuser:Qs0plain@[fe80::1%25eth0]/zarni/", "with a zone"},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -417,6 +452,19 @@ TEST(SourceUrl, RefusesWhatNoReaderTakesAtEntry)
             shown += ch == '\0' ? std::string("<0x00>") : std::string(1, ch);
         EXPECT_NE(refused->find(" " + shown + " "), std::string::npos) << *refused;
         EXPECT_EQ(refused->find("Qs0pl"), std::string::npos) << *refused;
+        // Every advice works: the form a refusal tells to write, typed back,
+        // is taken, or at worst refused for another reason with no form to
+        // write ("https:" asks for "https://", which names no host).
+        const Address address = Address::read(c.typed);
+        if (const std::optional<std::string> advice = address.advice()) {
+            SCOPED_TRACE(*advice);
+            EXPECT_NE(refused->find(address.adviceShown()), std::string::npos) << *refused;
+            const Address again = Address::read(*advice);
+            if (const std::optional<std::string> refusedAgain = SourceUrl(*advice).refusal()) {
+                EXPECT_NE(again.fault(), address.fault()) << *refusedAgain;
+                EXPECT_EQ(again.advice(), std::nullopt) << *refusedAgain;
+            }
+        }
     }
 }
 

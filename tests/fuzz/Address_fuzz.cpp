@@ -1,7 +1,8 @@
 // Addresses an operator may type as a source, made from a grammar the input's
 // bytes choose from (tests/installer/sources/AddressDifferential.h): each is
-// refused, or read with libcurl's own scheme, login, host and port, and no
-// reader's text holds its password.
+// refused (its advice, typed back, taken or refused for another reason), or
+// taken with the scheme typed and the login, host and port libcurl itself
+// reads of the text as typed, and no reader's text holds its password.
 #include "tests/fuzz/FuzzTargets.h"
 
 #include "tests/installer/sources/AddressDifferential.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/common/LibcurlReading.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -29,20 +31,33 @@ private:
 };
 
 // The text the picks choose: blanks around it; a scheme in any case, or none,
-// or a name no reader knows; zero to four "/" after it, or at the start; a
-// login or none, its user and password holding raw or percent-encoded
-// printable and control characters ("@", ":", "/", "?", "#", "://", a NUL),
-// either of them empty; a host (a name, IPv4, IPv6 in brackets, a form
-// libcurl reads otherwise, none) and a port (none, empty, out of range); a
-// path, query or fragment holding "@", ":", "/", "?", "#" and "://".
+// or a name no reader knows, or "file"; zero to four "/" after it (so one or
+// none after a scheme's ":"), or at the start; a login or none, its user and
+// password holding raw or percent-encoded printable and control characters
+// ("@", ":", "/", "?", "#", "://", a NUL), either of them empty; a host (a
+// name, "localhost", IPv4, IPv6 in brackets, with a zone, a form libcurl
+// reads otherwise, none) and a port (none, empty, out of range); a path,
+// query or fragment holding "@", ":", "/", "?", "#" and "://".
 std::string generate(Picks& picks);
 
 // What does not hold of the text, each a line; empty when the source is
-// refused by a text that shows no password and no control character, or
-// taken with the scheme, user, password, host and port that libcurl reads of
-// the text it is handed, no reader's text (libcurl's URL without the login,
-// apt's list URI and credentials' machine, dnf's "baseurl", the masks of the
-// log) holding a password the parser read.
+// refused by a text that shows no password and no control character, whose
+// advice (the form it tells to write) typed back is taken or refused for
+// another reason, or taken with the user, password, host and port libcurl
+// reads of the text as typed (where it takes one), and the scheme typed. The
+// oracle is libcurl's own reading, asked here directly of the text as typed
+// and of the text handed on; the generator's password marker is looked for in
+// every reader's text (libcurl's URL without the login, apt's list URI and
+// credentials' machine, dnf's "baseurl", the masks, the refusal, the lines
+// logged), whatever the parser read, but in a path where libcurl's reading
+// of the text as typed holds no login.
 std::vector<std::string> check(const std::string& text);
+
+// apt's own reading of the list line's URI and of the credentials' machine,
+// held to libcurl's reading of the text handed on: the failures, one a line.
+// The place where apt-pkg's URI reading joins the oracle; it checks nothing
+// yet.
+std::vector<std::string> aptReadingAgrees(const LibcurlReading& handed, const std::string& listUri,
+                                          const std::string& machine);
 
 }  // namespace addressDifferential

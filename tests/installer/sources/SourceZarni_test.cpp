@@ -399,6 +399,38 @@ TEST_F(SourceLines, EveryReaderTakesTheOneReadingOfAnAddress)
          "scheme=http user= password= host=127.0.0.1 port=8080 path=/lg\t/", "", "", "", "",
          "http://127.0.0.1:8080/lg\t/",
          "The address http://127.0.0.1:8080/lg<0x09>/ holds the control character 0x09, which"},
+        // A scheme with one "/" or none: read as libcurl reads it (the
+        // scheme and this login; a user named as the scheme, over http), so
+        // that the mask covers what it sends, and refused: never the scheme
+        // shown.
+        {"one slash after https", "https:/kwuser:Qs0plain@127.0.0.1:8080/zarni/",
+         "scheme=https user=kwuser password=Qs0plain host=127.0.0.1 port=8080 path=/zarni/", "", "", "", "",
+         "https:/kwuser:***@127.0.0.1:8080/zarni/",
+         "Write two \"/\" after the scheme: https://kwuser:***@127.0.0.1:8080/zarni/."},
+        {"no slash after https", "https:kwuser:Qs0plain@127.0.0.1:8080/zarni/",
+         "scheme= user=https password=kwuser:Qs0plain host=127.0.0.1 port=8080 path=/zarni/", "", "", "", "",
+         "https:***@127.0.0.1:8080/zarni/",
+         "Write two \"/\" after the scheme: https://kwuser:***@127.0.0.1:8080/zarni/."},
+        {"one slash after ftp", "ftp:/kwuser:Qs0plain@mirror/pub/",
+         "scheme=ftp user=kwuser password=Qs0plain host=mirror port= path=/pub/", "", "", "", "",
+         "ftp:/kwuser:***@mirror/pub/", "Write two \"/\" after the scheme: ftp://kwuser:***@mirror/pub/."},
+        // libcurl reads the host before an empty port, and no login.
+        {"an empty port and an at sign in the path", "ftp://mirror:/a:Qs0plain@c/",
+         "scheme=ftp user=mirror password=/a:Qs0plain host=c port= path=/", "", "", "", "", "ftp://mirror:***@c/",
+         "The address ftp://mirror:***@c/ can be read in two ways: libcurl, which downloads the files, reads it as "
+         "ftp://mirror***@c/."},
+        {"a file URL at localhost", "file://localhost/srv/catalogue/",
+         "scheme=file user= password= host= port= path=/srv/catalogue/", "/srv/catalogue/",
+         "file:///srv/catalogue/" + aptBelow, "file:/srv/catalogue/", "baseurl=file:///srv/catalogue/" + dnfBelow,
+         "file://localhost/srv/catalogue/", ""},
+        {"a file URL with a login", "file://kwuser:Qs0plain@127.0.0.1:8080/lg/",
+         "scheme=file user=kwuser password=Qs0plain host= port= path=kwuser:Qs0plain@127.0.0.1:8080/lg/", "", "", "",
+         "", "file://kwuser:***@127.0.0.1:8080/lg/",
+         "The address file://kwuser:***@127.0.0.1:8080/lg/ is a file URL that names a host or a login"},
+        {"an IPv6 zone", "http://[fe80::1%25eth0]:8080/zarni/",
+         "scheme=http user= password= host=[fe80::1%25eth0] port=8080 path=/zarni/", "", "", "", "",
+         "http://[fe80::1%25eth0]:8080/zarni/",
+         "The address http://[fe80::1%25eth0]:8080/zarni/ names an IPv6 address with a zone"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -442,9 +474,10 @@ TEST_F(SourceLines, EveryReaderTakesTheOneReadingOfAnAddress)
 }
 
 // The addresses of a grammar (AddressDifferential, which the fuzz target
-// "address" drives too) walked from a fixed seed: each is refused, or taken
-// with the scheme, login, host and port libcurl reads of the text it is
-// handed, and no reader's text shows its password. What the walk found is in
+// "address" drives too) walked from a fixed seed: each is refused, its advice
+// typed back taken or refused for another reason, or taken with the scheme
+// typed and the login, host and port libcurl itself reads of the text as
+// typed, and no reader's text shows its password. What the walk found is in
 // the table above (a third "/", no host, a password without a user, a host
 // or path libcurl reads otherwise).
 TEST_F(SourceLines, EveryGeneratedAddressIsRefusedOrReadAsLibcurlReadsIt)
