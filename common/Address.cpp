@@ -310,7 +310,9 @@ void Address::readPlaceFault()
         fault_ = Fault::slashes;
         return;
     }
-    if (hasPassword() && typedUser().empty()) {
+    // An "@" with nothing before it: apt reads no login there but a host
+    // that begins with the "@", and libcurl sends an empty one.
+    if (hasUser() && typedUser().empty()) {
         fault_ = Fault::emptyUser;
         return;
     }

@@ -329,6 +329,7 @@ constexpr MessagePair kCommonMessages_ca_ES[] = {
     {"err_address_no_host", "L\'adreça %s no indica cap amfitrió. Escriviu l\'amfitrió després de \"//\" (http://host/ o http://host:port/path/), o indiqueu un directori local pel seu camí."},
     {"err_address_slashes", "L\'adreça %s té més de dues \"/\" abans de l\'amfitrió, on les eines de paquets llegeixen un altre amfitrió o cap. Escriviu dues \"/\": %s, o indiqueu un directori local per un camí que existeixi."},
     {"err_address_empty_user", "L\'adreça %s conté una contrasenya sense usuari, que les credencials de les eines de paquets no poden contenir. Escriviu l\'usuari abans del \":\" de la contrasenya."},
+    {"err_address_empty_user_alone", "L\'adreça %s té una \"@\" sense usuari al davant, que apt llegeix com a part de l\'amfitrió. Traieu la \"@\" o escriviu l\'usuari al davant."},
     {"err_address_not_url", "L\'adreça %s no és un URL que accepti libcurl, que baixa els fitxers. Comproveu l\'amfitrió i el port (un nombre fins a 65535) i codifiqueu amb percentatge cada \"@\", \":\", \"/\", \"?\" i \"#\" de l\'inici de sessió (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "L\'adreça %s es pot llegir de dues maneres: libcurl, que baixa els fitxers, la llegeix com a %s. Escriviu l\'adreça com mostra aquesta lectura, o codifiqueu amb percentatge cada \"@\", \":\", \"/\", \"?\" i \"#\" de l\'inici de sessió (%%40, %%3A, %%2F, %%3F, %%23)."},
 };

@@ -266,6 +266,7 @@ constexpr MessagePair kCommonMessages_de_DE[] = {
     {"err_address_no_host", "Die Adresse %s nennt keinen Host. Schreiben Sie den Host nach \"//\" (http://host/ oder http://host:port/path/) oder geben Sie ein lokales Verzeichnis mit seinem Pfad an."},
     {"err_address_slashes", "Die Adresse %s hat mehr als zwei \"/\" vor ihrem Host, wo die Paketwerkzeuge einen anderen oder keinen Host lesen. Schreiben Sie zwei \"/\": %s, oder geben Sie ein lokales Verzeichnis mit einem vorhandenen Pfad an."},
     {"err_address_empty_user", "Die Adresse %s enthält ein Passwort ohne Benutzernamen, das die Zugangsdaten der Paketwerkzeuge nicht aufnehmen können. Schreiben Sie den Benutzernamen vor den \":\" des Passworts."},
+    {"err_address_empty_user_alone", "Die Adresse %s hat ein \"@\" ohne Benutzernamen davor, das apt als Teil des Hosts liest. Lassen Sie das \"@\" weg oder schreiben Sie den Benutzernamen davor."},
     {"err_address_not_url", "Die Adresse %s ist keine URL, die libcurl, das die Dateien herunterlädt, annimmt. Prüfen Sie den Host und den Port (eine Zahl bis 65535) und kodieren Sie jedes \"@\", \":\", \"/\", \"?\" und \"#\" der Anmeldung mit Prozentzeichen (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "Die Adresse %s kann auf zwei Arten gelesen werden: libcurl, das die Dateien herunterlädt, liest sie als %s. Schreiben Sie die Adresse so, wie diese Lesart sie zeigt, oder kodieren Sie jedes \"@\", \":\", \"/\", \"?\" und \"#\" der Anmeldung mit Prozentzeichen (%%40, %%3A, %%2F, %%3F, %%23)."},
 };

@@ -266,6 +266,7 @@ constexpr MessagePair kCommonMessages_es_ES[] = {
     {"err_address_no_host", "La dirección %s no nombra ningún host. Escriba el host después de \"//\" (http://host/ o http://host:port/path/), o indique un directorio local por su ruta."},
     {"err_address_slashes", "La dirección %s tiene más de dos \"/\" antes de su host, donde las herramientas de paquetes leen otro host o ninguno. Escriba dos \"/\": %s, o indique un directorio local por una ruta que exista."},
     {"err_address_empty_user", "La dirección %s contiene una contraseña sin usuario, que las credenciales de las herramientas de paquetes no pueden contener. Escriba el usuario antes del \":\" de la contraseña."},
+    {"err_address_empty_user_alone", "La dirección %s tiene una \"@\" sin usuario delante, que apt lee como parte del host. Quite la \"@\" o escriba el usuario delante."},
     {"err_address_not_url", "La dirección %s no es una URL que acepte libcurl, que descarga los archivos. Compruebe el host y el puerto (un número hasta 65535) y codifique con porcentaje cada \"@\", \":\", \"/\", \"?\" y \"#\" del inicio de sesión (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "La dirección %s se puede leer de dos maneras: libcurl, que descarga los archivos, la lee como %s. Escriba la dirección como muestra esa lectura, o codifique con porcentaje cada \"@\", \":\", \"/\", \"?\" y \"#\" del inicio de sesión (%%40, %%3A, %%2F, %%3F, %%23)."},
 };

@@ -266,6 +266,7 @@ constexpr MessagePair kCommonMessages_fi_FI[] = {
     {"err_address_no_host", "Osoite %s ei nimeä palvelinta. Kirjoita palvelin merkkien \"//\" jälkeen (http://host/ tai http://host:port/path/) tai anna paikallinen hakemisto polullaan."},
     {"err_address_slashes", "Osoitteessa %s on enemmän kuin kaksi merkkiä \"/\" ennen palvelinta, jolloin pakettityökalut lukevat toisen palvelimen tai ei mitään. Kirjoita kaksi \"/\": %s, tai anna paikallinen hakemisto olemassa olevalla polulla."},
     {"err_address_empty_user", "Osoitteessa %s on salasana ilman käyttäjää, mitä pakettityökalujen tunnistetiedot eivät voi sisältää. Kirjoita käyttäjä ennen salasanan merkkiä \":\"."},
+    {"err_address_empty_user_alone", "Osoitteessa %s on \"@\" ilman käyttäjää sen edessä, ja apt lukee sen osaksi palvelinta. Jätä \"@\" pois tai kirjoita käyttäjä sen eteen."},
     {"err_address_not_url", "Osoite %s ei ole URL, jonka tiedostot lataava libcurl hyväksyy. Tarkista palvelin ja portti (luku enintään 65535) ja prosenttikoodaa jokainen kirjautumistietojen \"@\", \":\", \"/\", \"?\" ja \"#\" (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "Osoitteen %s voi lukea kahdella tavalla: tiedostot lataava libcurl lukee sen muodossa %s. Kirjoita osoite niin kuin tämä luenta sen näyttää, tai prosenttikoodaa jokainen kirjautumistietojen \"@\", \":\", \"/\", \"?\" ja \"#\" (%%40, %%3A, %%2F, %%3F, %%23)."},
 };

@@ -266,6 +266,7 @@ constexpr MessagePair kCommonMessages_fr_FR[] = {
     {"err_address_no_host", "L\'adresse %s ne nomme aucun hôte. Écrivez l\'hôte après \"//\" (http://host/ ou http://host:port/path/), ou indiquez un répertoire local par son chemin."},
     {"err_address_slashes", "L\'adresse %s contient plus de deux \"/\" avant son hôte, où les outils de paquets lisent un autre hôte ou aucun. Écrivez deux \"/\" : %s, ou indiquez un répertoire local par un chemin qui existe."},
     {"err_address_empty_user", "L\'adresse %s contient un mot de passe sans utilisateur, ce que les identifiants des outils de paquets ne peuvent pas contenir. Écrivez l\'utilisateur avant le \":\" du mot de passe."},
+    {"err_address_empty_user_alone", "L\'adresse %s contient un \"@\" sans utilisateur devant, qu\'apt lit comme une partie de l\'hôte. Supprimez le \"@\" ou écrivez l\'utilisateur devant."},
     {"err_address_not_url", "L\'adresse %s n\'est pas une URL que libcurl, qui télécharge les fichiers, accepte. Vérifiez l\'hôte et le port (un nombre jusqu\'à 65535), et encodez en pourcentage chaque \"@\", \":\", \"/\", \"?\" et \"#\" de l\'identifiant (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "L\'adresse %s peut se lire de deux façons : libcurl, qui télécharge les fichiers, la lit comme %s. Écrivez l\'adresse comme cette lecture la montre, ou encodez en pourcentage chaque \"@\", \":\", \"/\", \"?\" et \"#\" de l\'identifiant (%%40, %%3A, %%2F, %%3F, %%23)."},
 };

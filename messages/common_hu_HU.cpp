@@ -266,6 +266,7 @@ constexpr MessagePair kCommonMessages_hu_HU[] = {
     {"err_address_no_host", "A(z) %s cím nem nevez meg gazdagépet. Írja a gazdagépet a \"//\" után (http://host/ vagy http://host:port/path/), vagy adjon meg helyi könyvtárat az elérési útjával."},
     {"err_address_slashes", "A(z) %s cím gazdagépe előtt kettőnél több \"/\" áll, ahol a csomagkezelő eszközök más gazdagépet vagy semmit sem olvasnak. Írjon két \"/\" jelet: %s, vagy adjon meg helyi könyvtárat létező elérési úttal."},
     {"err_address_empty_user", "A(z) %s cím felhasználó nélküli jelszót tartalmaz, amelyet a csomagkezelő eszközök hitelesítő adatai nem tárolhatnak. Írja a felhasználót a jelszó \":\" jele elé."},
+    {"err_address_empty_user_alone", "A(z) %s cím egy felhasználó nélküli \"@\" jelet tartalmaz, amelyet az apt a gazdagép részeként olvas. Hagyja el a \"@\" jelet, vagy írja elé a felhasználót."},
     {"err_address_not_url", "A(z) %s cím nem olyan URL, amelyet a fájlokat letöltő libcurl elfogad. Ellenőrizze a gazdagépet és a portot (legfeljebb 65535), és kódolja százalékjellel a bejelentkezés minden \"@\", \":\", \"/\", \"?\" és \"#\" jelét (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "A(z) %s cím kétféleképpen olvasható: a fájlokat letöltő libcurl így olvassa: %s. Írja a címet úgy, ahogy ez az olvasat mutatja, vagy kódolja százalékjellel a bejelentkezés minden \"@\", \":\", \"/\", \"?\" és \"#\" jelét (%%40, %%3A, %%2F, %%3F, %%23)."},
 };

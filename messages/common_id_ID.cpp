@@ -267,6 +267,7 @@ constexpr MessagePair kCommonMessages_id_ID[] = {
     {"err_address_no_host", "Alamat %s tidak menyebut host. Tulis host setelah \"//\" (http://host/ atau http://host:port/path/), atau berikan direktori lokal dengan jalurnya."},
     {"err_address_slashes", "Alamat %s memiliki lebih dari dua \"/\" sebelum host-nya, tempat alat paket membaca host lain atau tidak ada. Tulis dua \"/\": %s, atau berikan direktori lokal dengan jalur yang ada."},
     {"err_address_empty_user", "Alamat %s memuat kata sandi tanpa pengguna, yang tidak dapat dimuat kredensial alat paket. Tulis pengguna sebelum \":\" kata sandi."},
+    {"err_address_empty_user_alone", "Alamat %s memiliki \"@\" tanpa pengguna di depannya, yang dibaca apt sebagai bagian dari host. Hapus \"@\" atau tulis pengguna di depannya."},
     {"err_address_not_url", "Alamat %s bukan URL yang diterima libcurl, yang mengunduh berkas. Periksa host dan port (angka hingga 65535), dan enkode persen setiap \"@\", \":\", \"/\", \"?\" dan \"#\" dari info masuk (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "Alamat %s dapat dibaca dengan dua cara: libcurl, yang mengunduh berkas, membacanya sebagai %s. Tulis alamat seperti yang ditunjukkan pembacaan itu, atau enkode persen setiap \"@\", \":\", \"/\", \"?\" dan \"#\" dari info masuk (%%40, %%3A, %%2F, %%3F, %%23)."},
 };

@@ -267,6 +267,7 @@ constexpr MessagePair kCommonMessages_it_IT[] = {
     {"err_address_no_host", "L\'indirizzo %s non indica alcun host. Scrivete l\'host dopo \"//\" (http://host/ o http://host:port/path/), oppure indicate una directory locale con il suo percorso."},
     {"err_address_slashes", "L\'indirizzo %s ha più di due \"/\" prima del suo host, dove gli strumenti dei pacchetti leggono un altro host o nessuno. Scrivete due \"/\": %s, oppure indicate una directory locale con un percorso esistente."},
     {"err_address_empty_user", "L\'indirizzo %s contiene una password senza utente, che le credenziali degli strumenti dei pacchetti non possono contenere. Scrivete l\'utente prima dei \":\" della password."},
+    {"err_address_empty_user_alone", "L\'indirizzo %s ha una \"@\" senza utente davanti, che apt legge come parte dell\'host. Togliete la \"@\" o scrivete l\'utente davanti."},
     {"err_address_not_url", "L\'indirizzo %s non è un URL che libcurl, che scarica i file, accetta. Controllate l\'host e la porta (un numero fino a 65535) e codificate in percentuale ogni \"@\", \":\", \"/\", \"?\" e \"#\" delle credenziali (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "L\'indirizzo %s può essere letto in due modi: libcurl, che scarica i file, lo legge come %s. Scrivete l\'indirizzo come mostra quella lettura, oppure codificate in percentuale ogni \"@\", \":\", \"/\", \"?\" e \"#\" delle credenziali (%%40, %%3A, %%2F, %%3F, %%23)."},
 };

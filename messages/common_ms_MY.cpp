@@ -267,6 +267,7 @@ constexpr MessagePair kCommonMessages_ms_MY[] = {
     {"err_address_no_host", "Alamat %s tidak menamakan hos. Tulis hos selepas \"//\" (http://host/ atau http://host:port/path/), atau berikan direktori setempat dengan laluannya."},
     {"err_address_slashes", "Alamat %s mempunyai lebih daripada dua \"/\" sebelum hosnya, di mana alat pakej membaca hos lain atau tiada. Tulis dua \"/\": %s, atau berikan direktori setempat dengan laluan yang wujud."},
     {"err_address_empty_user", "Alamat %s mengandungi kata laluan tanpa pengguna, yang tidak dapat dipegang oleh kelayakan alat pakej. Tulis pengguna sebelum \":\" kata laluan."},
+    {"err_address_empty_user_alone", "Alamat %s mempunyai \"@\" tanpa pengguna di hadapannya, yang dibaca oleh apt sebagai sebahagian daripada hos. Buang \"@\" atau tulis pengguna di hadapannya."},
     {"err_address_not_url", "Alamat %s bukan URL yang diterima oleh libcurl, yang memuat turun fail. Semak hos dan port (nombor hingga 65535), dan kodkan peratus setiap \"@\", \":\", \"/\", \"?\" dan \"#\" dalam log masuk (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "Alamat %s boleh dibaca dalam dua cara: libcurl, yang memuat turun fail, membacanya sebagai %s. Tulis alamat seperti yang ditunjukkan bacaan itu, atau kodkan peratus setiap \"@\", \":\", \"/\", \"?\" dan \"#\" dalam log masuk (%%40, %%3A, %%2F, %%3F, %%23)."},
 };

@@ -267,6 +267,7 @@ constexpr MessagePair kCommonMessages_nl_NL[] = {
     {"err_address_no_host", "Het adres %s noemt geen host. Schrijf de host na \"//\" (http://host/ of http://host:port/path/), of geef een lokale map op met zijn pad."},
     {"err_address_slashes", "Het adres %s heeft meer dan twee \"/\" vóór de host, waar de pakkethulpmiddelen een andere host of geen lezen. Schrijf twee \"/\": %s, of geef een lokale map op met een pad dat bestaat."},
     {"err_address_empty_user", "Het adres %s bevat een wachtwoord zonder gebruiker, wat de aanmeldgegevens van de pakkethulpmiddelen niet kunnen bevatten. Schrijf de gebruiker vóór de \":\" van het wachtwoord."},
+    {"err_address_empty_user_alone", "Het adres %s heeft een \"@\" zonder gebruiker ervoor, die apt als deel van de host leest. Laat de \"@\" weg of schrijf de gebruiker ervoor."},
     {"err_address_not_url", "Het adres %s is geen URL die libcurl, dat de bestanden downloadt, aanneemt. Controleer de host en de poort (een getal tot 65535) en codeer elke \"@\", \":\", \"/\", \"?\" en \"#\" van de aanmelding met procenttekens (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "Het adres %s kan op twee manieren worden gelezen: libcurl, dat de bestanden downloadt, leest het als %s. Schrijf het adres zoals die lezing het toont, of codeer elke \"@\", \":\", \"/\", \"?\" en \"#\" van de aanmelding met procenttekens (%%40, %%3A, %%2F, %%3F, %%23)."},
 };

@@ -266,6 +266,7 @@ constexpr MessagePair kCommonMessages_pt_BR[] = {
     {"err_address_no_host", "O endereço %s não indica nenhum host. Escreva o host depois de \"//\" (http://host/ ou http://host:port/path/), ou informe um diretório local pelo seu caminho."},
     {"err_address_slashes", "O endereço %s tem mais de duas \"/\" antes do host, onde as ferramentas de pacotes leem outro host ou nenhum. Escreva duas \"/\": %s, ou informe um diretório local por um caminho que exista."},
     {"err_address_empty_user", "O endereço %s contém uma senha sem usuário, que as credenciais das ferramentas de pacotes não podem conter. Escreva o usuário antes do \":\" da senha."},
+    {"err_address_empty_user_alone", "O endereço %s tem um \"@\" sem usuário antes, que o apt lê como parte do host. Retire o \"@\" ou escreva o usuário antes dele."},
     {"err_address_not_url", "O endereço %s não é uma URL que o libcurl, que baixa os arquivos, aceite. Verifique o host e a porta (um número até 65535) e codifique em porcentagem cada \"@\", \":\", \"/\", \"?\" e \"#\" do login (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "O endereço %s pode ser lido de duas formas: o libcurl, que baixa os arquivos, o lê como %s. Escreva o endereço como essa leitura mostra, ou codifique em porcentagem cada \"@\", \":\", \"/\", \"?\" e \"#\" do login (%%40, %%3A, %%2F, %%3F, %%23)."},
 };

@@ -266,6 +266,7 @@ constexpr MessagePair kCommonMessages_pt_PT[] = {
     {"err_address_no_host", "O endereço %s não indica nenhum anfitrião. Escreva o anfitrião depois de \"//\" (http://host/ ou http://host:port/path/), ou indique um diretório local pelo seu caminho."},
     {"err_address_slashes", "O endereço %s tem mais de duas \"/\" antes do anfitrião, onde as ferramentas de pacotes leem outro anfitrião ou nenhum. Escreva duas \"/\": %s, ou indique um diretório local por um caminho que exista."},
     {"err_address_empty_user", "O endereço %s contém uma palavra-passe sem utilizador, que as credenciais das ferramentas de pacotes não podem conter. Escreva o utilizador antes do \":\" da palavra-passe."},
+    {"err_address_empty_user_alone", "O endereço %s tem um \"@\" sem utilizador antes, que o apt lê como parte do anfitrião. Retire o \"@\" ou escreva o utilizador antes dele."},
     {"err_address_not_url", "O endereço %s não é um URL que o libcurl, que transfere os ficheiros, aceite. Verifique o anfitrião e a porta (um número até 65535) e codifique em percentagem cada \"@\", \":\", \"/\", \"?\" e \"#\" das credenciais (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "O endereço %s pode ser lido de duas formas: o libcurl, que transfere os ficheiros, lê-o como %s. Escreva o endereço como essa leitura mostra, ou codifique em percentagem cada \"@\", \":\", \"/\", \"?\" e \"#\" das credenciais (%%40, %%3A, %%2F, %%3F, %%23)."},
 };

@@ -266,6 +266,7 @@ constexpr MessagePair kCommonMessages_ro_RO[] = {
     {"err_address_no_host", "Adresa %s nu numește nicio gazdă. Scrieți gazda după \"//\" (http://host/ sau http://host:port/path/) sau indicați un director local prin calea sa."},
     {"err_address_slashes", "Adresa %s are mai mult de două \"/\" înaintea gazdei, unde instrumentele de pachete citesc altă gazdă sau niciuna. Scrieți două \"/\": %s, sau indicați un director local printr-o cale care există."},
     {"err_address_empty_user", "Adresa %s conține o parolă fără utilizator, pe care datele de autentificare ale instrumentelor de pachete nu o pot păstra. Scrieți utilizatorul înaintea \":\" al parolei."},
+    {"err_address_empty_user_alone", "Adresa %s are un \"@\" fără utilizator înainte, pe care apt îl citește ca parte a gazdei. Scoateți \"@\" sau scrieți utilizatorul înaintea lui."},
     {"err_address_not_url", "Adresa %s nu este un URL pe care libcurl, care descarcă fișierele, îl acceptă. Verificați gazda și portul (un număr până la 65535) și codificați procentual fiecare \"@\", \":\", \"/\", \"?\" și \"#\" din autentificare (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "Adresa %s poate fi citită în două feluri: libcurl, care descarcă fișierele, o citește ca %s. Scrieți adresa așa cum o arată această citire sau codificați procentual fiecare \"@\", \":\", \"/\", \"?\" și \"#\" din autentificare (%%40, %%3A, %%2F, %%3F, %%23)."},
 };

@@ -266,6 +266,7 @@ constexpr MessagePair kCommonMessages_sv_SE[] = {
     {"err_address_no_host", "Adressen %s anger ingen värd. Skriv värden efter \"//\" (http://host/ eller http://host:port/path/), eller ange en lokal katalog med dess sökväg."},
     {"err_address_slashes", "Adressen %s har fler än två \"/\" före värden, där paketverktygen läser en annan värd eller ingen. Skriv två \"/\": %s, eller ange en lokal katalog med en sökväg som finns."},
     {"err_address_empty_user", "Adressen %s innehåller ett lösenord utan användare, vilket paketverktygens inloggningsuppgifter inte kan innehålla. Skriv användaren före lösenordets \":\"."},
+    {"err_address_empty_user_alone", "Adressen %s har ett \"@\" utan användare framför, som apt läser som en del av värden. Ta bort \"@\" eller skriv användaren framför det."},
     {"err_address_not_url", "Adressen %s är ingen URL som libcurl, som hämtar filerna, godtar. Kontrollera värden och porten (ett tal upp till 65535) och procentkoda varje \"@\", \":\", \"/\", \"?\" och \"#\" i inloggningen (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "Adressen %s kan läsas på två sätt: libcurl, som hämtar filerna, läser den som %s. Skriv adressen så som den läsningen visar den, eller procentkoda varje \"@\", \":\", \"/\", \"?\" och \"#\" i inloggningen (%%40, %%3A, %%2F, %%3F, %%23)."},
 };

@@ -266,6 +266,7 @@ constexpr MessagePair kCommonMessages_tl_PH[] = {
     {"err_address_no_host", "Walang host na binabanggit ang address na %s. Isulat ang host pagkatapos ng \"//\" (http://host/ o http://host:port/path/), o ibigay ang lokal na direktoryo sa path nito."},
     {"err_address_slashes", "Ang address na %s ay may higit sa dalawang \"/\" bago ang host nito, kung saan ibang host o wala ang binabasa ng mga tool ng package. Sumulat ng dalawang \"/\": %s, o ibigay ang lokal na direktoryo sa path na umiiral."},
     {"err_address_empty_user", "Ang address na %s ay may password na walang user, na hindi kayang hawakan ng mga credential ng mga tool ng package. Isulat ang user bago ang \":\" ng password."},
+    {"err_address_empty_user_alone", "Ang address na %s ay may \"@\" na walang user sa unahan, na binabasa ng apt bilang bahagi ng host. Alisin ang \"@\" o isulat ang user sa unahan nito."},
     {"err_address_not_url", "Ang address na %s ay hindi URL na tinatanggap ng libcurl, na nagda-download ng mga file. Suriin ang host at ang port (numerong hanggang 65535), at i-percent-encode ang bawat \"@\", \":\", \"/\", \"?\" at \"#\" ng login (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "Ang address na %s ay mababasa sa dalawang paraan: binabasa ito ng libcurl, na nagda-download ng mga file, bilang %s. Isulat ang address ayon sa ipinapakita ng pagbasang iyon, o i-percent-encode ang bawat \"@\", \":\", \"/\", \"?\" at \"#\" ng login (%%40, %%3A, %%2F, %%3F, %%23)."},
 };

@@ -266,6 +266,7 @@ constexpr MessagePair kCommonMessages_tr_TR[] = {
     {"err_address_no_host", "%s adresi bir sunucu adı içermiyor. Sunucuyu \"//\" işaretinden sonra yazın (http://host/ veya http://host:port/path/) ya da yerel bir dizini yoluyla verin."},
     {"err_address_slashes", "%s adresinde sunucudan önce ikiden fazla \"/\" var; paket araçları orada başka bir sunucu okuyor ya da hiçbirini okumuyor. İki \"/\" yazın: %s, ya da yerel bir dizini var olan bir yolla verin."},
     {"err_address_empty_user", "%s adresi kullanıcısı olmayan bir parola içeriyor; paket araçlarının kimlik bilgileri bunu tutamaz. Kullanıcıyı parolanın \":\" işaretinden önce yazın."},
+    {"err_address_empty_user_alone", "%s adresinde önünde kullanıcı olmayan bir \"@\" var; apt bunu ana makine adının parçası olarak okur. \"@\" işaretini kaldırın ya da önüne kullanıcıyı yazın."},
     {"err_address_not_url", "%s adresi, dosyaları indiren libcurl\'ün kabul ettiği bir URL değil. Sunucuyu ve bağlantı noktasını (65535\'e kadar bir sayı) denetleyin ve oturum bilgilerindeki her \"@\", \":\", \"/\", \"?\" ve \"#\" işaretini yüzde kodlamasıyla yazın (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "%s adresi iki şekilde okunabilir: dosyaları indiren libcurl onu %s olarak okuyor. Adresi bu okumanın gösterdiği gibi yazın ya da oturum bilgilerindeki her \"@\", \":\", \"/\", \"?\" ve \"#\" işaretini yüzde kodlamasıyla yazın (%%40, %%3A, %%2F, %%3F, %%23)."},
 };

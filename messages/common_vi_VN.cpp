@@ -266,6 +266,7 @@ constexpr MessagePair kCommonMessages_vi_VN[] = {
     {"err_address_no_host", "Địa chỉ %s không nêu máy chủ nào. Hãy viết máy chủ sau \"//\" (http://host/ hoặc http://host:port/path/), hoặc chỉ định thư mục cục bộ bằng đường dẫn của nó."},
     {"err_address_slashes", "Địa chỉ %s có hơn hai \"/\" trước máy chủ, nơi các công cụ gói đọc ra máy chủ khác hoặc không có máy chủ nào. Hãy viết hai \"/\": %s, hoặc chỉ định thư mục cục bộ bằng một đường dẫn có thật."},
     {"err_address_empty_user", "Địa chỉ %s chứa mật khẩu không có người dùng, điều mà thông tin xác thực của các công cụ gói không thể chứa. Hãy viết người dùng trước dấu \":\" của mật khẩu."},
+    {"err_address_empty_user_alone", "Địa chỉ %s có dấu \"@\" không có người dùng phía trước, mà apt đọc như một phần của máy chủ. Hãy bỏ dấu \"@\" hoặc viết người dùng trước nó."},
     {"err_address_not_url", "Địa chỉ %s không phải là URL mà libcurl, trình tải tệp xuống, chấp nhận. Hãy kiểm tra máy chủ và cổng (một số tối đa 65535), và mã hóa phần trăm mỗi \"@\", \":\", \"/\", \"?\" và \"#\" của thông tin đăng nhập (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "Địa chỉ %s có thể được đọc theo hai cách: libcurl, trình tải tệp xuống, đọc nó là %s. Hãy viết địa chỉ như cách đọc đó cho thấy, hoặc mã hóa phần trăm mỗi \"@\", \":\", \"/\", \"?\" và \"#\" của thông tin đăng nhập (%%40, %%3A, %%2F, %%3F, %%23)."},
 };

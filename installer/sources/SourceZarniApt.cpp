@@ -60,11 +60,20 @@ bool SourceZarniApt::isNetworkWithScheme(const Address& address)
     return address.place() == Address::Place::network && !address.scheme().empty();
 }
 
+std::string SourceZarniApt::heldAbove(const Address& address, int decodings)
+{
+    if (!address.hasUser() || address.hasPassword()) return address.above();
+    // libcurl's user: the typed one decoded once.
+    std::string user = percentDecode(address.typedUser());
+    for (int decoding = 0; decoding < decodings; ++decoding) user = percentEncode(user);
+    return address.scheme() + "://" + user + "@" + address.hostAndPort();
+}
+
 std::string SourceZarniApt::heldUri(const Address& address)
 {
     if (address.place() == Address::Place::local) return "file:" + percentEncodePath(address.below());
     if (!isNetworkWithScheme(address)) return address.text();
-    return address.above() + heldBelow(address);
+    return heldAbove(address, 1) + heldBelow(address);
 }
 
 std::string SourceZarniApt::listUri(const Address& address)
@@ -75,13 +84,30 @@ std::string SourceZarniApt::listUri(const Address& address)
     if (!isNetworkWithScheme(address)) return address.typed();
     // Of a network address the scheme, host and port stay as they are (an
     // IPv6 literal's brackets are apt's to read).
-    return address.above() + percentEncodeOnly(heldBelow(address), breaksAptListWord);
+    return heldAbove(address, 2) + percentEncodeOnly(heldBelow(address), breaksAptListWord);
 }
 
 std::string SourceZarniApt::credentialsMachine(const Address& address)
 {
     if (!isNetworkWithScheme(address)) return heldUri(address);
-    return address.scheme() + "://" + address.encodedLogin() + address.unbracketedHostAndPort() + heldBelow(address);
+    // apt compares the port as the number it reads ("08080" is 8080), and
+    // reads none of an empty one or of 0.
+    std::string port = address.port();
+    port.erase(0, std::min(port.find_first_not_of('0'), port.size()));
+    std::string host = address.host();
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+    return address.scheme() + "://" + address.encodedLogin() + host + (port.empty() ? "" : ":" + port) +
+           heldBelow(address);
+}
+
+std::string SourceZarniApt::credentialsEntry(const std::string& machine, const Address::Login& login)
+{
+    if (login.empty()) return std::string();
+    // apt's reading finds no word after a "password" with an empty one and
+    // then sends no login at all; without the word it sends the user with an
+    // empty password, as libcurl does.
+    return "machine " + machine + " login " + login.user +
+           (login.password.empty() ? std::string() : " password " + login.password) + "\n";
 }
 
 Address SourceZarniApt::repositoryAddress() const

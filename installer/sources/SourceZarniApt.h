@@ -47,6 +47,14 @@ public:
     // as a "#", as heldUri() says). A local directory is written as a file
     // URL with its empty host, "file:///srv/...", the form operators read in
     // the list and in "--sources".
+    //
+    // A user alone (no password, so no credentials file) stays in the line,
+    // and apt decodes it twice: the list reader once, its URI class once
+    // more, and before that it ends the user at a raw "/", "@" or ":". So the
+    // user libcurl reads (the typed one decoded) is written percent-encoded
+    // twice ("kw%2541" typed, libcurl's "kw%41", written "kw%252541"): apt
+    // then reads the same user at the same host, whatever the user holds
+    // ("localhost%2F@127.0.0.1" typed is no host "localhost" for apt).
     static std::string listUri(const Address& address);
     // apt's credentials name a "machine" that apt compares, as written, with
     // the scheme, the host, the port as the line writes it (none when it
@@ -55,8 +63,12 @@ public:
     // would give the login to every source of that host and port, another
     // login's too; so it names the address's directory as apt holds it
     // (heldUri), with an IPv6 literal's brackets left out, which apt
-    // matches in no other form.
+    // matches in no other form, and the port as the number apt reads (none
+    // for an empty one or 0, "8080" for "08080").
     static std::string credentialsMachine(const Address& address);
+    // The line of apt's credentials (its netrc form) that gives `login` to
+    // the URIs below `machine`; empty without a login.
+    static std::string credentialsEntry(const std::string& machine, const Address::Login& login);
 
 private:
     // The source's directory as the line begins with it, login included.
@@ -66,6 +78,10 @@ private:
     Address repositoryAddress() const;
     // The path and what follows as apt holds it (heldUri).
     static std::string heldBelow(const Address& address);
+    // The scheme, a user alone and the host and port, the user percent-encoded
+    // `decodings` times (apt decodes it as often before it asks a server);
+    // above() as typed without a user alone.
+    static std::string heldAbove(const Address& address, int decodings);
     static bool isNetworkWithScheme(const Address& address);
     // The source text after its first word: the suite and the components,
     // with the blank before them.
