@@ -60,12 +60,11 @@ bool SourceZarniApt::isNetworkWithScheme(const Address& address)
     return address.place() == Address::Place::network && !address.scheme().empty();
 }
 
-std::string SourceZarniApt::heldAbove(const Address& address, int decodings)
+std::string SourceZarniApt::listAbove(const Address& address)
 {
     if (!address.hasUser() || address.hasPassword()) return address.above();
-    // libcurl's user: the typed one decoded once.
-    std::string user = percentDecode(address.typedUser());
-    for (int decoding = 0; decoding < decodings; ++decoding) user = percentEncode(user);
+    // libcurl's user (the typed one decoded), encoded once for each decoding of apt's.
+    const std::string user = percentEncode(percentEncode(percentDecode(address.typedUser())));
     return address.scheme() + "://" + user + "@" + address.hostAndPort();
 }
 
@@ -73,7 +72,10 @@ std::string SourceZarniApt::heldUri(const Address& address)
 {
     if (address.place() == Address::Place::local) return "file:" + percentEncodePath(address.below());
     if (!isNetworkWithScheme(address)) return address.text();
-    return heldAbove(address, 1) + heldBelow(address);
+    // apt names a repository without the user alone its line carries.
+    const std::string above =
+        address.hasUser() && !address.hasPassword() ? address.scheme() + "://" + address.hostAndPort() : address.above();
+    return above + heldBelow(address);
 }
 
 std::string SourceZarniApt::listUri(const Address& address)
@@ -84,7 +86,7 @@ std::string SourceZarniApt::listUri(const Address& address)
     if (!isNetworkWithScheme(address)) return address.typed();
     // Of a network address the scheme, host and port stay as they are (an
     // IPv6 literal's brackets are apt's to read).
-    return heldAbove(address, 2) + percentEncodeOnly(heldBelow(address), breaksAptListWord);
+    return listAbove(address) + percentEncodeOnly(heldBelow(address), breaksAptListWord);
 }
 
 std::string SourceZarniApt::credentialsMachine(const Address& address)

@@ -27,8 +27,9 @@ public:
     std::string getLoginMachine() const;
     const std::string& getAptSource() const { return aptSource_; }
 
-    // The URI of a repository's address (without a login) as apt holds it
-    // once it has read a list line. A network address stays as typed: apt
+    // The URI of a repository's address (without a login, a user alone
+    // included: apt names the repository without it) as apt holds it once it
+    // has read a list line. A network address stays as typed: apt
     // asks a server for the path so held as it stands, byte for byte what
     // libcurl and dnf ask for; but for white space and control bytes, which
     // apt would send raw into its request line (a server answers "400 Bad
@@ -78,10 +79,10 @@ private:
     Address repositoryAddress() const;
     // The path and what follows as apt holds it (heldUri).
     static std::string heldBelow(const Address& address);
-    // The scheme, a user alone and the host and port, the user percent-encoded
-    // `decodings` times (apt decodes it as often before it asks a server);
-    // above() as typed without a user alone.
-    static std::string heldAbove(const Address& address, int decodings);
+    // The scheme, a user alone and the host and port as listUri() writes
+    // them: the user percent-encoded twice; above() as typed without a user
+    // alone.
+    static std::string listAbove(const Address& address);
     static bool isNetworkWithScheme(const Address& address);
     // The source text after its first word: the suite and the components,
     // with the blank before them.
