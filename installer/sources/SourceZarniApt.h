@@ -58,8 +58,8 @@ public:
     // ("localhost%2F@127.0.0.1" typed is no host "localhost" for apt).
     static std::string listUri(const Address& address);
     // apt's credentials name a "machine" that apt compares, as written, with
-    // the scheme, the host, the port as the line writes it (none when it
-    // writes none) and the start of the path of each URI as it read the line
+    // the scheme, the host, the port as the number it reads of the line
+    // (none for 0) and the start of the path of each URI as it read the line
     // (decoded once: the path as typed). A machine of host and port alone
     // would give the login to every source of that host and port, another
     // login's too; so it names the address's directory as apt holds it
