@@ -40,6 +40,14 @@ std::string takeErrors()
     return all;
 }
 
+// The oracle's files, one directory for the process (removed at its end):
+// the walks read thousands of lines.
+const std::string& oracleDirectory()
+{
+    static const TempDir directory;
+    return directory.path();
+}
+
 bool writeFile(const std::string& path, const std::string& text)
 {
     std::ofstream file(path, std::ios::binary);
@@ -68,8 +76,7 @@ std::optional<Uri> readListLine(const std::string& line, std::string* complaint)
 {
     configureOnce();
     takeErrors();
-    const TempDir directory;
-    const std::string path = directory.path() + "/oracle.list";
+    const std::string path = oracleDirectory() + "/oracle.list";
     if (!writeFile(path, line + "\n")) {
         *complaint = "the oracle could not write " + path;
         return std::nullopt;
@@ -88,8 +95,7 @@ std::optional<Login> loginFor(const std::string& credentials, const std::string&
 {
     configureOnce();
     takeErrors();
-    const TempDir directory;
-    const std::string path = directory.path() + "/oracle.conf";
+    const std::string path = oracleDirectory() + "/oracle.conf";
     if (!writeFile(path, credentials)) return std::nullopt;
     FileFd file(path, FileFd::ReadOnly);
     URI uri(text);
