@@ -294,6 +294,15 @@ Address Address::read(const std::string& text)
             return address;
         }
     }
+    // A user alone reaches apt decoded in its list line, where a control
+    // character ends the line or its word.
+    if (address.hasUser() && !address.hasPassword()) {
+        if (const std::optional<char> control = firstControl(percentDecode(address.typedUser()))) {
+            address.fault_ = Fault::controlInUser;
+            address.control_ = *control;
+            return address;
+        }
+    }
     address.readControlFault();
     if (address.fault_ == Fault::none) address.readPlaceFault();
     return address;

@@ -488,7 +488,7 @@ TEST_F(SourceLines, AptAsksTheHostAndUserLibcurlReadsOfTheTypedAddress)
         const char* name;
         std::string typed;
         std::string refused;  // the refusal's words; empty when taken
-        std::optional<std::string> user;
+        std::optional<std::string> user;  // libcurl's, decoded (none where it decodes none)
         std::string host;
         std::string port;
         std::string line;  // apt's list line, its URI
@@ -506,6 +506,9 @@ TEST_F(SourceLines, AptAsksTheHostAndUserLibcurlReadsOfTheTypedAddress)
          "https://kwuser@h.zarni.example/c0/zarni/debian-12/1.1"},
         {"an empty user alone", "http://@127.0.0.1:18080/c0/",
          "The address http://@127.0.0.1:18080/c0/ has an \"@\" with no user before it", "", "127.0.0.1", "18080", ""},
+        {"an encoded line feed in a user alone", "http://kw%0Auser@127.0.0.1:18080/c0/",
+         "The address http://kw%0Auser@127.0.0.1:18080/c0/ holds the control character 0x0A in its user", std::nullopt,
+         "127.0.0.1", "18080", ""},
         {"a login with an empty password at an empty port", "http://kwuser:@127.0.0.1:/c0/", "", "kwuser", "127.0.0.1",
          "", "http://127.0.0.1:/c0/zarni/debian-12/1.1"},
         {"a login with an encoded percent in its password", "http://kw%2Fu:kw%2541@127.0.0.1:18080/c0/", "", "kw/u",
