@@ -360,6 +360,15 @@ Address Address::readText() const
             return address;
         }
     }
+    // A user alone reaches apt decoded in its list line, where a control
+    // character ends the line or its word.
+    if (address.hasUser() && !address.hasPassword()) {
+        if (const std::optional<char> control = firstControl(percentDecode(address.typedUser()))) {
+            address.fault_ = Fault::controlInUser;
+            address.control_ = *control;
+            return address;
+        }
+    }
     address.readControlFault();
     if (address.fault_ == Fault::none) address.readPlaceFault();
     return address;
@@ -376,7 +385,9 @@ void Address::readPlaceFault()
         fault_ = Fault::slashes;
         return;
     }
-    if (hasPassword() && typedUser().empty()) {
+    // An "@" with nothing before it: apt reads no login there but a host
+    // that begins with the "@", and libcurl sends an empty one.
+    if (hasUser() && typedUser().empty()) {
         fault_ = Fault::emptyUser;
         return;
     }

@@ -73,7 +73,7 @@ public:
         control,           // a raw control character anywhere, or "%00"
         noHost,            // a network address (or a name taken for one) without a host
         slashes,           // more than two "/" before the host, where readers read another host or none
-        emptyUser,         // a password without a user, which no credentials file holds
+        emptyUser,         // a password without a user, which no credentials file holds, or an empty user alone
         notAUrl,           // libcurl takes no URL of the text every reader is handed (forReaders)
         readOtherwise,     // libcurl reads another scheme, login, host, port or path of the text as
                            // typed or of that text

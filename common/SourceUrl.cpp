@@ -226,7 +226,10 @@ std::optional<std::string> SourceUrl::refusalOf(const Address& address)
     case Address::Fault::noHost: return (Messages::format("err_address_no_host") % shown).str();
     case Address::Fault::slashes:
         return (Messages::format("err_address_slashes") % shown % shownWithCodes(address.adviceShown())).str();
-    case Address::Fault::emptyUser: return (Messages::format("err_address_empty_user") % shown).str();
+    case Address::Fault::emptyUser:
+        return (Messages::format(address.hasPassword() ? "err_address_empty_user" : "err_address_empty_user_alone") %
+                shown)
+            .str();
     case Address::Fault::notAUrl: return (Messages::format("err_address_not_url") % shown).str();
     case Address::Fault::readOtherwise:
         // No form of libcurl's reading to tell where it reads otherwise too.

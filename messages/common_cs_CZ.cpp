@@ -329,6 +329,7 @@ constexpr MessagePair kCommonMessages_cs_CZ[] = {
     {"err_address_no_host", "Adresa %s neuvádí žádného hostitele. Napište hostitele za \"//\" (http://host/ nebo http://host:port/path/), nebo zadejte místní adresář jeho cestou."},
     {"err_address_slashes", "Adresa %s má před hostitelem více než dvě \"/\", kde nástroje balíčků čtou jiného hostitele nebo žádného. Napište dvě \"/\": %s, nebo zadejte místní adresář existující cestou."},
     {"err_address_empty_user", "Adresa %s obsahuje heslo bez uživatele, což přihlašovací údaje nástrojů balíčků nemohou obsahovat. Napište uživatele před \":\" hesla."},
+    {"err_address_empty_user_alone", "Adresa %s má \"@\" bez uživatele před ním, které apt čte jako část hostitele. Vynechte \"@\", nebo před ně napište uživatele."},
     {"err_address_not_url", "Adresa %s není URL, které přijme libcurl, jenž stahuje soubory. Zkontrolujte hostitele a port (číslo do 65535) a zakódujte procentem každé \"@\", \":\", \"/\", \"?\" a \"#\" přihlašovacích údajů (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "Adresu %s lze číst dvěma způsoby: libcurl, jenž stahuje soubory, ji čte jako %s. Napište adresu tak, jak ji toto čtení ukazuje, nebo zakódujte procentem každé \"@\", \":\", \"/\", \"?\" a \"#\" přihlašovacích údajů (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_few_slashes", "Adresa %s má za schématem jedno \"/\" nebo žádné, kde libcurl, jenž stahuje soubory, čte jiné schéma, přihlášení nebo hostitele, než je zobrazen. Napište za schéma dvě \"/\": %s."},

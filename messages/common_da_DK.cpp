@@ -266,6 +266,7 @@ constexpr MessagePair kCommonMessages_da_DK[] = {
     {"err_address_no_host", "Adressen %s angiver ingen vært. Skriv værten efter \"//\" (http://host/ eller http://host:port/path/), eller angiv en lokal mappe med dens sti."},
     {"err_address_slashes", "Adressen %s har mere end to \"/\" før værten, hvor pakkeværktøjerne læser en anden vært eller ingen. Skriv to \"/\": %s, eller angiv en lokal mappe med en sti, der findes."},
     {"err_address_empty_user", "Adressen %s indeholder en adgangskode uden bruger, hvilket pakkeværktøjernes loginoplysninger ikke kan rumme. Skriv brugeren før adgangskodens \":\"."},
+    {"err_address_empty_user_alone", "Adressen %s har et \"@\" uden bruger foran, som apt læser som en del af værten. Udelad \"@\", eller skriv brugeren foran det."},
     {"err_address_not_url", "Adressen %s er ikke en URL, som libcurl, der henter filerne, accepterer. Kontrollér værten og porten (et tal op til 65535), og procentkod hvert \"@\", \":\", \"/\", \"?\" og \"#\" i login (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "Adressen %s kan læses på to måder: libcurl, der henter filerne, læser den som %s. Skriv adressen, som den læsning viser den, eller procentkod hvert \"@\", \":\", \"/\", \"?\" og \"#\" i login (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_few_slashes", "Adressen %s har én \"/\" eller ingen efter sit skema, hvor libcurl, der henter filerne, læser et andet skema, login eller vært end den viste. Skriv to \"/\" efter skemaet: %s."},

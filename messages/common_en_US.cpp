@@ -267,6 +267,7 @@ constexpr MessagePair kCommonMessages_en_US[] = {
     {"err_address_no_host", "The address %s names no host. Write the host after \"//\" (http://host/ or http://host:port/path/), or give a local directory by its path."},
     {"err_address_slashes", "The address %s has more than two \"/\" before its host, where the package tools read another host or none. Write two \"/\": %s, or give a local directory by a path that exists."},
     {"err_address_empty_user", "The address %s holds a password without a user, which the package tools\' credentials cannot hold. Write the user before the \":\" of the password."},
+    {"err_address_empty_user_alone", "The address %s has an \"@\" with no user before it, which apt reads as part of the host. Leave out the \"@\", or write the user before it."},
     {"err_address_not_url", "The address %s is no URL that libcurl, which downloads the files, takes. Check the host and the port (a number up to 65535), and percent-encode each \"@\", \":\", \"/\", \"?\" and \"#\" of the login (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "The address %s can be read in two ways: libcurl, which downloads the files, reads it as %s. Write the address as that reading shows, or percent-encode each \"@\", \":\", \"/\", \"?\" and \"#\" of the login (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_few_slashes", "The address %s has one \"/\" or none after its scheme, where libcurl, which downloads the files, reads another scheme, login or host than the one shown. Write two \"/\" after the scheme: %s."},

@@ -267,6 +267,7 @@ constexpr MessagePair kCommonMessages_nb_NO[] = {
     {"err_address_no_host", "Adressen %s angir ingen vert. Skriv verten etter \"//\" (http://host/ eller http://host:port/path/), eller oppgi en lokal mappe med stien dens."},
     {"err_address_slashes", "Adressen %s har mer enn to \"/\" foran verten, der pakkeverktøyene leser en annen vert eller ingen. Skriv to \"/\": %s, eller oppgi en lokal mappe med en sti som finnes."},
     {"err_address_empty_user", "Adressen %s inneholder et passord uten bruker, noe pakkeverktøyenes påloggingsinformasjon ikke kan inneholde. Skriv brukeren foran passordets \":\"."},
+    {"err_address_empty_user_alone", "Adressen %s har en \"@\" uten bruker foran, som apt leser som en del av verten. Utelat \"@\", eller skriv brukeren foran den."},
     {"err_address_not_url", "Adressen %s er ikke en URL som libcurl, som laster ned filene, godtar. Kontroller verten og porten (et tall opptil 65535), og prosentkod hver \"@\", \":\", \"/\", \"?\" og \"#\" i påloggingen (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "Adressen %s kan leses på to måter: libcurl, som laster ned filene, leser den som %s. Skriv adressen slik den lesningen viser den, eller prosentkod hver \"@\", \":\", \"/\", \"?\" og \"#\" i påloggingen (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_few_slashes", "Adressen %s har én \"/\" eller ingen etter skjemaet, der libcurl, som laster ned filene, leser et annet skjema, en annen pålogging eller en annen vert enn den viste. Skriv to \"/\" etter skjemaet: %s."},

@@ -268,6 +268,7 @@ constexpr MessagePair kCommonMessages_pl_PL[] = {
     {"err_address_no_host", "Adres %s nie wskazuje hosta. Wpisz host po \"//\" (http://host/ lub http://host:port/path/) albo podaj katalog lokalny jego ścieżką."},
     {"err_address_slashes", "Adres %s ma więcej niż dwa \"/\" przed hostem, gdzie narzędzia pakietów odczytują inny host albo żaden. Wpisz dwa \"/\": %s, albo podaj katalog lokalny istniejącą ścieżką."},
     {"err_address_empty_user", "Adres %s zawiera hasło bez użytkownika, którego dane logowania narzędzi pakietów nie mogą przechować. Wpisz użytkownika przed \":\" hasła."},
+    {"err_address_empty_user_alone", "Adres %s ma \"@\" bez użytkownika przed nim, które apt czyta jako część hosta. Usuń \"@\" albo wpisz przed nim użytkownika."},
     {"err_address_not_url", "Adres %s nie jest adresem URL, który przyjmuje libcurl pobierający pliki. Sprawdź host i port (liczba do 65535) i zakoduj procentowo każdy znak \"@\", \":\", \"/\", \"?\" i \"#\" danych logowania (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_read_otherwise", "Adres %s można odczytać na dwa sposoby: libcurl, który pobiera pliki, odczytuje go jako %s. Wpisz adres tak, jak pokazuje ten odczyt, albo zakoduj procentowo każdy znak \"@\", \":\", \"/\", \"?\" i \"#\" danych logowania (%%40, %%3A, %%2F, %%3F, %%23)."},
     {"err_address_few_slashes", "Adres %s ma po schemacie jeden znak \"/\" albo żadnego, gdzie libcurl, który pobiera pliki, odczytuje inny schemat, inne dane logowania lub inny host niż pokazany. Wpisz dwa \"/\" po schemacie: %s."},

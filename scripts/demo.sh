@@ -40,6 +40,10 @@
 # socket there), and "--login USER:PASSWORD" (repeatable) makes the catalogue's
 # server demand one of the logins (HTTP basic authentication), the first of
 # which $SOURCE then carries as "http://USER:PASSWORD@127.0.0.1:PORT/".
+# The catalogue's server writes each request it gets, with the Authorization
+# and User-Agent headers it carries (the login a client sent, and whether
+# kitwright or apt asked), to the file $REQUESTS of the root, read-only there
+# (tests/bin/http-test-server --request-log).
 #
 # "--state DIR COMMANDS" starts the root as COMMANDS (sh, run as --shell runs
 # them) leave it, instead of from the cached root alone: what they changed is
@@ -237,8 +241,9 @@ if [ -n "$stateDirectory" ]; then
     systemFixedPort=8481
 fi
 mkfifo "$work/port"
+: >"$work/requests"
 "$here/tests/bin/http-test-server" --root "$work/catalogue" --port "$cataloguePort" --lifetime 3600 $logins \
-    >"$work/port" &
+    --request-log "$work/requests" --record-header Authorization --record-header User-Agent >"$work/port" &
 server=$!
 read -r _ port <"$work/port"
 # The system's own release repository of a Debian root (tests/bin/debian-root)
@@ -291,6 +296,8 @@ enterRoot() {
     if [ -n "$tmp" ]; then mount --bind "$tmp" "$merged/tmp"; fi
     mkdir -p "$merged/srv/catalogue"
     mount --bind "$catalogue" "$merged/srv/catalogue"
+    touch "$merged/srv/requests"
+    mount --bind -o ro "$catalogue/../requests" "$merged/srv/requests"
     # The program was built on this machine. It runs inside with the
     # root'"'"'s loader; of its libraries, those the root lacks are this
     # machine'"'"'s, read-only in /kw-host/lib, which the root'"'"'s loader
@@ -308,7 +315,8 @@ enterRoot() {
     touch "$merged/kw-host/bin/kitwright"
     mount --bind -o ro "$program" "$merged/kw-host/bin/kitwright"
     ln -sf /kw-host/bin/kitwright "$merged/usr/local/sbin/kitwright"
-    export SOURCE=http://${login}127.0.0.1:$port/ CATALOGUE=/srv/catalogue KITWRIGHT_COMMAND=/kw-host/bin/kitwright
+    export SOURCE=http://${login}127.0.0.1:$port/ CATALOGUE=/srv/catalogue KITWRIGHT_COMMAND=/kw-host/bin/kitwright \
+        REQUESTS=/srv/requests
     [ -n "$save" ] || exec chroot "$merged" /bin/sh -c "$commands" sh "$@"
     # The commands that make a state run as the first process of the root,
     # as every run'"'"'s do (a power cut of the root spares them), in a PID

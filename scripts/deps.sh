@@ -1,8 +1,9 @@
 #!/bin/sh
 # Installs the build and test dependencies that this machine is missing (Debian 12, as root):
 # every tool a test uses, so that the tests skip nothing (in CI a skip fails).
-# "scripts/deps.sh bench" also installs what the benchmarks' peers need (the
-# package managers' development files); the tests never need them.
+# "scripts/deps.sh bench" also installs what the benchmarks' peers need (rpm's
+# development files); the tests read apt's own reading of what the program
+# writes for apt through libapt-pkg, whose development files they install.
 set -eu
 
 packages="cmake g++ make git pkg-config ccache
@@ -12,13 +13,13 @@ packages="cmake g++ make git pkg-config ccache
   libgtest-dev libgmock-dev libbenchmark-dev rpm python3 openssl curl libxml2-utils
   clang libclang-rt-14-dev lld tmux
   debootstrap dpkg-dev gpg gpg-agent createrepo-c iproute2 strace xz-utils
-  libjs-prototype chromium nodejs locales"
+  libjs-prototype chromium nodejs locales libapt-pkg-dev"
 # Node.js packaged with its own npm conflicts with Debian's npm package.
 if ! command -v npm >/dev/null; then
     packages="$packages npm"
 fi
 if [ "${1:-}" = bench ]; then
-    packages="$packages libapt-pkg-dev librpm-dev"
+    packages="$packages librpm-dev"
 fi
 
 missing=""

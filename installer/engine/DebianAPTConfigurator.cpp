@@ -206,8 +206,7 @@ void DebianAPTConfigurator::writeSourceLists()
         // APT's netrc form; a machine with a scheme is matched for http too.
         const Address::Login login = source->getLogin();
         if (login.empty()) continue;
-        const std::string entry = "machine " + source->getLoginMachine() + " login " + login.user + " password " +
-                                  login.password + "\n";
+        const std::string entry = SourceZarniApt::credentialsEntry(source->getLoginMachine(), login);
         RepositoryFile& credentials = files[credentialsPath(path)];
         credentials.persistent = persistent;
         credentials.secret = true;

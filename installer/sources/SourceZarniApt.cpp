@@ -60,11 +60,22 @@ bool SourceZarniApt::isNetworkWithScheme(const Address& address)
     return address.place() == Address::Place::network && !address.scheme().empty();
 }
 
+std::string SourceZarniApt::listAbove(const Address& address)
+{
+    if (!address.hasUser() || address.hasPassword()) return address.above();
+    // libcurl's user (the typed one decoded), encoded once for each decoding of apt's.
+    const std::string user = percentEncode(percentEncode(percentDecode(address.typedUser())));
+    return address.scheme() + "://" + user + "@" + address.hostAndPort();
+}
+
 std::string SourceZarniApt::heldUri(const Address& address)
 {
     if (address.place() == Address::Place::local) return "file:" + percentEncodePath(address.below());
     if (!isNetworkWithScheme(address)) return address.text();
-    return address.above() + heldBelow(address);
+    // apt names a repository without the user alone its line carries.
+    const std::string above =
+        address.hasUser() && !address.hasPassword() ? address.scheme() + "://" + address.hostAndPort() : address.above();
+    return above + heldBelow(address);
 }
 
 std::string SourceZarniApt::listUri(const Address& address)
@@ -75,13 +86,30 @@ std::string SourceZarniApt::listUri(const Address& address)
     if (!isNetworkWithScheme(address)) return address.typed();
     // Of a network address the scheme, host and port stay as they are (an
     // IPv6 literal's brackets are apt's to read).
-    return address.above() + percentEncodeOnly(heldBelow(address), breaksAptListWord);
+    return listAbove(address) + percentEncodeOnly(heldBelow(address), breaksAptListWord);
 }
 
 std::string SourceZarniApt::credentialsMachine(const Address& address)
 {
     if (!isNetworkWithScheme(address)) return heldUri(address);
-    return address.scheme() + "://" + address.encodedLogin() + address.unbracketedHostAndPort() + heldBelow(address);
+    // apt compares the port as the number it reads ("08080" is 8080), and
+    // reads none of an empty one or of 0.
+    std::string port = address.port();
+    port.erase(0, std::min(port.find_first_not_of('0'), port.size()));
+    std::string host = address.host();
+    if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
+    return address.scheme() + "://" + address.encodedLogin() + host + (port.empty() ? "" : ":" + port) +
+           heldBelow(address);
+}
+
+std::string SourceZarniApt::credentialsEntry(const std::string& machine, const Address::Login& login)
+{
+    if (login.empty()) return std::string();
+    // apt's reading finds no word after a "password" with an empty one and
+    // then sends no login at all; without the word it sends the user with an
+    // empty password, as libcurl does.
+    return "machine " + machine + " login " + login.user +
+           (login.password.empty() ? std::string() : " password " + login.password) + "\n";
 }
 
 Address SourceZarniApt::repositoryAddress() const

@@ -27,8 +27,9 @@ public:
     std::string getLoginMachine() const;
     const std::string& getAptSource() const { return aptSource_; }
 
-    // The URI of a repository's address (without a login) as apt holds it
-    // once it has read a list line. A network address stays as typed: apt
+    // The URI of a repository's address (without a login, a user alone
+    // included: apt names the repository without it) as apt holds it once it
+    // has read a list line. A network address stays as typed: apt
     // asks a server for the path so held as it stands, byte for byte what
     // libcurl and dnf ask for; but for white space and control bytes, which
     // apt would send raw into its request line (a server answers "400 Bad
@@ -47,16 +48,28 @@ public:
     // as a "#", as heldUri() says). A local directory is written as a file
     // URL with its empty host, "file:///srv/...", the form operators read in
     // the list and in "--sources".
+    //
+    // A user alone (no password, so no credentials file) stays in the line,
+    // and apt decodes it twice: the list reader once, its URI class once
+    // more, and before that it ends the user at a raw "/", "@" or ":". So the
+    // user libcurl reads (the typed one decoded) is written percent-encoded
+    // twice ("kw%2541" typed, libcurl's "kw%41", written "kw%252541"): apt
+    // then reads the same user at the same host, whatever the user holds
+    // ("localhost%2F@127.0.0.1" typed is no host "localhost" for apt).
     static std::string listUri(const Address& address);
     // apt's credentials name a "machine" that apt compares, as written, with
-    // the scheme, the host, the port as the line writes it (none when it
-    // writes none) and the start of the path of each URI as it read the line
+    // the scheme, the host, the port as the number it reads of the line
+    // (none for 0) and the start of the path of each URI as it read the line
     // (decoded once: the path as typed). A machine of host and port alone
     // would give the login to every source of that host and port, another
     // login's too; so it names the address's directory as apt holds it
     // (heldUri), with an IPv6 literal's brackets left out, which apt
-    // matches in no other form.
+    // matches in no other form, and the port as the number apt reads (none
+    // for an empty one or 0, "8080" for "08080").
     static std::string credentialsMachine(const Address& address);
+    // The line of apt's credentials (its netrc form) that gives `login` to
+    // the URIs below `machine`; empty without a login.
+    static std::string credentialsEntry(const std::string& machine, const Address::Login& login);
 
 private:
     // The source's directory as the line begins with it, login included.
@@ -66,6 +79,10 @@ private:
     Address repositoryAddress() const;
     // The path and what follows as apt holds it (heldUri).
     static std::string heldBelow(const Address& address);
+    // The scheme, a user alone and the host and port as listUri() writes
+    // them: the user percent-encoded twice; above() as typed without a user
+    // alone.
+    static std::string listAbove(const Address& address);
     static bool isNetworkWithScheme(const Address& address);
     // The source text after its first word: the suite and the components,
     // with the blank before them.

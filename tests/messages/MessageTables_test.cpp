@@ -55,6 +55,7 @@ const std::map<std::string, int> kArguments = {
     {"err_address_control_user", 2}, {"err_address_control_password", 2}, {"err_address_control", 2},
     {"err_source_query", 1}, {"err_source_fragment", 1}, {"err_rcfile_setting_refused", 3},
     {"err_address_no_host", 1}, {"err_address_slashes", 2}, {"err_address_empty_user", 1},
+    {"err_address_empty_user_alone", 1},
     {"err_address_not_url", 1}, {"err_address_read_otherwise", 2},
     {"err_address_few_slashes", 2}, {"err_address_file_host", 1}, {"err_address_zone", 1}, {"err_address_read_otherwise_no_form", 1},
     {"err_source_control_user", 1}, {"err_source_control_password", 1}, {"err_source_dnf_variable_user", 1},
@@ -87,7 +88,7 @@ struct Set {
 const Set kEnglishSets[] = {
     {"installer", loadInstallerMessages_en_US, 280},
     {"web", loadWebMessages_en_US, 130},
-    {"common", loadCommonMessages_en_US, 268},
+    {"common", loadCommonMessages_en_US, 269},
 };
 
 TEST(MessageTables, EnglishSetsHaveTheirKeysOnce)

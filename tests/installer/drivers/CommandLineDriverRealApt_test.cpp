@@ -566,6 +566,14 @@ TEST(RealAptProgram, InstallUpgradeFailRecoverAndRemove)
 const char kBelowPaths[] = "mkdir -p '/srv/catalogue/lg/x:' '/srv/catalogue/lg,http:' && "
                            "ln -s ../.. '/srv/catalogue/lg/x:/y' && ln -s .. '/srv/catalogue/lg,http:/127.0.0.1:9' && ";
 
+// The requests the catalogue's server got since it had logged $n of them,
+// one line for each kind: "served" or "refused" (401), who asked ("apt" by
+// its User-Agent, else "kitwright") and the login sent (base64, "none").
+const char kRequestsSince[] =
+    "tail -n +$((n + 1)) \"$REQUESTS\" | awk '{ login = \"none\"; for (i = 1; i < NF; i++) "
+    "if ($i == \"Basic\") login = $(i + 1); print ($1 == \"401\" ? \"refused \" : \"served \") "
+    "(/APT-HTTP/ ? \"apt\" : \"kitwright\") \" \" login }' | sort -u";
+
 std::string filesHolding(const std::string& text)
 {
     return "find / -xdev -type f -newer /root/kw-start ! -path '/proc/*' -exec grep -l -F -e '" + text +
@@ -580,12 +588,14 @@ std::string filesHolding(const std::string& text)
 // works with what the run left. A failing run with another login puts the
 // credentials back as they were, with the list. A source with no host where
 // the program looks for one, or with a NUL, is refused before apt or libcurl
-// sees it (demo::refusedSources).
+// sees it (demo::refusedSources), and so is a scheme written with one slash,
+// which the plain server would otherwise get a login from. A user alone is
+// sent by apt to the host the program asks.
 TEST(RealAptProgram, ASourceLoginReachesAptOnlyThroughItsCredentialsFile)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
     Session session(std::string("--login kwuser:kwsecret9 --login other:secret2 --login ") + demo::kThirdLogin +
-                    " --extra " + testpaths::testDataDirectory() + "/drivers/demo-trouble");
+                    " --login localhost/: --extra " + testpaths::testDataDirectory() + "/drivers/demo-trouble");
     const std::string source = " --source \"$SOURCE\"";
     const std::string credentials = "stat -c '%a %U %n' /etc/apt/auth.conf.d/*; "
                                     "sed 's|127.0.0.1:[0-9]*|HOST|' /etc/apt/auth.conf.d/zarni.conf "
@@ -627,6 +637,23 @@ TEST(RealAptProgram, ASourceLoginReachesAptOnlyThroughItsCredentialsFile)
     // releases are listed (the one reading of the source every command
     // takes, in a second where an install took half a minute).
     session.add("double-slash-directory", "kitwright list-all --source \"/$CATALOGUE/\"");
+    // A scheme with one slash, as typed in haste: refused before anything is
+    // asked, so the server, plain HTTP, gets no request and no login.
+    session.add("one-slash", std::string("n=$(wc -l <\"$REQUESTS\"); kitwright add --components dns --tries 1 "
+                                         "--source \"$(echo \"$SOURCE\" | sed 's|^http://|https:/|')\"; ") +
+                                 "echo \"exit $?\"; echo @asked; " + kRequestsSince);
+    // A user alone holding an encoded "/" (the server takes the login
+    // "localhost/" with an empty password): apt asks the host the program
+    // asks, with the same login, and the operator's apt goes on working.
+    session.add("user-alone", std::string("dpkg -r zarni-dns >/dev/null 2>&1; n=$(wc -l <\"$REQUESTS\"); "
+                                          "kitwright add --components dns --source "
+                                          "\"$(echo \"$SOURCE\" | sed 's|kwuser:kwsecret9@|localhost%2F@|')\" "
+                                          ">/root/said 2>&1; echo \"exit $?\"; "
+                                          "sed 's|127.0.0.1:[0-9]*|HOST|' /etc/apt/sources.list.d/zarni.list; "
+                                          "echo; echo @asked; ") +
+                                  kRequestsSince + "; cat /root/said >&2");
+    session.add("user-alone-operator", "apt-get update 2>&1 | grep -e '^Err' -e '^W:' -e '^E:' -e Unauthorized; "
+                                       "apt-get install --reinstall -y zarni-dns >/dev/null 2>&1 && echo reinstalled");
     std::string skip;
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
@@ -674,6 +701,18 @@ TEST(RealAptProgram, ASourceLoginReachesAptOnlyThroughItsCredentialsFile)
     EXPECT_EQ(local.exitCode, 0) << local.out << local.err;
     EXPECT_THAT(local.out, HasSubstr("zarni-1.1"));
     EXPECT_THAT(local.out + local.err, Not(HasSubstr("http://srv")));
+
+    const Step& oneSlash = steps["one-slash"];
+    EXPECT_THAT(oneSlash.out, Not(HasSubstr("exit 0"))) << oneSlash.out << oneSlash.err;
+    EXPECT_THAT(oneSlash.out, testing::EndsWith("@asked\n")) << "no request reached the listener";
+    EXPECT_THAT(oneSlash.out + oneSlash.err, Not(HasSubstr("kwsecret9")));
+    const Step& alone = steps["user-alone"];
+    // The login "localhost/:" in base64, from the program (libcurl) and from apt.
+    EXPECT_EQ(alone.out, "exit 0\n## Persistent repositories for Zarni Products.\n"
+                         "deb [signed-by=/etc/apt/keyrings/zarni.gpg] http://localhost%252F@HOST/zarni/debian-12/1.1 "
+                         "bookworm main\n@asked\nserved apt bG9jYWxob3N0Lzo=\nserved kitwright bG9jYWxob3N0Lzo=\n")
+        << alone.err;
+    EXPECT_EQ(steps["user-alone-operator"].out, "reinstalled\n") << "apt reads the user alone: no error";
 }
 
 namespace {

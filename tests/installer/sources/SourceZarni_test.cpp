@@ -5,6 +5,7 @@
 
 #include "common/Address.h"
 #include "common/Redact.h"
+#include "common/SourceUrl.h"
 #include "common/md5.h"
 #include "common/packages/RPMPackage.h"
 #include "common/packages/Repository.h"
@@ -13,6 +14,7 @@
 #include "tests/common/TestFiles.h"
 #include "tests/installer/ModelSettings.h"
 #include "tests/installer/sources/AddressDifferential.h"
+#include "tests/installer/sources/AptDifferential.h"
 #include "tests/installer/sources/ProductBuilds.h"
 
 #include <gmock/gmock.h>
@@ -180,6 +182,11 @@ TEST_F(SourceLines, EveryReaderTakesTheOneReadingOfAnAddress)
          "http://kwuser:Qs0plain@127.0.0.1:8080/lg/x://y/", "http://127.0.0.1:8080/lg/x://y/" + aptBelow,
          "http://127.0.0.1:8080/lg/x://y/", "baseurl=http://127.0.0.1:8080/lg/x://y/" + dnfBelow + dnfLogin,
          "kwuser:***@127.0.0.1:8080/lg/x://y/", ""},
+        {"a user alone holding an encoded percent, which apt decodes twice", "http://kw%2541@127.0.0.1:8080/lg/",
+         "scheme=http user=kw%2541 password= host=127.0.0.1 port=8080 path=/lg/", "http://kw%2541@127.0.0.1:8080/lg/",
+         "http://kw%252541@127.0.0.1:8080/lg/" + aptBelow, "http://kw%2541@127.0.0.1:8080/lg/",
+         "baseurl=http://kw%2541@127.0.0.1:8080/lg/" + dnfBelow, "http://kw%2541@127.0.0.1:8080/lg/", "",
+         "http://127.0.0.1:8080/lg/" + aptBelow},
         {"its http twin", "http://kwuser:Qs0plain@127.0.0.1:8080/lg/x://y/",
          "scheme=http user=kwuser password=Qs0plain host=127.0.0.1 port=8080 path=/lg/x://y/",
          "http://kwuser:Qs0plain@127.0.0.1:8080/lg/x://y/", "http://127.0.0.1:8080/lg/x://y/" + aptBelow,
@@ -492,11 +499,81 @@ TEST_F(SourceLines, EveryGeneratedAddressIsRefusedOrReadAsLibcurlReadsIt)
         const std::string text = addressDifferential::generate(picks);
         SCOPED_TRACE(text);
         EXPECT_THAT(addressDifferential::check(text), ::testing::IsEmpty());
+        // apt's own reading of the list line and credentials of a source taken.
+        EXPECT_THAT(aptDifferential::check(text), ::testing::IsEmpty());
         (SourceUrl(text).refusal() ? refusedCount : takenCount) += 1;
     }
     // The walk reaches both ends.
     EXPECT_GT(refusedCount, 1000);
     EXPECT_GT(takenCount, 500);
+}
+
+// apt reads the list line and the credentials written for a source (apt's
+// own list reader, URI class and credentials lookup, from libapt-pkg) with
+// the host, port, user, password and path that libcurl reads of the address
+// as typed (curl_url itself), or the address is refused. A user alone stays
+// in the list line, where apt decodes it twice and ends it at a raw "/":
+// it is written so that apt decodes it back to libcurl's user. An "@" with
+// no user before it, which apt reads as the start of the host, is refused.
+TEST_F(SourceLines, AptAsksTheHostAndUserLibcurlReadsOfTheTypedAddress)
+{
+    struct Case {
+        const char* name;
+        std::string typed;
+        std::string refused;  // the refusal's words; empty when taken
+        std::optional<std::string> user;  // libcurl's, decoded (none where it decodes none)
+        std::string host;
+        std::string port;
+        std::string line;  // apt's list line, its URI
+    };
+    const Case cases[] = {
+        {"an encoded slash in a user alone", "http://localhost%2F@127.0.0.1:18080/c0/", "", "localhost/",
+         "127.0.0.1", "18080", "http://localhost%252F@127.0.0.1:18080/c0/zarni/debian-12/1.1"},
+        {"an encoded percent in a user alone", "http://kw%2541@127.0.0.1:18080/c0/", "", "kw%41", "127.0.0.1",
+         "18080", "http://kw%252541@127.0.0.1:18080/c0/zarni/debian-12/1.1"},
+        {"a quote in a user alone", "http://kw\"user@127.0.0.1:18080/c0/", "", "kw\"user", "127.0.0.1", "18080",
+         "http://kw%2522user@127.0.0.1:18080/c0/zarni/debian-12/1.1"},
+        {"an encoded at sign in a user alone at an IPv6 literal", "http://kw%40u@[::1]:18080/c0/", "", "kw@u",
+         "[::1]", "18080", "http://kw%2540u@[::1]:18080/c0/zarni/debian-12/1.1"},
+        {"a plain user alone", "https://kwuser@h.zarni.example/c0/", "", "kwuser", "h.zarni.example", "",
+         "https://kwuser@h.zarni.example/c0/zarni/debian-12/1.1"},
+        {"an empty user alone", "http://@127.0.0.1:18080/c0/",
+         "The address http://@127.0.0.1:18080/c0/ has an \"@\" with no user before it", "", "127.0.0.1", "18080", ""},
+        {"an encoded line feed in a user alone", "http://kw%0Auser@127.0.0.1:18080/c0/",
+         "The address http://kw%0Auser@127.0.0.1:18080/c0/ holds the control character 0x0A in its user", std::nullopt,
+         "127.0.0.1", "18080", ""},
+        {"a login with an empty password at an empty port", "http://kwuser:@127.0.0.1:/c0/", "", "kwuser", "127.0.0.1",
+         "", "http://127.0.0.1:/c0/zarni/debian-12/1.1"},
+        {"a login with an encoded percent in its password", "http://kw%2Fu:kw%2541@127.0.0.1:18080/c0/", "", "kw/u",
+         "127.0.0.1", "18080", "http://127.0.0.1:18080/c0/zarni/debian-12/1.1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<aptDifferential::CurlParts> curl = aptDifferential::curlReading(c.typed);
+        ASSERT_TRUE(curl);
+        EXPECT_EQ(curl->user, c.user);
+        EXPECT_EQ(curl->host, c.host);
+        EXPECT_EQ(curl->port, c.port);
+        const std::optional<std::string> refused = SourceUrl(c.typed).refusal();
+        std::string complaint;
+        const std::optional<aptDifferential::AptAsks> apt = aptDifferential::aptAsks(c.typed, &complaint);
+        if (!c.refused.empty()) {
+            ASSERT_TRUE(refused);
+            EXPECT_THAT(*refused, HasSubstr(c.refused));
+            EXPECT_FALSE(apt);
+            continue;
+        }
+        ASSERT_EQ(refused, std::nullopt) << *refused;
+        ASSERT_TRUE(apt);
+        EXPECT_EQ(complaint, "");
+        EXPECT_EQ(apt->line, "deb [trusted=yes] " + c.line + " bookworm main");
+        EXPECT_EQ(apt->user, curl->user);
+        EXPECT_EQ(apt->password, curl->password);
+        EXPECT_EQ("[" + apt->host + "]", c.host.front() == '[' ? c.host : "[" + c.host + "]");
+        EXPECT_EQ(apt->port, c.port.empty() ? 0u : static_cast<unsigned>(std::stoul(c.port)));
+        EXPECT_EQ(apt->path, curl->path + aptDifferential::repositoryFile);
+        EXPECT_THAT(aptDifferential::check(c.typed), ::testing::IsEmpty());
+    }
 }
 
 // Texts that would end their line and start another are refused, and so is a
