@@ -41,11 +41,6 @@ void setFieldGroup(bool valid, const std::string& error, const char* status, con
     variables[message] = valid ? "" : error;
 }
 
-std::string firstPart(const std::string& locale)
-{
-    return locale.substr(0, locale.find('.'));
-}
-
 // The builder of a submitted form: the language first, so that a refused form
 // is shown in the new language, then the settings.
 std::string buildPreferencesRequest(WebPage& page)
@@ -56,7 +51,7 @@ std::string buildPreferencesRequest(WebPage& page)
     if (!locale.empty()) {
         if (!offeredLocale(locale))
             throw error(2, 1, 1, 1) << (Messages::format("err_param_invalid") % "login_locale" % locale).str();
-        if (firstPart(locale) != firstPart(Messages::getLocale())) switchLocale(page.backend(), locale);
+        if (!namesCurrentLanguage(locale)) switchLocale(page.backend(), locale);
     }
     return page.askBackend(writePreferencesRequest(record));
 }
