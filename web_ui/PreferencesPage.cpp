@@ -6,6 +6,7 @@
 #include "common/error.h"
 #include "web_ui/BackendRequest.h"
 #include "web_ui/FrontEndLocale.h"
+#include "web_ui/TextDirection.h"
 #include "web_ui/TextEscapes.h"
 #include "web_ui/WebPage.h"
 
@@ -84,7 +85,8 @@ bool readFieldError(const xmlbind::Element& element, std::string& block, Prefere
     if (!error) return true;
     const TiXmlNode* text = error->FirstChild();
     if (text != nullptr && text->ToText() != nullptr)
-        block = "<div class=\"form-error-description\">" + escapeHtmlText(text->ValueStr()) + "</div>\n";
+        block = "<div class=\"form-error-description\">" + escapeHtmlTextInPageDirection(text->ValueStr()) +
+                "</div>\n";
     form.valid = false;
     return false;
 }

@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "tests/common/CapturedLog.h"
+#include "tests/common/ScopedLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,42 @@ TEST(MessageFormat, StreamsItsText)
     std::ostringstream out;
     out << (MessageFormat("err_lock_file", "%s: %s", "xx") % "a" % 2);
     EXPECT_EQ(out.str(), "a: 2");
+}
+
+// In a language written right to left every value put into a text is
+// isolated, so that an address reads as typed inside the sentence; in the
+// others the text is as before.
+TEST(MessageFormat, ValuesAreIsolatedInTextsWrittenRightToLeft)
+{
+    const ScopedLocale restored("en_US");
+    const std::string address = "http://kwuser:***@127.0.0.1:18080/lg/";
+    const struct {
+        const char* locale;
+        const char* before;  // around the value, or nothing
+        const char* after;
+    } cases[] = {
+        {"ar", "\xE2\x81\xA8", "\xE2\x81\xA9"},
+        {"he_IL", "\xE2\x81\xA8", "\xE2\x81\xA9"},
+        {"he", "\xE2\x81\xA8", "\xE2\x81\xA9"},
+        {"en_US", "", ""},
+        {"de_DE", "", ""},
+        {"ja_JP", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        Messages::setLocale(c.locale);
+        std::string expected = Messages::get("err_address_no_host");
+        const std::size_t at = expected.find("%s");
+        ASSERT_NE(at, std::string::npos);
+        expected.replace(at, 2, c.before + address + c.after);
+        EXPECT_EQ((Messages::format("err_address_no_host") % address).str(), expected);
+    }
+    // A translation that does not fit falls back to the English text, still isolated.
+    CapturedLogLines log(1);
+    const std::string shown =
+        (MessageFormat("err_lock_file", "%s", "ar", MessageFormat::Arguments::isolated) % "/tmp/lock" % "busy").str();
+    EXPECT_EQ(shown, (boost::format(Messages::englishText("err_lock_file")) % "\xE2\x81\xA8/tmp/lock\xE2\x81\xA9" %
+                      "\xE2\x81\xA8" "busy\xE2\x81\xA9").str());
 }
 
 // When the English text does not fit either, the caller passed the wrong
