@@ -142,14 +142,14 @@ async function readsAsTyped(page, selector, part) {
 }
 
 // The gap between each check box shown and its label (the label it is in,
-// or the name of its line: a product's icon and name, a component's name),
+// or the name of its line: a product's, a component's),
 // negative when the box is on the label's right.
 async function checkBoxGaps(page) {
   return page.evaluate(() => [...document.querySelectorAll('input[type=checkbox]')]
     .filter((box) => box.offsetParent)
     .map((box) => {
       const line = box.closest('.component-line, .heading, tr, div');
-      const label = box.closest('label') || line.querySelector('.product, .component-name, strong, label');
+      const label = box.closest('label') || line.querySelector('.component-name, strong, label');
       if (!label) return 'no label: ' + box.id;
       const b = box.getBoundingClientRect(), l = label.getBoundingClientRect();
       if (b.right <= l.left) return Math.round(l.left - b.right);
