@@ -203,7 +203,7 @@ void appendProductRow(const xmlbind::Element& product, TemplateVariables& variab
     row += "                  <th>" + text(installed ? "web_upgrade_to" : "web_install_version") + "</th>\n";
     row += "                  <td colspan=\"2\">\n";
     if (single) {
-        row += "                    <label>" + html(formatReleaseLabel(chosen)) + "</label>\n";
+        row += "                    <label>" + escapeHtmlValue(formatReleaseLabel(chosen)) + "</label>\n";
         if (isWebAddress(chosen.detailsUrl))
             row += "                    <a href=\"" + htmlAttribute(chosen.detailsUrl) + "\" target=\"_blank\">" +
                    text("web_prodversion_details") + "</a>\n";
