@@ -113,15 +113,6 @@ TEST(WizardPagesInBrowser, RightToLeftPagesKeepValuesAndControlsInPlace)
             const ScopedLocale language(c.catalogue);
             refusal = (Messages::format("err_address_no_host") % "http:///lg/").str();
         }
-        std::string xmlText;
-        for (const char ch : refusal) {
-            switch (ch) {
-            case '&': xmlText += "&amp;"; break;
-            case '<': xmlText += "&lt;"; break;
-            case '>': xmlText += "&gt;"; break;
-            default: xmlText += ch;
-            }
-        }
         web_ui_test::FrontEnd frontEnd(
             std::vector<std::pair<std::string, std::string>>{{"WEB_SECRET", kPagesSecret}});
         ASSERT_GT(frontEnd.port(), 0) << frontEnd.hostErrors();
@@ -138,7 +129,8 @@ TEST(WizardPagesInBrowser, RightToLeftPagesKeepValuesAndControlsInPlace)
         frontEnd.backend.replyText(
             "set_preferences",
             "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><kitwright status=\"bad_values\"><preferences>"
-            "<source type=\"mirror\"><mirror src=\"http:///lg/\"><error>" + xmlText + "</error></mirror>"
+            "<source type=\"mirror\"><mirror src=\"http:///lg/\"><error>" + web_ui_test::xmlText(refusal) +
+                "</error></mirror>"
             "<target path=\"/root/kestavine\" /></source><proxy use=\"false\" host=\"\" port=\"\" />"
             "</preferences></kitwright>");
         EXPECT_BROWSER_SCENARIO_PASSES(
