@@ -17,8 +17,8 @@ std::string formatted(const std::string& text, const std::vector<std::string>& a
 
 }  // namespace
 
-MessageFormat::MessageFormat(std::string key, std::string text, std::string locale, Arguments arguments)
-    : key_(std::move(key)), text_(std::move(text)), locale_(std::move(locale)), way_(arguments)
+MessageFormat::MessageFormat(std::string key, std::string text, std::string locale)
+    : key_(std::move(key)), text_(std::move(text)), locale_(std::move(locale))
 {
 }
 

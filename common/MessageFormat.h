@@ -15,22 +15,13 @@
 // error leave (a programming error the message table tests catch).
 class MessageFormat {
 public:
-    // How the arguments go into the text. In a language written right to left
-    // each is isolated (U+2068 FIRST STRONG ISOLATE ... U+2069 POP DIRECTIONAL
-    // ISOLATE), so that a value that reads left to right (an address, a path,
-    // a command) keeps its own order inside the sentence wherever the text is
-    // shown, a page or a terminal; the characters are text, no markup.
-    enum class Arguments { asGiven, isolated };
-
-    MessageFormat(std::string key, std::string text, std::string locale, Arguments arguments = Arguments::asGiven);
+    MessageFormat(std::string key, std::string text, std::string locale);
 
     template <class T>
     MessageFormat& operator%(const T& argument)
     {
         std::ostringstream shown;
-        if (way_ == Arguments::isolated) shown << "\u2068";
         shown << argument;
-        if (way_ == Arguments::isolated) shown << "\u2069";
         arguments_.push_back(shown.str());
         return *this;
     }
@@ -43,7 +34,6 @@ private:
     std::string key_;
     std::string text_;
     std::string locale_;
-    Arguments way_;
     std::vector<std::string> arguments_;
 };
 

@@ -197,9 +197,7 @@ const std::string& Messages::get(const char* key) { return current().getMessage(
 MessageFormat Messages::format(const char* key)
 {
     messages_rep& catalogue = current();
-    return MessageFormat(key, catalogue.getMessage(key), catalogue.locale,
-                         catalogue.page.rightToLeft ? MessageFormat::Arguments::isolated
-                                                    : MessageFormat::Arguments::asGiven);
+    return MessageFormat(key, catalogue.getMessage(key), catalogue.locale);
 }
 
 const std::string& Messages::englishText(const char* key)

@@ -8,8 +8,6 @@
 
 namespace {
 
-const char kLeftToRightIsolate[] = "\xE2\x81\xA6";  // U+2066
-const char kPopIsolate[] = "\xE2\x81\xA9";          // U+2069
 constexpr char32_t kMalformed = 0xFFFD;
 
 // The code point of UTF-8 at `at` and its length in bytes; a malformed byte
@@ -41,8 +39,7 @@ std::size_t previousStart(const std::string& text, std::size_t end)
 }
 
 bool isSpace(char32_t c) { return c <= 0x20; }
-bool isIsolateStart(char32_t c) { return c >= 0x2066 && c <= 0x2068; }
-bool isPopIsolate(char32_t c) { return c == 0x2069; }
+bool isLineBreak(char32_t c) { return c == '\n' || c == '\r'; }
 
 // Hebrew, Arabic, Syriac, Thaana, N'Ko and their presentation forms.
 bool isRightToLeft(char32_t c)
@@ -85,21 +82,11 @@ WordKind kindOf(const std::string& text, std::size_t start, std::size_t end)
     return kind;
 }
 
-// Past the isolate that starts at `at`: after its matching pop, or at the end.
-std::size_t pastIsolate(const std::string& text, std::size_t at)
-{
-    int depth = 0;
-    for (std::size_t length = 0; at < text.size(); at += length) {
-        const char32_t c = codePointAt(text, at, length);
-        if (isIsolateStart(c)) ++depth;
-        if (isPopIsolate(c) && --depth == 0) return at + length;
-    }
-    return at;
-}
-
-}  // namespace
-
-std::string isolateLeftToRightRuns(const std::string& text)
+// The runs of the text that read left to right, as [start, end) offsets: a
+// run is one word without a letter of a right-to-left script, or several
+// such words with only white space and punctuation between them on one line;
+// its enclosing brackets, quotes and sentence punctuation stay outside.
+std::vector<std::pair<std::size_t, std::size_t>> leftToRightRuns(const std::string& text)
 {
     std::vector<std::pair<std::size_t, std::size_t>> runs;
     std::size_t runStart = std::string::npos, runEnd = 0;
@@ -110,20 +97,13 @@ std::string isolateLeftToRightRuns(const std::string& text)
     for (std::size_t at = 0, length = 0; at < text.size();) {
         const char32_t c = codePointAt(text, at, length);
         if (isSpace(c)) {
+            if (isLineBreak(c)) endRun();
             at += length;
-            continue;
-        }
-        if (isIsolateStart(c)) {
-            endRun();
-            at = pastIsolate(text, at);
             continue;
         }
         const std::size_t start = at;
         std::size_t end = at;
-        for (std::size_t step = 0; end < text.size(); end += step) {
-            const char32_t next = codePointAt(text, end, step);
-            if (isSpace(next) || isIsolateStart(next)) break;
-        }
+        for (std::size_t step = 0; end < text.size() && !isSpace(codePointAt(text, end, step));) end += step;
         at = end;
         std::size_t coreStart = start, coreEnd = end;
         for (std::size_t step = 0; coreStart < coreEnd && opensRun(codePointAt(text, coreStart, step));)
@@ -143,25 +123,32 @@ std::string isolateLeftToRightRuns(const std::string& text)
         }
     }
     endRun();
-
-    std::string isolated;
-    isolated.reserve(text.size() + runs.size() * 6);
-    std::size_t copied = 0;
-    for (const auto& run : runs) {
-        isolated.append(text, copied, run.first - copied).append(kLeftToRightIsolate);
-        isolated.append(text, run.first, run.second - run.first).append(kPopIsolate);
-        copied = run.second;
-    }
-    return isolated.append(text, copied, std::string::npos);
+    return runs;
 }
+
+const char kLeftToRightStart[] = "<bdi dir=\"ltr\">";
+const char kLeftToRightEnd[] = "</bdi>";
+
+}  // namespace
 
 std::string escapeHtmlTextInPageDirection(const std::string& text)
 {
-    return escapeHtmlText(Messages::pageLanguage().rightToLeft ? isolateLeftToRightRuns(text) : text);
+    if (!Messages::pageLanguage().rightToLeft) return escapeHtmlText(text);
+    // Each piece escaped on its own: a run starts and ends at a character
+    // that is no white space, so no piece ends inside a character, an escape
+    // or a line break that escapeHtmlText writes as one.
+    std::string shown;
+    std::size_t copied = 0;
+    for (const auto& run : leftToRightRuns(text)) {
+        shown += escapeHtmlText(text.substr(copied, run.first - copied));
+        shown += kLeftToRightStart + escapeHtmlText(text.substr(run.first, run.second - run.first)) + kLeftToRightEnd;
+        copied = run.second;
+    }
+    return shown + escapeHtmlText(text.substr(copied));
 }
 
 std::string escapeHtmlValue(const std::string& value)
 {
     if (!Messages::pageLanguage().rightToLeft) return escapeHtmlText(value);
-    return "<bdi dir=\"ltr\">" + escapeHtmlText(value) + "</bdi>";
+    return kLeftToRightStart + escapeHtmlText(value) + kLeftToRightEnd;
 }

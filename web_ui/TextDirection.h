@@ -6,21 +6,16 @@
 // A browser lays out a run that reads left to right (an address, a path, a
 // command, a code such as "%40") by the page's direction at its edges: the
 // "/" that ends "http://host/" lands on the wrong side, and two examples in
-// a row trade places. Isolated, the run reads as typed inside the sentence.
+// a row trade places. Isolated in a <bdi dir="ltr">, the run reads as typed
+// inside the sentence. The isolation is markup, never characters in the
+// text: what an operator copies from the page is what the back end wrote.
 
-// The text with every run that reads left to right isolated by U+2066 LEFT-
-// TO-RIGHT ISOLATE ... U+2069 POP DIRECTIONAL ISOLATE: a run is one word
-// without a letter of a right-to-left script, or several such words with
-// only white space and punctuation between them; its enclosing brackets,
-// quotes and sentence punctuation stay outside. Spans the text already
-// isolates (the values a right-to-left catalogue inserts) are kept as they
-// are. The added characters are text, no markup: escape the result for the
-// place it lands in.
-std::string isolateLeftToRightRuns(const std::string& text);
-
-// A text of the back end put between tags: escapeHtmlText's escapes, after
-// isolateLeftToRightRuns when the current language is written right to left;
-// unchanged otherwise.
+// A text of the back end put between tags: escapeHtmlText's escapes, and
+// when the current language is written right to left each run that reads
+// left to right in a <bdi dir="ltr">. A run is one word without a letter of a
+// right-to-left script, or several such words with only white space and
+// punctuation between them on one line; its enclosing brackets, quotes and
+// sentence punctuation stay outside. Unchanged otherwise.
 std::string escapeHtmlTextInPageDirection(const std::string& text);
 
 // A value that reads left to right (a version, a path, a package name) for a

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -52,40 +53,49 @@ TEST(MessageFormat, StreamsItsText)
     EXPECT_EQ(out.str(), "a: 2");
 }
 
-// In a language written right to left every value put into a text is
-// isolated, so that an address reads as typed inside the sentence; in the
-// others the text is as before.
-TEST(MessageFormat, ValuesAreIsolatedInTextsWrittenRightToLeft)
+// The catalogue's text with each "%s" replaced in turn by its value.
+std::string filledByHand(std::string text, const std::vector<std::string>& values)
+{
+    std::size_t at = 0;
+    for (const std::string& value : values) {
+        at = text.find("%s", at);
+        if (at == std::string::npos) return "too few %s in " + text;
+        text.replace(at, 2, value);
+        at += value.size();
+    }
+    return text;
+}
+
+// A value goes into a text byte for byte in every language, those written
+// right to left too: an operator copies a told command or an advised address
+// from the terminal, the log or a page, and an invisible direction character
+// (U+2066 ... U+2069) in it would name another program or another address.
+TEST(MessageFormat, ValuesGoInAsGivenInEveryLanguage)
 {
     const ScopedLocale restored("en_US");
-    const std::string address = "http://kwuser:***@127.0.0.1:18080/lg/";
+    const std::vector<std::string> command = {"zarni-release-2026", "0x5E1A2B3C",
+                                              "rpm --import /etc/pki/rpm-gpg/kitwright-kept-5E1A2B3C.asc"};
+    const std::vector<std::string> address = {"http://kwuser:***@127.0.0.1:18080/lg/"};
     const struct {
         const char* locale;
-        const char* before;  // around the value, or nothing
-        const char* after;
+        const char* key;
+        const std::vector<std::string>& values;
     } cases[] = {
-        {"ar", "\xE2\x81\xA8", "\xE2\x81\xA9"},
-        {"he_IL", "\xE2\x81\xA8", "\xE2\x81\xA9"},
-        {"he", "\xE2\x81\xA8", "\xE2\x81\xA9"},
-        {"en_US", "", ""},
-        {"de_DE", "", ""},
-        {"ja_JP", "", ""},
+        {"ar", "error_sys_key_gone", command},    {"ar", "err_address_no_host", address},
+        {"he_IL", "error_sys_key_gone", command}, {"he", "err_address_no_host", address},
+        {"en_US", "error_sys_key_gone", command}, {"de_DE", "err_address_no_host", address},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.locale);
+        SCOPED_TRACE(std::string(c.locale) + " " + c.key);
         Messages::setLocale(c.locale);
-        std::string expected = Messages::get("err_address_no_host");
-        const std::size_t at = expected.find("%s");
-        ASSERT_NE(at, std::string::npos);
-        expected.replace(at, 2, c.before + address + c.after);
-        EXPECT_EQ((Messages::format("err_address_no_host") % address).str(), expected);
+        MessageFormat format = Messages::format(c.key);
+        for (const std::string& value : c.values) format % value;
+        const std::string shown = format.str();
+        EXPECT_EQ(shown, filledByHand(Messages::get(c.key), c.values));
+        for (const char* isolate : {"\xE2\x81\xA6", "\xE2\x81\xA7", "\xE2\x81\xA8", "\xE2\x81\xA9"})
+            EXPECT_EQ(shown.find(isolate), std::string::npos) << shown;
+        for (const std::string& value : c.values) EXPECT_NE(shown.find(value), std::string::npos) << value;
     }
-    // A translation that does not fit falls back to the English text, still isolated.
-    CapturedLogLines log(1);
-    const std::string shown =
-        (MessageFormat("err_lock_file", "%s", "ar", MessageFormat::Arguments::isolated) % "/tmp/lock" % "busy").str();
-    EXPECT_EQ(shown, (boost::format(Messages::englishText("err_lock_file")) % "\xE2\x81\xA8/tmp/lock\xE2\x81\xA9" %
-                      "\xE2\x81\xA8" "busy\xE2\x81\xA9").str());
 }
 
 // When the English text does not fit either, the caller passed the wrong

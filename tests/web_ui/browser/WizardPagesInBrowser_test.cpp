@@ -135,7 +135,7 @@ TEST(WizardPagesInBrowser, RightToLeftPagesKeepValuesAndControlsInPlace)
             "</preferences></kitwright>");
         EXPECT_BROWSER_SCENARIO_PASSES(
             runBrowserScenario(testpaths::sourceDirectory() + "/tests/web_ui/browser/wizard-pages.js", c.scenario,
-                               {frontEnd.url(""), kPagesSecret, c.locale, c.lang}));
+                               {frontEnd.url(""), kPagesSecret, c.locale, c.lang, refusal}));
     }
 }
 

@@ -185,7 +185,7 @@ async function checkProductBoxesMirrored(page, locale) {
 // whole, its addresses and paths in their own direction, read as typed in
 // the fields and in the refusal beside one.
 scenarios['right-to-left-values'] = {
-  run: async ({ page }, locale, lang) => {
+  run: async ({ page }, locale, lang, refusalText) => {
     await page.setViewportSize({ width: 1100, height: 900 });
     await loginBySecret(page, base, secret);
     await page.goto(base + '/preferences.html?locale=' + locale);
@@ -207,7 +207,15 @@ scenarios['right-to-left-values'] = {
     await Promise.all([page.waitForNavigation(), page.click('button[type="submit"]')]);
     const refusal = '#mirror_url .form-error-description';
     checkEqual(1, await page.locator(refusal).count(), 'the refusal beside the field');
-    checkEqual(0, await page.locator(refusal + ' *').count(), 'elements made from the refusal');
+    // Isolated by markup alone: what the operator copies is the back end's text.
+    checkEqual([], await page.locator(refusal + ' *').evaluateAll((elements) => elements
+      .filter((e) => e.localName !== 'bdi' || e.attributes.length !== 1 || e.getAttribute('dir') !== 'ltr')
+      .map((e) => e.outerHTML)), 'elements made from the refusal other than its isolates');
+    const shown = await page.locator(refusal).evaluate((e) => e.textContent);
+    checkEqual(false, /[\u2066-\u2069]/.test(shown), 'direction characters in the refusal: ' + JSON.stringify(shown));
+    checkEqual(refusalText, shown, 'the refusal as the back end wrote it');
+    checkEqual('ltr', await page.locator(refusal + ' bdi', { hasText: 'http:///lg/' }).evaluate((e) =>
+      getComputedStyle(e).direction), 'the direction of the address typed');
     for (const typed of ['http:///lg/', 'http://host/', 'http://host:port/path/'])
       checkEqual(true, await readsAsTyped(page, refusal, typed), typed + ' in the refusal reads as typed');
 
