@@ -72,6 +72,22 @@ const Language kLanguages[] = {
 
 const Language& english() { return kLanguages[0]; }
 
+// The language an operator names by its code in the table ("he_IL", "ar") or
+// by the bare language code ("he", "de"). A bare code that two languages of
+// the table share ("pt", "zh") names neither: which one is meant is a guess.
+const Language* namedLanguage(const std::string& code)
+{
+    const Language* named = nullptr;
+    for (const Language& language : kLanguages) {
+        const std::string tableCode = language.code;
+        if (code == tableCode) return &language;
+        if (code.empty() || tableCode.compare(0, tableCode.find('_'), code) != 0) continue;
+        if (named) return nullptr;
+        named = &language;
+    }
+    return named;
+}
+
 void loadLanguage(Messages::messages_rep& catalogue, const Language& language)
 {
     // A page's `lang` takes a BCP 47 tag: the code with a hyphen ("he-IL").
@@ -117,10 +133,11 @@ Messages::messages_rep::messages_rep(const std::string& localeName) : locale(loc
     if (localeName == "C" || localeName == "POSIX" || localeName == "en_US" || localeName == "en_US.UTF-8")
         return;
 
-    for (const Language& language : kLanguages) {
-        if (&language == &english()) continue;
-        if (localeName == std::string(language.code) + ".UTF-8") {
-            loadLanguage(*this, language);
+    const std::size_t dot = localeName.find('.');
+    if (dot != std::string::npos && localeName.compare(dot, std::string::npos, ".UTF-8") == 0) {
+        if (const Language* language = namedLanguage(localeName.substr(0, dot))) {
+            loadLanguage(*this, *language);
+            locale = std::string(language->code) + ".UTF-8";
             return;
         }
     }
@@ -214,6 +231,13 @@ void Messages::setLocale(const std::string& requested)
     setenv("LC_ALL", name.c_str(), 1);
     setenv("LANG", name.c_str(), 1);
     Log(3, true) << "DEBUG: Messages::setLocale: updated locale in environment to: " << name;
+}
+
+std::optional<std::string> Messages::languageCode(const std::string& name)
+{
+    const Language* language = namedLanguage(name);
+    if (!language) return std::nullopt;
+    return std::string(language->code);
 }
 
 const std::vector<std::pair<std::string, std::string>>& Messages::languages()

@@ -3,6 +3,7 @@
 #include "common/MessageFormat.h"
 
 #include <map>
+#include <optional>
 #include <shared_mutex>
 #include <string>
 #include <utility>
@@ -54,6 +55,11 @@ public:
     // Tests only: no language chosen, as in a fresh process: the next lookup
     // chooses it from the environment. Texts handed out stay valid.
     static void resetLocale();
+    // The table's code of the language an operator names: a code of the table
+    // ("he_IL", "ar") or a bare language code ("he", "de", "ja"). None for a
+    // code the table lacks, and for a bare code two of its languages share
+    // ("pt", "zh"). setLocale reads the language of its name the same way.
+    static std::optional<std::string> languageCode(const std::string& name);
     // The (code, display name) pairs of the language selector, English first.
     static const std::vector<std::pair<std::string, std::string>>& languages();
 

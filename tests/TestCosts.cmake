@@ -46,6 +46,7 @@ set_tests_properties(
     CurlDownloaderTest
     RealDnfProgram.AProductOfThousandsOfNamesIsShownInstalledAndUpdatedAsRpmChecksThemByHand
     WizardPagesInBrowser.PreferencesRefusalsShowBesideTheirField
+    WizardPagesInBrowser.RightToLeftPagesKeepValuesAndControlsInPlace
     WebPagesOverTls
     RealDnfProgram.AMissingRequirementIsToldWithTheCommandThatInstallsIt
     PROPERTIES COST 11)

@@ -28,11 +28,6 @@ void switchLocaleFromQuery(WebPage& page)
     if (locale && !locale->empty()) switchLocale(page.backend(), *locale);
 }
 
-std::string languageOf(const std::string& locale)
-{
-    return locale.substr(0, locale.find('.'));
-}
-
 void renderLoginTemplate(WebPage& page, PageTemplate which, TemplateVariables& variables)
 {
     const std::string_view text = pageTemplate(which);
@@ -107,7 +102,7 @@ void sendLoginPage(WebPage& page)
             return;
         }
         variables["current_login"] = escapeHtmlText(login);
-        if (languageOf(locale) == languageOf(Messages::getLocale())) {
+        if (namesCurrentLanguage(locale)) {
             Log(1, true) << "Warning: the web wizard refused a login from " << page.clientAddress();
             which = PageTemplate::loginFailed;
         } else {

@@ -6,6 +6,7 @@
 #include "common/xmlbind.h"
 #include "web_ui/BackendRequest.h"
 #include "web_ui/ResponseWriters.h"
+#include "web_ui/TextDirection.h"
 #include "web_ui/TextEscapes.h"
 #include "web_ui/WebPage.h"
 
@@ -54,7 +55,7 @@ std::string fieldStart(const std::string& label, bool hasError)
 std::string errorBlock(const std::string& errorText)
 {
     if (errorText.empty()) return std::string();
-    return "        <div class=\"form-error-description\">" + escapeHtmlText(errorText) + "</div>\n";
+    return "        <div class=\"form-error-description\">" + escapeHtmlTextInPageDirection(errorText) + "</div>\n";
 }
 
 // The script lines that enable or disable the settings of a boolean's
@@ -92,8 +93,9 @@ void appendSetting(TiXmlElement* setting, TemplateVariables& variables, const st
     if (kTextTypes.count(type) || type == "password") {
         // A password never goes into the page: an empty field keeps it.
         const std::string shown = type == "password" ? std::string() : escapeHtmlAttribute(value);
-        html += fieldStart(label, hasError) + "          <span class=\"field-value\"><input class=\"input-text\" type=\"" +
-                (type == "password" ? "password" : "text") + "\" name=\"" + name + "\" id=\"" + name + "\" value=\"" +
+        html += fieldStart(label, hasError) + "          <span class=\"field-value\"><input class=\"input-text\" dir=\"" +
+                (type == "string" ? "auto" : "ltr") + "\" type=\"" + (type == "password" ? "password" : "text") +
+                "\" name=\"" + name + "\" id=\"" + name + "\" value=\"" +
                 shown + "\" /></span>\n        </div>\n" + errorBlock(errorText);
     } else if (type == "static-text") {
         html += fieldStart(label, false) + "          <span class=\"field-value\"><span class=\"param\">" +

@@ -21,9 +21,15 @@ std::optional<std::string> offeredLocale(const std::string& requested)
     const std::string language = languageOf(requested);
     const std::string encoding = requested.substr(language.size());
     if (!encoding.empty() && encoding != ".UTF-8" && encoding != ".utf8") return std::nullopt;
-    for (const auto& offered : Messages::languages())
-        if (offered.first == language) return language + ".UTF-8";
-    return std::nullopt;
+    const std::optional<std::string> code = Messages::languageCode(language);
+    if (!code) return std::nullopt;
+    return *code + ".UTF-8";
+}
+
+bool namesCurrentLanguage(const std::string& requested)
+{
+    const std::optional<std::string> locale = offeredLocale(requested);
+    return languageOf(locale.value_or(requested)) == languageOf(Messages::getLocale());
 }
 
 void switchLocale(BackendClient& backend, const std::string& requested)

@@ -8,10 +8,15 @@ class BackendClient;
 // The language of the web wizard: both processes switch together, and only
 // to a language of the catalogue.
 
-// The catalogue's name of a requested locale: a language code of
-// Messages::languages, alone or with ".UTF-8" (or ".utf8"), gives the code
-// with ".UTF-8"; anything else gives none.
+// The catalogue's name of a requested locale: a language code that
+// Messages::languageCode takes ("he_IL", or the bare "he"), alone or with
+// ".UTF-8" (or ".utf8"), gives the table's code with ".UTF-8"; anything else
+// gives none.
 std::optional<std::string> offeredLocale(const std::string& requested);
+
+// Whether a requested locale names the language the catalogue shows ("he"
+// and "he_IL.UTF-8" name Hebrew alike).
+bool namesCurrentLanguage(const std::string& requested);
 
 // Asks the back end to switch ("set_locale"; its failure is logged and
 // dropped), then switches the front end's catalogue in every case. A locale

@@ -1,6 +1,7 @@
 #include "web_ui/MessageBoxes.h"
 
 #include "common/StringUtils.h"
+#include "web_ui/TextDirection.h"
 #include "web_ui/TextEscapes.h"
 
 #include <boost/regex.hpp>
@@ -33,14 +34,14 @@ void fillMessageBoxes(TemplateVariables& variables, const std::vector<PageWarnin
 {
     std::string& boxes = variables["error_message"];
     if (!errorText.empty()) {
-        boxes += "\t<div class=\"msg-error\">" + escapeHtmlText(errorText) + "\t</div>\n";
+        boxes += "\t<div class=\"msg-error\">" + escapeHtmlTextInPageDirection(errorText) + "\t</div>\n";
         return;
     }
     for (const PageWarning& warning : warnings) {
         if (warning.text.empty()) continue;
         std::string html;
         if (warning.origin == PageWarning::backEnd)
-            html = escapeHtmlText(warning.text);
+            html = escapeHtmlTextInPageDirection(warning.text);
         else
             html = startsWithMarkup(warning.text) ? warning.text : nl2br(warning.text);
         boxes += "\t<div class=\"msg-warning\">" + linkify(html) + "\t</div>\n";

@@ -6,6 +6,7 @@
 #include "common/error.h"
 #include "web_ui/BackendRequest.h"
 #include "web_ui/FrontEndLocale.h"
+#include "web_ui/TextDirection.h"
 #include "web_ui/TextEscapes.h"
 #include "web_ui/WebPage.h"
 
@@ -41,11 +42,6 @@ void setFieldGroup(bool valid, const std::string& error, const char* status, con
     variables[message] = valid ? "" : error;
 }
 
-std::string firstPart(const std::string& locale)
-{
-    return locale.substr(0, locale.find('.'));
-}
-
 // The builder of a submitted form: the language first, so that a refused form
 // is shown in the new language, then the settings.
 std::string buildPreferencesRequest(WebPage& page)
@@ -56,7 +52,7 @@ std::string buildPreferencesRequest(WebPage& page)
     if (!locale.empty()) {
         if (!offeredLocale(locale))
             throw error(2, 1, 1, 1) << (Messages::format("err_param_invalid") % "login_locale" % locale).str();
-        if (firstPart(locale) != firstPart(Messages::getLocale())) switchLocale(page.backend(), locale);
+        if (!namesCurrentLanguage(locale)) switchLocale(page.backend(), locale);
     }
     return page.askBackend(writePreferencesRequest(record));
 }
@@ -89,7 +85,8 @@ bool readFieldError(const xmlbind::Element& element, std::string& block, Prefere
     if (!error) return true;
     const TiXmlNode* text = error->FirstChild();
     if (text != nullptr && text->ToText() != nullptr)
-        block = "<div class=\"form-error-description\">" + escapeHtmlText(text->ValueStr()) + "</div>\n";
+        block = "<div class=\"form-error-description\">" + escapeHtmlTextInPageDirection(text->ValueStr()) +
+                "</div>\n";
     form.valid = false;
     return false;
 }

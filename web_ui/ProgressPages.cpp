@@ -8,6 +8,7 @@
 #include "web_ui/BackendRequest.h"
 #include "web_ui/ProgressEntries.h"
 #include "web_ui/ResponseWriters.h"
+#include "web_ui/TextDirection.h"
 #include "web_ui/TextEscapes.h"
 #include "web_ui/WebPage.h"
 #include "web_ui/WholeAnswer.h"
@@ -63,7 +64,7 @@ void appendProgressRow(TiXmlElement* product, TemplateVariables& variables)
                       escapeHtmlText(xmlbind::getOptionalAttribute(product, "name")) + " " +
                       escapeHtmlText(xmlbind::getOptionalAttribute(product, "codename")) + " <span>" +
                       Messages::get("web_product_version") + " " +
-                      escapeHtmlText(xmlbind::getOptionalAttribute(product, "version")) + "</span></div></th>\n";
+                      escapeHtmlValue(xmlbind::getOptionalAttribute(product, "version")) + "</span></div></th>\n";
     row += "          <td>\n";
     row += "            <span class=\"note-wait\" id=\"" + id + "_waiting\"" + shownIn("waiting") + ">" +
            Messages::get("web_progress_waiting") + "</span>\n";

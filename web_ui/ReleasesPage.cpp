@@ -5,6 +5,7 @@
 #include "common/packages/Version.h"
 #include "common/splitArgs.h"
 #include "web_ui/BackendRequest.h"
+#include "web_ui/TextDirection.h"
 #include "web_ui/TextEscapes.h"
 #include "web_ui/WebPage.h"
 
@@ -194,7 +195,7 @@ void appendProductRow(const xmlbind::Element& product, TemplateVariables& variab
     row += "              <div><strong>" + html(name) +
            (installedCodename.empty() ? "" : " " + html(installedCodename)) + "</strong></div>\n";
     if (installed)
-        row += "              <div>" + text("web_product_version") + " " + html(currentVersion) + "</div>\n";
+        row += "              <div>" + text("web_product_version") + " " + escapeHtmlValue(currentVersion) + "</div>\n";
     row += "            </div>\n";
     row += "            <div class=\"select-product-install\">\n";
     row += "              <table cellspacing=\"0\">\n";
@@ -202,7 +203,7 @@ void appendProductRow(const xmlbind::Element& product, TemplateVariables& variab
     row += "                  <th>" + text(installed ? "web_upgrade_to" : "web_install_version") + "</th>\n";
     row += "                  <td colspan=\"2\">\n";
     if (single) {
-        row += "                    <label>" + html(formatReleaseLabel(chosen)) + "</label>\n";
+        row += "                    <label>" + escapeHtmlValue(formatReleaseLabel(chosen)) + "</label>\n";
         if (isWebAddress(chosen.detailsUrl))
             row += "                    <a href=\"" + htmlAttribute(chosen.detailsUrl) + "\" target=\"_blank\">" +
                    text("web_prodversion_details") + "</a>\n";
@@ -259,8 +260,8 @@ void setBestWithNotice(const xmlbind::Element& info, TemplateVariables& variable
         const std::string otherVersion = attribute(bestWith, "version");
         const std::string insteadOf = attribute(bestWith, "instead_of");
         if (otherDescription.empty() || otherVersion.empty() || insteadOf.empty()) continue;
-        notice += "                  <li>" + html(description) + " v." + html(version) + text("web_works_better") +
-                  html(otherDescription) + " v." + html(otherVersion) + ".<br />" + text("web_instead_of") +
+        notice += "                  <li>" + html(description) + " v." + escapeHtmlValue(version) + text("web_works_better") +
+                  html(otherDescription) + " v." + escapeHtmlValue(otherVersion) + ".<br />" + text("web_instead_of") +
                   html(otherDescription) + " v." + html(insteadOf) + "</li>\n";
     }
     notice += "                </ul>\n                " + text("web_bestwith_outtro") + "\n" + "              </div>\n";

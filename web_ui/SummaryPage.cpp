@@ -5,6 +5,7 @@
 #include "common/packages/Version.h"
 #include "web_ui/BackendRequest.h"
 #include "web_ui/FrontEndLocale.h"
+#include "web_ui/TextDirection.h"
 #include "web_ui/TextEscapes.h"
 #include "web_ui/WebPage.h"
 
@@ -55,7 +56,7 @@ std::string offeredText(const std::string& name, const OfferedRelease& release)
 {
     std::string text = " <span>" + escapeHtmlText(name) + " ";
     if (!release.codename.empty()) text += escapeHtmlText(release.codename) + " ";
-    text += escapeHtmlText(release.versionText);
+    text += escapeHtmlValue(release.versionText);
     if (!release.detailsUrl.empty() && isWebAddress(release.detailsUrl))
         text += " " + newWindowLink(release.detailsUrl, "web_prodversion_details");
     return text + "</span>";
@@ -113,7 +114,7 @@ void appendProductSummaryRow(const TiXmlElement* product, std::string& rows, uns
         row += "<div class=\"product\" style=\"background-image: url('/get_enabled_product_icon?prod_id=" +
                escapeHtmlAttribute(escapeUrlPart(id)) + "');\">" + escapeHtmlText(name);
         if (!installedCodename.empty()) row += " " + escapeHtmlText(installedCodename);
-        row += " <span>" + Messages::get("web_product_version") + " " + escapeHtmlText(current);
+        row += " <span>" + Messages::get("web_product_version") + " " + escapeHtmlValue(current);
     } else {
         flags |= installOrUpgrade;
         row += "<div class=\"product disabled\" style=\"background-image: url('/get_disabled_product_icon?prod_id=" +

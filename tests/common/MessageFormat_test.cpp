@@ -2,10 +2,12 @@
 
 #include "common/Messages.h"
 #include "tests/common/CapturedLog.h"
+#include "tests/common/ScopedLocale.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -49,6 +51,51 @@ TEST(MessageFormat, StreamsItsText)
     std::ostringstream out;
     out << (MessageFormat("err_lock_file", "%s: %s", "xx") % "a" % 2);
     EXPECT_EQ(out.str(), "a: 2");
+}
+
+// The catalogue's text with each "%s" replaced in turn by its value.
+std::string filledByHand(std::string text, const std::vector<std::string>& values)
+{
+    std::size_t at = 0;
+    for (const std::string& value : values) {
+        at = text.find("%s", at);
+        if (at == std::string::npos) return "too few %s in " + text;
+        text.replace(at, 2, value);
+        at += value.size();
+    }
+    return text;
+}
+
+// A value goes into a text byte for byte in every language, those written
+// right to left too: an operator copies a told command or an advised address
+// from the terminal, the log or a page, and an invisible direction character
+// (U+2066 ... U+2069) in it would name another program or another address.
+TEST(MessageFormat, ValuesGoInAsGivenInEveryLanguage)
+{
+    const ScopedLocale restored("en_US");
+    const std::vector<std::string> command = {"zarni-release-2026", "0x5E1A2B3C",
+                                              "rpm --import /etc/pki/rpm-gpg/kitwright-kept-5E1A2B3C.asc"};
+    const std::vector<std::string> address = {"http://kwuser:***@127.0.0.1:18080/lg/"};
+    const struct {
+        const char* locale;
+        const char* key;
+        const std::vector<std::string>& values;
+    } cases[] = {
+        {"ar", "error_sys_key_gone", command},    {"ar", "err_address_no_host", address},
+        {"he_IL", "error_sys_key_gone", command}, {"he", "err_address_no_host", address},
+        {"en_US", "error_sys_key_gone", command}, {"de_DE", "err_address_no_host", address},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " " + c.key);
+        Messages::setLocale(c.locale);
+        MessageFormat format = Messages::format(c.key);
+        for (const std::string& value : c.values) format % value;
+        const std::string shown = format.str();
+        EXPECT_EQ(shown, filledByHand(Messages::get(c.key), c.values));
+        for (const char* isolate : {"\xE2\x81\xA6", "\xE2\x81\xA7", "\xE2\x81\xA8", "\xE2\x81\xA9"})
+            EXPECT_EQ(shown.find(isolate), std::string::npos) << shown;
+        for (const std::string& value : c.values) EXPECT_NE(shown.find(value), std::string::npos) << value;
+    }
 }
 
 // When the English text does not fit either, the caller passed the wrong

@@ -81,7 +81,9 @@ TEST_F(MessagesTest, LocaleNamesChooseTheCatalogue)
         {"en_US", "en_US.UTF-8", false, "Zarni Installer"},
         {"C", "en_US", true, "Zarni Installer"},  // becomes C.UTF-8, which is not one of the English names
         {"POSIX", "en_US", true, "Zarni Installer"},
-        {"de", "en_US", true, "Zarni Installer"},
+        {"de", "de_DE.UTF-8", false, "Zarni Installer"},
+        {"he", "he_IL.UTF-8", false, "מתקין Zarni"},
+        {"pt", "en_US", true, "Zarni Installer"},
         {"de_DE.utf8", "en_US", true, "Zarni Installer"},
         {"de_DE.ISO-8859-1", "en_US", true, "Zarni Installer"},
         {"de_AT.UTF-8", "en_US", true, "Zarni Installer"},
@@ -156,6 +158,31 @@ TEST_F(MessagesTest, LanguageList)
     EXPECT_EQ(languages[17], std::make_pair(std::string("nb_NO"), std::string("Norweigian")));
     EXPECT_EQ(languages.back(), std::make_pair(std::string("zh_TW"), std::string("Chinese (Traditional)")));
     for (std::size_t i = 2; i < languages.size(); ++i) EXPECT_LT(languages[i - 1].first, languages[i].first);
+}
+
+TEST_F(MessagesTest, BareLanguageCodeNamesItsLanguage)
+{
+    const struct {
+        const char* named;
+        const char* code;  // none: ""
+    } cases[] = {
+        {"he", "he_IL"}, {"ar", "ar"},       {"de", "de_DE"}, {"ja", "ja_JP"}, {"en", "en_US"},
+        {"nb", "nb_NO"}, {"tl", "tl_PH"},    {"he_IL", "he_IL"}, {"zh_TW", "zh_TW"},
+        // Two languages share the code: neither is guessed.
+        {"pt", ""},      {"zh", ""},
+        // No language of the table, or not a bare code.
+        {"", ""},        {"h", ""},          {"heb", ""},     {"HE", ""},      {"he-IL", ""},
+        {"he_IL.UTF-8", ""}, {"he_", ""},    {"_IL", ""},     {"xx", ""},      {"ar_EG", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.named);
+        EXPECT_EQ(Messages::languageCode(c.named).value_or(""), c.code);
+    }
+    // Every code of the table names its own language.
+    for (const auto& language : Messages::languages()) {
+        SCOPED_TRACE(language.first);
+        EXPECT_EQ(Messages::languageCode(language.first).value_or(""), language.first);
+    }
 }
 
 TEST_F(MessagesTest, PageLanguageIsTheCataloguesLanguage)

@@ -47,6 +47,20 @@ inline bool has(const std::string& text, const std::string& part)
     return text.find(part) != std::string::npos;
 }
 
+// As the back end's documents carry a text (line feeds as references).
+inline std::string xmlText(const std::string& text)
+{
+    std::string escaped;
+    for (const char c : text) {
+        if (c == '<') escaped += "&lt;";
+        else if (c == '&') escaped += "&amp;";
+        else if (c == '"') escaped += "&quot;";
+        else if (c == '\n') escaped += "&#x0A;";
+        else escaped += c;
+    }
+    return escaped;
+}
+
 inline std::string goldenReply(const std::string& name)
 {
     return testpaths::sourceDirectory() + "/tests/data/backend-protocol/" + name + ".xml";

@@ -1,5 +1,7 @@
 #include "web_ui/MessageBoxes.h"
 
+#include "tests/common/ScopedLocale.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,6 +56,24 @@ TEST(MessageBoxes, BackEndWarningIsEscapedFrontEndBoxPasses)
               "\t<div class=\"msg-warning\">line one<br />\nline two at "
               "<a href=\"http://zarni.example\" target=\"_blank\">http://zarni.example</a>\t</div>\n",
               variables["error_message"]);
+}
+
+// On a page written right to left a told command and an address of the back
+// end's texts read as typed (isolated by markup, the text copied from the box
+// is the back end's), and an address in a warning is still its link.
+TEST(MessageBoxes, RightToLeftBoxesIsolateTheirValues)
+{
+    const ScopedLocale hebrew("he_IL");
+    TemplateVariables error;
+    fillMessageBoxes(error, {}, "\xD7\xA9\xD7\x97\xD7\x96\xD7\xA8\xD7\x95 'rpm --import /etc/k.asc' <\xD7\x90>.");
+    EXPECT_EQ("\t<div class=\"msg-error\">\xD7\xA9\xD7\x97\xD7\x96\xD7\xA8\xD7\x95 &apos;<bdi dir=\"ltr\">rpm --import "
+              "/etc/k.asc</bdi>&apos; &lt;\xD7\x90&gt;.\t</div>\n",
+              error["error_message"]);
+    TemplateVariables warning;
+    fillMessageBoxes(warning, {{PageWarning::backEnd, "\xD7\x90 https://zarni.example/kb?a=1. \xD7\x90"}}, "");
+    EXPECT_EQ("\t<div class=\"msg-warning\">\xD7\x90 <bdi dir=\"ltr\"><a href=\"https://zarni.example/kb?a=1\" "
+              "target=\"_blank\">https://zarni.example/kb?a=1</a></bdi>. \xD7\x90\t</div>\n",
+              warning["error_message"]);
 }
 
 TEST(MessageBoxes, NothingToShowLeavesTheVariableEmpty)

@@ -17,6 +17,7 @@ namespace {
 using web_ui_test::Answer;
 using web_ui_test::FrontEnd;
 using web_ui_test::goldenReply;
+using web_ui_test::xmlText;
 
 const char kSecret[] = "oneonetimesecretofthistestab";
 
@@ -137,20 +138,6 @@ std::string numberedLines(std::size_t size)
     for (int line = 0; text.size() < size; ++line)
         text += "line " + std::to_string(line) + " <Unpacking> \"zarni\" & 'web' \xc3\xa9t\xc3\xa9\n";
     return text;
-}
-
-// As the back end's documents carry a text (line feeds as references).
-std::string xmlText(const std::string& text)
-{
-    std::string escaped;
-    for (const char c : text) {
-        if (c == '<') escaped += "&lt;";
-        else if (c == '&') escaped += "&amp;";
-        else if (c == '"') escaped += "&quot;";
-        else if (c == '\n') escaped += "&#x0A;";
-        else escaped += c;
-    }
-    return escaped;
 }
 
 // The console text of a progress update as the page reads it; empty when

@@ -2,10 +2,11 @@
 // label "browser"): Debian's chromium driven by playwright-core, against the
 // front end over TLS with a stand-in back end.
 
+#include "common/Messages.h"
 #include "tests/common/BrowserScenario.h"
+#include "tests/common/ScopedLocale.h"
 #include "tests/common/TestPaths.h"
 #include "tests/web_ui/FrontEndHarness.h"
-
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,56 @@ TEST(WizardPagesInBrowser, PagesReadInTheDirectionOfTheirLanguage)
     EXPECT_BROWSER_SCENARIO_PASSES(
         runBrowserScenario(testpaths::sourceDirectory() + "/tests/web_ui/browser/wizard-pages.js", "page-direction",
                            {frontEnd.url(""), kPagesSecret}));
+}
+
+// The Arabic and Hebrew pages mirrored as a whole (each check box beside its
+// label, the header's parts on the right), their addresses and paths read as
+// typed in the fields and in a refusal the back end wrote in the language;
+// the English pages laid out as before. Hebrew is asked for by its bare code.
+TEST(WizardPagesInBrowser, RightToLeftPagesKeepValuesAndControlsInPlace)
+{
+    const struct {
+        const char* locale;  // as the address asks for it
+        const char* catalogue;
+        const char* scenario;
+        const char* lang;
+    } cases[] = {
+        {"ar", "ar", "right-to-left-values", "ar"},
+        {"he", "he_IL", "right-to-left-values", "he-IL"},
+        {"en_US", "en_US", "left-to-right-unchanged", "en-US"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        // The refusal as the back end words it in the page's language.
+        std::string refusal;
+        {
+            const ScopedLocale language(c.catalogue);
+            refusal = (Messages::format("err_address_no_host") % "http:///lg/").str();
+        }
+        web_ui_test::FrontEnd frontEnd(
+            std::vector<std::pair<std::string, std::string>>{{"WEB_SECRET", kPagesSecret}});
+        ASSERT_GT(frontEnd.port(), 0) << frontEnd.hostErrors();
+        frontEnd.backend.reply("get_current_page", web_ui_test::webReply("current-page-summary"));
+        frontEnd.backend.reply("get_releases_list", web_ui_test::goldenReply("releases-installed-selected"));
+        frontEnd.backend.reply("get_components_list", web_ui_test::goldenReply("components"));
+        frontEnd.backend.reply("set_locale", web_ui_test::goldenReply("ok"));
+        frontEnd.backend.replyText(
+            "get_preferences",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><kitwright status=\"ok\"><preferences>"
+            "<source type=\"mirror\"><mirror src=\"http://kwuser:***@127.0.0.1:18080/lg/\" />"
+            "<target path=\"/root/kestavine\" /></source><proxy use=\"true\" host=\"proxy.zarni.example\" "
+            "port=\"3128\" /></preferences></kitwright>");
+        frontEnd.backend.replyText(
+            "set_preferences",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><kitwright status=\"bad_values\"><preferences>"
+            "<source type=\"mirror\"><mirror src=\"http:///lg/\"><error>" + web_ui_test::xmlText(refusal) +
+                "</error></mirror>"
+            "<target path=\"/root/kestavine\" /></source><proxy use=\"false\" host=\"\" port=\"\" />"
+            "</preferences></kitwright>");
+        EXPECT_BROWSER_SCENARIO_PASSES(
+            runBrowserScenario(testpaths::sourceDirectory() + "/tests/web_ui/browser/wizard-pages.js", c.scenario,
+                               {frontEnd.url(""), kPagesSecret, c.locale, c.lang, refusal}));
+    }
 }
 
 }  // namespace

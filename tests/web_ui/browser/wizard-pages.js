@@ -120,4 +120,142 @@ scenarios['page-direction'] = {
   }
 };
 
-runScenario(scenarios, scenarioName);
+// Whether the text `part` of the element reads as typed: the box of its
+// first character left of its last one's (an address laid out by the page's
+// right-to-left direction ends on the wrong side).
+async function readsAsTyped(page, selector, part) {
+  return page.locator(selector).evaluate((element, part) => {
+    const walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      const at = node.data.indexOf(part);
+      if (at < 0) continue;
+      const box = (from) => {
+        const range = document.createRange();
+        range.setStart(node, from);
+        range.setEnd(node, from + 1);
+        return range.getBoundingClientRect();
+      };
+      return box(at).left < box(at + part.length - 1).left;
+    }
+    return 'not found';
+  }, part);
+}
+
+// The gap between each check box shown and its label (the label it is in,
+// or the name of its line: a product's, a component's),
+// negative when the box is on the label's right.
+async function checkBoxGaps(page) {
+  return page.evaluate(() => [...document.querySelectorAll('input[type=checkbox]')]
+    .filter((box) => box.offsetParent)
+    .map((box) => {
+      const line = box.closest('.component-line, .heading, tr, div');
+      const label = box.closest('label') || line.querySelector('.component-name, strong, label');
+      if (!label) return 'no label: ' + box.id;
+      const b = box.getBoundingClientRect(), l = label.getBoundingClientRect();
+      if (b.right <= l.left) return Math.round(l.left - b.right);
+      if (l.right <= b.left) return -Math.round(b.left - l.right);
+      return 0;
+    }));
+}
+
+// Every check box within 40 px of its label, on the side the page reads from.
+async function checkBoxesBesideTheirLabels(page, what, direction) {
+  const gaps = await checkBoxGaps(page);
+  check(gaps.length > 0, 'check boxes on ' + what);
+  for (const gap of gaps)
+    check(typeof gap === 'number' && Math.abs(gap) <= 40 && (direction === 'rtl' ? gap <= 0 : gap >= 0),
+      'a check box of ' + what + ' beside its label: ' + JSON.stringify(gaps));
+}
+
+// The products page mirrored: each box on the other side of its product
+// than on the English page, and as far from it within 40 px (the columns
+// take the widths of the texts, which differ by language).
+async function checkProductBoxesMirrored(page, locale) {
+  await page.goto(base + '/iup.html?locale=en_US');
+  const english = await checkBoxGaps(page);
+  await page.goto(base + '/iup.html?locale=' + locale);
+  const mirrored = await checkBoxGaps(page);
+  check(english.length > 0 && english.length === mirrored.length, 'the products\' boxes: ' + JSON.stringify(mirrored));
+  english.forEach((gap, i) => check(typeof gap === 'number' && gap >= 0 && mirrored[i] <= 0 &&
+    Math.abs(gap + mirrored[i]) <= 40,
+    'a product\'s box as far from its product as in English, mirrored: ' + JSON.stringify([english, mirrored])));
+}
+
+// A page in Arabic or Hebrew (a bare language code names it): mirrored as a
+// whole, its addresses and paths in their own direction, read as typed in
+// the fields and in the refusal beside one.
+scenarios['right-to-left-values'] = {
+  run: async ({ page }, locale, lang, refusalText) => {
+    await page.setViewportSize({ width: 1100, height: 900 });
+    await loginBySecret(page, base, secret);
+    await page.goto(base + '/preferences.html?locale=' + locale);
+    checkEqual(lang, await page.evaluate(() => document.documentElement.lang), 'the language of ' + locale);
+    checkEqual('rtl', await page.evaluate(() => getComputedStyle(document.body).direction), 'the page direction');
+    for (const field of ['#mirror_url_field', '#source_path_field', '#target_path_field', '#proxy_host', '#proxy_port']) {
+      checkEqual('ltr', await page.locator(field).evaluate((e) => getComputedStyle(e).direction), 'the direction of ' + field);
+      checkEqual('right', await page.locator(field).evaluate((e) => getComputedStyle(e).textAlign),
+        'the side ' + field + ' keeps to');
+    }
+    checkEqual('/root/kestavine', await page.inputValue('#target_path_field'), 'the download directory');
+    checkEqual('http://kwuser:***@127.0.0.1:18080/lg/', await page.inputValue('#mirror_url_field'), 'the mirror');
+    // A label on the right, its field under it on the right too.
+    const label = await page.locator('label[for=target_path_field]').boundingBox();
+    const field = await page.locator('#target_path_field').boundingBox();
+    check(Math.abs((label.x + label.width) - (field.x + field.width)) <= 40, 'the field under its label');
+
+    await page.fill('#mirror_url_field', 'http:///lg/');
+    await Promise.all([page.waitForNavigation(), page.click('button[type="submit"]')]);
+    const refusal = '#mirror_url .form-error-description';
+    checkEqual(1, await page.locator(refusal).count(), 'the refusal beside the field');
+    // Isolated by markup alone: what the operator copies is the back end's text.
+    checkEqual([], await page.locator(refusal + ' *').evaluateAll((elements) => elements
+      .filter((e) => e.localName !== 'bdi' || e.attributes.length !== 1 || e.getAttribute('dir') !== 'ltr')
+      .map((e) => e.outerHTML)), 'elements made from the refusal other than its isolates');
+    const shown = await page.locator(refusal).evaluate((e) => e.textContent);
+    checkEqual(false, /[\u2066-\u2069]/.test(shown), 'direction characters in the refusal: ' + JSON.stringify(shown));
+    checkEqual(refusalText, shown, 'the refusal as the back end wrote it');
+    checkEqual('ltr', await page.locator(refusal + ' bdi', { hasText: 'http:///lg/' }).evaluate((e) =>
+      getComputedStyle(e).direction), 'the direction of the address typed');
+    for (const typed of ['http:///lg/', 'http://host/', 'http://host:port/path/'])
+      checkEqual(true, await readsAsTyped(page, refusal, typed), typed + ' in the refusal reads as typed');
+
+    await checkProductBoxesMirrored(page, locale);
+    await page.goto(base + '/select_components.html');
+    await checkBoxesBesideTheirLabels(page, 'the components page', 'rtl');
+    await page.goto(base + '/summary.html');
+    // Mirrored as a whole: the logo, the first tab and the first tool at the right.
+    for (const element of ['.logo', '.tabs li', '.tools li']) {
+      const box = await page.locator(element).first().boundingBox();
+      check(box.x + box.width > 1100 / 2, element + ' on the right: ' + JSON.stringify(box));
+    }
+  }
+};
+
+// An English page laid out as before the pages learned to mirror: the same
+// places for the landmarks (a window 1100 px wide, the page 980 px in it).
+scenarios['left-to-right-unchanged'] = {
+  run: async ({ page }) => {
+    await page.setViewportSize({ width: 1100, height: 900 });
+    await loginBySecret(page, base, secret);
+    const lefts = (selector) => page.evaluate((selector) => [...document.querySelectorAll(selector)]
+      .filter((e) => e.offsetParent).map((e) => Math.round(e.getBoundingClientRect().left)), selector);
+    await page.goto(base + '/summary.html?locale=en_US');
+    checkEqual([80], await lefts('.logo'), 'the logo');
+    checkEqual(80, (await lefts('.tabs li'))[0], 'the first tab');
+    checkEqual([80, 376, 672], await lefts('.tools li'), 'the tools');
+    checkEqual([80], await lefts('caption'), 'the products caption');
+    await page.goto(base + '/preferences.html');
+    checkEqual('ltr', await page.locator('#mirror_url_field').evaluate((e) => getComputedStyle(e).direction), 'the field');
+    checkEqual(93, (await lefts('input[type=text]'))[0], 'the first field');
+    checkEqual([97, 97], await lefts('input[type=checkbox]'), 'the boxes');
+    checkEqual([80], await lefts('button'), 'the save button');
+    await page.goto(base + '/iup.html');
+    checkEqual([92], await lefts('input[type=checkbox]'), 'the product\'s box');
+    checkEqual([233], await lefts('strong'), 'the product\'s name');
+    await page.goto(base + '/select_components.html');
+    await checkBoxesBesideTheirLabels(page, 'the components page', 'ltr');
+    checkEqual([665, 141, 183, 199, 125, 125, 665, 141], await lefts('input[type=checkbox]'), 'the components\' boxes');
+  }
+};
+
+runScenario(scenarios, scenarioName, ...process.argv.slice(5));

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+// Texts of the back end on a page written right to left (Arabic, Hebrew).
+// A browser lays out a run that reads left to right (an address, a path, a
+// command, a code such as "%40") by the page's direction at its edges: the
+// "/" that ends "http://host/" lands on the wrong side, and two examples in
+// a row trade places. Isolated in a <bdi dir="ltr">, the run reads as typed
+// inside the sentence. The isolation is markup, never characters in the
+// text: what an operator copies from the page is what the back end wrote.
+
+// A text of the back end put between tags: escapeHtmlText's escapes, and
+// when the current language is written right to left each run that reads
+// left to right in a <bdi dir="ltr">. A run is one word without a letter of a
+// right-to-left script, or several such words with only white space and
+// punctuation between them on one line; its enclosing brackets, quotes and
+// sentence punctuation stay outside. Unchanged otherwise.
+std::string escapeHtmlTextInPageDirection(const std::string& text);
+
+// A value that reads left to right (a version, a path, a package name) for a
+// place inside a sentence: escapeHtmlText's escapes, and on a page written
+// right to left isolated in a <bdi dir="ltr">, so that it reads as typed.
+std::string escapeHtmlValue(const std::string& value);
