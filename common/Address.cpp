@@ -218,7 +218,64 @@ size_type fewSlashesColon(const std::string& text, size_type from, size_type lim
     return Address::isSourceScheme(text.substr(from, end - from)) ? end : npos;
 }
 
+// The login read after the text's first ":" and the "/" and blanks after it,
+// as a reader that takes a scheme there and skips what stands between it and
+// the host may read it ("https:/ /user:pw@host/", "file:/user:pw@host/");
+// `at` npos when there is none.
+LoginPlace loginAfterScheme(const std::string& text, size_type begin, size_type end)
+{
+    LoginPlace place;
+    const size_type colon = text.find(':', begin);
+    if (colon >= end) return place;
+    const size_type from = std::min(text.find_first_not_of("/ ", colon + 1), end);
+    if (!findLogin(text, from, end, &place)) return LoginPlace();
+    return place;
+}
+
+bool holdsIgnoringCase(const std::string& text, const char* lower)
+{
+    std::string folded = text;
+    for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return folded.find(lower) != std::string::npos;
+}
+
 }  // namespace
+
+bool Address::readsStrayScheme() const
+{
+    if (schemeEnd_ != npos) return false;
+    const std::string& t = text_;
+    // A name before a ":" that holds "https" ("xhttps:pw@host/"): the login
+    // would go over plain HTTP where the operator meant TLS.
+    const size_type colon = t.find(':', begin_);
+    if (at_ != npos && colon < at_ && holdsIgnoringCase(part(begin_, colon), "https")) return true;
+    // A ":/" before the host ends, but for an empty port before a path
+    // ("127.0.0.1:/lg/", "h_x:/lg/"), which no reader takes for a scheme.
+    const size_type separator = t.find(":/", begin_);
+    if (separator >= pathStart_ || separator >= end_) return false;
+    const bool emptyPort = separator == hostEnd_ && portStart_ == pathStart_ && t.compare(separator, 3, "://") != 0 &&
+                           hostStart_ < hostEnd_ &&
+                           (bracketEnd_ != npos ||
+                            std::all_of(t.begin() + static_cast<std::ptrdiff_t>(hostStart_),
+                                        t.begin() + static_cast<std::ptrdiff_t>(hostEnd_), isHostCharacter));
+    return !emptyPort;
+}
+
+void Address::widenMask(std::size_t from, std::size_t to)
+{
+    if (from >= to) return;
+    if (const auto span = passwordSpan()) {
+        from = std::min(from, span->first);
+        to = std::max(to, span->second);
+    }
+    maskFrom_ = from;
+    maskTo_ = to;
+}
+
+std::string Address::strayName() const
+{
+    return part(begin_, std::min(text_.find(':', begin_), end_));
+}
 
 // A source's scheme followed by ":" and no "/" is no name of a host or a user
 // an operator means: libcurl reads a user of that name, and would send the
@@ -247,6 +304,33 @@ Address Address::read(const std::string& text)
 
 Address Address::readText() const
 {
+    Address address = readParts();
+    if (address.fault_ != Fault::none) address.maskEveryLogin();
+    return address;
+}
+
+void Address::remask()
+{
+    maskFrom_ = maskTo_ = npos;
+    if (fault_ != Fault::none) maskEveryLogin();
+}
+
+void Address::maskEveryLogin()
+{
+    // A refused text is shown, never handed on: where its readers part
+    // (libcurl reads no URL of it, or another scheme, host or login), its
+    // mask runs from the first ":" after the scheme and its slashes to the
+    // last "@", which holds the password of every reading of it.
+    size_type from = schemeEnd_ != npos ? schemeEnd_ + 1 : begin_;
+    from = text_.find_first_not_of("/ ", from);
+    if (from == npos || from >= end_) return;
+    const size_type colon = text_.find(':', from);
+    const size_type at = lastAt(text_, from, end_);
+    if (colon < at && at != npos) widenMask(colon + 1, at);
+}
+
+Address Address::readParts() const
+{
     Address address = *this;
     const std::string& t = address.text_;
     size_type begin = 0, end = t.size();
@@ -259,7 +343,14 @@ Address Address::readText() const
     if (begin == end) return address;
 
     const size_type scheme = schemeLength(t, begin, end);
-    const size_type fewSlashes = scheme == 0 ? fewSlashesColon(t, begin, end) : npos;
+    size_type fewSlashes = scheme == 0 ? fewSlashesColon(t, begin, end) : npos;
+    // A name that no source is typed with before ":/" ("kwuser:/pw@host/"):
+    // libcurl reads a scheme there, the text without one a login. Read as
+    // the text without a scheme, so that the mask covers that password, and
+    // refused (strayScheme).
+    const bool anotherScheme =
+        fewSlashes != npos && t[fewSlashes + 1] == '/' && !isSourceScheme(t.substr(begin, fewSlashes - begin));
+    if (anotherScheme) fewSlashes = npos;
     size_type start = npos;
     LoginPlace place;
     Doubt doubt = Doubt::password;
@@ -338,7 +429,28 @@ Address Address::readText() const
         address.hostStart_ = address.hostEnd_ = address.portStart_ = address.bracketEnd_ = npos;
         address.queryStart_ = address.fragmentStart_ = npos;
     }
-    if (fewSlashesFault)
+    if (address.place_ == Place::local && oneSlash) {
+        // "file:/user:pw@host/": the path of every reader of a file URL, and
+        // a login to the eye, refused as "file://user:pw@host/" is.
+        const LoginPlace wide = loginAfterScheme(t, begin, end);
+        if (wide.at != npos) {
+            address.start_ = wide.start;
+            address.colon_ = wide.colon;
+            address.at_ = wide.at;
+            fileHost = true;
+        }
+    }
+    const bool stray =
+        !fewSlashesFault && address.place_ != Place::local && (anotherScheme || address.readsStrayScheme());
+    if (fewSlashesFault || stray) {
+        // What another reader takes for the login after the scheme ("https:/
+        // /user:pw@host/"), masked as well.
+        const LoginPlace wide = loginAfterScheme(t, begin, end);
+        if (wide.at != npos && wide.colon != npos) address.widenMask(wide.colon + 1, wide.at);
+    }
+    if (stray)
+        address.fault_ = Fault::strayScheme;
+    else if (fewSlashesFault)
         address.fault_ = Fault::fewSlashes;
     else if (fileHost)
         address.fault_ = Fault::fileHost;
@@ -477,6 +589,7 @@ Address Address::appended(const std::string& tail) const
         if (address.queryStart_ == npos && query < address.fragmentStart_) address.queryStart_ = query;
     }
     address.readControlFault();
+    address.remask();
     return address;
 }
 
@@ -527,6 +640,7 @@ Address Address::cutAt(size_type end) const
         address.control_ = 0;
         address.readControlFault();
     }
+    address.remask();
     return address;
 }
 
@@ -547,6 +661,7 @@ Address Address::loginDropped() const
         address.readControlFault();
         if (address.fault_ == Fault::none) address.readPlaceFault();
     }
+    address.remask();
     return address;
 }
 
@@ -575,6 +690,7 @@ std::string Address::origin() const
 
 std::optional<std::pair<std::size_t, std::size_t>> Address::passwordSpan() const
 {
+    if (maskFrom_ != npos) return std::make_pair(maskFrom_, maskTo_);
     if (!hasPassword()) return std::nullopt;
     return std::make_pair(colon_ + 1, at_);
 }
@@ -634,7 +750,8 @@ std::optional<std::string> Address::advice() const
         // A file URL's path begins with "/" after its "//", but where the
         // text holds a login, which stays one (and is refused as such).
         const std::string scheme = part(begin_, fewSlashes_);
-        const size_type rest = text_[fewSlashes_ + 1] == '/' ? fewSlashes_ + 2 : fewSlashes_ + 1;
+        // Blanks between the slashes ("https:/ /host/") go with them.
+        const size_type rest = std::min(text_.find_first_not_of("/ ", fewSlashes_ + 1), end_);
         const bool path = equalsIgnoringCase(scheme, "file") && text_.find('@', rest) >= end_;
         return scheme + (path ? ":///" : "://") + part(rest, end_);
     }

@@ -80,6 +80,9 @@ public:
         fewSlashes,        // a source's scheme followed by ":" and one "/" or none
         fileHost,          // a file URL naming a host other than "localhost", or a login
         zone,              // an IPv6 literal with a zone ("%25eth0"), which libcurl keeps apart
+        strayScheme,       // no source's scheme at the start, but a ":/" before the host ends ("'https://",
+                           // "https ://", "kwuser:/pw@host/"), or "https" before the ":" of a login
+                           // without a scheme: another reader may read a scheme the program does not fetch
     };
 
     // The login, percent-decoded, as a tool that reads its credentials from a
@@ -111,6 +114,9 @@ public:
     }
     // Whether the fault lies in the login: the address without it has none of it.
     bool loginFault() const;
+    // What stands before the first ":" of a strayScheme text: the name
+    // another reader may take for a scheme, with what stands around it.
+    std::string strayName() const;
     // The control character of a control fault (a NUL as well); the fault,
     // not this character, says whether there is one.
     char faultCharacter() const { return control_; }
@@ -233,11 +239,23 @@ private:
     // a password without a user, libcurl's other reading), where no other
     // fault is read.
     void readPlaceFault();
+    // Whether the text, read without a scheme, holds one another reader may
+    // read (the strayScheme fault).
+    bool readsStrayScheme() const;
+    // Masks [from, to) with the password read: another reading's password.
+    void widenMask(std::size_t from, std::size_t to);
     // read() where libcurl's reading is not itself read again: the check
     // that a readOtherwise fault's advice reads one way.
     static Address readAdvice(const std::string& text);
-    // Reads text_ into a copy's parts.
+    // Reads text_ into a copy's parts, and masks a fault's text widest.
     Address readText() const;
+    Address readParts() const;
+    // Masks from the first ":" after the scheme to the last "@": what any
+    // reader of a refused text may take for a password.
+    void maskEveryLogin();
+    // The mask of a text built from another: its password, and a fault's
+    // widest (maskEveryLogin).
+    void remask();
     std::string part(std::size_t from, std::size_t to) const
     {
         return from == npos || to <= from ? std::string() : text_.substr(from, to - from);
@@ -257,6 +275,7 @@ private:
     std::size_t hostStart_ = npos, hostEnd_ = npos, portStart_ = npos;
     std::size_t bracketEnd_ = npos;    // the "]" of an IPv6 literal
     std::size_t pathStart_ = npos, queryStart_ = npos, fragmentStart_ = npos;
+    std::size_t maskFrom_ = npos, maskTo_ = npos;  // the widest password of every reading, where wider
     std::string libcurlReading_;
     std::string libcurlWritten_;  // libcurl's reading written back, the password as typed
     bool adviceRead_ = false;     // read as an advice: its own advice is not read again

@@ -72,6 +72,32 @@ std::string::size_type urlStart(const std::string& text, std::string::size_type 
     return start < separator ? start : separator + 1;
 }
 
+// The URL of free text that begins at `start`, read as url() reads a URL that
+// is the whole text: up to the next URL, or where the line to its end reads a
+// password holding "://" ("http://u:@pw://@host/": an empty password, then a
+// second scheme in the one typed), where up to the next URL it reads no
+// password or an empty one, to the end of the line.
+Address urlAt(const std::string& shown, std::string::size_type start, std::string::size_type nextUrl,
+              std::string::size_type lineEnd)
+{
+    Address address = Address::read(shown.substr(start, nextUrl - start));
+    const Address line = Address::read(shown.substr(start, lineEnd - start));
+    const auto span = line.passwordSpan();
+    const auto read = address.passwordSpan();
+    if (span && shown.substr(start + span->first, span->second - span->first).find("://") != std::string::npos &&
+        (!read || read->first == read->second))
+        return line;
+    return address;
+}
+
+// A name holding "https" in any case ("xhttps"): before a login's ":" the
+// program refuses it (Address::Fault::strayScheme) and masks its password.
+bool namesHttps(std::string name)
+{
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name.find("https") != std::string::npos;
+}
+
 }  // namespace
 
 std::string text(const std::string& text, const std::vector<std::string>& secrets)
@@ -82,8 +108,9 @@ std::string text(const std::string& text, const std::vector<std::string>& secret
         maskAll(shown, percentEncode(secret, HexCase::upper));
         maskAll(shown, percentEncode(secret, HexCase::lower));
     }
-    // A scheme followed by ":" and one "/", or a source's scheme and ":"
-    // alone, which libcurl takes for a scheme or a user: read from its scheme
+    // A scheme followed by ":" and one "/", or a source's scheme (or a name
+    // holding "https") and ":" alone, which libcurl takes for a scheme or a
+    // user: read from its scheme
     // as url() reads it, up to the next URL or, where its password holds
     // "://", the end of the line.
     for (std::string::size_type colon = shown.find(':'); colon != std::string::npos;
@@ -91,16 +118,11 @@ std::string text(const std::string& text, const std::vector<std::string>& secret
         const bool oneSlash = shown.compare(colon, 2, ":/") == 0 && shown.compare(colon, 3, "://") != 0;
         if (shown.compare(colon, 3, "://") == 0) continue;
         const std::string::size_type start = urlStart(shown, colon);
-        if (start >= colon || (!oneSlash && !Address::isSourceScheme(shown.substr(start, colon - start)))) continue;
+        const std::string name = shown.substr(start, colon - start);
+        if (start >= colon || (!oneSlash && !Address::isSourceScheme(name) && !namesHttps(name))) continue;
         const std::string::size_type lineEnd = std::min(shown.find_first_of("\r\n", colon), shown.size());
         const std::string::size_type nextUrl = std::min(shown.find("://", colon), lineEnd);
-        Address address = Address::read(shown.substr(start, nextUrl - start));
-        if (!address.hasPassword()) {
-            const Address line = Address::read(shown.substr(start, lineEnd - start));
-            const auto span = line.passwordSpan();
-            if (span && shown.substr(start + span->first, span->second - span->first).find("://") != std::string::npos)
-                address = line;
-        }
+        const Address address = urlAt(shown, start, nextUrl, lineEnd);
         if (const auto span = address.passwordSpan()) {
             shown.replace(start + span->first, span->second - span->first, mask);
             colon = start + span->first;
@@ -113,11 +135,7 @@ std::string text(const std::string& text, const std::vector<std::string>& secret
         const std::string::size_type start = urlStart(shown, separator);
         const std::string::size_type lineEnd = std::min(shown.find_first_of("\r\n", separator), shown.size());
         const std::string::size_type nextUrl = std::min(shown.find("://", separator + 3), lineEnd);
-        Address address = Address::read(shown.substr(start, nextUrl - start));
-        if (!address.hasPassword()) {
-            const Address line = Address::read(shown.substr(start, lineEnd - start));
-            if (line.fault() == Address::Fault::schemeInPassword) address = line;
-        }
+        const Address address = urlAt(shown, start, nextUrl, lineEnd);
         if (const auto span = address.passwordSpan()) {
             shown.replace(start + span->first, span->second - span->first, mask);
             separator = start + span->first + std::char_traits<char>::length(mask);

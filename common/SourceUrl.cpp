@@ -74,7 +74,8 @@ std::string filePath(const std::string& encoded)
 bool namesPathOnDisk(const Address& address)
 {
     const std::string typed = address.typed();
-    if (!address.scheme().empty() || address.hasUser() || typed.compare(0, 2, "//") != 0) return false;
+    if (!address.scheme().empty() || address.hasUser() || address.passwordSpan() || typed.compare(0, 2, "//") != 0)
+        return false;
     return typed.find_first_not_of('/') != std::string::npos && existsOnDisk(typed);
 }
 
@@ -99,7 +100,7 @@ void SourceUrl::assign(const std::string& text)
             // refusal (decoded, a login would lose its mask), but for a
             // relative name that exists and no login ("file://relative/dir").
             const std::string path = filePath(address.below());
-            if (address.hasUser() || !existsOnDisk(path)) {
+            if (address.hasUser() || address.passwordSpan() || !existsOnDisk(path)) {
                 Log(3, true) << "DEBUG: SourceUrl: a file URL naming a host or a login, refused.";
                 break;
             }
@@ -134,7 +135,8 @@ void SourceUrl::assign(const std::string& text)
         fixNetwork(address);
         break;
     case Address::Place::nameOnDisk:
-        if (existsOnDisk(text_)) {
+        // A text whose mask covers a password is never looked up either.
+        if (!address.passwordSpan() && existsOnDisk(text_)) {
             Log(3, true) << "DEBUG: SourceUrl: process as local because 'url' exist in filesystem.";
             fixLocal();
         } else {
@@ -146,9 +148,26 @@ void SourceUrl::assign(const std::string& text)
     }
 
     // The normalised text is what every reader is handed; its parts are
-    // read here, once, and travel with it.
+    // read here, once, and travel with it. An address whose scheme is read
+    // apart from the text is refused, and stays as typed: written anew, another reading
+    // of it might mask less of it than the refusal does ("https:/ /user:pw@
+    // host/" written "https:// /user:pw@host/" reads no login).
+    const bool readApart =
+        typed_.fault() == Address::Fault::fewSlashes || typed_.fault() == Address::Fault::strayScheme;
+    if (address.place() != Address::Place::local && readApart && !text_.empty() && text_[0] != '/' &&
+        address.typed()[0] != '/') {
+        text_ = address.typed();
+        address_ = typed_;
+        Log(2, true) << "SourceUrl: refused url is " << address_;
+        return;
+    }
     address_ = Address::read(text_);
-    Log(2, true) << "SourceUrl: fixed url is " << address_;
+    // A refused text is named as typed: the text written of it may read
+    // another, narrower password.
+    if (typed_.fault() != Address::Fault::none)
+        Log(2, true) << "SourceUrl: refused url is " << typed_;
+    else
+        Log(2, true) << "SourceUrl: fixed url is " << address_;
 }
 
 void SourceUrl::fixLocal()
@@ -239,6 +258,8 @@ std::optional<std::string> SourceUrl::refusalOf(const Address& address)
         return (Messages::format("err_address_few_slashes") % shown % shownWithCodes(address.adviceShown())).str();
     case Address::Fault::fileHost: return (Messages::format("err_address_file_host") % shown).str();
     case Address::Fault::zone: return (Messages::format("err_address_zone") % shown).str();
+    case Address::Fault::strayScheme:
+        return (Messages::format("err_address_stray_scheme") % shown % shownWithCodes(address.strayName())).str();
     }
     return std::nullopt;
 }

@@ -152,6 +152,7 @@ constexpr MessagePair kCommonMessages_ca_ES[] = {
     {"err_rc_value",
      "'%s' - falta el valor del paràmetre.\n"
      "Totes les línies han de tenir el format 'parameter_name=parameter_value'."},
+    {"err_rc_single_quotes", "El valor de %s al fitxer rc està escrit entre cometes simples, que el fitxer rc conserva com a part del valor: només entrecometa amb \". Escriviu %s=\"…\", o el valor sense cometes."},
     {"err_md5_pre", "No és possible calcular la suma de verificació MD5 del fitxer %s."},
     {"err_pkgread", "No ha estat possible llegir el fitxer del paquet %s."},
     {"err_syscache_open", "No ha estat possible obrir el fitxer %s."},
@@ -335,6 +336,7 @@ constexpr MessagePair kCommonMessages_ca_ES[] = {
     {"err_address_few_slashes", "L'adreça %s té una \"/\" o cap després del seu esquema, on libcurl, que baixa els fitxers, llegeix un altre esquema, inici de sessió o amfitrió que el mostrat. Escriviu dues \"/\" després de l'esquema: %s."},
     {"err_address_file_host", "L'adreça %s és un URL file que indica un amfitrió o un inici de sessió, que cap lector d'un directori local accepta. Escriviu el camí del directori després de \"file://\" (file:///srv/catalogue/), o indiqueu una adreça de xarxa amb el seu esquema."},
     {"err_address_zone", "L'adreça %s indica una adreça IPv6 amb una zona (\"%%25\" i una interfície de xarxa), que libcurl llegeix a part de l'amfitrió i les eines de paquets no llegeixen. Indiqueu l'amfitrió sense zona: pel seu nom, o per una adreça que no en necessiti."},
+    {"err_address_stray_scheme", "L'adreça %s no comença amb cap esquema que l'instal·lador baixi (http, https, ftp, ftps o file), però un altre lector pot prendre \"%s\" abans del seu \":\" per un: no se'n baixa res, perquè cap contrasenya no surti per un esquema que no s'ha escrit. Escriviu primer l'esquema, sense res abans, dins ni després (https://user:password@host/path/), i una \"/\" d'un usuari o d'una contrasenya com a %%2F."},
     {"err_address_read_otherwise_no_form", "L'adreça %s es pot llegir de dues maneres: libcurl, que baixa els fitxers, en llegeix un altre esquema, inici de sessió, amfitrió o port, i cap forma de la seva lectura es llegeix d'una sola manera. Codifiqueu amb percentatge cada \"@\", \":\", \"/\", \"?\" i \"#\" de l'inici de sessió (%%40, %%3A, %%2F, %%3F, %%23), i escriviu l'amfitrió sense \"%%\"."},
 };
 

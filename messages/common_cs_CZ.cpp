@@ -152,6 +152,7 @@ constexpr MessagePair kCommonMessages_cs_CZ[] = {
     {"err_rc_value",
      "'%s' - chybí hodnota parametru.\n"
      "Všechny řádky musí mít tvar 'parameter_name=parameter_value'."},
+    {"err_rc_single_quotes", "Hodnota %s v souboru rc je zapsána v jednoduchých uvozovkách, které soubor rc ponechává jako součást hodnoty: uvozuje pouze znakem \". Napište %s=\"…\" nebo hodnotu bez uvozovek."},
     {"err_md5_pre", "Kontrolní součet MD5 souboru %s nelze vypočítat."},
     {"err_pkgread", "Soubor balíčku %s se nepodařilo přečíst."},
     {"err_syscache_open", "Soubor %s se nepodařilo otevřít."},
@@ -335,6 +336,7 @@ constexpr MessagePair kCommonMessages_cs_CZ[] = {
     {"err_address_few_slashes", "Adresa %s má za schématem jedno \"/\" nebo žádné, kde libcurl, jenž stahuje soubory, čte jiné schéma, přihlášení nebo hostitele, než je zobrazen. Napište za schéma dvě \"/\": %s."},
     {"err_address_file_host", "Adresa %s je URL typu file, které uvádí hostitele nebo přihlášení, což žádný čtenář místního adresáře nepřijme. Napište cestu adresáře za \"file://\" (file:///srv/catalogue/), nebo zadejte síťovou adresu s jejím schématem."},
     {"err_address_zone", "Adresa %s uvádí adresu IPv6 se zónou (\"%%25\" a síťové rozhraní), kterou libcurl čte odděleně od hostitele a nástroje balíčků ji nečtou. Uveďte hostitele bez zóny: jeho jménem, nebo adresou, která žádnou nepotřebuje."},
+    {"err_address_stray_scheme", "Adresa %s nezačíná schématem, které instalátor stahuje (http, https, ftp, ftps nebo file), ale jiný čtenář může \"%s\" před její \":\" považovat za schéma: nic se z ní nestahuje, aby žádné heslo neodešlo schématem, které nebylo napsáno. Napište schéma jako první, bez ničeho před ním, v něm ani za ním (https://user:password@host/path/), a \"/\" v uživateli nebo hesle jako %%2F."},
     {"err_address_read_otherwise_no_form", "Adresu %s lze číst dvěma způsoby: libcurl, jenž stahuje soubory, z ní čte jiné schéma, přihlášení, hostitele nebo port a žádná podoba tohoto čtení se nečte jednoznačně. Zakódujte procentem každé \"@\", \":\", \"/\", \"?\" a \"#\" přihlašovacích údajů (%%40, %%3A, %%2F, %%3F, %%23) a napište hostitele bez \"%%\"."},
 };
 

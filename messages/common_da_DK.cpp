@@ -104,6 +104,7 @@ constexpr MessagePair kCommonMessages_da_DK[] = {
     {"err_rc_line", "'%s'\nAlle linjer skal have formatet 'parameter_name=parameter_value'."},
     {"err_rc_eqsign", "'%s'.\nLighedstegnet (=) mangler.\nAlle linjer skal have formatet 'parameter_name=parameter_value'."},
     {"err_rc_value", "'%s' - parameterværdien mangler.\nAlle linjer skal have formatet 'parameter_name=parameter_value'."},
+    {"err_rc_single_quotes", "Værdien af %s i rc-filen er skrevet i enkelte anførselstegn, som rc-filen beholder som en del af værdien: den citerer kun med \". Skriv %s=\"…\", eller værdien uden anførselstegn."},
     {"err_md5_pre", "MD5-kontrolsummen for filen %s kan ikke beregnes."},
     {"err_pkgread", "Pakkefilen %s kunne ikke læses."},
     {"err_syscache_open", "Filen %s kunne ikke åbnes."},
@@ -272,6 +273,7 @@ constexpr MessagePair kCommonMessages_da_DK[] = {
     {"err_address_few_slashes", "Adressen %s har én \"/\" eller ingen efter sit skema, hvor libcurl, der henter filerne, læser et andet skema, login eller vært end den viste. Skriv to \"/\" efter skemaet: %s."},
     {"err_address_file_host", "Adressen %s er en file-URL, der nævner en vært eller et login, hvilket ingen læser af en lokal mappe tager. Skriv mappens sti efter \"file://\" (file:///srv/catalogue/), eller angiv en netværksadresse med dens skema."},
     {"err_address_zone", "Adressen %s nævner en IPv6-adresse med en zone (\"%%25\" og en netværksgrænseflade), som libcurl læser adskilt fra værten, og som pakkeværktøjerne ikke læser. Angiv værten uden zone: ved dens navn eller ved en adresse, der ikke behøver en."},
+    {"err_address_stray_scheme", "Adressen %s begynder ikke med et skema, som installationsprogrammet henter (http, https, ftp, ftps eller file), men en anden læser kan tage \"%s\" før dens \":\" for et: intet hentes fra den, så ingen adgangskode sendes over et skema, der ikke blev skrevet. Skriv skemaet først, uden noget før, i eller efter det (https://user:password@host/path/), og en \"/\" i en bruger eller adgangskode som %%2F."},
     {"err_address_read_otherwise_no_form", "Adressen %s kan læses på to måder: libcurl, der henter filerne, læser et andet skema, login, vært eller port af den, og ingen form af den læsning læses entydigt. Procentkod hvert \"@\", \":\", \"/\", \"?\" og \"#\" i login (%%40, %%3A, %%2F, %%3F, %%23), og skriv værten uden \"%%\"."},
 };
 

@@ -104,6 +104,7 @@ constexpr MessagePair kCommonMessages_de_DE[] = {
     {"err_rc_line", "'%s'\nAlle Zeilen müssen das Format 'parameter_name=parameter_value' haben."},
     {"err_rc_eqsign", "'%s'.\nDas Gleichheitszeichen (=) fehlt.\nAlle Zeilen müssen das Format 'parameter_name=parameter_value' haben."},
     {"err_rc_value", "'%s' - der Wert des Parameters fehlt.\nAlle Zeilen müssen das Format 'parameter_name=parameter_value' haben."},
+    {"err_rc_single_quotes", "Der Wert von %s in der rc-Datei steht in einfachen Anführungszeichen, die die rc-Datei als Teil des Wertes behält: Sie setzt Werte nur mit \" in Anführungszeichen. Schreiben Sie %s=\"…\" oder den Wert ohne Anführungszeichen."},
     {"err_md5_pre", "Die MD5-Prüfsumme der Datei %s kann nicht berechnet werden."},
     {"err_pkgread", "Die Paketdatei %s konnte nicht gelesen werden."},
     {"err_syscache_open", "Die Datei %s konnte nicht geöffnet werden."},
@@ -272,6 +273,7 @@ constexpr MessagePair kCommonMessages_de_DE[] = {
     {"err_address_few_slashes", "Die Adresse %s hat nach ihrem Schema einen \"/\" oder keinen, wo libcurl, das die Dateien herunterlädt, ein anderes Schema, eine andere Anmeldung oder einen anderen Host liest als den gezeigten. Schreiben Sie zwei \"/\" nach dem Schema: %s."},
     {"err_address_file_host", "Die Adresse %s ist eine file-URL, die einen Host oder eine Anmeldung nennt, was kein Leser eines lokalen Verzeichnisses annimmt. Schreiben Sie den Pfad des Verzeichnisses nach \"file://\" (file:///srv/catalogue/) oder geben Sie eine Netzwerkadresse mit ihrem Schema an."},
     {"err_address_zone", "Die Adresse %s nennt eine IPv6-Adresse mit einer Zone (\"%%25\" und eine Netzwerkschnittstelle), die libcurl getrennt vom Host liest und die Paketwerkzeuge nicht lesen. Nennen Sie den Host ohne Zone: mit seinem Namen oder mit einer Adresse, die keine braucht."},
+    {"err_address_stray_scheme", "Die Adresse %s beginnt mit keinem Schema, das der Installer abruft (http, https, ftp, ftps oder file), aber ein anderer Leser kann \"%s\" vor ihrem \":\" für eines halten: Von ihr wird nichts abgerufen, damit kein Passwort über ein Schema hinausgeht, das nicht geschrieben wurde. Schreiben Sie das Schema zuerst, ohne etwas davor, darin oder danach (https://user:password@host/path/), und ein \"/\" in Benutzer oder Passwort als %%2F."},
     {"err_address_read_otherwise_no_form", "Die Adresse %s kann auf zwei Arten gelesen werden: libcurl, das die Dateien herunterlädt, liest ein anderes Schema, eine andere Anmeldung, einen anderen Host oder Port, und keine Form dieser Lesart wird eindeutig gelesen. Kodieren Sie jedes \"@\", \":\", \"/\", \"?\" und \"#\" der Anmeldung mit Prozentzeichen (%%40, %%3A, %%2F, %%3F, %%23) und schreiben Sie den Host ohne \"%%\"."},
 };
 

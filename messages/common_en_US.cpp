@@ -105,6 +105,7 @@ constexpr MessagePair kCommonMessages_en_US[] = {
     {"err_rc_line", "'%s'\nAll lines should be in the format 'parameter_name=parameter_value'."},
     {"err_rc_eqsign", "'%s'.\nThe equal sign (=) is missing.\nAll lines should be in the format 'parameter_name=parameter_value'."},
     {"err_rc_value", "'%s' - parameter value is missing.\nAll lines should be in the format 'parameter_name=parameter_value'."},
+    {"err_rc_single_quotes", "The value of %s in the rc file is written in single quotes, which the rc file keeps as part of the value: it quotes only with \". Write %s=\"…\", or the value without quotes."},
     {"err_md5_pre", "Unable to calculate the MD5 checksum for the file %s."},
     {"err_pkgread", "Failed to read the %s package file."},
     {"err_syscache_open", "Failed to open the file %s."},
@@ -273,6 +274,7 @@ constexpr MessagePair kCommonMessages_en_US[] = {
     {"err_address_few_slashes", "The address %s has one \"/\" or none after its scheme, where libcurl, which downloads the files, reads another scheme, login or host than the one shown. Write two \"/\" after the scheme: %s."},
     {"err_address_file_host", "The address %s is a file URL that names a host or a login, which no reader of a local directory takes. Write the directory's path after \"file://\" (file:///srv/catalogue/), or give a network address with its scheme."},
     {"err_address_zone", "The address %s names an IPv6 address with a zone (\"%%25\" and a network interface), which libcurl reads apart from the host and the package tools do not read. Name the host without a zone: by its name, or by an address that needs none."},
+    {"err_address_stray_scheme", "The address %s does not begin with a scheme the installer fetches (http, https, ftp, ftps or file), but another reader may take \"%s\" before its \":\" for one: nothing is fetched from it, so that no password goes out over a scheme that was not written. Write the scheme first, with nothing before, inside or after it (https://user:password@host/path/), and a \"/\" of a user or password as %%2F."},
     {"err_address_read_otherwise_no_form", "The address %s can be read in two ways: libcurl, which downloads the files, reads another scheme, login, host or port of it, and no form of its reading reads one way. Percent-encode each \"@\", \":\", \"/\", \"?\" and \"#\" of the login (%%40, %%3A, %%2F, %%3F, %%23), and write the host without \"%%\"."},
 };
 

@@ -104,6 +104,7 @@ constexpr MessagePair kCommonMessages_es_ES[] = {
     {"err_rc_line", "'%s'\nTodas las líneas deben tener el formato 'parameter_name=parameter_value'."},
     {"err_rc_eqsign", "'%s'.\nFalta el signo igual (=).\nTodas las líneas deben tener el formato 'parameter_name=parameter_value'."},
     {"err_rc_value", "'%s' - falta el valor del parámetro.\nTodas las líneas deben tener el formato 'parameter_name=parameter_value'."},
+    {"err_rc_single_quotes", "El valor de %s en el archivo rc está escrito entre comillas simples, que el archivo rc conserva como parte del valor: solo entrecomilla con \". Escriba %s=\"…\", o el valor sin comillas."},
     {"err_md5_pre", "No se puede calcular la suma de comprobación MD5 del archivo %s."},
     {"err_pkgread", "No se ha podido leer el archivo del paquete %s."},
     {"err_syscache_open", "No se ha podido abrir el archivo %s."},
@@ -272,6 +273,7 @@ constexpr MessagePair kCommonMessages_es_ES[] = {
     {"err_address_few_slashes", "La dirección %s tiene una \"/\" o ninguna tras su esquema, donde libcurl, que descarga los archivos, lee otro esquema, inicio de sesión o host que el mostrado. Escriba dos \"/\" tras el esquema: %s."},
     {"err_address_file_host", "La dirección %s es una URL file que nombra un host o un inicio de sesión, que ningún lector de un directorio local acepta. Escriba la ruta del directorio tras \"file://\" (file:///srv/catalogue/), o indique una dirección de red con su esquema."},
     {"err_address_zone", "La dirección %s nombra una dirección IPv6 con una zona (\"%%25\" y una interfaz de red), que libcurl lee aparte del host y las herramientas de paquetes no leen. Nombre el host sin zona: por su nombre, o por una dirección que no la necesite."},
+    {"err_address_stray_scheme", "La dirección %s no empieza por un esquema que el instalador descargue (http, https, ftp, ftps o file), pero otro lector puede tomar \"%s\" antes de su \":\" por uno: no se descarga nada de ella, para que ninguna contraseña salga por un esquema que no se escribió. Escriba primero el esquema, sin nada antes, dentro ni después (https://user:password@host/path/), y una \"/\" de un usuario o una contraseña como %%2F."},
     {"err_address_read_otherwise_no_form", "La dirección %s se puede leer de dos maneras: libcurl, que descarga los archivos, lee otro esquema, inicio de sesión, host o puerto, y ninguna forma de su lectura se lee de una sola manera. Codifique con porcentaje cada \"@\", \":\", \"/\", \"?\" y \"#\" del inicio de sesión (%%40, %%3A, %%2F, %%3F, %%23), y escriba el host sin \"%%\"."},
 };
 

@@ -104,6 +104,7 @@ constexpr MessagePair kCommonMessages_fi_FI[] = {
     {"err_rc_line", "'%s'\nKaikkien rivien muodon on oltava 'parameter_name=parameter_value'."},
     {"err_rc_eqsign", "'%s'.\nYhtäsuuruusmerkki (=) puuttuu.\nKaikkien rivien muodon on oltava 'parameter_name=parameter_value'."},
     {"err_rc_value", "'%s' - parametrin arvo puuttuu.\nKaikkien rivien muodon on oltava 'parameter_name=parameter_value'."},
+    {"err_rc_single_quotes", "Avaimen %s arvo rc-tiedostossa on kirjoitettu yksinkertaisiin lainausmerkkeihin, jotka rc-tiedosto pitää osana arvoa: se lainaa vain merkillä \". Kirjoita %s=\"…\" tai arvo ilman lainausmerkkejä."},
     {"err_md5_pre", "Tiedoston %s MD5-tarkistussummaa ei voi laskea."},
     {"err_pkgread", "Pakettitiedoston %s lukeminen epäonnistui."},
     {"err_syscache_open", "Tiedoston %s avaaminen epäonnistui."},
@@ -272,6 +273,7 @@ constexpr MessagePair kCommonMessages_fi_FI[] = {
     {"err_address_few_slashes", "Osoitteessa %s on skeeman jälkeen yksi \"/\" tai ei yhtään, jolloin tiedostot lataava libcurl lukee toisen skeeman, kirjautumisen tai palvelimen kuin näytetyn. Kirjoita skeeman jälkeen kaksi \"/\": %s."},
     {"err_address_file_host", "Osoite %s on file-URL, joka nimeää palvelimen tai kirjautumisen, mitä mikään paikallisen hakemiston lukija ei hyväksy. Kirjoita hakemiston polku \"file://\" jälkeen (file:///srv/catalogue/), tai anna verkko-osoite skeemoineen."},
     {"err_address_zone", "Osoite %s nimeää IPv6-osoitteen vyöhykkeineen (\"%%25\" ja verkkoliitäntä), jonka libcurl lukee erillään palvelimesta ja jota pakettityökalut eivät lue. Nimeä palvelin ilman vyöhykettä: nimellään tai osoitteella, joka ei sitä tarvitse."},
+    {"err_address_stray_scheme", "Osoite %s ei ala mallilla, jonka asennusohjelma noutaa (http, https, ftp, ftps tai file), mutta toinen lukija voi pitää sen \":\"-merkkiä edeltävää osaa \"%s\" mallina: siitä ei noudeta mitään, jotta yksikään salasana ei lähde mallilla, jota ei kirjoitettu. Kirjoita malli ensin, ilman mitään sen edellä, sisällä tai perässä (https://user:password@host/path/), ja käyttäjän tai salasanan \"/\" muodossa %%2F."},
     {"err_address_read_otherwise_no_form", "Osoitteen %s voi lukea kahdella tavalla: tiedostot lataava libcurl lukee siitä toisen skeeman, kirjautumisen, palvelimen tai portin, eikä mikään tämän luennan muoto lue yksiselitteisesti. Prosenttikoodaa jokainen kirjautumistietojen \"@\", \":\", \"/\", \"?\" ja \"#\" (%%40, %%3A, %%2F, %%3F, %%23) ja kirjoita palvelin ilman merkkiä \"%%\"."},
 };
 

@@ -104,6 +104,7 @@ constexpr MessagePair kCommonMessages_fr_FR[] = {
     {"err_rc_line", "'%s'\nToutes les lignes doivent avoir le format 'parameter_name=parameter_value'."},
     {"err_rc_eqsign", "'%s'.\nLe signe égal (=) est absent.\nToutes les lignes doivent avoir le format 'parameter_name=parameter_value'."},
     {"err_rc_value", "'%s' - la valeur du paramètre est absente.\nToutes les lignes doivent avoir le format 'parameter_name=parameter_value'."},
+    {"err_rc_single_quotes", "La valeur de %s dans le fichier rc est écrite entre apostrophes, que le fichier rc garde dans la valeur : il ne met entre guillemets qu'avec \". Écrivez %s=\"…\", ou la valeur sans guillemets."},
     {"err_md5_pre", "Impossible de calculer la somme de contrôle MD5 du fichier %s."},
     {"err_pkgread", "Échec de la lecture du fichier de paquet %s."},
     {"err_syscache_open", "Échec de l'ouverture du fichier %s."},
@@ -272,6 +273,7 @@ constexpr MessagePair kCommonMessages_fr_FR[] = {
     {"err_address_few_slashes", "L'adresse %s a un \"/\" ou aucun après son schéma, où libcurl, qui télécharge les fichiers, lit un autre schéma, identifiant ou hôte que celui affiché. Écrivez deux \"/\" après le schéma : %s."},
     {"err_address_file_host", "L'adresse %s est une URL file qui nomme un hôte ou un identifiant, ce qu'aucun lecteur d'un répertoire local n'accepte. Écrivez le chemin du répertoire après \"file://\" (file:///srv/catalogue/), ou indiquez une adresse réseau avec son schéma."},
     {"err_address_zone", "L'adresse %s nomme une adresse IPv6 avec une zone (\"%%25\" et une interface réseau), que libcurl lit à part de l'hôte et que les outils de paquets ne lisent pas. Nommez l'hôte sans zone : par son nom, ou par une adresse qui n'en a pas besoin."},
+    {"err_address_stray_scheme", "L'adresse %s ne commence par aucun schéma que l'installateur récupère (http, https, ftp, ftps ou file), mais un autre lecteur peut prendre \"%s\" avant son \":\" pour un schéma : rien n'est récupéré depuis elle, afin qu'aucun mot de passe ne parte par un schéma qui n'a pas été écrit. Écrivez le schéma en premier, sans rien avant, dedans ni après (https://user:password@host/path/), et un \"/\" d'un utilisateur ou d'un mot de passe sous la forme %%2F."},
     {"err_address_read_otherwise_no_form", "L'adresse %s peut se lire de deux façons : libcurl, qui télécharge les fichiers, en lit un autre schéma, identifiant, hôte ou port, et aucune forme de sa lecture ne se lit d'une seule façon. Encodez en pourcentage chaque \"@\", \":\", \"/\", \"?\" et \"#\" de l'identifiant (%%40, %%3A, %%2F, %%3F, %%23), et écrivez l'hôte sans \"%%\"."},
 };
 

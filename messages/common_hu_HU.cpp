@@ -104,6 +104,7 @@ constexpr MessagePair kCommonMessages_hu_HU[] = {
     {"err_rc_line", "'%s'\nMinden sornak „parameter_name=parameter_value” formátumúnak kell lennie."},
     {"err_rc_eqsign", "'%s'.\nHiányzik az egyenlőségjel (=).\nMinden sornak „parameter_name=parameter_value” formátumúnak kell lennie."},
     {"err_rc_value", "'%s' - hiányzik a paraméter értéke.\nMinden sornak „parameter_name=parameter_value” formátumúnak kell lennie."},
+    {"err_rc_single_quotes", "A(z) %s értéke az rc-fájlban egyszeres idézőjelek között áll, amelyeket az rc-fájl az érték részeként megtart: csak \" jellel idéz. Írja így: %s=\"…\", vagy az értéket idézőjelek nélkül."},
     {"err_md5_pre", "Nem lehet kiszámítani a(z) %s fájl MD5 ellenőrzőösszegét."},
     {"err_pkgread", "Nem sikerült olvasni a(z) %s csomagfájlt."},
     {"err_syscache_open", "Nem sikerült megnyitni a(z) %s fájlt."},
@@ -272,6 +273,7 @@ constexpr MessagePair kCommonMessages_hu_HU[] = {
     {"err_address_few_slashes", "A(z) %s cím sémája után egy \"/\" áll vagy egy sem, ahol a fájlokat letöltő libcurl más sémát, bejelentkezést vagy gazdagépet olvas, mint a megjelenített. Írjon két \"/\" jelet a séma után: %s."},
     {"err_address_file_host", "A(z) %s cím egy file URL, amely gazdagépet vagy bejelentkezést nevez meg, amit egy helyi könyvtár egyetlen olvasója sem fogad el. Írja a könyvtár elérési útját a \"file://\" után (file:///srv/catalogue/), vagy adjon meg hálózati címet a sémájával."},
     {"err_address_zone", "A(z) %s cím egy zónás IPv6-címet nevez meg (\"%%25\" és egy hálózati csatoló), amelyet a libcurl a gazdagéptől külön olvas, a csomagkezelő eszközök pedig nem olvasnak. Nevezze meg a gazdagépet zóna nélkül: a nevével vagy olyan címmel, amelynek nem kell zóna."},
+    {"err_address_stray_scheme", "A(z) %s cím nem olyan sémával kezdődik, amelyet a telepítő letölt (http, https, ftp, ftps vagy file), de egy másik olvasó a \":\" előtti \"%s\" részt sémának veheti: semmi sem töltődik le róla, hogy egyetlen jelszó se menjen ki olyan sémán, amelyet nem írtak le. Írja a sémát az elejére, semmivel előtte, benne vagy utána (https://user:password@host/path/), a felhasználó vagy jelszó \"/\" jelét pedig %%2F alakban."},
     {"err_address_read_otherwise_no_form", "A(z) %s cím kétféleképpen olvasható: a fájlokat letöltő libcurl más sémát, bejelentkezést, gazdagépet vagy portot olvas belőle, és ennek az olvasatnak egyetlen alakja sem olvasható egyértelműen. Kódolja százalékjellel a bejelentkezés minden \"@\", \":\", \"/\", \"?\" és \"#\" jelét (%%40, %%3A, %%2F, %%3F, %%23), és írja a gazdagépet \"%%\" nélkül."},
 };
 

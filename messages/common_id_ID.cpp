@@ -105,6 +105,7 @@ constexpr MessagePair kCommonMessages_id_ID[] = {
     {"err_rc_line", "'%s'\nSemua baris harus berformat 'parameter_name=parameter_value'."},
     {"err_rc_eqsign", "'%s'.\nTanda sama dengan (=) tidak ada.\nSemua baris harus berformat 'parameter_name=parameter_value'."},
     {"err_rc_value", "'%s' - nilai parameter tidak ada.\nSemua baris harus berformat 'parameter_name=parameter_value'."},
+    {"err_rc_single_quotes", "Nilai %s dalam berkas rc ditulis dalam tanda kutip tunggal, yang disimpan berkas rc sebagai bagian dari nilai: berkas ini hanya mengutip dengan \". Tulis %s=\"…\", atau nilainya tanpa tanda kutip."},
     {"err_md5_pre", "Tidak dapat menghitung checksum MD5 untuk file %s."},
     {"err_pkgread", "Gagal membaca file paket %s."},
     {"err_syscache_open", "Gagal membuka file %s."},
@@ -273,6 +274,7 @@ constexpr MessagePair kCommonMessages_id_ID[] = {
     {"err_address_few_slashes", "Alamat %s memiliki satu \"/\" atau tidak ada setelah skemanya, tempat libcurl, yang mengunduh berkas, membaca skema, info masuk, atau host yang lain dari yang ditampilkan. Tulis dua \"/\" setelah skema: %s."},
     {"err_address_file_host", "Alamat %s adalah URL file yang menyebut host atau info masuk, yang tidak diterima oleh pembaca direktori lokal mana pun. Tulis jalur direktori setelah \"file://\" (file:///srv/catalogue/), atau berikan alamat jaringan dengan skemanya."},
     {"err_address_zone", "Alamat %s menyebut alamat IPv6 dengan zona (\"%%25\" dan antarmuka jaringan), yang dibaca libcurl terpisah dari host dan tidak dibaca alat paket. Sebut host tanpa zona: dengan namanya, atau dengan alamat yang tidak memerlukannya."},
+    {"err_address_stray_scheme", "Alamat %s tidak diawali skema yang diambil oleh pemasang (http, https, ftp, ftps, atau file), tetapi pembaca lain dapat menganggap \"%s\" sebelum \":\"-nya sebagai skema: tidak ada yang diambil darinya, agar tidak ada kata sandi yang keluar lewat skema yang tidak ditulis. Tulis skemanya lebih dulu, tanpa apa pun sebelum, di dalam, atau sesudahnya (https://user:password@host/path/), dan \"/\" pada pengguna atau kata sandi sebagai %%2F."},
     {"err_address_read_otherwise_no_form", "Alamat %s dapat dibaca dengan dua cara: libcurl, yang mengunduh berkas, membaca skema, info masuk, host, atau port yang lain, dan tidak ada bentuk pembacaannya yang terbaca satu cara. Enkode persen setiap \"@\", \":\", \"/\", \"?\" dan \"#\" dari info masuk (%%40, %%3A, %%2F, %%3F, %%23), dan tulis host tanpa \"%%\"."},
 };
 

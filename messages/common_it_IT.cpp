@@ -105,6 +105,7 @@ constexpr MessagePair kCommonMessages_it_IT[] = {
     {"err_rc_line", "'%s'\nTutte le righe devono avere il formato 'parameter_name=parameter_value'."},
     {"err_rc_eqsign", "'%s'.\nManca il segno di uguale (=).\nTutte le righe devono avere il formato 'parameter_name=parameter_value'."},
     {"err_rc_value", "'%s' - manca il valore del parametro.\nTutte le righe devono avere il formato 'parameter_name=parameter_value'."},
+    {"err_rc_single_quotes", "Il valore di %s nel file rc è scritto tra apici singoli, che il file rc conserva come parte del valore: esso usa solo \" come virgolette. Scrivete %s=\"…\", oppure il valore senza virgolette."},
     {"err_md5_pre", "Impossibile calcolare il checksum MD5 del file %s."},
     {"err_pkgread", "Impossibile leggere il file del pacchetto %s."},
     {"err_syscache_open", "Impossibile aprire il file %s."},
@@ -273,6 +274,7 @@ constexpr MessagePair kCommonMessages_it_IT[] = {
     {"err_address_few_slashes", "L'indirizzo %s ha una \"/\" o nessuna dopo il suo schema, dove libcurl, che scarica i file, legge un altro schema, altre credenziali o un altro host rispetto a quello mostrato. Scrivete due \"/\" dopo lo schema: %s."},
     {"err_address_file_host", "L'indirizzo %s è un URL file che nomina un host o delle credenziali, che nessun lettore di una directory locale accetta. Scrivete il percorso della directory dopo \"file://\" (file:///srv/catalogue/), oppure indicate un indirizzo di rete con il suo schema."},
     {"err_address_zone", "L'indirizzo %s nomina un indirizzo IPv6 con una zona (\"%%25\" e un'interfaccia di rete), che libcurl legge separata dall'host e gli strumenti dei pacchetti non leggono. Nominate l'host senza zona: con il suo nome, oppure con un indirizzo che non ne ha bisogno."},
+    {"err_address_stray_scheme", "L'indirizzo %s non inizia con uno schema che il programma di installazione scarica (http, https, ftp, ftps o file), ma un altro lettore può prendere \"%s\" prima del suo \":\" per uno schema: da esso non viene scaricato nulla, perché nessuna password esca con uno schema che non è stato scritto. Scrivete prima lo schema, senza nulla prima, dentro o dopo (https://user:password@host/path/), e una \"/\" di un utente o di una password come %%2F."},
     {"err_address_read_otherwise_no_form", "L'indirizzo %s può essere letto in due modi: libcurl, che scarica i file, ne legge un altro schema, altre credenziali, un altro host o porta, e nessuna forma della sua lettura si legge in un solo modo. Codificate in percentuale ogni \"@\", \":\", \"/\", \"?\" e \"#\" delle credenziali (%%40, %%3A, %%2F, %%3F, %%23), e scrivete l'host senza \"%%\"."},
 };
 

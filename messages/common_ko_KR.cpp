@@ -105,6 +105,7 @@ constexpr MessagePair kCommonMessages_ko_KR[] = {
     {"err_rc_line", "'%s'\n모든 줄은 'parameter_name=parameter_value' 형식이어야 합니다."},
     {"err_rc_eqsign", "'%s'.\n등호(=)가 없습니다.\n모든 줄은 'parameter_name=parameter_value' 형식이어야 합니다."},
     {"err_rc_value", "'%s' - 매개 변수 값이 없습니다.\n모든 줄은 'parameter_name=parameter_value' 형식이어야 합니다."},
+    {"err_rc_single_quotes", "rc 파일의 %s 값이 작은따옴표로 묶여 있으며, rc 파일은 이를 값의 일부로 유지합니다. rc 파일은 \" 로만 따옴표를 씁니다. %s=\"…\" 로 쓰거나 따옴표 없이 값을 쓰십시오."},
     {"err_md5_pre", "%s 파일의 MD5 체크섬을 계산할 수 없습니다."},
     {"err_pkgread", "%s 패키지 파일을 읽지 못했습니다."},
     {"err_syscache_open", "%s 파일을 열지 못했습니다."},
@@ -273,6 +274,7 @@ constexpr MessagePair kCommonMessages_ko_KR[] = {
     {"err_address_few_slashes", "주소 %s에는 스킴 뒤에 \"/\"가 하나뿐이거나 없어서, 파일을 내려받는 libcurl이 표시된 것과 다른 스킴, 로그인 또는 호스트를 읽습니다. 스킴 뒤에 \"/\"를 두 개 쓰십시오: %s."},
     {"err_address_file_host", "주소 %s은(는) 호스트나 로그인을 지정한 file URL로, 로컬 디렉터리를 읽는 어떤 도구도 받아들이지 않습니다. 디렉터리 경로를 \"file://\" 뒤에 쓰거나(file:///srv/catalogue/) 스킴이 있는 네트워크 주소를 지정하십시오."},
     {"err_address_zone", "주소 %s은(는) 영역(\"%%25\"와 네트워크 인터페이스)이 있는 IPv6 주소를 지정합니다. libcurl은 영역을 호스트와 따로 읽고 패키지 도구는 읽지 않습니다. 영역 없이 호스트를 지정하십시오: 이름으로, 또는 영역이 필요 없는 주소로."},
+    {"err_address_stray_scheme", "주소 %s 은(는) 설치 프로그램이 가져오는 스킴(http, https, ftp, ftps 또는 file)으로 시작하지 않지만, 다른 읽는 쪽은 \":\" 앞의 \"%s\" 을(를) 스킴으로 읽을 수 있습니다. 쓰지 않은 스킴으로 비밀번호가 나가지 않도록 이 주소에서는 아무것도 가져오지 않습니다. 스킴을 맨 앞에, 앞이나 안이나 뒤에 아무것도 붙이지 말고 쓰고(https://user:password@host/path/), 사용자나 비밀번호의 \"/\" 는 %%2F 로 쓰십시오."},
     {"err_address_read_otherwise_no_form", "주소 %s은(는) 두 가지로 읽힐 수 있습니다. 파일을 내려받는 libcurl은 다른 스킴, 로그인, 호스트 또는 포트를 읽으며, 그 읽기의 어떤 형태도 한 가지로 읽히지 않습니다. 로그인의 \"@\", \":\", \"/\", \"?\", \"#\"를 각각 퍼센트 인코딩하고 (%%40, %%3A, %%2F, %%3F, %%23) 호스트는 \"%%\" 없이 쓰십시오."},
 };
 

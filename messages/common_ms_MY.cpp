@@ -105,6 +105,7 @@ constexpr MessagePair kCommonMessages_ms_MY[] = {
     {"err_rc_line", "'%s'\nSemua baris mesti dalam format 'parameter_name=parameter_value'."},
     {"err_rc_eqsign", "'%s'.\nTanda sama dengan (=) tiada.\nSemua baris mesti dalam format 'parameter_name=parameter_value'."},
     {"err_rc_value", "'%s' - nilai parameter tiada.\nSemua baris mesti dalam format 'parameter_name=parameter_value'."},
+    {"err_rc_single_quotes", "Nilai %s dalam fail rc ditulis dalam tanda petik tunggal, yang disimpan oleh fail rc sebagai sebahagian daripada nilai: fail ini hanya memetik dengan \". Tulis %s=\"…\", atau nilai tanpa tanda petik."},
     {"err_md5_pre", "Tidak dapat mengira checksum MD5 untuk fail %s."},
     {"err_pkgread", "Gagal membaca fail pakej %s."},
     {"err_syscache_open", "Gagal membuka fail %s."},
@@ -273,6 +274,7 @@ constexpr MessagePair kCommonMessages_ms_MY[] = {
     {"err_address_few_slashes", "Alamat %s mempunyai satu \"/\" atau tiada selepas skemanya, di mana libcurl, yang memuat turun fail, membaca skema, log masuk atau hos yang lain daripada yang ditunjukkan. Tulis dua \"/\" selepas skema: %s."},
     {"err_address_file_host", "Alamat %s ialah URL file yang menamakan hos atau log masuk, yang tidak diterima oleh mana-mana pembaca direktori setempat. Tulis laluan direktori selepas \"file://\" (file:///srv/catalogue/), atau berikan alamat rangkaian dengan skemanya."},
     {"err_address_zone", "Alamat %s menamakan alamat IPv6 dengan zon (\"%%25\" dan antara muka rangkaian), yang dibaca libcurl berasingan daripada hos dan tidak dibaca oleh alat pakej. Namakan hos tanpa zon: dengan namanya, atau dengan alamat yang tidak memerlukannya."},
+    {"err_address_stray_scheme", "Alamat %s tidak bermula dengan skema yang diambil oleh pemasang (http, https, ftp, ftps atau file), tetapi pembaca lain mungkin mengambil \"%s\" sebelum \":\"-nya sebagai skema: tiada apa-apa diambil daripadanya, supaya tiada kata laluan keluar melalui skema yang tidak ditulis. Tulis skema dahulu, tanpa apa-apa sebelum, di dalam atau selepasnya (https://user:password@host/path/), dan \"/\" dalam pengguna atau kata laluan sebagai %%2F."},
     {"err_address_read_otherwise_no_form", "Alamat %s boleh dibaca dalam dua cara: libcurl, yang memuat turun fail, membaca skema, log masuk, hos atau port yang lain, dan tiada bentuk bacaannya dibaca dalam satu cara. Kodkan peratus setiap \"@\", \":\", \"/\", \"?\" dan \"#\" dalam log masuk (%%40, %%3A, %%2F, %%3F, %%23), dan tulis hos tanpa \"%%\"."},
 };
 

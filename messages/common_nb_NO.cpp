@@ -105,6 +105,7 @@ constexpr MessagePair kCommonMessages_nb_NO[] = {
     {"err_rc_line", "'%s'\nAlle linjer må ha formatet 'parameter_name=parameter_value'."},
     {"err_rc_eqsign", "'%s'.\nLikhetstegnet (=) mangler.\nAlle linjer må ha formatet 'parameter_name=parameter_value'."},
     {"err_rc_value", "'%s' - parameterverdien mangler.\nAlle linjer må ha formatet 'parameter_name=parameter_value'."},
+    {"err_rc_single_quotes", "Verdien av %s i rc-filen er skrevet i enkle anførselstegn, som rc-filen beholder som en del av verdien: den siterer bare med \". Skriv %s=\"…\", eller verdien uten anførselstegn."},
     {"err_md5_pre", "Kan ikke beregne MD5-kontrollsummen for filen %s."},
     {"err_pkgread", "Kunne ikke lese pakkefilen %s."},
     {"err_syscache_open", "Kunne ikke åpne filen %s."},
@@ -273,6 +274,7 @@ constexpr MessagePair kCommonMessages_nb_NO[] = {
     {"err_address_few_slashes", "Adressen %s har én \"/\" eller ingen etter skjemaet, der libcurl, som laster ned filene, leser et annet skjema, en annen pålogging eller en annen vert enn den viste. Skriv to \"/\" etter skjemaet: %s."},
     {"err_address_file_host", "Adressen %s er en file-URL som nevner en vert eller en pålogging, noe ingen leser av en lokal mappe tar. Skriv mappens sti etter \"file://\" (file:///srv/catalogue/), eller oppgi en nettverksadresse med skjemaet."},
     {"err_address_zone", "Adressen %s nevner en IPv6-adresse med en sone (\"%%25\" og et nettverksgrensesnitt), som libcurl leser atskilt fra verten og pakkeverktøyene ikke leser. Oppgi verten uten sone: med navnet, eller med en adresse som ikke trenger en."},
+    {"err_address_stray_scheme", "Adressen %s begynner ikke med et skjema som installasjonsprogrammet henter (http, https, ftp, ftps eller file), men en annen leser kan ta \"%s\" før dens \":\" for et: ingenting hentes fra den, slik at ingen passord sendes over et skjema som ikke ble skrevet. Skriv skjemaet først, uten noe før, i eller etter det (https://user:password@host/path/), og en \"/\" i en bruker eller et passord som %%2F."},
     {"err_address_read_otherwise_no_form", "Adressen %s kan leses på to måter: libcurl, som laster ned filene, leser et annet skjema, en annen pålogging, vert eller port, og ingen form av den lesningen leses entydig. Prosentkod hver \"@\", \":\", \"/\", \"?\" og \"#\" i påloggingen (%%40, %%3A, %%2F, %%3F, %%23), og skriv verten uten \"%%\"."},
 };
 

@@ -105,6 +105,7 @@ constexpr MessagePair kCommonMessages_nl_NL[] = {
     {"err_rc_line", "'%s'\nAlle regels moeten de notatie 'parameter_name=parameter_value' hebben."},
     {"err_rc_eqsign", "'%s'.\nHet gelijkteken (=) ontbreekt.\nAlle regels moeten de notatie 'parameter_name=parameter_value' hebben."},
     {"err_rc_value", "'%s' - de parameterwaarde ontbreekt.\nAlle regels moeten de notatie 'parameter_name=parameter_value' hebben."},
+    {"err_rc_single_quotes", "De waarde van %s in het rc-bestand staat tussen enkele aanhalingstekens, die het rc-bestand als deel van de waarde houdt: het gebruikt alleen \" als aanhalingsteken. Schrijf %s=\"…\", of de waarde zonder aanhalingstekens."},
     {"err_md5_pre", "Kan de MD5-controlesom van het bestand %s niet berekenen."},
     {"err_pkgread", "Kan het pakketbestand %s niet lezen."},
     {"err_syscache_open", "Kan het bestand %s niet openen."},
@@ -273,6 +274,7 @@ constexpr MessagePair kCommonMessages_nl_NL[] = {
     {"err_address_few_slashes", "Het adres %s heeft één \"/\" of geen na het schema, waar libcurl, dat de bestanden downloadt, een ander schema, een andere aanmelding of een andere host leest dan getoond. Schrijf twee \"/\" na het schema: %s."},
     {"err_address_file_host", "Het adres %s is een file-URL die een host of een aanmelding noemt, wat geen lezer van een lokale map aanneemt. Schrijf het pad van de map na \"file://\" (file:///srv/catalogue/), of geef een netwerkadres met zijn schema op."},
     {"err_address_zone", "Het adres %s noemt een IPv6-adres met een zone (\"%%25\" en een netwerkinterface), die libcurl los van de host leest en de pakkethulpmiddelen niet lezen. Noem de host zonder zone: met zijn naam, of met een adres dat er geen nodig heeft."},
+    {"err_address_stray_scheme", "Het adres %s begint niet met een schema dat het installatieprogramma ophaalt (http, https, ftp, ftps of file), maar een andere lezer kan \"%s\" vóór de \":\" voor een schema houden: er wordt niets van opgehaald, zodat geen wachtwoord vertrekt over een schema dat niet geschreven is. Schrijf het schema eerst, met niets ervoor, erin of erna (https://user:password@host/path/), en een \"/\" in een gebruiker of wachtwoord als %%2F."},
     {"err_address_read_otherwise_no_form", "Het adres %s kan op twee manieren worden gelezen: libcurl, dat de bestanden downloadt, leest er een ander schema, een andere aanmelding, host of poort van, en geen vorm van die lezing wordt eenduidig gelezen. Codeer elke \"@\", \":\", \"/\", \"?\" en \"#\" van de aanmelding met procenttekens (%%40, %%3A, %%2F, %%3F, %%23), en schrijf de host zonder \"%%\"."},
 };
 

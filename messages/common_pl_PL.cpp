@@ -106,6 +106,7 @@ constexpr MessagePair kCommonMessages_pl_PL[] = {
     {"err_rc_line", "'%s'\nWszystkie wiersze powinny mieć format 'parameter_name=parameter_value'."},
     {"err_rc_eqsign", "'%s'.\nBrak znaku równości (=).\nWszystkie wiersze powinny mieć format 'parameter_name=parameter_value'."},
     {"err_rc_value", "'%s' - brak wartości parametru.\nWszystkie wiersze powinny mieć format 'parameter_name=parameter_value'."},
+    {"err_rc_single_quotes", "Wartość %s w pliku rc jest zapisana w pojedynczych cudzysłowach, które plik rc zachowuje jako część wartości: ujmuje on wartości tylko w \". Napisz %s=\"…\" albo wartość bez cudzysłowów."},
     {"err_md5_pre", "Nie można obliczyć sumy kontrolnej MD5 pliku %s."},
     {"err_pkgread", "Nie udało się odczytać pliku pakietu %s."},
     {"err_syscache_open", "Nie udało się otworzyć pliku %s."},
@@ -274,6 +275,7 @@ constexpr MessagePair kCommonMessages_pl_PL[] = {
     {"err_address_few_slashes", "Adres %s ma po schemacie jeden znak \"/\" albo żadnego, gdzie libcurl, który pobiera pliki, odczytuje inny schemat, inne dane logowania lub inny host niż pokazany. Wpisz dwa \"/\" po schemacie: %s."},
     {"err_address_file_host", "Adres %s to URL typu file, który podaje host lub dane logowania, czego nie przyjmuje żaden czytelnik katalogu lokalnego. Wpisz ścieżkę katalogu po \"file://\" (file:///srv/catalogue/) albo podaj adres sieciowy z jego schematem."},
     {"err_address_zone", "Adres %s podaje adres IPv6 ze strefą (\"%%25\" i interfejs sieciowy), którą libcurl odczytuje osobno od hosta, a narzędzia pakietów jej nie odczytują. Podaj host bez strefy: jego nazwą albo adresem, który jej nie potrzebuje."},
+    {"err_address_stray_scheme", "Adres %s nie zaczyna się od schematu, który pobiera instalator (http, https, ftp, ftps lub file), ale inny czytnik może uznać \"%s\" przed jego \":\" za schemat: nic nie jest z niego pobierane, aby żadne hasło nie zostało wysłane schematem, którego nie napisano. Napisz najpierw schemat, bez niczego przed nim, w nim ani po nim (https://user:password@host/path/), a \"/\" w nazwie użytkownika lub haśle jako %%2F."},
     {"err_address_read_otherwise_no_form", "Adres %s można odczytać na dwa sposoby: libcurl, który pobiera pliki, odczytuje z niego inny schemat, inne dane logowania, host lub port, a żadna postać tego odczytu nie jest odczytywana jednoznacznie. Zakoduj procentowo każdy znak \"@\", \":\", \"/\", \"?\" i \"#\" danych logowania (%%40, %%3A, %%2F, %%3F, %%23) i wpisz host bez \"%%\"."},
 };
 

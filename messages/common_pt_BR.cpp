@@ -104,6 +104,7 @@ constexpr MessagePair kCommonMessages_pt_BR[] = {
     {"err_rc_line", "'%s'\nTodas as linhas devem estar no formato 'parameter_name=parameter_value'."},
     {"err_rc_eqsign", "'%s'.\nEstá faltando o sinal de igual (=).\nTodas as linhas devem estar no formato 'parameter_name=parameter_value'."},
     {"err_rc_value", "'%s' - está faltando o valor do parâmetro.\nTodas as linhas devem estar no formato 'parameter_name=parameter_value'."},
+    {"err_rc_single_quotes", "O valor de %s no arquivo rc está escrito entre aspas simples, que o arquivo rc mantém como parte do valor: ele usa apenas \" como aspas. Escreva %s=\"…\", ou o valor sem aspas."},
     {"err_md5_pre", "Não foi possível calcular o checksum MD5 do arquivo %s."},
     {"err_pkgread", "Falha ao ler o arquivo do pacote %s."},
     {"err_syscache_open", "Falha ao abrir o arquivo %s."},
@@ -272,6 +273,7 @@ constexpr MessagePair kCommonMessages_pt_BR[] = {
     {"err_address_few_slashes", "O endereço %s tem uma \"/\" ou nenhuma após o esquema, onde o libcurl, que baixa os arquivos, lê outro esquema, login ou host que não o mostrado. Escreva duas \"/\" após o esquema: %s."},
     {"err_address_file_host", "O endereço %s é uma URL file que nomeia um host ou um login, o que nenhum leitor de um diretório local aceita. Escreva o caminho do diretório após \"file://\" (file:///srv/catalogue/), ou informe um endereço de rede com seu esquema."},
     {"err_address_zone", "O endereço %s nomeia um endereço IPv6 com uma zona (\"%%25\" e uma interface de rede), que o libcurl lê à parte do host e as ferramentas de pacotes não leem. Nomeie o host sem zona: pelo nome, ou por um endereço que não precise de uma."},
+    {"err_address_stray_scheme", "O endereço %s não começa com um esquema que o instalador baixa (http, https, ftp, ftps ou file), mas outro leitor pode tomar \"%s\" antes do seu \":\" por um: nada é baixado dele, para que nenhuma senha saia por um esquema que não foi escrito. Escreva o esquema primeiro, sem nada antes, dentro ou depois dele (https://user:password@host/path/), e uma \"/\" de um usuário ou senha como %%2F."},
     {"err_address_read_otherwise_no_form", "O endereço %s pode ser lido de duas formas: o libcurl, que baixa os arquivos, lê outro esquema, login, host ou porta dele, e nenhuma forma dessa leitura é lida de um só jeito. Codifique em porcentagem cada \"@\", \":\", \"/\", \"?\" e \"#\" do login (%%40, %%3A, %%2F, %%3F, %%23), e escreva o host sem \"%%\"."},
 };
 

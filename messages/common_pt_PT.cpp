@@ -104,6 +104,7 @@ constexpr MessagePair kCommonMessages_pt_PT[] = {
     {"err_rc_line", "'%s'\nTodas as linhas devem estar no formato 'parameter_name=parameter_value'."},
     {"err_rc_eqsign", "'%s'.\nFalta o sinal de igual (=).\nTodas as linhas devem estar no formato 'parameter_name=parameter_value'."},
     {"err_rc_value", "'%s' - falta o valor do parâmetro.\nTodas as linhas devem estar no formato 'parameter_name=parameter_value'."},
+    {"err_rc_single_quotes", "O valor de %s no ficheiro rc está escrito entre aspas simples, que o ficheiro rc mantém como parte do valor: ele usa apenas \" como aspas. Escreva %s=\"…\", ou o valor sem aspas."},
     {"err_md5_pre", "Não é possível calcular a soma de verificação MD5 do ficheiro %s."},
     {"err_pkgread", "Falha ao ler o ficheiro do pacote %s."},
     {"err_syscache_open", "Falha ao abrir o ficheiro %s."},
@@ -272,6 +273,7 @@ constexpr MessagePair kCommonMessages_pt_PT[] = {
     {"err_address_few_slashes", "O endereço %s tem uma \"/\" ou nenhuma após o esquema, onde o libcurl, que transfere os ficheiros, lê outro esquema, outras credenciais ou outro anfitrião que não o mostrado. Escreva duas \"/\" após o esquema: %s."},
     {"err_address_file_host", "O endereço %s é um URL file que indica um anfitrião ou credenciais, o que nenhum leitor de um diretório local aceita. Escreva o caminho do diretório após \"file://\" (file:///srv/catalogue/), ou indique um endereço de rede com o seu esquema."},
     {"err_address_zone", "O endereço %s indica um endereço IPv6 com uma zona (\"%%25\" e uma interface de rede), que o libcurl lê à parte do anfitrião e as ferramentas de pacotes não leem. Indique o anfitrião sem zona: pelo nome, ou por um endereço que não precise de uma."},
+    {"err_address_stray_scheme", "O endereço %s não começa com um esquema que o instalador transfere (http, https, ftp, ftps ou file), mas outro leitor pode tomar \"%s\" antes do seu \":\" por um: nada é transferido dele, para que nenhuma palavra-passe saia por um esquema que não foi escrito. Escreva o esquema primeiro, sem nada antes, dentro ou depois dele (https://user:password@host/path/), e uma \"/\" de um utilizador ou palavra-passe como %%2F."},
     {"err_address_read_otherwise_no_form", "O endereço %s pode ser lido de duas formas: o libcurl, que transfere os ficheiros, lê outro esquema, outras credenciais, outro anfitrião ou porta, e nenhuma forma dessa leitura é lida de um só modo. Codifique em percentagem cada \"@\", \":\", \"/\", \"?\" e \"#\" das credenciais (%%40, %%3A, %%2F, %%3F, %%23), e escreva o anfitrião sem \"%%\"."},
 };
 

@@ -104,6 +104,7 @@ constexpr MessagePair kCommonMessages_ro_RO[] = {
     {"err_rc_line", "„%s”\nToate liniile trebuie să aibă formatul „parameter_name=parameter_value”."},
     {"err_rc_eqsign", "„%s”.\nLipsește semnul egal (=).\nToate liniile trebuie să aibă formatul „parameter_name=parameter_value”."},
     {"err_rc_value", "„%s” - lipsește valoarea parametrului.\nToate liniile trebuie să aibă formatul „parameter_name=parameter_value”."},
+    {"err_rc_single_quotes", "Valoarea lui %s din fișierul rc este scrisă între apostrofuri, pe care fișierul rc le păstrează ca parte a valorii: el pune ghilimele doar cu \". Scrieți %s=\"…\" sau valoarea fără ghilimele."},
     {"err_md5_pre", "Nu se poate calcula suma de control MD5 pentru fișierul %s."},
     {"err_pkgread", "Citirea fișierului pachetului %s a eșuat."},
     {"err_syscache_open", "Deschiderea fișierului %s a eșuat."},
@@ -272,6 +273,7 @@ constexpr MessagePair kCommonMessages_ro_RO[] = {
     {"err_address_few_slashes", "Adresa %s are după schemă un \"/\" sau niciunul, unde libcurl, care descarcă fișierele, citește altă schemă, altă autentificare sau altă gazdă decât cea afișată. Scrieți două \"/\" după schemă: %s."},
     {"err_address_file_host", "Adresa %s este un URL file care numește o gazdă sau o autentificare, pe care niciun cititor al unui director local nu o acceptă. Scrieți calea directorului după \"file://\" (file:///srv/catalogue/), sau indicați o adresă de rețea cu schema ei."},
     {"err_address_zone", "Adresa %s numește o adresă IPv6 cu o zonă (\"%%25\" și o interfață de rețea), pe care libcurl o citește separat de gazdă, iar instrumentele de pachete nu o citesc. Numiți gazda fără zonă: prin numele ei sau printr-o adresă care nu are nevoie de una."},
+    {"err_address_stray_scheme", "Adresa %s nu începe cu o schemă pe care programul de instalare o descarcă (http, https, ftp, ftps sau file), dar un alt cititor poate lua \"%s\" dinaintea lui \":\" drept schemă: nu se descarcă nimic de la ea, ca nicio parolă să nu plece printr-o schemă care nu a fost scrisă. Scrieți schema prima, fără nimic înainte, în ea sau după ea (https://user:password@host/path/), iar un \"/\" dintr-un utilizator sau o parolă ca %%2F."},
     {"err_address_read_otherwise_no_form", "Adresa %s poate fi citită în două feluri: libcurl, care descarcă fișierele, citește altă schemă, altă autentificare, gazdă sau port, și nicio formă a acestei citiri nu se citește într-un singur fel. Codificați procentual fiecare \"@\", \":\", \"/\", \"?\" și \"#\" din autentificare (%%40, %%3A, %%2F, %%3F, %%23) și scrieți gazda fără \"%%\"."},
 };
 

@@ -104,6 +104,7 @@ constexpr MessagePair kCommonMessages_sv_SE[] = {
     {"err_rc_line", "'%s'\nAlla rader ska ha formatet 'parameter_name=parameter_value'."},
     {"err_rc_eqsign", "'%s'.\nLikhetstecknet (=) saknas.\nAlla rader ska ha formatet 'parameter_name=parameter_value'."},
     {"err_rc_value", "'%s' - parametervärdet saknas.\nAlla rader ska ha formatet 'parameter_name=parameter_value'."},
+    {"err_rc_single_quotes", "Värdet av %s i rc-filen är skrivet inom enkla citattecken, som rc-filen behåller som en del av värdet: den citerar bara med \". Skriv %s=\"…\", eller värdet utan citattecken."},
     {"err_md5_pre", "Det går inte att beräkna MD5-kontrollsumman för filen %s."},
     {"err_pkgread", "Det gick inte att läsa paketfilen %s."},
     {"err_syscache_open", "Det gick inte att öppna filen %s."},
@@ -272,6 +273,7 @@ constexpr MessagePair kCommonMessages_sv_SE[] = {
     {"err_address_few_slashes", "Adressen %s har ett \"/\" eller inget efter sitt schema, där libcurl, som hämtar filerna, läser ett annat schema, en annan inloggning eller en annan värd än den visade. Skriv två \"/\" efter schemat: %s."},
     {"err_address_file_host", "Adressen %s är en file-URL som anger en värd eller en inloggning, vilket ingen läsare av en lokal katalog tar. Skriv katalogens sökväg efter \"file://\" (file:///srv/catalogue/), eller ange en nätverksadress med dess schema."},
     {"err_address_zone", "Adressen %s anger en IPv6-adress med en zon (\"%%25\" och ett nätverksgränssnitt), som libcurl läser skild från värden och som paketverktygen inte läser. Ange värden utan zon: med dess namn, eller med en adress som inte behöver någon."},
+    {"err_address_stray_scheme", "Adressen %s börjar inte med ett schema som installationsprogrammet hämtar (http, https, ftp, ftps eller file), men en annan läsare kan ta \"%s\" före dess \":\" för ett: ingenting hämtas från den, så att inget lösenord skickas över ett schema som inte skrevs. Skriv schemat först, utan något före, i eller efter det (https://user:password@host/path/), och ett \"/\" i en användare eller ett lösenord som %%2F."},
     {"err_address_read_otherwise_no_form", "Adressen %s kan läsas på två sätt: libcurl, som hämtar filerna, läser ett annat schema, en annan inloggning, värd eller port, och ingen form av den läsningen läses entydigt. Procentkoda varje \"@\", \":\", \"/\", \"?\" och \"#\" i inloggningen (%%40, %%3A, %%2F, %%3F, %%23), och skriv värden utan \"%%\"."},
 };
 

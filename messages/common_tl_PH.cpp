@@ -104,6 +104,7 @@ constexpr MessagePair kCommonMessages_tl_PH[] = {
     {"err_rc_line", "'%s'\nDapat nasa format na 'parameter_name=parameter_value' ang lahat ng linya."},
     {"err_rc_eqsign", "'%s'.\nNawawala ang equal sign (=).\nDapat nasa format na 'parameter_name=parameter_value' ang lahat ng linya."},
     {"err_rc_value", "'%s' - nawawala ang value ng parameter.\nDapat nasa format na 'parameter_name=parameter_value' ang lahat ng linya."},
+    {"err_rc_single_quotes", "Ang value ng %s sa rc file ay nakasulat sa single quotes, na itinatago ng rc file bilang bahagi ng value: \" lamang ang ginagamit nitong panipi. Isulat ang %s=\"…\", o ang value nang walang panipi."},
     {"err_md5_pre", "Hindi makalkula ang MD5 checksum ng file na %s."},
     {"err_pkgread", "Hindi mabasa ang package file na %s."},
     {"err_syscache_open", "Hindi mabuksan ang file na %s."},
@@ -272,6 +273,7 @@ constexpr MessagePair kCommonMessages_tl_PH[] = {
     {"err_address_few_slashes", "Ang address na %s ay may isang \"/\" o wala pagkatapos ng scheme nito, kung saan ibang scheme, login o host kaysa sa ipinapakita ang binabasa ng libcurl, na nagda-download ng mga file. Sumulat ng dalawang \"/\" pagkatapos ng scheme: %s."},
     {"err_address_file_host", "Ang address na %s ay isang file URL na nagpapangalan ng host o login, na hindi tinatanggap ng anumang tagabasa ng lokal na direktoryo. Isulat ang path ng direktoryo pagkatapos ng \"file://\" (file:///srv/catalogue/), o magbigay ng network address na may scheme nito."},
     {"err_address_zone", "Ang address na %s ay nagpapangalan ng IPv6 address na may zone (\"%%25\" at isang network interface), na binabasa ng libcurl nang hiwalay sa host at hindi binabasa ng mga tool ng package. Pangalanan ang host nang walang zone: sa pangalan nito, o sa address na hindi nangangailangan nito."},
+    {"err_address_stray_scheme", "Ang address na %s ay hindi nagsisimula sa scheme na kinukuha ng installer (http, https, ftp, ftps o file), pero maaaring basahin ng ibang reader ang \"%s\" bago ang \":\" nito bilang scheme: walang kinukuha mula rito, para walang password na lumabas sa scheme na hindi isinulat. Isulat muna ang scheme, nang walang anuman bago, sa loob o pagkatapos nito (https://user:password@host/path/), at ang \"/\" ng user o password bilang %%2F."},
     {"err_address_read_otherwise_no_form", "Ang address na %s ay mababasa sa dalawang paraan: ibang scheme, login, host o port ang binabasa ng libcurl, na nagda-download ng mga file, at walang anyo ng pagbasang iyon na nababasa sa iisang paraan. I-percent-encode ang bawat \"@\", \":\", \"/\", \"?\" at \"#\" ng login (%%40, %%3A, %%2F, %%3F, %%23), at isulat ang host nang walang \"%%\"."},
 };
 

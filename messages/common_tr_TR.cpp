@@ -104,6 +104,7 @@ constexpr MessagePair kCommonMessages_tr_TR[] = {
     {"err_rc_line", "'%s'\nTüm satırlar 'parameter_name=parameter_value' biçiminde olmalıdır."},
     {"err_rc_eqsign", "'%s'.\nEşittir işareti (=) eksik.\nTüm satırlar 'parameter_name=parameter_value' biçiminde olmalıdır."},
     {"err_rc_value", "'%s' - parametre değeri eksik.\nTüm satırlar 'parameter_name=parameter_value' biçiminde olmalıdır."},
+    {"err_rc_single_quotes", "rc dosyasındaki %s değeri tek tırnak içinde yazılmış; rc dosyası bu tırnakları değerin parçası olarak tutar: yalnızca \" ile tırnak içine alır. %s=\"…\" ya da değeri tırnaksız yazın."},
     {"err_md5_pre", "%s dosyası için MD5 sağlama toplamı hesaplanamıyor."},
     {"err_pkgread", "%s paket dosyası okunamadı."},
     {"err_syscache_open", "%s dosyası açılamadı."},
@@ -272,6 +273,7 @@ constexpr MessagePair kCommonMessages_tr_TR[] = {
     {"err_address_few_slashes", "%s adresinde şemadan sonra bir \"/\" var ya da hiç yok; dosyaları indiren libcurl orada gösterilenden başka bir şema, oturum bilgisi ya da sunucu okuyor. Şemadan sonra iki \"/\" yazın: %s."},
     {"err_address_file_host", "%s adresi, bir sunucu ya da oturum bilgisi belirten bir file URL'sidir ve bunu yerel bir dizinin hiçbir okuyucusu kabul etmez. Dizinin yolunu \"file://\" sonrasına yazın (file:///srv/catalogue/) ya da şemasıyla bir ağ adresi verin."},
     {"err_address_zone", "%s adresi bölgeli bir IPv6 adresi belirtiyor (\"%%25\" ve bir ağ arabirimi); libcurl bölgeyi sunucudan ayrı okuyor, paket araçları ise okumuyor. Sunucuyu bölgesiz belirtin: adıyla ya da bölge gerektirmeyen bir adresle."},
+    {"err_address_stray_scheme", "%s adresi, yükleyicinin indirdiği bir şemayla (http, https, ftp, ftps veya file) başlamıyor, ancak başka bir okuyucu \":\" işaretinden önceki \"%s\" kısmını şema sayabilir: yazılmamış bir şemayla hiçbir parola gitmesin diye bu adresten hiçbir şey indirilmez. Şemayı önüne, içine veya arkasına hiçbir şey koymadan en başa yazın (https://user:password@host/path/), kullanıcı ya da paroladaki \"/\" işaretini %%2F olarak yazın."},
     {"err_address_read_otherwise_no_form", "%s adresi iki şekilde okunabilir: dosyaları indiren libcurl ondan başka bir şema, oturum bilgisi, sunucu ya da bağlantı noktası okuyor ve bu okumanın hiçbir biçimi tek şekilde okunmuyor. Oturum bilgilerindeki her \"@\", \":\", \"/\", \"?\" ve \"#\" işaretini yüzde kodlamasıyla yazın (%%40, %%3A, %%2F, %%3F, %%23) ve sunucuyu \"%%\" olmadan yazın."},
 };
 

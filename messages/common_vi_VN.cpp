@@ -104,6 +104,7 @@ constexpr MessagePair kCommonMessages_vi_VN[] = {
     {"err_rc_line", "'%s'\nTất cả các dòng phải có định dạng 'parameter_name=parameter_value'."},
     {"err_rc_eqsign", "'%s'.\nThiếu dấu bằng (=).\nTất cả các dòng phải có định dạng 'parameter_name=parameter_value'."},
     {"err_rc_value", "'%s' - thiếu giá trị của tham số.\nTất cả các dòng phải có định dạng 'parameter_name=parameter_value'."},
+    {"err_rc_single_quotes", "Giá trị của %s trong tệp rc được viết trong dấu nháy đơn, mà tệp rc giữ lại như một phần của giá trị: tệp này chỉ dùng dấu \" để trích dẫn. Hãy viết %s=\"…\", hoặc giá trị không có dấu nháy."},
     {"err_md5_pre", "Không thể tính tổng kiểm MD5 cho tập tin %s."},
     {"err_pkgread", "Không thể đọc tập tin gói %s."},
     {"err_syscache_open", "Không thể mở tập tin %s."},
@@ -272,6 +273,7 @@ constexpr MessagePair kCommonMessages_vi_VN[] = {
     {"err_address_few_slashes", "Địa chỉ %s có một \"/\" hoặc không có sau lược đồ, nơi libcurl, trình tải tệp xuống, đọc ra lược đồ, thông tin đăng nhập hoặc máy chủ khác với cái được hiển thị. Hãy viết hai \"/\" sau lược đồ: %s."},
     {"err_address_file_host", "Địa chỉ %s là URL file nêu tên một máy chủ hoặc thông tin đăng nhập, điều mà không trình đọc thư mục cục bộ nào chấp nhận. Hãy viết đường dẫn của thư mục sau \"file://\" (file:///srv/catalogue/), hoặc chỉ định một địa chỉ mạng kèm lược đồ của nó."},
     {"err_address_zone", "Địa chỉ %s nêu một địa chỉ IPv6 có vùng (\"%%25\" và một giao diện mạng), mà libcurl đọc tách khỏi máy chủ và các công cụ gói không đọc. Hãy nêu máy chủ không có vùng: bằng tên của nó, hoặc bằng một địa chỉ không cần vùng."},
+    {"err_address_stray_scheme", "Địa chỉ %s không bắt đầu bằng một lược đồ mà trình cài đặt tải về (http, https, ftp, ftps hoặc file), nhưng một trình đọc khác có thể coi \"%s\" trước dấu \":\" của nó là lược đồ: không tải gì từ địa chỉ này, để không mật khẩu nào đi qua một lược đồ không được viết. Hãy viết lược đồ ở đầu, không có gì trước, bên trong hay sau nó (https://user:password@host/path/), và \"/\" trong tên người dùng hoặc mật khẩu dưới dạng %%2F."},
     {"err_address_read_otherwise_no_form", "Địa chỉ %s có thể được đọc theo hai cách: libcurl, trình tải tệp xuống, đọc ra lược đồ, thông tin đăng nhập, máy chủ hoặc cổng khác, và không dạng nào của cách đọc đó được đọc theo một cách. Hãy mã hóa phần trăm mỗi \"@\", \":\", \"/\", \"?\" và \"#\" của thông tin đăng nhập (%%40, %%3A, %%2F, %%3F, %%23), và viết máy chủ không có \"%%\"."},
 };
 

@@ -104,6 +104,7 @@ constexpr MessagePair kCommonMessages_zh_CN[] = {
     {"err_rc_line", "'%s'\n所有行的格式都应为“parameter_name=parameter_value”。"},
     {"err_rc_eqsign", "'%s'。\n缺少等号（=）。\n所有行的格式都应为 'parameter_name=parameter_value'。"},
     {"err_rc_value", "'%s' - 缺少参数值。\n所有行的格式都应为“parameter_name=parameter_value”。"},
+    {"err_rc_single_quotes", "rc 文件中 %s 的值写在单引号中，rc 文件会把单引号保留为值的一部分：它只用 \" 作引号。请写成 %s=\"…\"，或不加引号写出值。"},
     {"err_md5_pre", "无法计算文件 %s 的 MD5 校验和。"},
     {"err_pkgread", "读取软件包文件 %s 失败。"},
     {"err_syscache_open", "打开文件 %s 失败。"},
@@ -272,6 +273,7 @@ constexpr MessagePair kCommonMessages_zh_CN[] = {
     {"err_address_few_slashes", "地址 %s 在方案之后只有一个 \"/\" 或没有，下载文件的 libcurl 会读到与所显示的不同的方案、登录信息或主机。请在方案之后写两个 \"/\"：%s。"},
     {"err_address_file_host", "地址 %s 是指定了主机或登录信息的 file URL，任何读取本地目录的工具都不接受。请在 \"file://\" 之后写目录的路径 (file:///srv/catalogue/)，或给出带方案的网络地址。"},
     {"err_address_zone", "地址 %s 指定了带区域 (\"%%25\" 和网络接口) 的 IPv6 地址，libcurl 将区域与主机分开读取，软件包工具则不读取。请指定不带区域的主机：使用其名称，或使用不需要区域的地址。"},
+    {"err_address_stray_scheme", "地址 %s 不是以安装程序获取的方案（http、https、ftp、ftps 或 file）开头的，但其他读取方可能把其 \":\" 之前的 \"%s\" 当作方案：不会从它获取任何内容，以免密码通过未写出的方案发出。请把方案写在最前面，其前、其中、其后都不加任何字符（https://user:password@host/path/），用户名或密码中的 \"/\" 写作 %%2F。"},
     {"err_address_read_otherwise_no_form", "地址 %s 可以有两种读法：下载文件的 libcurl 读到另一个方案、登录信息、主机或端口，且该读法的任何形式都不能只按一种方式读取。请对登录信息中的每个 \"@\"、\":\"、\"/\"、\"?\" 和 \"#\" 进行百分号编码 (%%40, %%3A, %%2F, %%3F, %%23)，并在书写主机时不带 \"%%\"。"},
 };
 

@@ -104,6 +104,7 @@ constexpr MessagePair kCommonMessages_zh_TW[] = {
     {"err_rc_line", "'%s'\n所有行的格式都應為“parameter_name=parameter_value”。"},
     {"err_rc_eqsign", "'%s'。\n缺少等號（=）。\n所有行的格式都應為 'parameter_name=parameter_value'。"},
     {"err_rc_value", "'%s' - 缺少參數值。\n所有行的格式都應為“parameter_name=parameter_value”。"},
+    {"err_rc_single_quotes", "rc 檔案中 %s 的值寫在單引號中，rc 檔案會把單引號保留為值的一部分：它只用 \" 作引號。請寫成 %s=\"…\"，或不加引號寫出值。"},
     {"err_md5_pre", "無法計算檔案 %s 的 MD5 總和檢查碼。"},
     {"err_pkgread", "讀取套件檔案 %s 失敗。"},
     {"err_syscache_open", "開啟檔案 %s 失敗。"},
@@ -272,6 +273,7 @@ constexpr MessagePair kCommonMessages_zh_TW[] = {
     {"err_address_few_slashes", "位址 %s 在配置之後只有一個 \"/\" 或沒有，下載檔案的 libcurl 會讀到與所顯示的不同的配置、登入資訊或主機。請在配置之後寫兩個 \"/\"：%s。"},
     {"err_address_file_host", "位址 %s 是指定了主機或登入資訊的 file URL，任何讀取本機目錄的工具都不接受。請在 \"file://\" 之後寫目錄的路徑 (file:///srv/catalogue/)，或給出帶配置的網路位址。"},
     {"err_address_zone", "位址 %s 指定了帶區域 (\"%%25\" 和網路介面) 的 IPv6 位址，libcurl 將區域與主機分開讀取，套件工具則不讀取。請指定不帶區域的主機：使用其名稱，或使用不需要區域的位址。"},
+    {"err_address_stray_scheme", "位址 %s 不是以安裝程式取得的配置（http、https、ftp、ftps 或 file）開頭，但其他讀取方可能把其 \":\" 之前的 \"%s\" 當作配置：不會從它取得任何內容，以免密碼經由未寫出的配置送出。請把配置寫在最前面，其前、其中、其後都不加任何字元（https://user:password@host/path/），使用者名稱或密碼中的 \"/\" 寫成 %%2F。"},
     {"err_address_read_otherwise_no_form", "位址 %s 可以有兩種讀法：下載檔案的 libcurl 讀到另一個配置、登入資訊、主機或連接埠，且該讀法的任何形式都不能只按一種方式讀取。請對登入資訊中的每個 \"@\"、\":\"、\"/\"、\"?\" 和 \"#\" 進行百分比編碼 (%%40, %%3A, %%2F, %%3F, %%23)，並在書寫主機時不帶 \"%%\"。"},
 };
 

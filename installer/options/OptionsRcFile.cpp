@@ -231,6 +231,17 @@ bool Options::readRcLine(std::istream& in, std::string& key, std::string& value,
     pos = skipBlanks(pos + 1);
     if (atEnd(pos)) throw lineError("err_rc_value", shown);
 
+    // A shell quotes with "'" too; this file does not, and would keep the
+    // quotes as part of the value (a source "'https://…'" then reads as a
+    // login without a scheme).
+    if (form == LineForm::rcFile && line[pos] == '\'') {
+        if (line.find('\'', pos + 1) != std::string::npos) {
+            const std::string key = line.substr(keyStart, keyEnd - keyStart);
+            error failure = inputError();
+            failure << (Messages::format("err_rc_single_quotes") % key % key).str();
+            throw failure;
+        }
+    }
     std::string result;
     for (;;) {
         // At the start of a token.

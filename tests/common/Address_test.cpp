@@ -52,6 +52,44 @@ TEST(Address, ReadsEachFormIntoItsParts)
     }
 }
 
+// Where readers read the text apart (a scheme libcurl reads where the text
+// without one reads a login, slashes and blanks libcurl skips, a file URL's
+// path that looks like a login), the fault is read and the mask covers the
+// widest password of every reading.
+TEST(Address, TheMaskCoversTheWidestPasswordOfEveryReading)
+{
+    using F = Address::Fault;
+    struct Case {
+        const char* name;
+        std::string text;
+        F fault;
+        std::string masked;
+    };
+    const std::vector<Case> cases = {
+        {"a blank between the slashes", "https:/ /kwuser:Qs0plain@h/lg/", F::fewSlashes, "https:/ /kwuser:***@h/lg/"},
+        {"slashes and blanks", "HTTP: / /kwuser:Qs0plain@h/lg/", F::fewSlashes, "HTTP:***@h/lg/"},
+        {"a file URL with one slash and a login", "file:/kwuser:Qs0plain@h:8080/lg/", F::fileHost,
+         "file:/kwuser:***@h:8080/lg/"},
+        {"a file URL with one slash and an empty user", "file:/:Qs0plain@h/lg/", F::fileHost, "file:/:***@h/lg/"},
+        {"a password beginning with a slash, no scheme", "kwuser:/Qs0plain@127.0.0.1:8080/lg/", F::strayScheme,
+         "kwuser:***@127.0.0.1:8080/lg/"},
+        {"a scheme in single quotes", "'https://kwuser:Qs0plain@h/lg/'", F::strayScheme, "'https:***@h/lg/'"},
+        {"a blank after the scheme", "https ://kwuser:Qs0plain@h/lg/", F::strayScheme, "https :***@h/lg/"},
+        {"https inside a name before the colon", "xhttps:Qs0plain@h/lg/", F::strayScheme, "xhttps:***@h/lg/"},
+        {"an unknown scheme, one slash, no host after the login", "zz:/kw:Qs0plain@[::1/", F::strayScheme, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Address address = Address::read(c.text);
+        EXPECT_EQ(address.fault(), c.fault);
+        EXPECT_EQ(address.masked().find("Qs0pl"), std::string::npos) << address.masked();
+        if (!c.masked.empty()) EXPECT_EQ(address.masked(), c.masked);
+    }
+    // A local path stays a path, whatever it holds.
+    EXPECT_EQ(Address::read("file:/srv/a:b@c/").fault(), F::none);
+    EXPECT_EQ(Address::read("file:/srv/a:b@c/").place(), Address::Place::local);
+}
+
 // Hostile input, and every address cut short at each byte: the reading never
 // fails, keeps within the text, and the mask never shows the password it read.
 TEST(Address, EveryPrefixOfHostileTextReadsWithoutLeaking)

@@ -192,7 +192,17 @@ TEST(Redact, TextHidesUrlPasswordsAndEverySecretForm)
         {"one slash after the scheme", "E: Failed to fetch https:/u:pw9@h/a now\n", "E: Failed to fetch https:/u:***@h/a now\n"},
         {"no slash after the scheme", "fetch HTTP:u:pw9@h/a", "fetch HTTP:***@h/a"},
         {"one slash after ftp", "ftp:/u:pw9@mirror/pub/ and http://v:x@h/", "ftp:/u:***@mirror/pub/ and http://v:***@h/"},
-        {"one slash after any scheme", "xhttp:/u:pw9@h/", "xhttp:/u:***@h/"},
+        // A name no source is typed with before ":/": libcurl reads a scheme,
+        // the text without one a login; the widest password is masked.
+        {"one slash after any scheme", "xhttp:/u:pw9@h/", "xhttp:***@h/"},
+        {"a name holding https before a login's colon", "fetch xHTTPS:pw9@h/a", "fetch xHTTPS:***@h/a"},
+        {"a password beginning with a slash, no scheme", "see kwuser:/pw9@h/a", "see kwuser:***@h/a"},
+        {"a blank between the slashes", "E: https:/ /u:pw9@h/a now", "E: https:/ /u:***@h/a now"},
+        {"a file URL with one slash and a login", "at file:/u:pw9@h/a", "at file:/u:***@h/a"},
+        // An empty password, then a second scheme: the widest password, as
+        // the source's own refusal reads the text.
+        {"an empty password before a second scheme", "Failed to fetch https:///kwuser:@Pw9k://@[fd00::7]:0/a now",
+         "Failed to fetch https:///kwuser:***@[fd00::7]:0/a now"},
         {"a word and a colon alone is no scheme", "see note:u:pw9@h/", "see note:u:pw9@h/"},
         {"a password holding \"://\" after one slash", "at http:/u:p://w9@h/ end", "at http:/u:***@h/ end"},
         {"the secret itself", "--proxy-password S3cr3t pw/1 end", "--proxy-password *** end"},

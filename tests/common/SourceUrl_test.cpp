@@ -2,6 +2,8 @@
 
 #include "tests/common/CapturedLog.h"
 #include "tests/common/TempDir.h"
+#include "tests/common/TypedHttpsForms.h"
+#include "common/Redact.h"
 
 #include <gtest/gtest.h>
 
@@ -417,8 +419,25 @@ TEST(SourceUrl, RefusesWhatNoReaderTakesAtEntry)
         {"one slash, no login", "http:/h.zarni.example/lg/", "after the scheme: http://h.zarni.example/lg/."},
         {"a scheme and a colon alone", "https:", "after the scheme: https://."},
         {"a file URL without a slash", "file:srv/catalogue/", "after the scheme: file:///srv/catalogue/."},
+        // A name no source is typed with before ":/": libcurl reads a scheme,
+        // the text without one a login whose password begins with "/".
         {"one slash after a name libcurl takes for a scheme", "mirror:/kwuser:Qs0plain@h/pub/",
-         "after the scheme: mirror://kwuser:***@h/pub/."},
+         "does not begin with a scheme the installer fetches (http, https, ftp, ftps or file), but another reader "
+         "may take \"mirror\" before its \":\" for one"},
+        {"a password beginning with a slash, no scheme", "kwuser:/Qs0plain@127.0.0.1:8080/lg/",
+         "The address kwuser:***@127.0.0.1:8080/lg/ does not begin with a scheme"},
+        // An empty port before a path is no scheme for any reader.
+        {"an empty port before a path, no scheme", "127.0.0.1:/lg/", "can be read in two ways"},
+        {"a scheme in single quotes", "'https://kwuser:Qs0plain@127.0.0.1:8080/lg/'",
+         "but another reader may take \"'https\" before its \":\" for one"},
+        {"a blank after the scheme", "https ://127.0.0.1:8080/lg/", "may take \"https \" before its"},
+        {"an underscore after the scheme, no login", "https_://127.0.0.1:8080/lg/", "may take \"https_\" before its"},
+        {"a blank between the slashes", "https:/ /kwuser:Qs0plain@127.0.0.1:8080/lg/",
+         "Write two \"/\" after the scheme: https://kwuser:***@127.0.0.1:8080/lg/."},
+        {"a file URL with one slash and a login", "file:/kwuser:Qs0plain@127.0.0.1:8080/lg/",
+         "is a file URL that names a host or a login"},
+        {"a file URL with no slash and a login", "file:kwuser:Qs0plain@127.0.0.1:8080/lg/",
+         "has one \"/\" or none after its scheme"},
         // libcurl reads the host before an empty port, and no login.
         {"an empty port and an at sign in the path", "ftp://mirror:/a:b@c/", "reads it as ftp://mirror***@c/."},
         {"an empty port and an at sign in the path, http", "http://127.0.0.1:/lg:Qs0plain@c/",
@@ -477,3 +496,28 @@ TEST(SourceUrl, IsAValue)
     EXPECT_NE(copy, original);
     EXPECT_EQ(SourceUrl("http://h/p/"), original);
 }
+
+// An address typed with "https", however wrapped or mistyped, is fetched with
+// TLS or refused before anything is fetched; neither the refusal, its advice,
+// the log nor the mask of a line naming it shows the password.
+TEST(SourceUrl, TypedWithHttpsIsFetchedWithTlsOrRefused)
+{
+    for (const typedHttpsForms::Form& form : typedHttpsForms::forms()) {
+        SCOPED_TRACE(form.name);
+        const std::string typed = typedHttpsForms::typed(form, "18555");
+        CapturedLog log;
+        const SourceUrl source(typed);
+        const std::optional<std::string> refused = source.refusal();
+        EXPECT_EQ(log.text().find("Qs0pl"), std::string::npos) << log.text();
+        EXPECT_EQ(redact::url(typed).find("Qs0pl"), std::string::npos) << redact::url(typed);
+        EXPECT_EQ(redact::text("Failed to fetch " + typed + " now", {}).find("Qs0pl"), std::string::npos)
+            << redact::text("Failed to fetch " + typed + " now", {});
+        if (refused) {
+            EXPECT_EQ(refused->find("Qs0pl"), std::string::npos) << *refused;
+            continue;
+        }
+        EXPECT_EQ(source.str().compare(0, 8, "https://"), 0) << source.address();
+        EXPECT_EQ(source.address().login().password, "Qs0plain");
+    }
+}
+

@@ -9,6 +9,7 @@
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/PieceStream.h"
 #include "tests/common/ScopedEnvironment.h"
+#include "tests/common/TypedHttpsForms.h"
 #include "tests/installer/options/OptionsFixture.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,8 @@ std::string lineText(const char* key, const std::string& line)
 {
     return (Messages::format(key) % line).str() + "\n";
 }
+
+std::string singleQuotes(const char* key) { return (Messages::format("err_rc_single_quotes") % key % key).str() + "\n"; }
 
 std::string rcSyntax(const std::string& inner) { return Messages::get("err_rc_syntax") + "\n" + inner; }
 
@@ -91,6 +94,14 @@ TEST(OptionsRcLine, Tokenizer)
          lineText("err_rc_eqsign", "PROXY_PASSWORD ***"), user},
         {"a missing password has nothing to hide", "PROXY_PASSWORD=\n", false, "", "",
          lineText("err_rc_value", "PROXY_PASSWORD="), user},
+        // A shell's quotes: this file would keep them in the value.
+        {"single quotes, as a shell writes them", "SOURCE='https://kwuser:Qs0plain@127.0.0.1:18555/zarni/'\n", false,
+         "", "", singleQuotes("SOURCE"), user},
+        {"single quotes around a password", "PROXY_PASSWORD='Qs0plain'  # c\n", false, "", "",
+         singleQuotes("PROXY_PASSWORD"), user},
+        {"single quotes inside double quotes are the value's", "X=\"'a b'\"\n", true, "X", "'a b'", "", {}},
+        {"one single quote is a character", "X='ab\n", true, "X", "'ab", "", {}},
+        {"a single quote inside a word is a character", "X=a'b'\n", true, "X", "a'b'", "", {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -433,6 +444,36 @@ TEST_F(OptionsTest, ARefusedRcSourceNamesItsFileAndStopsOnlyTheRunsThatReadIt)
         }
         EXPECT_EQ(outcome, c.expected);
         EXPECT_EQ(outcome.find("Qs0plain"), std::string::npos) << outcome;
+    }
+}
+
+// An address typed with "https" and a login, written in the rc file as a
+// shell writes it (single quotes), or wrapped or mistyped inside the file's
+// own quotes, is refused naming the file, or taken with https; the password
+// is in no refusal.
+TEST_F(OptionsTest, AnRcSourceTypedWithHttpsIsTakenWithHttpsOrRefused)
+{
+    std::vector<std::string> lines;
+    for (const typedHttpsForms::Form& form : typedHttpsForms::forms()) {
+        const std::string typed = typedHttpsForms::typed(form, "18555");
+        std::string quoted;
+        for (const char c : typed) quoted += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+        lines.push_back("SOURCE=\"" + quoted + "\"");
+        if (typed.find_first_of(" '\"#") == std::string::npos) lines.push_back("SOURCE='" + typed + "'");
+    }
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        writeHomeFile(".kitwrightrc", line + "\n");
+        std::string refusal;
+        try {
+            const auto options = build({"list"});
+            EXPECT_EQ(options->source.str().compare(0, 8, "https://"), 0) << options->source;
+        } catch (const error& failure) {
+            refusal = failure.text();
+            expectCodes(failure, {2, 1, 1, 2});
+        }
+        if (line.compare(0, 8, "SOURCE='") == 0) EXPECT_NE(refusal.find(singleQuotes("SOURCE")), std::string::npos) << refusal;
+        EXPECT_EQ(refusal.find("Qs0plain"), std::string::npos) << refusal;
     }
 }
 

@@ -1,11 +1,13 @@
 #include "installer/webui/BackendProtocol.h"
 
+#include "common/SourceUrl.h"
 #include "common/UpdateServer.h"
 #include "installer/process/Feedback.h"
 
 #include "common/error.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
+#include "tests/common/TypedHttpsForms.h"
 #include "tests/common/Unavailable.h"
 #include "tests/installer/startup/FixedPaths.h"
 #include "tests/installer/webui/ReplyGolden.h"
@@ -533,6 +535,59 @@ TEST_F(BackendProtocolTest, SetPreferencesRefusalsSitInTheirFields)
         expectGolden(protocol.document(), c.golden);
         EXPECT_EQ(printedReply(protocol.document()).find("kwsecret9"), std::string::npos);
         if (std::string(c.golden) != "bad-values-proxy-port") EXPECT_EQ(preferences.sourceUrl, stored);
+    }
+}
+
+// An address typed into the mirror field with "https" and a login, wrapped,
+// mistyped or with too few slashes, is refused beside the field with the
+// source's own refusal, the text typed kept in the field and the stored
+// source kept; or, typed as it should be, taken. The refusal shows no password.
+TEST_F(BackendProtocolTest, SetPreferencesTypedWithHttpsIsTakenOrRefusedBesideTheField)
+{
+    const std::string stored = "https://mirror.zarni.example/old/";
+    for (const typedHttpsForms::Form& form : typedHttpsForms::forms()) {
+        SCOPED_TRACE(form.name);
+        const std::string typed = typedHttpsForms::typed(form, "18555");
+        std::string attribute;
+        for (const char c : typed) attribute += c == '"' ? std::string("&quot;") : c == '<' ? std::string("&lt;") : std::string(1, c);
+        protocol.reset();
+        BackendProtocol::Request request(requestText("<preferences><source type=\"mirror\"><mirror src=\"" + attribute +
+                                                     "\"/><target path=\"/opt/zarni\"/></source></preferences>"));
+        BackendProtocol::Preferences preferences;
+        preferences.sourceUrl = stored;
+        xmlbind::ElementHandle element = request.root();
+        const bool taken = protocol.parsePreferences(preferences, element.child("preferences"));
+        const std::string reply = printedReply(protocol.document());
+        const std::optional<std::string> refused = SourceUrl(typed).refusal();
+        if (!refused) {
+            EXPECT_TRUE(taken) << reply;
+            EXPECT_EQ(preferences.sourceUrl, typed);
+            continue;
+        }
+        EXPECT_FALSE(taken);
+        EXPECT_EQ(preferences.sourceUrl, stored);
+        // The reply as the page reads it: the field's text as typed, the
+        // refusal inside the field's element.
+        const auto escaped = [](const std::string& text) {
+            std::string out;
+            for (const char c : text) {
+                if (c == '"') out += "&quot;";
+                else if (c == '\'') out += "&apos;";
+                else if (c == '<') out += "&lt;";
+                else if (c == '>') out += "&gt;";
+                else if (c == '&') out += "&amp;";
+                else out += c;
+            }
+            return out;
+        };
+        const std::string::size_type field = reply.find("<mirror src=");
+        ASSERT_NE(field, std::string::npos) << reply;
+        EXPECT_EQ(reply.compare(field + 13, escaped(typed).size() + 1, escaped(typed) + reply[field + 12]), 0) << reply;
+        const std::string complaint = "<error>" + escaped(*refused) + "</error>";
+        EXPECT_NE(reply.find(complaint, field), std::string::npos) << reply << "\n" << complaint;
+        // The field's own text, sent back to the page that posted it, holds
+        // the password; nothing else does.
+        EXPECT_EQ(reply.find("Qs0plain", field + 13 + escaped(typed).size()), std::string::npos) << reply;
     }
 }
 
