@@ -203,13 +203,19 @@ std::vector<std::string> checkAt(const std::string& text, int depth)
     std::vector<std::string> failures;
     const std::string typed = trimmed(text);
     const std::optional<LibcurlReading> asTyped = LibcurlReading::of(encodedForLibcurl(typed));
-    // The marker is a password where libcurl reads the text's structure
-    // with it in a login; in a path (or in a text that is no URL for it) no
-    // reader sends it as one.
+    // The marker is a password but where libcurl reads the text's structure
+    // with it in a path (no reader sends it as one there) and the program's
+    // widest reading holds no password with it. Where libcurl reads no URL
+    // of the text, the program's reading alone decides what is sent: every
+    // line showing the text must hide the marker.
     const std::optional<LibcurlReading> structure = structureOf(typed);
+    const auto widest = Address::read(text).passwordSpan();
+    const bool readAsPassword = widest && holds(text.substr(widest->first, widest->second - widest->first),
+                                                passwordMarker);
     const bool inPath =
-        !structure || (!structure->password && !(structure->user && holds(*structure->user, passwordMarker)) &&
-                       holds(structure->path + structure->query + structure->fragment, passwordMarker));
+        structure && !readAsPassword && !structure->password &&
+        !(structure->user && holds(*structure->user, passwordMarker)) &&
+        holds(structure->path + structure->query + structure->fragment, passwordMarker);
     const bool secret = holds(typed, passwordMarker) && !inPath;
     const auto mustHide = [&](const std::string& reader, const std::string& shownText) {
         if (secret && holds(shownText, passwordMarker))
