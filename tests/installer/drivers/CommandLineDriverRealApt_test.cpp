@@ -6,6 +6,7 @@
 
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/TestPaths.h"
+#include "tests/common/TypedHttpsForms.h"
 #include "tests/installer/drivers/DemoSession.h"
 
 
@@ -574,6 +575,24 @@ const char kRequestsSince[] =
     "if ($i == \"Basic\") login = $(i + 1); print ($1 == \"401\" ? \"refused \" : \"served \") "
     "(/APT-HTTP/ ? \"apt\" : \"kitwright\") \" \" login }' | sort -u";
 
+// The step that lists the releases of an address typed with "https" (a form
+// of TypedHttpsForms, with the demo's login and port) against the demo's
+// plain server, then prints the requests the server got since.
+std::string httpsFormStep(const typedHttpsForms::Form& form)
+{
+    std::string typed = form.typed;
+    for (const auto& [from, to] : {std::pair<std::string, std::string>("Qs0plain", "kwsecret9"),
+                                   std::pair<std::string, std::string>("/zarni/", "/"),
+                                   std::pair<std::string, std::string>("'", "'\\''")})
+        for (std::string::size_type at = typed.find(from); at != std::string::npos; at = typed.find(from, at + to.size()))
+            typed.replace(at, from.size(), to);
+    const std::string::size_type port = typed.find("PORT");
+    typed.replace(port, 4, "'\"$P\"'");
+    return std::string("n=$(wc -l <\"$REQUESTS\"); P=$(echo \"$SOURCE\" | sed 's|.*127.0.0.1:\\([0-9]*\\)/.*|\\1|'); "
+                       "kitwright list --tries 1 --source '") +
+           typed + "'; echo \"exit $?\"; echo @asked; " + kRequestsSince;
+}
+
 std::string filesHolding(const std::string& text)
 {
     return "find / -xdev -type f -newer /root/kw-start ! -path '/proc/*' -exec grep -l -F -e '" + text +
@@ -642,6 +661,12 @@ TEST(RealAptProgram, ASourceLoginReachesAptOnlyThroughItsCredentialsFile)
     session.add("one-slash", std::string("n=$(wc -l <\"$REQUESTS\"); kitwright add --components dns --tries 1 "
                                          "--source \"$(echo \"$SOURCE\" | sed 's|^http://|https:/|')\"; ") +
                                  "echo \"exit $?\"; echo @asked; " + kRequestsSince);
+    // Typed with "https" but wrapped, mistyped or with too few slashes:
+    // refused before anything is asked, or fetched with TLS, which the plain
+    // server cannot read; no login reaches it in clear.
+    const std::vector<typedHttpsForms::Form>& httpsForms = typedHttpsForms::forms();
+    for (std::size_t form = 0; form < httpsForms.size(); ++form)
+        session.add("https-form-" + std::to_string(form), httpsFormStep(httpsForms[form]));
     // A user alone holding an encoded "/" (the server takes the login
     // "localhost/" with an empty password): apt asks the host the program
     // asks, with the same login, and the operator's apt goes on working.
@@ -706,6 +731,17 @@ TEST(RealAptProgram, ASourceLoginReachesAptOnlyThroughItsCredentialsFile)
     EXPECT_THAT(oneSlash.out, Not(HasSubstr("exit 0"))) << oneSlash.out << oneSlash.err;
     EXPECT_THAT(oneSlash.out, testing::EndsWith("@asked\n")) << "no request reached the listener";
     EXPECT_THAT(oneSlash.out + oneSlash.err, Not(HasSubstr("kwsecret9")));
+    for (std::size_t form = 0; form < httpsForms.size(); ++form) {
+        SCOPED_TRACE(httpsForms[form].name);
+        const Step& step = steps["https-form-" + std::to_string(form)];
+        EXPECT_THAT(step.out, Not(HasSubstr("exit 0"))) << step.out << step.err;
+        EXPECT_THAT(step.out + step.err, Not(HasSubstr("kwsecret9")));
+        const std::string::size_type asked = step.out.find("@asked\n");
+        ASSERT_NE(asked, std::string::npos) << step.out << step.err;
+        std::istringstream requests(step.out.substr(asked + 7));
+        for (std::string request; std::getline(requests, request);)
+            EXPECT_THAT(request, testing::EndsWith(" none")) << "a login reached the plain server: " << step.err;
+    }
     const Step& alone = steps["user-alone"];
     // The login "localhost/:" in base64, from the program (libcurl) and from apt.
     EXPECT_EQ(alone.out, "exit 0\n## Persistent repositories for Zarni Products.\n"
