@@ -4,6 +4,7 @@
 #include "common/StringUtils.h"
 #include "common/splitArgs.h"
 #include "web_ui/BackendRequest.h"
+#include "web_ui/TextDirection.h"
 #include "web_ui/TextEscapes.h"
 #include "web_ui/WebPage.h"
 
@@ -205,7 +206,7 @@ void setDependencyLists(const xmlbind::Element& info, TemplateVariables& variabl
         for (xmlbind::Element component : xmlbind::ChildElements(info, "component")) {
             const std::string description = attribute(component, "description");
             if (!description.empty() && attribute(component, "type") == list.type)
-                descriptions.push_back(escapeHtmlText(description));
+                descriptions.push_back(escapeHtmlName(description));
         }
         if (descriptions.empty()) continue;
         variables[list.variable] = joinTexts(descriptions, ", ");

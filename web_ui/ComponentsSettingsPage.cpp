@@ -126,7 +126,7 @@ void appendSetting(TiXmlElement* setting, TemplateVariables& variables, const st
         for (xmlbind::Element choice : xmlbind::ChildElements(setting, "choice")) {
             const std::string choiceId = attribute(choice.element(), "id");
             if (choiceId.empty()) continue;
-            html += "              <option value=\"" + escapeHtmlAttribute(choiceId) + "\"" +
+            html += "              <option value=\"" + escapeHtmlAttribute(choiceId) + "\"" + ownDirectionAttribute() +
                     (choiceId == value ? " selected=\"true\"" : "") + ">" +
                     escapeHtmlText(childText(choice.element(), "name")) + "</option>\n";
             if (TiXmlElement* sub = choice->FirstChildElement("settings")) branches.emplace_back(choiceId, sub);
@@ -165,7 +165,7 @@ void appendComponentSettings(TiXmlElement* component, TemplateVariables& variabl
     if (id.empty() || !settings) return;
     std::string legend = attribute(component, "description");
     if (legend.empty()) legend = id;
-    variables["components_settings"] += "      <fieldset>\n        <legend>" + escapeHtmlText(legend) + "</legend>\n";
+    variables["components_settings"] += "      <fieldset>\n        <legend>" + escapeHtmlName(legend) + "</legend>\n";
     appendSettings(settings, variables, productId);
     variables["components_settings"] += "      </fieldset>\n";
 }

@@ -5,6 +5,7 @@
 #include "common/error.h"
 #include "web_ui/BackendClient.h"
 #include "web_ui/BackendRequest.h"
+#include "web_ui/TextDirection.h"
 #include "web_ui/TextEscapes.h"
 
 namespace {
@@ -62,7 +63,7 @@ void buildLanguageSelector(std::string& text, bool submitOnChange)
     if (submitOnChange) text += " onChange=\"submit()\"";
     text += ">\n";
     for (const auto& language : languages) {
-        text += "        <option value=\"" + escapeHtmlAttribute(language.first) + "\"";
+        text += "        <option value=\"" + escapeHtmlAttribute(language.first) + "\"" + ownDirectionAttribute();
         if (language.first == current) text += " selected";
         text += ">" + escapeHtmlText(language.second) + "</option>\n";
     }

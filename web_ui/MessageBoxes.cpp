@@ -24,9 +24,27 @@ std::ostream& operator<<(std::ostream& out, const PageWarning& warning)
 
 std::string linkify(const std::string& text)
 {
-    static const boost::regex address(R"((https?://[\w0-9:#@%/$~_?\+\-=\.&\\]*))", boost::regex::perl);
-    return boost::regex_replace(text, address, "(?1<a href=\"$&\" target=\"_blank\">$&</a>)",
-                                boost::match_default | boost::format_all);
+    // An "&" belongs to the address as the entity "&amp;" or as a bare "&";
+    // another entity ("&lt;", "&quot;", "&#x0A;") stands for a byte that ends it.
+    static const boost::regex address(R"(https?://(?:[\w:#@%/$~?+\-=.\\]|&amp;|&(?![A-Za-z]+;|#))*)",
+                                      boost::regex::perl);
+    static const std::string isolateEnd = "</bdi>";
+    std::string linked;
+    auto from = text.begin();
+    boost::smatch match;
+    while (boost::regex_search(from, text.end(), match, address)) {
+        auto end = match[0].second;
+        // Marks that end a sentence are the sentence's, unless the value
+        // isolated where it was inserted ends right after them: then they are
+        // the address's own.
+        if (text.compare(static_cast<std::size_t>(end - text.begin()), isolateEnd.size(), isolateEnd) != 0)
+            while (std::string(".,:!?").find(*(end - 1)) != std::string::npos) --end;
+        const std::string link(match[0].first, end);
+        linked.append(from, match[0].first);
+        linked += "<a href=\"" + link + "\" target=\"_blank\">" + link + "</a>";
+        from = end;
+    }
+    return linked.append(from, text.end());
 }
 
 void fillMessageBoxes(TemplateVariables& variables, const std::vector<PageWarning>& warnings,

@@ -17,9 +17,12 @@ struct PageWarning {
 
 std::ostream& operator<<(std::ostream& out, const PageWarning& warning);
 
-// Every "http://" or "https://" address becomes a link to itself that opens
-// in a new window; the rest of the text is copied unchanged. An address ends
-// at the first byte that cannot belong to it, such as a blank or a quote.
+// Every "http://" or "https://" address of a text in HTML becomes a link to
+// itself that opens in a new window; the rest of the text is copied
+// unchanged. An address ends at the first byte that cannot belong to it, such
+// as a blank, a quote or "<", or at an entity other than "&amp;"; a ".", ",",
+// ":", "!" or "?" at its end is the sentence's and stays outside the link,
+// unless the address's isolate (a </bdi>) ends right after it.
 std::string linkify(const std::string& text);
 
 // Appends the page's message boxes to the variable "error_message": with an

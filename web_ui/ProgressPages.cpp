@@ -61,8 +61,8 @@ void appendProgressRow(TiXmlElement* product, TemplateVariables& variables)
     std::string row = "        <tr>\n          <th><div class=\"product\" style=\"background-image: "
                       "url('/get_enabled_product_icon?prod_id=" +
                       escapeHtmlAttribute(escapeUrlPart(xmlbind::getOptionalAttribute(product, "id"))) + "');\">" +
-                      escapeHtmlText(xmlbind::getOptionalAttribute(product, "name")) + " " +
-                      escapeHtmlText(xmlbind::getOptionalAttribute(product, "codename")) + " <span>" +
+                      escapeHtmlName(xmlbind::getOptionalAttribute(product, "name")) + " " +
+                      escapeHtmlName(xmlbind::getOptionalAttribute(product, "codename")) + " <span>" +
                       Messages::get("web_product_version") + " " +
                       escapeHtmlValue(xmlbind::getOptionalAttribute(product, "version")) + "</span></div></th>\n";
     row += "          <td>\n";

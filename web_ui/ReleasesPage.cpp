@@ -125,10 +125,17 @@ std::string formatReleaseLabel(const ReleaseEntry& entry)
     return label;
 }
 
+std::string releaseLabelHtml(const ReleaseEntry& entry)
+{
+    std::string label = entry.name.empty() ? escapeHtmlValue(entry.version) : escapeHtmlName(entry.name);
+    if (!entry.displayTag.empty()) label += " (" + escapeHtmlName(entry.displayTag) + ")";
+    return label;
+}
+
 void appendReleaseOptions(const std::vector<ReleaseEntry>& entries, const ReleaseEntry& chosen, std::string& text)
 {
     for (const ReleaseEntry& entry : entries) {
-        text += "                    <option value=\"" + htmlAttribute(entry.id) + "\"";
+        text += "                    <option value=\"" + htmlAttribute(entry.id) + "\"" + ownDirectionAttribute();
         if (&entry == &chosen) text += " selected=\"\"";
         text += " >" + html(formatReleaseLabel(entry)) + "</option>\n";
     }
@@ -145,6 +152,9 @@ void appendInstallationTypeScripts(const std::vector<ReleaseEntry>& entries, Tem
             const std::string& name = entry.typeNames[i];
             choose += "\t\t\tinstTypes.options[instTypes.options.length] = new Option(" + script(name) + ", " +
                       script(name) + ");\n";
+            // A type's name reads in its own direction (the option can hold no isolate).
+            if (Messages::pageLanguage().rightToLeft)
+                choose += "\t\t\tinstTypes.options[instTypes.options.length - 1].dir = 'auto';\n";
             describe += "\t\tcase " + script(entry.id + "_" + name) + ":\n" +
                         "\t\t\tdocument.getElementById(prodId + '_itypes_desc').innerHTML = " +
                         jsQuote(entry.typeDescriptions[i]) + ";\n" + "\t\tbreak;\n";
@@ -192,8 +202,8 @@ void appendProductRow(const xmlbind::Element& product, TemplateVariables& variab
     row += std::string("            <div class=\"product\" style=\"background-image: url('") +
            (installed ? "/get_enabled_product_icon?prod_id=" : "/get_disabled_product_icon?prod_id=") +
            escapeUrlPart(id) + "');\">\n";
-    row += "              <div><strong>" + html(name) +
-           (installedCodename.empty() ? "" : " " + html(installedCodename)) + "</strong></div>\n";
+    row += "              <div><strong>" + escapeHtmlName(name) +
+           (installedCodename.empty() ? "" : " " + escapeHtmlName(installedCodename)) + "</strong></div>\n";
     if (installed)
         row += "              <div>" + text("web_product_version") + " " + escapeHtmlValue(currentVersion) + "</div>\n";
     row += "            </div>\n";
@@ -203,7 +213,7 @@ void appendProductRow(const xmlbind::Element& product, TemplateVariables& variab
     row += "                  <th>" + text(installed ? "web_upgrade_to" : "web_install_version") + "</th>\n";
     row += "                  <td colspan=\"2\">\n";
     if (single) {
-        row += "                    <label>" + escapeHtmlValue(formatReleaseLabel(chosen)) + "</label>\n";
+        row += "                    <label>" + releaseLabelHtml(chosen) + "</label>\n";
         if (isWebAddress(chosen.detailsUrl))
             row += "                    <a href=\"" + htmlAttribute(chosen.detailsUrl) + "\" target=\"_blank\">" +
                    text("web_prodversion_details") + "</a>\n";
@@ -232,8 +242,15 @@ void appendProductRow(const xmlbind::Element& product, TemplateVariables& variab
         row += "                </tr>\n";
         row += "                <tr class=\"type-description\">\n";
         row += "                  <th>&nbsp;</th>\n";
-        row += "                  <td colspan=\"2\" id=\"" + htmlAttribute(id + "_itypes_desc") +
-               "\">Install the most used components</td>\n";
+        // On a page written right to left the description (the script fills
+        // the element of that id) is an isolate in its own direction in the
+        // cell, which keeps the page's side.
+        const std::string description =
+            "id=\"" + htmlAttribute(id + "_itypes_desc") + "\">Install the most used components";
+        if (Messages::pageLanguage().rightToLeft)
+            row += "                  <td colspan=\"2\"><bdi dir=\"auto\" " + description + "</bdi></td>\n";
+        else
+            row += "                  <td colspan=\"2\" " + description + "</td>\n";
         variables["recheck_calls"] += "\tsetInstallationTypes(" + script(id) + ");\n";
         row += "                </tr>\n";
     }
@@ -260,9 +277,10 @@ void setBestWithNotice(const xmlbind::Element& info, TemplateVariables& variable
         const std::string otherVersion = attribute(bestWith, "version");
         const std::string insteadOf = attribute(bestWith, "instead_of");
         if (otherDescription.empty() || otherVersion.empty() || insteadOf.empty()) continue;
-        notice += "                  <li>" + html(description) + " v." + escapeHtmlValue(version) + text("web_works_better") +
-                  html(otherDescription) + " v." + escapeHtmlValue(otherVersion) + ".<br />" + text("web_instead_of") +
-                  html(otherDescription) + " v." + html(insteadOf) + "</li>\n";
+        notice += "                  <li>" + escapeHtmlName(description) + " " + escapeHtmlValue("v." + version) +
+                  text("web_works_better") + escapeHtmlName(otherDescription) + " " +
+                  escapeHtmlValue("v." + otherVersion) + ".<br />" + text("web_instead_of") +
+                  escapeHtmlName(otherDescription) + " " + escapeHtmlValue("v." + insteadOf) + "</li>\n";
     }
     notice += "                </ul>\n                " + text("web_bestwith_outtro") + "\n" + "              </div>\n";
 }

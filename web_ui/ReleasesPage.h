@@ -61,7 +61,12 @@ const ReleaseEntry& chooseRelease(const std::vector<ReleaseEntry>& entries);
 // The entry's name (its version when it has none), then " (display tag)".
 std::string formatReleaseLabel(const ReleaseEntry& entry);
 
-// Appends one "option" per entry, the chosen one selected.
+// The label of the entry in a page: formatReleaseLabel's text, its name (or
+// version) and its display tag each isolated on a page written right to left.
+std::string releaseLabelHtml(const ReleaseEntry& entry);
+
+// Appends one "option" per entry, the chosen one selected; on a page written
+// right to left each reads in its own direction.
 void appendReleaseOptions(const std::vector<ReleaseEntry>& entries, const ReleaseEntry& chosen, std::string& text);
 
 // The "case" branches of the release's installation types and descriptions.

@@ -54,8 +54,8 @@ std::string newWindowLink(const std::string& url, const char* key)
 
 std::string offeredText(const std::string& name, const OfferedRelease& release)
 {
-    std::string text = " <span>" + escapeHtmlText(name) + " ";
-    if (!release.codename.empty()) text += escapeHtmlText(release.codename) + " ";
+    std::string text = " <span>" + escapeHtmlName(name) + " ";
+    if (!release.codename.empty()) text += escapeHtmlName(release.codename) + " ";
     text += escapeHtmlValue(release.versionText);
     if (!release.detailsUrl.empty() && isWebAddress(release.detailsUrl))
         text += " " + newWindowLink(release.detailsUrl, "web_prodversion_details");
@@ -112,13 +112,13 @@ void appendProductSummaryRow(const TiXmlElement* product, std::string& rows, uns
     std::string row = "<tr>\n          <th>";
     if (installed) {
         row += "<div class=\"product\" style=\"background-image: url('/get_enabled_product_icon?prod_id=" +
-               escapeHtmlAttribute(escapeUrlPart(id)) + "');\">" + escapeHtmlText(name);
-        if (!installedCodename.empty()) row += " " + escapeHtmlText(installedCodename);
+               escapeHtmlAttribute(escapeUrlPart(id)) + "');\">" + escapeHtmlName(name);
+        if (!installedCodename.empty()) row += " " + escapeHtmlName(installedCodename);
         row += " <span>" + Messages::get("web_product_version") + " " + escapeHtmlValue(current);
     } else {
         flags |= installOrUpgrade;
         row += "<div class=\"product disabled\" style=\"background-image: url('/get_disabled_product_icon?prod_id=" +
-               escapeHtmlAttribute(escapeUrlPart(id)) + "');\">" + escapeHtmlText(name) +
+               escapeHtmlAttribute(escapeUrlPart(id)) + "');\">" + escapeHtmlName(name) +
                " <span class=\"status\">" + Messages::get("web_product_not_installed");
     }
     row += "</span></div></th>\n          <td>";

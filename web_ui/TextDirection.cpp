@@ -152,3 +152,14 @@ std::string escapeHtmlValue(const std::string& value)
     if (!Messages::pageLanguage().rightToLeft) return escapeHtmlText(value);
     return kLeftToRightStart + escapeHtmlText(value) + kLeftToRightEnd;
 }
+
+std::string escapeHtmlName(const std::string& name)
+{
+    if (!Messages::pageLanguage().rightToLeft) return escapeHtmlText(name);
+    return "<bdi dir=\"auto\">" + escapeHtmlText(name) + "</bdi>";
+}
+
+std::string ownDirectionAttribute()
+{
+    return Messages::pageLanguage().rightToLeft ? " dir=\"auto\"" : "";
+}

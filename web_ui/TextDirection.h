@@ -22,3 +22,17 @@ std::string escapeHtmlTextInPageDirection(const std::string& text);
 // place inside a sentence: escapeHtmlText's escapes, and on a page written
 // right to left isolated in a <bdi dir="ltr">, so that it reads as typed.
 std::string escapeHtmlValue(const std::string& value);
+
+// A name or other free text of the catalogue (a product's, a release's, a
+// component's) for a place inside a sentence: escapeHtmlText's escapes, and on
+// a page written right to left isolated in a <bdi dir="auto">, so that it
+// reads in the direction of its own first letter and its brackets and digits
+// stay with it, whichever script it is written in.
+std::string escapeHtmlName(const std::string& name);
+
+// The attribute of an element whose whole text is a name or other free text
+// of the catalogue, chiefly an <option> (which can hold no markup): ` dir="auto"`
+// on a page written right to left (the element reads in the direction of its
+// own first letter; an option so in the closed menu and in its list), empty
+// otherwise.
+std::string ownDirectionAttribute();

@@ -3,6 +3,7 @@
 #include "common/Messages.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/NodeScript.h"
+#include "tests/common/ScopedLocale.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestPaths.h"
 #include "tests/web_ui/PageReply.h"
@@ -161,6 +162,22 @@ TEST(ComponentsPage, DependencyListsAreJoinedAndEscaped)
     EXPECT_EQ("D", variables["dependencies_conflict_list"]);
     EXPECT_EQ(0u, variables.count("dependencies_also_remove_list"));
     EXPECT_EQ(0u, variables.count("dependencies_denied_remove_list"));
+}
+
+// On a page written right to left each component's name in the list is an
+// isolate in its own direction: "Boost C++" keeps its signs beside it.
+TEST(ComponentsPage, DependencyListsIsolateEachNameOnRightToLeftPages)
+{
+    const ScopedLocale hebrew("he_IL");
+    const PageReply reply("<kitwright status=\"warning\"><dependencies_info>"
+                          "<component id=\"a\" description=\"Boost C++\" type=\"install\" />"
+                          "<component id=\"b\" description=\"\xD7\xA9 &lt;b&gt;\" type=\"install\" />"
+                          "</dependencies_info></kitwright>",
+                          true);
+    TemplateVariables variables;
+    setDependencyLists(reply.first(), variables);
+    EXPECT_EQ("<bdi dir=\"auto\">Boost C++</bdi>, <bdi dir=\"auto\">\xD7\xA9 &lt;b&gt;</bdi>",
+              variables["dependencies_also_add_list"]);
 }
 
 class ComponentsPageServed : public ::testing::Test {

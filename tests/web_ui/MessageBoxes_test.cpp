@@ -23,6 +23,19 @@ TEST(MessageBoxes, LinkifyTable)
         {"quote ends the address", "http://a.example/\"onmouseover=x",
          "<a href=\"http://a.example/\" target=\"_blank\">http://a.example/</a>\"onmouseover=x"},
         {"no address", "ftp://a.example", "ftp://a.example"},
+        {"the sentence's marks stay outside", "See http://a.example/kb. Or http://b.example/, http://c.example/?",
+         "See <a href=\"http://a.example/kb\" target=\"_blank\">http://a.example/kb</a>. Or "
+         "<a href=\"http://b.example/\" target=\"_blank\">http://b.example/</a>, "
+         "<a href=\"http://c.example/\" target=\"_blank\">http://c.example/</a>?"},
+        {"an isolated value keeps its own period", "\xD7\x90 <bdi dir=\"ltr\">http://a.example/a.</bdi>.",
+         "\xD7\x90 <bdi dir=\"ltr\"><a href=\"http://a.example/a.\" target=\"_blank\">http://a.example/a.</a></bdi>."},
+        {"an escaped ampersand is part of the address", "See https://zarni.example/kb?a=1&amp;b=2. Done",
+         "See <a href=\"https://zarni.example/kb?a=1&amp;b=2\" target=\"_blank\">https://zarni.example/kb?a=1&amp;b=2</a>. "
+         "Done"},
+        {"another entity ends it", "http://a.example/&lt;b&gt; http://b.example/&quot;x&#x0A;",
+         "<a href=\"http://a.example/\" target=\"_blank\">http://a.example/</a>&lt;b&gt; "
+         "<a href=\"http://b.example/\" target=\"_blank\">http://b.example/</a>&quot;x&#x0A;"},
+        {"a period alone after the scheme", "http://.", "<a href=\"http://\" target=\"_blank\">http://</a>."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 #include "common/Messages.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/NodeScript.h"
+#include "tests/common/ScopedLocale.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestPaths.h"
 #include "tests/web_ui/PageReply.h"
@@ -222,6 +223,57 @@ TEST(ReleasesPage, HostileCatalogueTexts)
             &status);
         EXPECT_EQ(0, status) << output;
     }
+}
+
+// On a page written right to left each name is an isolate in its own
+// direction and each version one that reads left to right, where the page
+// puts it: the product's name and codename, the release's label (its name or
+// version and its display tag apart), the recommendation's names and versions.
+// An option can hold no isolate: it reads in its own direction by its
+// attribute, and so does each installation type the page's script adds.
+TEST(ReleasesPage, RightToLeftPageIsolatesNamesAndVersions)
+{
+    const ScopedLocale hebrew("he_IL");
+    const std::string installed = pageOf(PageReply(kProtocol + "releases-installed-selected.xml"))
+                                      .variables.at("products_list");
+    EXPECT_THAT(installed, HasSubstr("<strong><bdi dir=\"auto\">Zarni &amp; Co</bdi> <bdi dir=\"auto\">Alder</bdi>"
+                                     "</strong>"));
+    EXPECT_THAT(installed, HasSubstr("<div>" + Messages::get("web_product_version") + " <bdi dir=\"ltr\">1.0.0</bdi></div>"));
+    EXPECT_THAT(installed, HasSubstr("<label><bdi dir=\"auto\">Zarni 1.1</bdi> (<bdi dir=\"auto\">stable</bdi>)</label>"));
+    EXPECT_THAT(installed, HasSubstr("<option value=\"zarni-1.1\" dir=\"auto\" selected=\"\" >Zarni 1.1 (stable)</option>"));
+
+    const std::string cut = pageOf(PageReply(product("current_version=\"2.0\"",
+                                                     release("b", "2.0", "run_cut=\"true\" display_tag=\"cut <off>\"")),
+                                             true))
+                                .variables.at("products_list");
+    EXPECT_THAT(cut, HasSubstr("<label><bdi dir=\"ltr\">2.0</bdi> (<bdi dir=\"auto\">cut &lt;off&gt;</bdi>)</label>"));
+
+    const Page typed = pageOf(PageReply(product("", release("t-2", "2.0", "", kTypes)), true),
+                              ReleasesMode::installationTypes);
+    EXPECT_THAT(typed.variables.at("products_list"), HasSubstr("<td colspan=\"2\"><bdi dir=\"auto\" id=\"tenebrin_itypes_desc\">"
+                                                             "Install the most used components</bdi></td>"));
+    const std::string& choose = typed.variables.at("install_type_choose");
+    EXPECT_EQ("\t\tcase \"t-2\":\n"
+              "\t\t\tinstTypes.options[instTypes.options.length] = new Option(\"Full\", \"Full\");\n"
+              "\t\t\tinstTypes.options[instTypes.options.length - 1].dir = 'auto';\n"
+              "\t\t\tinstTypes.options[instTypes.options.length] = new Option(\"Custom\", \"Custom\");\n"
+              "\t\t\tinstTypes.options[instTypes.options.length - 1].dir = 'auto';\n"
+              "\t\tbreak;\n",
+              choose);
+    int status = 0;
+    const std::string output = runNodeScript(
+        "var instTypes = {options: []};\nfunction Option(text) { this.text = text; }\nswitch ('t-2') {\n" + choose +
+            "}\nif (instTypes.options.map(function (o) { return o.text + ':' + o.dir; }).join() !== "
+            "'Full:auto,Custom:auto') process.exit(3);\n",
+        &status);
+    EXPECT_EQ(0, status) << output;
+
+    EXPECT_THAT(pageOf(PageReply(kProtocol + "best-with.xml")).variables.at("bestwith_notice"),
+                HasSubstr("<li><bdi dir=\"auto\">Zarni &amp; Co</bdi> <bdi dir=\"ltr\">v.1.1.0</bdi>" +
+                          Messages::get("web_works_better") +
+                          "<bdi dir=\"auto\">Tenebrin</bdi> <bdi dir=\"ltr\">v.2.1.0</bdi>.<br />" +
+                          Messages::get("web_instead_of") +
+                          "<bdi dir=\"auto\">Tenebrin</bdi> <bdi dir=\"ltr\">v.2.0.0</bdi></li>\n"));
 }
 
 class ReleasesPageServed : public ::testing::Test {

@@ -129,4 +129,38 @@ TEST(TextDirection, PageTextFollowsTheLanguage)
     EXPECT_EQ(escapeHtmlValue("18.0<b>"), "18.0&lt;b&gt;");
 }
 
+// A name of the catalogue on a page written right to left is an isolate that
+// takes the direction of its own first letter (a Latin name with digits and
+// brackets as typed, a Hebrew one right to left), escaped all the same; an
+// element holding only a name says so in its attribute. Elsewhere nothing is
+// added, byte for byte.
+TEST(TextDirection, NamesReadInTheirOwnDirection)
+{
+    const struct {
+        const char* name;
+        std::string value;
+        std::string rightToLeft;
+    } cases[] = {
+        {"latin with digits and brackets", "PHP 8.2 (FPM)", "<bdi dir=\"auto\">PHP 8.2 (FPM)</bdi>"},
+        {"hebrew", "\xD7\xA9\xD7\xA8\xD7\xAA 2", "<bdi dir=\"auto\">\xD7\xA9\xD7\xA8\xD7\xAA 2</bdi>"},
+        {"hostile", "<bdi dir=ltr>&amp;</bdi>", "<bdi dir=\"auto\">&lt;bdi dir=ltr&gt;&amp;amp;&lt;/bdi&gt;</bdi>"},
+        {"empty", "", "<bdi dir=\"auto\"></bdi>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            const ScopedLocale hebrew("he_IL");
+            EXPECT_EQ(c.rightToLeft, escapeHtmlName(c.value));
+        }
+        const ScopedLocale english("en_US");
+        EXPECT_EQ(escapeHtmlText(c.value), escapeHtmlName(c.value));
+    }
+    for (const char* locale : {"he_IL", "ar"}) {
+        const ScopedLocale language(locale);
+        EXPECT_EQ(" dir=\"auto\"", ownDirectionAttribute()) << locale;
+    }
+    const ScopedLocale english("en_US");
+    EXPECT_EQ("", ownDirectionAttribute());
+}
+
 }  // namespace

@@ -7,7 +7,11 @@
 //
 // Names arrive as HTML (the server escapes them) and are inserted as such;
 // ids arrive as plain strings and only ever reach the page through DOM
-// properties, so an id can never turn into markup.
+// properties, so an id can never turn into markup. Each name is an isolate of
+// its own, <bdi dir="auto"> (Kw.nameElement): on a page written right to left
+// a name in Latin letters with digits and signs reads as typed, one in Hebrew
+// in its own direction, and the line around it (its box, hint and menu) keeps
+// the page's direction and side.
 
 var Kw = window.Kw || {};
 Kw._products = Kw._products || [];
@@ -28,6 +32,11 @@ Kw.setField = function (name, value) {
     Kw._fields[name] = field;
   }
   field.value = value;
+};
+
+// A span of that class holding the name (HTML) in its own isolate.
+Kw.nameElement = function (className, name) {
+  return new Element('span', { 'class': className }).update(new Element('bdi', { dir: 'auto' }).update(name));
 };
 
 // --- Mixins: each adds one control with its build_ and refresh_ operation ---
@@ -180,7 +189,7 @@ Kw.Node = {
     var line = new Element('div', { 'class': 'component-line' });
     this.element.insert(line);
     this.controls.each(function (control) {
-      if (control == 'name') line.insert(new Element('span', { 'class': 'component-name' }).update(this.config.name));
+      if (control == 'name') line.insert(Kw.nameElement('component-name', this.config.name));
       else this['build_' + control](line);
     }, this);
   },
@@ -408,7 +417,7 @@ Kw.Product = Class.create({
     this.element = new Element('div', { 'class': 'sh-box' });
     this.element.writeAttribute('data-product', id);
     this.heading = new Element('div', { 'class': 'heading' });
-    this.heading.insert(new Element('span', { 'class': 'product-name' }).update(config.name));
+    this.heading.insert(Kw.nameElement('product-name', config.name));
     this.heading.observe('click', function () { this.body.toggle(); }.bind(this));
     this.body = new Element('ul', { 'class': 'product-components' });
     this.element.insert(this.heading);

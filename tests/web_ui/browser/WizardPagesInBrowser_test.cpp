@@ -133,6 +133,15 @@ TEST(WizardPagesInBrowser, RightToLeftPagesKeepValuesAndControlsInPlace)
                 "</error></mirror>"
             "<target path=\"/root/kestavine\" /></source><proxy use=\"false\" host=\"\" port=\"\" />"
             "</preferences></kitwright>");
+        // Names, versions, menus and a warning's address that the pages build
+        // from the catalogue's data, in Latin letters, digits and brackets
+        // beside Hebrew ones; the English page keeps the data its landmarks
+        // were measured with.
+        if (std::string(c.scenario) == "right-to-left-values") {
+            frontEnd.backend.reply("get_components_list", web_ui_test::webReply("components-mixed-directions"));
+            frontEnd.backend.reply("get_releases_list", web_ui_test::webReply("releases-mixed-directions"));
+            frontEnd.backend.reply("get_components_settings", web_ui_test::webReply("settings-every-type"));
+        }
         EXPECT_BROWSER_SCENARIO_PASSES(
             runBrowserScenario(testpaths::sourceDirectory() + "/tests/web_ui/browser/wizard-pages.js", c.scenario,
                                {frontEnd.url(""), kPagesSecret, c.locale, c.lang, refusal}));

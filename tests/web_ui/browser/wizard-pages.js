@@ -181,6 +181,85 @@ async function checkProductBoxesMirrored(page, locale) {
     'a product\'s box as far from its product as in English, mirrored: ' + JSON.stringify([english, mirrored])));
 }
 
+// --- Values the pages build from the catalogue's data (names, versions,
+// menus, an address in a warning), on a page written right to left ---
+
+// The computed direction of the element, or of the first of the elements
+// whose text is `text`.
+async function directionOf(page, selector, text) {
+  return page.locator(selector).evaluateAll((elements, text) => {
+    const element = elements.find((e) => text === undefined || e.textContent === text);
+    return element ? getComputedStyle(element).direction : 'not found: ' + text;
+  }, text);
+}
+
+// Each option of the menus on the page whose text holds no Hebrew or Arabic
+// letter reads left to right (an option holds no isolate: Chromium lays it
+// out, closed and in its list, by its own computed direction), each other
+// one right to left; `expected` options at least, each an isolate.
+async function checkOptionsReadAsTyped(page, what, expected) {
+  const options = await page.evaluate(() => [...document.querySelectorAll('select option')]
+    .map((o) => [o.textContent, getComputedStyle(o).direction, getComputedStyle(o).unicodeBidi]));
+  for (const text of expected)
+    check(options.some((o) => o[0] === text && o[2] === 'isolate'),
+      what + ': the option ' + text + ' isolated in ' + JSON.stringify(options));
+  for (const [text, direction] of options)
+    check(direction === (/[\u0590-\u08ff]/.test(text) ? 'rtl' : 'ltr'),
+      what + ': the option ' + JSON.stringify(text) + ' reads ' + direction);
+}
+
+async function checkValuesBuiltFromData(page) {
+  // The components page: each name in its own direction, a Latin one with
+  // digits and brackets as typed, beside a hint and a menu in the page's.
+  await page.goto(base + '/select_components.html');
+  const names = '.component-name > bdi, .product-name > bdi';
+  for (const [name, direction] of [['Zarni 18 (web)', 'ltr'], ['Base 18.0.50-1~rc', 'ltr'], ['PHP 8.2 (FPM)', 'ltr'],
+    ['Boost C++', 'ltr'], ['\u05e9\u05e8\u05ea\u05d9 web 2', 'rtl'],
+    ['\u05e9\u05e8\u05ea \u05d3\u05d5\u05d0\u05e8 (Postfix 3.7)', 'rtl']]) {
+    checkEqual(direction, await directionOf(page, names, name), 'the direction of the name ' + name);
+    checkEqual('rtl', await directionOf(page, '.component-name, .product-name', name),
+      'the direction of the place of ' + name + ' (its side, beside its box)');
+    if (direction === 'ltr')
+      checkEqual(true, await readsAsTyped(page, '#products', name), 'the name ' + name + ' reads as typed');
+  }
+  checkEqual(true, await readsAsTyped(page, '#products', 'Postfix 3.7'),
+    'the Latin part of a Hebrew name reads as typed');
+
+  // The products page: names, versions, the release's label and its display
+  // tag as typed; the menus' options in their own direction.
+  await page.goto(base + '/iup.html');
+  for (const [selector, typed] of [['#row_zarni', 'Zarni 18 (web)'], ['#row_zarni', 'Alder 2'],
+    ['#row_zarni', '18.0.50-1~rc'], ['#row_zarni', 'Zarni 18.1 (web)'], ['#row_zarni', 'beta 2'],
+    ['#row_loam', 'Loam 3.0']])
+    checkEqual(true, await readsAsTyped(page, selector, typed), typed + ' in ' + selector + ' reads as typed');
+  // The installation type's description: its own direction, in a cell on the page's side.
+  checkEqual(['Everything', 'ltr', 'rtl'], await page.locator('#loam_itypes_desc').evaluate((e) =>
+    [e.textContent, getComputedStyle(e).direction, getComputedStyle(e.closest('td')).direction]),
+    'the installation type\'s description');
+  await checkOptionsReadAsTyped(page, 'the products page',
+    ['2.0-1~rc1 (stable)', 'Tenebrin 2.1 (LTS)', 'Full (12 of 12)', '\u05de\u05d5\u05ea\u05d0\u05dd']);
+
+  // The back end's warning: its address is the link to it whole, "&" and
+  // all, reads as typed, and the sentence's period after it stays outside.
+  const link = page.locator('.msg-warning a');
+  checkEqual('https://www.zarni.example/notes?a=1&b=2', await link.getAttribute('href'), 'the warning\'s link');
+  checkEqual('https://www.zarni.example/notes?a=1&b=2', await link.textContent(), 'the linked address');
+  checkEqual(true, await readsAsTyped(page, '.msg-warning', 'https://www.zarni.example/notes?a=1&b=2'),
+    'the warning\'s address reads as typed');
+  checkEqual('ltr', await link.evaluate((a) => getComputedStyle(a).direction), 'the direction of the address');
+  checkEqual('.', await link.evaluate((a) => {
+    const after = (a.closest('bdi') || a).nextSibling;
+    return after && after.nodeType === Node.TEXT_NODE ? after.data.charAt(0) : null;
+  }), 'the period after the address, outside its isolate and its link');
+
+  // A setting's choices, and the language menu's names of languages as typed
+  // ("Chinese (Simplified)").
+  await page.goto(base + '/cp.html');
+  await checkOptionsReadAsTyped(page, 'the settings page', ['Apache', 'nginx']);
+  await page.goto(base + '/preferences.html');
+  await checkOptionsReadAsTyped(page, 'the preferences page', ['Chinese (Simplified)', 'Hebrew']);
+}
+
 // A page in Arabic or Hebrew (a bare language code names it): mirrored as a
 // whole, its addresses and paths in their own direction, read as typed in
 // the fields and in the refusal beside one.
@@ -220,6 +299,7 @@ scenarios['right-to-left-values'] = {
       checkEqual(true, await readsAsTyped(page, refusal, typed), typed + ' in the refusal reads as typed');
 
     await checkProductBoxesMirrored(page, locale);
+    await checkValuesBuiltFromData(page);
     await page.goto(base + '/select_components.html');
     await checkBoxesBesideTheirLabels(page, 'the components page', 'rtl');
     await page.goto(base + '/summary.html');
