@@ -96,6 +96,16 @@ void settleDryRunKeys(InstallationSession& session)
     if (!changed.stateNotes().empty()) throw changed;
 }
 
+// A dry run installs nothing: where its failure's words would say that not
+// all packages were installed (a stable state, or none), they say that
+// instead; "nothing was changed" and a state an earlier run left stay.
+void sayTheDryRunInstalledNothing(error& failure)
+{
+    if (failure.errorClass() == 2 || failure.isMarked(error::markUnchanged) || failure.systemState() > 1) return;
+    failure.setSystemState(0);
+    failure.addStateNote(Messages::get("error_sys_dry_run"));
+}
+
 [[noreturn]] void refuseRequest(const error& prepared, const std::string& text)
 {
     error failure = prepared;
@@ -467,6 +477,7 @@ void runCommandLineWork()
     } catch (error& failure) {
         // Its words, wherever they go next, tell what the run leaves.
         session.settleAfterFailure(failure);
+        if (options.action == Options::actionShowPackages) sayTheDryRunInstalledNothing(failure);
         throw;
     }
 }

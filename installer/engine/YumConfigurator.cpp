@@ -266,13 +266,34 @@ void YumConfigurator::removeLeftTemporaryRepository()
     fileops::remove(temporaryRepoPath());
 }
 
-void YumConfigurator::tellKeptKeys()
+std::vector<std::string> YumConfigurator::tellKeptKeys()
 {
     const YumGpgKeyManager keys;
-    for (const YumGpgKeyManager::HeldKey& kept : keys.keptKeysRpmLacks())
-        Log(0, true) << (Messages::format("warn_kept_key_untrusted") % kept.keyId() % kept.file %
+    std::vector<std::string> words;
+    const auto noKey = [&words](const YumGpgKeyManager::HeldKey& file) {
+        words.push_back((Messages::format("warn_key_file_no_key") % file.file % ("cat " + shellWord(file.file)) %
+                         ("rm " + shellWord(file.file)))
+                            .str());
+    };
+    for (const YumGpgKeyManager::HeldKey& kept : keys.keptKeysRpmLacks()) {
+        if (!kept.isKey) {
+            noKey(kept);
+            continue;
+        }
+        words.push_back((Messages::format("warn_kept_key_untrusted") % kept.keyId() % kept.file %
                          YumGpgKeyManager::restoreCommand(kept))
-                            .str();
+                            .str());
+    }
+    for (const YumGpgKeyManager::HeldKey& left : keys.settleImportRecords()) {
+        if (!left.isKey) {
+            noKey(left);
+            continue;
+        }
+        words.push_back(
+            (Messages::format("warn_imported_key_left") % left.keyId() % keys.eraseCommand({left.name})).str());
+    }
+    for (const std::string& text : words) Log(0, true) << text;
+    return words;
 }
 
 void YumConfigurator::doConfigure()
@@ -309,10 +330,12 @@ void YumConfigurator::importKeys()
             const std::vector<std::string> held = keys.installedKeys();
             keysBefore_.emplace(held.begin(), held.end());
         } catch (const error& failure) {
-            // Then no key counts as the run's own: none is taken back.
+            // Then no key counts as the run's own: none is taken back (and a
+            // pass that keeps the older keys imports none).
             Log(1, true) << "Warning: " << failure.text();
         }
     }
+    if (keysBefore_) keys.setKeysHeldBefore(*keysBefore_);
     // The configuration is not made yet, so the end of the run settles
     // nothing of it: what this pass changed before a failure or a stop is
     // taken back at once, and what stays is told with the failure.
@@ -391,6 +414,21 @@ bool restoredInTwoTries(const YumGpgKeyManager& keys, const YumGpgKeyManager::He
 std::vector<std::string> YumConfigurator::takeBackSigningKeys()
 {
     if (addedKeys_.empty() && erasedKeys_.empty()) return {};
+    std::vector<std::string> notes;
+    try {
+        takeBackListedKeys(notes);
+    } catch (const Progress::Interrupted&) {
+        // The stop leaves before the notes reach a failure's words: they are
+        // told now. What is still listed stays listed, for the end of the
+        // run to take back or tell, and stays in the journal for the next run.
+        for (const std::string& note : notes) Log(0, true) << note;
+        throw;
+    }
+    return notes;
+}
+
+void YumConfigurator::takeBackListedKeys(std::vector<std::string>& notes)
+{
     const YumGpgKeyManager keys;
     std::optional<std::set<std::string>> holds;
     try {
@@ -400,46 +438,49 @@ std::vector<std::string> YumConfigurator::takeBackSigningKeys()
         // Each erased key is imported again: rpm takes a key it holds as it is.
         Log(1, true) << "Warning: " << failure.text();
     }
-    std::vector<std::string> notes;
+    // Each key leaves its list once it is back or told, never before.
     bool gone = false;
-    for (const YumGpgKeyManager::HeldKey& erased : erasedKeys_) {
+    while (!erasedKeys_.empty()) {
+        const YumGpgKeyManager::HeldKey& erased = erasedKeys_.front();
         if (holds && holds->count(erased.name)) {
             Log(1, true) << "The product's signing key " << erased.name << " is still in rpm's database";
+            YumGpgKeyManager::forgetKeptKey(erased);
         } else if (restoredInTwoTries(keys, erased)) {
             Log(1, true) << "Restored the product's signing key " << erased.name << " the run replaced";
+            YumGpgKeyManager::forgetKeptKey(erased);
         } else {
             // Its kept file stays: the told command reads it.
             notes.push_back((Messages::format("error_sys_key_gone") % erased.userId % erased.keyId() %
                              YumGpgKeyManager::restoreCommand(erased))
                                 .str());
             gone = true;
-            continue;
         }
-        YumGpgKeyManager::forgetKeptKey(erased);
+        erasedKeys_.erase(erasedKeys_.begin());
     }
-    erasedKeys_.clear();
-    if (addedKeys_.empty()) return notes;
-    const std::vector<std::string> added = std::move(addedKeys_);
-    addedKeys_.clear();
-    const std::string named = boost::algorithm::join(added, " ");
+    if (addedKeys_.empty()) return;
+    const std::string named = boost::algorithm::join(addedKeys_, " ");
     if (gone) {
         // The product keeps a key until the operator has the older one back.
         Log(1, true) << "Warning: the signing keys the run added stay in rpm's database beside no older one: " << named;
-        notes.push_back((Messages::format("error_sys_keys_left") % keys.eraseCommand(added)).str());
-        return notes;
+        notes.push_back((Messages::format("error_sys_keys_left") % keys.eraseCommand(addedKeys_)).str());
+        addedKeys_.clear();
+        return;
     }
     for (int attempt = 1; attempt <= 2; ++attempt) {
         try {
-            keys.eraseKeys(added);
+            keys.eraseKeys(addedKeys_);
             Log(1, true) << "Taken back the signing keys the run added to rpm's database: " << named;
-            return notes;
+            for (const std::string& added : addedKeys_) keys.forgetImportRecord(added);
+            addedKeys_.clear();
+            return;
         } catch (const error& failure) {
             Log(1, true) << "Warning: attempt " << attempt << " to take back the signing keys the run added failed: "
                          << failure.text();
         }
     }
-    notes.push_back((Messages::format("error_sys_keys_left") % keys.eraseCommand(added)).str());
-    return notes;
+    // Their import records stay: the next run takes back what the operator has not.
+    notes.push_back((Messages::format("error_sys_keys_left") % keys.eraseCommand(addedKeys_)).str());
+    addedKeys_.clear();
 }
 
 void YumConfigurator::doFinishPersistentConfiguration()
@@ -448,6 +489,8 @@ void YumConfigurator::doFinishPersistentConfiguration()
     if (commitsChanges()) {
         // The run's keys stay, and the keys they replaced go for good.
         for (const YumGpgKeyManager::HeldKey& erased : erasedKeys_) YumGpgKeyManager::forgetKeptKey(erased);
+        const YumGpgKeyManager keys;
+        for (const std::string& added : addedKeys_) keys.forgetImportRecord(added);
         erasedKeys_.clear();
         addedKeys_.clear();
         return;

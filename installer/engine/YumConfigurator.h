@@ -119,6 +119,10 @@ public:
     // is told its user id, its key id and the command that imports it from
     // its kept file, and the added ones stay (the product keeps a key) and
     // are told too. What it tells is final: a later take-back finds nothing.
+    // A key leaves the run's lists once it is back or told: a stop
+    // (Progress::Interrupted) during the take-back tells the notes made so
+    // far and leaves the rest listed, for the end of the run, and in the
+    // journal, for the next run. A key taken back leaves the journal.
     std::vector<std::string> takeBackSigningKeys() override;
     const std::vector<std::string>& addedKeys() const { return addedKeys_; }
     const YumGpgKeyManager::Record& erasedKeys() const { return erasedKeys_; }
@@ -163,13 +167,19 @@ public:
     // repositories). For the start of a run that holds the installer lock,
     // whatever the run is to do.
     static void removeLeftTemporaryRepository();
-    // For the same start: each kept key file an ended run left whose key rpm
-    // does not trust is named first, with the command that restores its key;
-    // one whose key rpm trusts again goes (YumGpgKeyManager::
-    // keptKeysRpmLacks). The key is not restored here: the run that erased it
-    // is over, and whether it comes back (or was meant to go) is the
-    // operator's to say.
-    static void tellKeptKeys();
+    // For the same start: the journal ended runs left is settled and told.
+    // Each kept key file whose key rpm does not trust is named first, with
+    // the command that restores its key; one whose key rpm trusts again goes
+    // (YumGpgKeyManager::keptKeysRpmLacks). The key is not restored here: the
+    // run that erased it is over, and whether it comes back (or was meant to
+    // go) is the operator's to say. An import an ended run recorded and did
+    // not take back (a dry run cut off) is taken back now
+    // (YumGpgKeyManager::settleImportRecords); one rpm refuses to erase is
+    // named with the `rpm -e` that removes it. A file of the journal that
+    // holds no key is named with the commands that show and remove it, and
+    // changes no key. Returns the words, each also written to the console
+    // and the log (level 0), for the front ends that show them again later.
+    static std::vector<std::string> tellKeptKeys();
 
 protected:
     const Package* doGetAvailablePackage(const std::string& name) override;
@@ -189,6 +199,8 @@ private:
     // run's first import are the run's own; the erased keys it did not hold
     // then are no keys to restore.
     void findAddedKeys(const YumGpgKeyManager& keys);
+    // takeBackSigningKeys' work: its notes go into `notes` as they are made.
+    void takeBackListedKeys(std::vector<std::string>& notes);
 
     EngineSettings settings_;
     PackageTool tool_;

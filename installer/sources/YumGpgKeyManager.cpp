@@ -1,5 +1,6 @@
 #include "installer/sources/YumGpgKeyManager.h"
 
+#include "installer/sources/RpmPublicKey.h"
 #include "installer/sources/SystemPackageTools.h"
 
 #include "common/Command.h"
@@ -17,6 +18,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -71,14 +73,46 @@ YumGpgKeyManager::YumGpgKeyManager(Record& erased, const std::string& rpm, const
 {
 }
 
+namespace {
+
+const char* const keptPrefix = "kitwright-kept-";
+const char* const importedPrefix = "kitwright-imported-";
+const char* const journalSuffix = ".asc";
+
+}  // namespace
+
 void YumGpgKeyManager::importKey(const std::string& keyText)
 {
     if (!oldKeysRemoved_ && olderKeys_ == OlderKeys::replace) {
         removeInstalledZarniKeys();
         oldKeysRemoved_ = true;
     }
+    if (olderKeys_ == OlderKeys::keep) {
+        recordImport(keyText);
+    } else if (const std::optional<RpmPublicKey> key = RpmPublicKey::read(restoreArmor(keyText))) {
+        // The journal of an import that stays: the log at its default level.
+        Log(2, true) << "rpm imports the signing key " << *key << ", to stay with the installation";
+    }
     runImport(keyText);
     Progress::checkTermination();
+}
+
+void YumGpgKeyManager::recordImport(const std::string& keyText) const
+{
+    const std::optional<RpmPublicKey> key = RpmPublicKey::read(restoreArmor(keyText));
+    // rpm would refuse it as well: nothing is imported.
+    if (!key) throw error(4, 1, 1, 2) << "Unable to import GPG key: the text is no armored public key.";
+    if (!heldBefore_)
+        throw error(4, 1, 1, 2) << "Unable to import GPG key " << key->name()
+                                << ": rpm did not tell which keys it held before, so the import could not be "
+                                   "taken back.";
+    if (heldBefore_->count(key->name())) return;
+    const HeldKey record{key->name(), std::string(), restoreArmor(keyText), importRecordFile(key->name())};
+    if (!keep(record))
+        throw error(4, 1, 1, 2) << "Unable to import GPG key " << key->name() << ": its import cannot be recorded in "
+                                << record.file << " to be taken back.";
+    Log(2, true) << "The signing key " << record.name << " is recorded in " << record.file
+                 << " before rpm imports it, to be taken back";
 }
 
 void YumGpgKeyManager::restoreKey(const std::string& keyText) const { runImport(keyText); }
@@ -95,7 +129,17 @@ void YumGpgKeyManager::runImport(const std::string& keyText) const
 
 std::string YumGpgKeyManager::keptKeyFile(const std::string& name) const
 {
-    return keptDirectory_ + "/kitwright-kept-" + name + ".asc";
+    return keptDirectory_ + "/" + keptPrefix + name + journalSuffix;
+}
+
+std::string YumGpgKeyManager::importRecordFile(const std::string& name) const
+{
+    return keptDirectory_ + "/" + importedPrefix + name + journalSuffix;
+}
+
+void YumGpgKeyManager::forgetImportRecord(const std::string& name) const
+{
+    forgetKeptKey(HeldKey{name, std::string(), std::string(), importRecordFile(name)});
 }
 
 std::string YumGpgKeyManager::keyText(const std::string& name) const
@@ -185,42 +229,108 @@ void YumGpgKeyManager::removeInstalledZarniKeys()
     }
 }
 
-YumGpgKeyManager::Record YumGpgKeyManager::keptKeysRpmLacks() const
+YumGpgKeyManager::Record YumGpgKeyManager::journalFiles(const std::string& prefix) const
 {
-    static const std::string prefix = "kitwright-kept-";
-    static const std::string suffix = ".asc";
-    std::vector<std::string> kept;
+    const std::string suffix = journalSuffix;
+    std::vector<std::string> names;
     if (DIR* entries = ::opendir(keptDirectory_.c_str())) {
         while (const dirent* entry = ::readdir(entries)) {
             const std::string name = entry->d_name;
             if (name.size() > prefix.size() + suffix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
                 name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
-                kept.push_back(name.substr(prefix.size(), name.size() - prefix.size() - suffix.size()));
+                names.push_back(name.substr(prefix.size(), name.size() - prefix.size() - suffix.size()));
         }
         ::closedir(entries);
     }
-    Record lacked;
-    if (kept.empty()) return lacked;
-    std::sort(kept.begin(), kept.end());
-    std::optional<std::set<std::string>> trusted;
+    std::sort(names.begin(), names.end());
+    Record files;
+    for (const std::string& name : names) {
+        HeldKey key{name, std::string(), std::string(), keptDirectory_ + "/" + prefix + name + suffix};
+        std::ifstream in(key.file, std::ios::binary);
+        // A key file is small: a larger one is no key of ours.
+        constexpr std::size_t bound = 1 << 20;
+        std::string text;
+        char buffer[4096];
+        while (in && text.size() <= bound) {
+            in.read(buffer, sizeof buffer);
+            text.append(buffer, static_cast<std::size_t>(in.gcount()));
+        }
+        const std::optional<RpmPublicKey> read = text.size() <= bound ? RpmPublicKey::read(text) : std::nullopt;
+        key.isKey = read && read->name() == name;
+        if (key.isKey) key.text = text;
+        files.push_back(key);
+    }
+    return files;
+}
+
+std::optional<std::set<std::string>> YumGpgKeyManager::trustedKeys() const
+{
     try {
         const std::vector<std::string> held = installedKeys();
-        trusted.emplace(held.begin(), held.end());
+        return std::set<std::string>(held.begin(), held.end());
     } catch (const error& failure) {
         Log(1, true) << "Warning: " << failure.text();
+        return std::nullopt;
     }
-    for (const std::string& name : kept) {
-        HeldKey key{name, std::string(), std::string(), keptKeyFile(name)};
-        if (trusted && trusted->count(name)) {
-            Log(2, true) << "rpm trusts the signing key " << name << " again: its kept file " << key.file
+}
+
+YumGpgKeyManager::Record YumGpgKeyManager::keptKeysRpmLacks() const
+{
+    Record kept = journalFiles(keptPrefix);
+    Record lacked;
+    if (kept.empty()) return lacked;
+    const std::optional<std::set<std::string>> trusted = trustedKeys();
+    for (const HeldKey& key : kept) {
+        if (trusted && trusted->count(key.name)) {
+            Log(2, true) << "rpm trusts the signing key " << key.name << " again: its kept file " << key.file
                          << " goes";
             forgetKeptKey(key);
             continue;
         }
-        Log(2, true) << "rpm does not trust the signing key " << name << " that " << key.file << " keeps";
+        if (key.isKey)
+            Log(2, true) << "rpm does not trust the signing key " << key.name << " that " << key.file << " keeps";
+        else
+            Log(2, true) << "The kept file " << key.file << " holds no key rpm imports as " << key.name;
         lacked.push_back(key);
     }
     return lacked;
+}
+
+YumGpgKeyManager::Record YumGpgKeyManager::settleImportRecords() const
+{
+    Record records = journalFiles(importedPrefix);
+    Record left;
+    if (records.empty()) return left;
+    const std::optional<std::set<std::string>> trusted = trustedKeys();
+    for (const HeldKey& record : records) {
+        if (!record.isKey) {
+            // Its name is no key this program imported: no key is erased for it.
+            Log(2, true) << "The import record " << record.file << " holds no key rpm imports as " << record.name;
+            left.push_back(record);
+            continue;
+        }
+        if (!trusted) {
+            left.push_back(record);
+            continue;
+        }
+        if (!trusted->count(record.name)) {
+            Log(2, true) << "rpm does not trust the signing key " << record.name << " an ended run recorded in "
+                         << record.file << ": the record goes";
+            forgetKeptKey(record);
+            continue;
+        }
+        try {
+            eraseKeys({record.name});
+            Log(1, true) << "Taken back the signing key " << record.name
+                         << " that an ended run imported and did not take back (" << record.file << ")";
+            forgetKeptKey(record);
+        } catch (const error& failure) {
+            Log(1, true) << "Warning: the signing key " << record.name
+                         << " that an ended run imported stays: " << failure.text();
+            left.push_back(record);
+        }
+    }
+    return left;
 }
 
 std::vector<std::string> YumGpgKeyManager::installedKeys() const

@@ -2,6 +2,8 @@
 
 #include "installer/sources/GpgKeyManager.h"
 
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,14 @@
 // added to the record the manager was given, which the configurator's end of
 // the run reads to restore it; a key whose text cannot be kept stays in rpm's
 // database.
+//
+// So is an import a pass means to take back (one that keeps the older keys:
+// a run that installs nothing): the key's text goes to a file of its own
+// (importRecordFile) before rpm imports it, and the file goes once the key
+// is taken back, or once a run keeps the key (an installation's commit). A
+// run cut off between the two leaves the file, and the next run that holds
+// the lock takes the key back (settleImportRecords). An installation's import
+// is meant to stay: it is logged before it is made, and recorded nowhere else.
 class YumGpgKeyManager : public GpgKeyManager {
 public:
     static constexpr const char* rpmProgram = "/bin/rpm";
@@ -40,6 +50,10 @@ public:
         std::string userId;
         std::string text;
         std::string file;
+        // Whether the text (the kept file's) is a key rpm imports under that
+        // name (RpmPublicKey); a file found empty or garbled is not, and its
+        // `rpm --import` would fail.
+        bool isKey = true;
         // The key id rpm names the record by (its version).
         std::string keyId() const;
     };
@@ -62,6 +76,11 @@ public:
     // found them, erasing none).
     enum class OlderKeys { replace, keep };
     void setOlderKeys(OlderKeys olderKeys) { olderKeys_ = olderKeys; }
+    // The keys rpm held before the run's first import (installedKeys), which
+    // a pass that keeps the older keys needs to record its imports: a key
+    // among them is no change. Without them, such a pass imports nothing (an
+    // import it could not take back is refused).
+    void setKeysHeldBefore(const std::set<std::string>& held) { heldBefore_ = held; }
 
     void importKey(const std::string& keyText) override;
     // Imports a key that rpm held before, without removing the product's keys
@@ -75,6 +94,12 @@ public:
     const Record& erasedKeys() const { return *erased_; }
     // The file that keeps the text of the key rpm names so.
     std::string keptKeyFile(const std::string& name) const;
+    // The file that records the import of the key rpm names so, meant to be
+    // taken back (see the class comment).
+    std::string importRecordFile(const std::string& name) const;
+    // Removes the record of the named key's import (the key is taken back,
+    // or a run keeps it); a failure is logged.
+    void forgetImportRecord(const std::string& name) const;
     // Removes the file that kept a key's text (the key is back, or its
     // erasure final); a failure is logged.
     static void forgetKeptKey(const HeldKey& key);
@@ -94,8 +119,20 @@ public:
     // removed (logged); the keys of the others, which rpm does not trust,
     // are returned (name, key id and file; the text is the file's), in the
     // order of their names. Where rpm cannot tell what it trusts, every file
-    // stays and all are returned.
+    // stays and all are returned. A file that holds no key rpm imports under
+    // its name is returned with isKey false (and no text).
     Record keptKeysRpmLacks() const;
+    // The imports ended runs recorded and did not take back (a run killed or
+    // stopped between its import and its take-back, or whose take-back rpm
+    // refused), settled for the start of a run that holds the lock, before
+    // it imports anything: a record of a key rpm does not trust goes; a key
+    // rpm trusts is erased and its record goes. Returned, in the order of
+    // their names: the keys rpm refused to erase (their records stay, for
+    // the operator's `rpm -e` or the next run), and the records that hold no
+    // key under their name (isKey false: no key is touched for them). Where
+    // rpm cannot tell what it trusts, no key is erased and every record is
+    // returned.
+    Record settleImportRecords() const;
 
 private:
     // rpm's import of the key text; a failure raises error.
@@ -105,11 +142,21 @@ private:
     std::string keyText(const std::string& name) const;
     // Writes the text to its kept file; false (logged) where it cannot.
     bool keep(const HeldKey& key) const;
+    // Records the import of a pass that keeps the older keys before it is
+    // made (see the class comment); one that cannot be recorded raises error.
+    void recordImport(const std::string& keyText) const;
+    // The journal's files of the kept directory with this prefix, as the
+    // names they carry (sorted), each with its file and whether it holds the
+    // key of that name.
+    Record journalFiles(const std::string& prefix) const;
+    // The keys rpm trusts now, or none (logged) where it cannot tell.
+    std::optional<std::set<std::string>> trustedKeys() const;
 
     std::string rpm_;
     std::string keptDirectory_;
     bool oldKeysRemoved_ = false;
     OlderKeys olderKeys_ = OlderKeys::replace;
+    std::optional<std::set<std::string>> heldBefore_;
     Record own_;
     Record* erased_;
 };

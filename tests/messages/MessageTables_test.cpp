@@ -74,7 +74,8 @@ const std::map<std::string, int> kArguments = {
     {"removing_packages_tree", 1}, {"replacing_package", 2}, {"err_pkg_foreign_only", 2}, {"err_deb_plan_too_long", 2},
     {"replacing_packages", 1}, {"error_sys_extensions_removed", 1}, {"error_sys_keys_left", 1},
     {"error_sys_key_gone", 3}, {"error_sys_still_unfinished_dry_run", 1}, {"stop_extensions_removed", 1},
-    {"told_command_password", 1}, {"warn_kept_key_untrusted", 3},
+    {"told_command_password", 1}, {"warn_kept_key_untrusted", 3}, {"warn_key_file_no_key", 3},
+    {"warn_imported_key_left", 2},
     // web set
     {"web_releases_no_avail", 1},
 };
@@ -86,7 +87,7 @@ struct Set {
 };
 
 const Set kEnglishSets[] = {
-    {"installer", loadInstallerMessages_en_US, 280},
+    {"installer", loadInstallerMessages_en_US, 283},
     {"web", loadWebMessages_en_US, 130},
     {"common", loadCommonMessages_en_US, 271},
 };

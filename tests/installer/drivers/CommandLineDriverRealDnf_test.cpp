@@ -36,12 +36,17 @@ namespace {
 // are in `refused` with rpm's lock messages, its output kept in
 // /root/refused.out; the real rpm is back at its path when the text ends,
 // whose status is the command's.
-std::string withRpmRefusing(const std::string& refuse, const std::string& refused, const std::string& command)
+// With `signal` ("KILL 1", "TERM 2"), the stand-in sends that signal to the
+// program once the numbered call has run or been refused, while the program
+// waits for it.
+std::string withRpmRefusing(const std::string& refuse, const std::string& refused, const std::string& command,
+                            const std::string& signal = std::string())
 {
     return "mkdir -p /root/real && mv /usr/bin/rpm /root/real/rpm && cat >/usr/bin/rpm <<'EOF'\n" +
            readFile(testpaths::sourceDirectory() + "/tests/bin/rpm") +
            "EOF\nchmod 755 /usr/bin/rpm && rm -f /tmp/rpm-calls && KW_TEST_RPM_REAL=/root/real/rpm KW_TEST_RPM_REFUSE=" +
-           refuse + " KW_TEST_RPM_REFUSED='" + refused + "' KW_TEST_RPM_COUNT=/tmp/rpm-calls " + command +
+           refuse + " KW_TEST_RPM_REFUSED='" + refused + "' KW_TEST_RPM_SIGNAL='" + signal +
+           "' KW_TEST_RPM_COUNT=/tmp/rpm-calls " + command +
            " >/root/refused.out 2>&1; code=$?; mv /root/real/rpm /usr/bin/rpm; cat /root/refused.out; (exit $code)";
 }
 
@@ -336,6 +341,123 @@ TEST(RealDnfProgram, TheKeysOfAFailedPlanOrADryRunAreSettledAndToldFirst)
     EXPECT_THAT(replacing.out, HasSubstr("\n2\n")) << "the erase and the kept file in the log";
     EXPECT_THAT(replacing.out, Not(HasSubstr(olderUserId)));
     EXPECT_THAT(replacing.out, Not(HasSubstr("kitwright-kept"))) << "the installation's own kept file went";
+}
+
+// A dry run (test data demo-outside: it imports the catalogue's key, which
+// rpm did not hold, and takes it back before it answers) cut at each point of
+// its keys' work by a real signal the rpm stand-in sends while the program
+// waits for rpm: killed (SIGKILL) once its import ran, once its import was
+// refused (the import recorded, not made), once its take-back ran, once its
+// take-back was refused; stopped (SIGTERM) during its import, and during a
+// take-back rpm refuses (every try). Each cut ends without success; a stop
+// that leaves a key tells it at once with the `rpm -e` that removes it, which
+// run word for word leaves rpm's keys as at the start. After the next run
+// under the lock (a listing), rpm's keys are as at the start, byte for byte,
+// and no file of the journal stays. Where rpm refuses that run's take-back
+// too, the run names the key first with its `rpm -e`, which works. A kept
+// file planted empty or garbled is named as no key, with the commands that
+// show and remove it (never an `rpm --import`), and the told removal works.
+// A dry run that fails on a refused import says that a dry run installs
+// nothing, not that not all packages were installed.
+TEST(RealDnfProgram, ADryRunCutAtEachPointOfItsKeysLeavesThemAsFoundOrTold)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session(std::string("--el9 --extra ") + testpaths::testDataDirectory() + "/drivers/demo-outside");
+    const std::string source = " --source \"$SOURCE\"";
+    const std::string keys = "rpm -qa 'gpg-pubkey*' --qf '%{NAME}-%{VERSION}-%{RELEASE} %{SUMMARY}\\n' | sort";
+    const std::string dryRun = "kitwright install zarni 1.0.0 --preset Typical --dry-run" + source;
+    const std::string asBefore = "; " + keys + " | cmp - /root/keys-before && echo 'keys as before'; "
+                                 "ls /etc/pki/rpm-gpg 2>/dev/null | grep kitwright; true";
+    const std::string next = "kitwright list zarni" + source + " >/root/next.out 2>&1; echo \"next exit $?\"; "
+                             "cat /root/next.out" + asBefore;
+    session.add("keys-before", keys + " >/root/keys-before; cat /root/keys-before");
+    const struct Cut {
+        const char* name;
+        const char* refuse;
+        const char* refused;
+        const char* signal;
+        int exitCode;
+    } cuts[] = {
+        {"killed-after-import", "--import", "", "KILL 1", 137},
+        {"killed-at-refused-import", "--import", "1", "KILL 1", 137},
+        {"killed-after-take-back", "-e", "", "KILL 1", 137},
+        {"killed-at-refused-take-back", "-e", "1", "KILL 1", 137},
+        {"stopped-during-import", "--import", "", "TERM 1", 2},
+        {"stopped-at-refused-take-back", "-e", "1 2 3 4 5 6", "TERM 1", 2},
+    };
+    for (const Cut& cut : cuts) {
+        session.add(cut.name, withRpmRefusing(cut.refuse, cut.refused, dryRun, cut.signal) +
+                                  "; echo \"exit $?\"; " + keys + " | cmp -s - /root/keys-before && "
+                                  "echo 'keys as before'; true");
+        if (std::string(cut.signal) == "TERM 1" && std::string(cut.refuse) == "-e")
+            session.add(std::string(cut.name) + "-told", kRunToldErase + asBefore);
+        session.add(std::string(cut.name) + "-next", next);
+    }
+    // The next run's take-back refused as well: it names the key first.
+    session.add("killed-twice", withRpmRefusing("-e", "1", dryRun, "KILL 1") + "; echo \"exit $?\"");
+    session.add("refused-next", withRpmRefusing("-e", "1 2", "kitwright list zarni" + source));
+    session.add("refused-next-told", kRunToldErase + asBefore);
+    session.add("refused-next-next", next);
+    // Planted kept files that hold no key.
+    session.add("planted", "mkdir -p /etc/pki/rpm-gpg && : >/etc/pki/rpm-gpg/kitwright-kept-gpg-pubkey-0badf00d-5e6f7a8b.asc"
+                           " && echo garbled >'/etc/pki/rpm-gpg/kitwright-kept-gpg-pubkey-1a2b3c4d-5e6f7a8b.asc' && " +
+                               next);
+    session.add("planted-told", "sed -n \"s/.*remove it with '\\([^']*\\)'.*/\\1/p\" /root/next.out | "
+                                "while read -r told; do echo \"$told\"; sh -c \"$told\"; done" + asBefore);
+    session.add("import-refused", withRpmRefusing("--import", "1 2 3 4", dryRun) + "; echo \"exit $?\"" + asBefore);
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    const std::string asFound = "keys as before\n";
+    for (const Cut& cut : cuts) {
+        SCOPED_TRACE(cut.name);
+        const Step& cutRun = steps[cut.name];
+        EXPECT_THAT(cutRun.out, HasSubstr("exit " + std::to_string(cut.exitCode) + "\n")) << cutRun.out;
+        EXPECT_THAT(cutRun.out, Not(HasSubstr("[I] zarni-base"))) << "no answer of success";
+        const Step& nextRun = steps[std::string(cut.name) + "-next"];
+        EXPECT_THAT(nextRun.out, HasSubstr("next exit 0\n")) << nextRun.out;
+        EXPECT_THAT(nextRun.out, ::testing::EndsWith(asFound)) << "rpm's keys as at the start, no journal file left";
+        EXPECT_THAT(nextRun.out, Not(HasSubstr("rpm -e"))) << "settled, nothing to tell";
+    }
+    EXPECT_THAT(steps["stopped-during-import"].out, HasSubstr(asFound)) << "taken back at once";
+    const Step& stopped = steps["stopped-at-refused-take-back"];
+    EXPECT_THAT(stopped.out, HasSubstr(demo::message("user_canceled"))) << stopped.out;
+    const std::string told = steps["stopped-at-refused-take-back-told"].out;
+    const std::string command = told.substr(0, told.find('\n'));
+    EXPECT_THAT(command, ::testing::MatchesRegex("rpm -e --allmatches gpg-pubkey-[0-9a-f]{8}-[0-9a-f]{8}"));
+    EXPECT_THAT(stopped.out, HasSubstr(message("error_sys_keys_left", {command}))) << stopped.out;
+    EXPECT_THAT(told, HasSubstr("told exit 0\n" + asFound)) << told;
+
+    EXPECT_THAT(steps["killed-twice"].out, HasSubstr("exit 137\n"));
+    const Step& refusedNext = steps["refused-next"];
+    const std::string nextTold = steps["refused-next-told"].out;
+    const std::string erase = nextTold.substr(0, nextTold.find('\n'));
+    const std::string keyId = erase.substr(erase.find("pubkey-") + 7, 8);
+    // Before anything of the program's own (rpm's refusal, echoed, comes first).
+    const std::string::size_type named = refusedNext.out.find(message("warn_imported_key_left", {keyId, erase}));
+    EXPECT_NE(named, std::string::npos) << refusedNext.out;
+    EXPECT_LT(named, refusedNext.out.find("Downloading file")) << "named before anything else: " << refusedNext.out;
+    EXPECT_THAT(nextTold, HasSubstr("told exit 0\n" + asFound)) << nextTold;
+    EXPECT_THAT(steps["refused-next-next"].out, HasSubstr("next exit 0\n"));
+    EXPECT_THAT(steps["refused-next-next"].out, ::testing::EndsWith(asFound)) << "no journal file left";
+
+    const Step& planted = steps["planted"];
+    for (const char* name : {"gpg-pubkey-0badf00d-5e6f7a8b", "gpg-pubkey-1a2b3c4d-5e6f7a8b"}) {
+        const std::string file = std::string("/etc/pki/rpm-gpg/kitwright-kept-") + name + ".asc";
+        EXPECT_THAT(planted.out, HasSubstr(message("warn_key_file_no_key", {file, "cat " + file, "rm " + file})))
+            << planted.out;
+    }
+    EXPECT_THAT(planted.out, Not(HasSubstr("rpm --import"))) << planted.out;
+    EXPECT_EQ(steps["planted-told"].out, "rm /etc/pki/rpm-gpg/kitwright-kept-gpg-pubkey-0badf00d-5e6f7a8b.asc\n"
+                                         "rm /etc/pki/rpm-gpg/kitwright-kept-gpg-pubkey-1a2b3c4d-5e6f7a8b.asc\n" +
+                                             asFound);
+
+    const Step& importRefused = steps["import-refused"];
+    EXPECT_THAT(importRefused.out, HasSubstr("Unable to import GPG key.")) << importRefused.out;
+    EXPECT_THAT(importRefused.out, HasSubstr(message("error_sys_dry_run"))) << importRefused.out;
+    EXPECT_THAT(importRefused.out, Not(HasSubstr(message("error_sys_stable")))) << importRefused.out;
+    EXPECT_THAT(importRefused.out, HasSubstr("exit 1\n" + asFound)) << importRefused.out;
 }
 
 // Package names to remove on the RPM family, on a root with Zarni installed

@@ -542,7 +542,8 @@ TEST_F(YumConfiguratorTest, AFailedConfigurationIsUndoneAtTheEnd)
 namespace {
 
 const std::string kOthers = "gpg-pubkey-0badf00d-22222222";
-const std::string kAdded = "gpg-pubkey-999d6f4d-6b218618";
+// The key of the catalogue (zarni-2.0.build.inf3) as rpm names it.
+const std::string kAdded = "gpg-pubkey-b4290941-6b2370ef";
 const std::string kOlder = "gpg-pubkey-1a2b3c4d-5e6f7a8b";
 const std::string kOlderText =
     "-----BEGIN PGP PUBLIC KEY BLOCK-----\n\nmDMEold\n-----END PGP PUBLIC KEY BLOCK-----\n";
@@ -674,11 +675,17 @@ TEST_F(YumConfiguratorTest, TheKeysTheRunAddedAreTakenBackUnlessCommitted)
             // A later take-back finds nothing left to do.
             if (!configurator.takeBackSigningKeys().empty()) text += "told twice\n";
             struct stat info {};
+            if (::stat(("/etc/pki/rpm-gpg/kitwright-imported-" + kAdded + ".asc").c_str(), &info) == 0)
+                text += "import recorded\n";
             text += ::stat(kKeptOlder.c_str(), &info) == 0 ? "kept: " + readFile(kKeptOlder) : std::string("no kept file\n");
             return text;
         });
         if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
         EXPECT_THAT(report, StartsWith("added " + kAdded + "\n"));
+        // A dry run's import is recorded until it is taken back; one whose
+        // take-back rpm refused stays recorded, for the next run.
+        EXPECT_EQ(report.find("import recorded\n") != std::string::npos, c.dryRun && !c.toldAtTheEnd.empty())
+            << report;
         EXPECT_THAT(report, EndsWith(c.olderKept ? "kept: " + kOlderText : std::string("no kept file\n")));
         EXPECT_THAT(report, Not(HasSubstr("told twice")));
         EXPECT_EQ(linesOf(report, "told: "), c.told);

@@ -1,6 +1,9 @@
 #include "installer/sources/YumGpgKeyManager.h"
 
+#include "installer/sources/RpmPublicKey.h"
+
 #include "common/Opsys.h"
+#include "tests/common/ArmoredKeys.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/RecordedTools.h"
@@ -10,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iterator>
 
 #include <sys/stat.h>
@@ -156,21 +160,185 @@ TEST(YumGpgKeyManager, ProductKeysInEitherSummaryForm)
     EXPECT_THAT(calls.back(), MatchesRegex(import));
 }
 
-// A dry run's import puts the new key beside the product's older ones: rpm
-// is asked nothing, nothing is erased or kept.
-TEST(YumGpgKeyManager, KeepingTheOlderKeysImportsOnly)
+// A dry run's import puts the new key beside the product's older ones: none
+// is erased or kept. Each import of a key rpm did not hold before the run is
+// recorded before rpm runs (the record is there when rpm imports), with the
+// key's text, in a file of root's alone; a key rpm held is no change and
+// leaves no record. A key that is no key rpm imports, or a pass that does
+// not know which keys rpm held, imports nothing: rpm is not called.
+TEST(YumGpgKeyManager, KeepingTheOlderKeysRecordsEachImportFirst)
+{
+    const std::string fresh = armoredkeys::releaseTeamKey();
+    const std::string freshName = "gpg-pubkey-b4290941-6b2370ef";
+    const std::string held = armoredkeys::releaseTeamKeyCreatedAt(0x5e6f7a8b);
+    const std::string heldName = RpmPublicKey::read(held)->name();
+    RecordedTools tools({});
+    const std::string rpm = tools.add("rpm");
+    TempDir kept;
+    const std::string record = kept.path() + "/kitwright-imported-" + freshName + ".asc";
+    // What rpm's import finds: the records written by then.
+    tools.behave("rpm", "[ \"$1\" != --import ] || /bin/ls '" + kept.path() + "' >>'" + tools.directory() + "/seen'\n");
+    YumGpgKeyManager manager(rpm, kept.path());
+    manager.setOlderKeys(YumGpgKeyManager::OlderKeys::keep);
+    manager.setKeysHeldBefore({heldName, "gpg-pubkey-1a2b3c4d-5e6f7a8b"});
+    CapturedLogLines defaultLevel(2);
+    // The catalogue gives its key on one line.
+    std::string oneLine = fresh;
+    std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
+    manager.importKey(oneLine);
+    manager.importKey(held);
+    EXPECT_THAT(tools.calls(), ElementsAre(MatchesRegex(import), MatchesRegex(import)));
+    EXPECT_EQ(readFile(tools.directory() + "/seen"), "kitwright-imported-" + freshName + ".asc\n"
+                                                      "kitwright-imported-" + freshName + ".asc\n")
+        << "the first import recorded before rpm ran, the second (a key held before) not at all";
+    EXPECT_EQ(readFile(record), fresh);
+    EXPECT_EQ(modeOf(record), "384") << "0600";
+    EXPECT_EQ(manager.importRecordFile(freshName), record);
+    EXPECT_EQ(modeOf(kept.path() + "/kitwright-imported-" + heldName + ".asc"), "missing");
+    EXPECT_THAT(defaultLevel.text(), HasSubstr("The signing key " + freshName + " is recorded in " + record +
+                                               " before rpm imports it, to be taken back"));
+    EXPECT_TRUE(manager.erasedKeys().empty());
+    manager.forgetImportRecord(freshName);
+    EXPECT_EQ(modeOf(record), "missing");
+
+    YumGpgKeyManager unknown(rpm, kept.path());
+    unknown.setOlderKeys(YumGpgKeyManager::OlderKeys::keep);
+    for (const std::string& text : {fresh, std::string("no key")}) {
+        SCOPED_TRACE(text);
+        if (const auto failed = expectError([&] { unknown.importKey(text); })) {
+            expectCodes(*failed, {4, 1, 1, 2});
+            EXPECT_THAT(failed->text(), HasSubstr("Unable to import GPG key"));
+        }
+    }
+    YumGpgKeyManager garbled(rpm, kept.path());
+    garbled.setOlderKeys(YumGpgKeyManager::OlderKeys::keep);
+    garbled.setKeysHeldBefore({});
+    EXPECT_TRUE(expectError([&] { garbled.importKey(armored("mDMEnokey")); }));
+    EXPECT_EQ(tools.calls().size(), 2u) << "rpm is not called";
+    EXPECT_EQ(modeOf(record), "missing");
+}
+
+// An installation's import is meant to stay: it is logged at the default
+// level before it is made, and recorded in no file.
+TEST(YumGpgKeyManager, AnInstallationsImportIsLoggedNotRecorded)
 {
     RecordedTools tools({});
     const std::string rpm = tools.add("rpm");
-    tools.answer("rpm", "gpg-pubkey-1a2b3c4d-5e6f7a8b " + YumGpgKeyManager::productKeySummaries()[0] + "\n");
     TempDir kept;
-    YumGpgKeyManager manager(rpm, kept.path());
-    manager.setOlderKeys(YumGpgKeyManager::OlderKeys::keep);
-    manager.importKey("first key");
-    manager.importKey("second key");
-    EXPECT_THAT(tools.calls(), ElementsAre(MatchesRegex(import), MatchesRegex(import)));
-    EXPECT_TRUE(manager.erasedKeys().empty());
-    EXPECT_EQ(modeOf(kept.path() + "/kitwright-kept-gpg-pubkey-1a2b3c4d-5e6f7a8b.asc"), "missing");
+    CapturedLogLines defaultLevel(2);
+    YumGpgKeyManager(rpm, kept.path()).importKey(armoredkeys::releaseTeamKey());
+    EXPECT_THAT(tools.calls(), ElementsAre(MatchesRegex(query), MatchesRegex(import)));
+    EXPECT_THAT(defaultLevel.text(),
+                HasSubstr("rpm imports the signing key gpg-pubkey-b4290941-6b2370ef, to stay with the installation"));
+    EXPECT_TRUE(filesOf(kept.path()).empty());
+}
+
+// The import records ended runs left, settled at the start of the next run
+// under the lock: a record of a key rpm does not trust goes (nothing
+// erased); a key rpm trusts is erased and its record goes; a key rpm refuses
+// to erase is returned and its record stays; a record that holds no key of
+// its name (empty, garbled, another key's text) is returned as no key and no
+// key is erased for it; files of other names stay untouched. Where rpm
+// cannot tell what it trusts, nothing is erased and every record stays.
+TEST(YumGpgKeyManager, ImportRecordsOfEndedRunsAreTakenBackOrNamed)
+{
+    const std::string gone = armoredkeys::releaseTeamKeyCreatedAt(0x11111111);
+    const std::string erased = armoredkeys::releaseTeamKeyCreatedAt(0x22222222);
+    const std::string refused = armoredkeys::releaseTeamKeyCreatedAt(0x33333333);
+    const auto nameOf = [](const std::string& text) { return RpmPublicKey::read(text)->name(); };
+    for (const bool rpmTells : {true, false}) {
+        SCOPED_TRACE(rpmTells ? "rpm tells" : "rpm cannot tell");
+        RecordedTools tools({});
+        const std::string rpm = tools.add("rpm");
+        TempDir kept;
+        const std::string prefix = kept.path() + "/kitwright-imported-";
+        writeFile(prefix + nameOf(gone) + ".asc", gone);
+        writeFile(prefix + nameOf(erased) + ".asc", erased);
+        writeFile(prefix + nameOf(refused) + ".asc", refused);
+        // Planted or cut: empty, garbled, and a key's text under another key's name.
+        writeFile(prefix + "gpg-pubkey-0badf00d-00000001.asc", "");
+        writeFile(prefix + "gpg-pubkey-0badf00d-00000002.asc", armored("mDMEgarbled"));
+        writeFile(prefix + "gpg-pubkey-0badf00d-00000003.asc", erased);
+        writeFile(kept.path() + "/kitwright-kept-" + nameOf(gone) + ".asc", gone);
+        if (rpmTells) {
+            tools.answer("rpm", nameOf(erased) + "\n" + nameOf(refused) + "\ngpg-pubkey-0badf00d-00000001\n", 1);
+            // rpm's lock message, exit 1, for the erase of that key.
+            tools.behave("rpm", "if [ \"$1 $3\" = \"-e " + nameOf(refused) +
+                                    "\" ]; then echo \"error: can't create transaction lock on "
+                                    "/var/lib/rpm/.rpm.lock (Resource temporarily unavailable)\" >&2; exit 1; fi\n");
+        } else {
+            tools.exitWith("rpm", 1, "error: cannot open Packages database in /var/lib/rpm");
+        }
+        CapturedLog log(2);
+        const YumGpgKeyManager::Record left = YumGpgKeyManager(rpm, kept.path()).settleImportRecords();
+        std::vector<std::string> named;
+        for (const YumGpgKeyManager::HeldKey& record : left) {
+            named.push_back(record.name + (record.isKey ? "" : " no key"));
+            EXPECT_EQ(record.file, prefix + record.name + ".asc");
+        }
+        std::vector<std::string> expected = {"gpg-pubkey-0badf00d-00000001 no key", "gpg-pubkey-0badf00d-00000002 no key",
+                                             "gpg-pubkey-0badf00d-00000003 no key"};
+        if (rpmTells) {
+            expected.push_back(nameOf(refused));
+            std::vector<std::string> erases = {"rpm -e --allmatches " + nameOf(erased),
+                                               "rpm -e --allmatches " + nameOf(refused)};
+            std::sort(erases.begin(), erases.end());
+            const std::vector<std::string> calls = tools.calls();
+            ASSERT_EQ(calls.size(), 3u);
+            EXPECT_EQ(std::vector<std::string>(calls.begin() + 1, calls.end()), erases);
+        } else {
+            for (const std::string& text : {gone, erased, refused}) expected.push_back(nameOf(text));
+            EXPECT_EQ(tools.calls().size(), 1u) << "only the listing";
+        }
+        // In the order of their names (all of one length).
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(named, expected);
+        EXPECT_EQ(modeOf(prefix + nameOf(gone) + ".asc") == "missing", rpmTells);
+        EXPECT_EQ(modeOf(prefix + nameOf(erased) + ".asc") == "missing", rpmTells);
+        EXPECT_NE(modeOf(prefix + nameOf(refused) + ".asc"), "missing");
+        for (const char* planted : {"00000001", "00000002", "00000003"})
+            EXPECT_NE(modeOf(prefix + "gpg-pubkey-0badf00d-" + planted + ".asc"), "missing") << planted;
+        EXPECT_NE(modeOf(kept.path() + "/kitwright-kept-" + nameOf(gone) + ".asc"), "missing");
+    }
+    // No record: rpm is not asked.
+    RecordedTools tools({});
+    const std::string rpm = tools.add("rpm");
+    TempDir empty;
+    EXPECT_TRUE(YumGpgKeyManager(rpm, empty.path()).settleImportRecords().empty());
+    EXPECT_TRUE(tools.calls().empty());
+}
+
+// A kept file is named as a key only where it holds the key of its name, as
+// rpm's import would take it: an empty, garbled or foreign one is no key.
+TEST(YumGpgKeyManager, AKeptFileIsAKeyOnlyWhereRpmImportsItUnderItsName)
+{
+    const std::string key = armoredkeys::releaseTeamKey();
+    const std::string name = "gpg-pubkey-b4290941-6b2370ef";
+    const struct {
+        const char* name;
+        std::string file;
+        std::string text;
+        bool isKey;
+    } cases[] = {
+        {"the key", name, key, true},
+        {"empty", name, "", false},
+        {"garbled", name, armored("mDMEgarbled"), false},
+        {"cut", name, key.substr(0, key.size() / 2), false},
+        {"another key's name", "gpg-pubkey-b4290941-00000001", key, false},
+        {"not a name", "zarni", key, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordedTools tools({});
+        const std::string rpm = tools.add("rpm");
+        tools.answer("rpm", "gpg-pubkey-99999999-11111111\n");
+        TempDir kept;
+        writeFile(kept.path() + "/kitwright-kept-" + c.file + ".asc", c.text);
+        const YumGpgKeyManager::Record lacked = YumGpgKeyManager(rpm, kept.path()).keptKeysRpmLacks();
+        ASSERT_EQ(lacked.size(), 1u);
+        EXPECT_EQ(lacked[0].isKey, c.isKey);
+        EXPECT_EQ(lacked[0].text, c.isKey ? c.text : std::string());
+    }
 }
 
 // The kept files ended runs left: one whose key rpm trusts again goes, those

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+// A signing key as rpm's import takes it: the first armored public key block of
+// a text ("-----BEGIN PGP PUBLIC KEY BLOCK-----", armor headers, a blank line,
+// base64 lines, the "=" checksum line, "-----END PGP PUBLIC KEY BLOCK-----",
+// each at the start of its line), whose checksum matches and whose packets
+// follow one another to the end, the first a version 4 public key. rpm 4.18
+// refuses a text without such a block ("import read failed", "not an armored
+// public key"), so a text read here is one its import takes, and a text not
+// read here is one it refuses (tests/installer/sources/RpmPublicKey_test.cpp
+// holds the two readings side by side on the real rpm).
+//
+// rpm names the record of an imported key after the key itself:
+// "gpg-pubkey-<version>-<release>", the version the last eight hex digits of
+// the key id (the end of its fingerprint), the release its creation time in
+// eight hex digits. So the name is known before the import, for the journal
+// that records the import before it is made.
+class RpmPublicKey {
+public:
+    // The key of the text, or none where rpm's import would refuse it.
+    static std::optional<RpmPublicKey> read(const std::string& text);
+
+    // rpm's name of the record ("gpg-pubkey-1a2b3c4d-5e6f7a8b").
+    std::string name() const;
+    // The key id as rpm names the record by it (its version): 8 lowercase hex digits.
+    const std::string& keyId() const { return keyId_; }
+    // The creation time as rpm names the record by it (its release).
+    const std::string& created() const { return created_; }
+
+private:
+    RpmPublicKey(std::string keyId, std::string created) : keyId_(std::move(keyId)), created_(std::move(created)) {}
+
+    std::string keyId_;
+    std::string created_;
+};
+
+std::ostream& operator<<(std::ostream& out, const RpmPublicKey& key);
