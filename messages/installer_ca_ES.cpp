@@ -92,6 +92,7 @@ constexpr MessagePair kInstallerMessages_ca_ES[] = {
     {"error_sys_still_unfinished_dry_run", "La instal·lació anterior encara no s'ha acabat, i una execució de prova no completa res. Un cop resolta la causa indicada més amunt, executeu '%s' per completar-la."},
     {"told_command_password", "Torneu a posar cada contrasenya o valor que heu donat en lloc de %s abans d'executar-la."},
     {"error_dry_run_keys_changed", "L'execució de prova no ha pogut deixar les claus de signatura de l'eina de paquets tal com les ha trobat."},
+    {"error_wizard_keys_changed", "L'assistent s'ha tancat abans de començar cap instal·lació, però no ha pogut deixar les claus de signatura de l'eina de paquets tal com les ha trobat."},
     {"warn_kept_key_untrusted", "Una execució anterior de l'instal·lador va esborrar la clau de signatura amb l'identificador %s i la va conservar a %s; l'eina de paquets ara no hi confia. Restaureu-la amb '%s', o suprimiu aquest fitxer si ja no voleu la clau."},
     {"stop_extensions_removed", "L'execució s'ha aturat després d'eliminar aquestes extensions: %s. Torneu a executar la mateixa ordre per completar el canvi."},
     {"err_deb_plan_too_long", "No es pot iniciar l'ordre apt-get que instal·la els %s paquets del pla (%s). Instal·leu menys components en una sola execució, o augmenteu el límit de la pila (ulimit -s) de l'intèrpret que inicia l'instal·lador: un programa pot començar amb una quarta part d'aquest límit, com a màxim 6 MiB."},

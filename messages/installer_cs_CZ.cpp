@@ -91,6 +91,7 @@ constexpr MessagePair kInstallerMessages_cs_CZ[] = {
     {"error_sys_still_unfinished_dry_run", "Předchozí instalace stále není dokončena a zkušební běh nic nedokončí. Jakmile odstraníte výše uvedenou příčinu, spusťte '%s' a dokončete ji."},
     {"told_command_password", "Před spuštěním vraťte každé zadané heslo nebo hodnotu na místo %s."},
     {"error_dry_run_keys_changed", "Zkušební běh nedokázal ponechat podpisové klíče nástroje balíčků tak, jak je našel."},
+    {"error_wizard_keys_changed", "Průvodce skončil dříve, než začala jakákoli instalace, ale nedokázal ponechat podpisové klíče nástroje balíčků tak, jak je našel."},
     {"warn_kept_key_untrusted", "Dřívější běh instalátoru odstranil podpisový klíč s ID %s a uchoval jej v %s; nástroj balíčků mu nyní nedůvěřuje. Obnovte jej pomocí '%s', nebo tento soubor odstraňte, pokud klíč již nechcete."},
     {"stop_extensions_removed", "Běh byl zastaven poté, co byla odebrána tato rozšíření: %s. Spusťte stejný příkaz znovu a dokončete změnu."},
     {"err_deb_plan_too_long", "Příkaz apt-get, který instaluje %s balíčků plánu, nelze spustit (%s). Instalujte méně komponent najednou, nebo zvyšte limit zásobníku (ulimit -s) shellu, který spouští instalátor: program může začít se čtvrtinou tohoto limitu, nejvýše 6 MiB."},

@@ -41,6 +41,7 @@ constexpr MessagePair kInstallerMessages_da_DK[] = {
     {"error_sys_still_unfinished_dry_run", "Den forrige installation er stadig ikke afsluttet, og en prøvekørsel fuldfører intet. Når årsagen ovenfor er rettet, skal du køre '%s' for at fuldføre den."},
     {"told_command_password", "Sæt hver adgangskode eller værdi, du angav, tilbage i stedet for %s, før du kører den."},
     {"error_dry_run_keys_changed", "Prøvekørslen kunne ikke efterlade pakkeværktøjets signeringsnøgler, som den fandt dem."},
+    {"error_wizard_keys_changed", "Guiden blev forladt, før nogen installation startede, men den kunne ikke efterlade pakkeværktøjets signeringsnøgler, som den fandt dem."},
     {"warn_kept_key_untrusted", "En tidligere kørsel af installationsprogrammet slettede signeringsnøglen med nøgle-id %s og gemte den i %s; pakkeværktøjet stoler ikke på den nu. Gendan den med '%s', eller fjern filen, hvis nøglen ikke længere ønskes."},
     {"stop_extensions_removed", "Kørslen blev stoppet, efter at disse udvidelser blev fjernet: %s. Kør den samme kommando igen for at fuldføre ændringen."},
     {"err_deb_plan_too_long", "apt-get-kommandoen, der installerer planens %s pakker, kan ikke startes (%s). Installer færre komponenter ad gangen, eller hæv stakgrænsen (ulimit -s) for den skal, der starter installationsprogrammet: et program kan starte med en fjerdedel af den, højst 6 MiB."},

@@ -41,6 +41,7 @@ constexpr MessagePair kInstallerMessages_es_ES[] = {
     {"error_sys_still_unfinished_dry_run", "La instalación anterior sigue sin terminar, y una ejecución de prueba no completa nada. Una vez resuelta la causa indicada arriba, ejecute '%s' para completarla."},
     {"told_command_password", "Vuelva a poner cada contraseña o valor que indicó en lugar de %s antes de ejecutarla."},
     {"error_dry_run_keys_changed", "La ejecución de prueba no pudo dejar las claves de firma de la herramienta de paquetes tal como las encontró."},
+    {"error_wizard_keys_changed", "Se salió del asistente antes de que comenzara ninguna instalación, pero no pudo dejar las claves de firma de la herramienta de paquetes tal como las encontró."},
     {"warn_kept_key_untrusted", "Una ejecución anterior del instalador borró la clave de firma con el identificador %s y la guardó en %s; la herramienta de paquetes no confía en ella ahora. Restáurela con '%s', o elimine ese archivo si ya no desea la clave."},
     {"stop_extensions_removed", "La ejecución se detuvo después de eliminar estas extensiones: %s. Vuelva a ejecutar el mismo comando para completar el cambio."},
     {"err_deb_plan_too_long", "No se puede iniciar el comando apt-get que instala los %s paquetes del plan (%s). Instale menos componentes en una sola ejecución, o aumente el límite de la pila (ulimit -s) del intérprete que inicia el instalador: un programa puede iniciarse con una cuarta parte de ese límite, como máximo 6 MiB."},

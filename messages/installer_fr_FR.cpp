@@ -41,6 +41,7 @@ constexpr MessagePair kInstallerMessages_fr_FR[] = {
     {"error_sys_still_unfinished_dry_run", "L'installation précédente n'est toujours pas terminée, et une simulation ne termine rien. Une fois la cause ci-dessus corrigée, exécutez '%s' pour la terminer."},
     {"told_command_password", "Remettez chaque mot de passe ou valeur indiqué à la place de %s avant de l'exécuter."},
     {"error_dry_run_keys_changed", "La simulation n'a pas pu laisser les clés de signature de l'outil de paquets telles qu'elle les a trouvées."},
+    {"error_wizard_keys_changed", "L'assistant a été quitté avant le début de toute installation, mais il n'a pas pu laisser les clés de signature de l'outil de paquets telles qu'il les a trouvées."},
     {"warn_kept_key_untrusted", "Une exécution précédente de l'installateur a effacé la clé de signature d'identifiant %s et l'a conservée dans %s ; l'outil de paquets ne lui fait pas confiance actuellement. Restaurez-la avec '%s', ou supprimez ce fichier si la clé n'est plus souhaitée."},
     {"stop_extensions_removed", "L'exécution a été arrêtée après la suppression de ces extensions : %s. Exécutez à nouveau la même commande pour terminer la modification."},
     {"err_deb_plan_too_long", "La commande apt-get qui installe les %s paquets du plan ne peut pas être lancée (%s). Installez moins de composants en une seule exécution, ou augmentez la limite de pile (ulimit -s) du shell qui lance l'installateur : un programme peut démarrer avec le quart de cette limite, 6 Mio au plus."},

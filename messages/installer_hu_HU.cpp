@@ -41,6 +41,7 @@ constexpr MessagePair kInstallerMessages_hu_HU[] = {
     {"error_sys_still_unfinished_dry_run", "Az előző telepítés még mindig nem fejeződött be, és egy próbafuttatás semmit sem fejez be. Ha a fent jelzett okot elhárította, futtassa a(z) '%s' parancsot a befejezéséhez."},
     {"told_command_password", "Futtatás előtt írjon vissza minden megadott jelszót vagy értéket a(z) %s helyére."},
     {"error_dry_run_keys_changed", "A próbafuttatás nem tudta a csomagkezelő aláíró kulcsait úgy hagyni, ahogy találta."},
+    {"error_wizard_keys_changed", "A varázsló bezárult, mielőtt bármilyen telepítés elkezdődött volna, de nem tudta a csomagkezelő aláíró kulcsait úgy hagyni, ahogy találta."},
     {"warn_kept_key_untrusted", "A telepítő egy korábbi futása törölte a(z) %s azonosítójú aláíró kulcsot, és megőrizte itt: %s; a csomagkezelő most nem bízik benne. Állítsa vissza a(z) '%s' paranccsal, vagy törölje a fájlt, ha a kulcsra már nincs szükség."},
     {"stop_extensions_removed", "A futás leállt, miután ezeket a bővítményeket eltávolította: %s. Futtassa újra ugyanazt a parancsot a változtatás befejezéséhez."},
     {"err_deb_plan_too_long", "A terv %s csomagját telepítő apt-get parancs nem indítható el (%s). Telepítsen kevesebb összetevőt egy futtatásban, vagy emelje meg a telepítőt indító parancsértelmező veremkorlátját (ulimit -s): egy program a negyedével indulhat, legfeljebb 6 MiB-bal."},

@@ -91,6 +91,7 @@ constexpr MessagePair kInstallerMessages_id_ID[] = {
     {"error_sys_still_unfinished_dry_run", "Instalasi sebelumnya masih belum selesai, dan uji coba tidak menyelesaikan apa pun. Setelah penyebab di atas diperbaiki, jalankan '%s' untuk menyelesaikannya."},
     {"told_command_password", "Kembalikan setiap kata sandi atau nilai yang Anda berikan di tempat %s sebelum menjalankannya."},
     {"error_dry_run_keys_changed", "Uji coba tidak dapat membiarkan kunci tanda tangan alat paket seperti saat ditemukan."},
+    {"error_wizard_keys_changed", "Wizard ditutup sebelum instalasi apa pun dimulai, tetapi tidak dapat membiarkan kunci tanda tangan alat paket seperti saat ditemukan."},
     {"warn_kept_key_untrusted", "Proses penginstal sebelumnya menghapus kunci tanda tangan dengan ID kunci %s dan menyimpannya di %s; alat paket tidak memercayainya sekarang. Pulihkan dengan '%s', atau hapus berkas itu jika kunci tidak diinginkan lagi."},
     {"stop_extensions_removed", "Proses dihentikan setelah ekstensi berikut dihapus: %s. Jalankan perintah yang sama lagi untuk menyelesaikan perubahan."},
     {"err_deb_plan_too_long", "Perintah apt-get yang memasang %s paket rencana tidak dapat dijalankan (%s). Pasang lebih sedikit komponen dalam satu kali jalan, atau naikkan batas stack (ulimit -s) shell yang menjalankan pemasang: sebuah program dapat dimulai dengan seperempatnya, paling banyak 6 MiB."},

@@ -91,6 +91,7 @@ constexpr MessagePair kInstallerMessages_it_IT[] = {
     {"error_sys_still_unfinished_dry_run", "L'installazione precedente non è ancora terminata e una prova non completa nulla. Una volta risolta la causa indicata sopra, esegui '%s' per completarla."},
     {"told_command_password", "Rimetti ogni password o valore indicato al posto di %s prima di eseguirlo."},
     {"error_dry_run_keys_changed", "La prova non ha potuto lasciare le chiavi di firma dello strumento dei pacchetti come le aveva trovate."},
+    {"error_wizard_keys_changed", "La procedura guidata è stata chiusa prima che iniziasse qualsiasi installazione, ma non ha potuto lasciare le chiavi di firma dello strumento dei pacchetti come le aveva trovate."},
     {"warn_kept_key_untrusted", "Un'esecuzione precedente del programma di installazione ha cancellato la chiave di firma con ID %s e l'ha conservata in %s; lo strumento dei pacchetti ora non la considera attendibile. Ripristinala con '%s', oppure rimuovi quel file se la chiave non serve più."},
     {"stop_extensions_removed", "L'esecuzione è stata interrotta dopo la rimozione di queste estensioni: %s. Esegui di nuovo lo stesso comando per completare la modifica."},
     {"err_deb_plan_too_long", "Il comando apt-get che installa i %s pacchetti del piano non può essere avviato (%s). Installare meno componenti in una sola esecuzione, oppure aumentare il limite dello stack (ulimit -s) della shell che avvia il programma di installazione: un programma può partire con un quarto di tale limite, al massimo 6 MiB."},

@@ -90,6 +90,7 @@ constexpr MessagePair kInstallerMessages_ko_KR[] = {
     {"error_sys_still_unfinished_dry_run", "이전 설치가 아직 완료되지 않았으며, 시험 실행으로는 아무것도 완료되지 않습니다. 위의 원인을 해결한 후 '%s' 명령을 실행하여 완료하십시오."},
     {"told_command_password", "실행하기 전에 %s 자리에 입력했던 각 암호 또는 값을 다시 넣으십시오."},
     {"error_dry_run_keys_changed", "시험 실행이 패키지 도구의 서명 키를 찾았을 때의 상태로 남겨 두지 못했습니다."},
+    {"error_wizard_keys_changed", "설치가 시작되기 전에 마법사를 나갔지만, 패키지 도구의 서명 키를 찾았을 때의 상태로 남겨 두지 못했습니다."},
     {"warn_kept_key_untrusted", "이전 설치 프로그램 실행이 키 ID %s인 서명 키를 지우고 %s에 보관했습니다. 패키지 도구는 현재 이 키를 신뢰하지 않습니다. '%s' 명령으로 복원하거나, 키가 더 이상 필요 없으면 그 파일을 제거하십시오."},
     {"stop_extensions_removed", "다음 확장을 제거한 후 실행이 중지되었습니다: %s. 같은 명령을 다시 실행하여 변경을 완료하십시오."},
     {"err_deb_plan_too_long", "계획의 패키지 %s개를 설치하는 apt-get 명령을 시작할 수 없습니다(%s). 한 번에 더 적은 구성 요소를 설치하거나, 설치 프로그램을 시작하는 셸의 스택 제한(ulimit -s)을 높이십시오. 프로그램은 그 4분의 1(최대 6 MiB)로 시작할 수 있습니다."},

@@ -91,6 +91,7 @@ constexpr MessagePair kInstallerMessages_nl_NL[] = {
     {"error_sys_still_unfinished_dry_run", "De vorige installatie is nog steeds niet voltooid, en een proefuitvoering voltooit niets. Voer, zodra de bovenstaande oorzaak is verholpen, '%s' uit om haar te voltooien."},
     {"told_command_password", "Zet elk opgegeven wachtwoord of elke opgegeven waarde terug op de plaats van %s voordat u het uitvoert."},
     {"error_dry_run_keys_changed", "De proefuitvoering kon de ondertekeningssleutels van het pakketprogramma niet laten zoals ze die aantrof."},
+    {"error_wizard_keys_changed", "De wizard werd verlaten voordat er een installatie begon, maar kon de ondertekeningssleutels van het pakketprogramma niet laten zoals hij die aantrof."},
     {"warn_kept_key_untrusted", "Een eerdere uitvoering van het installatieprogramma heeft de ondertekeningssleutel met sleutel-id %s gewist en bewaard in %s; het pakketprogramma vertrouwt hem nu niet. Herstel hem met '%s', of verwijder dat bestand als de sleutel niet meer gewenst is."},
     {"stop_extensions_removed", "De uitvoering is gestopt nadat deze extensies waren verwijderd: %s. Voer dezelfde opdracht opnieuw uit om de wijziging te voltooien."},
     {"err_deb_plan_too_long", "De apt-get-opdracht die de %s pakketten van het plan installeert, kan niet worden gestart (%s). Installeer minder componenten in één keer, of verhoog de stacklimiet (ulimit -s) van de shell die het installatieprogramma start: een programma kan starten met een kwart daarvan, hoogstens 6 MiB."},

@@ -43,6 +43,7 @@ constexpr MessagePair kInstallerMessages_pl_PL[] = {
     {"error_sys_still_unfinished_dry_run", "Poprzednia instalacja nadal nie jest ukończona, a przebieg próbny niczego nie kończy. Po usunięciu przyczyny podanej powyżej uruchom '%s', aby ją dokończyć."},
     {"told_command_password", "Przed uruchomieniem wstaw z powrotem każde podane hasło lub wartość w miejsce %s."},
     {"error_dry_run_keys_changed", "Przebieg próbny nie mógł pozostawić kluczy podpisu narzędzia pakietów w stanie, w jakim je zastał."},
+    {"error_wizard_keys_changed", "Kreator został zamknięty, zanim rozpoczęła się jakakolwiek instalacja, ale nie mógł pozostawić kluczy podpisu narzędzia pakietów w stanie, w jakim je zastał."},
     {"warn_kept_key_untrusted", "Wcześniejsze uruchomienie instalatora usunęło klucz podpisu o identyfikatorze %s i zachowało go w %s; narzędzie pakietów obecnie mu nie ufa. Przywróć go poleceniem '%s' albo usuń ten plik, jeśli klucz nie jest już potrzebny."},
     {"stop_extensions_removed", "Uruchomienie zostało zatrzymane po usunięciu tych rozszerzeń: %s. Uruchom ponownie to samo polecenie, aby dokończyć zmianę."},
     {"err_deb_plan_too_long", "Nie można uruchomić polecenia apt-get, które instaluje %s pakietów planu (%s). Zainstaluj mniej komponentów w jednym przebiegu lub zwiększ limit stosu (ulimit -s) powłoki uruchamiającej instalator: program może wystartować z jedną czwartą tego limitu, najwyżej 6 MiB."},

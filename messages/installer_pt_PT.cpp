@@ -90,6 +90,7 @@ constexpr MessagePair kInstallerMessages_pt_PT[] = {
     {"error_sys_still_unfinished_dry_run", "A instalação anterior ainda não foi concluída, e uma execução de teste não conclui nada. Depois de corrigir a causa indicada acima, execute '%s' para a concluir."},
     {"told_command_password", "Volte a colocar cada palavra-passe ou valor indicado no lugar de %s antes de o executar."},
     {"error_dry_run_keys_changed", "A execução de teste não conseguiu deixar as chaves de assinatura da ferramenta de pacotes como as encontrou."},
+    {"error_wizard_keys_changed", "O assistente foi fechado antes de qualquer instalação começar, mas não conseguiu deixar as chaves de assinatura da ferramenta de pacotes como as encontrou."},
     {"warn_kept_key_untrusted", "Uma execução anterior do instalador apagou a chave de assinatura com o ID %s e guardou-a em %s; a ferramenta de pacotes não confia nela agora. Restaure-a com '%s', ou remova esse ficheiro se a chave já não for desejada."},
     {"stop_extensions_removed", "A execução foi interrompida depois de estas extensões terem sido removidas: %s. Execute novamente o mesmo comando para concluir a alteração."},
     {"err_deb_plan_too_long", "Não é possível iniciar o comando apt-get que instala os %s pacotes do plano (%s). Instale menos componentes numa só execução ou aumente o limite da pilha (ulimit -s) da shell que inicia o instalador: um programa pode iniciar com um quarto desse limite, no máximo 6 MiB."},

@@ -89,6 +89,7 @@ constexpr MessagePair kInstallerMessages_ro_RO[] = {
     {"error_sys_still_unfinished_dry_run", "Instalarea anterioară nu este încă finalizată, iar o rulare de probă nu finalizează nimic. După ce remediați cauza de mai sus, rulați '%s' pentru a o finaliza."},
     {"told_command_password", "Puneți înapoi fiecare parolă sau valoare dată în locul lui %s înainte de a-l rula."},
     {"error_dry_run_keys_changed", "Rularea de probă nu a putut lăsa cheile de semnare ale instrumentului de pachete așa cum le-a găsit."},
+    {"error_wizard_keys_changed", "Expertul a fost părăsit înainte de a începe vreo instalare, dar nu a putut lăsa cheile de semnare ale instrumentului de pachete așa cum le-a găsit."},
     {"warn_kept_key_untrusted", "O rulare anterioară a programului de instalare a șters cheia de semnare cu ID-ul %s și a păstrat-o în %s; instrumentul de pachete nu are încredere în ea acum. Restaurați-o cu '%s' sau eliminați fișierul dacă cheia nu mai este dorită."},
     {"stop_extensions_removed", "Rularea a fost oprită după ce aceste extensii au fost eliminate: %s. Rulați din nou aceeași comandă pentru a finaliza modificarea."},
     {"err_deb_plan_too_long", "Comanda apt-get care instalează cele %s pachete ale planului nu poate fi pornită (%s). Instalați mai puține componente într-o singură rulare sau măriți limita stivei (ulimit -s) a shell-ului care pornește programul de instalare: un program poate porni cu un sfert din ea, cel mult 6 MiB."},

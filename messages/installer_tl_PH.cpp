@@ -91,6 +91,7 @@ constexpr MessagePair kInstallerMessages_tl_PH[] = {
     {"error_sys_still_unfinished_dry_run", "Hindi pa rin tapos ang nakaraang pag-install, at walang natatapos ang isang dry run. Kapag naayos na ang sanhi sa itaas, patakbuhin ang '%s' upang matapos ito."},
     {"told_command_password", "Ibalik ang bawat password o value na ibinigay mo sa lugar ng %s bago ito patakbuhin."},
     {"error_dry_run_keys_changed", "Hindi naiwan ng dry run ang mga signing key ng package tool ayon sa nadatnan nito."},
+    {"error_wizard_keys_changed", "Iniwan ang wizard bago nagsimula ang anumang pag-install, pero hindi nito naiwan ang mga signing key ng package tool ayon sa nadatnan nito."},
     {"warn_kept_key_untrusted", "Binura ng naunang pagtakbo ng installer ang signing key na may key id na %s at itinago ito sa %s; hindi ito pinagkakatiwalaan ngayon ng package tool. Ibalik ito gamit ang '%s', o alisin ang file na iyon kung hindi na kailangan ang key."},
     {"stop_extensions_removed", "Itinigil ang run matapos tanggalin ang mga extension na ito: %s. Patakbuhin muli ang parehong command upang matapos ang pagbabago."},
     {"err_deb_plan_too_long", "Hindi masimulan ang apt-get command na nag-i-install ng %s package ng plano (%s). Mag-install ng mas kaunting component sa isang takbo, o taasan ang stack limit (ulimit -s) ng shell na nagsisimula sa installer: maaaring magsimula ang isang programa sa ikaapat na bahagi nito, hanggang 6 MiB."},

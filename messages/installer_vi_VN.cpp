@@ -90,6 +90,7 @@ constexpr MessagePair kInstallerMessages_vi_VN[] = {
     {"error_sys_still_unfinished_dry_run", "Lần cài đặt trước vẫn chưa hoàn tất, và một lần chạy thử không hoàn tất điều gì. Sau khi khắc phục nguyên nhân nêu trên, hãy chạy '%s' để hoàn tất."},
     {"told_command_password", "Hãy đặt lại từng mật khẩu hoặc giá trị bạn đã cung cấp vào chỗ %s trước khi chạy."},
     {"error_dry_run_keys_changed", "Lần chạy thử không thể để các khóa ký của công cụ gói như khi tìm thấy."},
+    {"error_wizard_keys_changed", "Trình hướng dẫn đã đóng trước khi bất kỳ cài đặt nào bắt đầu, nhưng không thể để các khóa ký của công cụ gói như khi tìm thấy."},
     {"warn_kept_key_untrusted", "Một lần chạy trước của trình cài đặt đã xóa khóa ký có mã khóa %s và lưu nó trong %s; công cụ gói hiện không tin cậy khóa này. Khôi phục nó bằng '%s', hoặc xóa tệp đó nếu không còn cần khóa."},
     {"stop_extensions_removed", "Lần chạy đã bị dừng sau khi gỡ các phần mở rộng này: %s. Hãy chạy lại cùng lệnh đó để hoàn tất thay đổi."},
     {"err_deb_plan_too_long", "Không thể khởi chạy lệnh apt-get cài đặt %s gói của kế hoạch (%s). Hãy cài ít thành phần hơn trong một lần chạy, hoặc tăng giới hạn ngăn xếp (ulimit -s) của shell khởi chạy trình cài đặt: một chương trình có thể khởi động với một phần tư giới hạn đó, tối đa 6 MiB."},

@@ -42,6 +42,7 @@ constexpr MessagePair kInstallerMessages_zh_CN[] = {
     {"error_sys_still_unfinished_dry_run", "上一次安装仍未完成，而试运行不会完成任何操作。排除上述原因后，请运行 '%s' 以完成安装。"},
     {"told_command_password", "运行前，请将您给出的每个密码或值放回 %s 的位置。"},
     {"error_dry_run_keys_changed", "试运行无法让软件包工具的签名密钥保持其原样。"},
+    {"error_wizard_keys_changed", "向导在任何安装开始之前即已退出，但无法让软件包工具的签名密钥保持其原样。"},
     {"warn_kept_key_untrusted", "安装程序先前的一次运行删除了密钥 ID 为 %s 的签名密钥，并将其保存在 %s 中；软件包工具现在不信任该密钥。请使用 '%s' 恢复它，如果不再需要该密钥，请删除该文件。"},
     {"stop_extensions_removed", "运行在移除以下扩展后被停止：%s。请再次运行同一命令以完成更改。"},
     {"err_deb_plan_too_long", "无法启动安装计划中 %s 个软件包的 apt-get 命令（%s）。请在一次运行中安装更少的组件，或提高启动安装程序的 shell 的栈限制（ulimit -s）：程序启动时最多可使用其四分之一，至多 6 MiB。"},

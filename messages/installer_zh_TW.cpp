@@ -42,6 +42,7 @@ constexpr MessagePair kInstallerMessages_zh_TW[] = {
     {"error_sys_still_unfinished_dry_run", "上一次安裝仍未完成，而試執行不會完成任何操作。排除上述原因後，請執行 '%s' 以完成安裝。"},
     {"told_command_password", "執行前，請將您提供的每個密碼或值放回 %s 的位置。"},
     {"error_dry_run_keys_changed", "試執行無法讓套件工具的簽署金鑰保持其原樣。"},
+    {"error_wizard_keys_changed", "精靈在任何安裝開始之前即已結束，但無法讓套件工具的簽署金鑰保持其原樣。"},
     {"warn_kept_key_untrusted", "安裝程式先前的一次執行刪除了金鑰 ID 為 %s 的簽署金鑰，並將其保存在 %s 中；套件工具現在不信任該金鑰。請使用 '%s' 還原它，如果不再需要該金鑰，請刪除該檔案。"},
     {"stop_extensions_removed", "執行在移除以下擴充功能後被停止：%s。請再次執行同一命令以完成變更。"},
     {"err_deb_plan_too_long", "無法啟動安裝計畫中 %s 個套件的 apt-get 命令（%s）。請在一次執行中安裝較少的元件，或提高啟動安裝程式之 shell 的堆疊限制（ulimit -s）：程式啟動時最多可使用其四分之一，至多 6 MiB。"},

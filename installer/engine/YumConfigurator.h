@@ -111,7 +111,16 @@ public:
     // product's older keys it held then and erased are recorded, before they
     // go, to restore (erasedKeys). A failure or a stop of the import takes
     // back at once what the pass changed; a failure then names what stays.
+    // Until an installation starts (startInstallation), the pass puts the
+    // catalogue's keys beside the product's older ones and erases none,
+    // unless the installation follows the configuration at once
+    // (EngineSettings::installsAtOnce).
     void importKeys();
+    // The product's older keys give way now: an import pass that erases them
+    // first (each kept and journaled before it goes), then imports the
+    // catalogue's keys again; what it erased is restored, and what it added
+    // taken back, as for the configuration's pass. Once a run.
+    void startInstallation() override;
     // rpm's database is no file the end of the run puts back: unless the run
     // committed its changes, the product's keys the run erased come back
     // first (an import rpm refuses is tried once more), then the keys it
@@ -163,13 +172,13 @@ public:
     // repositories). For the start of a run that holds the installer lock,
     // whatever the run is to do.
     static void removeLeftTemporaryRepository();
-    // For the same start: each kept key file an ended run left whose key rpm
-    // does not trust is named first, with the command that restores its key;
-    // one whose key rpm trusts again goes (YumGpgKeyManager::
-    // keptKeysRpmLacks). The key is not restored here: the run that erased it
-    // is over, and whether it comes back (or was meant to go) is the
-    // operator's to say.
-    static void tellKeptKeys();
+    // For the same start: the operator's words for each kept key file an
+    // ended run left whose key rpm does not trust, with the command that
+    // restores its key, for the front end to tell first; one whose key rpm
+    // trusts again goes (YumGpgKeyManager::keptKeysRpmLacks). The key is not
+    // restored here: the run that erased it is over, and whether it comes
+    // back (or was meant to go) is the operator's to say.
+    static std::vector<std::string> tellKeptKeys();
 
 protected:
     const Package* doGetAvailablePackage(const std::string& name) override;
@@ -200,6 +209,8 @@ private:
     // The keys rpm's database held before the run's first import; none where
     // the run imported nothing, or the database could not tell.
     std::optional<std::set<std::string>> keysBefore_;
+    // Whether the next import pass erases the product's older keys first.
+    YumGpgKeyManager::OlderKeys olderKeys_;
     std::vector<std::string> addedKeys_;
     YumGpgKeyManager::Record erasedKeys_;
 };

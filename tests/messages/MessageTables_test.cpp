@@ -86,7 +86,7 @@ struct Set {
 };
 
 const Set kEnglishSets[] = {
-    {"installer", loadInstallerMessages_en_US, 280},
+    {"installer", loadInstallerMessages_en_US, 281},
     {"web", loadWebMessages_en_US, 130},
     {"common", loadCommonMessages_en_US, 269},
 };
