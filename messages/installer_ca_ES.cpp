@@ -92,6 +92,7 @@ constexpr MessagePair kInstallerMessages_ca_ES[] = {
     {"error_sys_still_unfinished_dry_run", "La instal·lació anterior encara no s'ha acabat, i una execució de prova no completa res. Un cop resolta la causa indicada més amunt, executeu '%s' per completar-la."},
     {"told_command_password", "Torneu a posar cada contrasenya o valor que heu donat en lloc de %s abans d'executar-la."},
     {"error_dry_run_keys_changed", "L'execució de prova no ha pogut deixar les claus de signatura de l'eina de paquets tal com les ha trobat."},
+    {"error_wizard_keys_changed", "L'assistent s'ha tancat abans de començar cap instal·lació, però no ha pogut deixar les claus de signatura de l'eina de paquets tal com les ha trobat."},
     {"warn_kept_key_untrusted", "Una execució anterior de l'instal·lador va esborrar la clau de signatura amb l'identificador %s i la va conservar a %s; l'eina de paquets ara no hi confia. Restaureu-la amb '%s', o suprimiu aquest fitxer si ja no voleu la clau."},
     {"error_sys_dry_run", "Una prova no instal·la res: no s'ha instal·lat, actualitzat ni eliminat cap paquet."},
     {"warn_key_file_no_key", "El fitxer %s, que una execució anterior de l'instal·lador va escriure per a una clau de signatura, no conté cap clau que l'eina de paquets pugui importar, i no s'ha canviat cap clau per ell. Vegeu-ne el contingut amb '%s' i elimineu-lo amb '%s' quan ja no calgui."},

@@ -91,6 +91,7 @@ constexpr MessagePair kInstallerMessages_cs_CZ[] = {
     {"error_sys_still_unfinished_dry_run", "Předchozí instalace stále není dokončena a zkušební běh nic nedokončí. Jakmile odstraníte výše uvedenou příčinu, spusťte '%s' a dokončete ji."},
     {"told_command_password", "Před spuštěním vraťte každé zadané heslo nebo hodnotu na místo %s."},
     {"error_dry_run_keys_changed", "Zkušební běh nedokázal ponechat podpisové klíče nástroje balíčků tak, jak je našel."},
+    {"error_wizard_keys_changed", "Průvodce skončil dříve, než začala jakákoli instalace, ale nedokázal ponechat podpisové klíče nástroje balíčků tak, jak je našel."},
     {"warn_kept_key_untrusted", "Dřívější běh instalátoru odstranil podpisový klíč s ID %s a uchoval jej v %s; nástroj balíčků mu nyní nedůvěřuje. Obnovte jej pomocí '%s', nebo tento soubor odstraňte, pokud klíč již nechcete."},
     {"error_sys_dry_run", "Zkušební běh nic neinstaluje: žádný balíček nebyl nainstalován, aktualizován ani odebrán."},
     {"warn_key_file_no_key", "Soubor %s, který pro podpisový klíč zapsal dřívější běh instalátoru, neobsahuje žádný klíč, který by nástroj balíčků mohl importovat, a kvůli němu nebyl změněn žádný klíč. Jeho obsah zobrazíte pomocí '%s' a odstraníte jej pomocí '%s', až nebude potřeba."},

@@ -41,6 +41,7 @@ constexpr MessagePair kInstallerMessages_da_DK[] = {
     {"error_sys_still_unfinished_dry_run", "Den forrige installation er stadig ikke afsluttet, og en prøvekørsel fuldfører intet. Når årsagen ovenfor er rettet, skal du køre '%s' for at fuldføre den."},
     {"told_command_password", "Sæt hver adgangskode eller værdi, du angav, tilbage i stedet for %s, før du kører den."},
     {"error_dry_run_keys_changed", "Prøvekørslen kunne ikke efterlade pakkeværktøjets signeringsnøgler, som den fandt dem."},
+    {"error_wizard_keys_changed", "Guiden blev forladt, før nogen installation startede, men den kunne ikke efterlade pakkeværktøjets signeringsnøgler, som den fandt dem."},
     {"warn_kept_key_untrusted", "En tidligere kørsel af installationsprogrammet slettede signeringsnøglen med nøgle-id %s og gemte den i %s; pakkeværktøjet stoler ikke på den nu. Gendan den med '%s', eller fjern filen, hvis nøglen ikke længere ønskes."},
     {"error_sys_dry_run", "En prøvekørsel installerer intet: ingen pakke blev installeret, opgraderet eller fjernet."},
     {"warn_key_file_no_key", "Filen %s, som en tidligere kørsel af installationsprogrammet skrev for en signeringsnøgle, indeholder ingen nøgle, som pakkeværktøjet kan importere, og ingen nøgle blev ændret for den. Se indholdet med '%s', og fjern den med '%s', når den ikke længere behøves."},

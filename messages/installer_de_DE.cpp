@@ -41,6 +41,7 @@ constexpr MessagePair kInstallerMessages_de_DE[] = {
     {"error_sys_still_unfinished_dry_run", "Die vorherige Installation ist noch nicht abgeschlossen, und ein Probelauf schließt nichts ab. Sobald die oben genannte Ursache behoben ist, führen Sie '%s' aus, um sie abzuschließen."},
     {"told_command_password", "Setzen Sie vor dem Ausführen jedes angegebene Passwort und jeden angegebenen Wert anstelle von %s wieder ein."},
     {"error_dry_run_keys_changed", "Der Probelauf konnte die Signaturschlüssel des Paketwerkzeugs nicht so hinterlassen, wie er sie vorfand."},
+    {"error_wizard_keys_changed", "Der Assistent wurde verlassen, bevor eine Installation begann, konnte die Signaturschlüssel des Paketwerkzeugs aber nicht so hinterlassen, wie er sie vorfand."},
     {"warn_kept_key_untrusted", "Ein früherer Lauf des Installationsprogramms hat den Signaturschlüssel mit der Schlüssel-ID %s gelöscht und in %s aufbewahrt; das Paketwerkzeug vertraut ihm jetzt nicht. Stellen Sie ihn mit '%s' wieder her, oder entfernen Sie diese Datei, wenn der Schlüssel nicht mehr gewünscht ist."},
     {"error_sys_dry_run", "Ein Probelauf installiert nichts: Kein Paket wurde installiert, aktualisiert oder entfernt."},
     {"warn_key_file_no_key", "Die Datei %s, die ein früherer Lauf des Installationsprogramms für einen Signaturschlüssel geschrieben hat, enthält keinen Schlüssel, den das Paketwerkzeug importieren kann; für sie wurde kein Schlüssel geändert. Sehen Sie ihren Inhalt mit '%s' an und entfernen Sie sie mit '%s', wenn sie nicht mehr gebraucht wird."},

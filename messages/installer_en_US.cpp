@@ -42,6 +42,7 @@ constexpr MessagePair kInstallerMessages_en_US[] = {
     {"error_sys_still_unfinished_dry_run", "The previous installation is still unfinished, and a dry run completes nothing. Once the cause above is mended, run '%s' to complete it."},
     {"told_command_password", "Put back each password or value you gave in place of %s before you run it."},
     {"error_dry_run_keys_changed", "The dry run could not leave the package tool's signing keys as it found them."},
+    {"error_wizard_keys_changed", "The wizard was left before any installation started, but it could not leave the package tool's signing keys as it found them."},
     {"warn_kept_key_untrusted", "An earlier run of the installer erased the signing key with key id %s and kept it in %s; the package tool does not trust it now. Restore it with '%s', or remove that file if the key is no longer wanted."},
     {"error_sys_dry_run", "A dry run installs nothing: no package was installed, upgraded or removed."},
     {"warn_key_file_no_key", "The file %s, which an earlier run of the installer wrote for a signing key, holds no key the package tool can import, and no key was changed for it. See what it holds with '%s', and remove it with '%s' once it is not needed."},

@@ -41,6 +41,7 @@ constexpr MessagePair kInstallerMessages_es_ES[] = {
     {"error_sys_still_unfinished_dry_run", "La instalación anterior sigue sin terminar, y una ejecución de prueba no completa nada. Una vez resuelta la causa indicada arriba, ejecute '%s' para completarla."},
     {"told_command_password", "Vuelva a poner cada contraseña o valor que indicó en lugar de %s antes de ejecutarla."},
     {"error_dry_run_keys_changed", "La ejecución de prueba no pudo dejar las claves de firma de la herramienta de paquetes tal como las encontró."},
+    {"error_wizard_keys_changed", "Se salió del asistente antes de que comenzara ninguna instalación, pero no pudo dejar las claves de firma de la herramienta de paquetes tal como las encontró."},
     {"warn_kept_key_untrusted", "Una ejecución anterior del instalador borró la clave de firma con el identificador %s y la guardó en %s; la herramienta de paquetes no confía en ella ahora. Restáurela con '%s', o elimine ese archivo si ya no desea la clave."},
     {"error_sys_dry_run", "Una ejecución de prueba no instala nada: no se instaló, actualizó ni eliminó ningún paquete."},
     {"warn_key_file_no_key", "El archivo %s, que una ejecución anterior del instalador escribió para una clave de firma, no contiene ninguna clave que la herramienta de paquetes pueda importar, y no se cambió ninguna clave por él. Vea su contenido con '%s' y elimínelo con '%s' cuando ya no lo necesite."},

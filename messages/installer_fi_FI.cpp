@@ -41,6 +41,7 @@ constexpr MessagePair kInstallerMessages_fi_FI[] = {
     {"error_sys_still_unfinished_dry_run", "Edellinen asennus on yhä kesken, eikä kuiva-ajo viimeistele mitään. Kun yllä mainittu syy on korjattu, suorita '%s' sen viimeistelemiseksi."},
     {"told_command_password", "Palauta jokainen antamasi salasana tai arvo kohdan %s tilalle ennen kuin suoritat sen."},
     {"error_dry_run_keys_changed", "Kuiva-ajo ei voinut jättää pakettityökalun allekirjoitusavaimia sellaisiksi kuin ne löysi."},
+    {"error_wizard_keys_changed", "Ohjattu toiminto suljettiin ennen minkään asennuksen alkamista, mutta se ei voinut jättää pakettityökalun allekirjoitusavaimia sellaisiksi kuin ne löysi."},
     {"warn_kept_key_untrusted", "Asennusohjelman aiempi ajo poisti allekirjoitusavaimen, jonka tunnus on %s, ja säilytti sen tiedostossa %s; pakettityökalu ei nyt luota siihen. Palauta se komennolla '%s', tai poista tiedosto, jos avainta ei enää tarvita."},
     {"error_sys_dry_run", "Kuivaharjoitus ei asenna mitään: yhtään pakettia ei asennettu, päivitetty eikä poistettu."},
     {"warn_key_file_no_key", "Tiedosto %s, jonka asennusohjelman aiempi ajo kirjoitti allekirjoitusavainta varten, ei sisällä avainta, jonka paketointityökalu voisi tuoda, eikä mitään avainta muutettu sen vuoksi. Katso sen sisältö komennolla '%s' ja poista se komennolla '%s', kun sitä ei enää tarvita."},

@@ -41,6 +41,7 @@ constexpr MessagePair kInstallerMessages_fr_FR[] = {
     {"error_sys_still_unfinished_dry_run", "L'installation précédente n'est toujours pas terminée, et une simulation ne termine rien. Une fois la cause ci-dessus corrigée, exécutez '%s' pour la terminer."},
     {"told_command_password", "Remettez chaque mot de passe ou valeur indiqué à la place de %s avant de l'exécuter."},
     {"error_dry_run_keys_changed", "La simulation n'a pas pu laisser les clés de signature de l'outil de paquets telles qu'elle les a trouvées."},
+    {"error_wizard_keys_changed", "L'assistant a été quitté avant le début de toute installation, mais il n'a pas pu laisser les clés de signature de l'outil de paquets telles qu'il les a trouvées."},
     {"warn_kept_key_untrusted", "Une exécution précédente de l'installateur a effacé la clé de signature d'identifiant %s et l'a conservée dans %s ; l'outil de paquets ne lui fait pas confiance actuellement. Restaurez-la avec '%s', ou supprimez ce fichier si la clé n'est plus souhaitée."},
     {"error_sys_dry_run", "Une simulation n'installe rien : aucun paquet n'a été installé, mis à niveau ou supprimé."},
     {"warn_key_file_no_key", "Le fichier %s, écrit par une exécution précédente de l'installateur pour une clé de signature, ne contient aucune clé que l'outil de paquets puisse importer, et aucune clé n'a été modifiée pour lui. Voyez son contenu avec '%s' et supprimez-le avec '%s' quand il n'est plus utile."},

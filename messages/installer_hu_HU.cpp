@@ -41,6 +41,7 @@ constexpr MessagePair kInstallerMessages_hu_HU[] = {
     {"error_sys_still_unfinished_dry_run", "Az előző telepítés még mindig nem fejeződött be, és egy próbafuttatás semmit sem fejez be. Ha a fent jelzett okot elhárította, futtassa a(z) '%s' parancsot a befejezéséhez."},
     {"told_command_password", "Futtatás előtt írjon vissza minden megadott jelszót vagy értéket a(z) %s helyére."},
     {"error_dry_run_keys_changed", "A próbafuttatás nem tudta a csomagkezelő aláíró kulcsait úgy hagyni, ahogy találta."},
+    {"error_wizard_keys_changed", "A varázsló bezárult, mielőtt bármilyen telepítés elkezdődött volna, de nem tudta a csomagkezelő aláíró kulcsait úgy hagyni, ahogy találta."},
     {"warn_kept_key_untrusted", "A telepítő egy korábbi futása törölte a(z) %s azonosítójú aláíró kulcsot, és megőrizte itt: %s; a csomagkezelő most nem bízik benne. Állítsa vissza a(z) '%s' paranccsal, vagy törölje a fájlt, ha a kulcsra már nincs szükség."},
     {"error_sys_dry_run", "A próbafuttatás semmit sem telepít: egyetlen csomag sem lett telepítve, frissítve vagy eltávolítva."},
     {"warn_key_file_no_key", "A(z) %s fájl, amelyet a telepítő egy korábbi futása egy aláírókulcshoz írt, nem tartalmaz olyan kulcsot, amelyet a csomagkezelő importálni tud, és miatta egyetlen kulcs sem változott. A tartalmát a(z) '%s' paranccsal nézheti meg, és a(z) '%s' paranccsal távolíthatja el, ha már nincs rá szükség."},

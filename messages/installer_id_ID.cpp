@@ -91,6 +91,7 @@ constexpr MessagePair kInstallerMessages_id_ID[] = {
     {"error_sys_still_unfinished_dry_run", "Instalasi sebelumnya masih belum selesai, dan uji coba tidak menyelesaikan apa pun. Setelah penyebab di atas diperbaiki, jalankan '%s' untuk menyelesaikannya."},
     {"told_command_password", "Kembalikan setiap kata sandi atau nilai yang Anda berikan di tempat %s sebelum menjalankannya."},
     {"error_dry_run_keys_changed", "Uji coba tidak dapat membiarkan kunci tanda tangan alat paket seperti saat ditemukan."},
+    {"error_wizard_keys_changed", "Wizard ditutup sebelum instalasi apa pun dimulai, tetapi tidak dapat membiarkan kunci tanda tangan alat paket seperti saat ditemukan."},
     {"warn_kept_key_untrusted", "Proses penginstal sebelumnya menghapus kunci tanda tangan dengan ID kunci %s dan menyimpannya di %s; alat paket tidak memercayainya sekarang. Pulihkan dengan '%s', atau hapus berkas itu jika kunci tidak diinginkan lagi."},
     {"error_sys_dry_run", "Uji coba tidak memasang apa pun: tidak ada paket yang dipasang, ditingkatkan, atau dihapus."},
     {"warn_key_file_no_key", "Berkas %s, yang ditulis oleh eksekusi penginstal sebelumnya untuk sebuah kunci tanda tangan, tidak berisi kunci yang dapat diimpor oleh alat paket, dan tidak ada kunci yang diubah karenanya. Lihat isinya dengan '%s', dan hapus dengan '%s' bila tidak diperlukan lagi."},

@@ -91,6 +91,7 @@ constexpr MessagePair kInstallerMessages_it_IT[] = {
     {"error_sys_still_unfinished_dry_run", "L'installazione precedente non è ancora terminata e una prova non completa nulla. Una volta risolta la causa indicata sopra, esegui '%s' per completarla."},
     {"told_command_password", "Rimetti ogni password o valore indicato al posto di %s prima di eseguirlo."},
     {"error_dry_run_keys_changed", "La prova non ha potuto lasciare le chiavi di firma dello strumento dei pacchetti come le aveva trovate."},
+    {"error_wizard_keys_changed", "La procedura guidata è stata chiusa prima che iniziasse qualsiasi installazione, ma non ha potuto lasciare le chiavi di firma dello strumento dei pacchetti come le aveva trovate."},
     {"warn_kept_key_untrusted", "Un'esecuzione precedente del programma di installazione ha cancellato la chiave di firma con ID %s e l'ha conservata in %s; lo strumento dei pacchetti ora non la considera attendibile. Ripristinala con '%s', oppure rimuovi quel file se la chiave non serve più."},
     {"error_sys_dry_run", "Una prova non installa nulla: nessun pacchetto è stato installato, aggiornato o rimosso."},
     {"warn_key_file_no_key", "Il file %s, scritto da un'esecuzione precedente del programma di installazione per una chiave di firma, non contiene alcuna chiave che lo strumento dei pacchetti possa importare, e nessuna chiave è stata modificata per esso. Vedete il contenuto con '%s' e rimuovetelo con '%s' quando non serve più."},

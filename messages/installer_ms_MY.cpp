@@ -91,6 +91,7 @@ constexpr MessagePair kInstallerMessages_ms_MY[] = {
     {"error_sys_still_unfinished_dry_run", "Pemasangan sebelumnya masih belum selesai, dan larian percubaan tidak melengkapkan apa-apa. Setelah punca di atas dibaiki, jalankan '%s' untuk melengkapkannya."},
     {"told_command_password", "Letakkan semula setiap kata laluan atau nilai yang anda berikan di tempat %s sebelum menjalankannya."},
     {"error_dry_run_keys_changed", "Larian percubaan tidak dapat membiarkan kunci tandatangan alat pakej seperti yang ditemuinya."},
+    {"error_wizard_keys_changed", "Wizard ditinggalkan sebelum sebarang pemasangan bermula, tetapi ia tidak dapat membiarkan kunci tandatangan alat pakej seperti yang ditemuinya."},
     {"warn_kept_key_untrusted", "Larian pemasang yang terdahulu telah memadam kunci tandatangan dengan ID kunci %s dan menyimpannya dalam %s; alat pakej tidak mempercayainya sekarang. Pulihkannya dengan '%s', atau alih keluar fail itu jika kunci tidak lagi dikehendaki."},
     {"error_sys_dry_run", "Larian cuba tidak memasang apa-apa: tiada pakej dipasang, dinaik taraf atau dibuang."},
     {"warn_key_file_no_key", "Fail %s, yang ditulis oleh larian pemasang sebelum ini untuk kunci tandatangan, tidak mengandungi kunci yang boleh diimport oleh alat pakej, dan tiada kunci diubah kerananya. Lihat kandungannya dengan '%s', dan buangnya dengan '%s' apabila tidak diperlukan lagi."},

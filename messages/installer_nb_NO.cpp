@@ -91,6 +91,7 @@ constexpr MessagePair kInstallerMessages_nb_NO[] = {
     {"error_sys_still_unfinished_dry_run", "Den forrige installasjonen er fortsatt ikke fullført, og en prøvekjøring fullfører ingenting. Når årsaken ovenfor er rettet, kjører du '%s' for å fullføre den."},
     {"told_command_password", "Sett hvert passord eller hver verdi du oppga, tilbake i stedet for %s før du kjører den."},
     {"error_dry_run_keys_changed", "Prøvekjøringen kunne ikke etterlate pakkeverktøyets signeringsnøkler slik den fant dem."},
+    {"error_wizard_keys_changed", "Veiviseren ble forlatt før noen installasjon startet, men den kunne ikke etterlate pakkeverktøyets signeringsnøkler slik den fant dem."},
     {"warn_kept_key_untrusted", "En tidligere kjøring av installasjonsprogrammet slettet signeringsnøkkelen med nøkkel-ID %s og tok vare på den i %s; pakkeverktøyet stoler ikke på den nå. Gjenopprett den med '%s', eller fjern filen hvis nøkkelen ikke lenger er ønsket."},
     {"error_sys_dry_run", "En prøvekjøring installerer ingenting: ingen pakke ble installert, oppgradert eller fjernet."},
     {"warn_key_file_no_key", "Filen %s, som en tidligere kjøring av installasjonsprogrammet skrev for en signeringsnøkkel, inneholder ingen nøkkel pakkeverktøyet kan importere, og ingen nøkkel ble endret for den. Se innholdet med '%s', og fjern den med '%s' når den ikke lenger trengs."},

@@ -91,6 +91,7 @@ constexpr MessagePair kInstallerMessages_nl_NL[] = {
     {"error_sys_still_unfinished_dry_run", "De vorige installatie is nog steeds niet voltooid, en een proefuitvoering voltooit niets. Voer, zodra de bovenstaande oorzaak is verholpen, '%s' uit om haar te voltooien."},
     {"told_command_password", "Zet elk opgegeven wachtwoord of elke opgegeven waarde terug op de plaats van %s voordat u het uitvoert."},
     {"error_dry_run_keys_changed", "De proefuitvoering kon de ondertekeningssleutels van het pakketprogramma niet laten zoals ze die aantrof."},
+    {"error_wizard_keys_changed", "De wizard werd verlaten voordat er een installatie begon, maar kon de ondertekeningssleutels van het pakketprogramma niet laten zoals hij die aantrof."},
     {"warn_kept_key_untrusted", "Een eerdere uitvoering van het installatieprogramma heeft de ondertekeningssleutel met sleutel-id %s gewist en bewaard in %s; het pakketprogramma vertrouwt hem nu niet. Herstel hem met '%s', of verwijder dat bestand als de sleutel niet meer gewenst is."},
     {"error_sys_dry_run", "Een proefrun installeert niets: er is geen pakket geïnstalleerd, bijgewerkt of verwijderd."},
     {"warn_key_file_no_key", "Het bestand %s, dat een eerdere run van het installatieprogramma voor een ondertekeningssleutel schreef, bevat geen sleutel die het pakketprogramma kan importeren, en er is geen sleutel voor gewijzigd. Bekijk de inhoud met '%s' en verwijder het met '%s' zodra het niet meer nodig is."},

@@ -43,6 +43,7 @@ constexpr MessagePair kInstallerMessages_pl_PL[] = {
     {"error_sys_still_unfinished_dry_run", "Poprzednia instalacja nadal nie jest ukończona, a przebieg próbny niczego nie kończy. Po usunięciu przyczyny podanej powyżej uruchom '%s', aby ją dokończyć."},
     {"told_command_password", "Przed uruchomieniem wstaw z powrotem każde podane hasło lub wartość w miejsce %s."},
     {"error_dry_run_keys_changed", "Przebieg próbny nie mógł pozostawić kluczy podpisu narzędzia pakietów w stanie, w jakim je zastał."},
+    {"error_wizard_keys_changed", "Kreator został zamknięty, zanim rozpoczęła się jakakolwiek instalacja, ale nie mógł pozostawić kluczy podpisu narzędzia pakietów w stanie, w jakim je zastał."},
     {"warn_kept_key_untrusted", "Wcześniejsze uruchomienie instalatora usunęło klucz podpisu o identyfikatorze %s i zachowało go w %s; narzędzie pakietów obecnie mu nie ufa. Przywróć go poleceniem '%s' albo usuń ten plik, jeśli klucz nie jest już potrzebny."},
     {"error_sys_dry_run", "Przebieg próbny niczego nie instaluje: żaden pakiet nie został zainstalowany, uaktualniony ani usunięty."},
     {"warn_key_file_no_key", "Plik %s, zapisany przez wcześniejsze uruchomienie instalatora dla klucza podpisu, nie zawiera żadnego klucza, który narzędzie pakietów mogłoby zaimportować, i z jego powodu nie zmieniono żadnego klucza. Zawartość można obejrzeć poleceniem '%s', a plik usunąć poleceniem '%s', gdy nie będzie już potrzebny."},

@@ -89,6 +89,7 @@ constexpr MessagePair kInstallerMessages_pt_BR[] = {
     {"error_sys_still_unfinished_dry_run", "A instalação anterior ainda não foi concluída, e uma execução de teste não conclui nada. Depois de corrigir a causa indicada acima, execute '%s' para concluí-la."},
     {"told_command_password", "Coloque de volta cada senha ou valor informado no lugar de %s antes de executá-lo."},
     {"error_dry_run_keys_changed", "A execução de teste não conseguiu deixar as chaves de assinatura da ferramenta de pacotes como as encontrou."},
+    {"error_wizard_keys_changed", "O assistente foi encerrado antes de qualquer instalação começar, mas não conseguiu deixar as chaves de assinatura da ferramenta de pacotes como as encontrou."},
     {"warn_kept_key_untrusted", "Uma execução anterior do instalador apagou a chave de assinatura com o ID %s e a guardou em %s; a ferramenta de pacotes não confia nela agora. Restaure-a com '%s', ou remova esse arquivo se a chave não for mais desejada."},
     {"error_sys_dry_run", "Uma simulação não instala nada: nenhum pacote foi instalado, atualizado ou removido."},
     {"warn_key_file_no_key", "O arquivo %s, que uma execução anterior do instalador gravou para uma chave de assinatura, não contém nenhuma chave que a ferramenta de pacotes possa importar, e nenhuma chave foi alterada por ele. Veja o conteúdo com '%s' e remova-o com '%s' quando não for mais necessário."},

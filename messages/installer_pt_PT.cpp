@@ -90,6 +90,7 @@ constexpr MessagePair kInstallerMessages_pt_PT[] = {
     {"error_sys_still_unfinished_dry_run", "A instalação anterior ainda não foi concluída, e uma execução de teste não conclui nada. Depois de corrigir a causa indicada acima, execute '%s' para a concluir."},
     {"told_command_password", "Volte a colocar cada palavra-passe ou valor indicado no lugar de %s antes de o executar."},
     {"error_dry_run_keys_changed", "A execução de teste não conseguiu deixar as chaves de assinatura da ferramenta de pacotes como as encontrou."},
+    {"error_wizard_keys_changed", "O assistente foi fechado antes de qualquer instalação começar, mas não conseguiu deixar as chaves de assinatura da ferramenta de pacotes como as encontrou."},
     {"warn_kept_key_untrusted", "Uma execução anterior do instalador apagou a chave de assinatura com o ID %s e guardou-a em %s; a ferramenta de pacotes não confia nela agora. Restaure-a com '%s', ou remova esse ficheiro se a chave já não for desejada."},
     {"error_sys_dry_run", "Uma simulação não instala nada: nenhum pacote foi instalado, atualizado ou removido."},
     {"warn_key_file_no_key", "O ficheiro %s, que uma execução anterior do instalador escreveu para uma chave de assinatura, não contém nenhuma chave que a ferramenta de pacotes possa importar, e nenhuma chave foi alterada por ele. Veja o conteúdo com '%s' e remova-o com '%s' quando já não for necessário."},

@@ -89,6 +89,7 @@ constexpr MessagePair kInstallerMessages_ro_RO[] = {
     {"error_sys_still_unfinished_dry_run", "Instalarea anterioară nu este încă finalizată, iar o rulare de probă nu finalizează nimic. După ce remediați cauza de mai sus, rulați '%s' pentru a o finaliza."},
     {"told_command_password", "Puneți înapoi fiecare parolă sau valoare dată în locul lui %s înainte de a-l rula."},
     {"error_dry_run_keys_changed", "Rularea de probă nu a putut lăsa cheile de semnare ale instrumentului de pachete așa cum le-a găsit."},
+    {"error_wizard_keys_changed", "Expertul a fost părăsit înainte de a începe vreo instalare, dar nu a putut lăsa cheile de semnare ale instrumentului de pachete așa cum le-a găsit."},
     {"warn_kept_key_untrusted", "O rulare anterioară a programului de instalare a șters cheia de semnare cu ID-ul %s și a păstrat-o în %s; instrumentul de pachete nu are încredere în ea acum. Restaurați-o cu '%s' sau eliminați fișierul dacă cheia nu mai este dorită."},
     {"error_sys_dry_run", "O rulare de probă nu instalează nimic: niciun pachet nu a fost instalat, actualizat sau eliminat."},
     {"warn_key_file_no_key", "Fișierul %s, scris de o rulare anterioară a programului de instalare pentru o cheie de semnare, nu conține nicio cheie pe care instrumentul de pachete o poate importa, și nicio cheie nu a fost modificată pentru el. Vedeți conținutul cu '%s' și eliminați-l cu '%s' când nu mai este necesar."},

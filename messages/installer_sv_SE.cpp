@@ -89,6 +89,7 @@ constexpr MessagePair kInstallerMessages_sv_SE[] = {
     {"error_sys_still_unfinished_dry_run", "Den föregående installationen är fortfarande inte slutförd, och en provkörning slutför ingenting. När orsaken ovan är åtgärdad kör du '%s' för att slutföra den."},
     {"told_command_password", "Sätt tillbaka varje lösenord eller värde du angav i stället för %s innan du kör det."},
     {"error_dry_run_keys_changed", "Provkörningen kunde inte lämna pakethanterarens signeringsnycklar som den fann dem."},
+    {"error_wizard_keys_changed", "Guiden lämnades innan någon installation startade, men den kunde inte lämna pakethanterarens signeringsnycklar som den fann dem."},
     {"warn_kept_key_untrusted", "En tidigare körning av installationsprogrammet raderade signeringsnyckeln med nyckel-id %s och sparade den i %s; pakethanteraren litar inte på den nu. Återställ den med '%s', eller ta bort filen om nyckeln inte längre önskas."},
     {"error_sys_dry_run", "En provkörning installerar ingenting: inget paket installerades, uppgraderades eller togs bort."},
     {"warn_key_file_no_key", "Filen %s, som en tidigare körning av installationsprogrammet skrev för en signeringsnyckel, innehåller ingen nyckel som pakethanteraren kan importera, och ingen nyckel ändrades för den. Se innehållet med '%s' och ta bort den med '%s' när den inte längre behövs."},

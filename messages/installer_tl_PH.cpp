@@ -91,6 +91,7 @@ constexpr MessagePair kInstallerMessages_tl_PH[] = {
     {"error_sys_still_unfinished_dry_run", "Hindi pa rin tapos ang nakaraang pag-install, at walang natatapos ang isang dry run. Kapag naayos na ang sanhi sa itaas, patakbuhin ang '%s' upang matapos ito."},
     {"told_command_password", "Ibalik ang bawat password o value na ibinigay mo sa lugar ng %s bago ito patakbuhin."},
     {"error_dry_run_keys_changed", "Hindi naiwan ng dry run ang mga signing key ng package tool ayon sa nadatnan nito."},
+    {"error_wizard_keys_changed", "Iniwan ang wizard bago nagsimula ang anumang pag-install, pero hindi nito naiwan ang mga signing key ng package tool ayon sa nadatnan nito."},
     {"warn_kept_key_untrusted", "Binura ng naunang pagtakbo ng installer ang signing key na may key id na %s at itinago ito sa %s; hindi ito pinagkakatiwalaan ngayon ng package tool. Ibalik ito gamit ang '%s', o alisin ang file na iyon kung hindi na kailangan ang key."},
     {"error_sys_dry_run", "Walang ini-install ang isang dry run: walang package na na-install, na-upgrade, o inalis."},
     {"warn_key_file_no_key", "Ang file na %s, na isinulat ng naunang pagtakbo ng installer para sa isang signing key, ay walang key na maaaring i-import ng package tool, at walang key na binago dahil dito. Tingnan ang laman nito gamit ang '%s', at alisin ito gamit ang '%s' kapag hindi na kailangan."},

@@ -93,6 +93,7 @@ constexpr MessagePair kInstallerMessages_tr_TR[] = {
     {"error_sys_still_unfinished_dry_run", "Önceki kurulum hâlâ tamamlanmadı ve deneme çalıştırması hiçbir şeyi tamamlamaz. Yukarıdaki neden giderildikten sonra tamamlamak için '%s' komutunu çalıştırın."},
     {"told_command_password", "Çalıştırmadan önce verdiğiniz her parolayı veya değeri %s yerine geri koyun."},
     {"error_dry_run_keys_changed", "Deneme çalıştırması paket aracının imzalama anahtarlarını bulduğu gibi bırakamadı."},
+    {"error_wizard_keys_changed", "Sihirbazdan herhangi bir kurulum başlamadan çıkıldı, ancak sihirbaz paket aracının imzalama anahtarlarını bulduğu gibi bırakamadı."},
     {"warn_kept_key_untrusted", "Kurulum programının önceki bir çalıştırması %s kimlikli imzalama anahtarını sildi ve %s içinde sakladı; paket aracı şu anda ona güvenmiyor. '%s' ile geri yükleyin veya anahtar artık istenmiyorsa o dosyayı kaldırın."},
     {"error_sys_dry_run", "Deneme çalıştırması hiçbir şey kurmaz: hiçbir paket kurulmadı, yükseltilmedi veya kaldırılmadı."},
     {"warn_key_file_no_key", "Yükleyicinin önceki bir çalıştırmasının bir imzalama anahtarı için yazdığı %s dosyası, paket aracının içe aktarabileceği bir anahtar içermiyor ve bu dosya için hiçbir anahtar değiştirilmedi. İçeriğini '%s' ile görün ve artık gerekmediğinde '%s' ile kaldırın."},

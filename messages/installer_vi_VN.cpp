@@ -90,6 +90,7 @@ constexpr MessagePair kInstallerMessages_vi_VN[] = {
     {"error_sys_still_unfinished_dry_run", "Lần cài đặt trước vẫn chưa hoàn tất, và một lần chạy thử không hoàn tất điều gì. Sau khi khắc phục nguyên nhân nêu trên, hãy chạy '%s' để hoàn tất."},
     {"told_command_password", "Hãy đặt lại từng mật khẩu hoặc giá trị bạn đã cung cấp vào chỗ %s trước khi chạy."},
     {"error_dry_run_keys_changed", "Lần chạy thử không thể để các khóa ký của công cụ gói như khi tìm thấy."},
+    {"error_wizard_keys_changed", "Trình hướng dẫn đã đóng trước khi bất kỳ cài đặt nào bắt đầu, nhưng không thể để các khóa ký của công cụ gói như khi tìm thấy."},
     {"warn_kept_key_untrusted", "Một lần chạy trước của trình cài đặt đã xóa khóa ký có mã khóa %s và lưu nó trong %s; công cụ gói hiện không tin cậy khóa này. Khôi phục nó bằng '%s', hoặc xóa tệp đó nếu không còn cần khóa."},
     {"error_sys_dry_run", "Chạy thử không cài đặt gì: không có gói nào được cài đặt, nâng cấp hoặc gỡ bỏ."},
     {"warn_key_file_no_key", "Tệp %s, do một lần chạy trước của trình cài đặt ghi cho một khóa ký, không chứa khóa nào mà công cụ gói có thể nhập, và không có khóa nào bị thay đổi vì nó. Xem nội dung bằng '%s' và xóa nó bằng '%s' khi không còn cần."},

@@ -42,6 +42,7 @@ constexpr MessagePair kInstallerMessages_zh_CN[] = {
     {"error_sys_still_unfinished_dry_run", "上一次安装仍未完成，而试运行不会完成任何操作。排除上述原因后，请运行 '%s' 以完成安装。"},
     {"told_command_password", "运行前，请将您给出的每个密码或值放回 %s 的位置。"},
     {"error_dry_run_keys_changed", "试运行无法让软件包工具的签名密钥保持其原样。"},
+    {"error_wizard_keys_changed", "向导在任何安装开始之前即已退出，但无法让软件包工具的签名密钥保持其原样。"},
     {"warn_kept_key_untrusted", "安装程序先前的一次运行删除了密钥 ID 为 %s 的签名密钥，并将其保存在 %s 中；软件包工具现在不信任该密钥。请使用 '%s' 恢复它，如果不再需要该密钥，请删除该文件。"},
     {"error_sys_dry_run", "试运行不会安装任何内容：没有安装、升级或删除任何软件包。"},
     {"warn_key_file_no_key", "安装程序之前的一次运行为签名密钥写入的文件 %s 中没有软件包工具可以导入的密钥，也没有因它而更改任何密钥。请用 '%s' 查看其内容，不再需要时用 '%s' 删除它。"},

@@ -42,6 +42,7 @@ constexpr MessagePair kInstallerMessages_zh_TW[] = {
     {"error_sys_still_unfinished_dry_run", "上一次安裝仍未完成，而試執行不會完成任何操作。排除上述原因後，請執行 '%s' 以完成安裝。"},
     {"told_command_password", "執行前，請將您提供的每個密碼或值放回 %s 的位置。"},
     {"error_dry_run_keys_changed", "試執行無法讓套件工具的簽署金鑰保持其原樣。"},
+    {"error_wizard_keys_changed", "精靈在任何安裝開始之前即已結束，但無法讓套件工具的簽署金鑰保持其原樣。"},
     {"warn_kept_key_untrusted", "安裝程式先前的一次執行刪除了金鑰 ID 為 %s 的簽署金鑰，並將其保存在 %s 中；套件工具現在不信任該金鑰。請使用 '%s' 還原它，如果不再需要該金鑰，請刪除該檔案。"},
     {"error_sys_dry_run", "試執行不會安裝任何內容：沒有安裝、升級或移除任何套件。"},
     {"warn_key_file_no_key", "安裝程式先前的一次執行為簽署金鑰寫入的檔案 %s 中沒有套件工具可以匯入的金鑰，也沒有因它而變更任何金鑰。請用 '%s' 檢視其內容，不再需要時用 '%s' 移除它。"},

@@ -85,15 +85,7 @@ namespace {
 // them, instead of an answer that a script takes for success.
 void settleDryRunKeys(InstallationSession& session)
 {
-    // A system failure without a state's line or advice: no package changed
-    // (which "nothing was changed" would deny of the keys) and the notes carry
-    // the commands that mend what did.
-    const int noState = 0;
-    const int noSupportAdvice = 0;
-    error changed(4, 1, noState, noSupportAdvice);
-    changed << Messages::get("error_dry_run_keys_changed");
-    session.settleAfterFailure(changed);
-    if (!changed.stateNotes().empty()) throw changed;
+    session.settleKeysOfALook(Messages::get("error_dry_run_keys_changed"));
 }
 
 // A dry run installs nothing: where its failure's words would say that not

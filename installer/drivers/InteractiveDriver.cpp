@@ -44,8 +44,11 @@ namespace {
 
 }  // namespace
 
-InteractiveDriver::InteractiveDriver(DlgMaker& dialogs, const Options& options)
-    : dialogs_(dialogs), options_(options), session_(SettingsFromOptions::session(options))
+InteractiveDriver::InteractiveDriver(DlgMaker& dialogs, const Options& options, std::vector<std::string> startNotes)
+    : dialogs_(dialogs),
+      options_(options),
+      startNotes_(std::move(startNotes)),
+      session_(SettingsFromOptions::session(options))
 {
 }
 
@@ -59,6 +62,9 @@ void InteractiveDriver::run()
     Progress::step("check_system_packages", Messages::get("check_system_packages"));
     ReportError::setSourceUrl(options_.source);
     targetDirectory_ = options_.target;
+    // Printed before the first page cleared the screen: each is read here,
+    // the operator's key taking it away.
+    for (const std::string& note : startNotes_) showMessage(note);
 
     if (!options_.userInteractionMode.empty() && options_.productSelections.empty()) {
         // Restarted by a self-upgrade before releases were chosen.
@@ -105,6 +111,7 @@ void InteractiveDriver::run()
         case DLG_QUIT:
             Log(2, true) << "The operator quit the wizard at step " << step_;
             session_.checkBuildFiles();
+            leaveKeysAsFound();
             return;
         default:
             break;
@@ -435,15 +442,25 @@ bool InteractiveDriver::recoverFromFailure(error& failure)
     return true;
 }
 
+void InteractiveDriver::leaveKeysAsFound()
+{
+    try {
+        session_.settleKeysOfALook(Messages::get("error_wizard_keys_changed"));
+    } catch (error& failure) {
+        Progress::fail(failure.userText());
+        throw;
+    }
+}
+
 int InteractiveDriver::ask(std::unique_ptr<DlgYesNo> question) { return question->run(); }
 
 void InteractiveDriver::showMessage(const std::string& text) { dialogs_.createMessage(text)->run(); }
 
-void work_interactive()
+void work_interactive(const std::vector<std::string>& startNotes)
 {
     const Options& options = Options::getInstance();
     const std::unique_ptr<DlgMaker> dialogs = DlgMaker::create(options.noClear);
-    InteractiveDriver(*dialogs, options).run();
+    InteractiveDriver(*dialogs, options, startNotes).run();
 }
 
 }  // namespace driver

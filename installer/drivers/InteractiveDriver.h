@@ -30,7 +30,8 @@ namespace driver {
 // so that going back and forward again redoes only what a changed choice
 // requires: the furthest step is the highest step whose work still holds.
 //
-// run() returns when the installation ran or the operator quit; every failure
+// run() returns when the installation ran or the operator quit (the signing
+// keys then as found, else an `error` naming what stays); every failure
 // leaves it as an `error` (after the error report and the progress status
 // heard of it), a termination signal as Progress::Interrupted. The objects of
 // the run are the installation session's, released after the pages that borrow
@@ -45,7 +46,9 @@ namespace driver {
 // persistent sources.
 class InteractiveDriver {
 public:
-    InteractiveDriver(DlgMaker& dialogs, const Options& options);
+    // `startNotes`: what start-up's checks found, each shown on a page of its
+    // own before the welcome page.
+    InteractiveDriver(DlgMaker& dialogs, const Options& options, std::vector<std::string> startNotes = {});
     ~InteractiveDriver();
     InteractiveDriver(const InteractiveDriver&) = delete;
     InteractiveDriver& operator=(const InteractiveDriver&) = delete;
@@ -82,11 +85,17 @@ private:
     // An error inside the loop: reported, and true when the operator takes a
     // newly published build (the loop goes on at the releases page).
     bool recoverFromFailure(error& failure);
+    // The operator quit before an installation started: the signing keys go
+    // back as they were found (the older ones were never erased: they give
+    // way only when the installation starts), or the run fails naming each
+    // that stays changed with the command that mends it.
+    void leaveKeysAsFound();
     int ask(std::unique_ptr<DlgYesNo> question);
     void showMessage(const std::string& text);
 
     DlgMaker& dialogs_;
     const Options& options_;
+    const std::vector<std::string> startNotes_;
     std::string targetDirectory_;
 
     int step_ = 1;

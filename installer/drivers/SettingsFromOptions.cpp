@@ -32,6 +32,7 @@ EngineSettings engine(const Options& options)
     settings.debug = options.debug;
     settings.forceRemovePackagesTree = options.forceRemovePackagesTree;
     settings.installing = options.mode != Options::modeCommandLine || options.action == Options::actionInstall;
+    settings.installsAtOnce = options.mode == Options::modeCommandLine && options.action == Options::actionInstall;
     settings.workMode = workModeName(options.mode);
     // Masked (redact::arguments): the script's command line is readable by
     // every local user for as long as it runs, and it is logged. It gets no

@@ -17,6 +17,13 @@ struct EngineSettings {
     // The run may install (not a query or a dry run of the command line): only
     // then does the configuration add foreign architectures.
     bool installing;
+    // The installation follows the configuration at once (the command line's
+    // install): only then does the configuration replace the product's older
+    // signing keys with the catalogue's. A wizard's operator may look and
+    // quit: its configuration puts the catalogue's key beside the older ones,
+    // and they give way only when an installation starts
+    // (SystemSpecificConfigurator::startInstallation).
+    bool installsAtOnce;
     // The work mode and command line the examination scripts are told, the
     // command line with its secrets masked.
     std::string workMode;

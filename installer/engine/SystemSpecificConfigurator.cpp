@@ -38,6 +38,8 @@ std::string SystemSpecificConfigurator::listInstalledCommand() const { return {}
 
 std::vector<std::string> SystemSpecificConfigurator::takeBackSigningKeys() { return {}; }
 
+void SystemSpecificConfigurator::startInstallation() {}
+
 void SystemSpecificConfigurator::settleSigningKeys(error& failure)
 {
     if (!commitChanges_) addStateNotes(failure, takeBackSigningKeys());

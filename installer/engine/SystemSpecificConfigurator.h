@@ -87,6 +87,11 @@ public:
     // base: APT's keyring is a persistent file, which the end of the run puts
     // back with the sources.
     virtual std::vector<std::string> takeBackSigningKeys();
+    // The installation is about to change the system: what the configuration
+    // held back while the operator could still only look (the product's older
+    // signing keys on the RPM family) is done now; a failure raises error
+    // with what stays changed in its words. Nothing in the base.
+    virtual void startInstallation();
     // The end of a run that a failure ends: unless the run committed its
     // changes, its keys are taken back now, before the failure is told, and
     // what stays joins the failure's words (addStateNotes).

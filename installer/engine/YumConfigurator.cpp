@@ -174,7 +174,10 @@ const std::vector<std::string>& YumConfigurator::dnfInterpreters()
 
 YumConfigurator::YumConfigurator(const std::string&, SourceManager* sources, Repository* repository,
                                  const EngineSettings& settings, const PackageTool& tool)
-    : SystemSpecificConfigurator(sources, repository), settings_(settings), tool_(tool)
+    : SystemSpecificConfigurator(sources, repository),
+      settings_(settings),
+      tool_(tool),
+      olderKeys_(settings.installsAtOnce ? YumGpgKeyManager::OlderKeys::replace : YumGpgKeyManager::OlderKeys::keep)
 {
 }
 
@@ -292,7 +295,6 @@ std::vector<std::string> YumConfigurator::tellKeptKeys()
         words.push_back(
             (Messages::format("warn_imported_key_left") % left.keyId() % keys.eraseCommand({left.name})).str());
     }
-    for (const std::string& text : words) Log(0, true) << text;
     return words;
 }
 
@@ -315,8 +317,9 @@ void YumConfigurator::importKeys()
 {
     if (settings_.skipGpgCheck) return;
     YumGpgKeyManager keys(erasedKeys_);
-    // A run that installs nothing leaves the operator's keys as it found them.
-    if (!settings_.installing) keys.setOlderKeys(YumGpgKeyManager::OlderKeys::keep);
+    // Until an installation starts, the operator's keys stay as they were
+    // found: the catalogue's goes beside them.
+    keys.setOlderKeys(olderKeys_);
     std::vector<BuildPtr> builds;
     for (SourceZarniYum* source : yumSources(*sources())) {
         const BuildPtr build = source->getBuild();
@@ -357,6 +360,15 @@ void YumConfigurator::importKeys()
         throw;
     }
     if (importing) findAddedKeys(keys);
+}
+
+void YumConfigurator::startInstallation()
+{
+    if (olderKeys_ == YumGpgKeyManager::OlderKeys::replace) return;
+    olderKeys_ = YumGpgKeyManager::OlderKeys::replace;
+    if (!isConfigured() || settings_.skipGpgCheck) return;
+    Log(2, true) << "The installation starts: the product's older signing keys give way to the catalogue's";
+    importKeys();
 }
 
 void YumConfigurator::findAddedKeys(const YumGpgKeyManager& keys)

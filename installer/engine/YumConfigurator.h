@@ -111,7 +111,16 @@ public:
     // product's older keys it held then and erased are recorded, before they
     // go, to restore (erasedKeys). A failure or a stop of the import takes
     // back at once what the pass changed; a failure then names what stays.
+    // Until an installation starts (startInstallation), the pass puts the
+    // catalogue's keys beside the product's older ones and erases none,
+    // unless the installation follows the configuration at once
+    // (EngineSettings::installsAtOnce).
     void importKeys();
+    // The product's older keys give way now: an import pass that erases them
+    // first (each kept and journaled before it goes), then imports the
+    // catalogue's keys again; what it erased is restored, and what it added
+    // taken back, as for the configuration's pass. Once a run.
+    void startInstallation() override;
     // rpm's database is no file the end of the run puts back: unless the run
     // committed its changes, the product's keys the run erased come back
     // first (an import rpm refuses is tried once more), then the keys it
@@ -177,8 +186,9 @@ public:
     // (YumGpgKeyManager::settleImportRecords); one rpm refuses to erase is
     // named with the `rpm -e` that removes it. A file of the journal that
     // holds no key is named with the commands that show and remove it, and
-    // changes no key. Returns the words, each also written to the console
-    // and the log (level 0), for the front ends that show them again later.
+    // changes no key. Returns the operator's words, for the front end to tell
+    // first (start-up logs them; each front end shows them where its operator
+    // reads).
     static std::vector<std::string> tellKeptKeys();
 
 protected:
@@ -212,6 +222,8 @@ private:
     // The keys rpm's database held before the run's first import; none where
     // the run imported nothing, or the database could not tell.
     std::optional<std::set<std::string>> keysBefore_;
+    // Whether the next import pass erases the product's older keys first.
+    YumGpgKeyManager::OlderKeys olderKeys_;
     std::vector<std::string> addedKeys_;
     YumGpgKeyManager::Record erasedKeys_;
 };

@@ -433,6 +433,7 @@ void InstallationSession::install()
     try {
         switchAddonRepositories();
         try {
+            configurator_->startInstallation();
             installer_->install();
         } catch (...) {
             statistics.report(*builds_, *components_, false);
@@ -467,6 +468,19 @@ void InstallationSession::runPostExamination()
 }
 
 void InstallationSession::settleAfterFailure(error& failure) { configurator_->settleSigningKeys(failure); }
+
+void InstallationSession::settleKeysOfALook(const std::string& words)
+{
+    // A system failure without a state's line or advice: no package changed
+    // (which "nothing was changed" would deny of the keys) and the notes carry
+    // the commands that mend what did.
+    const int noState = 0;
+    const int noSupportAdvice = 0;
+    error unsettled(4, 1, noState, noSupportAdvice);
+    unsettled << words;
+    settleAfterFailure(unsettled);
+    if (!unsettled.stateNotes().empty()) throw unsettled;
+}
 
 void InstallationSession::checkBuildFiles() { ProductInf3FileGuard::checkAll(guards_); }
 

@@ -240,7 +240,8 @@ public:
     //   2. the error-report tool is installed (failures only logged);
     //   3. the action-time statistics start;
     //   4. the components' repositories are switched for the selection; the
-    //   installer installs; the statistics are saved, marked unsuccessful when
+    //   configurator's startInstallation (the product's older signing keys
+    //   give way); the installer installs; the statistics are saved, marked unsuccessful when
     //   the installer failed; the releases' state is checked again; then
     //   runPostExamination.
     //   When anything in 4 fails, the failure post-examination runs; what it
@@ -265,6 +266,12 @@ public:
     // keys are settled (SystemSpecificConfigurator::settleSigningKeys), so
     // that its words are true for what the run leaves.
     void settleAfterFailure(error& failure);
+    // The end of a run that installed nothing (a dry run, a wizard left
+    // before its installation started): the configurator's signing keys are
+    // taken back now, and where one stays changed an error (4,1,0,0) with
+    // the front end's `words` is raised, with the notes that name each key
+    // and the command that mends it; nothing where all went back.
+    void settleKeysOfALook(const std::string& words);
 
     void reset(Reset depth);
 

@@ -193,7 +193,7 @@ void runCommandLineWorkReporting(const Options& options)
     }
 }
 
-void dispatch(const Options& options)
+void dispatch(const Options& options, const std::vector<std::string>& startNotes)
 {
     switch (options.mode) {
     case Options::modeCommandLine:
@@ -204,11 +204,11 @@ void dispatch(const Options& options)
         Progress::finish();
         break;
     case Options::modeWebBackEnd:
-        driver::web_ui();
+        driver::web_ui(startNotes);
         break;
     case Options::modeTextWizard:
         Log::interactive = true;
-        driver::work_interactive();
+        driver::work_interactive(startNotes);
         Progress::checkTermination();
         Progress::finish();
         break;
@@ -232,13 +232,18 @@ void runHoldingLock(std::unique_ptr<Lock> lock, const Options& options, std::tim
         // A run cut off before its end left its product repositories enabled
         // for the system's own package tool: they go before anything else.
         YumConfigurator::removeLeftTemporaryRepository();
-        // So is a key an ended run erased and kept: the operator reads of it first.
-        YumConfigurator::tellKeptKeys();
+        // So is a key an ended run erased and kept: the operator reads of it
+        // first, on every front end. The command line prints it now; the
+        // wizards show it where their operator reads (the text wizard's first
+        // page clears the console, and nobody reads the web wizard's).
+        const std::vector<std::string> startNotes = YumConfigurator::tellKeptKeys();
+        for (const std::string& note : startNotes)
+            Log(options.mode == Options::modeCommandLine ? 0 : 1, true) << note;
         setupProxyEnvironment(options.proxyHost, options.proxyPort, options.proxyUser, options.proxyPassword);
         // The shared status record tells outside readers about this run, not the last.
         Progress::stage(0, 0);
         installTerminationHandlers();
-        dispatch(options);
+        dispatch(options, startNotes);
         printStatus(Reporter::statusOk, "", "");
         exitWithSuccess();
     } catch (error& failure) {

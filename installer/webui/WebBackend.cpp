@@ -29,10 +29,12 @@
 #include <chrono>
 #include <thread>
 
-WebBackend::WebBackend()
+WebBackend::WebBackend(const std::vector<std::string>& startNotes)
     : settings_(WebBackendSettings::fromOptions(Options::getInstance())), session_(settings_.session)
 {
     reply_ = std::make_unique<BackendProtocol>();
+    // The first page the operator opens carries them.
+    for (const std::string& note : startNotes) reply_->pushWarning(note);
     transport_ = std::make_unique<WebUiTransport>(WebUiTransport::Mode::server);
     launcher_ = std::make_unique<WebServerLauncher>(settings_.launcher);
     startPage_ = settings_.startPage;
@@ -50,6 +52,20 @@ WebBackend::~WebBackend()
     reply_.reset();
     selfUpgrade_.reset();
     job_.reset();
+}
+
+void WebBackend::leaveKeysAsFound()
+{
+    // A job still running owns the session; one that ended committed its
+    // installation or settled its failure.
+    if (job_ && job_->outcome().running()) return;
+    try {
+        session_.settleKeysOfALook(Messages::get("error_wizard_keys_changed"));
+    } catch (error& failure) {
+        Log(0, true) << "Error: " << BackendProtocol::errorMessage(failure);
+        Progress::fail(failure.userText());
+        throw;
+    }
 }
 
 void WebBackend::run()
@@ -553,9 +569,16 @@ void WebBackend::dropExamination(const char* why)
 
 namespace driver {
 
-void web_ui()
+void web_ui(const std::vector<std::string>& startNotes)
 {
-    WebBackend().run();
+    WebBackend backend(startNotes);
+    try {
+        backend.run();
+    } catch (const WebUiTransport::timeout&) {
+        backend.leaveKeysAsFound();
+        throw;
+    }
+    backend.leaveKeysAsFound();
 }
 
 }  // namespace driver

@@ -35,8 +35,10 @@ class error;
 class WebBackend {
 public:
     // The transport's socket path and wait limit: the defaults unless a test
-    // names others. The front end starts as the options say.
-    WebBackend();
+    // names others. The front end starts as the options say. `startNotes`
+    // (start-up's words for the operator) go as warnings with the first reply
+    // that carries them: the first page's.
+    explicit WebBackend(const std::vector<std::string>& startNotes = {});
     ~WebBackend();
     WebBackend(const WebBackend&) = delete;
     WebBackend& operator=(const WebBackend&) = delete;
@@ -48,6 +50,11 @@ public:
     // kept is raised at the top of the pass after its end, also with no
     // command; its end wakes the loop's wait for that.
     void run();
+    // Once run() is left without a running job: unless an installation
+    // committed its changes (or a failure settled them), the signing keys go
+    // back as they were found; where one stays changed, error (4,1,0,0)
+    // "error_wizard_keys_changed" names each with the command that mends it.
+    void leaveKeysAsFound();
 
 private:
     class BadPage {};

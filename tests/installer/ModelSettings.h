@@ -39,6 +39,7 @@ inline EngineSettings engine()
     settings.debug = false;
     settings.forceRemovePackagesTree = false;
     settings.installing = true;
+    settings.installsAtOnce = true;
     settings.workMode = "INTERACTIVE_CONSOLE";
     settings.commandLine = "kitwright ";
     return settings;

@@ -87,7 +87,7 @@ struct Set {
 };
 
 const Set kEnglishSets[] = {
-    {"installer", loadInstallerMessages_en_US, 283},
+    {"installer", loadInstallerMessages_en_US, 284},
     {"web", loadWebMessages_en_US, 130},
     {"common", loadCommonMessages_en_US, 271},
 };

@@ -460,6 +460,66 @@ TEST(RealDnfProgram, ADryRunCutAtEachPointOfItsKeysLeavesThemAsFoundOrTold)
     EXPECT_THAT(importRefused.out, HasSubstr("exit 1\n" + asFound)) << importRefused.out;
 }
 
+// The text wizard on the RPM family, with an older key of the product held:
+// opened and left at its packages page (welcome F, releases F, the caution
+// Enter, the types page F, the packages page Q), it ends with rpm's keys as it
+// found them, byte for byte (each key's "rpm -qi": the older one was never
+// erased and imported again), and no kept file. With rpm refusing the
+// take-back of the catalogue's key it had put beside the older one, it fails
+// (exit 1) naming the key with the command that erases it, which run word for
+// word leaves the keys as they were. F on the packages page installs: only
+// then does the older key give way, kept and journaled first, as the command
+// line's installation does.
+TEST(RealDnfProgram, TheTextWizardLeftAtItsPackagesPageLeavesRpmsKeysAsFound)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    const TempDir older;
+    const std::string olderUserId = "Zarni Release Team <release@zarni.example>";
+    ASSERT_EQ(std::system((testpaths::sourceDirectory() + "/tests/bin/rpm-repository key " + older.path() + " '" +
+                           olderUserId + "'")
+                              .c_str()),
+              0);
+    Session session("--el9");
+    const std::string keys = "for key in $(rpm -qa 'gpg-pubkey*' | sort); do rpm -qi $key; done";
+    const std::string asBefore = "; " + keys + " | cmp - /root/keys-before && echo 'keys as before'; "
+                                 "ls /etc/pki/rpm-gpg 2>/dev/null | grep kitwright-kept; true";
+    const std::string wizard = "kitwright --source \"$SOURCE\"";
+    // The answers from a file: a pipe would hand withRpmRefusing's settings
+    // to the pipe's first command alone.
+    const std::string looking = wizard + " </root/looking";
+    session.add("older-key", "kitwright --disable-feedback && printf 'F\\nF\\n\\nF\\nQ\\n' >/root/looking && "
+                             "cat >/root/older.asc <<'EOF'\n" +
+                                 readFile(older.path() + "/key.asc") + "EOF\nrpm --import /root/older.asc && " + keys +
+                                 " >/root/keys-before && rpm -qa 'gpg-pubkey*'");
+    session.add("looked", looking + " >/root/looked 2>&1; echo \"exit $?\"" + asBefore);
+    session.add("refused", withRpmRefusing("-e", "1 2", looking) + "; echo \"exit $?\"");
+    session.add("told", kRunToldErase + asBefore);
+    session.add("installed", "printf 'F\\nF\\n\\nF\\nF\\n' | " + wizard + " >/root/installed 2>&1; echo \"exit $?\"; " +
+                                 "rpm -q gpg-pubkey --qf '%{SUMMARY}\\n'; grep -c -e ') is kept in /etc/pki/rpm-gpg/"
+                                 "kitwright-kept-gpg-pubkey-' -e \"Erased the product's older signing keys from rpm's "
+                                 "database: gpg-pubkey-\" /var/log/zarni/install/kitwright3.log; "
+                                 "ls /etc/pki/rpm-gpg 2>/dev/null | grep kitwright-kept; true");
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    ASSERT_EQ(steps["older-key"].exitCode, 0) << steps["older-key"].out << steps["older-key"].err;
+    EXPECT_EQ(steps["looked"].out, "exit 0\nkeys as before\n") << steps["looked"].err;
+    const Step& refused = steps["refused"];
+    EXPECT_THAT(refused.out, HasSubstr("ERROR: " + message("error_wizard_keys_changed"))) << refused.out;
+    EXPECT_THAT(refused.out, ::testing::EndsWith("exit 1\n")) << refused.out;
+    const Step& told = steps["told"];
+    const std::string command = told.out.substr(0, told.out.find('\n'));
+    EXPECT_THAT(command, ::testing::MatchesRegex("rpm -e --allmatches gpg-pubkey-[0-9a-f]{8}-[0-9a-f]{8}"));
+    EXPECT_THAT(refused.out, HasSubstr(message("error_sys_keys_left", {command}))) << refused.out;
+    EXPECT_THAT(told.out, ::testing::EndsWith("told exit 0\nkeys as before\n")) << told.out;
+    const Step& installed = steps["installed"];
+    EXPECT_EQ(installed.out, "exit 0\nZarni Test Packages <packages@zarni.example> public key\n2\n")
+        << "the older key erased once the installation started, the erase and the kept file in the log, the kept "
+           "file gone with the committed installation: "
+        << installed.err;
+}
+
 // Package names to remove on the RPM family, on a root with Zarni installed
 // (Typical): a blank name is refused as the incorrect value it is, a name that
 // is neither installed nor offered by the sources, or no package name at all

@@ -10,6 +10,8 @@
 
 #include <boost/filesystem.hpp>
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -128,7 +130,61 @@ public:
         for (const char* path : {"/usr/bin/apt-get", "/usr/bin/apt-key", "/usr/bin/dpkg"})
             run.planted.emplace_back(path, testpaths::sourceDirectory() + "/tests/bin/recording-tool");
         run.overlaid = {"/etc/apt"};
+        if (!keptKey_.file.empty()) {
+            // Before /etc/apt: the overlay of /etc/apt then lies on this one.
+            run.overlaid.insert(run.overlaid.begin(), "/etc");
+            run.planted.emplace_back("/usr/bin/rpm", testpaths::sourceDirectory() + "/tests/bin/rpm");
+            run.environment.push_back("KW_TEST_RPM_REAL=" + host_.scratch() + "/real/rpm");
+            run.environment.push_back("KW_TEST_RPM_DBPATH=" + host_.scratch() + "/rpmdb");
+        }
         return run;
+    }
+
+    // A key as a run killed between its erase of the product's older signing
+    // key and its import leaves it: its armored text kept in its file, which
+    // rpm's database lacks. `file` is the kept file's path, `keyId` the id
+    // the program names it by.
+    struct KeptKey {
+        std::string file;
+        std::string keyId;
+    };
+    // From now on the demo runs find such a key: rpm is the real one (a copy,
+    // by its own name, behind the stand-in tests/bin/rpm at /usr/bin/rpm) on a
+    // database of the test's that held the key and lost it, /etc is private
+    // to the run, and plantKeptKey, a run's `prepare`, writes the kept file
+    // there. Empty, with why in `skip`, where rpm is not installed.
+    KeptKey keepAKeyAsAKilledRun(std::string* skip)
+    {
+        const std::string scratch = host_.scratch();
+        // Debian's rpm warns on its error output of every change it makes.
+        const std::string rpm = "/usr/bin/rpm --dbpath " + scratch + "/rpmdb";
+        int made = 0;
+        const std::string name = commandOutput(
+            "set -e; [ -x /usr/bin/rpm ] || { echo 'rpm is not installed'; exit 1; }; exec 2>/dev/null; mkdir -p " + scratch +
+                "/real " + scratch + "/rpmdb; cp /usr/bin/rpm " + scratch + "/real/rpm; " +
+                testpaths::sourceDirectory() + "/tests/bin/rpm-repository key " + scratch +
+                "/key 'Zarni Release Team <release@zarni.example>' >/dev/null; " + rpm + " --initdb; " + rpm +
+                " --import " + scratch + "/key/key.asc 2>/dev/null; name=$(" + rpm +
+                " -qa 'gpg-pubkey*' --qf '%{NAME}-%{VERSION}-%{RELEASE}'); " + rpm +
+                " -q $name --qf '%{DESCRIPTION}' >" + scratch + "/kept.asc; " + rpm + " -e --allmatches $name; " +
+                "printf %s $name",
+            &made);
+        if (made != 0) {
+            *skip = name;
+            return {};
+        }
+        keptKey_.file = "/etc/pki/rpm-gpg/kitwright-kept-" + name + ".asc";
+        keptKey_.keyId = name.substr(std::string("gpg-pubkey-").size(), 8);
+        return keptKey_;
+    }
+    // Inside a run: the kept file of keepAKeyAsAKilledRun in its place, root's
+    // alone as the program keeps it.
+    std::shared_ptr<void> plantKeptKey() const
+    {
+        privatehost::makeDirectories("/etc/pki/rpm-gpg");
+        privatehost::writeWhole(keptKey_.file, privatehost::readWhole(host_.scratch() + "/kept.asc"));
+        ::chmod(keptKey_.file.c_str(), 0600);
+        return std::shared_ptr<void>();
     }
 
     // One run with the arguments and the demo catalogue as the source.
@@ -197,4 +253,5 @@ public:
 protected:
     ProgramHost host_;
     std::string catalogue_ = demoCatalogueDirectory();
+    KeptKey keptKey_;
 };

@@ -408,6 +408,32 @@ TEST_F(InteractiveDriver, EndOfInputAndQuitInsideTheComponentsPage)
     }
 }
 
+// After a run killed between its erase of the product's older signing key
+// and its import (the key's text kept, rpm without it): the warning, with the
+// command that imports the key back, is on the screen the operator reads
+// before the welcome page clears it, and stays until Enter; the welcome page
+// follows, and quitting there ends 0 with the kept file in place.
+TEST_F(InteractiveDriver, AKeyAKilledRunKeptIsReadBeforeTheFirstPage)
+{
+    std::string skip;
+    const KeptKey kept = keepAKeyAsAKilledRun(&skip);
+    if (kept.file.empty()) KW_SKIP_UNAVAILABLE(skip);
+    auto terminal = wizard({}, [this] { return plantKeptKey(); });
+    const std::string warning =
+        (Messages::format("warn_kept_key_untrusted") % kept.keyId % kept.file % ("rpm --import " + kept.file)).str();
+    WALK(*terminal, {{Messages::get("message_press_enter")}});
+    // The lines the terminal wrapped joined again.
+    const std::string screen = ProgramTerminal::normalized(terminal->tmux("capture-pane -p -J -t kw"));
+    EXPECT_THAT(screen, HasSubstr(warning)) << screen;
+    EXPECT_THAT(screen, Not(HasSubstr(Messages::get("wizard_prompt_action")))) << "no page yet";
+    terminal->type("");
+    WALK(*terminal, {{actionPrompt(), "Q"}});
+    const PrivateHostResult result = terminal->finish();
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    EXPECT_EQ(result.exitCode, 0) << terminal->transcript();
+    EXPECT_THAT(logOf(result), HasSubstr(warning));
+}
+
 TEST_F(InteractiveDriver, StoppedFromASecondShell)
 {
     const struct {

@@ -28,7 +28,8 @@ std::string described(const Options& options)
            ", unchecked " + std::to_string(sources.skipGpgCheck) + " | unchecked " +
            std::to_string(engine.skipGpgCheck) + ", retries " + std::to_string(engine.downloadRetries) + ", debug " +
            std::to_string(engine.debug) + ", tree " + std::to_string(engine.forceRemovePackagesTree) +
-           ", installing " + std::to_string(engine.installing) + ", " + engine.workMode + ", line " +
+           ", installing " + std::to_string(engine.installing) + ", at once " +
+           std::to_string(engine.installsAtOnce) + ", " + engine.workMode + ", line " +
            engine.commandLine + "| filtered " + std::to_string(SettingsFromOptions::releasesFiltered(options));
 }
 
@@ -49,36 +50,47 @@ TEST_F(OptionsTest, SettingsFromOptionsTranslateEachOption)
     const Case cases[] = {
         {"text wizard, defaults", {},
          "feed 1 '' 3, upgrade 1, hidden 0 | " + source +
-             ", unchecked 0 | unchecked 0, retries 3, debug 0, tree 0, installing 1, INTERACTIVE_CONSOLE,"
+             ", unchecked 0 | unchecked 0, retries 3, debug 0, tree 0, installing 1, at once 0, INTERACTIVE_CONSOLE,"
              " line 'kitwright' | filtered 1"},
         {"every option given",
          {"--skip-gpg-check", "--download-retry-count", "5", "--disable-self-upgrade", "--show-hidden-components",
           "--ext-catalog-url", "https://ext.zarni.example/", "--force-remove-packages-tree", "--debug", "--source",
           "https://mirror.zarni.example/zarni/"},
          "feed 1 'https://ext.zarni.example/' 5, upgrade 0, hidden 1 | https://mirror.zarni.example/zarni/"
-         ", unchecked 1 | unchecked 1, retries 5, debug 1, tree 1, installing 1, INTERACTIVE_CONSOLE, line 'kitwright'"
+         ", unchecked 1 | unchecked 1, retries 5, debug 1, tree 1, installing 1, at once 0, INTERACTIVE_CONSOLE, line 'kitwright'"
          " '--skip-gpg-check' '--download-retry-count' '5' '--disable-self-upgrade' '--show-hidden-components'"
          " '--ext-catalog-url' 'https://ext.zarni.example/' '--force-remove-packages-tree' '--debug' '--source'"
          " 'https://mirror.zarni.example/zarni/' | filtered 1"},
         {"every release, the older syntax", {"--show-all-releases"},
          "feed 0 '' 3, upgrade 1, hidden 0 | " + source +
-             ", unchecked 0 | unchecked 0, retries 3, debug 0, tree 0, installing 0, NON_INTERACTIVE,"
+             ", unchecked 0 | unchecked 0, retries 3, debug 0, tree 0, installing 0, at once 0, NON_INTERACTIVE,"
              " line 'kitwright' '--show-all-releases' | filtered 0"},
         {"every release", {"list-all"},
          "feed 0 '' 3, upgrade 1, hidden 0 | " + source +
-             ", unchecked 0 | unchecked 0, retries 3, debug 0, tree 0, installing 0, NON_INTERACTIVE,"
+             ", unchecked 0 | unchecked 0, retries 3, debug 0, tree 0, installing 0, at once 0, NON_INTERACTIVE,"
              " line 'kitwright' 'list-all' | filtered 0"},
         // The scripts' command line shows no password, whatever it holds.
         {"source and proxy logins",
          {"--source", "http://kwuser:kw/secret9@mirror.zarni.example/", "--proxy-host", "proxy.zarni.example",
           "--proxy-user", "pu", "--proxy-password", "pp/ss@7:x"},
          "feed 1 '' 3, upgrade 1, hidden 0 | http://kwuser:kw%2Fsecret9@mirror.zarni.example/, unchecked 0 |"
-         " unchecked 0, retries 3, debug 0, tree 0, installing 1, INTERACTIVE_CONSOLE, line 'kitwright' '--source'"
+         " unchecked 0, retries 3, debug 0, tree 0, installing 1, at once 0, INTERACTIVE_CONSOLE, line 'kitwright' '--source'"
          " 'http://kwuser:***@mirror.zarni.example/' '--proxy-host' 'proxy.zarni.example' '--proxy-user' 'pu'"
          " '--proxy-password' '***' | filtered 1"},
+        // Only the command line's installation replaces the older signing
+        // keys as it configures: its dry run installs nothing, and a wizard's
+        // operator may only look.
+        {"installation", {"install", "zarni", "1.1.0"},
+         "feed 1 '' 3, upgrade 1, hidden 0 | " + source +
+             ", unchecked 0 | unchecked 0, retries 3, debug 0, tree 0, installing 1, at once 1, NON_INTERACTIVE,"
+             " line 'kitwright' 'install' 'zarni' '1.1.0' | filtered 1"},
+        {"dry run", {"install", "zarni", "1.1.0", "--dry-run"},
+         "feed 1 '' 3, upgrade 1, hidden 0 | " + source +
+             ", unchecked 0 | unchecked 0, retries 3, debug 0, tree 0, installing 0, at once 0, NON_INTERACTIVE,"
+             " line 'kitwright' 'install' 'zarni' '1.1.0' '--dry-run' | filtered 1"},
         {"web back end", {"--web-interface", "--without-ssl"},
          "feed 1 '' 3, upgrade 1, hidden 0 | " + source +
-             ", unchecked 0 | unchecked 0, retries 3, debug 0, tree 0, installing 1, INTERACTIVE_WEB_UI,"
+             ", unchecked 0 | unchecked 0, retries 3, debug 0, tree 0, installing 1, at once 0, INTERACTIVE_WEB_UI,"
              " line 'kitwright' '--web-interface' '--without-ssl' | filtered 1"},
     };
     for (const Case& c : cases) {

@@ -660,6 +660,7 @@ TEST_F(YumConfiguratorTest, TheKeysTheRunAddedAreTakenBackUnlessCommitted)
         const std::string report = inPrivateSystem([&] {
             EngineSettings runSettings = settings;
             runSettings.installing = !c.dryRun;
+            runSettings.installsAtOnce = !c.dryRun;
             TestedYum configurator("source", &manager, &repository, runSettings, stubTool());
             configurator.importKeys();
             std::string text;

@@ -366,6 +366,36 @@ TEST_F(WebBackendProgram, AProxySwitchedOffFromTheWizardIsGone)
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
 }
 
+// After a run killed between its erase of the product's older signing key and
+// its import (the key's text kept, rpm without it): the first page the
+// operator opens, the releases list, carries the warning with the command
+// that imports the key back (the page shows it in a message box), once; the
+// run ends 0 on exit, with the kept file in place.
+TEST_F(WebBackendProgram, TheFirstPageAfterAKilledRunNamesTheKeptKey)
+{
+    std::string skip;
+    const KeptKey kept = keepAKeyAsAKilledRun(&skip);
+    if (kept.file.empty()) KW_SKIP_UNAVAILABLE(skip);
+    const PrivateHostResult result = serve(
+        [](BackendSocketClient& client, Transcript& transcript, pid_t) {
+            transcript.add(BackendSocketClient::brief(client.command("get_current_page")));
+            transcript.add(client.command("get_releases_list", " session_id=\"s1\""));
+            transcript.add(client.command("get_releases_list"));
+            transcript.add(exit(client));
+        },
+        {}, [this] { return plantKeptKey(); });
+    KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+    const std::vector<std::string> t = Transcript::entries(result.during);
+    ASSERT_EQ(t.size(), 4u) << result.during << result.out << result.err;
+    EXPECT_EQ(BackendSocketClient::status(t[1]), "warning") << t[1];
+    EXPECT_EQ(BackendSocketClient::find(t[1], "warning"),
+              (Messages::format("warn_kept_key_untrusted") % kept.keyId % kept.file % ("rpm --import " + kept.file)).str());
+    EXPECT_EQ(BackendSocketClient::find(t[1], "release", "id"), "zarni-1.0") << "with the list";
+    EXPECT_EQ(BackendSocketClient::status(t[2]), "ok") << "told once: " << t[2];
+    EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+    EXPECT_THAT(result.listing, HasSubstr(kept.file)) << "the kept file stays for the operator";
+}
+
 TEST_F(WebBackendProgram, WalksFromTheProductToAFinishedInstallation)
 {
     offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
