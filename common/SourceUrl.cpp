@@ -225,60 +225,73 @@ std::string shownWithCodes(const std::string& text)
 
 }  // namespace
 
-std::optional<std::string> SourceUrl::refusalOf(const Address& address)
+std::optional<MessageText> SourceUrl::refusalTextOf(const Address& address)
 {
     const std::string shown = shownWithCodes(address.masked());
     const std::string code = controlCode(address.faultCharacter());
     switch (address.fault()) {
     case Address::Fault::none: return std::nullopt;
-    case Address::Fault::schemeInPassword: return (Messages::format("err_address_password_scheme") % shown).str();
+    case Address::Fault::schemeInPassword: return (Messages::format("err_address_password_scheme") % shown).text();
     case Address::Fault::userTwoWays:
-        return (Messages::format("err_address_user_two_ways") % shown % shownWithCodes(address.typedUser())).str();
+        return (Messages::format("err_address_user_two_ways") % shown % shownWithCodes(address.typedUser())).text();
     case Address::Fault::passwordTwoWays:
         // The widest password the text may hold is masked: a password typed
         // with a raw "@" would otherwise show its rest as a host and path.
-        return (Messages::format("err_address_password_two_ways") % shown).str();
-    case Address::Fault::controlInUser: return (Messages::format("err_address_control_user") % shown % code).str();
+        return (Messages::format("err_address_password_two_ways") % shown).text();
+    case Address::Fault::controlInUser: return (Messages::format("err_address_control_user") % shown % code).text();
     case Address::Fault::controlInPassword:
-        return (Messages::format("err_address_control_password") % shown % code).str();
-    case Address::Fault::control: return (Messages::format("err_address_control") % shown % code).str();
-    case Address::Fault::noHost: return (Messages::format("err_address_no_host") % shown).str();
+        return (Messages::format("err_address_control_password") % shown % code).text();
+    case Address::Fault::control: return (Messages::format("err_address_control") % shown % code).text();
+    case Address::Fault::noHost: return (Messages::format("err_address_no_host") % shown).text();
     case Address::Fault::slashes:
-        return (Messages::format("err_address_slashes") % shown % shownWithCodes(address.adviceShown())).str();
+        return (Messages::format("err_address_slashes") % shown % shownWithCodes(address.adviceShown())).text();
     case Address::Fault::emptyUser:
         return (Messages::format(address.hasPassword() ? "err_address_empty_user" : "err_address_empty_user_alone") %
-                shown)
-            .str();
-    case Address::Fault::notAUrl: return (Messages::format("err_address_not_url") % shown).str();
+                shown).text();
+    case Address::Fault::notAUrl: return (Messages::format("err_address_not_url") % shown).text();
     case Address::Fault::readOtherwise:
         // No form of libcurl's reading to tell where it reads otherwise too.
-        if (!address.advice()) return (Messages::format("err_address_read_otherwise_no_form") % shown).str();
-        return (Messages::format("err_address_read_otherwise") % shown % shownWithCodes(address.adviceShown())).str();
+        if (!address.advice()) return (Messages::format("err_address_read_otherwise_no_form") % shown).text();
+        return (Messages::format("err_address_read_otherwise") % shown % shownWithCodes(address.adviceShown())).text();
     case Address::Fault::fewSlashes:
-        return (Messages::format("err_address_few_slashes") % shown % shownWithCodes(address.adviceShown())).str();
-    case Address::Fault::fileHost: return (Messages::format("err_address_file_host") % shown).str();
-    case Address::Fault::zone: return (Messages::format("err_address_zone") % shown).str();
+        return (Messages::format("err_address_few_slashes") % shown % shownWithCodes(address.adviceShown())).text();
+    case Address::Fault::fileHost: return (Messages::format("err_address_file_host") % shown).text();
+    case Address::Fault::zone: return (Messages::format("err_address_zone") % shown).text();
     case Address::Fault::strayScheme:
-        return (Messages::format("err_address_stray_scheme") % shown % shownWithCodes(address.strayName())).str();
+        return (Messages::format("err_address_stray_scheme") % shown % shownWithCodes(address.strayName())).text();
     }
     return std::nullopt;
 }
 
 void SourceUrl::requireOneReading(const Address& url)
 {
-    if (const std::optional<std::string> refused = refusalOf(url)) throw error(2, 1, 1, 1) << *refused;
+    if (const std::optional<MessageText> refused = refusalTextOf(url)) throw error(2, 1, 1, 1) << *refused;
 }
 
-std::optional<std::string> SourceUrl::refusal() const
+std::optional<MessageText> SourceUrl::refusalText() const
 {
     if (text_.empty() || isLocal()) return std::nullopt;
     const Address& address = typed_;
-    if (std::optional<std::string> refused = refusalOf(address)) return refused;
+    if (std::optional<MessageText> refused = refusalTextOf(address)) return refused;
     const std::string shown = shownWithCodes(address.masked());
-    if (address.hasQuery()) return (Messages::format("err_source_query") % shown).str();
-    if (address.hasFragment()) return (Messages::format("err_source_fragment") % shown).str();
+    if (address.hasQuery()) return (Messages::format("err_source_query") % shown).text();
+    if (address.hasFragment()) return (Messages::format("err_source_fragment") % shown).text();
     return std::nullopt;
 }
+
+namespace {
+
+std::optional<std::string> plainOf(const std::optional<MessageText>& text)
+{
+    if (!text) return std::nullopt;
+    return text->str();
+}
+
+}  // namespace
+
+std::optional<std::string> SourceUrl::refusalOf(const Address& address) { return plainOf(refusalTextOf(address)); }
+
+std::optional<std::string> SourceUrl::refusal() const { return plainOf(refusalText()); }
 
 bool SourceUrl::isLocal() const { return !text_.empty() && text_[0] == '/'; }
 

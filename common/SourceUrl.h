@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/Address.h"
+#include "common/MessageText.h"
 
 #include <optional>
 #include <ostream>
@@ -69,11 +70,14 @@ public:
     // below the source are added to its end, after them. Every place that
     // takes a source from an operator asks this.
     std::optional<std::string> refusal() const;
+    // The same with its values apart, for a page (MessageText).
+    std::optional<MessageText> refusalText() const;
 
     // The operator's text refusing an address read with a fault (two
     // readings, "://" in its password, a control character, named by its
     // code), naming it masked; nullopt for one without a fault.
     static std::optional<std::string> refusalOf(const Address& address);
+    static std::optional<MessageText> refusalTextOf(const Address& address);
     // Raises an `error` with refusalOf's text when there is one. Every fetch
     // asks this first.
     static void requireOneReading(const Address& url);

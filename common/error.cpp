@@ -1,6 +1,7 @@
 #include "common/error.h"
 
 #include "common/BuildInfo.h"
+#include "common/MessageFormat.h"
 #include "common/Messages.h"
 
 error::error() : error(0, 0, 0, 0) {}
@@ -16,6 +17,14 @@ error& error::operator<<(const char* text)
     return *this;
 }
 
+error& error::operator<<(const MessageText& text)
+{
+    messages_.back() += text;
+    return *this;
+}
+
+error& error::operator<<(const MessageFormat& message) { return *this << message.text(); }
+
 error& error::addLevel(int errorClass, int retry, int systemState, int support)
 {
     messages_.emplace_back();
@@ -27,12 +36,14 @@ error& error::addLevel(int errorClass, int retry, int systemState, int support)
     return *this;
 }
 
-std::string error::text() const
+std::string error::text() const { return messageText().str(); }
+
+MessageText error::messageText() const
 {
-    std::string result;
+    MessageText result;
     for (auto it = messages_.rbegin(); it != messages_.rend(); ++it) {
         result += *it;
-        result += '\n';
+        result += "\n";
     }
     return result;
 }

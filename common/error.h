@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/MessageText.h"
+
 #include <list>
 #include <set>
 #include <sstream>
@@ -13,6 +15,8 @@
 //   retry:        1 no advice, 2 try again later
 //   system state: 1 stable, 2 unsure, 3 broken
 //   support:      1 none, 2 maybe, 3 needed
+class MessageFormat;
+
 class error {
 public:
     // Marks tested by the top-level handlers.
@@ -31,7 +35,8 @@ public:
     error(const error&) = default;
     error& operator=(const error&) = default;
 
-    // Appends the value's stream text to the message being built.
+    // Appends the value's stream text to the message being built, as
+    // sentence: a message keeps its values apart (messageText()).
     template <class T>
     error& operator<<(const T& value)
     {
@@ -41,12 +46,17 @@ public:
         return *this;
     }
     error& operator<<(const char* text);
+    error& operator<<(const MessageText& text);
+    error& operator<<(const MessageFormat& message);
 
     // Starts a new (context) message and fills the codes that are still unset.
     error& addLevel(int errorClass, int retry, int systemState, int support);
 
     // All messages, the last added first, each followed by a newline.
     std::string text() const;
+    // text() with the values the catalogue's messages were given kept apart,
+    // for a page; its str() is text().
+    MessageText messageText() const;
     // text() plus the localized advice lines chosen by the codes (and by
     // markUnchanged), the state notes after the state's line.
     std::string userText() const;
@@ -73,7 +83,7 @@ public:
     const std::list<std::string>& stateNotes() const { return stateNotes_; }
 
 private:
-    std::list<std::string> messages_;
+    std::list<MessageText> messages_;
     int class_;
     int retry_;
     int systemState_;

@@ -453,4 +453,50 @@ void setAttribute(TiXmlElement* element, const std::string& name, const std::str
     element->SetAttribute(name, writable(value));
 }
 
+namespace {
+
+const char* kindName(MessageText::Kind kind)
+{
+    switch (kind) {
+    case MessageText::Kind::sentence: return "sentence";
+    case MessageText::Kind::value: return "value";
+    case MessageText::Kind::words: return "words";
+    }
+    return "sentence";
+}
+
+}  // namespace
+
+void addMessageText(TiXmlElement* element, const MessageText& text)
+{
+    addText(element, text.str());
+    if (!text.hasValues()) return;
+    for (const MessageText::Part& part : text.parts()) {
+        auto* written = new TiXmlElement("part");
+        element->LinkEndChild(written);
+        setAttribute(written, "kind", kindName(part.kind));
+        setAttribute(written, "text", part.text);
+    }
+}
+
+MessageText getMessageText(const TiXmlElement* element)
+{
+    MessageText text;
+    if (!element) return text;
+    const TiXmlElement* part = element->FirstChildElement("part");
+    if (!part) return MessageText(getText(Element(const_cast<TiXmlElement*>(element)), true));
+    for (; part; part = part->NextSiblingElement("part")) {
+        const char* kind = part->Attribute("kind");
+        const char* written = part->Attribute("text");
+        const std::string value = written ? written : "";
+        if (kind && std::string(kind) == "value")
+            text += MessageText::value(value);
+        else if (kind && std::string(kind) == "words")
+            text += MessageText::words(value);
+        else
+            text += value;
+    }
+    return text;
+}
+
 }  // namespace xmlbind

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/MessageText.h"
+
 #include <tinyxml.h>
 
 #include <cstddef>
@@ -178,5 +180,16 @@ void addText(TiXmlElement* element, const std::string& text);
 void addCData(TiXmlElement* element, const std::string& text);
 // Sets the attribute (a new one goes last).
 void setAttribute(TiXmlElement* element, const std::string& name, const std::string& value);
+
+// A text for the operator with its values apart (MessageText), for the web
+// front end: the element gets the plain text as its text node, as addText
+// writes it, and, where the text has values, its parts in order as children
+// <part kind="sentence|value|words" text="..."/> (attribute values keep every
+// blank a text node may lose).
+void addMessageText(TiXmlElement* element, const MessageText& text);
+// The text addMessageText wrote: its parts, or, without them, the element's
+// text node as one sentence (a text whose values are not known; more than
+// one text node raises err, as getText). No element gives the empty text.
+MessageText getMessageText(const TiXmlElement* element);
 
 }  // namespace xmlbind

@@ -14,11 +14,11 @@ constexpr MessagePair kInstallerMessages_he_IL[] = {
      "   list %1%\n"
      "  הצגת כל מהדורות Zarni הזמינות:\n"
      "   list %1% all\n"
-     "  הצגת מהדורת התצוגה המקדימה העדכנית של Zarni (בערוץ 'testing')\u200F:\n"
+     "  הצגת מהדורת התצוגה המקדימה העדכנית של Zarni (בערוץ 'testing'):\n"
      "   list %1% testing\n"
-     "  הצגת הרכיבים ב-Zarni %2% (נבחר לפי מזהה מוצר וגרסה)\u200F:\n"
+     "  הצגת הרכיבים ב-Zarni %2% (נבחר לפי מזהה מוצר וגרסה):\n"
      "   list %1% %2% --components\n"
-     "  הצגת ערכות ההתקנה ב-Zarni %2% (נבחר לפי מזהה מהדורה)\u200F:\n"
+     "  הצגת ערכות ההתקנה ב-Zarni %2% (נבחר לפי מזהה מהדורה):\n"
      "   list %3% --presets\n"},
     {"usage_cmd_install_tail",
      "דוגמאות:\n"
@@ -27,16 +27,16 @@ constexpr MessagePair kInstallerMessages_he_IL[] = {
      "    install\n"
      "  התקנת מהדורת התצוגה המקדימה העדכנית הזמינה של Zarni:\n"
      "   install testing\n"
-     "  התקנת Zarni %2% (נבחר לפי גרסה)\u200F:\n"
+     "  התקנת Zarni %2% (נבחר לפי גרסה):\n"
      "    install %1% %2%\n"
      "  התקנת הערכה המלאה של רכיבי Zarni ללא תמיכה ב-Java וללא דואר האינטרנט\n"
-     "  Horde (המהדורה נבחרת לפי מזהה)\u200F:\n"
+     "  Horde (המהדורה נבחרת לפי מזהה):\n"
      "    install %3% --preset Full --without java horde\n"},
     {"usage_cmd_upgrade_tail",
      "דוגמאות:\n"
-     "  שדרוג ל-Zarni %2% (נבחר לפי מזהה מוצר וגרסה)\u200F:\n"
+     "  שדרוג ל-Zarni %2% (נבחר לפי מזהה מוצר וגרסה):\n"
      "   upgrade %1% %2%\n"
-     "  שדרוג ל-Zarni %2% (נבחר לפי מזהה מהדורה)\u200F:\n"
+     "  שדרוג ל-Zarni %2% (נבחר לפי מזהה מהדורה):\n"
      "   upgrade %3%\n"
      "  שדרוג למהדורה היציבה העדכנית הזמינה של Zarni:\n"
      "   upgrade %1% stable\n"},
@@ -61,7 +61,7 @@ constexpr MessagePair kInstallerMessages_he_IL[] = {
      "PRODUCT הוא בורר של מזהה מוצר, לדוגמה '%1%'.\n"
      "השתמש בפקודה 'list' כדי לבדוק אילו מזהי מוצר חוקיים.\n"},
     {"download_file", "מוריד את הקובץ "},
-    {"download_total_progress", "(%s מתוך %s)\u200F "},
+    {"download_total_progress", "(%s מתוך %s) "},
     {"download_retry_progress", " (ניסיון חוזר %s מתוך %s)"},
     {"download_retry", "%s. ניסיון חוזר בעוד %s שניות..."},
     {"progress_stage_init", "Zarni Installer הופעל"},
@@ -83,7 +83,7 @@ constexpr MessagePair kInstallerMessages_he_IL[] = {
     {"error_sys_unsure",
      "אזהרה! לא כל החבילות הותקנו.\n"
      "בדוק אם שירותי המערכת שלך פועלים כראוי."},
-    {"error_sys_broken", "\u202Bשים לב! ייתכן שהתוכנה שלך לא תפעל."},
+    {"error_sys_broken", "שים לב! ייתכן שהתוכנה שלך לא תפעל."},
     {"error_sys_unchanged", "דבר לא שונה: אף חבילה לא הותקנה, שודרגה או הוסרה."},
     {"error_sys_still_unfinished", "ההתקנה הקודמת עדיין לא הושלמה. לאחר תיקון הסיבה שלמעלה, הריצו שוב את אותה פקודה כדי להשלים אותה."},
     {"error_sys_extensions_removed", "ההרחבות האלה הוסרו לפני הכישלון: %s. לאחר תיקון הסיבה שלמעלה, הריצו שוב את אותה פקודה כדי להשלים את השינוי."},
@@ -155,7 +155,7 @@ constexpr MessagePair kInstallerMessages_he_IL[] = {
     {"err_pkg_fileconfl", "בגלל התנגשות עם הקובץ \"%s\""},
     {"err_pkg_depconfl", "כי \"%s\" מתנגשת עם \"%s\"."},
     {"pkg_select_reason", "החבילה \"%s\" נבחרה בגלל התלויות הבאות:"},
-    {"pkg_select_depend", "\u200F \"%s\" מ-\"%s\""},
+    {"pkg_select_depend", " \"%s\" מ-\"%s\""},
     {"deps_report_head", "הגורמים הבאים עלולים לגרום לכישלון ההתקנה:"},
     {"deps_long_report",
      "נתקלנו גם בבעיות אחרות. לפרטים,\n"
@@ -174,7 +174,7 @@ constexpr MessagePair kInstallerMessages_he_IL[] = {
     {"download_all_done", "כל הקבצים הורדו."},
     {"download_ext_catalog_feed", "מוריד את הזנת קטלוג ההרחבות..."},
     {"process_apt_get_update", "מעדכן את אינדקס החבילות של APT..."},
-    {"question_continue", "\u200F\u200Fהאם להמשיך?"},
+    {"question_continue", "האם להמשיך?"},
     {"question_show_settings",
      "ייתכן שהסיבה היא בעיה במקור ההתקנה, בחיבור שלך או בהגדרות המתקין.\n"
      "המתקין ייסגר בגלל שגיאה שאין ממנה התאוששות.\n"
@@ -228,7 +228,7 @@ constexpr MessagePair kInstallerMessages_he_IL[] = {
      "* אל תפסיק את ההתקנה בזמן שחבילות מותקנות.\n"
      "\n"
      "* Zarni מופץ לפי הסכם רישיון משתמש הקצה של Zarni. קרא את\n"
-     "  התנאים שלו בכתובת http://www.zarni.example/legal/terms/\u200E לפני שתמשיך:\n"
+     "  התנאים שלו בכתובת http://www.zarni.example/legal/terms/ לפני שתמשיך:\n"
      "  התקנת Zarni מהווה הסכמה להם.\n"},
     {"source_product_source", " התקן מוצרים מ-"},
     {"source_target_dir", " שמור קבצים שהורדו ב: "},
@@ -257,7 +257,7 @@ constexpr MessagePair kInstallerMessages_he_IL[] = {
      "\n"
      "ארגומנטים בשורת הפקודה גוברים על קובץ התצורה. המתקין קורא את קובץ\n"
      "התצורה כשהוא מתחיל לפעול; כתוב כל הגדרה בשורה נפרדת, לדוגמה\n"
-     "PROXY_PORT=3128\u200E.\n"},
+     "PROXY_PORT=3128.\n"},
     {"settings_page_cfg", "מיקום קובץ התצורה של המתקין: "},
     {"insttypes_page_hdr", "סוגי התקנה"},
     {"insttypes_page_body", "סוג התקנה הוא ערכת רכיבים מוגדרת מראש. בחר אחד מהם:"},
@@ -326,130 +326,130 @@ constexpr MessagePair kInstallerMessages_he_IL[] = {
      "\n"},
     {"usage_download",
      " אפשרויות הורדה:\n"
-     "    \u200E--source <URL or absolute path>\n"
+     "    --source <URL or absolute path>\n"
      "                         קבל את המוצרים משרת העדכונים או משרת המראה\n"
      "                         הנתון, או מתיקייה מקומית.\n"
      "                         ערכים לדוגמה:\n"
-     "                          http://updates.zarni.example/\u200E\n"
-     "                          http://mirror.zarni.example/zarni/\u200E\n"
+     "                          http://updates.zarni.example/\n"
+     "                          http://mirror.zarni.example/zarni/\n"
      "                          /root/kestavine/mirror/\n"
      "\n"
-     "    \u200E--target <dir>  שמור את הקבצים שהורדו בתיקייה הנתונה.\n"
+     "    --target <dir>  שמור את הקבצים שהורדו בתיקייה הנתונה.\n"
      "                         ערך לדוגמה:\n"
      "                          /root/kestavine\n"
      "\n"
-     "    \u200E--download-retry-count <number>\n"
+     "    --download-retry-count <number>\n"
      "                         כמה פעמים לנסות שוב הורדה שנכשלה\n"
      "                         (ברירת מחדל: 3).\n"
      "\n"},
     {"usage_proxy",
      " אפשרויות proxy:\n"
-     "    \u200E--proxy-host <host>  שם המארח או כתובת ה-IP של שרת ה-proxy.\n"
+     "    --proxy-host <host>  שם המארח או כתובת ה-IP של שרת ה-proxy.\n"
      "\n"
-     "    \u200E--proxy-port <port>  היציאה של שרת ה-proxy (ברירת מחדל: 3128).\n"
+     "    --proxy-port <port>  היציאה של שרת ה-proxy (ברירת מחדל: 3128).\n"
      "\n"
-     "    \u200E--proxy-user <user>  שם משתמש לאימות מול ה-proxy.\n"
+     "    --proxy-user <user>  שם משתמש לאימות מול ה-proxy.\n"
      "\n"
-     "    \u200E--proxy-password <password>\n"
+     "    --proxy-password <password>\n"
      "                         סיסמה לאימות מול ה-proxy.\n"
      "\n"},
     {"usage_selectors",
      " אפשרויות לבחירת מוצר ומהדורה:\n"
-     "    \u200E--select-product-id <product id>\u200E\n"
+     "    --select-product-id <product id>\n"
      "                         בחר את המוצר שהאפשרויות שאחריה מתייחסות אליו.\n"
-     "                         בחר את מהדורת המוצר באחת מהאפשרויות האלה\u200F:\n"
-     "                           \u200E--select-release-id,\u200F --select-release-latest,\u200F\n"
-     "                           \u200E--select-release-current\n"
+     "                         בחר את מהדורת המוצר באחת מהאפשרויות האלה:\n"
+     "                           --select-release-id, --select-release-latest,\n"
+     "                           --select-release-current\n"
      "\n"
-     "    \u200E--select-release-id <release id>\u200E\n"
+     "    --select-release-id <release id>\n"
      "                         בחר את המהדורה עם המזהה הנתון.\n"
      "\n"
-     "    \u200E--select-release-latest\n"
+     "    --select-release-latest\n"
      "                         בחר את המהדורה העדכנית הזמינה של המוצר.\n"
      "\n"
-     "    \u200E--select-release-current\n"
+     "    --select-release-current\n"
      "                         בחר את המהדורה המותקנת של המוצר.\n"
      "\n"
-     "    \u200E--tier <tiers>       הצע רק את המהדורות של הערוצים הנתונים, רשימה\n"
+     "    --tier <tiers>       הצע רק את המהדורות של הערוצים הנתונים, רשימה\n"
      "                         מופרדת בפסיקים כמו stable,testing. ברירת המחדל\n"
      "                         היא \"stable,release,current\".\n"
      "\n"
-     "    \u200E--all-versions       אל תסנן את המהדורות לפי ערוץ. עם אפשרות זו\n"
+     "    --all-versions       אל תסנן את המהדורות לפי ערוץ. עם אפשרות זו\n"
      "                         המתקין מציע את המהדורות של כל הערוצים, כולל\n"
      "                         מהדורות תצוגה מקדימה.\n"
      "\n"},
     {"usage_install",
      " אפשרויות התקנה:\n"
-     " \u200E--installation-type <type name>\n"
+     " --installation-type <type name>\n"
      "                         התקן את הרכיבים של סוג ההתקנה הנתון\n"
      "                         (לדוגמה 'Recommended' או 'Full') של מהדורת המוצר\n"
      "                         שנבחרה.\n"
      "                         דוגמאות:\n"
-     "                         1) הרכיבים המומלצים של Zarni העדכני ביותר\u200F:\n"
-     "                          \u200F--select-product-id zarni --select-release-latest \\\n"
+     "                         1) הרכיבים המומלצים של Zarni העדכני ביותר:\n"
+     "                          --select-product-id zarni --select-release-latest \\\n"
      "                          --installation-type Recommended\n"
-     "                         2) כל הרכיבים של מהדורת Zarni ZARNI_12_5_30\u200F:\n"
-     "                           \u200E--select-product-id zarni \\\n"
+     "                         2) כל הרכיבים של מהדורת Zarni ZARNI_12_5_30:\n"
+     "                           --select-product-id zarni \\\n"
      "                           --select-release-id ZARNI_12_5_30 \\\n"
      "                           --installation-type Full\n"
      "\n"
-     "     \u200E--install-component <component id>\n"
+     "     --install-component <component id>\n"
      "                         התקן את הרכיב הנתון של מהדורת המוצר שנבחרה.\n"
      "                         חזור על האפשרות כדי להתקין כמה רכיבים.\n"
      "                         דוגמאות:\n"
      "                         1) הוספת דואר האינטרנט Horde ל-Zarni המותקן:\n"
-     "                             \u200E--select-product-id zarni --select-release-current \\\n"
+     "                             --select-product-id zarni --select-release-current \\\n"
      "                             --install-component horde\n"
-     "                         2) התקנת Zarni 12.5.30 עם הלוח ו-Postfix\u200F:\n"
-     "                             \u200E--select-product-id zarni \\\n"
+     "                         2) התקנת Zarni 12.5.30 עם הלוח ו-Postfix:\n"
+     "                             --select-product-id zarni \\\n"
      "                             --select-release-id ZARNI_12_5_30 \\\n"
      "                             --install-component panel --install-component postfix\n"
      "\n"
-     "    \u200E--set-option <setting_name>=<setting_value>\u200E\n"
+     "    --set-option <setting_name>=<setting_value>\n"
      "                         קבע הגדרת רכיב של המוצר שנקבע על ידי\n"
-     "                         האפשרות \u200E--select-product-id שלפניה. חזור על האפשרות כדי\n"
+     "                         האפשרות --select-product-id שלפניה. חזור על האפשרות כדי\n"
      "                         לקבוע כמה הגדרות.\n"
      "\n"},
     {"usage_remove",
      " אפשרויות הסרה:\n"
-     " \u200E--remove-component <component id>\n"
+     " --remove-component <component id>\n"
      "                         הסר את הרכיב הנתון של המוצר שנבחר.\n"
      "                         חזור על האפשרות כדי להסיר כמה רכיבים.\n"
      "                         דוגמאות:\n"
      "                         1) הסרת דואר האינטרנט Horde מ-Zarni:\n"
-     "                             \u200E--select-product-id zarni --remove-component horde\n"
+     "                             --select-product-id zarni --remove-component horde\n"
      "                         2) הסרת שני רכיבים בבת אחת:\n"
-     "                             \u200E--select-product-id zarni \\\n"
+     "                             --select-product-id zarni \\\n"
      "                             --remove-component horde \\\n"
      "                             --remove-component postfix\n"
      "\n"
-     "    \u200E--remove-everything  הסר את כל הרכיבים של המוצר שנבחר, כלומר\n"
+     "    --remove-everything  הסר את כל הרכיבים של המוצר שנבחר, כלומר\n"
      "                         הסר את המוצר עצמו.\n"
-     "                         דוגמה (הסרת Zarni)\u200F:\n"
-     "                           \u200E--select-product-id zarni --remove-everything\n"
+     "                         דוגמה (הסרת Zarni):\n"
+     "                           --select-product-id zarni --remove-everything\n"
      "\n"
-     "    \u200E--interactive-uninstall\n"
-     "                         יחד עם \u200E--remove-everything, המתן ל-Enter\n"
+     "    --interactive-uninstall\n"
+     "                         יחד עם --remove-everything, המתן ל-Enter\n"
      "                         לפני ש-Zarni Installer יוצא.\n"
      "\n"},
     {"usage_upgrade",
      " אפשרויות שדרוג:\n"
-     "    \u200E--upgrade-installed-components\n"
+     "    --upgrade-installed-components\n"
      "                         שדרג את הרכיבים המותקנים של המוצר שנבחר\n"
      "                         למהדורה שנבחרה.\n"
      "                         דוגמאות:\n"
      "                         1) התקנת העדכונים האחרונים של Zarni המותקן:\n"
-     "                             \u200E--select-product-id zarni --select-release-current \\\n"
+     "                             --select-product-id zarni --select-release-current \\\n"
      "                             --upgrade-installed-components\n"
-     "                         2) שדרוג Zarni למהדורה ZARNI_12_5_30\u200F:\n"
-     "                             \u200E--select-product-id zarni \\\n"
+     "                         2) שדרוג Zarni למהדורה ZARNI_12_5_30:\n"
+     "                             --select-product-id zarni \\\n"
      "                             --select-release-id ZARNI_12_5_30 \\\n"
      "                             --upgrade-installed-components\n"
      "\n"
-     "    \u200E--include-components-from-class <class>\u200E\n"
+     "    --include-components-from-class <class>\n"
      "                         שדרג רק את הרכיבים המותקנים של המוצר שנבחר\n"
      "                         ששייכים למחלקה הנתונה, לדוגמה\n"
-     "                         aspect=panel\u200E. חזור על האפשרות כדי לציין כמה\n"
+     "                         aspect=panel. חזור על האפשרות כדי לציין כמה\n"
      "                         מחלקות.\n"
      "\n"},
     {"usage_no_warn",
@@ -463,55 +463,55 @@ constexpr MessagePair kInstallerMessages_he_IL[] = {
      "\n"},
     {"usage_list",
      " אפשרויות להצגת מוצרים, מהדורות ורכיבים:\n"
-     "    \u200E--show-releases      הצג את המהדורות הזמינות של המוצר שנבחר\n"
-     "                         (Zarni כשלא נבחר מוצר)\u200F, עם מזהי המהדורות\n"
+     "    --show-releases      הצג את המהדורות הזמינות של המוצר שנבחר\n"
+     "                         (Zarni כשלא נבחר מוצר), עם מזהי המהדורות\n"
      "                         והערוצים שלהן. Zarni Installer מציג רק את\n"
      "                         המהדורות של הערוצים \"stable\", \"release\" ו-\"current\"\n"
-     "                         אלא אם תשתמש ב-\u200E--all-versions או תציין ערוצים\n"
-     "                         אחרים עם \u200E--tier.\n"
+     "                         אלא אם תשתמש ב---all-versions או תציין ערוצים\n"
+     "                         אחרים עם --tier.\n"
      "\n"
-     " \u200E--show-all-releases     הצג את כל המוצרים הזמינים ואת המהדורות שלהם.\n"
+     " --show-all-releases     הצג את כל המוצרים הזמינים ואת המהדורות שלהם.\n"
      "\n"
-     "    \u200E--show-os-list       הצג את מערכות ההפעלה שעבורן נבנתה המהדורה\n"
+     "    --show-os-list       הצג את מערכות ההפעלה שעבורן נבנתה המהדורה\n"
      "                         שנבחרה.\n"
      "\n"
-     "    \u200E--show-installation-types\n"
+     "    --show-installation-types\n"
      "                         הצג את סוגי ההתקנה של המהדורה שנבחרה.\n"
      "\n"
-     "    \u200E--show-components    הצג את הרכיבים של המהדורה שנבחרה, ואם כל אחד\n"
+     "    --show-components    הצג את הרכיבים של המהדורה שנבחרה, ואם כל אחד\n"
      "                         מהם מותקן, ניתן לשדרוג או מעודכן. השתמש במזהי\n"
-     "                         הרכיבים שהיא מציגה עם \u200E--install-component\n"
-     "                         ו-\u200E--remove-component.\n"
+     "                         הרכיבים שהיא מציגה עם --install-component\n"
+     "                         ו---remove-component.\n"
      "\n"
-     "    \u200E--show-upgradable-components\n"
+     "    --show-upgradable-components\n"
      "                         הצג רק את הרכיבים שניתן לשדרג.\n"
      "\n"
-     "    \u200E--show-options       יחד עם \u200E--show-components, הצג גם את ההגדרות\n"
+     "    --show-options       יחד עם --show-components, הצג גם את ההגדרות\n"
      "                         של כל רכיב. לא ניתן לשלב אותה עם\n"
      "                         --show-upgradable-components.\n"
      "\n"
-     "    \u200E--show-packages      יחד עם אפשרויות ההתקנה, השדרוג או ההסרה, רק\n"
-     "                         הצג את החבילות שיותקנו [I],\u200F ישודרגו [U] או\n"
+     "    --show-packages      יחד עם אפשרויות ההתקנה, השדרוג או ההסרה, רק\n"
+     "                         הצג את החבילות שיותקנו [I], ישודרגו [U] או\n"
      "                         יוסרו [R], בלי לשנות דבר.\n"
      "\n"},
     {"usage_automation",
      " אפשרויות אוטומציה:\n"
-     "    \u200E--enable-xml-output  הדפס תשובות והודעות מצב בתבנית XML, עבור\n"
+     "    --enable-xml-output  הדפס תשובות והודעות מצב בתבנית XML, עבור\n"
      "                         סקריפטים ותוכניות אחרות. התקנה רצה אז\n"
      "                         ברקע.\n"
      "\n"
-     "    \u200E--query-status       הצג אם Zarni Installer פועל, ואם כן,\n"
+     "    --query-status       הצג אם Zarni Installer פועל, ואם כן,\n"
      "                         את השלב ואת הצעד של עבודתו. הסטטוס של\n"
-     "                         התשובה הוא אחד מאלה\u200F:\n"
+     "                         התשובה הוא אחד מאלה:\n"
      "                          query_ok   - Zarni Installer אינו פועל\n"
      "                          query_busy - Zarni Installer פועל\n"
      "\n"
-     "    \u200E--check-updates      בדוק אם יש עדכונים זמינים למוצר שנבחר\n"
-     "                         (Zarni כשלא נבחר מוצר)\u200F.\n"
+     "    --check-updates      בדוק אם יש עדכונים זמינים למוצר שנבחר\n"
+     "                         (Zarni כשלא נבחר מוצר).\n"
      "                         דוגמה:\n"
-     "                          \u200E--select-product-id zarni --check-updates\n"
+     "                          --select-product-id zarni --check-updates\n"
      "\n"
-     "    \u200E--no-daemon          יחד עם \u200E--enable-xml-output, התקן בחזית\n"
+     "    --no-daemon          יחד עם --enable-xml-output, התקן בחזית\n"
      "                         והמתן עד שההתקנה תסתיים.\n"
      "\n"},
     {"usage_web",
@@ -548,7 +548,7 @@ constexpr MessagePair kInstallerMessages_he_IL[] = {
      "\n"},
     {"usage_console",
      " אפשרויות ממשק מסוף אינטראקטיבי:\n"
-     "    \u200E--no-clear           אל תנקה את המסך במעבר בין דפי\n"
+     "    --no-clear           אל תנקה את המסך במעבר בין דפי\n"
      "                         האשף.\n"
      "\n"},
     {"usage_feedback",
@@ -574,75 +574,75 @@ constexpr MessagePair kInstallerMessages_he_IL[] = {
      "\n"},
     {"usage_help",
      " אפשרויות עזרה וגרסה של Zarni Installer:\n"
-     "    \u200E--version            הצג את הגרסה של Zarni Installer.\n"
+     "    --version            הצג את הגרסה של Zarni Installer.\n"
      "\n"
-     "    \u200E--usage,\n"
+     "    --usage,\n"
      "\n"
-     "    \u200E--help               הצג סקירה של הממשק מבוסס הפקודות.\n"
+     "    --help               הצג סקירה של הממשק מבוסס הפקודות.\n"
      "\n"
-     "    \u200E--help-options       הצג עזרה זו על הממשק מבוסס האפשרויות.\n"
+     "    --help-options       הצג עזרה זו על הממשק מבוסס האפשרויות.\n"
      "\n"},
     {"usage_obsolete",
      " אפשרויות מיושנות:\n"
-     "    \u200E--disable-zarni-sys-updates\n"
+     "    --disable-zarni-sys-updates\n"
      "                         שימשה לכיבוי עדכוני מערכת ההפעלה שסופקו\n"
      "                         עם Zarni. היא עדיין מתקבלת אבל כבר לא משנה\n"
      "                         את מה שמותקן.\n"
      "\n"
-     "    \u200E--install-everything\n"
+     "    --install-everything\n"
      "                         התקן את כל הרכיבים של מהדורת המוצר שנבחרה.\n"
-     "                         השתמש במקום זאת ב-\u200E--installation-type 'Full'.\n"
+     "                         השתמש במקום זאת ב---installation-type 'Full'.\n"
      "\n"
-     "    \u200E--branch <tiers>     זהה ל-\u200E--tier.\n"
+     "    --branch <tiers>     זהה ל---tier.\n"
      "\n"
-     "    \u200E--skip-branch-filter\n"
-     "                         זהה ל-\u200E--all-versions.\n"
+     "    --skip-branch-filter\n"
+     "                         זהה ל---all-versions.\n"
      "\n"},
     {"usage_deprecated",
      " אפשרויות שהוצאו משימוש (מתקבלות, אך המערכת מתעלמת מהן ומציגה אזהרה):\n"
-     "    \u200E--source-type        שימשה לקביעת סוג מקור ההתקנה. הסוג\n"
-     "                         מזוהה כעת מהערך של \u200E--source.\n"
+     "    --source-type        שימשה לקביעת סוג מקור ההתקנה. הסוג\n"
+     "                         מזוהה כעת מהערך של --source.\n"
      "\n"
-     "    \u200E--add-source         שימשה להוספת מקור חבילות נוסף.\n"
+     "    --add-source         שימשה להוספת מקור חבילות נוסף.\n"
      "\n"
-     "    \u200E--show-additional-source-types\n"
+     "    --show-additional-source-types\n"
      "                         שימשה להצגת הסוגים של מקורות חבילות נוספים.\n"
      "\n"
-     "    \u200E--show-additional-sources\n"
+     "    --show-additional-sources\n"
      "                         שימשה להצגת מקורות החבילות הנוספים.\n"
      "\n"
-     "    \u200E--mirror-os          שימשה לשיקוף גרסאות מוצר עבור מערכת הפעלה\n"
+     "    --mirror-os          שימשה לשיקוף גרסאות מוצר עבור מערכת הפעלה\n"
      "                         אחרת.\n"
      "\n"
-     "    \u200E--install-system-only\n"
+     "    --install-system-only\n"
      "                         שימשה להתקנת חבילות המערכת בלבד של Zarni\n"
      "                         Tenebrin.\n"
      "\n"
-     "    \u200E--allow-kernel-install\n"
+     "    --allow-kernel-install\n"
      "                         שימשה להתרת התקנה של חבילות ליבה.\n"
      "\n"
-     "    \u200E--disable-major-updates\n"
+     "    --disable-major-updates\n"
      "                         שימשה למניעת שדרוגים למהדורה ראשית חדשה. בחר\n"
-     "                         את המהדורה להתקנה באמצעות \u200E--select-release-id או\n"
+     "                         את המהדורה להתקנה באמצעות --select-release-id או\n"
      "                         --select-release-current במקום זאת.\n"
      "\n"
-     "    \u200E--upgrade-system-packages\n"
+     "    --upgrade-system-packages\n"
      "                         שימשה לשדרוג גם של חבילות מערכת ההפעלה.\n"
      "\n"
-     "    \u200E--reinstall-patch    שימשה להתקנה מחדש של התיקון האחרון של המוצרים\n"
-     "                         שנבחרו. הממשק מבוסס הפקודות מתעלם מ-\u200E--repatch\n"
+     "    --reinstall-patch    שימשה להתקנה מחדש של התיקון האחרון של המוצרים\n"
+     "                         שנבחרו. הממשק מבוסס הפקודות מתעלם מ---repatch\n"
      "                         באותו אופן.\n"
      "\n"
-     "    \u200E--skip-patch         שימשה לדילוג על התקנת תיקונים. הממשק מבוסס\n"
+     "    --skip-patch         שימשה לדילוג על התקנת תיקונים. הממשק מבוסס\n"
      "                         הפקודות מתעלם ממנה באותו אופן.\n"
      "\n"
-     "    \u200E--no-space-check     שימשה לדילוג על בדיקת שטח הדיסק הפנוי.\n"
+     "    --no-space-check     שימשה לדילוג על בדיקת שטח הדיסק הפנוי.\n"
      "\n"},
     {"usage_end", "ראה 'installer help' לקבלת מידע על הממשק מבוסס הפקודות.\n"},
     {"usage_commands",
      "שימוש: installer COMMAND [OPTIONS]\n"
      "\n"
-     "פקודות\u200F:\n"
+     "פקודות:\n"
      "   list     הצגת המוצרים, המהדורות, הערכות והרכיבים הזמינים\n"
      "   list-all הצגת כל המוצרים הזמינים והמהדורות שלהם\n"
      "   install  התקנת מהדורה של מוצר\n"
@@ -687,11 +687,11 @@ constexpr MessagePair kInstallerMessages_he_IL[] = {
      "--terminate הוא נעצר גם בזמן שחבילות מותקנות."},
     {"usage_components",
      "COMPONENTS היא רשימה של מזהי רכיבים. הפרד ביניהם ברווחים או בפסיקים,\n"
-     "או חזור על האפשרות\u200F:\n"
-     " \u200E--components panel horde\n"
-     " \u200E--components panel,horde\n"
-     " \u200E--components panel --components horde\n"},
-    {"usage_verbose", "הוסף '\u200E--verbose' (או '-v') כדי לראות אפשרויות נוספות, '\u200E--verbose=2' כדי לראות את כל האפשרויות."},
+     "או חזור על האפשרות:\n"
+     " --components panel horde\n"
+     " --components panel,horde\n"
+     " --components panel --components horde\n"},
+    {"usage_verbose", "הוסף '--verbose' (או '-v') כדי לראות אפשרויות נוספות, '--verbose=2' כדי לראות את כל האפשרויות."},
     {"usage_hdr_command_opts", "אפשרויות הפקודה"},
     {"usage_hdr_general_opts", "אפשרויות כלליות"},
     {"usage_hdr_download_opts", "אפשרויות הורדה"},
@@ -702,7 +702,7 @@ constexpr MessagePair kInstallerMessages_he_IL[] = {
     {"usage_opt_target", "תיקייה לקבצים שהורדו"},
     {"usage_opt_tries", "מספר הניסיונות החוזרים של הורדה שנכשלה (ברירת מחדל: 3)"},
     {"usage_opt_ext", "כתובת URL של קטלוג ההרחבות שבו יש להשתמש במקום זה שהמוצר מציין"},
-    {"usage_opt_proxy_host", "שם המארח או כתובת ה-IP\u200F של שרת ה-proxy"},
+    {"usage_opt_proxy_host", "שם המארח או כתובת ה-IP של שרת ה-proxy"},
     {"usage_opt_proxy_port", "היציאה של שרת ה-proxy (ברירת מחדל: 3128)"},
     {"usage_opt_proxy_user", "שם משתמש לאימות מול ה-proxy"},
     {"usage_opt_proxy_pass", "סיסמה לאימות מול ה-proxy"},
@@ -722,16 +722,16 @@ constexpr MessagePair kInstallerMessages_he_IL[] = {
     {"usage_opt_override_os_vendor", "ספק מערכת ההפעלה לשימוש במקום הספק שזוהה"},
     {"usage_opt_override_os_version", "גרסת מערכת ההפעלה לשימוש במקום הגרסה שזוהתה"},
     {"usage_opt_override_os_arch", "ארכיטקטורה לשימוש במקום זו שזוהתה"},
-    {"usage_opt_override_env", "סביבה לשימוש במקום זו שזוהתה: 'dedicated' או 'cq'\u200F"},
+    {"usage_opt_override_env", "סביבה לשימוש במקום זו שזוהתה: 'dedicated' או 'cq'"},
     {"usage_opt_list_presets", "הצג את ערכות ההתקנה של המהדורה"},
     {"usage_opt_list_components", "הצג את הרכיבים של המהדורה"},
     {"usage_opt_list_options", "עם --components, הצג גם את ההגדרות של כל רכיב"},
-    {"usage_opt_dry_run", "אל תשנה דבר; רק הצג את החבילות שיותקנו [I],\u200F ישודרגו [U] או יוסרו [R]"},
-    {"usage_opt_install_preset", "התקן את הרכיבים של ערכה זו (סוג התקנה), לדוגמה 'Recommended' או 'Full'\u200F"},
+    {"usage_opt_dry_run", "אל תשנה דבר; רק הצג את החבילות שיותקנו [I], ישודרגו [U] או יוסרו [R]"},
+    {"usage_opt_install_preset", "התקן את הרכיבים של ערכה זו (סוג התקנה), לדוגמה 'Recommended' או 'Full'"},
     {"usage_opt_install_with", "רכיבים להתקנה בנוסף לערכה"},
     {"usage_opt_install_without", "רכיבים של הערכה שלא יותקנו"},
     {"usage_opt_install_components", "רכיבים להתקנה, במקום ערכה"},
-    {"usage_opt_install_options", "הגדרות רכיבים, כל אחת בצורה name=value\u200E"},
+    {"usage_opt_install_options", "הגדרות רכיבים, כל אחת בצורה name=value"},
     {"usage_opt_update_panel_only", "התקן רק את העדכונים של Zarni עצמו, לא של השירותים האחרים ש-Zarni מנהל"},
     {"usage_opt_addremove_components", "רכיבים להוספה או להסרה"},
     {"usage_opt_stop_terminate", "עצור את Zarni Installer גם בזמן שחבילות מותקנות (שלח SIGTERM במקום SIGHUP)"},

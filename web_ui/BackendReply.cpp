@@ -3,7 +3,7 @@
 #include "common/Messages.h"
 #include "common/error.h"
 
-error backendFailure(const std::string& text)
+error backendFailure(const MessageText& text)
 {
     return error(4, 2, 1, 2) << text;
 }
@@ -28,13 +28,14 @@ TiXmlElement* checkedReplyRoot(xmlbind::Document& document)
     return root;
 }
 
-std::string replyErrorMessage(const TiXmlElement* root)
+MessageText replyErrorText(const TiXmlElement* root)
 {
+    if (const TiXmlElement* text = root->FirstChildElement("error_text")) return xmlbind::getMessageText(text);
     const char* message = root->Attribute("error_message");
-    return message ? message : "Unknown error occured in backend.";
+    return MessageText(message ? message : "Unknown error occured in backend.");
 }
 
-bool checkBackendReply(const std::string& reply, std::string& errorText, std::string& status)
+bool checkBackendReply(const std::string& reply, MessageText& errorText, std::string& status)
 {
     xmlbind::Document document;
     readReply(document, reply);
@@ -42,12 +43,11 @@ bool checkBackendReply(const std::string& reply, std::string& errorText, std::st
     try {
         root = checkedReplyRoot(document);
     } catch (const error& failure) {
-        errorText = failure.text();
-        while (!errorText.empty() && errorText.back() == '\n') errorText.pop_back();
+        errorText = failure.messageText().withoutEndingLineBreaks();
         return false;
     }
     status = root->Attribute("status");
     if (status == "ok" || status == "warning" || status == "bad_values" || status == "bad_page") return true;
-    errorText = replyErrorMessage(root);
+    errorText = replyErrorText(root);
     return false;
 }

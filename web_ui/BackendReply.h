@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/MessageText.h"
 #include "common/xmlbind.h"
 
 #include <string>
@@ -11,7 +12,7 @@ class error;
 // state 1, support 2, with the web texts of the three checks.
 
 // The failure of an exchange, with the given text.
-error backendFailure(const std::string& text);
+error backendFailure(const MessageText& text);
 
 // Reads the reply text into the document; a text that does not parse leaves
 // it without root (the frame check then says so).
@@ -23,9 +24,10 @@ TiXmlElement* checkedReplyRoot(xmlbind::Document& document);
 
 // The check of a POST's reply: true for the statuses "ok", "warning",
 // "bad_values" and "bad_page" (`status` is set); otherwise false with the
-// frame check's text, or the reply's "error_message" ("Unknown error occured
-// in backend." without one) in `errorText`.
-bool checkBackendReply(const std::string& reply, std::string& errorText, std::string& status);
+// frame check's text, or the reply's error text (replyErrorText) in `errorText`.
+bool checkBackendReply(const std::string& reply, MessageText& errorText, std::string& status);
 
-// The text of an "error" reply's root.
-std::string replyErrorMessage(const TiXmlElement* root);
+// The text of an "error" reply's root: its child "error_text" with the
+// values apart (xmlbind::getMessageText), else its attribute "error_message"
+// as a sentence ("Unknown error occured in backend." without either).
+MessageText replyErrorText(const TiXmlElement* root);

@@ -52,10 +52,10 @@ std::string fieldStart(const std::string& label, bool hasError)
            "\">\n          <span class=\"field-name\">" + escapeHtmlText(label) + "</span>\n";
 }
 
-std::string errorBlock(const std::string& errorText)
+std::string errorBlock(const MessageText& errorText)
 {
     if (errorText.empty()) return std::string();
-    return "        <div class=\"form-error-description\">" + escapeHtmlTextInPageDirection(errorText) + "</div>\n";
+    return "        <div class=\"form-error-description\">" + escapeHtmlMessage(errorText) + "</div>\n";
 }
 
 // The script lines that enable or disable the settings of a boolean's
@@ -86,7 +86,7 @@ void appendSetting(TiXmlElement* setting, TemplateVariables& variables, const st
     std::string label = childText(setting, "name");
     if (label.empty()) label = id;
     const std::string value = attribute(setting, "value");
-    const std::string errorText = childText(setting, "error");
+    const MessageText errorText = xmlbind::getMessageText(setting->FirstChildElement("error"));
     const bool hasError = !errorText.empty();
     std::string& html = variables["components_settings"];
 

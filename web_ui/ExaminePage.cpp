@@ -4,6 +4,7 @@
 #include "common/xmlbind.h"
 #include "web_ui/BackendRequest.h"
 #include "web_ui/MessageBoxes.h"
+#include "web_ui/TextDirection.h"
 #include "web_ui/TextEscapes.h"
 #include "web_ui/WebPage.h"
 
@@ -13,8 +14,10 @@ namespace {
 
 constexpr std::size_t kMaxConfirmation = 1023;
 
-// The problem list: each warning's name and its message, escaped before its
-// addresses become links, so no text of an examination script is markup.
+// The problem list: each warning's name and its message, escaped (and on a
+// page written right to left its paths, addresses and commands isolated)
+// before its addresses become links, so no text of an examination script is
+// markup.
 std::string examineAnswer(TiXmlElement* reply)
 {
     std::string answer = "          <div class=\"msg-warning\">\n";
@@ -24,7 +27,10 @@ std::string examineAnswer(TiXmlElement* reply)
             answer += "            <div class=\"warning-name\">" +
                       escapeHtmlText(xmlbind::getOptionalAttribute(warning, "name")) + "</div>\n";
             TiXmlElement* problem = warning->FirstChildElement("error");
-            const std::string text = problem ? linkify(escapeHtmlText(xmlbind::getText(problem, true))) : "";
+            // A script's output: its values are not known, so the page finds
+            // the runs that read left to right in it (escapeHtmlMessage of a
+            // sentence); the back end's own lines come with their values apart.
+            const std::string text = problem ? linkify(escapeHtmlMessage(xmlbind::getMessageText(problem))) : "";
             if (!text.empty()) answer += "            <div>" + text + "</div>\n";
         }
     }

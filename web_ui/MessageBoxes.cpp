@@ -48,20 +48,22 @@ std::string linkify(const std::string& text)
 }
 
 void fillMessageBoxes(TemplateVariables& variables, const std::vector<PageWarning>& warnings,
-                      const std::string& errorText)
+                      const MessageText& errorText)
 {
     std::string& boxes = variables["error_message"];
     if (!errorText.empty()) {
-        boxes += "\t<div class=\"msg-error\">" + escapeHtmlTextInPageDirection(errorText) + "\t</div>\n";
+        boxes += "\t<div class=\"msg-error\">" + escapeHtmlMessage(errorText) + "\t</div>\n";
         return;
     }
     for (const PageWarning& warning : warnings) {
         if (warning.text.empty()) continue;
         std::string html;
-        if (warning.origin == PageWarning::backEnd)
-            html = escapeHtmlTextInPageDirection(warning.text);
-        else
-            html = startsWithMarkup(warning.text) ? warning.text : nl2br(warning.text);
+        if (warning.origin == PageWarning::backEnd) {
+            html = escapeHtmlMessage(warning.text);
+        } else {
+            const std::string own = warning.text.str();
+            html = startsWithMarkup(own) ? own : nl2br(own);
+        }
         boxes += "\t<div class=\"msg-warning\">" + linkify(html) + "\t</div>\n";
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/MessageText.h"
 #include "web_ui/TemplateRenderer.h"
 
 #include <ostream>
@@ -8,11 +9,13 @@
 
 // One warning box of a page. Boxes the front end builds from its own web
 // texts are HTML and shown as they are (the translations carry markup); a
-// warning the back end sent is data and always escaped.
+// warning the back end sent is data, always escaped, its values isolated
+// where the back end put them (escapeHtmlMessage).
 struct PageWarning {
     enum Origin { frontEnd, backEnd };
     Origin origin;
-    std::string text;
+    // A front end's box: its HTML, as one sentence.
+    MessageText text;
 };
 
 std::ostream& operator<<(std::ostream& out, const PageWarning& warning);
@@ -26,9 +29,10 @@ std::ostream& operator<<(std::ostream& out, const PageWarning& warning);
 std::string linkify(const std::string& text);
 
 // Appends the page's message boxes to the variable "error_message": with an
-// error text one error box (escaped, not linked) and no warning; otherwise a
+// error text one error box (escapeHtmlMessage, not linked) and no warning; otherwise a
 // warning box for every non-empty warning, in order. A front-end box that
 // starts with "<" (after white space) is used as it is, any other gets line
-// breaks; a back-end warning is escaped with its line breaks. Both are linked.
+// breaks; a back-end warning is escapeHtmlMessage's with its line breaks.
+// Both are linked.
 void fillMessageBoxes(TemplateVariables& variables, const std::vector<PageWarning>& warnings,
-                      const std::string& errorText);
+                      const MessageText& errorText);

@@ -83,10 +83,9 @@ bool readFieldError(const xmlbind::Element& element, std::string& block, Prefere
     xmlbind::Element error = element;
     error.child("error");
     if (!error) return true;
-    const TiXmlNode* text = error->FirstChild();
-    if (text != nullptr && text->ToText() != nullptr)
-        block = "<div class=\"form-error-description\">" + escapeHtmlTextInPageDirection(text->ValueStr()) +
-                "</div>\n";
+    const MessageText text = xmlbind::getMessageText(error.element());
+    if (!text.empty())
+        block = "<div class=\"form-error-description\">" + escapeHtmlMessage(text) + "</div>\n";
     form.valid = false;
     return false;
 }

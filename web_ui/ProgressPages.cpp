@@ -110,7 +110,7 @@ void handleInstallProgress(WebPage& page)
     // A failed exchange shows the page without rows: its script asks again,
     // and the updates tell when the closing button shows.
     if (page.failed()) variables["successor_visibility"] = "display:none";
-    page.errorText().clear();
+    page.errorText() = MessageText();
     if (reply) {
         // The page shows the console text so far, with what updates did not
         // deliver: a new slot, which the updates still under way do not fill.
@@ -142,7 +142,7 @@ void handlePercentage(WebPage& page)
         if (status == "ok" || status == "warning")
             first = root->FirstChildElement();
         else if (status != "bad_page")
-            throw backendFailure(replyErrorMessage(root));
+            throw backendFailure(replyErrorText(root));
     } catch (const error& failure) {
         const std::string text = failure.text();
         Log(3, true) << "DEBUG: the progress update failed: " << text;

@@ -71,8 +71,25 @@ bool closesRun(char32_t c)
 
 enum class WordKind { leftToRight, rightToLeft, neutral };
 
+// A path ("/root/...") or an address ("scheme://...") reads left to right
+// whatever letters its names hold.
+bool isPathOrAddress(const std::string& text, std::size_t start, std::size_t end)
+{
+    if (text[start] == '/') {
+        // A name in it: "/" and "//" alone are punctuation.
+        for (std::size_t at = start, length = 0; at < end; at += length) {
+            const char32_t c = codePointAt(text, at, length);
+            if (isRightToLeft(c) || isLeftToRight(c)) return true;
+        }
+        return false;
+    }
+    const std::size_t scheme = text.find("://", start);
+    return scheme != std::string::npos && scheme > start && scheme + 3 <= end;
+}
+
 WordKind kindOf(const std::string& text, std::size_t start, std::size_t end)
 {
+    if (start < end && isPathOrAddress(text, start, end)) return WordKind::leftToRight;
     WordKind kind = WordKind::neutral;
     for (std::size_t at = start, length = 0; at < end; at += length) {
         const char32_t c = codePointAt(text, at, length);
@@ -127,7 +144,8 @@ std::vector<std::pair<std::size_t, std::size_t>> leftToRightRuns(const std::stri
 }
 
 const char kLeftToRightStart[] = "<bdi dir=\"ltr\">";
-const char kLeftToRightEnd[] = "</bdi>";
+const char kWordsStart[] = "<bdi>";
+const char kIsolateEnd[] = "</bdi>";
 
 }  // namespace
 
@@ -141,7 +159,7 @@ std::string escapeHtmlTextInPageDirection(const std::string& text)
     std::size_t copied = 0;
     for (const auto& run : leftToRightRuns(text)) {
         shown += escapeHtmlText(text.substr(copied, run.first - copied));
-        shown += kLeftToRightStart + escapeHtmlText(text.substr(run.first, run.second - run.first)) + kLeftToRightEnd;
+        shown += kLeftToRightStart + escapeHtmlText(text.substr(run.first, run.second - run.first)) + kIsolateEnd;
         copied = run.second;
     }
     return shown + escapeHtmlText(text.substr(copied));
@@ -150,7 +168,21 @@ std::string escapeHtmlTextInPageDirection(const std::string& text)
 std::string escapeHtmlValue(const std::string& value)
 {
     if (!Messages::pageLanguage().rightToLeft) return escapeHtmlText(value);
-    return kLeftToRightStart + escapeHtmlText(value) + kLeftToRightEnd;
+    return kLeftToRightStart + escapeHtmlText(value) + kIsolateEnd;
+}
+
+std::string escapeHtmlMessage(const MessageText& text)
+{
+    if (!Messages::pageLanguage().rightToLeft) return escapeHtmlText(text.str());
+    std::string shown;
+    for (const MessageText::Part& part : text.parts()) {
+        switch (part.kind) {
+        case MessageText::Kind::sentence: shown += escapeHtmlTextInPageDirection(part.text); break;
+        case MessageText::Kind::value: shown += kLeftToRightStart + escapeHtmlText(part.text) + kIsolateEnd; break;
+        case MessageText::Kind::words: shown += kWordsStart + escapeHtmlText(part.text) + kIsolateEnd; break;
+        }
+    }
+    return shown;
 }
 
 std::string escapeHtmlName(const std::string& name)

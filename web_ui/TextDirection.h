@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/MessageText.h"
+
 #include <string>
 
 // Texts of the back end on a page written right to left (Arabic, Hebrew).
@@ -10,12 +12,25 @@
 // inside the sentence. The isolation is markup, never characters in the
 // text: what an operator copies from the page is what the back end wrote.
 
-// A text of the back end put between tags: escapeHtmlText's escapes, and
+// A text of the back end with its values apart (MessageText), put between
+// tags: escapeHtmlText's escapes of its plain text, and when the current
+// language is written right to left each value in its own isolate where the
+// message put it, whatever letters the sentence writes next to it and
+// whatever letters it holds: a value that reads left to right in a
+// <bdi dir="ltr">, words in a <bdi> (their own letters decide). The sentence
+// around keeps the page's direction; a run of it that reads left to right (an
+// example or a command the translation writes) is isolated as
+// escapeHtmlTextInPageDirection finds it.
+std::string escapeHtmlMessage(const MessageText& text);
+
+// A text of the back end whose values are not known (an outside tool's
+// output, a sentence of a translation) put between tags: escapeHtmlText's escapes, and
 // when the current language is written right to left each run that reads
 // left to right in a <bdi dir="ltr">. A run is one word without a letter of a
-// right-to-left script, or several such words with only white space and
-// punctuation between them on one line; its enclosing brackets, quotes and
-// sentence punctuation stay outside. Unchanged otherwise.
+// right-to-left script (or a path or an address, whatever letters its names
+// hold), or several such words with only white space and punctuation between
+// them on one line; its enclosing brackets, quotes and sentence punctuation
+// stay outside. Unchanged otherwise.
 std::string escapeHtmlTextInPageDirection(const std::string& text);
 
 // A value that reads left to right (a version, a path, a package name) for a

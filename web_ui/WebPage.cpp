@@ -93,7 +93,7 @@ xmlbind::Element WebPage::queryOrThrow(const std::string& getRequest, const Post
 {
     if (postBuilder && isPost()) {
         const std::string reply = postBuilder(*this);
-        std::string errorText;
+        MessageText errorText;
         if (!checkBackendReply(reply, errorText, status_)) throw backendFailure(errorText);
         if (status_ == "ok") {
             redirectToCurrentPage();
@@ -108,9 +108,9 @@ xmlbind::Element WebPage::queryOrThrow(const std::string& getRequest, const Post
     TiXmlElement* root = checkedReplyRoot(reply_);
     status_ = root->Attribute("status");
     for (xmlbind::Element warning : xmlbind::ChildElements(root, "warning"))
-        warnings_.push_back({PageWarning::backEnd, xmlbind::getText(warning, false)});
+        warnings_.push_back({PageWarning::backEnd, xmlbind::getMessageText(warning.element())});
     if (status_ == "ok" || status_ == "warning" || status_ == "bad_values") return root->FirstChildElement();
-    if (status_ == "error") throw backendFailure(replyErrorMessage(root));
+    if (status_ == "error") throw backendFailure(replyErrorText(root));
     if (status_ == "bad_page") redirectToCurrentPage();
     return nullptr;
 }
@@ -120,8 +120,7 @@ xmlbind::Element WebPage::query(const std::string& getRequest, const PostBuilder
     try {
         return queryOrThrow(getRequest, postBuilder);
     } catch (const error& failure) {
-        errorText_ = failure.text();
-        while (!errorText_.empty() && errorText_.back() == '\n') errorText_.pop_back();
+        errorText_ = failure.messageText().withoutEndingLineBreaks();
         Log(3, true) << "DEBUG: the exchange with the back end failed: " << errorText_;
         return nullptr;
     }

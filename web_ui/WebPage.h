@@ -92,7 +92,7 @@ public:
     TemplateVariables& variables() { return variables_; }
     std::vector<PageWarning>& warnings() { return warnings_; }
     // Shown in the page's error box instead of the warnings.
-    std::string& errorText() { return errorText_; }
+    MessageText& errorText() { return errorText_; }
 
     // Renders the page: "kw_version", "csrf_token", the message boxes
     // ("error_message"), the HTML headers and the template; ends the answer.
@@ -108,6 +108,6 @@ private:
     xmlbind::Document reply_;
     std::string status_;
     std::vector<PageWarning> warnings_;
-    std::string errorText_;
+    MessageText errorText_;
     TemplateVariables variables_;
 };

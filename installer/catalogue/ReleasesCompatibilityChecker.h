@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/MessageText.h"
 #include "installer/catalogue/BuildManager.h"
 
 #include <ostream>
@@ -40,7 +41,9 @@ public:
     // Each warning preceded by a line end.
     const std::string& getWarnings() const { return warnings_; }
     // Messages separated by line ends.
-    const std::string& getErrors() const { return errors_; }
+    std::string getErrors() const { return errors_.str(); }
+    // The same with their values apart, for a page.
+    const MessageText& getErrorText() const { return errors_; }
     // In order of creation; suggestions in order of addition.
     const std::vector<SuggestionEntry>& getSuggestions() const { return suggestions_; }
 
@@ -56,7 +59,7 @@ private:
 
     std::string warnings_;
     std::vector<SuggestionEntry> suggestions_;
-    std::string errors_;
+    MessageText errors_;
     const BuildManager& manager_;
     [[maybe_unused]] const Repository* repository_;
 };

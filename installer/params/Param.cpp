@@ -56,7 +56,9 @@ void Param::setTexts(const std::string& name, const std::string& description, co
     errorMessage_ = errorMessage;
 }
 
-std::string Param::getErrorMessage() const
+std::string Param::getErrorMessage() const { return getErrorText().str(); }
+
+MessageText Param::getErrorText() const
 {
     if (validationError_.empty()) return errorMessage_;
     return errorMessage_ + " - " + validationError_;

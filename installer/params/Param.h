@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/MessageText.h"
 #include "installer/components/KwCompNode.h"
 
 #include <map>
@@ -64,6 +65,8 @@ public:
     // The document's error message, then " - " and the detail of the last
     // refusal when the type recorded one.
     std::string getErrorMessage() const;
+    // The same with the detail's values apart, for a page.
+    MessageText getErrorText() const;
 
     // The owners; never empty (an internal error otherwise).
     const std::vector<KwComponentPtr>& getComponents() const;
@@ -85,7 +88,7 @@ public:
     bool isUndefined() const { return undefined_; }
     const std::string& getName() const { return name_; }
     const std::string& getDescription() const { return description_; }
-    const std::string& getValidationError() const { return validationError_; }
+    std::string getValidationError() const { return validationError_.str(); }
     Behaviour getBehaviour() const { return behaviour_; }
     void setBehaviour(Behaviour behaviour) { behaviour_ = behaviour; }
 
@@ -99,7 +102,7 @@ protected:
     virtual void applyValue(const std::string& text);
 
     std::string value_;
-    std::string validationError_;
+    MessageText validationError_;
 
 private:
     std::string input_;

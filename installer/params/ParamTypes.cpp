@@ -167,14 +167,14 @@ ParamPassword::ParamPassword(const KwComponentPtr& owner, const std::string& id,
 
 bool ParamPassword::validate(const std::string& text)
 {
-    validationError_.clear();
+    validationError_ = MessageText();
     try {
         switch (checkLength(text, minLength_, maxLength_)) {
         case LengthCheck::tooShort:
-            validationError_ = (Messages::format("param_password_too_short") % minLength_).str();
+            validationError_ = (Messages::format("param_password_too_short") % minLength_).text();
             return false;
         case LengthCheck::tooLong:
-            validationError_ = (Messages::format("param_password_too_long") % maxLength_).str();
+            validationError_ = (Messages::format("param_password_too_long") % maxLength_).text();
             return false;
         case LengthCheck::ok: break;
         }
@@ -197,7 +197,7 @@ ParamPath::ParamPath(const KwComponentPtr& owner, const std::string& id, bool mu
 
 bool ParamPath::validate(const std::string& text)
 {
-    validationError_.clear();
+    validationError_ = MessageText();
     const auto refuse = [this](const char* key) {
         validationError_ = Messages::get(key);
         return false;

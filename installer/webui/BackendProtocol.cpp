@@ -58,11 +58,11 @@ bool hasAttribute(const xmlbind::ElementHandle& element, const char* name)
 // A refused value of set_preferences: the complaint goes into the request's
 // element that holds the value, which the reply echoes, so that the page shows
 // it beside that value's field.
-void complain(const xmlbind::ElementHandle& field, const std::string& text)
+void complain(const xmlbind::ElementHandle& field, const MessageText& text)
 {
     TiXmlElement* complaint = new TiXmlElement("error");
-    xmlbind::addText(complaint, text);
     field->LinkEndChild(complaint);
+    xmlbind::addMessageText(complaint, text);
 }
 
 // Takes the source posted in `field`'s `attribute` (the mirror's address or
@@ -78,10 +78,11 @@ bool takeSource(BackendProtocol::Preferences& preferences, const xmlbind::Elemen
     const std::string posted = xmlbind::getOptionalAttribute(field, attribute);
     const std::optional<std::string> unmasked = redact::unmaskedUrl(posted, preferences.sourceUrl);
     if (!unmasked) {
-        complain(field, "The source's password is masked: type it again for " + redact::url(posted));
+        complain(field, "The source's password is masked: type it again for " +
+                            MessageText::value(redact::url(posted)));
         return false;
     }
-    if (const std::optional<std::string> refused = SourceUrl(*unmasked).refusal()) {
+    if (const std::optional<MessageText> refused = SourceUrl(*unmasked).refusalText()) {
         complain(field, *refused);
         return false;
     }
@@ -200,20 +201,26 @@ xmlbind::Document& BackendProtocol::document()
 
 void BackendProtocol::setStatus(const std::string& status) { xmlbind::setAttribute(root(), "status", status); }
 
-void BackendProtocol::sendError(const std::string& message, const std::string& className)
+void BackendProtocol::sendError(const MessageText& message, const std::string& className)
 {
     Log(3, true) << "BackendProtocol::sendError: " << message;
     TiXmlElement* reply = root();
     xmlbind::setAttribute(reply, "status", "error");
-    xmlbind::setAttribute(reply, "error_message", message);
+    xmlbind::setAttribute(reply, "error_message", message.str());
     xmlbind::setAttribute(reply, "error_class", className);
+    if (!message.hasValues()) return;
+    auto* text = new TiXmlElement("error_text");
+    reply->LinkEndChild(text);
+    xmlbind::addMessageText(text, message);
 }
 
-void BackendProtocol::sendError(const error& failure) { sendError(errorMessage(failure), failure.className()); }
+void BackendProtocol::sendError(const error& failure) { sendError(errorText(failure), failure.className()); }
 
-std::string BackendProtocol::errorMessage(const error& failure)
+std::string BackendProtocol::errorMessage(const error& failure) { return errorText(failure).str(); }
+
+MessageText BackendProtocol::errorText(const error& failure)
 {
-    std::string message = failure.text();
+    MessageText message = failure.messageText();
     for (const std::string& note : failure.stateNotes()) message += note + "\n";
     return message;
 }
@@ -238,13 +245,13 @@ void BackendProtocol::sendPrepareSelfUpgrade() { setStatus("prepare_self_upgrade
 
 void BackendProtocol::sendStartSelfUpgrade() { setStatus("start_self_upgrade"); }
 
-void BackendProtocol::addWarning(const std::string& text)
+void BackendProtocol::addWarning(const MessageText& text)
 {
     root();
     pushWarning(text);
 }
 
-void BackendProtocol::pushWarning(const std::string& text) { warnings_.push_back(text); }
+void BackendProtocol::pushWarning(const MessageText& text) { warnings_.push_back(text); }
 
 bool BackendProtocol::canCarryWarnings() const
 {
@@ -261,10 +268,10 @@ void BackendProtocol::flushWarnings()
 {
     if (warnings_.empty() || !canCarryWarnings()) return;
     TiXmlElement* reply = root();
-    for (const std::string& text : warnings_) {
+    for (const MessageText& text : warnings_) {
         TiXmlElement* warning = new TiXmlElement("warning");
-        xmlbind::addText(warning, text);
         reply->LinkEndChild(warning);
+        xmlbind::addMessageText(warning, text);
     }
     warnings_.clear();
     setStatus("warning");

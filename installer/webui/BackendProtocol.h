@@ -150,15 +150,19 @@ public:
     xmlbind::Document& document();
 
     void sendOk() {}
-    // Status "error" with "error_message" and "error_class".
-    void sendError(const std::string& message, const std::string& className);
-    // An `error` with its words (errorMessage) and class name; an xmlbind
+    // Status "error" with "error_message" (the plain text) and "error_class",
+    // and the text with its values apart as the child "error_text"
+    // (xmlbind::addMessageText), for the page.
+    void sendError(const MessageText& message, const std::string& className);
+    // An `error` with its words (errorText) and class name; an xmlbind
     // failure with its text and the class "user".
     void sendError(const error& failure);
     // The words a page tells of a failure: its text, then each note of what
     // the failed run leaves changed (a signing key that stays or went, with
     // the command that mends it), as the command line tells them.
     static std::string errorMessage(const error& failure);
+    // The same with its values apart.
+    static MessageText errorText(const error& failure);
     void sendError(const xmlbind::err& failure);
     void sendPage(const std::string& pageId);
     void sendBadPage(const std::string& pageId);
@@ -166,9 +170,10 @@ public:
     void sendStartSelfUpgrade();
     // A warning for the next reply that can carry it; addWarning checks that a
     // reply exists first.
-    void addWarning(const std::string& text);
-    void pushWarning(const std::string& text);
-    const std::vector<std::string>& pendingWarnings() const { return warnings_; }
+    // Each goes out with its values apart (xmlbind::addMessageText).
+    void addWarning(const MessageText& text);
+    void pushWarning(const MessageText& text);
+    const std::vector<MessageText>& pendingWarnings() const { return warnings_; }
 
     // --- Reading requests (each given the request's root) ---
 
@@ -230,7 +235,7 @@ private:
     void flushWarnings();
 
     std::unique_ptr<xmlbind::Document> document_;
-    std::vector<std::string> warnings_;
+    std::vector<MessageText> warnings_;
 };
 
 std::ostream& operator<<(std::ostream& out, BackendProtocol::Command command);

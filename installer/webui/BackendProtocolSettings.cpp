@@ -118,7 +118,9 @@ void BackendProtocol::ParamSender::visit(const ParamPtr& param)
     appendTextElement(setting, "error-message", param->getErrorMessage());
     if (!param->isValid()) {
         xmlbind::setAttribute(root_.element(), "status", "bad_values");
-        appendTextElement(setting, "error", param->getErrorMessage());
+        auto* refusal = new TiXmlElement("error");
+        setting->LinkEndChild(refusal);
+        xmlbind::addMessageText(refusal, param->getErrorText());
         xmlbind::setAttribute(setting, "value", param->isSecret() ? std::string() : param->getInput());
     }
     if (kind == Kind::enumeration) {

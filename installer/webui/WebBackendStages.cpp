@@ -161,7 +161,7 @@ bool WebBackend::releaseStage()
                 productSelections_.clear();
                 builds.unselectAll();
                 reply_->sendReleasesList(builds, nullptr, releasesFiltered);
-                reply_->addWarning(compatibility.getErrors());
+                reply_->addWarning(compatibility.getErrorText());
                 return false;
             }
             driver::web::CautionCollector cautions;

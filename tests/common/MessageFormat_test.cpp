@@ -106,4 +106,71 @@ TEST(MessageFormat, EnglishThatDoesNotFitRaises)
     EXPECT_THROW((MessageFormat("err_lock_file", "%s %s %s", "cs_CZ.UTF-8") % "a").str(), boost::io::format_error);
 }
 
+// A page isolates each value where the message put it: the message keeps
+// every argument as its own part, byte for byte as given, wherever its
+// directive stands (a prefix joined to it, two in a row, one used twice), and
+// its plain text is str()'s.
+TEST(MessageFormat, EachArgumentIsAPartWhereItsDirectiveStands)
+{
+    using Kind = MessageText::Kind;
+    const std::string hebrewPath = "/root/\xD7\xA7\xD7\x91\xD7\xA6\xD7\x99\xD7\x9D/";
+    const struct {
+        const char* name;
+        const char* text;
+        std::vector<std::string> arguments;
+        std::vector<MessageText::Part> parts;
+    } cases[] = {
+        {"a Hebrew prefix joined to the value", "\xD7\xA7\xD7\x95\xD7\xA8\xD7\x90 \xD7\x9B-%s.", {"http://h/lg/"},
+         {{Kind::sentence, "\xD7\xA7\xD7\x95\xD7\xA8\xD7\x90 \xD7\x9B-"}, {Kind::value, "http://h/lg/"},
+          {Kind::sentence, "."}}},
+        {"two values in a row", "%s%s", {"a", "b"}, {{Kind::value, "a"}, {Kind::value, "b"}}},
+        {"numbered, one used twice", "%2% / %1% / %2%", {"x", hebrewPath},
+         {{Kind::value, hebrewPath}, {Kind::sentence, " / "}, {Kind::value, "x"}, {Kind::sentence, " / "},
+          {Kind::value, hebrewPath}}},
+        {"a percent sign", "100%% of %s", {"zarni-base"}, {{Kind::sentence, "100% of "}, {Kind::value, "zarni-base"}}},
+        {"an empty value is no part", "[%s]", {""}, {{Kind::sentence, "[]"}}},
+        {"markup and line breaks are text", "<%s>\n", {"a\nb<c>"},
+         {{Kind::sentence, "<"}, {Kind::value, "a\nb<c>"}, {Kind::sentence, ">\n"}}},
+        // Boost.Format reads it; the catalogue writes no such directive: the
+        // page is given the plain text unparted rather than parts that differ.
+        {"a directive with a width", "[%5s]", {"ab"}, {{Kind::sentence, "[   ab]"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageFormat message("err_lock_file", c.text, "he_IL.UTF-8");
+        for (const std::string& argument : c.arguments) message % argument;
+        const MessageText text = message.text();
+        EXPECT_EQ(text.parts(), c.parts);
+        EXPECT_EQ(text.str(), message.str());
+    }
+}
+
+// A message put into another keeps its parts (its values stay values), and
+// words keep their kind; a translation that does not fit gives the English
+// text's parts.
+TEST(MessageFormat, InnerMessagesAndWordsKeepTheirParts)
+{
+    using Kind = MessageText::Kind;
+    MessageFormat inner("err_exec_cmd", "run '%s'", "en_US.UTF-8");
+    inner % "apt-get update";
+    MessageFormat outer("err_lock_file", "%s: %s", "en_US.UTF-8");
+    outer % inner % MessageText::words("the disk is full");
+    EXPECT_EQ(outer.text().parts(),
+              (std::vector<MessageText::Part>{{Kind::sentence, "run '"},
+                                              {Kind::value, "apt-get update"},
+                                              {Kind::sentence, "': "},
+                                              {Kind::words, "the disk is full"}}));
+    EXPECT_EQ(outer.str(), "run 'apt-get update': the disk is full");
+
+    CapturedLogLines log(1);
+    MessageFormat unfit("err_lock_file", "%s %s %s", "cs_CZ.UTF-8");
+    unfit % "/tmp/lock" % "busy";
+    const MessageText text = unfit.text();
+    EXPECT_EQ(text.str(), (boost::format(Messages::englishText("err_lock_file")) % "/tmp/lock" % "busy").str());
+    std::vector<std::string> values;
+    for (const MessageText::Part& part : text.parts())
+        if (part.kind == Kind::value) values.push_back(part.text);
+    EXPECT_EQ(values, (std::vector<std::string>{"/tmp/lock", "busy"}));
+}
+
 }  // namespace

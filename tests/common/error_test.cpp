@@ -9,6 +9,9 @@
 
 #include <boost/format.hpp>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 const std::string& text(const char* key) { return Messages::get(key); }
@@ -24,6 +27,23 @@ TEST(Error, InsertionAppendsToTheLastMessage)
     error e(4, 1, 1, 2);
     e << "value " << 42 << ' ' << std::string("x") << (boost::format("%s-%s") % "a" % 7);
     EXPECT_EQ(e.text(), "value 42 xa-7\n");
+}
+
+// A catalogue message keeps its values apart inside the error, every level
+// of it, for a page; the text is the same bytes as ever.
+TEST(Error, MessagesKeepTheirValuesApart)
+{
+    const std::string path = "/root/\xD7\xA7\xD7\x91\xD7\xA6\xD7\x99\xD7\x9D/a.deb";
+    error e(4, 1, 1, 2);
+    e << (Messages::format("err_lock_file") % path % "busy");
+    e.addLevel(1, 1, 1, 1) << "context " << MessageText::value("zarni-base");
+    const MessageText shown = e.messageText();
+    EXPECT_EQ(shown.str(), e.text());
+    EXPECT_EQ(e.text(), "context zarni-base\n" + (boost::format(text("err_lock_file")) % path % "busy").str() + "\n");
+    std::vector<std::string> values;
+    for (const MessageText::Part& part : shown.parts())
+        if (part.kind == MessageText::Kind::value) values.push_back(part.text);
+    EXPECT_EQ(values, (std::vector<std::string>{"zarni-base", path, "busy"}));
 }
 
 TEST(Error, AddLevelPutsContextFirstAndFillsOnlyUnsetCodes)

@@ -615,4 +615,44 @@ TEST(Xmlbind, WrittenValuesAreWellFormedAndReadBack)
     EXPECT_THROW(xmlbind::setAttribute(nullptr, "x", "y"), xmlbind::err);
 }
 
+// A text with its values apart goes to the web front end as its plain text
+// and its parts: read back, each part is as written, blanks at its edges,
+// line breaks and markup included; an element written with its text alone
+// reads as one sentence.
+TEST(Xmlbind, MessageTextTravelsWithItsParts)
+{
+    const std::string hebrewPath = "/root/\xD7\xA7\xD7\x91\xD7\xA6\xD7\x99\xD7\x9D/";
+    const std::vector<MessageText> cases = {
+        " \xD7\x9B-" + MessageText::value("http://kwuser:***@127.0.0.1:18080/lg/") + ". ",
+        MessageText::value(hebrewPath) + MessageText::value("  two  blanks  ") + "\n",
+        "<b>&amp;</b> " + MessageText::words("a\r\nb") + MessageText::value("]]>&#x41;"),
+        MessageText("a sentence alone\n"),
+        MessageText(),
+    };
+    for (const MessageText& text : cases) {
+        SCOPED_TRACE(text.str());
+        xmlbind::Document document;
+        TiXmlElement* root = new TiXmlElement("kitwright");
+        document.LinkEndChild(root);
+        TiXmlElement* error = new TiXmlElement("error");
+        root->LinkEndChild(error);
+        xmlbind::addMessageText(error, text);
+        std::ostringstream written;
+        written << document;
+        const XmlLint lint(written.str());
+        ASSERT_EQ(lint.complaints(), "") << written.str();
+        if (text.hasValues()) EXPECT_EQ(lint.value("string(/kitwright/error/text())"), text.str()) << written.str();
+
+        xmlbind::Document read;
+        read.parse(written.str());
+        EXPECT_EQ(xmlbind::getMessageText(read.RootElement()->FirstChildElement("error")).parts(), text.parts())
+            << written.str();
+    }
+    xmlbind::Document plain;
+    plain.parse("<kitwright><error>\xD7\x90 /root/x</error></kitwright>");
+    EXPECT_EQ(xmlbind::getMessageText(plain.RootElement()->FirstChildElement("error")).parts(),
+              (std::vector<MessageText::Part>{{MessageText::Kind::sentence, "\xD7\x90 /root/x"}}));
+    EXPECT_TRUE(xmlbind::getMessageText(nullptr).empty());
+}
+
 }  // namespace

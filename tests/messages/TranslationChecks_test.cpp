@@ -133,6 +133,36 @@ TEST(TranslationChecks, TextsAreCleanUtf8)
                              const std::string&) { checkEncoding(&dataOf(language.code), set, key, text); });
 }
 
+// A direction character in a catalogue text reaches the console, the log, the
+// XML answers and, inside a quoted option or command, what the operator copies
+// and runs. A page isolates the values it shows itself, so no language's text
+// carries one, whatever its departures allow.
+bool isDirectionCharacter(std::uint32_t code)
+{
+    return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069);
+}
+
+TEST(TranslationChecks, NoTextHoldsADirectionCharacter)
+{
+    const auto check = [](const std::string& text) {
+        std::vector<std::uint32_t> points;
+        try {
+            points = codePoints(text);
+        } catch (const std::runtime_error&) {
+            return;  // TextsAreCleanUtf8 names it
+        }
+        for (std::uint32_t code : points) EXPECT_FALSE(isDirectionCharacter(code)) << codeName(code);
+    };
+    for (Set set : allSets())
+        for (const auto& pair : englishTable(set)) {
+            SCOPED_TRACE(std::string("en_US ") + nameOf(set) + " " + pair.first);
+            check(pair.second);
+        }
+    forEachTranslatedText([&](const Language&, Set, const std::string&, const std::string& text,
+                              const std::string&) { check(text); });
+}
+
 // ---- directives ---------------------------------------------------------------
 
 struct Directives {

@@ -86,7 +86,7 @@ TEST(ReleasesPage, EmptyListsWarn)
         SCOPED_TRACE(c.name);
         const Page page = pageOf(PageReply(c.reply, true));
         ASSERT_EQ(1u, page.warnings.size());
-        EXPECT_EQ(Messages::get(c.warning), page.warnings[0].text);
+        EXPECT_EQ(Messages::get(c.warning), page.warnings[0].text.str());
         EXPECT_EQ(PageWarning::frontEnd, page.warnings[0].origin);
         EXPECT_EQ(0u, page.variables.count("page_caption"));
     }

@@ -1,11 +1,19 @@
 #include "web_ui/TextDirection.h"
 
+#include "common/Messages.h"
+#include "tests/common/CapturedLog.h"
 #include "tests/common/ScopedLocale.h"
+#include "tests/messages/TranslationTables.h"
 #include "web_ui/TextEscapes.h"
 
 #include <gtest/gtest.h>
 
+#include <boost/format.hpp>
+
+#include <algorithm>
+#include <cctype>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -72,6 +80,16 @@ TEST(TextDirection, LeftToRightRunsAreIsolated)
         {"an English sentence is one run", "The address http://a/ is bad.", "[The address http://a/ is bad]."},
         {"punctuation alone is left", "\xD7\x90 \"/\" : \xD7\x90", "\xD7\x90 \"/\" : \xD7\x90"},
         {"a path", "\xD7\x90 /root/kestavine \xD7\x90", "\xD7\x90 [/root/kestavine] \xD7\x90"},
+        // A script's output names the files it checked: the path reads as
+        // typed whatever letters its names hold.
+        {"a path holding Hebrew letters",
+         "\xD7\x97\xD7\xA1\xD7\xA8 /root/\xD7\xA7\xD7\x91\xD7\xA6\xD7\x99\xD7\x9D/zarni-base_1.1.0-1_amd64.deb; run "
+         "'apt-get -f install'",
+         "\xD7\x97\xD7\xA1\xD7\xA8 [/root/\xD7\xA7\xD7\x91\xD7\xA6\xD7\x99\xD7\x9D/zarni-base_1.1.0-1_amd64.deb; run "
+         "'apt-get -f install]'"},
+        {"an address holding Arabic letters", "\xD8\xA8 http://\xD8\xA8.example/lg/ \xD8\xA8",
+         "\xD8\xA8 [http://\xD8\xA8.example/lg/] \xD8\xA8"},
+        {"a slash alone is punctuation", "\xD7\x90 / \xD7\x90", "\xD7\x90 / \xD7\x90"},
         {"a word of both scripts is the page's", "a\xD7\x90 b", "a\xD7\x90 [b]"},
         {"markup is text", "\xD7\x90 <b>x</b> & \"q\"", "\xD7\x90 <[b>x</b> & \"q]\""},
         {"a direction character of the text stays as it is", "\xD8\xA8 \xE2\x81\xA8x\xE2\x81\xA9",
@@ -161,6 +179,128 @@ TEST(TextDirection, NamesReadInTheirOwnDirection)
     }
     const ScopedLocale english("en_US");
     EXPECT_EQ("", ownDirectionAttribute());
+}
+
+// The values a text of the catalogue takes: its "%s" directives and its
+// highest "%N%"; and how many places it puts them in.
+struct Directives {
+    int arguments = 0;
+    int places = 0;
+};
+
+Directives directivesOf(const std::string& text)
+{
+    Directives found;
+    int plain = 0, numbered = 0;
+    for (std::size_t at = 0; at + 1 < text.size(); ++at) {
+        if (text[at] != '%') continue;
+        if (text[at + 1] == '%') {
+            ++at;
+        } else if (text[at + 1] == 's') {
+            ++plain;
+            ++found.places;
+            ++at;
+        } else {
+            std::size_t end = at + 1;
+            while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+            if (end == at + 1 || end >= text.size() || text[end] != '%') continue;
+            numbered = std::max(numbered, std::stoi(text.substr(at + 1, end - at - 1)));
+            ++found.places;
+            at = end;
+        }
+    }
+    found.arguments = std::max(plain, numbered);
+    return found;
+}
+
+bool fits(const std::string& text, int arguments)
+{
+    try {
+        boost::format format(text);
+        format.exceptions(boost::io::all_error_bits);
+        for (int i = 0; i < arguments; ++i) format % "x";
+        format.str();
+        return true;
+    } catch (const boost::io::format_error&) {
+        return false;
+    }
+}
+
+// Every text of the catalogue that takes values, in every language, filled
+// with an address, a path holding Hebrew letters and a package name, through
+// the page's path: each value its own part, byte for byte as given, where the
+// text puts it, and on a page written right to left each in its own
+// <bdi dir="ltr">, whatever the translation joins to it (a Hebrew prefix
+// such as "\xD7\x9B-"); the sentence escaped as escapeHtmlText escapes
+// the plain text; on a page written left to right escapeHtmlText's text.
+TEST(TextDirection, EveryMessageIsolatesItsValuesInEveryLanguage)
+{
+    const std::vector<std::string> values = {"http://kwuser:***@127.0.0.1:18080/a/../lg/",
+                                             "/root/\xD7\xA7\xD7\x91\xD7\xA6\xD7\x99\xD7\x9D/",
+                                             "zarni-base_1.1.0-1_amd64"};
+    // A help text whose translation names fewer of its examples is formatted
+    // in English, with a warning: the log is kept out of the output.
+    CapturedLogLines log(1);
+    int checked = 0;
+    for (const auto& language : Messages::languages()) {
+        const ScopedLocale chosen(language.first);
+        const bool rightToLeft = Messages::pageLanguage().rightToLeft;
+        for (translation::Set set : translation::allSets())
+            for (const auto& pair : translation::englishTable(set)) {
+                const int arguments = directivesOf(pair.second).arguments;
+                if (arguments == 0) continue;
+                SCOPED_TRACE(language.first + " " + pair.first);
+                const std::string& translated = Messages::get(pair.first.c_str());
+                const Directives used = directivesOf(fits(translated, arguments) ? translated : pair.second);
+                MessageFormat message = Messages::format(pair.first.c_str());
+                for (int i = 0; i < arguments; ++i) message % values[i % values.size()];
+                const MessageText text = message.text();
+                ASSERT_EQ(text.str(), message.str());
+                int places = 0;
+                for (const MessageText::Part& part : text.parts()) {
+                    if (part.kind != MessageText::Kind::value) continue;
+                    ++places;
+                    EXPECT_NE(std::find(values.begin(), values.end(), part.text), values.end()) << part.text;
+                }
+                EXPECT_EQ(places, used.places) << text.str();
+                const std::string shown = escapeHtmlMessage(text);
+                if (!rightToLeft) {
+                    EXPECT_EQ(shown, escapeHtmlText(text.str()));
+                    continue;
+                }
+                // Each value in its own isolate, as often as the text puts it.
+                std::string rest = shown;
+                for (const MessageText::Part& part : text.parts()) {
+                    if (part.kind != MessageText::Kind::value) continue;
+                    const std::string isolate = kStart + escapeHtmlText(part.text) + kEnd;
+                    const std::size_t at = rest.find(isolate);
+                    ASSERT_NE(at, std::string::npos) << part.text << " in " << shown;
+                    rest = rest.substr(at + isolate.size());
+                }
+                EXPECT_EQ(withoutIsolation(shown), escapeHtmlText(text.str())) << shown;
+                EXPECT_FALSE(hasDirectionCharacter(shown)) << shown;
+                ++checked;
+            }
+    }
+    EXPECT_GT(checked, 100) << "the right-to-left catalogues were checked";
+}
+
+// The parts of a back-end text on the page: a value isolated left to right,
+// words in an isolate of their own direction, the sentence's own runs found
+// in it alone; on a page written left to right escapeHtmlText's text.
+TEST(TextDirection, MessagePartsAreIsolatedWhereTheyWerePut)
+{
+    const MessageText text = "\xD7\xA7\xD7\x95\xD7\xA8\xD7\x90 \xD7\x9B-" +
+                             MessageText::value("http://h/<lg>/") + ". (http://host/) " +
+                             MessageText::words("\xD7\x93\xD7\x99\xD7\xA1\xD7\xA7 full") + "\n";
+    {
+        const ScopedLocale hebrew("he");
+        EXPECT_EQ(escapeHtmlMessage(text), "\xD7\xA7\xD7\x95\xD7\xA8\xD7\x90 \xD7\x9B-<bdi dir=\"ltr\">http://h/&lt;lg&gt;/"
+                                           "</bdi>. (<bdi dir=\"ltr\">http://host/</bdi>) <bdi>\xD7\x93\xD7\x99"
+                                           "\xD7\xA1\xD7\xA7 full</bdi><br/>\n");
+    }
+    const ScopedLocale english("en_US");
+    EXPECT_EQ(escapeHtmlMessage(text), escapeHtmlText(text.str()));
 }
 
 }  // namespace

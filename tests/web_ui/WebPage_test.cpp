@@ -44,10 +44,10 @@ void servePage(kwhttpd_arg* arg)
         return readFile(test.postReplyFile);
     });
     test.seen.status = page.status();
-    test.seen.errorText = page.errorText();
+    test.seen.errorText = page.errorText().str();
     test.seen.element = element ? element->ValueStr() : "";
     test.seen.warnings.clear();
-    for (const PageWarning& warning : page.warnings()) test.seen.warnings.push_back(warning.text);
+    for (const PageWarning& warning : page.warnings()) test.seen.warnings.push_back(warning.text.str());
     test.seen.answered = page.answered();
     if (page.answered()) return;
     sendHtml(arg, "page", 4);

@@ -532,7 +532,9 @@ TEST_F(BackendProtocolTest, SetPreferencesRefusalsSitInTheirFields)
         preferences.sourceUrl = stored;
         xmlbind::ElementHandle element = request.root();
         EXPECT_FALSE(protocol.parsePreferences(preferences, element.child("preferences")));
-        expectGolden(protocol.document(), c.golden);
+        // Byte for byte: a refusal holds its text beside its parts, which an
+        // indented golden would put white space into.
+        expectGolden(protocol.document(), c.golden, true);
         EXPECT_EQ(printedReply(protocol.document()).find("kwsecret9"), std::string::npos);
         if (std::string(c.golden) != "bad-values-proxy-port") EXPECT_EQ(preferences.sourceUrl, stored);
     }

@@ -2,7 +2,10 @@
 // label "browser"): Debian's chromium driven by playwright-core, against the
 // front end over TLS with a stand-in back end.
 
+#include "common/MessageText.h"
 #include "common/Messages.h"
+#include "common/SourceUrl.h"
+#include "common/xmlbind.h"
 #include "tests/common/BrowserScenario.h"
 #include "tests/common/ScopedLocale.h"
 #include "tests/common/TestPaths.h"
@@ -10,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -145,6 +150,64 @@ TEST(WizardPagesInBrowser, RightToLeftPagesKeepValuesAndControlsInPlace)
         EXPECT_BROWSER_SCENARIO_PASSES(
             runBrowserScenario(testpaths::sourceDirectory() + "/tests/web_ui/browser/wizard-pages.js", c.scenario,
                                {frontEnd.url(""), kPagesSecret, c.locale, c.lang, refusal}));
+    }
+
+    // Values isolated where the back end put them, in Hebrew: a refusal whose
+    // advice follows the prefix "\xD7\x9B-" (a dot segment, a leading zero
+    // in the port), sent with its values apart as the back end sends it, and
+    // an examination script's problem (its output: no values known) naming a
+    // path that holds Hebrew letters: each reads as typed.
+    const std::string problemPath =
+        "/root/\xD7\xA7\xD7\x91\xD7\xA6\xD7\x99\xD7\x9D/zarni-base_1.1.0-1_amd64.deb";
+    for (const char* typed : {"http://kwuser:pw@127.0.0.1:18080/a/../lg/", "http://127.0.0.1:018080/lg/"}) {
+        SCOPED_TRACE(typed);
+        MessageText refusal;
+        {
+            const ScopedLocale hebrew("he_IL");
+            const std::optional<MessageText> refused = SourceUrl(typed).refusalText();
+            ASSERT_TRUE(refused);
+            refusal = *refused;
+        }
+        std::string values;
+        for (const MessageText::Part& part : refusal.parts())
+            if (part.kind == MessageText::Kind::value) values += (values.empty() ? "" : "\n") + part.text;
+        ASSERT_NE(values.find('\n'), std::string::npos) << "the address typed and the advice: " << refusal;
+        xmlbind::Document reply;
+        auto* root = new TiXmlElement("kitwright");
+        reply.LinkEndChild(root);
+        xmlbind::setAttribute(root, "status", "bad_values");
+        auto* source = new TiXmlElement("source");
+        root->LinkEndChild(new TiXmlElement("preferences"))->LinkEndChild(source);
+        xmlbind::setAttribute(source, "type", "mirror");
+        auto* mirror = new TiXmlElement("mirror");
+        source->LinkEndChild(mirror);
+        xmlbind::setAttribute(mirror, "src", typed);
+        auto* complaint = new TiXmlElement("error");
+        mirror->LinkEndChild(complaint);
+        xmlbind::addMessageText(complaint, refusal);
+        std::ostringstream written;
+        written << reply;
+
+        web_ui_test::FrontEnd frontEnd(
+            std::vector<std::pair<std::string, std::string>>{{"WEB_SECRET", kPagesSecret}});
+        ASSERT_GT(frontEnd.port(), 0) << frontEnd.hostErrors();
+        frontEnd.backend.reply("get_current_page", web_ui_test::webReply("current-page-summary"));
+        frontEnd.backend.reply("set_locale", web_ui_test::goldenReply("ok"));
+        frontEnd.backend.replyText(
+            "get_preferences",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><kitwright status=\"ok\"><preferences>"
+            "<source type=\"mirror\"><mirror src=\"http://127.0.0.1:18080/lg/\" />"
+            "<target path=\"/root/\xD7\xA7\xD7\x91\xD7\xA6\xD7\x99\xD7\x9D/\" /></source>"
+            "<proxy use=\"false\" host=\"\" port=\"\" /></preferences></kitwright>");
+        frontEnd.backend.replyText("set_preferences", written.str());
+        frontEnd.backend.replyText(
+            "get_pre_examine",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><kitwright status=\"ok\"><examine><warnings>"
+            "<warning name=\"packages\"><output /><error>The package is incomplete for " + problemPath +
+                "; run 'apt-get -f install'</error></warning></warnings></examine></kitwright>");
+        EXPECT_BROWSER_SCENARIO_PASSES(runBrowserScenario(
+            testpaths::sourceDirectory() + "/tests/web_ui/browser/wizard-pages.js", "right-to-left-values-where-put",
+            {frontEnd.url(""), kPagesSecret, "he", typed, refusal.str(), values, problemPath}));
     }
 }
 

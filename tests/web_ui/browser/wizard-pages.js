@@ -338,4 +338,35 @@ scenarios['left-to-right-unchanged'] = {
   }
 };
 
+// A Hebrew page (asked for by its bare code) with values the back end put
+// into its texts: the refusal of an address whose advice follows a prefix
+// joined to it ("\u05DB-"), each value in its own isolate and read as typed,
+// the refusal's text the back end's; then the examination page, whose
+// problem (a script's output) names a path holding Hebrew letters, read as
+// typed.
+scenarios['right-to-left-values-where-put'] = {
+  run: async ({ page }, locale, typed, refusalText, valuesText, problemPath) => {
+    await page.setViewportSize({ width: 1100, height: 900 });
+    await loginBySecret(page, base, secret);
+    await page.goto(base + '/preferences.html?locale=' + locale);
+    checkEqual('rtl', await page.evaluate(() => getComputedStyle(document.body).direction), 'the page direction');
+    await page.fill('#mirror_url_field', typed);
+    await Promise.all([page.waitForNavigation(), page.click('button[type="submit"]')]);
+    const refusal = '#mirror_url .form-error-description';
+    checkEqual(1, await page.locator(refusal).count(), 'the refusal beside the field');
+    checkEqual(refusalText, await page.locator(refusal).evaluate((e) => e.textContent),
+      'the refusal as the back end wrote it');
+    const isolates = await page.locator(refusal + ' bdi').evaluateAll((elements) => elements.map((e) =>
+      [e.textContent, getComputedStyle(e).direction]));
+    for (const value of valuesText.split('\n')) {
+      check(isolates.some(([text, direction]) => text === value && direction === 'ltr'),
+        value + ' in an isolate of its own: ' + JSON.stringify(isolates));
+      checkEqual(true, await readsAsTyped(page, refusal, value), value + ' in the refusal reads as typed');
+    }
+
+    await page.goto(base + '/examine.html');
+    checkEqual(true, await readsAsTyped(page, 'body', problemPath), problemPath + ' in the problem reads as typed');
+  }
+};
+
 runScenario(scenarios, scenarioName, ...process.argv.slice(5));
