@@ -30,6 +30,22 @@ const char* kindWord(char kind)
 // bytes with them.
 bool splitsDnfList(unsigned char byte) { return byte <= ' ' || byte == 0x7f || byte == ',' || byte == '$'; }
 
+// Whether dnf reads the value of a "username=" or "password=" setting as it
+// is written: dnf reads the repository file as UTF-8 text and fails on the
+// whole file at one byte that is not, and drops a quote ('"' or "'") that
+// both begins and ends a value.
+bool dnfReadsAsWritten(const std::string& value)
+{
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        return false;
+    for (std::size_t at = 0; at < value.size();) {
+        const std::size_t length = utf8CharLength(value, at);
+        if (length == 0) return false;
+        at += length;
+    }
+    return true;
+}
+
 }  // namespace
 
 SourceZarniYum::SourceZarniYum(Repository* repository, const FileFetcher& fetcher, const BuildPtr& build, char kind,
@@ -83,6 +99,8 @@ void SourceZarniYum::checkLogin() const
                 throw error(2, 1, 1, 1) << (Messages::format(key) % base.maskedWithUserDecoded()).str();
         }
     }
+    if (!dnfReadsAsWritten(login.user) || !dnfReadsAsWritten(login.password))
+        throw error(2, 1, 1, 1) << (Messages::format("err_source_dnf_login") % base.masked()).str();
 }
 
 std::string SourceZarniYum::repositoryUrl(const Address& address)
@@ -90,7 +108,13 @@ std::string SourceZarniYum::repositoryUrl(const Address& address)
     if (address.place() == Address::Place::local && address.scheme().empty())
         return "file://" + percentEncodePath(address.text());
     if (address.place() != Address::Place::network || address.scheme().empty()) return address.text();
-    return address.above() + percentEncodeOnly(address.below(), splitsDnfList);
+    const std::string below = percentEncodeOnly(address.below(), splitsDnfList);
+    if (!address.hasUser() || address.hasPassword()) return address.above() + below;
+    // A user alone stays in the address (it is no secret), where dnf would
+    // replace its "$name" and split it at a ",": each such byte is written
+    // "%XX", which libcurl decodes back to the user it reads of the source.
+    return address.scheme() + "://" + percentEncodeOnly(address.typedUser(), splitsDnfList) + "@" +
+           address.hostAndPort() + below;
 }
 
 std::string SourceZarniYum::getSourceLine() const

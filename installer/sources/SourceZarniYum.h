@@ -23,8 +23,10 @@ public:
     // a digit, "_" or "{", which dnf takes for one of its variables and
     // replaces (no escape of these settings keeps it; the login in "baseurl="
     // would, but dnf writes that address to its logs, which every user may
-    // read). getSourceLine() asks it; the configurator asks it before it
-    // changes anything.
+    // read); or bytes that are no UTF-8 text, or a quote that begins and
+    // ends the user or the password, which dnf fails on or drops. A user
+    // alone stays in "baseurl=" (repositoryUrl). getSourceLine() asks it; the
+    // configurator asks it before it changes anything.
     void checkLogin() const;
     const std::string& getRepoId() const { return repoId_; }
     const std::string& getRepoName() const { return repoName_; }
@@ -33,7 +35,8 @@ public:
     // repository's below it) as "baseurl=" writes it. dnf reads "baseurl" as
     // a list split at commas and white space, gives the source's login to
     // each address of it and replaces each "$name" by its variable: of a
-    // network address each of these bytes of the path is written "%XX" (dnf
+    // network address each of these bytes of the path and of a user alone
+    // (no secret, so kept in the address) is written "%XX" (dnf
     // asks the server for the path as written, which the server decodes to
     // the path as typed); a local directory becomes "file://" and its path
     // with each byte but letters, digits, "-._~" and "/" as "%XX", which dnf

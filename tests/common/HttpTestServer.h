@@ -41,8 +41,12 @@ public:
     // "127.0.0.1" or "::1". The request headers named in `recordedHeaders` are
     // added to the lines of requests() when a request carries them. With
     // `logins` ("USER:PASSWORD" each) it is a source that demands one of them;
+    // `anyLogin` among them demands a login and serves any (record the
+    // "Authorization" header to see which);
     // with `proxyLogins` a proxy that demands one of them (answering 407) and
     // forwards each request to the address it names.
+    static constexpr const char* anyLogin = "*";
+
     explicit HttpTestServer(const std::string& root, const std::vector<Behaviour>& behaviours = {},
                             const TestCertificates* tls = nullptr, int port = 0,
                             const std::vector<std::string>& recordedHeaders = {},
@@ -56,7 +60,11 @@ public:
                                               "--root", root, "--request-log", requestLog_,
                                               "--port", std::to_string(port), "--host", host};
         for (const std::string& header : recordedHeaders) arguments.insert(arguments.end(), {"--record-header", header});
-        for (const std::string& login : logins) arguments.insert(arguments.end(), {"--basic-auth", login});
+        for (const std::string& login : logins)
+            if (login == anyLogin)
+                arguments.push_back("--basic-auth-any");
+            else
+                arguments.insert(arguments.end(), {"--basic-auth", login});
         for (const std::string& login : proxyLogins) arguments.insert(arguments.end(), {"--proxy-auth", login});
         if (!proxyLogins.empty()) arguments.push_back("--forward");
         for (const Behaviour& behaviour : behaviours) {

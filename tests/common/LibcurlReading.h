@@ -21,6 +21,30 @@ struct LibcurlReading {
     std::string path, query, fragment;
     std::string withoutLogin;  // the URL written back without user and password
 
+    // libcurl's reading of an address as an operator typed it: the blanks
+    // around it dropped, and each blank and byte above ASCII as "%XX" (raw,
+    // libcurl refuses them; encoded, it reads them in the part they stand in).
+    // Made here, not by the program's own helpers, which it judges.
+    static std::optional<LibcurlReading> ofTyped(const std::string& typed)
+    {
+        const std::string::size_type begin = typed.find_first_not_of(' ');
+        if (begin == std::string::npos) return of(std::string());
+        static const char hex[] = "0123456789ABCDEF";
+        std::string encoded;
+        const std::string::size_type last = typed.find_last_not_of(' ');
+        for (std::string::size_type at = begin; at <= last; ++at) {
+            const unsigned char byte = static_cast<unsigned char>(typed[at]);
+            if (byte == ' ' || byte >= 0x80) {
+                encoded += '%';
+                encoded += hex[byte >> 4];
+                encoded += hex[byte & 15];
+            } else {
+                encoded += static_cast<char>(byte);
+            }
+        }
+        return of(encoded);
+    }
+
     // nullopt where libcurl takes no URL of `url`.
     static std::optional<LibcurlReading> of(const std::string& url)
     {

@@ -7,6 +7,7 @@
 #include "installer/sources/YumGpgKeyManager.h"
 #include "installer/process/ReportError.h"
 #include "installer/sources/SystemPackageTools.h"
+#include "installer/sources/SourceZarniYum.h"
 
 #include "common/Log.h"
 #include "common/Messages.h"
@@ -31,6 +32,7 @@
 #include "tests/installer/engine/PackageRecords.h"
 #include "tests/installer/engine/RealDnfRoot.h"
 #include "tests/installer/engine/YumSystem.h"
+#include "tests/installer/sources/AddressDifferential.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -40,7 +42,10 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <cstdint>
 #include <map>
+#include <optional>
+#include <random>
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -1435,3 +1440,98 @@ TEST_P(RealDnfLogin, TheSourceAndProxyLoginsReachDnfAsTyped)
 
 INSTANTIATE_TEST_SUITE_P(RealDnf, RealDnfLogin, ::testing::ValuesIn(loginCases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+class RealDnfGeneratedLogins : public RealDnf {};
+
+// The logged "Authorization" value of the first request of `path` the
+// server served ("none" when every one was refused for want of a login, or
+// none came).
+std::string loginAskedFor(const std::vector<std::string>& requests, const std::string& path)
+{
+    for (const std::string& line : requests) {
+        if (line.rfind("GET " + path + " ", 0) != 0 && line != "GET " + path) continue;
+        const std::string::size_type at = line.find(" Authorization: ");
+        return at == std::string::npos ? std::string("none") : line.substr(at + 16);
+    }
+    return "none";
+}
+
+}  // namespace
+
+// Logins drawn by the address walk's grammar (AddressDifferential), each the
+// login of a source "http://LOGIN@127.0.0.1:PORT/rN/" on a server that demands
+// a login and serves any: the program refuses the source, or writes the
+// stanza the configurator writes (getSourceLine), with which the real dnf
+// asks with the user and password libcurl reads of the source as typed
+// (curl_url; a user alone with an empty password). One "dnf makecache" reads
+// every stanza. Logins that move the host, port or path for libcurl (a raw
+// "/", "?" or "#") are left to the walk, which holds the program's reading
+// of them to libcurl's.
+TEST_F(RealDnfGeneratedLogins, DnfAsksWithTheLoginLibcurlReadsOrTheSourceIsRefused)
+{
+    publish({{"zarni-base", "1.0-1", ""}});
+    serve();
+    HttpTestServer server(scratch(), {}, nullptr, 0, {"Authorization"}, {HttpTestServer::anyLogin});
+    const std::string port = std::to_string(server.port());
+    TempDir downloads;
+    std::map<int, std::string> expected;  // by number, "Basic " and libcurl's login in base64
+    std::map<int, std::string> typedOf;
+    std::vector<std::string> stanzas;
+    int refused = 0, elsewhere = 0;
+    std::mt19937 random(20261217);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int number = 0; number < 1000; ++number) {
+        std::uint8_t choices[8];
+        for (std::uint8_t& choice : choices) choice = static_cast<std::uint8_t>(byte(random));
+        addressDifferential::Picks picks(choices, sizeof choices);
+        const std::string login = addressDifferential::login(picks);
+        if (login.empty()) continue;
+        const std::string directory = "/r" + std::to_string(number) + "/";
+        const std::string typed = "http://" + login + "127.0.0.1:" + port + directory;
+        const std::optional<LibcurlReading> read = LibcurlReading::ofTyped(typed);
+        if (!read || read->host != "127.0.0.1" || read->port != port || read->path != directory) {
+            ++elsewhere;
+            continue;
+        }
+        const SourceSettings settings = ModelSettings::sources(typed);
+        if (settings.source.refusal()) {
+            ++refused;
+            continue;
+        }
+        std::string stanza;
+        try {
+            const FileFetcher fetcher(settings.source, downloads.path(), ModelSettings::downloadRetries);
+            stanza = SourceZarniYum(&repository, fetcher, build, 'b', settings).getSourceLine();
+        } catch (const error&) {
+            ++refused;
+            continue;
+        }
+        ASSERT_EQ(stanza.rfind("[zarni-test]\n", 0), 0u) << stanza;
+        stanzas.push_back("[kw" + std::to_string(number) + "]" + stanza.substr(stanza.find('\n')));
+        expected[number] = read->user ? "Basic " + base64Encode(*read->user + ":" + read->password.value_or(""))
+                                      : std::string("none");
+        typedOf[number] = typed;
+        boost::filesystem::create_directory_symlink(scratch(), scratch() + directory.substr(0, directory.size() - 1));
+    }
+    const std::string report = inEl9Root([&] {
+        for (std::size_t at = 0; at < stanzas.size(); ++at)
+            writeFile("/etc/yum.repos.d/kw" + std::to_string(at) + ".repo", stanzas[at] + "\n");
+        return run("dnf -q makecache --enablerepo='kw*' --setopt=skip_if_unavailable=True >/tmp/kw-dnf 2>&1; "
+                   "code=$?; tail -3 /tmp/kw-dnf; exit $code");
+    });
+    if (report == "skip") KW_SKIP_UNAVAILABLE("private namespaces are not allowed here");
+    EXPECT_THAT(report, HasSubstr("exit 0\n"));
+    const std::vector<std::string> requests = server.requests();
+    std::vector<std::string> otherwise;
+    for (const auto& [number, login] : expected) {
+        const std::string asked =
+            loginAskedFor(requests, "/r" + std::to_string(number) + "/zarni/repo/repodata/repomd.xml");
+        if (asked != login) otherwise.push_back(typedOf[number] + ": dnf asked with " + asked + ", libcurl " + login);
+    }
+    EXPECT_THAT(otherwise, ::testing::IsEmpty()) << report;
+    // The draw reaches both ends, and most logins keep host and path.
+    EXPECT_GT(expected.size(), 250u) << refused << " refused, " << elsewhere << " elsewhere";
+    EXPECT_GT(refused, 100);
+}

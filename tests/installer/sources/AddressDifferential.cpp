@@ -35,18 +35,31 @@ const std::string& pick(Picks& picks, const std::string (&choices)[N])
 const std::string specials[] = {
     "@", ":", "/", "?", "#", "://", "%40", "%3A", "%2F", "%3F", "%23", "%00", "%0A", "%09", "%25", "%", " ", "\t",
     "\n", std::string(1, '\0'), "\x7f", "$", "$basearch", "~", "!", "[", "]", "\xc3\xa4", "%41", ";", "=", "%zz", ",",
+    // Added last, so that the seeds' choices keep their meaning: a byte
+    // that is no UTF-8 once decoded, and a quote dnf drops at both ends.
+    "%E9", "\"", "'",
 };
 
 std::string special(Picks& picks) { return pick(picks, specials); }
 
+// Each draw is a statement of its own: the operands of one "+" are evaluated
+// in an order C++ leaves to the compiler, and the same bytes must make the
+// same text under every compiler (the fuzz seeds are named for theirs).
 std::string user(Picks& picks)
 {
     switch (picks.next(5)) {
     case 0: return "kwuser";
     case 1: return std::string();
-    case 2: return "kw" + special(picks) + "user";
+    case 2: {
+        const std::string middle = special(picks);
+        return "kw" + middle + "user";
+    }
     case 3: return special(picks);
-    default: return "kw" + special(picks) + special(picks);
+    default: {
+        const std::string first = special(picks);
+        const std::string second = special(picks);
+        return "kw" + first + second;
+    }
     }
 }
 
@@ -56,9 +69,16 @@ std::string password(Picks& picks)
     switch (picks.next(5)) {
     case 0: return marker;
     case 1: return std::string();
-    case 2: return marker + special(picks) + "x";
+    case 2: {
+        const std::string middle = special(picks);
+        return marker + middle + "x";
+    }
     case 3: return special(picks) + marker;
-    default: return special(picks) + marker + special(picks);
+    default: {
+        const std::string before = special(picks);
+        const std::string after = special(picks);
+        return before + marker + after;
+    }
     }
 }
 
@@ -74,17 +94,26 @@ const std::string blanks[] = {"", " ", "  "};
 
 }  // namespace
 
+std::string login(Picks& picks)
+{
+    switch (picks.next(3)) {
+    case 0: return std::string();
+    case 1: return user(picks) + "@";
+    default: {
+        const std::string name = user(picks);
+        const std::string secret = password(picks);
+        return name + ":" + secret + "@";
+    }
+    }
+}
+
 std::string generate(Picks& picks)
 {
     std::string text = pick(picks, blanks);
     const std::string& scheme = pick(picks, schemes);
     if (!scheme.empty()) text += scheme + ":";
     text += std::string(picks.next(5), '/');
-    switch (picks.next(3)) {
-    case 0: break;
-    case 1: text += user(picks) + "@"; break;
-    default: text += user(picks) + ":" + password(picks) + "@"; break;
-    }
+    text += login(picks);
     text += pick(picks, hosts);
     text += pick(picks, ports);
     text += pick(picks, paths);
@@ -126,25 +155,6 @@ std::string typedSourceScheme(const std::string& text)
     for (const char* scheme : {"https", "http", "ftps", "ftp", "file"})
         if (startsWithIgnoringCase(text, std::string(scheme) + ":")) return scheme;
     return std::string();
-}
-
-// The text with each blank and byte above ASCII as "%XX", which libcurl
-// refuses raw and reads encoded without another part.
-std::string encodedForLibcurl(const std::string& text)
-{
-    static const char hex[] = "0123456789ABCDEF";
-    std::string encoded;
-    for (const char c : text) {
-        const unsigned char byte = static_cast<unsigned char>(c);
-        if (byte == ' ' || byte >= 0x80) {
-            encoded += '%';
-            encoded += hex[byte >> 4];
-            encoded += hex[byte & 15];
-        } else {
-            encoded += c;
-        }
-    }
-    return encoded;
 }
 
 bool holds(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
@@ -202,7 +212,7 @@ std::vector<std::string> checkAt(const std::string& text, int depth)
 {
     std::vector<std::string> failures;
     const std::string typed = trimmed(text);
-    const std::optional<LibcurlReading> asTyped = LibcurlReading::of(encodedForLibcurl(typed));
+    const std::optional<LibcurlReading> asTyped = LibcurlReading::ofTyped(text);
     // The marker is a password but where libcurl reads the text's structure
     // with it in a path (no reader sends it as one there) and the program's
     // widest reading holds no password with it. Where libcurl reads no URL

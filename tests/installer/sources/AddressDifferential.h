@@ -39,6 +39,9 @@ private:
 // reads otherwise, none) and a port (none, empty, out of range); a path,
 // query or fragment holding "@", ":", "/", "?", "#" and "://".
 std::string generate(Picks& picks);
+// The login generate() puts before the host, drawn the same way: "",
+// "user@" or "user:password@".
+std::string login(Picks& picks);
 
 // What does not hold of the text, each a line; empty when the source is
 // refused by a text that shows no password and no control character, whose

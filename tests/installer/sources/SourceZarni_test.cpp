@@ -4,6 +4,7 @@
 #include "installer/sources/SourceZarniYum.h"
 
 #include "common/Address.h"
+#include "common/Messages.h"
 #include "common/Redact.h"
 #include "common/SourceUrl.h"
 #include "common/md5.h"
@@ -20,6 +21,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <random>
@@ -27,6 +29,7 @@
 #include <vector>
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -486,13 +489,17 @@ TEST_F(SourceLines, EveryReaderTakesTheOneReadingOfAnAddress)
 // typed and the login, host and port libcurl itself reads of the text as
 // typed, and no reader's text shows its password. What the walk found is in
 // the table above (a third "/", no host, a password without a user, a host
-// or path libcurl reads otherwise).
+// or path libcurl reads otherwise). KW_ADDRESS_WALK_TEXTS sets how many texts
+// are walked (6000 by default; a deeper run takes 200000 in some minutes).
 TEST_F(SourceLines, EveryGeneratedAddressIsRefusedOrReadAsLibcurlReadsIt)
 {
+    const char* setting = std::getenv("KW_ADDRESS_WALK_TEXTS");
+    const long texts = setting ? std::strtol(setting, nullptr, 10) : 6000;
+    ASSERT_GE(texts, 600) << "KW_ADDRESS_WALK_TEXTS holds no number of at least 600: " << setting;
     std::mt19937 random(20261216);
     std::uniform_int_distribution<int> byte(0, 255);
-    int refusedCount = 0, takenCount = 0;
-    for (int walk = 0; walk < 6000; ++walk) {
+    long refusedCount = 0, takenCount = 0;
+    for (long walk = 0; walk < texts; ++walk) {
         std::uint8_t choices[24];
         for (std::uint8_t& choice : choices) choice = static_cast<std::uint8_t>(byte(random));
         addressDifferential::Picks picks(choices, sizeof choices);
@@ -503,9 +510,67 @@ TEST_F(SourceLines, EveryGeneratedAddressIsRefusedOrReadAsLibcurlReadsIt)
         EXPECT_THAT(aptDifferential::check(text), ::testing::IsEmpty());
         (SourceUrl(text).refusal() ? refusedCount : takenCount) += 1;
     }
-    // The walk reaches both ends.
-    EXPECT_GT(refusedCount, 1000);
-    EXPECT_GT(takenCount, 500);
+    // The walk reaches both ends (of 6000 texts, more than 1000 and 500).
+    EXPECT_GT(refusedCount, texts / 6);
+    EXPECT_GT(takenCount, texts / 12);
+}
+
+// dnf reads what libcurl reads of a source (the real dnf agrees:
+// RealDnfGeneratedLogins): a user alone stays in "baseurl", where dnf would
+// replace its "$basearch" and split it at a ",": those are written "%XX",
+// which libcurl decodes back; a login whose user or password decodes to
+// bytes that are no UTF-8 (dnf then fails on the whole file) or begins and
+// ends with one quote (dnf drops both) is refused before any file is
+// written, naming dnf and the source masked; a quote on one side, UTF-8
+// and such bytes in a user alone (encoded in "baseurl") are taken.
+TEST_F(SourceLines, DnfReadsTheUserAndPasswordLibcurlReads)
+{
+    struct Case {
+        const char* name;
+        std::string typed;
+        std::string baseurl;  // empty when refused
+        std::string login;    // the "username=" and "password=" lines
+    };
+    const std::string below = "zarni/2.0/redhat-9/2.0/\n";
+    const Case cases[] = {
+        {"a dnf variable in a user alone", "http://kw$basearch@127.0.0.1:8080/pub/",
+         "http://kw%24basearch@127.0.0.1:8080/pub/", ""},
+        {"a comma in a user alone", "http://kw,u@127.0.0.1:8080/pub/", "http://kw%2Cu@127.0.0.1:8080/pub/", ""},
+        {"both typed encoded", "http://kw%2C%24u@127.0.0.1:8080/pub/", "http://kw%2C%24u@127.0.0.1:8080/pub/", ""},
+        {"a byte no UTF-8 in a user alone", "http://kw%E9@127.0.0.1:8080/pub/", "http://kw%E9@127.0.0.1:8080/pub/",
+         ""},
+        {"a byte no UTF-8 in the password", "http://kwuser:Qs0pl%E9ain@127.0.0.1:8080/pub/", "", ""},
+        {"a byte no UTF-8 in the user", "http://kw%E9:Qs0plain@127.0.0.1:8080/pub/", "", ""},
+        {"a cut UTF-8 sequence", "http://kwuser:Qs0pl%C3@127.0.0.1:8080/pub/", "", ""},
+        {"quotes around the password", "http://kwuser:%22Qs0plain%22@127.0.0.1:8080/pub/", "", ""},
+        {"single quotes around the user", "http://'kw':Qs0plain@127.0.0.1:8080/pub/", "", ""},
+        {"a quote on one side", "http://kwuser:%22Qs0plain@127.0.0.1:8080/pub/", "http://127.0.0.1:8080/pub/",
+         "username=kwuser\npassword=\"Qs0plain\n"},
+        {"a lone quote", "http://kwuser:'@127.0.0.1:8080/pub/", "http://127.0.0.1:8080/pub/",
+         "username=kwuser\npassword='\n"},
+        {"UTF-8", "http://kw%C3%A4:Qs0pl%C3%A4in@127.0.0.1:8080/pub/", "http://127.0.0.1:8080/pub/",
+         "username=kw\xc3\xa4\npassword=Qs0pl\xc3\xa4in\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        useSource(c.typed, true);
+        ASSERT_EQ(settings.source.refusal(), std::nullopt) << *settings.source.refusal();
+        const FileFetcher fetcher(settings.source, target.path(), ModelSettings::downloadRetries);
+        const BuildPtr build = loadedBuild("three-repositories.build.inf3");
+        const SourceZarniYum dnf(&repository, fetcher, build, 'b', settings);
+        if (c.baseurl.empty()) {
+            const std::optional<error> refusal = expectError([&] { dnf.checkLogin(); });
+            ASSERT_TRUE(refusal);
+            EXPECT_EQ(refusal->text(), (Messages::format("err_source_dnf_login") %
+                                        settings.source.address().masked()).str() + "\n");
+            EXPECT_THAT(refusal->text(), HasSubstr("dnf, the package tool of the yum family"));
+            EXPECT_THAT(refusal->text(), Not(HasSubstr("Qs0pl")));
+            EXPECT_TRUE(expectError([&] { dnf.getSourceLine(); }));
+            continue;
+        }
+        const std::string stanza = dnf.getSourceLine();
+        EXPECT_THAT(stanza, HasSubstr("\nbaseurl=" + c.baseurl + below + c.login + "enabled=1"));
+    }
 }
 
 // apt reads the list line and the credentials written for a source (apt's
