@@ -44,14 +44,15 @@ struct Walk {
 // The EL9 root trusts an older product key (user id `olderUserId`); dnf's
 // configuration excludes zname, which zarni-tools of demo-outside requires,
 // so that no plan with it is made. The wizard chooses zarni 1.0 with base,
-// web and tools on its components page, with rpm refusing its imports
-// numbered `refused` (the stand-in of tests/bin in front of the real rpm, as
-// while another tool holds rpm's database; the first import is the
-// configuration's). With `goOn` the operator then chooses base and web alone
+// web and tools on its components page, with rpm refusing its calls whose
+// first word is `refuse` ("--import", "-e") numbered `refused` (the stand-in
+// of tests/bin in front of the real rpm, as while another tool holds rpm's
+// database). With `goOn` the operator then chooses base and web alone
 // and the installation is followed to its end. Steps after the wizard:
 // "before" (the keys before it), "after" (the keys after its end), "told"
 // (each rpm command the failure's words quote, run word for word, then the keys).
-Walk walkToAFailedPlan(const std::string& olderUserId, const std::string& refused, bool goOn)
+Walk walkToAFailedPlan(const std::string& olderUserId, const std::string& refuse, const std::string& refused,
+                       bool goOn)
 {
     Walk walk;
     TempDir shared;
@@ -76,7 +77,7 @@ Walk walkToAFailedPlan(const std::string& olderUserId, const std::string& refuse
                            "mkdir -p /root/real && mv /usr/bin/rpm /root/real/rpm && cat >/usr/bin/rpm <<'EOF'\n" +
                            readFile(testpaths::sourceDirectory() + "/tests/bin/rpm") +
                            "EOF\nchmod 755 /usr/bin/rpm && rm -f /tmp/kitwright_webui_socket && touch /tmp/wizard; "
-                           "KW_TEST_RPM_REAL=/root/real/rpm KW_TEST_RPM_REFUSE=--import KW_TEST_RPM_REFUSED='" +
+                           "KW_TEST_RPM_REAL=/root/real/rpm KW_TEST_RPM_REFUSE=" + refuse + " KW_TEST_RPM_REFUSED='" +
                            refused +
                            "' KW_TEST_RPM_COUNT=/tmp/rpm-calls timeout -k 10 300 kitwright --web-interface "
                            "--without-ssl --disable-browser --disable-self-upgrade --source \"$SOURCE\"; code=$?; "
@@ -144,19 +145,19 @@ std::string olderUserId()
 
 }  // namespace
 
-// The operator's rpm trusts an older product key; the wizard's configuration
-// replaces it with the catalogue's key, and the plan of the components chosen
-// fails on the components page, while rpm refuses both restores of the older
-// key. Before the page tells the failure the keys are settled: the page's
-// words name the older key that went and the new one that stays, each with
-// the command that mends it; after the wizard's end the keys are as told, and
-// the told commands, run word for word, give the operator the older key back
-// and take the new one away.
+// The operator's rpm trusts an older product key; the wizard, which only
+// looks until an installation starts, puts the catalogue's key beside it, and
+// the plan of the components chosen fails on the components page, while rpm
+// refuses every erase. Before the page tells the failure the keys are
+// settled: the page's words name the new key that stays, with the command
+// that takes it away, and nothing of the older key, which was never erased;
+// after the wizard's end the keys are as told, and the told command, run word
+// for word, leaves rpm's keys as they were before the wizard.
 TEST(RealDnfWebBackend, AFailedPlanIsToldWithTheKeysItLeaves)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
     const std::string userId = olderUserId();
-    Walk walk = walkToAFailedPlan(userId, "2 3 4 5", false);
+    Walk walk = walkToAFailedPlan(userId, "-e", "1 2 3 4 5 6 7 8 9 10", false);
     if (!walk.skip.empty()) FAIL() << walk.skip;
     std::map<std::string, std::string>& replies = walk.replies;
     std::map<std::string, demo::Step>& steps = walk.steps;
@@ -173,22 +174,20 @@ TEST(RealDnfWebBackend, AFailedPlanIsToldWithTheKeysItLeaves)
     boost::smatch older;
     ASSERT_TRUE(boost::regex_match(steps["before"].out, older, olderLine)) << steps["before"].out;
     const std::string olderRecord = older[1];
-    const std::string olderKeyId = older[2];
-    const std::string keptFile = "/etc/pki/rpm-gpg/kitwright-kept-" + olderRecord + ".asc";
-    const std::string goneNote =
-        (Messages::format("error_sys_key_gone") % userId % olderKeyId % ("rpm --import " + keptFile)).str();
-    EXPECT_THAT(told, HasSubstr(goneNote)) << told;
-    // The new key stays beside no older one, told with the command that takes it away.
+    EXPECT_THAT(told, Not(HasSubstr(olderRecord))) << "the older key was never erased: " << told;
+    EXPECT_THAT(told, Not(HasSubstr("rpm --import"))) << told;
+    // The new key stays beside the older one, told with the command that takes it away.
     const boost::regex leftNote(".*remove them with 'rpm -e --allmatches (gpg-pubkey-[0-9a-f]{8}-[0-9a-f]{8})'.*");
     boost::smatch left;
     ASSERT_TRUE(boost::regex_match(told, left, leftNote)) << told;
     EXPECT_THAT(told, Not(HasSubstr(Messages::get("error_sys_unchanged"))));
 
     // After the wizard's end the keys are as the page told them.
-    EXPECT_THAT(steps["after"].out, Not(HasSubstr(olderRecord))) << steps["after"].out;
+    EXPECT_THAT(steps["after"].out, HasSubstr(olderRecord + " ")) << steps["after"].out;
     EXPECT_THAT(steps["after"].out, HasSubstr(std::string(left[1]) + " ")) << steps["after"].out;
-    // The told commands, word for word: the older key back, the new one gone.
-    EXPECT_THAT(steps["told"].out, HasSubstr("ran: rpm --import " + keptFile + "\nexit 0\n")) << steps["told"].out;
+    // The told command, word for word: the keys as before the wizard.
+    EXPECT_THAT(steps["told"].out, HasSubstr("ran: rpm -e --allmatches " + std::string(left[1]) + "\nexit 0\n"))
+        << steps["told"].out;
     EXPECT_THAT(steps["told"].out, testing::EndsWith("exit 0\n" + older[0].str())) << steps["told"].out;
 }
 
@@ -201,7 +200,7 @@ TEST(RealDnfWebBackend, AfterAFailedPlanTheInstallationImportsTheKeysAgain)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
     const std::string userId = olderUserId();
-    Walk walk = walkToAFailedPlan(userId, "", true);
+    Walk walk = walkToAFailedPlan(userId, "", "", true);
     if (!walk.skip.empty()) FAIL() << walk.skip;
     std::map<std::string, std::string>& replies = walk.replies;
     std::map<std::string, demo::Step>& steps = walk.steps;
