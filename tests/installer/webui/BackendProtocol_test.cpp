@@ -585,7 +585,8 @@ TEST_F(BackendProtocolTest, SetPreferencesTypedWithHttpsIsTakenOrRefusedBesideTh
         const std::string::size_type field = reply.find("<mirror src=");
         ASSERT_NE(field, std::string::npos) << reply;
         EXPECT_EQ(reply.compare(field + 13, escaped(typed).size() + 1, escaped(typed) + reply[field + 12]), 0) << reply;
-        const std::string complaint = "<error>" + escaped(*refused) + "</error>";
+        // The refusal's text, then its parts, each value apart for the page.
+        const std::string complaint = "<error>" + escaped(*refused) + "<part ";
         EXPECT_NE(reply.find(complaint, field), std::string::npos) << reply << "\n" << complaint;
         // The field's own text, sent back to the page that posted it, holds
         // the password; nothing else does.
