@@ -232,6 +232,26 @@ LoginPlace loginAfterScheme(const std::string& text, size_type begin, size_type 
     return place;
 }
 
+// The login to the eye of a text without a scheme, past the host read
+// ("//kw/user:pw@host/", "//kwuser:/pw@host:/lg/"): from the first ":" after
+// `start` to the last "@" that a host's first character follows, where a
+// "/", "?" or "#" stands before that "@" (so that no reader reads it as the
+// login). libcurl reads no URL of such a text and the program hands on its
+// password in the path: it is refused, that password masked. `at` npos when
+// there is none.
+LoginPlace loginPastHost(const std::string& text, size_type start, size_type end)
+{
+    LoginPlace place;
+    const size_type colon = text.find(':', start);
+    if (colon >= end) return place;
+    for (size_type at = text.find('@', colon); at < end; at = text.find('@', at + 1))
+        if (at + 1 < end && (isHostCharacter(text[at + 1]) || text[at + 1] == '[')) place.at = at;
+    if (place.at == npos || place.at < strictAuthorityEnd(text, start)) return LoginPlace();
+    place.start = start;
+    place.colon = colon;
+    return place;
+}
+
 bool holdsIgnoringCase(const std::string& text, const char* lower)
 {
     std::string folded = text;
@@ -400,6 +420,17 @@ Address Address::readParts() const
         address.at_ = place.at;
         address.colon_ = place.colon != npos && place.colon < place.at ? place.colon : npos;
     }
+    // A login past the host of a text without a scheme, which the program
+    // alone reads: the user or password holds the "/", "?" or "#".
+    std::optional<Fault> pastHost;
+    if (address.place_ == Place::network && address.schemeEnd_ == npos && address.at_ == npos) {
+        const LoginPlace wide = loginPastHost(t, start, end);
+        if (wide.at != npos) {
+            address.at_ = wide.at;
+            address.colon_ = wide.colon;
+            pastHost = strictAuthorityEnd(t, start) < wide.colon ? Fault::userTwoWays : Fault::passwordTwoWays;
+        }
+    }
     address.hostStart_ = address.at_ == npos ? start : address.at_ + 1;
     address.pathStart_ = std::min(strictAuthorityEnd(t, address.hostStart_), end);
     if (address.hostStart_ < address.pathStart_ && t[address.hostStart_] == '[') {
@@ -458,6 +489,8 @@ Address Address::readParts() const
         address.fault_ = doubt == Doubt::user ? Fault::userTwoWays : Fault::passwordTwoWays;
     else if (reading == Reading::unreadable)
         address.fault_ = Fault::schemeInPassword;
+    else if (pastHost)
+        address.fault_ = *pastHost;
     if (address.fault_ != Fault::none || address.place_ == Place::local) return address;
     if (reading == Reading::one) {
         const Login login = address.login();
@@ -742,7 +775,28 @@ std::string Address::forReaders() const
 
 std::string Address::encodedBelow(const std::string& below) { return percentEncodeOnly(below, encodedBelowTheHost); }
 
+bool Address::adviceHidesPassword(const std::string& told) const
+{
+    const auto span = passwordSpan();
+    if (!span || span->first == span->second) return true;
+    const Address back = readAdvice(told);
+    const auto backSpan = back.passwordSpan();
+    if (!backSpan || backSpan->first == backSpan->second) return false;
+    const std::string password = text_.substr(span->first, span->second - span->first);
+    const std::string shown = back.masked();
+    return shown.find(password) == npos && shown.find(encodedBelow(password)) == npos;
+}
+
 std::optional<std::string> Address::advice() const
+{
+    std::optional<std::string> told = adviceText();
+    // A form that, typed back, would show or send the password another way
+    // (in a path, a query, a fragment) is no advice.
+    if (told && !adviceHidesPassword(*told)) return std::nullopt;
+    return told;
+}
+
+std::optional<std::string> Address::adviceText() const
 {
     switch (fault_) {
     case Fault::slashes: return part(begin_, slashes_) + part(start_, end_);

@@ -183,7 +183,8 @@ public:
     // The text the refusal of the fault tells the operator to write, its
     // password as typed: the address with two "/" (slashes, fewSlashes), or
     // libcurl's reading (readOtherwise) where that is read one way; nullopt
-    // where the refusal tells no form. The refusal shows it masked (adviceShown).
+    // where the refusal tells no form, or where the form, typed back, would show
+    // or send the password another way. The refusal shows it masked (adviceShown).
     std::optional<std::string> advice() const;
     // advice() with its password masked; empty without one.
     std::string adviceShown() const;
@@ -242,6 +243,11 @@ private:
     // Whether the text, read without a scheme, holds one another reader may
     // read (the strayScheme fault).
     bool readsStrayScheme() const;
+    // advice() before its check that the form keeps the password hidden.
+    std::optional<std::string> adviceText() const;
+    // Whether `told`, typed back, holds the password this text's mask covers
+    // masked as a password (none of it shown in a path, query or fragment).
+    bool adviceHidesPassword(const std::string& told) const;
     // Masks [from, to) with the password read: another reading's password.
     void widenMask(std::size_t from, std::size_t to);
     // read() where libcurl's reading is not itself read again: the check

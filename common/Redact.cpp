@@ -76,7 +76,12 @@ std::string::size_type urlStart(const std::string& text, std::string::size_type 
 // is the whole text: up to the next URL, or where the line to its end reads a
 // password holding "://" ("http://u:@pw://@host/": an empty password, then a
 // second scheme in the one typed), where up to the next URL it reads no
-// password or an empty one, to the end of the line.
+// password or an empty one, or where no blank stands before the next URL
+// ("https:u:@pw://@host/": the next "URL" is this one's password), to the
+// end of the line. So too where the line's reading masks a password that
+// begins before the next URL, which the text cut there does not mask
+// ("http://kw/u:pw@h/?u=http://z#f/%00": refused whole, its widest login
+// masked; cut at the query's URL, a path).
 Address urlAt(const std::string& shown, std::string::size_type start, std::string::size_type nextUrl,
               std::string::size_type lineEnd)
 {
@@ -84,9 +89,11 @@ Address urlAt(const std::string& shown, std::string::size_type start, std::strin
     const Address line = Address::read(shown.substr(start, lineEnd - start));
     const auto span = line.passwordSpan();
     const auto read = address.passwordSpan();
-    if (span && shown.substr(start + span->first, span->second - span->first).find("://") != std::string::npos &&
-        (!read || read->first == read->second))
-        return line;
+    const bool oneWord = shown.find_first_of(" \t", start) >= nextUrl;
+    const bool lineMasksHere =
+        span && (shown.substr(start + span->first, span->second - span->first).find("://") != std::string::npos ||
+                 start + span->first < nextUrl);
+    if (lineMasksHere && (!read || read->first == read->second || oneWord)) return line;
     return address;
 }
 

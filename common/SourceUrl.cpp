@@ -244,6 +244,8 @@ std::optional<MessageText> SourceUrl::refusalTextOf(const Address& address)
     case Address::Fault::control: return (Messages::format("err_address_control") % shown % code).text();
     case Address::Fault::noHost: return (Messages::format("err_address_no_host") % shown).text();
     case Address::Fault::slashes:
+        // No form to tell where every form typed back would show the password.
+        if (!address.advice()) return (Messages::format("err_address_read_otherwise_no_form") % shown).text();
         return (Messages::format("err_address_slashes") % shown % shownWithCodes(address.adviceShown())).text();
     case Address::Fault::emptyUser:
         return (Messages::format(address.hasPassword() ? "err_address_empty_user" : "err_address_empty_user_alone") %
@@ -254,6 +256,7 @@ std::optional<MessageText> SourceUrl::refusalTextOf(const Address& address)
         if (!address.advice()) return (Messages::format("err_address_read_otherwise_no_form") % shown).text();
         return (Messages::format("err_address_read_otherwise") % shown % shownWithCodes(address.adviceShown())).text();
     case Address::Fault::fewSlashes:
+        if (!address.advice()) return (Messages::format("err_address_read_otherwise_no_form") % shown).text();
         return (Messages::format("err_address_few_slashes") % shown % shownWithCodes(address.adviceShown())).text();
     case Address::Fault::fileHost: return (Messages::format("err_address_file_host") % shown).text();
     case Address::Fault::zone: return (Messages::format("err_address_zone") % shown).text();

@@ -77,6 +77,12 @@ TEST(Address, TheMaskCoversTheWidestPasswordOfEveryReading)
         {"a blank after the scheme", "https ://kwuser:Qs0plain@h/lg/", F::strayScheme, "https :***@h/lg/"},
         {"https inside a name before the colon", "xhttps:Qs0plain@h/lg/", F::strayScheme, "xhttps:***@h/lg/"},
         {"an unknown scheme, one slash, no host after the login", "zz:/kw:Qs0plain@[::1/", F::strayScheme, ""},
+        // Without a scheme libcurl reads no URL: a login past the host read.
+        {"a user holding a slash, no scheme", "//kw/user:Qs0plain@h/lg/", F::userTwoWays, "//kw/user:***@h/lg/"},
+        {"a user holding a query and a slash, no scheme", "//kw?/:Qs0plain@[::1]?x/", F::userTwoWays,
+         "//kw?/:***@[::1]?x/"},
+        {"three slashes and a user holding a slash", "///kw/user:Qs0plain@h/lg/", F::userTwoWays,
+         "///kw/user:***@h/lg/"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -85,6 +91,15 @@ TEST(Address, TheMaskCoversTheWidestPasswordOfEveryReading)
         EXPECT_EQ(address.masked().find("Qs0pl"), std::string::npos) << address.masked();
         if (!c.masked.empty()) EXPECT_EQ(address.masked(), c.masked);
     }
+    // No advice, typed back, shows or sends the password in a path or query:
+    // libcurl's reading of these holds it there.
+    for (const std::string text : {"https://kwuser:?Qs0plain%41@:0/lg//a:b@c/", "ftp://mirror:/a:Qs0plain@c/",
+                                   "https:///kw://x:Qs0plain#x@h:0/a:q@b:1/"}) {
+        SCOPED_TRACE(text);
+        const std::optional<std::string> advice = Address::read(text).advice();
+        if (advice) EXPECT_EQ(Address::read(*advice).masked().find("Qs0pl"), std::string::npos) << *advice;
+    }
+    EXPECT_EQ(Address::read("https://kwuser:?Qs0plain%41@:0/lg//a:b@c/").advice(), std::nullopt);
     // A local path stays a path, whatever it holds.
     EXPECT_EQ(Address::read("file:/srv/a:b@c/").fault(), F::none);
     EXPECT_EQ(Address::read("file:/srv/a:b@c/").place(), Address::Place::local);

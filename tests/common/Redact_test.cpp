@@ -203,6 +203,14 @@ TEST(Redact, TextHidesUrlPasswordsAndEverySecretForm)
         // the source's own refusal reads the text.
         {"an empty password before a second scheme", "Failed to fetch https:///kwuser:@Pw9k://@[fd00::7]:0/a now",
          "Failed to fetch https:///kwuser:***@[fd00::7]:0/a now"},
+        // The same after a source's scheme and ":" alone, or one "/": the
+        // "URL" the "://" begins is glued to this one's login.
+        {"an empty password before a second scheme, no slash", "E:  HtTpS:kw$;:@Pw9k://@localhost:8080#y  now",
+         "E:  HtTpS:***@localhost:8080#y  now"},
+        {"a user alone before a second scheme, one slash", "E: zz:/kw%zz@:://Pw9k,@127.0.0.1:8080/x://y/ now",
+         "E: zz:***@127.0.0.1:8080/x://y/ now"},
+        {"a refused login before a URL in the query", "E: HTTP://kw/u:pw9'x@[fd00::7]/lg/?u=http://z#f/lg%00/ now",
+         "E: HTTP://kw/u:***@[fd00::7]/lg/?u=http://z#f/lg%00/ now"},
         {"a word and a colon alone is no scheme", "see note:u:pw9@h/", "see note:u:pw9@h/"},
         {"a password holding \"://\" after one slash", "at http:/u:p://w9@h/ end", "at http:/u:***@h/ end"},
         {"the secret itself", "--proxy-password S3cr3t pw/1 end", "--proxy-password *** end"},

@@ -438,10 +438,23 @@ TEST(SourceUrl, RefusesWhatNoReaderTakesAtEntry)
          "is a file URL that names a host or a login"},
         {"a file URL with no slash and a login", "file:kwuser:Qs0plain@127.0.0.1:8080/lg/",
          "has one \"/\" or none after its scheme"},
-        // libcurl reads the host before an empty port, and no login.
-        {"an empty port and an at sign in the path", "ftp://mirror:/a:b@c/", "reads it as ftp://mirror***@c/."},
+        // libcurl reads the host before an empty port, and no login: its
+        // reading sends the password in its path, so no form is told.
+        {"an empty port and an at sign in the path", "ftp://mirror:/a:b@c/", "no form of its reading reads one way"},
         {"an empty port and an at sign in the path, http", "http://127.0.0.1:/lg:Qs0plain@c/",
-         "reads it as http://127.0.0.1***@c/."},
+         "no form of its reading reads one way"},
+        {"a password read as libcurl's query", "https://kwuser:?Qs0plain%41@:0/k\xc3\xa4t//a:b@c/",
+         "no form of its reading reads one way"},
+        // Without a scheme libcurl reads no URL of the text: a login past
+        // the host read is refused, its password masked, and a third "/" is
+        // not told away into that form.
+        {"a user holding a slash, no scheme", "//kw/user:Qs0plain@127.0.0.1:8080/lg/", "its user \"kw/user\" holds a"},
+        {"three slashes and a user holding a slash, no scheme", "///kw/user:Qs0plain@127.0.0.1:8080/lg/",
+         "its user \"kw/user\" holds a"},
+        {"a password holding a slash before an empty port, no scheme", "//kwuser:/Qs0plain@127.0.0.1:/lg/",
+         "does not begin with a scheme"},
+        {"three slashes, then a scheme in the password", "https:///kw://\xc3\xa4:Qs0plain#x@[fd00::7]:0/a:q@b:1/",
+         "Write two \"/\": https://kw:***@b:1/"},
         // A file URL is this machine's path; libcurl, apt and dnf ask no other host.
         {"a file URL naming a host", "file://h.zarni.example/srv/catalogue/", "is a file URL that names a host or a login"},
         {"a file URL with a login", "file://kwuser:Qs0plain@127.0.0.1:8080/lg/", "is a file URL that names a host"},

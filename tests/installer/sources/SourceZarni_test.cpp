@@ -424,11 +424,12 @@ TEST_F(SourceLines, EveryReaderTakesTheOneReadingOfAnAddress)
         {"one slash after ftp", "ftp:/kwuser:Qs0plain@mirror/pub/",
          "scheme=ftp user=kwuser password=Qs0plain host=mirror port= path=/pub/", "", "", "", "",
          "ftp:/kwuser:***@mirror/pub/", "Write two \"/\" after the scheme: ftp://kwuser:***@mirror/pub/."},
-        // libcurl reads the host before an empty port, and no login.
+        // libcurl reads the host before an empty port, and no login: its
+        // reading sends the password in its path, so no form is told.
         {"an empty port and an at sign in the path", "ftp://mirror:/a:Qs0plain@c/",
          "scheme=ftp user=mirror password=/a:Qs0plain host=c port= path=/", "", "", "", "", "ftp://mirror:***@c/",
-         "The address ftp://mirror:***@c/ can be read in two ways: libcurl, which downloads the files, reads it as "
-         "ftp://mirror***@c/."},
+         "The address ftp://mirror:***@c/ can be read in two ways: libcurl, which downloads the files, reads "
+         "another scheme, login, host or port of it, and no form of its reading reads one way."},
         {"a file URL at localhost", "file://localhost/srv/catalogue/",
          "scheme=file user= password= host= port= path=/srv/catalogue/", "/srv/catalogue/",
          "file:///srv/catalogue/" + aptBelow, "file:/srv/catalogue/", "baseurl=file:///srv/catalogue/" + dnfBelow,
