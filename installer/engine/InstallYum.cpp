@@ -289,6 +289,10 @@ std::unique_ptr<Source> InstallYum::makeSystemReader(Repository& into) const
 void InstallYum::doInstall(const PackageList& packages)
 {
     runHelper("perform", packages, nullptr);
+    // The helper's transaction ended whole (it is never signalled, so a stop
+    // waited for it): the packages are in place, and so stay the keys they
+    // are checked against, whatever ends the run now.
+    yum().keepSigningKeys();
     // A termination request that waited for the package manager counts now.
     Progress::checkTermination();
 }

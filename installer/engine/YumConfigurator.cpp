@@ -287,7 +287,14 @@ std::vector<std::string> YumConfigurator::tellKeptKeys()
                          YumGpgKeyManager::restoreCommand(kept))
                             .str());
     }
-    for (const YumGpgKeyManager::HeldKey& left : keys.settleImportRecords()) {
+    const YumGpgKeyManager::Settled settled = keys.settleImportRecords();
+    for (const YumGpgKeyManager::HeldKey& key : settled.installed)
+        words.push_back((Messages::format("warn_installed_key_stays") % key.keyId()).str());
+    for (const YumGpgKeyManager::HeldKey& key : settled.importedAgain)
+        words.push_back((Messages::format("warn_imported_key_imported_again") % key.keyId()).str());
+    for (const YumGpgKeyManager::HeldKey& key : settled.takenBack)
+        words.push_back((Messages::format("warn_imported_key_taken_back") % key.keyId()).str());
+    for (const YumGpgKeyManager::HeldKey& left : settled.left) {
         if (!left.isKey) {
             noKey(left);
             continue;
@@ -423,10 +430,27 @@ bool restoredInTwoTries(const YumGpgKeyManager& keys, const YumGpgKeyManager::He
 
 }  // namespace
 
+void YumConfigurator::keepSigningKeys()
+{
+    if (addedKeys_.empty() && erasedKeys_.empty()) return;
+    Log(2, true) << "The package tool put the packages in place: the signing keys the run changed stay so";
+    const YumGpgKeyManager keys;
+    for (const YumGpgKeyManager::HeldKey& erased : erasedKeys_) YumGpgKeyManager::forgetKeptKey(erased);
+    for (const std::string& added : addedKeys_) keys.forgetImportRecord(added);
+    keptForPackages_.insert(keptForPackages_.end(), addedKeys_.begin(), addedKeys_.end());
+    erasedKeys_.clear();
+    addedKeys_.clear();
+}
+
 std::vector<std::string> YumConfigurator::takeBackSigningKeys()
 {
-    if (addedKeys_.empty() && erasedKeys_.empty()) return {};
     std::vector<std::string> notes;
+    // What the packages in place need stays, and is said once.
+    for (const std::string& kept : keptForPackages_)
+        notes.push_back(
+            (Messages::format("keys_kept_packages_in_place") % YumGpgKeyManager::HeldKey{kept}.keyId()).str());
+    keptForPackages_.clear();
+    if (addedKeys_.empty() && erasedKeys_.empty()) return notes;
     try {
         takeBackListedKeys(notes);
     } catch (const Progress::Interrupted&) {
@@ -474,10 +498,15 @@ void YumConfigurator::takeBackListedKeys(std::vector<std::string>& notes)
     if (gone) {
         // The product keeps a key until the operator has the older one back.
         Log(1, true) << "Warning: the signing keys the run added stay in rpm's database beside no older one: " << named;
+        // They stay by this decision, told: no record would take them back.
+        for (const std::string& added : addedKeys_) keys.forgetImportRecord(added);
         notes.push_back((Messages::format("error_sys_keys_left") % keys.eraseCommand(addedKeys_)).str());
         addedKeys_.clear();
         return;
     }
+    // An installation's key is taken back after all: until it is, the journal
+    // says so, for the next run should this one be cut off.
+    for (const std::string& added : addedKeys_) keys.meanToTakeBack(added);
     for (int attempt = 1; attempt <= 2; ++attempt) {
         try {
             keys.eraseKeys(addedKeys_);
@@ -505,6 +534,7 @@ void YumConfigurator::doFinishPersistentConfiguration()
         for (const std::string& added : addedKeys_) keys.forgetImportRecord(added);
         erasedKeys_.clear();
         addedKeys_.clear();
+        keptForPackages_.clear();
         return;
     }
     // A run that ends without a failure has no failure's words to carry what

@@ -132,7 +132,15 @@ public:
     // (Progress::Interrupted) during the take-back tells the notes made so
     // far and leaves the rest listed, for the end of the run, and in the
     // journal, for the next run. A key taken back leaves the journal.
+    //
+    // Keys the packages in place need (keepSigningKeys) are not taken back:
+    // the first call names each in a note of its own, with why it stays.
     std::vector<std::string> takeBackSigningKeys() override;
+    // The package tool has put packages in place (its transaction ended
+    // whole): they are checked against the keys the run imported, which stay
+    // now whatever ends the run, as a commit keeps them (the older keys they
+    // replaced go for good, the journal's records of both go).
+    void keepSigningKeys();
     const std::vector<std::string>& addedKeys() const { return addedKeys_; }
     const YumGpgKeyManager::Record& erasedKeys() const { return erasedKeys_; }
     void writeRepoFiles();
@@ -226,4 +234,6 @@ private:
     YumGpgKeyManager::OlderKeys olderKeys_;
     std::vector<std::string> addedKeys_;
     YumGpgKeyManager::Record erasedKeys_;
+    // The run's keys the packages in place need, not yet told.
+    std::vector<std::string> keptForPackages_;
 };

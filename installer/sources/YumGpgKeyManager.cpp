@@ -77,7 +77,20 @@ namespace {
 
 const char* const keptPrefix = "kitwright-kept-";
 const char* const importedPrefix = "kitwright-imported-";
+const char* const installedPrefix = "kitwright-installed-";
 const char* const journalSuffix = ".asc";
+// The line after a record's key that says which record of rpm its import made.
+const char* const rpmRecordField = "kitwright-rpm-record: ";
+
+// What identifies rpm's record in a record's text, or empty.
+std::string rpmRecordIn(const std::string& text)
+{
+    const std::string field = std::string("\n") + rpmRecordField;
+    const std::string::size_type at = text.rfind(field);
+    if (at == std::string::npos) return std::string();
+    const std::string::size_type from = at + field.size();
+    return trim(text.substr(from, text.find('\n', from) - from));
+}
 
 }  // namespace
 
@@ -87,17 +100,77 @@ void YumGpgKeyManager::importKey(const std::string& keyText)
         removeInstalledZarniKeys();
         oldKeysRemoved_ = true;
     }
-    if (olderKeys_ == OlderKeys::keep) {
-        recordImport(keyText);
-    } else if (const std::optional<RpmPublicKey> key = RpmPublicKey::read(restoreArmor(keyText))) {
-        // The journal of an import that stays: the log at its default level.
-        Log(2, true) << "rpm imports the signing key " << *key << ", to stay with the installation";
-    }
+    const std::optional<HeldKey> record =
+        olderKeys_ == OlderKeys::keep ? recordImport(keyText) : recordInstallation(keyText);
     runImport(keyText);
+    if (record) noteRpmRecord(*record);
     Progress::checkTermination();
 }
 
-void YumGpgKeyManager::recordImport(const std::string& keyText) const
+std::optional<YumGpgKeyManager::HeldKey> YumGpgKeyManager::recordInstallation(const std::string& keyText) const
+{
+    const std::optional<RpmPublicKey> key = RpmPublicKey::read(restoreArmor(keyText));
+    // rpm refuses it: its import raises.
+    if (!key) return std::nullopt;
+    // The journal of an import that stays: the log at its default level.
+    Log(2, true) << "rpm imports the signing key " << *key << ", to stay with the installation";
+    if (!heldBefore_ || heldBefore_->count(key->name())) return std::nullopt;
+    const HeldKey record{key->name(), std::string(), restoreArmor(keyText), installationRecordFile(key->name())};
+    const std::string looked = importRecordFile(key->name());
+    if (std::rename(looked.c_str(), record.file.c_str()) == 0) {
+        Log(2, true) << "The installation takes over the signing key " << record.name
+                     << " imported to look: its record " << looked << " is now " << record.file;
+        return record;
+    }
+    if (errno != ENOENT)
+        throw error(4, 1, 1, 2) << "Unable to import GPG key " << key->name() << ": the record " << looked
+                                << " of its import to look cannot become the installation's (" << record.file
+                                << "): " << std::strerror(errno);
+    if (!keep(record)) {
+        // Nothing would take the key back: the installation goes on.
+        Log(1, true) << "Warning: the installation's import of the signing key " << record.name
+                     << " is recorded in the log alone";
+        return std::nullopt;
+    }
+    Log(2, true) << "The signing key " << record.name << " is recorded in " << record.file
+                 << " before rpm imports it, to stay with the installation";
+    return record;
+}
+
+void YumGpgKeyManager::noteRpmRecord(const HeldKey& record) const
+{
+    const std::optional<std::string> identity = rpmRecordOf(record.name);
+    if (!identity) {
+        Log(1, true) << "Warning: rpm does not tell its record of the signing key " << record.name
+                     << " it imported: " << record.file << " stays without it";
+        return;
+    }
+    HeldKey noted = record;
+    noted.text = record.text + (record.text.empty() || record.text.back() == '\n' ? "" : "\n") + rpmRecordField +
+                 *identity + "\n";
+    if (keep(noted))
+        Log(2, true) << "rpm's record of the signing key " << record.name << " is " << *identity << ", noted in "
+                     << record.file;
+}
+
+std::optional<std::string> YumGpgKeyManager::rpmRecordOf(const std::string& name) const
+{
+    std::ostringstream output;
+    std::ostringstream problems;
+    try {
+        const int status = executeProgramToEnd(
+            ProgramCall(rpm_, {"-q", name, "--queryformat", "%{DBINSTANCE} %{INSTALLTID}\\n"}), false, &output,
+            &problems, std::string());
+        const std::string told = trim(output.str());
+        if (status == 0 && !told.empty() && told.find('\n') == std::string::npos) return told;
+        Log(2, true) << "rpm does not tell its record of " << name << ": " << told << problems.str();
+    } catch (const error& failure) {
+        Log(2, true) << "rpm does not tell its record of " << name << ": " << failure.text();
+    }
+    return std::nullopt;
+}
+
+std::optional<YumGpgKeyManager::HeldKey> YumGpgKeyManager::recordImport(const std::string& keyText) const
 {
     const std::optional<RpmPublicKey> key = RpmPublicKey::read(restoreArmor(keyText));
     // rpm would refuse it as well: nothing is imported.
@@ -106,13 +179,14 @@ void YumGpgKeyManager::recordImport(const std::string& keyText) const
         throw error(4, 1, 1, 2) << "Unable to import GPG key " << key->name()
                                 << ": rpm did not tell which keys it held before, so the import could not be "
                                    "taken back.";
-    if (heldBefore_->count(key->name())) return;
+    if (heldBefore_->count(key->name())) return std::nullopt;
     const HeldKey record{key->name(), std::string(), restoreArmor(keyText), importRecordFile(key->name())};
     if (!keep(record))
         throw error(4, 1, 1, 2) << "Unable to import GPG key " << key->name() << ": its import cannot be recorded in "
                                 << record.file << " to be taken back.";
     Log(2, true) << "The signing key " << record.name << " is recorded in " << record.file
                  << " before rpm imports it, to be taken back";
+    return record;
 }
 
 void YumGpgKeyManager::restoreKey(const std::string& keyText) const { runImport(keyText); }
@@ -137,9 +211,27 @@ std::string YumGpgKeyManager::importRecordFile(const std::string& name) const
     return keptDirectory_ + "/" + importedPrefix + name + journalSuffix;
 }
 
+std::string YumGpgKeyManager::installationRecordFile(const std::string& name) const
+{
+    return keptDirectory_ + "/" + installedPrefix + name + journalSuffix;
+}
+
 void YumGpgKeyManager::forgetImportRecord(const std::string& name) const
 {
     forgetKeptKey(HeldKey{name, std::string(), std::string(), importRecordFile(name)});
+    forgetKeptKey(HeldKey{name, std::string(), std::string(), installationRecordFile(name)});
+}
+
+void YumGpgKeyManager::meanToTakeBack(const std::string& name) const
+{
+    const std::string installed = installationRecordFile(name);
+    if (std::rename(installed.c_str(), importRecordFile(name).c_str()) == 0) {
+        Log(2, true) << "The signing key " << name << " the installation imported is to be taken back: its record is "
+                     << importRecordFile(name);
+    } else if (errno != ENOENT) {
+        Log(1, true) << "Warning: the record " << installed << " cannot become one to take back: "
+                     << std::strerror(errno);
+    }
 }
 
 std::string YumGpgKeyManager::keyText(const std::string& name) const
@@ -257,7 +349,10 @@ YumGpgKeyManager::Record YumGpgKeyManager::journalFiles(const std::string& prefi
         }
         const std::optional<RpmPublicKey> read = text.size() <= bound ? RpmPublicKey::read(text) : std::nullopt;
         key.isKey = read && read->name() == name;
-        if (key.isKey) key.text = text;
+        if (key.isKey) {
+            key.text = text;
+            key.rpmRecord = rpmRecordIn(text);
+        }
         files.push_back(key);
     }
     return files;
@@ -296,21 +391,40 @@ YumGpgKeyManager::Record YumGpgKeyManager::keptKeysRpmLacks() const
     return lacked;
 }
 
-YumGpgKeyManager::Record YumGpgKeyManager::settleImportRecords() const
+YumGpgKeyManager::Settled YumGpgKeyManager::settleImportRecords() const
 {
-    Record records = journalFiles(importedPrefix);
-    Record left;
-    if (records.empty()) return left;
+    const Record records = journalFiles(importedPrefix);
+    const Record installations = journalFiles(installedPrefix);
+    Settled settled;
+    if (records.empty() && installations.empty()) return settled;
     const std::optional<std::set<std::string>> trusted = trustedKeys();
+    for (const HeldKey& record : installations) {
+        if (!record.isKey) {
+            Log(2, true) << "The installation record " << record.file << " holds no key rpm imports as " << record.name;
+            settled.left.push_back(record);
+        } else if (!trusted) {
+            // Nothing is erased for it either way: it waits for a run rpm tells.
+            Log(2, true) << "The installation record " << record.file << " stays: rpm does not tell what it trusts";
+        } else if (trusted->count(record.name)) {
+            Log(1, true) << "The signing key " << record.name << " that an ended installation imported stays ("
+                         << record.file << ")";
+            forgetKeptKey(record);
+            settled.installed.push_back(record);
+        } else {
+            Log(2, true) << "rpm does not trust the signing key " << record.name << " an ended installation recorded in "
+                         << record.file << ": the record goes";
+            forgetKeptKey(record);
+        }
+    }
     for (const HeldKey& record : records) {
         if (!record.isKey) {
             // Its name is no key this program imported: no key is erased for it.
             Log(2, true) << "The import record " << record.file << " holds no key rpm imports as " << record.name;
-            left.push_back(record);
+            settled.left.push_back(record);
             continue;
         }
         if (!trusted) {
-            left.push_back(record);
+            settled.left.push_back(record);
             continue;
         }
         if (!trusted->count(record.name)) {
@@ -319,18 +433,36 @@ YumGpgKeyManager::Record YumGpgKeyManager::settleImportRecords() const
             forgetKeptKey(record);
             continue;
         }
+        if (!record.rpmRecord.empty()) {
+            const std::optional<std::string> now = rpmRecordOf(record.name);
+            if (!now) {
+                // Whose key it is cannot be told: it is not erased.
+                Log(1, true) << "Warning: the record " << record.file << " stays: rpm does not tell its record of "
+                             << record.name;
+                continue;
+            }
+            if (*now != record.rpmRecord) {
+                Log(1, true) << "The signing key " << record.name << " that an ended run imported (rpm's record "
+                             << record.rpmRecord << ") was imported again since (rpm's record " << *now
+                             << "): it stays, and " << record.file << " goes";
+                forgetKeptKey(record);
+                settled.importedAgain.push_back(record);
+                continue;
+            }
+        }
         try {
             eraseKeys({record.name});
             Log(1, true) << "Taken back the signing key " << record.name
                          << " that an ended run imported and did not take back (" << record.file << ")";
             forgetKeptKey(record);
+            settled.takenBack.push_back(record);
         } catch (const error& failure) {
             Log(1, true) << "Warning: the signing key " << record.name
                          << " that an ended run imported stays: " << failure.text();
-            left.push_back(record);
+            settled.left.push_back(record);
         }
     }
-    return left;
+    return settled;
 }
 
 std::vector<std::string> YumGpgKeyManager::installedKeys() const

@@ -23,8 +23,19 @@
 // (importRecordFile) before rpm imports it, and the file goes once the key
 // is taken back, or once a run keeps the key (an installation's commit). A
 // run cut off between the two leaves the file, and the next run that holds
-// the lock takes the key back (settleImportRecords). An installation's import
-// is meant to stay: it is logged before it is made, and recorded nowhere else.
+// the lock takes the key back (settleImportRecords). Once rpm has imported
+// it, the record also holds what identifies rpm's record of the key then
+// (rpmRecordOf): a key the operator erased and imported again since is
+// rpm's record no more, and stays.
+//
+// An installation's import is meant to stay: it is logged before it is made,
+// and a key rpm did not hold before the run is recorded in a file of its own
+// (installationRecordFile), which tells the next run, should this one be cut
+// off, that the key stays with the packages put in place. An installation
+// that takes over a key a look imported turns the look's record into its own
+// (renamed) before rpm imports it again, and so before the package tool
+// starts: at no instant does the journal hold a record that would erase a
+// key the installed packages need.
 class YumGpgKeyManager : public GpgKeyManager {
 public:
     static constexpr const char* rpmProgram = "/bin/rpm";
@@ -54,6 +65,10 @@ public:
         // name (RpmPublicKey); a file found empty or garbled is not, and its
         // `rpm --import` would fail.
         bool isKey = true;
+        // What identified rpm's record of the key right after the run's
+        // import (rpmRecordOf); empty where the import was not made yet, or
+        // rpm did not tell.
+        std::string rpmRecord;
         // The key id rpm names the record by (its version).
         std::string keyId() const;
     };
@@ -97,9 +112,24 @@ public:
     // The file that records the import of the key rpm names so, meant to be
     // taken back (see the class comment).
     std::string importRecordFile(const std::string& name) const;
-    // Removes the record of the named key's import (the key is taken back,
-    // or a run keeps it); a failure is logged.
+    // The file that records an installation's import of the key rpm names
+    // so, meant to stay (see the class comment).
+    std::string installationRecordFile(const std::string& name) const;
+    // Removes the records of the named key's import, a look's and an
+    // installation's (the key is taken back, or a run keeps it); a failure
+    // is logged.
     void forgetImportRecord(const std::string& name) const;
+    // An installation's import the run takes back after all (it failed
+    // before its packages were in place): its record becomes one to take
+    // back, so that a run cut off during the take-back leaves it to the
+    // next; a failure is logged.
+    void meanToTakeBack(const std::string& name) const;
+    // What identifies rpm's record of the named key now: its database
+    // instance and the transaction that installed it ("<instance> <tid>", as
+    // `rpm -q --queryformat '%{DBINSTANCE} %{INSTALLTID}'` gives them), which
+    // an erase and a new import of the same key both change; none where rpm
+    // does not hold it or does not tell.
+    std::optional<std::string> rpmRecordOf(const std::string& name) const;
     // Removes the file that kept a key's text (the key is back, or its
     // erasure final); a failure is logged.
     static void forgetKeptKey(const HeldKey& key);
@@ -122,17 +152,31 @@ public:
     // stays and all are returned. A file that holds no key rpm imports under
     // its name is returned with isKey false (and no text).
     Record keptKeysRpmLacks() const;
-    // The imports ended runs recorded and did not take back (a run killed or
-    // stopped between its import and its take-back, or whose take-back rpm
-    // refused), settled for the start of a run that holds the lock, before
-    // it imports anything: a record of a key rpm does not trust goes; a key
-    // rpm trusts is erased and its record goes. Returned, in the order of
-    // their names: the keys rpm refused to erase (their records stay, for
-    // the operator's `rpm -e` or the next run), and the records that hold no
-    // key under their name (isKey false: no key is touched for them). Where
-    // rpm cannot tell what it trusts, no key is erased and every record is
-    // returned.
-    Record settleImportRecords() const;
+    // What settleImportRecords did, each list in the order of the names.
+    struct Settled {
+        // Keys an ended run imported to look, erased now.
+        Record takenBack;
+        // Keys an ended run imported to look whose record in rpm changed
+        // since (imported again): they stay, and their records go.
+        Record importedAgain;
+        // Keys an ended installation imported: they stay, and their
+        // records go.
+        Record installed;
+        // The keys rpm refused to erase (their records stay, for the
+        // operator's `rpm -e` or the next run), and the records that hold
+        // no key under their name (isKey false: no key is touched for them).
+        Record left;
+    };
+    // The imports ended runs recorded and did not settle (a run killed or
+    // stopped between its import and its take-back or commit, or whose
+    // take-back rpm refused), settled for the start of a run that holds the
+    // lock, before it imports anything: a record of a key rpm does not trust
+    // goes; a look's key rpm trusts is erased and its record goes, unless
+    // rpm's record of it is not the one the run's import made (the operator
+    // imported it again since), which stays; an installation's key stays.
+    // Where rpm cannot tell what it trusts, no key is erased and every
+    // look's record is left.
+    Settled settleImportRecords() const;
 
 private:
     // rpm's import of the key text; a failure raises error.
@@ -143,8 +187,16 @@ private:
     // Writes the text to its kept file; false (logged) where it cannot.
     bool keep(const HeldKey& key) const;
     // Records the import of a pass that keeps the older keys before it is
-    // made (see the class comment); one that cannot be recorded raises error.
-    void recordImport(const std::string& keyText) const;
+    // made (see the class comment); one that cannot be recorded raises
+    // error. The record, or none for a key rpm held before.
+    std::optional<HeldKey> recordImport(const std::string& keyText) const;
+    // Records an installation's import of a key rpm did not hold before,
+    // taking over a look's record of it (see the class comment); a look's
+    // record that cannot be taken over raises error. The record, or none.
+    std::optional<HeldKey> recordInstallation(const std::string& keyText) const;
+    // Adds what identifies rpm's record of the imported key to its record
+    // (rpmRecordOf); where it cannot, the record stays as it was (logged).
+    void noteRpmRecord(const HeldKey& record) const;
     // The journal's files of the kept directory with this prefix, as the
     // names they carry (sorted), each with its file and whether it holds the
     // key of that name.

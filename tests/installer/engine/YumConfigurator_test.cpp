@@ -30,6 +30,7 @@
 using ::testing::ElementsAre;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
+using ::testing::MatchesRegex;
 using ::testing::Not;
 using ::testing::StartsWith;
 
@@ -529,14 +530,16 @@ TEST_F(YumConfiguratorTest, AFailedConfigurationIsUndoneAtTheEnd)
     EXPECT_THAT(report, HasSubstr("-- at the end\n== zarni.repo\n[old]\n\n"));
     EXPECT_THAT(report, HasSubstr("DEBUG: gpg public key for build for Linux RedHat 9 x86_64 (tenebrin/1.0/build.inf3) is empty"));
     // The key of the build that has one, imported into rpm (old product keys
-    // first), the keys rpm holds read before and after: the stand-in holds
-    // none, so none is the run's to take back.
+    // first), the keys rpm holds read before and after, rpm's record of the
+    // imported key asked for the installation's record of it: the stand-in
+    // holds none, so none is the run's to take back.
     std::vector<std::string> rpm;
     for (const std::string& call : calls())
         if (call.compare(0, 4, "rpm ") == 0) rpm.push_back(call.substr(0, call.find(" /tmp/")));
     const std::string held = "rpm -qa gpg-pubkey* --queryformat %{Name}-%{Version}-%{Release}\\n";
     EXPECT_THAT(rpm, ElementsAre(held, StartsWith("rpm -qa gpg-pubkey* --queryformat %{Name}-%{Version}-%{Release} "),
-                                 "rpm --import", held));
+                                 "rpm --import", MatchesRegex("rpm -q gpg-pubkey-.* --queryformat %.DBINSTANCE.*"),
+                                 held));
 }
 
 namespace {
@@ -554,27 +557,33 @@ const std::string kRestore = "rpm --import " + kKeptOlder;
 using Answers = std::vector<std::pair<std::string, int>>;
 
 // rpm's answers to an import pass: the keys held, the summaries, (the text of
-// the product's key it erases, its erasure), the import, the keys held after.
+// the product's key it erases, its erasure), the import, its record of the
+// imported key (untold here: the record stays without it), the keys held
+// after.
 const Answers kFresh = {{kOthers + "\n", 0},
                         {kOthers + " gpg(Another Vendor <keys@tenebrin.example>)\n", 0},
+                        {"", 0},
                         {"", 0},
                         {kOthers + "\n" + kAdded + "\n", 0}};
 Answers replacing(int importStatus, const std::string& heldAfter)
 {
-    return {{kOthers + "\n" + kOlder + "\n", 0},
-            {kOthers + " gpg(Another Vendor <keys@tenebrin.example>)\n" + kOlder + " " +
-                 YumGpgKeyManager::productKeySummaries()[0] + "\n",
-             0},
-            {kOlderText, 0},
-            {"", 0},
-            {"", importStatus},
-            {heldAfter, 0}};
+    Answers answers = {{kOthers + "\n" + kOlder + "\n", 0},
+                       {kOthers + " gpg(Another Vendor <keys@tenebrin.example>)\n" + kOlder + " " +
+                            YumGpgKeyManager::productKeySummaries()[0] + "\n",
+                        0},
+                       {kOlderText, 0},
+                       {"", 0},
+                       {"", importStatus}};
+    // rpm is asked for its record of the key it imported.
+    if (importStatus == 0) answers.push_back({"", 0});
+    answers.push_back({heldAfter, 0});
+    return answers;
 }
 
 // The same pass of a dry run: no summaries asked, nothing erased, the new
 // key imported beside the older one.
 std::string heldBeside() { return kOthers + "\n" + kOlder + "\n" + kAdded + "\n"; }
-Answers besideOlder() { return {{kOthers + "\n" + kOlder + "\n", 0}, {"", 0}, {heldBeside(), 0}}; }
+Answers besideOlder() { return {{kOthers + "\n" + kOlder + "\n", 0}, {"", 0}, {"", 0}, {heldBeside(), 0}}; }
 
 std::string keyGone()
 {
@@ -583,6 +592,7 @@ std::string keyGone()
         .str();
 }
 std::string keysLeft() { return (Messages::format("error_sys_keys_left") % kErase).str(); }
+std::string keptInPlace() { return (Messages::format("keys_kept_packages_in_place") % "b4290941").str(); }
 
 // The lines of a report that start with `prefix`, without it: what the
 // private system's process tells of its values.
@@ -621,6 +631,7 @@ TEST_F(YumConfiguratorTest, TheKeysTheRunAddedAreTakenBackUnlessCommitted)
         std::vector<std::string> toldAtTheEnd;  // the end of the run tells the operator
         bool olderKept = false;  // the older key's text is still kept in its file at the end
         bool dryRun = false;     // a run that installs nothing: the older key stays beside the new one
+        bool inPlace = false;    // the package tool put the packages in place before the end
     } cases[] = {
         {"uncommitted", kFresh, false, false, {{held, 0}, {"", 0}}, {}, {kErase}, {}},
         {"taken back by the installer, then the end", kFresh, false, true, {{held, 0}, {"", 0}}, {}, {kErase}, {}},
@@ -644,6 +655,15 @@ TEST_F(YumConfiguratorTest, TheKeysTheRunAddedAreTakenBackUnlessCommitted)
          {}, false, true},
         {"a dry run beside a product key, its take-back refused", besideOlder(), false, false,
          {{heldBeside(), 0}, {"", 1}, {"", 1}}, {}, {kErase, kErase}, {keysLeft()}, false, true},
+        // The packages in place are checked against the new key: it stays
+        // whatever ends the run (a stop, a later failure), as a commit keeps
+        // it, and the end says why; the older key went as a commit lets it.
+        {"the packages in place, uncommitted", kFresh, false, false, {}, {}, {}, {keptInPlace()}, false, false, true},
+        {"the packages in place, taken back by the installer", kFresh, false, true, {}, {keptInPlace()}, {}, {},
+         false, false, true},
+        {"a product key replaced, the packages in place", replacing(0, held), false, false, {}, {}, {},
+         {keptInPlace()}, false, false, true},
+        {"the packages in place, committed", kFresh, true, false, {}, {}, {}, {}, false, false, true},
     };
     addSources(yumBuild("zarni-2.0.build.inf3", "zarni/2.0/build.inf3"));
     for (const auto& c : cases) {
@@ -665,6 +685,7 @@ TEST_F(YumConfiguratorTest, TheKeysTheRunAddedAreTakenBackUnlessCommitted)
             configurator.importKeys();
             std::string text;
             for (const std::string& key : configurator.addedKeys()) text += "added " + key + "\n";
+            if (c.inPlace) configurator.keepSigningKeys();
             if (c.takeBack)
                 for (const std::string& note : configurator.takeBackSigningKeys()) text += "told: " + note + "\n";
             if (c.commit) configurator.setCommitChanges();
@@ -678,15 +699,24 @@ TEST_F(YumConfiguratorTest, TheKeysTheRunAddedAreTakenBackUnlessCommitted)
             struct stat info {};
             if (::stat(("/etc/pki/rpm-gpg/kitwright-imported-" + kAdded + ".asc").c_str(), &info) == 0)
                 text += "import recorded\n";
+            if (::stat(("/etc/pki/rpm-gpg/kitwright-installed-" + kAdded + ".asc").c_str(), &info) == 0)
+                text += "installation recorded\n";
             text += ::stat(kKeptOlder.c_str(), &info) == 0 ? "kept: " + readFile(kKeptOlder) : std::string("no kept file\n");
             return text;
         });
         if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
         EXPECT_THAT(report, StartsWith("added " + kAdded + "\n"));
-        // A dry run's import is recorded until it is taken back; one whose
-        // take-back rpm refused stays recorded, for the next run.
-        EXPECT_EQ(report.find("import recorded\n") != std::string::npos, c.dryRun && !c.toldAtTheEnd.empty())
+        // An import is recorded until it is taken back or kept; one whose
+        // take-back rpm refused stays recorded as one to take back, for the
+        // next run, unless the older key is gone too: then the product keeps
+        // it, as told, and no record is left.
+        const auto told = [&](const std::vector<std::string>& notes) {
+            return std::find(notes.begin(), notes.end(), keysLeft()) != notes.end();
+        };
+        EXPECT_EQ(report.find("import recorded\n") != std::string::npos,
+                  !c.olderKept && (told(c.told) || told(c.toldAtTheEnd)))
             << report;
+        EXPECT_THAT(report, Not(HasSubstr("installation recorded")));
         EXPECT_THAT(report, EndsWith(c.olderKept ? "kept: " + kOlderText : std::string("no kept file\n")));
         EXPECT_THAT(report, Not(HasSubstr("told twice")));
         EXPECT_EQ(linesOf(report, "told: "), c.told);

@@ -3,12 +3,17 @@
 #include "installer/sources/RpmPublicKey.h"
 
 #include "common/Opsys.h"
+#include "common/StringUtils.h"
 #include "tests/common/ArmoredKeys.h"
 #include "tests/common/CapturedLog.h"
+#include "tests/common/CommandOutput.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/RecordedTools.h"
+#include "tests/common/ScopedEnvironment.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
+#include "tests/common/TestPaths.h"
+#include "tests/common/Unavailable.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -176,8 +181,10 @@ TEST(YumGpgKeyManager, KeepingTheOlderKeysRecordsEachImportFirst)
     const std::string rpm = tools.add("rpm");
     TempDir kept;
     const std::string record = kept.path() + "/kitwright-imported-" + freshName + ".asc";
-    // What rpm's import finds: the records written by then.
-    tools.behave("rpm", "[ \"$1\" != --import ] || /bin/ls '" + kept.path() + "' >>'" + tools.directory() + "/seen'\n");
+    // What rpm's import finds: the records written by then; its record of the
+    // key it imported, as its query tells it.
+    tools.behave("rpm", "[ \"$1\" != --import ] || /bin/ls '" + kept.path() + "' >>'" + tools.directory() +
+                            "/seen'\n[ \"$1\" != -q ] || echo '7 1797505274'\n");
     YumGpgKeyManager manager(rpm, kept.path());
     manager.setOlderKeys(YumGpgKeyManager::OlderKeys::keep);
     manager.setKeysHeldBefore({heldName, "gpg-pubkey-1a2b3c4d-5e6f7a8b"});
@@ -187,11 +194,16 @@ TEST(YumGpgKeyManager, KeepingTheOlderKeysRecordsEachImportFirst)
     std::replace(oneLine.begin(), oneLine.end(), '\n', ' ');
     manager.importKey(oneLine);
     manager.importKey(held);
-    EXPECT_THAT(tools.calls(), ElementsAre(MatchesRegex(import), MatchesRegex(import)));
+    EXPECT_THAT(tools.calls(),
+                ElementsAre(MatchesRegex(import),
+                            "rpm -q " + freshName + " --queryformat %{DBINSTANCE} %{INSTALLTID}\\n",
+                            MatchesRegex(import)));
     EXPECT_EQ(readFile(tools.directory() + "/seen"), "kitwright-imported-" + freshName + ".asc\n"
                                                       "kitwright-imported-" + freshName + ".asc\n")
         << "the first import recorded before rpm ran, the second (a key held before) not at all";
-    EXPECT_EQ(readFile(record), fresh);
+    // Once imported, the record says which record of rpm the import made.
+    EXPECT_EQ(readFile(record), fresh + "kitwright-rpm-record: 7 1797505274\n");
+    EXPECT_EQ(RpmPublicKey::read(readFile(record))->name(), freshName) << "still the key of its name";
     EXPECT_EQ(modeOf(record), "384") << "0600";
     EXPECT_EQ(manager.importRecordFile(freshName), record);
     EXPECT_EQ(modeOf(kept.path() + "/kitwright-imported-" + heldName + ".asc"), "missing");
@@ -214,7 +226,7 @@ TEST(YumGpgKeyManager, KeepingTheOlderKeysRecordsEachImportFirst)
     garbled.setOlderKeys(YumGpgKeyManager::OlderKeys::keep);
     garbled.setKeysHeldBefore({});
     EXPECT_TRUE(expectError([&] { garbled.importKey(armored("mDMEnokey")); }));
-    EXPECT_EQ(tools.calls().size(), 2u) << "rpm is not called";
+    EXPECT_EQ(tools.calls().size(), 3u) << "rpm is not called";
     EXPECT_EQ(modeOf(record), "missing");
 }
 
@@ -270,9 +282,14 @@ TEST(YumGpgKeyManager, ImportRecordsOfEndedRunsAreTakenBackOrNamed)
             tools.exitWith("rpm", 1, "error: cannot open Packages database in /var/lib/rpm");
         }
         CapturedLog log(2);
-        const YumGpgKeyManager::Record left = YumGpgKeyManager(rpm, kept.path()).settleImportRecords();
+        const YumGpgKeyManager::Settled settled = YumGpgKeyManager(rpm, kept.path()).settleImportRecords();
+        std::vector<std::string> takenBack;
+        for (const YumGpgKeyManager::HeldKey& record : settled.takenBack) takenBack.push_back(record.name);
+        EXPECT_EQ(takenBack, rpmTells ? std::vector<std::string>{nameOf(erased)} : std::vector<std::string>{});
+        EXPECT_TRUE(settled.importedAgain.empty());
+        EXPECT_TRUE(settled.installed.empty());
         std::vector<std::string> named;
-        for (const YumGpgKeyManager::HeldKey& record : left) {
+        for (const YumGpgKeyManager::HeldKey& record : settled.left) {
             named.push_back(record.name + (record.isKey ? "" : " no key"));
             EXPECT_EQ(record.file, prefix + record.name + ".asc");
         }
@@ -304,8 +321,84 @@ TEST(YumGpgKeyManager, ImportRecordsOfEndedRunsAreTakenBackOrNamed)
     RecordedTools tools({});
     const std::string rpm = tools.add("rpm");
     TempDir empty;
-    EXPECT_TRUE(YumGpgKeyManager(rpm, empty.path()).settleImportRecords().empty());
+    EXPECT_TRUE(YumGpgKeyManager(rpm, empty.path()).settleImportRecords().left.empty());
     EXPECT_TRUE(tools.calls().empty());
+}
+
+// A record settles only the very key its run imported, as the real rpm tells
+// its records apart (on a database of the test's own, through the rpm
+// stand-in): a look cut off after its import leaves a record that takes the
+// key back; where the operator erased the key and imported it again since,
+// rpm's record is another (its instance), and the key stays; where an
+// installation took the look's import over before the package tool could
+// start, the record is the installation's, and the key stays too. Each is
+// said (the lists) and no record is left.
+TEST(YumGpgKeyManager, ARecordSettlesOnlyTheKeyItsRunImported)
+{
+    KW_SKIP_WITHOUT_TOOL("rpm");
+    const std::string key = armoredkeys::releaseTeamKey();
+    const std::string name = "gpg-pubkey-b4290941-6b2370ef";
+    const std::string rpm = testpaths::sourceDirectory() + "/tests/bin/rpm";
+    enum class After { nothing, importedAgain, installation };
+    const struct {
+        const char* name;
+        After after;
+    } cases[] = {
+        {"a look cut off", After::nothing},
+        {"the operator imported it again since", After::importedAgain},
+        {"an installation took it over and was cut off", After::installation},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempDir work;
+        const std::string database = work.path() + "/db";
+        const ScopedEnvironment dbpath("KW_TEST_RPM_DBPATH", database);
+        const std::string real = "/usr/bin/rpm --dbpath " + shellQuote(database);
+        int status = -1;
+        commandOutput(real + " --initdb", &status);
+        ASSERT_EQ(status, 0);
+        const auto held = [&] {
+            return trim(commandOutput(real + " -qa 'gpg-pubkey*' --qf '%{NAME}-%{VERSION}-%{RELEASE}\\n'"));
+        };
+        const TempDir kept;
+        const std::string record = kept.path() + "/kitwright-imported-" + name + ".asc";
+        YumGpgKeyManager look(rpm, kept.path());
+        look.setOlderKeys(YumGpgKeyManager::OlderKeys::keep);
+        look.setKeysHeldBefore({});
+        look.importKey(key);
+        ASSERT_EQ(held(), name);
+        const std::string identity = trim(commandOutput(real + " -q " + name + " --qf '%{DBINSTANCE} %{INSTALLTID}'"));
+        EXPECT_EQ(readFile(record), key + "kitwright-rpm-record: " + identity + "\n");
+        if (c.after == After::importedAgain) {
+            writeFile(work.path() + "/key.asc", key);
+            commandOutput(real + " -e " + name + " 2>&1 && " + real + " --import " + shellQuote(work.path() + "/key.asc") +
+                              " 2>&1",
+                          &status);
+            ASSERT_EQ(status, 0);
+        } else if (c.after == After::installation) {
+            YumGpgKeyManager installation(rpm, kept.path());
+            installation.setKeysHeldBefore({});
+            installation.importKey(key);
+            EXPECT_EQ(modeOf(record), "missing") << "taken over";
+            EXPECT_NE(modeOf(installation.installationRecordFile(name)), "missing");
+        }
+        ASSERT_EQ(held(), name);
+        const YumGpgKeyManager::Settled settled = YumGpgKeyManager(rpm, kept.path()).settleImportRecords();
+        const auto names = [](const YumGpgKeyManager::Record& keys) {
+            std::vector<std::string> found;
+            for (const YumGpgKeyManager::HeldKey& held : keys) found.push_back(held.name);
+            return found;
+        };
+        const std::vector<std::string> one = {name};
+        const std::vector<std::string> none;
+        EXPECT_EQ(names(settled.takenBack), c.after == After::nothing ? one : none);
+        EXPECT_EQ(names(settled.importedAgain), c.after == After::importedAgain ? one : none);
+        EXPECT_EQ(names(settled.installed), c.after == After::installation ? one : none);
+        EXPECT_TRUE(settled.left.empty());
+        EXPECT_EQ(held(), c.after == After::nothing ? std::string() : name);
+        EXPECT_EQ(modeOf(record), "missing");
+        EXPECT_EQ(modeOf(look.installationRecordFile(name)), "missing");
+    }
 }
 
 // A kept file is named as a key only where it holds the key of its name, as
