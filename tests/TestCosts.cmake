@@ -17,6 +17,8 @@ set_tests_properties(Cgi PROPERTIES COST 33)
 set_tests_properties(SourceLines PROPERTIES COST 17)
 # A dry run cut at six points of its keys, each followed by the next run (64 s on a loaded machine).
 set_tests_properties(RealDnfProgram.ADryRunCutAtEachPointOfItsKeysLeavesThemAsFoundOrTold PROPERTIES COST 64)
+# Two text wizard installations and one of the command line cut, each followed by the next run (56 s, a catalogue of its own).
+set_tests_properties(RealDnfProgram.AnInstallationCutAtAnyPointKeepsTheInstalledProductsKeyTrusted PROPERTIES COST 56)
 set_tests_properties(
     RealDnfProgram.AMissingRequirementOnlyTheProductOffersIsMendedWordForWord
     PROPERTIES COST 28)

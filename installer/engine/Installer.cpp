@@ -81,6 +81,9 @@ void Installer::install()
         // is told before it ends the run.
         if (!removedExtensions_.empty())
             Log(0, true) << (Messages::format("stop_extensions_removed") % removedExtensionNames());
+        // So are the signing keys: those the packages put in place need stay,
+        // said with why; the others go back now (the end of the run would).
+        for (const std::string& note : configurator_->takeBackSigningKeys()) Log(0, true) << note;
         throw;
     }
 }

@@ -40,6 +40,8 @@ std::vector<std::string> SystemSpecificConfigurator::takeBackSigningKeys() { ret
 
 void SystemSpecificConfigurator::startInstallation() {}
 
+void SystemSpecificConfigurator::keepSigningKeys() {}
+
 void SystemSpecificConfigurator::settleSigningKeys(error& failure)
 {
     if (!commitChanges_) addStateNotes(failure, takeBackSigningKeys());

@@ -92,6 +92,11 @@ public:
     // signing keys on the RPM family) is done now; a failure raises error
     // with what stays changed in its words. Nothing in the base.
     virtual void startInstallation();
+    // The package tool has put packages in place: what they are checked
+    // against stays whatever ends the run, and takeBackSigningKeys names it
+    // (a note each, saying why) instead of taking it back. Nothing in the
+    // base.
+    virtual void keepSigningKeys();
     // The end of a run that a failure ends: unless the run committed its
     // changes, its keys are taken back now, before the failure is told, and
     // what stays joins the failure's words (addStateNotes).

@@ -434,9 +434,9 @@ void YumConfigurator::keepSigningKeys()
 {
     if (addedKeys_.empty() && erasedKeys_.empty()) return;
     Log(2, true) << "The package tool put the packages in place: the signing keys the run changed stay so";
-    const YumGpgKeyManager keys;
+    // The records of the added keys stay the installation's until the run
+    // ends: one cut off before tells the next run that they stay.
     for (const YumGpgKeyManager::HeldKey& erased : erasedKeys_) YumGpgKeyManager::forgetKeptKey(erased);
-    for (const std::string& added : addedKeys_) keys.forgetImportRecord(added);
     keptForPackages_.insert(keptForPackages_.end(), addedKeys_.begin(), addedKeys_.end());
     erasedKeys_.clear();
     addedKeys_.clear();
@@ -446,9 +446,12 @@ std::vector<std::string> YumConfigurator::takeBackSigningKeys()
 {
     std::vector<std::string> notes;
     // What the packages in place need stays, and is said once.
-    for (const std::string& kept : keptForPackages_)
+    const YumGpgKeyManager journal;
+    for (const std::string& kept : keptForPackages_) {
         notes.push_back(
             (Messages::format("keys_kept_packages_in_place") % YumGpgKeyManager::HeldKey{kept}.keyId()).str());
+        journal.forgetImportRecord(kept);
+    }
     keptForPackages_.clear();
     if (addedKeys_.empty() && erasedKeys_.empty()) return notes;
     try {
@@ -532,9 +535,11 @@ void YumConfigurator::doFinishPersistentConfiguration()
         for (const YumGpgKeyManager::HeldKey& erased : erasedKeys_) YumGpgKeyManager::forgetKeptKey(erased);
         const YumGpgKeyManager keys;
         for (const std::string& added : addedKeys_) keys.forgetImportRecord(added);
+        for (const std::string& kept : keptForPackages_) keys.forgetImportRecord(kept);
+        // Those the packages in place needed stay listed: a stop after the
+        // commit says them (Installer::install).
         erasedKeys_.clear();
         addedKeys_.clear();
-        keptForPackages_.clear();
         return;
     }
     // A run that ends without a failure has no failure's words to carry what

@@ -139,8 +139,11 @@ public:
     // The package tool has put packages in place (its transaction ended
     // whole): they are checked against the keys the run imported, which stay
     // now whatever ends the run, as a commit keeps them (the older keys they
-    // replaced go for good, the journal's records of both go).
-    void keepSigningKeys();
+    // replaced go for good, their kept files with them). The installation's
+    // records of the added keys stay until the run ends (a commit or the
+    // take-back's note removes them), so that a run cut off before tells the
+    // next one.
+    void keepSigningKeys() override;
     const std::vector<std::string>& addedKeys() const { return addedKeys_; }
     const YumGpgKeyManager::Record& erasedKeys() const { return erasedKeys_; }
     void writeRepoFiles();

@@ -18,6 +18,7 @@
 
 #include <map>
 #include <ostream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -405,11 +406,27 @@ TEST(RealDnfProgram, ADryRunCutAtEachPointOfItsKeysLeavesThemAsFoundOrTold)
     session.add("planted-told", "sed -n \"s/.*remove it with '\\([^']*\\)'.*/\\1/p\" /root/next.out | "
                                 "while read -r told; do echo \"$told\"; sh -c \"$told\"; done" + asBefore);
     session.add("import-refused", withRpmRefusing("--import", "1 2 3 4", dryRun) + "; echo \"exit $?\"" + asBefore);
+    // A dry run killed at its refused take-back, then the operator erasing
+    // the key and importing it again by hand: rpm's record is another, and
+    // the next run keeps the key, saying why; erased by hand after, the keys
+    // are as before.
+    session.add("again-killed", withRpmRefusing("-e", "1", dryRun, "KILL 1") + "; echo \"exit $?\"");
+    session.add("again-imported",
+                "name=$(ls /etc/pki/rpm-gpg | sed -n 's/^kitwright-imported-\\(.*\\)\\.asc$/\\1/p'); "
+                "echo \"$name\" | tee /root/again-name; rpm -q \"$name\" --qf '%{DESCRIPTION}' >/root/again.asc && "
+                "rpm -e \"$name\" && rpm --import /root/again.asc && echo 'imported again'");
+    session.add("again-next", "kitwright list zarni" + source + " >/root/next.out 2>&1; echo \"next exit $?\"; "
+                              "cat /root/next.out; rpm -q \"$(cat /root/again-name)\" && echo trusted; "
+                              "ls /etc/pki/rpm-gpg 2>/dev/null | grep kitwright; true");
+    session.add("again-erased", "rpm -e \"$(cat /root/again-name)\"" + asBefore);
     std::string skip;
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
 
     const std::string asFound = "keys as before\n";
+    const std::string nextTold = steps["refused-next-told"].out;
+    const std::string erase = nextTold.substr(0, nextTold.find('\n'));
+    const std::string keyId = erase.substr(erase.find("pubkey-") + 7, 8);
     for (const Cut& cut : cuts) {
         SCOPED_TRACE(cut.name);
         const Step& cutRun = steps[cut.name];
@@ -419,6 +436,11 @@ TEST(RealDnfProgram, ADryRunCutAtEachPointOfItsKeysLeavesThemAsFoundOrTold)
         EXPECT_THAT(nextRun.out, HasSubstr("next exit 0\n")) << nextRun.out;
         EXPECT_THAT(nextRun.out, ::testing::EndsWith(asFound)) << "rpm's keys as at the start, no journal file left";
         EXPECT_THAT(nextRun.out, Not(HasSubstr("rpm -e"))) << "settled, nothing to tell";
+        // A key the cut left trusted is taken back, said on the console.
+        const std::string cutName = cut.name;
+        const bool leftTrusted = cutName == "killed-after-import" || cutName == "killed-at-refused-take-back";
+        EXPECT_EQ(nextRun.out.find(message("warn_imported_key_taken_back", {keyId})) != std::string::npos, leftTrusted)
+            << nextRun.out;
     }
     EXPECT_THAT(steps["stopped-during-import"].out, HasSubstr(asFound)) << "taken back at once";
     const Step& stopped = steps["stopped-at-refused-take-back"];
@@ -431,9 +453,6 @@ TEST(RealDnfProgram, ADryRunCutAtEachPointOfItsKeysLeavesThemAsFoundOrTold)
 
     EXPECT_THAT(steps["killed-twice"].out, HasSubstr("exit 137\n"));
     const Step& refusedNext = steps["refused-next"];
-    const std::string nextTold = steps["refused-next-told"].out;
-    const std::string erase = nextTold.substr(0, nextTold.find('\n'));
-    const std::string keyId = erase.substr(erase.find("pubkey-") + 7, 8);
     // Before anything of the program's own (rpm's refusal, echoed, comes first).
     const std::string::size_type named = refusedNext.out.find(message("warn_imported_key_left", {keyId, erase}));
     EXPECT_NE(named, std::string::npos) << refusedNext.out;
@@ -458,6 +477,16 @@ TEST(RealDnfProgram, ADryRunCutAtEachPointOfItsKeysLeavesThemAsFoundOrTold)
     EXPECT_THAT(importRefused.out, HasSubstr(message("error_sys_dry_run"))) << importRefused.out;
     EXPECT_THAT(importRefused.out, Not(HasSubstr(message("error_sys_stable")))) << importRefused.out;
     EXPECT_THAT(importRefused.out, HasSubstr("exit 1\n" + asFound)) << importRefused.out;
+
+    EXPECT_THAT(steps["again-killed"].out, HasSubstr("exit 137\n"));
+    const Step& imported = steps["again-imported"];
+    EXPECT_EQ(imported.out, "gpg-pubkey-" + keyId + imported.out.substr(19, 9) + "\nimported again\n") << imported.err;
+    const Step& again = steps["again-next"];
+    EXPECT_THAT(again.out, HasSubstr("next exit 0\n")) << again.out;
+    EXPECT_THAT(again.out, HasSubstr(message("warn_imported_key_imported_again", {keyId}))) << again.out;
+    EXPECT_THAT(again.out, Not(HasSubstr(message("warn_imported_key_taken_back", {keyId})))) << again.out;
+    EXPECT_THAT(again.out, ::testing::EndsWith("trusted\n")) << "kept, and no journal file left: " << again.out;
+    EXPECT_THAT(steps["again-erased"].out, ::testing::EndsWith(asFound));
 }
 
 // The text wizard on the RPM family, with an older key of the product held:
@@ -518,6 +547,112 @@ TEST(RealDnfProgram, TheTextWizardLeftAtItsPackagesPageLeavesRpmsKeysAsFound)
         << "the older key erased once the installation started, the erase and the kept file in the log, the kept "
            "file gone with the committed installation: "
         << installed.err;
+}
+
+// How long a step waits for a package tool's helper that outlived a killed
+// run (its transaction goes on to its end), in tenths of a second.
+constexpr int kOrphanedHelperWait = 1200;
+
+// Shell text that waits (kOrphanedHelperWait at most) until no helper runs.
+std::string untilNoHelperRuns()
+{
+    return "waited=0; while grep -qs 'dnf_instal[l]' /proc/[0-9]*/cmdline && [ $waited -lt " +
+           std::to_string(kOrphanedHelperWait) + " ]; do sleep 0.1; waited=$((waited + 1)); done";
+}
+
+// An installation cut off on the RPM family keeps the installed product's key
+// trusted, and the next run says so, on an older product key held (test data
+// demo-post-signal: zarni-web's %post signals the installer).
+// - The text wizard killed as rpm imports the catalogue's key for the
+//   installation, the older key already erased and kept: the installation took
+//   over its look's record of the key first, so the journal holds the
+//   installation's record, not one that erases the key.
+// - The text wizard killed in the transaction's %post: dnf ends on its own.
+// - The command line stopped (SIGTERM) in the transaction's %post: dnf ends
+//   whole, so the packages are in place and their key stays, said with why;
+//   the stop still ends the run with 2.
+// After each cut the next run (list) keeps the key, says so, names the older
+// key with its import, and leaves no record of the catalogue's key; rpm checks
+// the installed package against it.
+TEST(RealDnfProgram, AnInstallationCutAtAnyPointKeepsTheInstalledProductsKeyTrusted)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    const TempDir older;
+    ASSERT_EQ(std::system((testpaths::sourceDirectory() + "/tests/bin/rpm-repository key " + older.path() +
+                           " 'Zarni Release Team <release@zarni.example>'")
+                              .c_str()),
+              0);
+    Session session(std::string("--el9 --extra ") + testpaths::testDataDirectory() + "/drivers/demo-post-signal");
+    const std::string wizard = "kitwright --source \"$SOURCE\" </root/installing";
+    const std::string journal = "ls /etc/pki/rpm-gpg | grep kitwright | sed 's/gpg-pubkey-.*//'";
+    const std::string next = "kitwright list zarni --source \"$SOURCE\" >/root/next.out 2>&1; echo \"next exit $?\"; "
+                             "cat /root/next.out; echo \"signer $(rpm -qa 'gpg-pubkey*' | grep -v -x -f /root/older-name)\"; "
+                             "ls /etc/pki/rpm-gpg | grep -c 'kitwright-i'; "
+                             "rpm -q zarni-web --qf 'signed: %{RSAHEADER:pgpsig}\\n'";
+    // The older key back, the catalogue's gone, as before the first cut.
+    const std::string reset = "rpm -e --allmatches $(rpm -qa 'gpg-pubkey*' | grep -v -x -f /root/older-name) && "
+                              "rpm --import /root/older.asc && rm -f /etc/pki/rpm-gpg/kitwright-* && "
+                              "rpm -qa 'gpg-pubkey*'";
+    // The answers from a file: a pipe would hand withRpmRefusing's settings
+    // to the pipe's first command alone.
+    session.add("older-key", "kitwright --disable-feedback && printf 'F\\nF\\n\\nF\\nF\\n' >/root/installing && "
+                             "cat >/root/older.asc <<'EOF'\n" +
+                                 readFile(older.path() + "/key.asc") +
+                                 "EOF\nrpm --import /root/older.asc && rpm -qa 'gpg-pubkey*' >/root/older-name");
+    // The second import is the installation's (the first, the look's).
+    session.add("import-cut", withRpmRefusing("--import", "", wizard, "KILL 2") + "; echo \"exit $?\"; " + journal);
+    session.add("import-cut-next", next);
+    session.add("import-cut-reset", reset);
+    session.add("post-cut", "echo KILL >/etc/zarni-post-signal && " + wizard + " >/root/cut.out 2>&1; echo \"exit $?\"; " +
+                                "rm /etc/zarni-post-signal; " + untilNoHelperRuns() + "; rpm -q zarni-web; " + journal);
+    session.add("post-cut-next", next);
+    session.add("post-cut-reset", "rpm -e --nodeps $(rpm -qa 'zarni*') && " + reset);
+    session.add("post-stop", "echo TERM >/etc/zarni-post-signal && kitwright install zarni 1.0.0 --preset Typical "
+                             "--source \"$SOURCE\" 2>&1; echo \"exit $?\"; rm /etc/zarni-post-signal; rpm -q zarni-web; " +
+                                 journal);
+    session.add("post-stop-next", next);
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    ASSERT_EQ(steps["older-key"].exitCode, 0) << steps["older-key"].out << steps["older-key"].err;
+    // Each cut first shows that its point was reached.
+    EXPECT_THAT(steps["import-cut"].out, ::testing::EndsWith("exit 137\nkitwright-installed-\nkitwright-kept-\n"))
+        << "killed once the installation's record replaced the look's: " << steps["import-cut"].out;
+    // The bootstrapper's transaction went in before: the older key went for
+    // good with it, and the catalogue's is the installation's.
+    EXPECT_EQ(steps["post-cut"].out, "exit 137\nzarni-web-1.1.0-1.noarch\nkitwright-installed-\n")
+        << "killed in the %post, dnf ended on its own";
+    const Step& stopped = steps["post-stop"];
+    EXPECT_THAT(stopped.out, HasSubstr(demo::message("user_canceled"))) << stopped.out;
+    EXPECT_THAT(stopped.out, ::testing::EndsWith("exit 2\nzarni-web-1.0.0-1.noarch\n"))
+        << "stopped in the %post, the packages in place, no journal file: " << stopped.out;
+    for (const char* cut : {"import-cut", "post-cut", "post-stop"}) {
+        SCOPED_TRACE(cut);
+        const Step& nextRun = steps[std::string(cut) + "-next"];
+        EXPECT_THAT(nextRun.out, HasSubstr("next exit 0\n")) << nextRun.out;
+        // rpm trusts the catalogue's key (the one key beside the older), and
+        // no record is left.
+        std::smatch signer;
+        ASSERT_TRUE(std::regex_search(nextRun.out, signer, std::regex("\nsigner gpg-pubkey-([0-9a-f]{8})-[0-9a-f]{8}\n0\n")))
+            << nextRun.out;
+        const std::string keyId = signer[1];
+        EXPECT_THAT(nextRun.out, Not(HasSubstr(message("warn_imported_key_taken_back", {keyId})))) << nextRun.out;
+        if (std::string(cut) == "post-stop") {
+            // Said by the stopped run itself; the older key went as with a commit.
+            EXPECT_THAT(stopped.out, HasSubstr(message("keys_kept_packages_in_place", {keyId}))) << stopped.out;
+            EXPECT_THAT(nextRun.out, Not(HasSubstr(message("warn_installed_key_stays", {keyId})))) << nextRun.out;
+        } else {
+            EXPECT_THAT(nextRun.out, HasSubstr(message("warn_installed_key_stays", {keyId}))) << nextRun.out;
+            EXPECT_EQ(nextRun.out.find("rpm --import /etc/pki/rpm-gpg/kitwright-kept-gpg-pubkey-") != std::string::npos,
+                      std::string(cut) == "import-cut")
+                << "the older key named with its import where it was not gone for good yet: " << nextRun.out;
+        }
+        // The package in place is signed with the key rpm trusts.
+        if (std::string(cut) != "import-cut")
+            EXPECT_THAT(nextRun.out, ::testing::MatchesRegex("(.|\n)*\nsigned: .*, Key ID [0-9a-f]{8}" + keyId + "\n"))
+                << nextRun.out;
+    }
 }
 
 // Package names to remove on the RPM family, on a root with Zarni installed

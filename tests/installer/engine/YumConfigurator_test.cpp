@@ -694,7 +694,9 @@ TEST_F(YumConfiguratorTest, TheKeysTheRunAddedAreTakenBackUnlessCommitted)
             configurator.finishPersistentConfiguration();
             std::istringstream lines(log.text());
             for (std::string line; std::getline(lines, line);) text += "console: " + line + "\n";
-            // A later take-back finds nothing left to do.
+            // A later take-back finds nothing left to do, but to name what a
+            // commit kept for the packages in place (for a stop after it).
+            for (const std::string& note : configurator.takeBackSigningKeys()) text += "later: " + note + "\n";
             if (!configurator.takeBackSigningKeys().empty()) text += "told twice\n";
             struct stat info {};
             if (::stat(("/etc/pki/rpm-gpg/kitwright-imported-" + kAdded + ".asc").c_str(), &info) == 0)
@@ -719,6 +721,8 @@ TEST_F(YumConfiguratorTest, TheKeysTheRunAddedAreTakenBackUnlessCommitted)
         EXPECT_THAT(report, Not(HasSubstr("installation recorded")));
         EXPECT_THAT(report, EndsWith(c.olderKept ? "kept: " + kOlderText : std::string("no kept file\n")));
         EXPECT_THAT(report, Not(HasSubstr("told twice")));
+        EXPECT_EQ(linesOf(report, "later: "),
+                  c.inPlace && c.commit ? std::vector<std::string>{keptInPlace()} : std::vector<std::string>{});
         EXPECT_EQ(linesOf(report, "told: "), c.told);
         // What the end of the run could not take back, it tells the operator:
         // a run without a failure has no failure's words to carry it.
