@@ -33,6 +33,29 @@ std::string escapeHtmlMessage(const MessageText& text);
 // stay outside. Unchanged otherwise.
 std::string escapeHtmlTextInPageDirection(const std::string& text);
 
+// Outside tools' text (an examination script's problem, the package tool's
+// console) line by line. Its values are not known, and a line may be in any
+// language: on a page written right to left each line is a block that reads
+// in the direction of its first letter outside its paths and addresses (an
+// English line left to right, its closing "..." at its end; a Hebrew one
+// right to left, its brackets mirrored), with the runs that read left to
+// right isolated as escapeHtmlTextInPageDirection finds them. The direction
+// is found here, in the bare line: a browser's dir="auto" would skip the
+// isolates, and an English line that is one isolate would fall back to the
+// page's direction.
+struct ToolLine {
+    std::string direction;  // "rtl" or "ltr"; empty on a page written left to right
+    std::string html;       // the line's HTML, without its end
+};
+// One line (no line end in it): escapeHtmlText's on a page written left to right.
+ToolLine toolLine(const std::string& line);
+// The block of a line on a page: <div class="tool-line" dir="...">html</div>.
+std::string toolLineHtml(const ToolLine& line);
+// A whole text: escapeHtmlText's on a page written left to right; on one
+// written right to left, a block for each line, the lines ended where
+// escapeHtmlText breaks them.
+std::string escapeHtmlToolText(const std::string& text);
+
 // A value that reads left to right (a version, a path, a package name) for a
 // place inside a sentence: escapeHtmlText's escapes, and on a page written
 // right to left isolated in a <bdi dir="ltr">, so that it reads as typed.
