@@ -100,6 +100,30 @@ WordKind kindOf(const std::string& text, std::size_t start, std::size_t end)
     return kind;
 }
 
+// A word of a text: [start, end) between white space, and its core
+// [coreStart, coreEnd), the word without the brackets and quotes that
+// enclose it and the punctuation that ends a sentence.
+struct Word {
+    std::size_t start, end, coreStart, coreEnd;
+};
+
+// The word that starts at `at` (no white space).
+Word wordAt(const std::string& text, std::size_t at)
+{
+    Word word{at, at, at, at};
+    for (std::size_t step = 0; word.end < text.size() && !isSpace(codePointAt(text, word.end, step));)
+        word.end += step;
+    word.coreEnd = word.end;
+    for (std::size_t step = 0; word.coreStart < word.coreEnd && opensRun(codePointAt(text, word.coreStart, step));)
+        word.coreStart += step;
+    for (std::size_t step = 0; word.coreEnd > word.coreStart;) {
+        const std::size_t last = previousStart(text, word.coreEnd);
+        if (!closesRun(codePointAt(text, last, step))) break;
+        word.coreEnd = last;
+    }
+    return word;
+}
+
 using Runs = std::vector<std::pair<std::size_t, std::size_t>>;
 
 // The bracket that closes `opening`, or 0 when it is none of the paired
@@ -183,18 +207,9 @@ Runs leftToRightRuns(const std::string& text)
             at += length;
             continue;
         }
-        const std::size_t start = at;
-        std::size_t end = at;
-        for (std::size_t step = 0; end < text.size() && !isSpace(codePointAt(text, end, step));) end += step;
+        const Word word = wordAt(text, at);
+        const std::size_t start = word.start, end = word.end, coreStart = word.coreStart, coreEnd = word.coreEnd;
         at = end;
-        std::size_t coreStart = start, coreEnd = end;
-        for (std::size_t step = 0; coreStart < coreEnd && opensRun(codePointAt(text, coreStart, step));)
-            coreStart += step;
-        for (std::size_t step = 0; coreEnd > coreStart;) {
-            const std::size_t last = previousStart(text, coreEnd);
-            if (!closesRun(codePointAt(text, last, step))) break;
-            coreEnd = last;
-        }
         switch (kindOf(text, coreStart, coreEnd)) {
         case WordKind::rightToLeft: endRun(); break;
         case WordKind::leftToRight:
@@ -233,24 +248,15 @@ const char* lineDirection(const std::string& line)
             at += length;
             continue;
         }
-        std::size_t end = at;
-        for (std::size_t step = 0; end < line.size() && !isSpace(codePointAt(line, end, step));) end += step;
-        std::size_t coreStart = at, coreEnd = end;
-        for (std::size_t step = 0; coreStart < coreEnd && opensRun(codePointAt(line, coreStart, step));)
-            coreStart += step;
-        for (std::size_t step = 0; coreEnd > coreStart;) {
-            const std::size_t last = previousStart(line, coreEnd);
-            if (!closesRun(codePointAt(line, last, step))) break;
-            coreEnd = last;
-        }
-        if (coreStart == coreEnd || !isPathOrAddress(line, coreStart, coreEnd)) {
-            for (std::size_t letter = at, step = 0; letter < end; letter += step) {
+        const Word word = wordAt(line, at);
+        if (word.coreStart == word.coreEnd || !isPathOrAddress(line, word.coreStart, word.coreEnd)) {
+            for (std::size_t letter = word.start, step = 0; letter < word.end; letter += step) {
                 const char32_t c = codePointAt(line, letter, step);
                 if (isRightToLeftLetter(c)) return "rtl";
                 if (isLeftToRightLetter(c)) return "ltr";
             }
         }
-        at = end;
+        at = word.end;
     }
     return "rtl";
 }

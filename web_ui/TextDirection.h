@@ -30,7 +30,9 @@ std::string escapeHtmlMessage(const MessageText& text);
 // right-to-left script (or a path or an address, whatever letters its names
 // hold), or several such words with only white space and punctuation between
 // them on one line; its enclosing brackets, quotes and sentence punctuation
-// stay outside. Unchanged otherwise.
+// stay outside, and a bracket inside it has its partner inside it (a browser
+// mirrors each bracket by the direction around it: a pair cut by the
+// isolate's edge reads ")x (y"). Unchanged otherwise.
 std::string escapeHtmlTextInPageDirection(const std::string& text);
 
 // Outside tools' text (an examination script's problem, the package tool's
