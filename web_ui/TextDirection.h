@@ -42,9 +42,10 @@ std::string escapeHtmlTextInPageDirection(const std::string& text);
 // English line left to right, its closing "..." at its end; a Hebrew one
 // right to left, its brackets mirrored), with the runs that read left to
 // right isolated as escapeHtmlTextInPageDirection finds them. The direction
-// is found here, in the bare line: a browser's dir="auto" would skip the
-// isolates, and an English line that is one isolate would fall back to the
-// page's direction.
+// is found here, in the bare line: a browser's dir="auto" skips the isolates
+// and decides by the first letter after them, so an English line naming a
+// package in Hebrew ("Setting up <Hebrew> (1.0) ...") would read right to
+// left, its "..." at its start.
 struct ToolLine {
     std::string direction;  // "rtl" or "ltr"; empty on a page written left to right
     std::string html;       // the line's HTML, without its end
