@@ -159,6 +159,7 @@ TEST(TextDirection, ToolTextReadsLineByLineInEachLinesDirection)
         {"a path before Hebrew", "/var/lib/zarni: " + hebrew, "rtl"},
         {"an address before Hebrew", "(https://a.example/" + hebrew + ") " + hebrew, "rtl"},
         {"an English word first", "Error: " + hebrew, "ltr"},
+        {"an English line naming a Hebrew package", "Setting up " + hebrew + " (1.0) ...", "ltr"},
         {"brackets and digits first", "(12) " + hebrew, "rtl"},
         {"a path alone", folder + "/x.deb", "rtl"},
         {"digits alone", "12 34", "rtl"},
