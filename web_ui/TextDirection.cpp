@@ -134,6 +134,34 @@ char closingOf(char opening)
 }
 bool isClosingBracket(char c) { return c == ')' || c == ']' || c == '}'; }
 
+// The brackets of [start, end) that the run is cut at, in order: those
+// without a partner in it, and those of a pair that holds one of these (the
+// pair would be cut by it: "[ ) ]").
+std::vector<std::size_t> bracketCuts(const std::string& text, std::size_t start, std::size_t end)
+{
+    std::vector<std::size_t> cuts, openings;
+    // The openings below this depth hold a cut: their pairs are cut too.
+    std::size_t holdingCut = 0;
+    for (std::size_t at = start; at < end; ++at) {
+        if (closingOf(text[at])) openings.push_back(at);
+        if (!isClosingBracket(text[at])) continue;
+        if (openings.empty() || closingOf(text[openings.back()]) != text[at]) {
+            cuts.push_back(at);
+            holdingCut = openings.size();
+            continue;
+        }
+        if (openings.size() <= holdingCut) {
+            cuts.push_back(openings.back());
+            cuts.push_back(at);
+            holdingCut = openings.size() - 1;
+        }
+        openings.pop_back();
+    }
+    cuts.insert(cuts.end(), openings.begin(), openings.end());
+    std::sort(cuts.begin(), cuts.end());
+    return cuts;
+}
+
 // Adds the run [start, end) to `runs` with each bracket paired inside it: a
 // browser mirrors a bracket by the direction of the text around it, so a
 // pair whose brackets stand one inside the isolate and one outside reads
@@ -157,14 +185,13 @@ void addRun(const std::string& text, std::size_t start, std::size_t end, std::si
         openings.pop_back();
         ++end;
     }
-    while (!unpairedClosings.empty() && start > outerStart &&
-           closingOf(text[start - 1]) == text[unpairedClosings.front()]) {
-        unpairedClosings.erase(unpairedClosings.begin());
+    std::size_t paired = 0;  // of the unpaired closing brackets, those paired now
+    while (paired < unpairedClosings.size() && start > outerStart &&
+           closingOf(text[start - 1]) == text[unpairedClosings[paired]]) {
+        ++paired;
         --start;
     }
-    std::vector<std::size_t> cuts(openings);
-    cuts.insert(cuts.end(), unpairedClosings.begin(), unpairedClosings.end());
-    std::sort(cuts.begin(), cuts.end());
+    std::vector<std::size_t> cuts = bracketCuts(text, start, end);
     cuts.push_back(end);
     for (const std::size_t cut : cuts) {
         // The piece before the cut, without the white space and punctuation

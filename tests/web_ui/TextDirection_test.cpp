@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,49 @@ TEST(TextDirection, BracketsPairInsideARunOrOutsideIt)
         for (const char ch : escapeHtmlText(c.runs))
             expected += ch == '{' ? std::string(kStart) : ch == '}' ? std::string(kEnd) : std::string(1, ch);
         EXPECT_EQ(expected, escapeHtmlTextInPageDirection(c.text));
+    }
+}
+
+// Hostile and large texts of brackets: the text is kept (the isolates
+// aside), and each isolate holds its brackets paired.
+TEST(TextDirection, EveryIsolateHoldsItsBracketsPaired)
+{
+    const ScopedLocale arabic("ar");
+    std::vector<std::string> texts;
+    texts.push_back(std::string(100000, '(') + "a");
+    for (int i = 0; i < 100000; ++i) texts.back() += ")b";
+    texts.back() += " \xD8\xA8";
+    // A soup of brackets, letters of both scripts, blanks and marks, drawn
+    // from a fixed sequence.
+    const char* const pieces[] = {"(", ")", "[", "]", "{", "}", "a", "1", " ", "\xD8\xA8", ".", "/x", "\n", "'"};
+    std::uint32_t draw = 12345;
+    for (int text = 0; text < 200; ++text) {
+        std::string soup;
+        for (int piece = 0; piece < 60; ++piece) {
+            draw = draw * 1103515245u + 12345u;
+            soup += pieces[(draw >> 16) % (sizeof pieces / sizeof *pieces)];
+        }
+        texts.push_back(soup);
+    }
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 80));
+        const std::string shown = escapeHtmlTextInPageDirection(text);
+        ASSERT_EQ(withoutIsolation(shown), escapeHtmlText(text));
+        for (std::size_t at = shown.find(kStart); at != std::string::npos; at = shown.find(kStart, at + 1)) {
+            const std::size_t end = shown.find(kEnd, at);
+            ASSERT_NE(end, std::string::npos);
+            std::string open;
+            for (std::size_t c = at + sizeof kStart - 1; c < end; ++c) {
+                const char ch = shown[c];
+                if (ch == '(' || ch == '[' || ch == '{') open += ch;
+                if (ch == ')' || ch == ']' || ch == '}') {
+                    ASSERT_FALSE(open.empty()) << shown.substr(at, end - at);
+                    ASSERT_EQ(ch, open.back() == '(' ? ')' : open.back() == '[' ? ']' : '}') << shown.substr(at, end - at);
+                    open.pop_back();
+                }
+            }
+            ASSERT_TRUE(open.empty()) << shown.substr(at, end - at);
+        }
     }
 }
 
