@@ -29,6 +29,7 @@ set_tests_properties(
     RealDnfProgram.APlanOfThousandsOfPackagesInstallsAsDnfByHand
     RealDnfWebBackend.AFailedPlanIsToldWithTheKeysItLeaves
     RealDnfWebBackend.AfterAFailedPlanTheInstallationImportsTheKeysAgain
+    WizardPagesInBrowser.OutsideToolsTextReadsInEachLinesDirection
     PROPERTIES COST 22)
 set_tests_properties(
     RealDnfProgram.WhatRunsIsThePlanThatDnfByHandMakes

@@ -14,10 +14,11 @@ namespace {
 
 constexpr std::size_t kMaxConfirmation = 1023;
 
-// The problem list: each warning's name and its message, escaped (and on a
-// page written right to left its paths, addresses and commands isolated)
-// before its addresses become links, so no text of an examination script is
-// markup.
+// The problem list: each warning's name and its message, escaped before its
+// addresses become links, so no text of an examination script is markup. On
+// a page written right to left the name (the catalogue's, in any script)
+// reads in its own direction, and the message, a script's output, line by
+// line in the direction of each line (escapeHtmlToolText).
 std::string examineAnswer(TiXmlElement* reply)
 {
     std::string answer = "          <div class=\"msg-warning\">\n";
@@ -25,12 +26,12 @@ std::string examineAnswer(TiXmlElement* reply)
     if (warnings) {
         for (xmlbind::Element warning : xmlbind::ChildElements(warnings, "warning")) {
             answer += "            <div class=\"warning-name\">" +
-                      escapeHtmlText(xmlbind::getOptionalAttribute(warning, "name")) + "</div>\n";
+                      escapeHtmlName(xmlbind::getOptionalAttribute(warning, "name")) + "</div>\n";
             TiXmlElement* problem = warning->FirstChildElement("error");
             // A script's output: its values are not known, so the page finds
-            // the runs that read left to right in it (escapeHtmlMessage of a
-            // sentence); the back end's own lines come with their values apart.
-            const std::string text = problem ? linkify(escapeHtmlMessage(xmlbind::getMessageText(problem))) : "";
+            // the runs that read left to right in it.
+            const std::string text =
+                problem ? linkify(escapeHtmlToolText(xmlbind::getMessageText(problem).str())) : "";
             if (!text.empty()) answer += "            <div>" + text + "</div>\n";
         }
     }

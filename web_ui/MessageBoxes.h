@@ -22,7 +22,9 @@ std::ostream& operator<<(std::ostream& out, const PageWarning& warning);
 
 // Every "http://" or "https://" address of a text in HTML becomes a link to
 // itself that opens in a new window; the rest of the text is copied
-// unchanged. An address ends at the first byte that cannot belong to it, such
+// unchanged. An address starts a word (the text's start, or after white
+// space, an opening bracket or quote, or a tag's end; never after a letter,
+// a digit, "_" or other punctuation: "xhttps://a" stays text). It ends at the first byte that cannot belong to it, such
 // as a blank, a quote or "<", or at an entity other than "&amp;"; a ".", ",",
 // ":", "!" or "?" at its end is the sentence's and stays outside the link,
 // unless the address's isolate (a </bdi>) ends right after it.

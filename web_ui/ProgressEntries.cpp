@@ -1,9 +1,13 @@
 #include "web_ui/ProgressEntries.h"
 
+#include "common/Messages.h"
+#include "web_ui/TextDirection.h"
 #include "web_ui/TextEscapes.h"
 #include "web_ui/WholeAnswer.h"
 
 #include <tinyxml.h>
+
+#include <algorithm>
 
 std::optional<std::string> progressEntry(const TiXmlElement* product)
 {
@@ -44,9 +48,40 @@ std::string consoleText(const TiXmlElement* element)
     return std::string();
 }
 
+std::vector<ToolLine> consoleLines(const std::string& text)
+{
+    std::vector<ToolLine> lines;
+    if (text.empty()) return lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(toolLine(text.substr(start, end - start)));
+        if (end == text.size()) return lines;
+        start = end + 1;
+    }
+}
+
+std::string consoleHtml(const std::string& text)
+{
+    if (!Messages::pageLanguage().rightToLeft) return escapeHtmlText(text);
+    std::string html;
+    for (const ToolLine& line : consoleLines(text)) html += toolLineHtml(line);
+    return html;
+}
+
 void writeConsoleEntry(const std::string& text, kwhttpd_arg* arg)
 {
     if (text.empty()) return;
     // The back end sends the console text as it is; here it becomes a string.
-    writeAnswer(arg, "{ \"output\": " + escapeJavaScriptString(text) + "}");
+    writeAnswer(arg, "{ \"output\": " + escapeJavaScriptString(text));
+    if (Messages::pageLanguage().rightToLeft) {
+        const char* separator = "";
+        writeAnswer(arg, ", \"lines\": [");
+        for (const ToolLine& line : consoleLines(text)) {
+            writeAnswer(arg, separator + ("[" + escapeJavaScriptString(line.direction) + ", " +
+                                          escapeJavaScriptString(line.html) + "]"));
+            separator = ", ";
+        }
+        writeAnswer(arg, "]");
+    }
+    writeAnswer(arg, "}");
 }

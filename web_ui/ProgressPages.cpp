@@ -98,7 +98,7 @@ void appendProgressRows(TiXmlElement* products, TemplateVariables& variables)
 void setConsoleContent(TiXmlElement* console, TemplateVariables& variables)
 {
     // Package-tool output is text, never markup.
-    variables["console_content"] += escapeHtmlText(consoleText(console));
+    variables["console_content"] += consoleHtml(consoleText(console));
 }
 
 void handleInstallProgress(WebPage& page)

@@ -30,8 +30,34 @@ std::string escapeHtmlMessage(const MessageText& text);
 // right-to-left script (or a path or an address, whatever letters its names
 // hold), or several such words with only white space and punctuation between
 // them on one line; its enclosing brackets, quotes and sentence punctuation
-// stay outside. Unchanged otherwise.
+// stay outside, and a bracket inside it has its partner inside it (a browser
+// mirrors each bracket by the direction around it: a pair cut by the
+// isolate's edge reads ")x (y"). Unchanged otherwise.
 std::string escapeHtmlTextInPageDirection(const std::string& text);
+
+// Outside tools' text (an examination script's problem, the package tool's
+// console) line by line. Its values are not known, and a line may be in any
+// language: on a page written right to left each line is a block that reads
+// in the direction of its first letter outside its paths and addresses (an
+// English line left to right, its closing "..." at its end; a Hebrew one
+// right to left, its brackets mirrored), with the runs that read left to
+// right isolated as escapeHtmlTextInPageDirection finds them. The direction
+// is found here, in the bare line: a browser's dir="auto" skips the isolates
+// and decides by the first letter after them, so an English line naming a
+// package in Hebrew ("Setting up <Hebrew> (1.0) ...") would read right to
+// left, its "..." at its start.
+struct ToolLine {
+    std::string direction;  // "rtl" or "ltr"; empty on a page written left to right
+    std::string html;       // the line's HTML, without its end
+};
+// One line (no line end in it): escapeHtmlText's on a page written left to right.
+ToolLine toolLine(const std::string& line);
+// The block of a line on a page: <div class="tool-line" dir="...">html</div>.
+std::string toolLineHtml(const ToolLine& line);
+// A whole text: escapeHtmlText's on a page written left to right; on one
+// written right to left, a block for each line, the lines ended where
+// escapeHtmlText breaks them.
+std::string escapeHtmlToolText(const std::string& text);
 
 // A value that reads left to right (a version, a path, a package name) for a
 // place inside a sentence: escapeHtmlText's escapes, and on a page written

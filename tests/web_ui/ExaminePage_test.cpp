@@ -51,6 +51,34 @@ TEST_F(ExaminePage, ListsTheProblemsEscapedAndLinked)
     EXPECT_TRUE(has(page, "<div class=\"label\">"));
 }
 
+// On a page written right to left the examination's name (the catalogue's)
+// is a name, escaped and read in its own direction; the problem (a script's
+// output) is a block for each line in that line's direction, its values
+// isolated and its addresses linked. The English page is as before.
+TEST_F(ExaminePage, RightToLeftPageShowsTheNameAsANameAndTheProblemLineByLine)
+{
+    const std::string hebrew = "\xD7\x97\xD7\xA1\xD7\xA8";
+    frontEnd.backend.replyText("get_pre_examine",
+                               "<?xml version=\"1.0\" ?><kitwright status=\"ok\"><examine><warnings>"
+                               "<warning name=\"disk-space &lt;i&gt;x&lt;/i&gt;\"><output/><error>" + hebrew +
+                                   " (/var/lib/zarni)&#x0A;See http://x/y (more)</error></warning>"
+                                   "</warnings></examine></kitwright>");
+    const std::string page = body(frontEnd.get("/examine.html?locale=he_IL", id));
+    EXPECT_TRUE(has(page, "<div class=\"warning-name\"><bdi dir=\"auto\">disk-space &lt;i&gt;x&lt;/i&gt;</bdi></div>"))
+        << page;
+    EXPECT_TRUE(has(page, "<div><div class=\"tool-line\" dir=\"rtl\">" + hebrew +
+                              " (<bdi dir=\"ltr\">/var/lib/zarni</bdi>)</div><div class=\"tool-line\" dir=\"ltr\">"
+                              "<bdi dir=\"ltr\">See <a href=\"http://x/y\" target=\"_blank\">http://x/y</a> (more)</bdi>"
+                              "</div></div>"))
+        << page;
+
+    const std::string english = body(frontEnd.get("/examine.html?locale=en_US", id));
+    EXPECT_TRUE(has(english, "<div class=\"warning-name\">disk-space &lt;i&gt;x&lt;/i&gt;</div>")) << english;
+    EXPECT_TRUE(has(english, "<div>" + hebrew + " (/var/lib/zarni)<br/>\nSee <a href=\"http://x/y\" target=\"_blank\">"
+                                 "http://x/y</a> (more)</div>"))
+        << english;
+}
+
 TEST_F(ExaminePage, GoldenReplyAndXmlLint)
 {
     frontEnd.backend.reply("get_pre_examine", goldenReply("pre-examine"));

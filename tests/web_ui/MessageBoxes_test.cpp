@@ -36,6 +36,37 @@ TEST(MessageBoxes, LinkifyTable)
          "<a href=\"http://a.example/\" target=\"_blank\">http://a.example/</a>&lt;b&gt; "
          "<a href=\"http://b.example/\" target=\"_blank\">http://b.example/</a>&quot;x&#x0A;"},
         {"a period alone after the scheme", "http://.", "<a href=\"http://\" target=\"_blank\">http://</a>."},
+        // A scheme that does not start a word is the end of another word:
+        // the page shows the text, not a link to a part of it.
+        {"after a letter", "xhttps://evil.example/e", "xhttps://evil.example/e"},
+        {"after a digit", "1https://evil.example/e", "1https://evil.example/e"},
+        {"after an underscore", "_https://evil.example/e", "_https://evil.example/e"},
+        {"after a hyphen", "a-https://evil.example/e", "a-https://evil.example/e"},
+        {"after a Hebrew letter", "\xD7\x91https://evil.example/e", "\xD7\x91https://evil.example/e"},
+        {"a word after a refused one", "xhttps://evil.example/e https://zarni.example/",
+         "xhttps://evil.example/e <a href=\"https://zarni.example/\" target=\"_blank\">https://zarni.example/</a>"},
+        {"in brackets", "(https://zarni.example/kb)",
+         "(<a href=\"https://zarni.example/kb\" target=\"_blank\">https://zarni.example/kb</a>)"},
+        {"in square brackets", "[https://zarni.example/kb]",
+         "[<a href=\"https://zarni.example/kb\" target=\"_blank\">https://zarni.example/kb</a>]"},
+        {"in escaped quotes", "&quot;https://zarni.example/kb&quot; &apos;http://a.example/&apos;",
+         "&quot;<a href=\"https://zarni.example/kb\" target=\"_blank\">https://zarni.example/kb</a>&quot; "
+         "&apos;<a href=\"http://a.example/\" target=\"_blank\">http://a.example/</a>&apos;"},
+        {"in escaped angle brackets", "&lt;https://zarni.example/&gt;",
+         "&lt;<a href=\"https://zarni.example/\" target=\"_blank\">https://zarni.example/</a>&gt;"},
+        {"at a line's start", "see<br/>\nhttps://zarni.example/",
+         "see<br/>\n<a href=\"https://zarni.example/\" target=\"_blank\">https://zarni.example/</a>"},
+        {"after a tab", "a&#x09;https://zarni.example/",
+         "a&#x09;<a href=\"https://zarni.example/\" target=\"_blank\">https://zarni.example/</a>"},
+        {"at an isolate's start", "\xD7\x91-<bdi dir=\"ltr\">https://zarni.example/</bdi>",
+         "\xD7\x91-<bdi dir=\"ltr\"><a href=\"https://zarni.example/\" target=\"_blank\">https://zarni.example/</a></bdi>"},
+        {"in full-width brackets", "\xE6\x94\xBF\xE7\xAD\x96\xEF\xBC\x88https://zarni.example/\xEF\xBC\x89",
+         "\xE6\x94\xBF\xE7\xAD\x96\xEF\xBC\x88<a href=\"https://zarni.example/\" target=\"_blank\">https://zarni.example/</a>"
+         "\xEF\xBC\x89"},
+        {"in guillemets", "\xC2\xABhttps://zarni.example/\xC2\xBB",
+         "\xC2\xAB<a href=\"https://zarni.example/\" target=\"_blank\">https://zarni.example/</a>\xC2\xBB"},
+        {"an attribute's address in a box's markup", "<a href=\"https://zarni.example/\">notes</a>",
+         "<a href=\"https://zarni.example/\">notes</a>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

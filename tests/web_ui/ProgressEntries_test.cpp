@@ -3,6 +3,8 @@
 #include "common/xmlbind.h"
 #include "webserver/kwhttpd.h"
 
+#include "tests/common/ScopedLocale.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -65,6 +67,34 @@ TEST(ProgressEntries, ConsoleEntry)
     EXPECT_EQ("{ \"output\": \"line \\\"a\\\"\\n\\u003C/script\\u003E\"}",
               written(writeConsoleEntry, "<console>line \"a\"&#x0A;&lt;/script&gt;</console>"));
     EXPECT_EQ("", written(writeConsoleEntry, "<console><x/></console>"));
+}
+
+// On a page written right to left the entry also holds the text's lines as
+// the page shows them: split at each line feed (the first goes on the line
+// the console ends with, the last is the line the next text goes on), each
+// with its direction and its HTML, escaped, its runs isolated.
+TEST(ProgressEntries, ConsoleEntryOfARightToLeftPageHoldsItsLines)
+{
+    const auto writeConsoleEntry = [](const TiXmlElement* element, kwhttpd_arg* arg) {
+        ::writeConsoleEntry(consoleText(element), arg);
+    };
+    const std::string hebrew = "\xD7\x9E\xD7\x92\xD7\x93\xD7\x99\xD7\xA8";
+    {
+        const ScopedLocale page("he_IL");
+        EXPECT_EQ("{ \"output\": \"up (1.0) ...\\n" + hebrew + " [/var/x]\\n\", \"lines\": ["
+                  "[\"ltr\", \"\\u003Cbdi dir=\\\"ltr\\\"\\u003Eup (1.0)\\u003C/bdi\\u003E ...\"], "
+                  "[\"rtl\", \"" + hebrew + " [\\u003Cbdi dir=\\\"ltr\\\"\\u003E/var/x\\u003C/bdi\\u003E]\"], "
+                  "[\"rtl\", \"\"]]}",
+                  written(writeConsoleEntry, "<console>up (1.0) ...&#x0A;" + hebrew + " [/var/x]&#x0A;</console>"));
+        EXPECT_EQ("<div class=\"tool-line\" dir=\"ltr\">&lt;<bdi dir=\"ltr\">b</bdi>&gt;</div>"
+                  "<div class=\"tool-line\" dir=\"rtl\"></div>",
+                  consoleHtml("<b>\n"));
+        EXPECT_EQ("", consoleHtml(""));
+        EXPECT_TRUE(consoleLines("").empty());
+    }
+    const ScopedLocale page("en_US");
+    EXPECT_EQ("{ \"output\": \"a\\n\"}", written(writeConsoleEntry, "<console>a&#x0A;</console>"));
+    EXPECT_EQ("&lt;b&gt;<br/>\n", consoleHtml("<b>\n"));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,141 @@ TEST(TextDirection, LeftToRightRunsAreIsolated)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(escapeHtmlTextInPageDirection(c.text), isolated(escapeHtmlText(c.runs)));
     }
+}
+
+// A browser mirrors a bracket by the direction of the text around it: each
+// pair stands inside one isolate or outside it, never across its edge. The
+// expectations write a run as "{...}" (the texts hold no brace).
+TEST(TextDirection, BracketsPairInsideARunOrOutsideIt)
+{
+    const ScopedLocale hebrew("he_IL");
+    const std::string alef = "\xD7\x90", shalom = "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string runs;
+    } cases[] = {
+        {"a version in brackets ends an English run", alef + " Setting up zarni-base (1.1.0-1) ...",
+         alef + " {Setting up zarni-base (1.1.0-1)} ..."},
+        {"brackets around a run stay outside", alef + " (x y) " + alef, alef + " ({x y}) " + alef},
+        {"a run that starts inside brackets takes the opening one", alef + " (x y) z " + alef,
+         alef + " {(x y) z} " + alef},
+        {"a pair around a path", alef + " [/var/lib/zarni] " + alef, alef + " [{/var/lib/zarni}] " + alef},
+        {"a pair inside an English run", alef + " disk [/var] full " + alef, alef + " {disk [/var] full} " + alef},
+        {"a pair across a Hebrew word stays outside", alef + " foo (bar " + shalom + ") baz",
+         alef + " {foo} ({bar} " + shalom + ") {baz}"},
+        {"a closing bracket without its pair", alef + " a) b " + alef, alef + " {a}) {b} " + alef},
+        {"nested pairs", alef + " f(g(x)) " + alef, alef + " {f(g(x))} " + alef},
+        {"a path in brackets in a Hebrew sentence",
+         shalom + " (/root/" + shalom + "/x.deb) " + shalom, shalom + " ({/root/" + shalom + "/x.deb}) " + shalom},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string expected;
+        for (const char ch : escapeHtmlText(c.runs))
+            expected += ch == '{' ? std::string(kStart) : ch == '}' ? std::string(kEnd) : std::string(1, ch);
+        EXPECT_EQ(expected, escapeHtmlTextInPageDirection(c.text));
+    }
+}
+
+// Hostile and large texts of brackets: the text is kept (the isolates
+// aside), and each isolate holds its brackets paired.
+TEST(TextDirection, EveryIsolateHoldsItsBracketsPaired)
+{
+    const ScopedLocale arabic("ar");
+    std::vector<std::string> texts;
+    texts.push_back(std::string(100000, '(') + "a");
+    for (int i = 0; i < 100000; ++i) texts.back() += ")b";
+    texts.back() += " \xD8\xA8";
+    // A soup of brackets, letters of both scripts, blanks and marks, drawn
+    // from a fixed sequence.
+    const char* const pieces[] = {"(", ")", "[", "]", "{", "}", "a", "1", " ", "\xD8\xA8", ".", "/x", "\n", "'"};
+    std::uint32_t draw = 12345;
+    for (int text = 0; text < 200; ++text) {
+        std::string soup;
+        for (int piece = 0; piece < 60; ++piece) {
+            draw = draw * 1103515245u + 12345u;
+            soup += pieces[(draw >> 16) % (sizeof pieces / sizeof *pieces)];
+        }
+        texts.push_back(soup);
+    }
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 80));
+        const std::string shown = escapeHtmlTextInPageDirection(text);
+        ASSERT_EQ(withoutIsolation(shown), escapeHtmlText(text));
+        for (std::size_t at = shown.find(kStart); at != std::string::npos; at = shown.find(kStart, at + 1)) {
+            const std::size_t end = shown.find(kEnd, at);
+            ASSERT_NE(end, std::string::npos);
+            std::string open;
+            for (std::size_t c = at + sizeof kStart - 1; c < end; ++c) {
+                const char ch = shown[c];
+                if (ch == '(' || ch == '[' || ch == '{') open += ch;
+                if (ch == ')' || ch == ']' || ch == '}') {
+                    ASSERT_FALSE(open.empty()) << shown.substr(at, end - at);
+                    ASSERT_EQ(ch, open.back() == '(' ? ')' : open.back() == '[' ? ']' : '}') << shown.substr(at, end - at);
+                    open.pop_back();
+                }
+            }
+            ASSERT_TRUE(open.empty()) << shown.substr(at, end - at);
+        }
+    }
+}
+
+// An outside tool's text on a page written right to left: a block for each
+// line, in the direction of its first letter outside its paths and
+// addresses (the page's when none is left), its runs isolated. On a page
+// written left to right it is escapeHtmlText's, byte for byte.
+TEST(TextDirection, ToolTextReadsLineByLineInEachLinesDirection)
+{
+    const std::string hebrew = "\xD7\x9E\xD7\x92\xD7\x93\xD7\x99\xD7\xA8",  // a Hebrew word
+        arabic = "\xD8\xAA\xD8\xAB\xD8\xA8\xD9\x8A\xD8\xAA",
+        folder = "/root/\xD7\xA7\xD7\x91\xD7\xA6\xD7\x99\xD7\x9D";
+    const struct {
+        const char* name;
+        std::string line;
+        const char* direction;
+    } lines[] = {
+        {"an English line", "Setting up zarni-base (1.1.0-1) ...", "ltr"},
+        {"a Hebrew line", hebrew + " zarni-base (1.1.0-1)", "rtl"},
+        {"an Arabic line", arabic + " /var/lib/zarni", "rtl"},
+        {"a path holding Hebrew names before English", folder + ": not found", "ltr"},
+        {"a path before Hebrew", "/var/lib/zarni: " + hebrew, "rtl"},
+        {"an address before Hebrew", "(https://a.example/" + hebrew + ") " + hebrew, "rtl"},
+        {"an English word first", "Error: " + hebrew, "ltr"},
+        {"an English line naming a Hebrew package", "Setting up " + hebrew + " (1.0) ...", "ltr"},
+        {"brackets and digits first", "(12) " + hebrew, "rtl"},
+        {"a path alone", folder + "/x.deb", "rtl"},
+        {"digits alone", "12 34", "rtl"},
+        {"Arabic-Indic digits before English", "\xD9\xA1\xD9\xA2 done", "ltr"},
+        {"empty", "", "rtl"},
+    };
+    {
+        const ScopedLocale hebrewPage("he_IL");
+        for (const auto& l : lines) {
+            SCOPED_TRACE(l.name);
+            const ToolLine line = toolLine(l.line);
+            EXPECT_EQ(l.direction, line.direction);
+            EXPECT_EQ(escapeHtmlTextInPageDirection(l.line), line.html);
+            EXPECT_EQ("<div class=\"tool-line\" dir=\"" + std::string(l.direction) + "\">" + line.html + "</div>",
+                      toolLineHtml(line));
+        }
+        // Lines end where escapeHtmlText breaks them.
+        const std::string text = "Setting up x (1.0) ...\r\n" + hebrew + " (/var/x)\n\r<b>&\r";
+        EXPECT_EQ("<div class=\"tool-line\" dir=\"ltr\"><bdi dir=\"ltr\">Setting up x (1.0)</bdi> ...</div>"
+                  "<div class=\"tool-line\" dir=\"rtl\"></div>"
+                  "<div class=\"tool-line\" dir=\"rtl\">" + hebrew + " (<bdi dir=\"ltr\">/var/x</bdi>)</div>"
+                  "<div class=\"tool-line\" dir=\"ltr\">&lt;<bdi dir=\"ltr\">b&gt;&amp;</bdi></div>"
+                  "<div class=\"tool-line\" dir=\"rtl\"></div>",
+                  escapeHtmlToolText(text));
+    }
+    const ScopedLocale english("en_US");
+    for (const auto& l : lines) {
+        SCOPED_TRACE(l.name);
+        EXPECT_EQ("", toolLine(l.line).direction);
+        EXPECT_EQ(escapeHtmlText(l.line), toolLine(l.line).html);
+    }
+    const std::string text = "a <b>\r\n" + hebrew + " /x\n\rc";
+    EXPECT_EQ(escapeHtmlText(text), escapeHtmlToolText(text));
 }
 
 // Every prefix of a text, cut inside its characters too: the isolating

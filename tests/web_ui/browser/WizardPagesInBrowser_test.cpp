@@ -211,4 +211,55 @@ TEST(WizardPagesInBrowser, RightToLeftPagesKeepValuesAndControlsInPlace)
     }
 }
 
+// Outside tools' text on the Arabic and Hebrew pages: an examination
+// script's problem and the progress console (from the page and from an
+// update), in lines of the page's script and English lines, with paths and
+// a package in brackets; the examination's name holding markup-like
+// characters. The English page shows the same texts as before.
+TEST(WizardPagesInBrowser, OutsideToolsTextReadsInEachLinesDirection)
+{
+    const struct {
+        const char* locale;
+        const char* scenario;
+        const char* words;  // a phrase in the page's script
+    } cases[] = {
+        {"he_IL", "tool-text-right-to-left", "\xD7\x97\xD7\xA1\xD7\xA8 \xD7\x9E\xD7\xA7\xD7\x95\xD7\x9D"},
+        {"ar", "tool-text-right-to-left",
+         "\xD9\x85\xD8\xB3\xD8\xA7\xD8\xAD\xD8\xA9 \xD8\xBA\xD9\x8A\xD8\xB1 \xD9\x83\xD8\xA7\xD9\x81\xD9\x8A\xD8\xA9"},
+        {"en_US", "tool-text-left-to-right", "\xD7\x97\xD7\xA1\xD7\xA8 \xD7\x9E\xD7\xA7\xD7\x95\xD7\x9D"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        const std::string words = c.words;
+        web_ui_test::FrontEnd frontEnd(
+            std::vector<std::pair<std::string, std::string>>{{"WEB_SECRET", kPagesSecret}});
+        ASSERT_GT(frontEnd.port(), 0) << frontEnd.hostErrors();
+        frontEnd.backend.reply("get_current_page", web_ui_test::webReply("current-page-summary"));
+        frontEnd.backend.reply("set_locale", web_ui_test::goldenReply("ok"));
+        frontEnd.backend.replyText(
+            "get_pre_examine",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><kitwright status=\"ok\"><examine><warnings>"
+            "<warning name=\"disk-space &lt;i&gt;x&lt;/i&gt;\"><output /><error>" +
+                web_ui_test::xmlText(words + " (/var/lib/zarni) " + words +
+                                     " [/root/zarni data]\nSetting up zarni-base (1.1.0-1) ...") +
+                "</error></warning></warnings></examine></kitwright>");
+        const std::string products =
+            "<products><product id=\"zarni\" name=\"Zarni\" action=\"install\" version=\"1.1\" codename=\"Birch\">"
+            "<progress status=\"completed\" percentage=\"100\"/></product></products>";
+        frontEnd.backend.replyText(
+            "get_progress", "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><kitwright status=\"ok\">" + products +
+                                "<console>" +
+                                web_ui_test::xmlText("Reading package lists... Done\n" + words + " (/var/cache/apt)\n") +
+                                "</console></kitwright>");
+        frontEnd.backend.replyText(
+            "get_progress_delta",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><kitwright status=\"ok\">" + products + "<console>" +
+                web_ui_test::xmlText(words + " [zarni-base 1.1.0-1]\nSetting up zarni-base (1.1.0-1) ...\n") +
+                "</console></kitwright>");
+        EXPECT_BROWSER_SCENARIO_PASSES(
+            runBrowserScenario(testpaths::sourceDirectory() + "/tests/web_ui/browser/wizard-pages.js", c.scenario,
+                               {frontEnd.url(""), kPagesSecret, c.locale, words}));
+    }
+}
+
 }  // namespace

@@ -3,7 +3,7 @@
 // node wizard-pages.js SCENARIO BASE_URL SECRET
 'use strict';
 
-const { loginBySecret, runScenario, check, checkEqual } = require('../../common/browser/harness.js');
+const { loginBySecret, runScenario, shot, check, checkEqual } = require('../../common/browser/harness.js');
 
 const [scenarioName, base, secret] = process.argv.slice(2);
 
@@ -366,6 +366,135 @@ scenarios['right-to-left-values-where-put'] = {
 
     await page.goto(base + '/examine.html');
     checkEqual(true, await readsAsTyped(page, 'body', problemPath), problemPath + ' in the problem reads as typed');
+  }
+};
+
+// --- Outside tools' text (an examination script's problem, the console) ---
+
+// Where the brackets around the isolate holding `value` inside `selector`
+// stand: the opening one (the last character before the isolate) and the
+// closing one (the first after it), each 'right' or 'left' of the value
+// ('over' when it overlaps it).
+async function bracketsAround(page, selector, value) {
+  return page.locator(selector).evaluate((element, value) => {
+    const isolate = [...element.querySelectorAll('bdi')].find((b) => b.textContent === value);
+    if (!isolate) return 'no isolate of ' + value + ' in ' + element.innerHTML;
+    const before = isolate.previousSibling, after = isolate.nextSibling;
+    if (!before || before.nodeType !== Node.TEXT_NODE || !after || after.nodeType !== Node.TEXT_NODE)
+      return 'no text around ' + value;
+    const charBox = (node, at) => {
+      const range = document.createRange();
+      range.setStart(node, at);
+      range.setEnd(node, at + 1);
+      return range.getBoundingClientRect();
+    };
+    const v = isolate.getBoundingClientRect();
+    const side = (box) => box.left >= v.right - 1 ? 'right' : box.right <= v.left + 1 ? 'left' : 'over';
+    return [before.data.slice(-1), side(charBox(before, before.data.length - 1)),
+      after.data.charAt(0), side(charBox(after, 0))];
+  }, value);
+}
+
+// The lines of an outside tool's text inside `selector`: for each with text,
+// its text, its direction and the side its text keeps to in its block.
+async function toolLines(page, selector) {
+  return page.locator(selector + ' .tool-line').evaluateAll((lines) => lines
+    .filter((line) => line.textContent.length > 0)
+    .map((line) => {
+      const range = document.createRange();
+      range.selectNodeContents(line);
+      const text = range.getBoundingClientRect(), block = line.getBoundingClientRect();
+      const side = Math.abs(text.right - block.right) <= 2 ? 'right' : Math.abs(text.left - block.left) <= 2 ? 'left'
+        : 'middle';
+      return [line.textContent, getComputedStyle(line).direction, side];
+    }));
+}
+
+// Elements made from a tool's text other than isolates, links and line blocks.
+async function otherElements(page, selector) {
+  return page.locator(selector + ' *').evaluateAll((elements) => elements
+    .filter((e) => !['bdi', 'a', 'div', 'br'].includes(e.localName))
+    .map((e) => e.outerHTML));
+}
+
+// The examination page and the progress console on a page written right to
+// left: each line a block in its own direction (a line in the page's script
+// right to left, at the right; an English one left to right, at the left),
+// the values in it read as typed with their brackets on the sides the line
+// reads them from; the examination's name, with markup-like characters, as
+// text that reads as typed. `rtlWords` is a phrase in the page's script.
+scenarios['tool-text-right-to-left'] = {
+  run: async ({ page }, locale, rtlWords) => {
+    await page.setViewportSize({ width: 1100, height: 900 });
+    await loginBySecret(page, base, secret);
+    await page.goto(base + '/examine.html?locale=' + locale);
+    checkEqual('rtl', await page.evaluate(() => getComputedStyle(document.body).direction), 'the page direction');
+    const name = '.warning-name';
+    checkEqual('disk-space <i>x</i>', await page.locator(name).textContent(), 'the examination\'s name as text');
+    checkEqual([], await otherElements(page, name).then((e) => e.filter((html) => !html.startsWith('<bdi'))),
+      'elements made from the name');
+    checkEqual(true, await readsAsTyped(page, name, 'disk-space <i>x</i>'), 'the name reads as typed');
+    checkEqual('ltr', await directionOf(page, name + ' bdi'), 'the name\'s own direction (its first letter)');
+    const problem = '.examine-answer .msg-warning';
+    checkEqual([[rtlWords + ' (/var/lib/zarni) ' + rtlWords + ' [/root/zarni data]', 'rtl', 'right'],
+      ['Setting up zarni-base (1.1.0-1) ...', 'ltr', 'left']], await toolLines(page, problem),
+      'the problem\'s lines, each in its own direction at its side');
+    checkEqual([], await otherElements(page, problem), 'elements made from the problem');
+    checkEqual(['(', 'right', ')', 'left'], await bracketsAround(page, problem, '/var/lib/zarni'),
+      'the brackets around the path in the right-to-left line');
+    checkEqual(['[', 'right', ']', 'left'], await bracketsAround(page, problem, '/root/zarni data'),
+      'the square brackets around the path with a blank');
+    checkEqual(true, await readsAsTyped(page, problem, '/root/zarni data'), 'the path reads as typed');
+    checkEqual(true, await readsAsTyped(page, problem, 'Setting up zarni-base (1.1.0-1)'),
+      'the English line reads as typed');
+    checkEqual(['(', 'left', ')', 'right'], await page.locator(problem + ' .tool-line[dir=ltr]').evaluate((line) => {
+      const text = line.textContent, node = line.querySelector('bdi').firstChild;
+      const box = (at) => {
+        const range = document.createRange();
+        range.setStart(node, at);
+        range.setEnd(node, at + 1);
+        return range.getBoundingClientRect();
+      };
+      const version = box(node.data.indexOf('1.1.0-1'));
+      const open = box(node.data.indexOf('(')), close = box(node.data.indexOf(')'));
+      return [text.charAt(text.indexOf('(')), open.right <= version.left + 1 ? 'left' : 'right',
+        text.charAt(text.indexOf(')')), close.left >= version.right - 1 ? 'right' : 'left'];
+    }), 'the brackets of the English line');
+    await shot(page, 'tool-text-examination-' + locale);
+
+    await page.goto(base + '/install_progress.html');
+    await page.waitForSelector('#success_box', { state: 'visible' });
+    checkEqual([['Reading package lists... Done', 'ltr', 'left'],
+      [rtlWords + ' (/var/cache/apt)', 'rtl', 'right'],
+      [rtlWords + ' [zarni-base 1.1.0-1]', 'rtl', 'right'],
+      ['Setting up zarni-base (1.1.0-1) ...', 'ltr', 'left']], await toolLines(page, '#console_content'),
+    'the console\'s lines, from the page and from the update, each in its own direction at its side');
+    checkEqual([], await otherElements(page, '#console_content'), 'elements made from the console\'s text');
+    checkEqual(['(', 'right', ')', 'left'], await bracketsAround(page, '#console_content', '/var/cache/apt'),
+      'the brackets around the path in the console');
+    checkEqual(['[', 'right', ']', 'left'], await bracketsAround(page, '#console_content', 'zarni-base 1.1.0-1'),
+      'the square brackets around the package in the console');
+    await shot(page, 'tool-text-console-' + locale);
+  }
+};
+
+// The same texts on an English page, shown as before: the problem and the
+// console as text with line breaks, no blocks, the name as text.
+scenarios['tool-text-left-to-right'] = {
+  run: async ({ page }) => {
+    await loginBySecret(page, base, secret);
+    await page.goto(base + '/examine.html?locale=en_US');
+    checkEqual('disk-space <i>x</i>', await page.locator('.warning-name').textContent(), 'the name as text');
+    checkEqual(0, await page.locator('.warning-name *, .tool-line, .examine-answer bdi').count(),
+      'elements made from the name and the problem');
+    checkEqual(1, await page.locator('.examine-answer br').count(), 'the problem\'s line break');
+    await page.goto(base + '/install_progress.html');
+    await page.waitForSelector('#success_box', { state: 'visible' });
+    checkEqual(0, await page.locator('#console_content .tool-line, #console_content bdi').count(),
+      'elements made from the console');
+    checkEqual(4, await page.locator('#console_content br').count(), 'the console\'s line breaks');
+    check((await page.locator('#console_content').innerText()).includes('Setting up zarni-base (1.1.0-1) ...'),
+      'the console\'s text');
   }
 };
 
