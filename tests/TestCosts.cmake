@@ -15,8 +15,9 @@ set_tests_properties(Cgi PROPERTIES COST 33)
 # The generated walk of addresses asks libcurl of each text as typed, of the
 # text handed on and of each advice typed back.
 set_tests_properties(SourceLines PROPERTIES COST 17)
-# A dry run cut at six points of its keys, each followed by the next run (64 s on a loaded machine).
-set_tests_properties(RealDnfProgram.ADryRunCutAtEachPointOfItsKeysLeavesThemAsFoundOrTold PROPERTIES COST 64)
+# A dry run cut at seven points of its keys (one by the stop command), each
+# followed by the next run, and planted journal files (108 s on a loaded machine).
+set_tests_properties(RealDnfProgram.ADryRunCutAtEachPointOfItsKeysLeavesThemAsFoundOrTold PROPERTIES COST 80)
 set_tests_properties(
     RealDnfProgram.AMissingRequirementOnlyTheProductOffersIsMendedWordForWord
     PROPERTIES COST 28)

@@ -13,6 +13,7 @@
 #include <boost/algorithm/string/join.hpp>
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -246,6 +247,14 @@ YumGpgKeyManager::Record YumGpgKeyManager::journalFiles(const std::string& prefi
     Record files;
     for (const std::string& name : names) {
         HeldKey key{name, std::string(), std::string(), keptDirectory_ + "/" + prefix + name + suffix};
+        // Only a file is read: a pipe would hold the run at its start, a
+        // device or a directory is no key.
+        struct stat status = {};
+        if (::lstat(key.file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+            key.isKey = false;
+            files.push_back(key);
+            continue;
+        }
         std::ifstream in(key.file, std::ios::binary);
         // A key file is small: a larger one is no key of ours.
         constexpr std::size_t bound = 1 << 20;
@@ -290,7 +299,8 @@ YumGpgKeyManager::Record YumGpgKeyManager::keptKeysRpmLacks() const
         if (key.isKey)
             Log(2, true) << "rpm does not trust the signing key " << key.name << " that " << key.file << " keeps";
         else
-            Log(2, true) << "The kept file " << key.file << " holds no key rpm imports as " << key.name;
+            Log(2, true) << "The kept file " << shellWord(key.file) << " holds no key rpm imports as "
+                         << shellWord(key.name);
         lacked.push_back(key);
     }
     return lacked;
@@ -305,7 +315,8 @@ YumGpgKeyManager::Record YumGpgKeyManager::settleImportRecords() const
     for (const HeldKey& record : records) {
         if (!record.isKey) {
             // Its name is no key this program imported: no key is erased for it.
-            Log(2, true) << "The import record " << record.file << " holds no key rpm imports as " << record.name;
+            Log(2, true) << "The import record " << shellWord(record.file) << " holds no key rpm imports as "
+                         << shellWord(record.name);
             left.push_back(record);
             continue;
         }
@@ -332,6 +343,10 @@ YumGpgKeyManager::Record YumGpgKeyManager::settleImportRecords() const
     }
     return left;
 }
+
+YumGpgKeyManager::Record YumGpgKeyManager::keptFiles() const { return journalFiles(keptPrefix); }
+
+YumGpgKeyManager::Record YumGpgKeyManager::importRecords() const { return journalFiles(importedPrefix); }
 
 std::vector<std::string> YumGpgKeyManager::installedKeys() const
 {
@@ -362,6 +377,35 @@ void YumGpgKeyManager::eraseKeys(const std::vector<std::string>& names) const
 std::string YumGpgKeyManager::restoreCommand(const HeldKey& key)
 {
     return std::string(SystemPackageTools::rpm) + " --import " + shellWord(key.file);
+}
+
+namespace {
+
+enum class FileKind { file, directory, other };
+
+FileKind kindOf(const std::string& path)
+{
+    struct stat status = {};
+    if (::lstat(path.c_str(), &status) != 0) return FileKind::file;
+    if (S_ISREG(status.st_mode)) return FileKind::file;
+    return S_ISDIR(status.st_mode) ? FileKind::directory : FileKind::other;
+}
+
+}  // namespace
+
+std::string YumGpgKeyManager::showCommand(const HeldKey& file)
+{
+    switch (kindOf(file.file)) {
+    case FileKind::file: return "cat -v " + shellWord(file.file);
+    case FileKind::directory: return "ls -la " + shellWord(file.file);
+    case FileKind::other: break;
+    }
+    return "ls -l " + shellWord(file.file);
+}
+
+std::string YumGpgKeyManager::removeCommand(const HeldKey& file)
+{
+    return (kindOf(file.file) == FileKind::directory ? "rm -r " : "rm ") + shellWord(file.file);
 }
 
 std::string YumGpgKeyManager::eraseCommand(const std::vector<std::string>& names) const
