@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <map>
@@ -216,3 +217,81 @@ TEST(RealDnfWebBackend, AfterAFailedPlanTheInstallationImportsTheKeysAgain)
     EXPECT_THAT(steps["after"].out, Not(HasSubstr(userId))) << "the older key replaced for good";
     EXPECT_THAT(steps["after"].out, HasSubstr(" public key\n")) << steps["after"].out;
 }
+
+// The operator's rpm trusts an older product key. The web wizard looks:
+// Zarni 1.1 with its Typical type, up to its examination page (a check of
+// tests/data/webui/demo-unpassed-examine that never passes), where the
+// operator reads and exits. While it looks, rpm trusts the older key still
+// and the catalogue's beside it (the older key gives way only when an
+// installation starts); once it has exited, rpm's keys are as it found them,
+// byte for byte (each key's "rpm -qi": the older one was never erased and
+// imported again), and no journal file stays.
+TEST(RealDnfWebBackend, ALookLeftAtTheExaminationPageLeavesRpmsKeysAsFound)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    TempDir shared;
+    ASSERT_EQ(::chmod(shared.path().c_str(), 01777), 0);
+    TempDir keyHome;
+    const std::string makeKey = testpaths::sourceDirectory() + "/tests/bin/rpm-repository key '" + keyHome.path() +
+                                "/key' '" + olderUserId() + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(makeKey.c_str()), 0) << makeKey;
+    writeFileWithDirectories(shared.path() + "/older-key.asc", readFile(keyHome.path() + "/key/key.asc"));
+
+    const std::string everyKey = "rpm -qa 'gpg-pubkey*' | sort | xargs rpm -qi";
+    demo::Session session("--el9 --tmp " + shared.path() + " --extra " + testpaths::testDataDirectory() +
+                          "/webui/demo-unpassed-examine");
+    session.usePrivateNetwork();
+    // The keys while the wizard looks, listed when the test asks (the file
+    // list-keys), at most 300 s after the wizard starts.
+    session.add("web", "rpm --import /tmp/older-key.asc && " + kKeys + " >/tmp/keys-before && " + everyKey +
+                           " >/root/every-key-before && rm -f /tmp/kitwright_webui_socket && "
+                           "{ n=0; until [ -e /tmp/list-keys ] || [ $n -ge 3000 ]; do sleep 0.1; n=$((n + 1)); "
+                           "done; " + kKeys + " >/tmp/keys-during; touch /tmp/keys-listed; } & touch /tmp/wizard; "
+                           "timeout -k 10 300 kitwright --web-interface --without-ssl --disable-browser "
+                           "--disable-self-upgrade --source \"$SOURCE\"");
+    session.add("after", everyKey + " | cmp - /root/every-key-before && echo 'keys as found'; "
+                                    "ls -b /etc/pki/rpm-gpg | grep kitwright; true");
+    std::map<std::string, std::string> replies;
+    std::string skip;
+    std::map<std::string, demo::Step> steps = session.run(&skip, [&] {
+        if (!BackendSocketClient::waitForPath(shared.path() + "/wizard", std::chrono::seconds(600))) {
+            replies["start"] = "the wizard never started";
+            return;
+        }
+        BackendSocketClient client(shared.path() + "/kitwright_webui_socket");
+        if (!client.waitForBackend(std::chrono::seconds(300))) {
+            replies["start"] = "the back end never answered";
+            return;
+        }
+        client.command("get_releases_list", " session_id=\"s1\"");
+        client.command("product_selection", "",
+                       "<products><product id=\"zarni\" release_id=\"zarni-1.1\"/></products>");
+        replies["type"] = BackendSocketClient::brief(client.command(
+            "installation_type_selection", "",
+            "<products><product id=\"zarni\" release_id=\"zarni-1.1\" installation_type=\"Typical\"/></products>"));
+        replies["page"] = BackendSocketClient::brief(client.command("get_current_page"));
+        replies["examination"] = client.command("get_pre_examine");
+        privatehost::writeWhole(shared.path() + "/list-keys", "now\n");
+        if (BackendSocketClient::waitForPath(shared.path() + "/keys-listed", std::chrono::seconds(120)))
+            replies["during"] = readFile(shared.path() + "/keys-during");
+        try {
+            client.command("exit");
+        } catch (const error&) {
+            // The back end may end before its reply to "exit".
+        }
+    });
+    if (!skip.empty()) FAIL() << skip;
+
+    ASSERT_EQ(replies.count("start"), 0u) << replies["start"] << steps["web"].out << steps["web"].err;
+    EXPECT_EQ(replies["page"], "ok examine") << replies["type"];
+    EXPECT_THAT(replies["examination"], HasSubstr("this check never passes")) << replies["examination"];
+    const std::string before = readFile(shared.path() + "/keys-before");
+    const boost::regex olderLine("gpg-pubkey-[0-9a-f]{8}-[0-9a-f]{8} " + olderUserId() + " public key\n");
+    ASSERT_TRUE(boost::regex_match(before, olderLine)) << before;
+    // While it looks: the older key and the catalogue's beside it.
+    EXPECT_THAT(replies["during"], HasSubstr(before)) << "the older key stays while the wizard looks";
+    EXPECT_EQ(std::count(replies["during"].begin(), replies["during"].end(), '\n'), 2) << replies["during"];
+    EXPECT_EQ(steps["web"].exitCode, 0) << steps["web"].out << steps["web"].err;
+    EXPECT_EQ(steps["after"].out, "keys as found\n") << steps["after"].out;
+}
+
