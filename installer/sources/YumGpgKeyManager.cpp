@@ -89,7 +89,7 @@ void YumGpgKeyManager::importKey(const std::string& keyText)
         oldKeysRemoved_ = true;
     }
     if (olderKeys_ == OlderKeys::keep) {
-        recordImport(keyText);
+        if (!recordImport(keyText)) return;
     } else if (const std::optional<RpmPublicKey> key = RpmPublicKey::read(restoreArmor(keyText))) {
         // The journal of an import that stays: the log at its default level.
         Log(2, true) << "rpm imports the signing key " << *key << ", to stay with the installation";
@@ -98,7 +98,7 @@ void YumGpgKeyManager::importKey(const std::string& keyText)
     Progress::checkTermination();
 }
 
-void YumGpgKeyManager::recordImport(const std::string& keyText) const
+bool YumGpgKeyManager::recordImport(const std::string& keyText) const
 {
     const std::optional<RpmPublicKey> key = RpmPublicKey::read(restoreArmor(keyText));
     // rpm would refuse it as well: nothing is imported.
@@ -107,13 +107,20 @@ void YumGpgKeyManager::recordImport(const std::string& keyText) const
         throw error(4, 1, 1, 2) << "Unable to import GPG key " << key->name()
                                 << ": rpm did not tell which keys it held before, so the import could not be "
                                    "taken back.";
-    if (heldBefore_->count(key->name())) return;
+    if (heldBefore_->count(key->name())) return true;
     const HeldKey record{key->name(), std::string(), restoreArmor(keyText), importRecordFile(key->name())};
-    if (!keep(record))
-        throw error(4, 1, 1, 2) << "Unable to import GPG key " << key->name() << ": its import cannot be recorded in "
-                                << record.file << " to be taken back.";
+    if (!keep(record)) {
+        // A look needs no key (the package tool checks signatures only when
+        // it installs), and the installation's own import needs no record:
+        // the keys stay as they were found until an installation starts, as
+        // the command line's installation leaves an older key it cannot keep.
+        Log(1, true) << "Warning: the signing key " << record.name << " is not imported before an installation "
+                     << "starts: its import cannot be recorded in " << record.file << " to be taken back";
+        return false;
+    }
     Log(2, true) << "The signing key " << record.name << " is recorded in " << record.file
                  << " before rpm imports it, to be taken back";
+    return true;
 }
 
 void YumGpgKeyManager::restoreKey(const std::string& keyText) const { runImport(keyText); }

@@ -157,8 +157,10 @@ private:
     // Writes the text to its kept file; false (logged) where it cannot.
     bool keep(const HeldKey& key) const;
     // Records the import of a pass that keeps the older keys before it is
-    // made (see the class comment); one that cannot be recorded raises error.
-    void recordImport(const std::string& keyText) const;
+    // made (see the class comment): false where the record cannot be
+    // written (a read-only key directory), and the key is then not imported;
+    // a key that cannot be named raises error.
+    bool recordImport(const std::string& keyText) const;
     // The journal's files of the kept directory with this prefix, as the
     // names they carry (sorted), each with its file and whether it holds the
     // key of that name.

@@ -168,7 +168,8 @@ TEST(YumGpgKeyManager, ProductKeysInEitherSummaryForm)
 // recorded before rpm runs (the record is there when rpm imports), with the
 // key's text, in a file of root's alone; a key rpm held is no change and
 // leaves no record. A key that is no key rpm imports, or a pass that does
-// not know which keys rpm held, imports nothing: rpm is not called.
+// not know which keys rpm held, imports nothing: rpm is not called; nor
+// does one whose record cannot be written, and it goes on.
 TEST(YumGpgKeyManager, KeepingTheOlderKeysRecordsEachImportFirst)
 {
     const std::string fresh = armoredkeys::releaseTeamKey();
@@ -219,6 +220,18 @@ TEST(YumGpgKeyManager, KeepingTheOlderKeysRecordsEachImportFirst)
     EXPECT_TRUE(expectError([&] { garbled.importKey(armored("mDMEnokey")); }));
     EXPECT_EQ(tools.calls().size(), 2u) << "rpm is not called";
     EXPECT_EQ(modeOf(record), "missing");
+
+    // A key directory where no record can be written (read-only): the look
+    // goes on without the key, which the installation imports when it starts.
+    writeFile(kept.path() + "/not-a-directory", "");
+    YumGpgKeyManager unwritable(rpm, kept.path() + "/not-a-directory/rpm-gpg");
+    unwritable.setOlderKeys(YumGpgKeyManager::OlderKeys::keep);
+    unwritable.setKeysHeldBefore({});
+    CapturedLog warnings(1);
+    unwritable.importKey(fresh);
+    EXPECT_EQ(tools.calls().size(), 2u) << "rpm is not called";
+    EXPECT_THAT(warnings.text(), HasSubstr("the signing key " + freshName + " is not imported before an "
+                                           "installation starts"));
 }
 
 // An installation's import is meant to stay: it is logged at the default

@@ -229,7 +229,8 @@ TEST(RealDnfWebBackend, AfterAFailedPlanTheInstallationImportsTheKeysAgain)
 // refusing every erase ends 1, naming the catalogue's key with the `rpm -e`
 // that takes it away (the wizard's own settle: the end of the run would
 // leave it to the journal unsaid), which run word for word, and the next
-// run, leave the keys as found.
+// run, leave the keys as found. With the key directory read-only, the
+// command line's dry run and the wizard's look alike leave them as found.
 TEST(RealDnfWebBackend, ALookLeftAtTheExaminationPageLeavesRpmsKeysAsFound)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
@@ -268,10 +269,20 @@ TEST(RealDnfWebBackend, ALookLeftAtTheExaminationPageLeavesRpmsKeysAsFound)
                                 "/root/refused.out | head -1); echo \"$told\"; bash -c \"$told\"; "
                                 "echo \"told exit $?\"; kitwright list zarni --source \"$SOURCE\" >/dev/null 2>&1; " +
                                     asFound);
+    // With the key directory read-only (no record can be written), the
+    // command line's dry run and the wizard's look go on alike without the
+    // catalogue's key (the installation imports it when it starts, as the
+    // command line's does) and leave the keys as found.
+    session.add("read-only", "mkdir -p /etc/pki/rpm-gpg && mount --bind /etc/pki/rpm-gpg /etc/pki/rpm-gpg && "
+                             "mount -o remount,bind,ro /etc/pki/rpm-gpg && ! touch /etc/pki/rpm-gpg/x 2>/dev/null && "
+                             "kitwright install zarni 1.0.0 --preset Typical --dry-run --source \"$SOURCE\" "
+                             ">/root/dry.out 2>&1; echo \"dry exit $?\"; " + asFound +
+                                 "; rm -f /tmp/kitwright_webui_socket; touch /tmp/wizard-3; " + wizard +
+                                 " >/dev/null 2>&1; echo \"wizard exit $?\"; " + asFound);
     std::map<std::string, std::string> replies;
     std::string skip;
     std::map<std::string, demo::Step> steps = session.run(&skip, [&] {
-        for (const std::string look : {"1", "2"}) {
+        for (const std::string look : {"1", "2", "3"}) {
             if (!BackendSocketClient::waitForPath(shared.path() + "/wizard-" + look, std::chrono::seconds(600))) {
                 replies["start"] = "wizard " + look + " never started";
                 return;
@@ -305,7 +316,7 @@ TEST(RealDnfWebBackend, ALookLeftAtTheExaminationPageLeavesRpmsKeysAsFound)
     if (!skip.empty()) FAIL() << skip;
 
     ASSERT_EQ(replies.count("start"), 0u) << replies["start"] << steps["web"].out << steps["web"].err;
-    for (const char* look : {"1", "2"}) {
+    for (const char* look : {"1", "2", "3"}) {
         SCOPED_TRACE(look);
         EXPECT_EQ(replies[std::string("page") + look], "ok examine") << replies[std::string("type") + look];
         EXPECT_THAT(replies[std::string("examination") + look], HasSubstr("this check never passes"));
@@ -326,4 +337,7 @@ TEST(RealDnfWebBackend, ALookLeftAtTheExaminationPageLeavesRpmsKeysAsFound)
     EXPECT_THAT(told.substr(0, told.find('\n')),
                 ::testing::MatchesRegex("rpm -e --allmatches gpg-pubkey-[0-9a-f]{8}-[0-9a-f]{8}"));
     EXPECT_THAT(told, ::testing::EndsWith("told exit 0\nkeys as found\n")) << told;
+
+    EXPECT_EQ(steps["read-only"].out, "dry exit 0\nkeys as found\nwizard exit 0\nkeys as found\n")
+        << steps["read-only"].out << steps["read-only"].err;
 }
