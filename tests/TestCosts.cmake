@@ -15,6 +15,9 @@ set_tests_properties(Cgi PROPERTIES COST 33)
 # The generated walk of addresses asks libcurl of each text as typed, of the
 # text handed on and of each advice typed back.
 set_tests_properties(SourceLines PROPERTIES COST 17)
+# Three web wizard looks on EL9 (rpm refusing, a read-only key directory), the
+# catalogue built once with its extra (33 s on a loaded machine).
+set_tests_properties(RealDnfWebBackend.ALookLeftAtTheExaminationPageLeavesRpmsKeysAsFound PROPERTIES COST 35)
 # A dry run cut at seven points of its keys (one by the stop command), each
 # followed by the next run, and planted journal files (108 s on a loaded machine).
 set_tests_properties(RealDnfProgram.ADryRunCutAtEachPointOfItsKeysLeavesThemAsFoundOrTold PROPERTIES COST 80)
