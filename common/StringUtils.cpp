@@ -208,6 +208,51 @@ std::string shellQuote(const std::string& text)
     return result;
 }
 
+namespace {
+
+// The length of the character at `at` that a terminal must not be handed as
+// it stands, 0 for any other: a control character (C0, DEL, C1: ESC and CSI
+// begin the sequences that clear a screen or set a window's title), a
+// character that turns the direction of the text around it (what is shown
+// then differs from what runs), or a byte that is no UTF-8.
+std::size_t unshownLength(const std::string& text, std::size_t at)
+{
+    const unsigned char byte = static_cast<unsigned char>(text[at]);
+    if (byte < 0x20 || byte == 0x7f) return 1;
+    if (byte < 0x80) return 0;
+    const std::size_t length = utf8CharLength(text, at);
+    if (length == 0) return 1;
+    const auto next = [&text, at](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+    // U+0080 to U+009F
+    if (byte == 0xC2 && next(1) <= 0x9F) return length;
+    // U+061C
+    if (byte == 0xD8 && next(1) == 0x9C) return length;
+    if (byte == 0xE2 && next(1) == 0x80) {
+        // U+200E, U+200F, U+202A to U+202E
+        const unsigned char low = next(2);
+        if (low == 0x8E || low == 0x8F || (low >= 0xAA && low <= 0xAE)) return length;
+    }
+    // U+2066 to U+2069
+    if (byte == 0xE2 && next(1) == 0x81 && next(2) >= 0xA6 && next(2) <= 0xA9) return length;
+    return 0;
+}
+
+// The length of the character at `at`: a byte that is no UTF-8 counts as one.
+std::size_t characterLength(const std::string& text, std::size_t at)
+{
+    const std::size_t length = utf8CharLength(text, at);
+    return length == 0 ? 1 : length;
+}
+
+bool holdsUnshown(const std::string& text)
+{
+    for (std::size_t at = 0; at < text.size(); at += characterLength(text, at))
+        if (unshownLength(text, at) != 0) return true;
+    return false;
+}
+
+}  // namespace
+
 std::string shellWord(const std::string& text)
 {
     static const std::string kept = "-._+:,/@%";
@@ -215,7 +260,31 @@ std::string shellWord(const std::string& text)
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                kept.find(c) != std::string::npos;
     });
-    return plain ? text : shellQuote(text);
+    if (plain) return text;
+    if (!holdsUnshown(text)) return shellQuote(text);
+    // The shell's $'...' form reads "\xHH" as the byte: the word holds no
+    // byte the terminal acts on, and the shell gets every byte of the text.
+    static const char digits[] = "0123456789ABCDEF";
+    std::string word = "$'";
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t length = unshownLength(text, at);
+        if (length == 0) {
+            const char c = text[at];
+            if (c == '\\' || c == '\'') word += '\\';
+            const std::size_t shown = characterLength(text, at);
+            word.append(text, at, shown);
+            at += shown;
+            continue;
+        }
+        for (; length > 0; --length, ++at) {
+            const unsigned char byte = static_cast<unsigned char>(text[at]);
+            word += "\\x";
+            word += digits[byte >> 4];
+            word += digits[byte & 0x0f];
+        }
+    }
+    word += '\'';
+    return word;
 }
 
 namespace {

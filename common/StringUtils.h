@@ -59,7 +59,12 @@ std::size_t utf8CharLength(std::string_view text, std::size_t at);
 std::string shellQuote(const std::string& text);
 // One word of a command line that an operator is told to type: the text as it
 // is where the shell leaves each of its bytes alone (letters, digits and
-// "-._+:,/@%"), else shellQuote's.
+// "-._+:,/@%"), else shellQuote's; a text holding a control character, a
+// character that turns the text's direction or a byte that is no UTF-8 is
+// written in the shell's $'...' form, each such byte as "\xHH", so that the
+// terminal never gets it raw (a name read from disk may hold "ESC[2J"). So is
+// a name read from disk shown, in words as in commands: what the operator
+// reads is what the shell gets.
 std::string shellWord(const std::string& text);
 // The text as a URL query value: every byte but letters, digits and "-._~" as
 // "%XX" (upper-case hexadecimal, or lower-case, as some clients write it).

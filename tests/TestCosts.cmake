@@ -15,10 +15,14 @@ set_tests_properties(Cgi PROPERTIES COST 33)
 # The generated walk of addresses asks libcurl of each text as typed, of the
 # text handed on and of each advice typed back.
 set_tests_properties(SourceLines PROPERTIES COST 17)
-# A dry run cut at six points of its keys, each followed by the next run (64 s on a loaded machine).
-set_tests_properties(RealDnfProgram.ADryRunCutAtEachPointOfItsKeysLeavesThemAsFoundOrTold PROPERTIES COST 64)
 # Two text wizard installations and one of the command line cut, each followed by the next run (56 s, a catalogue of its own).
 set_tests_properties(RealDnfProgram.AnInstallationCutAtAnyPointKeepsTheInstalledProductsKeyTrusted PROPERTIES COST 56)
+# Three web wizard looks on EL9 (rpm refusing, a read-only key directory), the
+# catalogue built once with its extra (33 s on a loaded machine).
+set_tests_properties(RealDnfWebBackend.ALookLeftAtTheExaminationPageLeavesRpmsKeysAsFound PROPERTIES COST 35)
+# A dry run cut at seven points of its keys (one by the stop command), each
+# followed by the next run, and planted journal files (108 s on a loaded machine).
+set_tests_properties(RealDnfProgram.ADryRunCutAtEachPointOfItsKeysLeavesThemAsFoundOrTold PROPERTIES COST 80)
 set_tests_properties(
     RealDnfProgram.AMissingRequirementOnlyTheProductOffersIsMendedWordForWord
     PROPERTIES COST 28)

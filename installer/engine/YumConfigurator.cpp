@@ -269,23 +269,38 @@ void YumConfigurator::removeLeftTemporaryRepository()
     fileops::remove(temporaryRepoPath());
 }
 
+namespace {
+
+// The words for a journal's file that holds no key. Its name as read from
+// disk may hold what a terminal acts on: it is shown as the told commands
+// write it.
+std::string noKeyWords(const YumGpgKeyManager::HeldKey& file)
+{
+    return (Messages::format("warn_key_file_no_key") % shellWord(file.file) % YumGpgKeyManager::showCommand(file) %
+            YumGpgKeyManager::removeCommand(file))
+        .str();
+}
+
+std::string keptKeyWords(const YumGpgKeyManager::HeldKey& kept)
+{
+    return (Messages::format("warn_kept_key_untrusted") % kept.keyId() % kept.file %
+            YumGpgKeyManager::restoreCommand(kept))
+        .str();
+}
+
+}  // namespace
+
 std::vector<std::string> YumConfigurator::tellKeptKeys()
 {
     const YumGpgKeyManager keys;
     std::vector<std::string> words;
-    const auto noKey = [&words](const YumGpgKeyManager::HeldKey& file) {
-        words.push_back((Messages::format("warn_key_file_no_key") % file.file % ("cat " + shellWord(file.file)) %
-                         ("rm " + shellWord(file.file)))
-                            .str());
-    };
+    const auto noKey = [&words](const YumGpgKeyManager::HeldKey& file) { words.push_back(noKeyWords(file)); };
     for (const YumGpgKeyManager::HeldKey& kept : keys.keptKeysRpmLacks()) {
         if (!kept.isKey) {
             noKey(kept);
             continue;
         }
-        words.push_back((Messages::format("warn_kept_key_untrusted") % kept.keyId() % kept.file %
-                         YumGpgKeyManager::restoreCommand(kept))
-                            .str());
+        words.push_back(keptKeyWords(kept));
     }
     const YumGpgKeyManager::Settled settled = keys.settleImportRecords();
     for (const YumGpgKeyManager::HeldKey& key : settled.installed)
@@ -302,6 +317,33 @@ std::vector<std::string> YumConfigurator::tellKeptKeys()
         words.push_back(
             (Messages::format("warn_imported_key_left") % left.keyId() % keys.eraseCommand({left.name})).str());
     }
+    return words;
+}
+
+std::vector<std::string> YumConfigurator::tellJournalAsItStands()
+{
+    const YumGpgKeyManager keys;
+    const YumGpgKeyManager::Record kept = keys.keptFiles();
+    const YumGpgKeyManager::Record records = keys.importRecords();
+    std::vector<std::string> words;
+    if (kept.empty() && records.empty()) return words;
+    // Where rpm cannot tell, each key is told: its command is harmless where
+    // nothing is to mend.
+    const std::optional<std::set<std::string>> trusted = keys.keysRpmTrusts();
+    for (const YumGpgKeyManager::HeldKey& file : kept) {
+        if (!file.isKey)
+            words.push_back(noKeyWords(file));
+        else if (!trusted || !trusted->count(file.name))
+            words.push_back(keptKeyWords(file));
+    }
+    std::vector<std::string> left;
+    for (const YumGpgKeyManager::HeldKey& record : records) {
+        if (!record.isKey)
+            words.push_back(noKeyWords(record));
+        else if (!trusted || trusted->count(record.name))
+            left.push_back(record.name);
+    }
+    if (!left.empty()) words.push_back((Messages::format("error_sys_keys_left") % keys.eraseCommand(left)).str());
     return words;
 }
 

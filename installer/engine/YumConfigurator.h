@@ -201,6 +201,13 @@ public:
     // first (start-up logs them; each front end shows them where its operator
     // reads).
     static std::vector<std::string> tellKeptKeys();
+    // The journal as it stands, told without changing anything, for the stop
+    // command once the run it stopped has ended (it holds no lock): each
+    // kept key rpm does not trust with its `rpm --import`, the recorded
+    // imports rpm still trusts with their `rpm -e` (the next run takes them
+    // back), each file that holds no key with the commands that show and
+    // remove it.
+    static std::vector<std::string> tellJournalAsItStands();
 
 protected:
     const Package* doGetAvailablePackage(const std::string& name) override;

@@ -2,3 +2,4 @@
 
 bool xmlOutput = false;
 std::string statusPrefix;
+std::vector<MessageText> answerWarnings;

@@ -51,6 +51,12 @@ std::ostream& Reporter::printXml(std::ostream& out, const TiXmlElement* content)
         if (!errorClass.empty()) xmlbind::setAttribute(root, "error_class", errorClass);
     }
     if (content) root->InsertEndChild(*content);
+    // After the content, which stays the root's first child.
+    for (const MessageText& text : answerWarnings) {
+        TiXmlElement* warning = new TiXmlElement("warning");
+        root->LinkEndChild(warning);
+        xmlbind::addMessageText(warning, text);
+    }
     out << document << std::endl;
     return out;
 }

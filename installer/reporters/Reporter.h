@@ -39,7 +39,9 @@ public:
 
     // The status document on one line: the root's attributes "status", then
     // "error_message" when there is a message and "error_class" when there is a
-    // class too; `content` (copied) as the root's only child.
+    // class too; `content` (copied) as the root's first child, then a
+    // "warning" element for each of the run's answer warnings
+    // (OutputSettings), its text with its parts as xmlbind writes them.
     std::ostream& printXml(std::ostream& out, const TiXmlElement* content = nullptr) const;
 
     // The status prefix and "ok", "error" or "busy"; the prefix alone for any

@@ -174,7 +174,26 @@ void InstallationSession::configureSystem(const std::string& sourceName, const E
     settings.errorReport = [](const std::string& block) { ReportError::stream(-1) << block; };
     configurator_.replace(
         createSystemSpecificConfigurator(*repository_, sourceName, *components_, *sources_, settings, system_));
-    configurator_->configure();
+    try {
+        configurator_->configure();
+    } catch (error& failure) {
+        if (engine.installing) sayNoPackageWasTried(failure);
+        throw;
+    }
+}
+
+void InstallationSession::sayNoPackageWasTried(error& failure)
+{
+    // A user's error needs no advice; a state an earlier run left stays told.
+    if (failure.errorClass() == 2 || failure.isMarked(error::markUnchanged) || failure.systemState() > 1) return;
+    // The package tool was asked for nothing: "not all packages were
+    // installed" would be untrue. What the configuration changed and could
+    // not take back (a signing key) is told in the failure's notes, and then
+    // "nothing was changed" would be untrue too: the notes stand alone.
+    if (failure.stateNotes().empty())
+        failure.mark(error::markUnchanged);
+    else
+        failure.setSystemState(0);
 }
 
 std::string InstallationSession::configurationCheck() { return getCachedConfigurationCheck(*configurator_); }

@@ -126,6 +126,8 @@ public:
     // The configurator of this system's package manager for the loaded builds
     // replaces the held one (whose end runs), and configures the package
     // manager.
+    // A failure of an installing run's configuration says that no package was
+    // tried (sayNoPackageWasTried), not that not all were installed.
     void configureSystem(const std::string& sourceName, const EngineSettings& engine);
     // What the configured package manager's check found (getCachedConfigurationCheck:
     // computed once a process); empty when all is well.
@@ -312,6 +314,7 @@ public:
     PackageFamily packageFamily() const;
 
 private:
+    static void sayNoPackageWasTried(error& failure);
     // How a requirement that an installed package misses is mended
     // (`unoffered`: by nothing the program or the package tool can run, no
     // enabled repository offering it).

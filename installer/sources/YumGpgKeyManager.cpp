@@ -13,6 +13,7 @@
 #include <boost/algorithm/string/join.hpp>
 
 #include <dirent.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -100,8 +101,14 @@ void YumGpgKeyManager::importKey(const std::string& keyText)
         removeInstalledZarniKeys();
         oldKeysRemoved_ = true;
     }
-    const std::optional<HeldKey> record =
-        olderKeys_ == OlderKeys::keep ? recordImport(keyText) : recordInstallation(keyText);
+    std::optional<HeldKey> record;
+    if (olderKeys_ == OlderKeys::keep) {
+        ImportRecord recorded = recordImport(keyText);
+        if (!recorded.importIt) return;
+        record = std::move(recorded.record);
+    } else {
+        record = recordInstallation(keyText);
+    }
     runImport(keyText);
     if (record) noteRpmRecord(*record);
     Progress::checkTermination();
@@ -170,7 +177,7 @@ std::optional<std::string> YumGpgKeyManager::rpmRecordOf(const std::string& name
     return std::nullopt;
 }
 
-std::optional<YumGpgKeyManager::HeldKey> YumGpgKeyManager::recordImport(const std::string& keyText) const
+YumGpgKeyManager::ImportRecord YumGpgKeyManager::recordImport(const std::string& keyText) const
 {
     const std::optional<RpmPublicKey> key = RpmPublicKey::read(restoreArmor(keyText));
     // rpm would refuse it as well: nothing is imported.
@@ -179,14 +186,20 @@ std::optional<YumGpgKeyManager::HeldKey> YumGpgKeyManager::recordImport(const st
         throw error(4, 1, 1, 2) << "Unable to import GPG key " << key->name()
                                 << ": rpm did not tell which keys it held before, so the import could not be "
                                    "taken back.";
-    if (heldBefore_->count(key->name())) return std::nullopt;
+    if (heldBefore_->count(key->name())) return {};
     const HeldKey record{key->name(), std::string(), restoreArmor(keyText), importRecordFile(key->name())};
-    if (!keep(record))
-        throw error(4, 1, 1, 2) << "Unable to import GPG key " << key->name() << ": its import cannot be recorded in "
-                                << record.file << " to be taken back.";
+    if (!keep(record)) {
+        // A look needs no key (the package tool checks signatures only when
+        // it installs), and the installation's own import needs no record:
+        // the keys stay as they were found until an installation starts, as
+        // the command line's installation leaves an older key it cannot keep.
+        Log(1, true) << "Warning: the signing key " << record.name << " is not imported before an installation "
+                     << "starts: its import cannot be recorded in " << record.file << " to be taken back";
+        return {false, std::nullopt};
+    }
     Log(2, true) << "The signing key " << record.name << " is recorded in " << record.file
                  << " before rpm imports it, to be taken back";
-    return record;
+    return {true, record};
 }
 
 void YumGpgKeyManager::restoreKey(const std::string& keyText) const { runImport(keyText); }
@@ -338,6 +351,14 @@ YumGpgKeyManager::Record YumGpgKeyManager::journalFiles(const std::string& prefi
     Record files;
     for (const std::string& name : names) {
         HeldKey key{name, std::string(), std::string(), keptDirectory_ + "/" + prefix + name + suffix};
+        // Only a file is read: a pipe would hold the run at its start, a
+        // device or a directory is no key.
+        struct stat status = {};
+        if (::lstat(key.file.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
+            key.isKey = false;
+            files.push_back(key);
+            continue;
+        }
         std::ifstream in(key.file, std::ios::binary);
         // A key file is small: a larger one is no key of ours.
         constexpr std::size_t bound = 1 << 20;
@@ -385,7 +406,8 @@ YumGpgKeyManager::Record YumGpgKeyManager::keptKeysRpmLacks() const
         if (key.isKey)
             Log(2, true) << "rpm does not trust the signing key " << key.name << " that " << key.file << " keeps";
         else
-            Log(2, true) << "The kept file " << key.file << " holds no key rpm imports as " << key.name;
+            Log(2, true) << "The kept file " << shellWord(key.file) << " holds no key rpm imports as "
+                         << shellWord(key.name);
         lacked.push_back(key);
     }
     return lacked;
@@ -400,7 +422,8 @@ YumGpgKeyManager::Settled YumGpgKeyManager::settleImportRecords() const
     const std::optional<std::set<std::string>> trusted = trustedKeys();
     for (const HeldKey& record : installations) {
         if (!record.isKey) {
-            Log(2, true) << "The installation record " << record.file << " holds no key rpm imports as " << record.name;
+            Log(2, true) << "The installation record " << shellWord(record.file) << " holds no key rpm imports as "
+                         << shellWord(record.name);
             settled.left.push_back(record);
         } else if (!trusted) {
             // Nothing is erased for it either way: it waits for a run rpm tells.
@@ -419,7 +442,8 @@ YumGpgKeyManager::Settled YumGpgKeyManager::settleImportRecords() const
     for (const HeldKey& record : records) {
         if (!record.isKey) {
             // Its name is no key this program imported: no key is erased for it.
-            Log(2, true) << "The import record " << record.file << " holds no key rpm imports as " << record.name;
+            Log(2, true) << "The import record " << shellWord(record.file) << " holds no key rpm imports as "
+                         << shellWord(record.name);
             settled.left.push_back(record);
             continue;
         }
@@ -465,6 +489,10 @@ YumGpgKeyManager::Settled YumGpgKeyManager::settleImportRecords() const
     return settled;
 }
 
+YumGpgKeyManager::Record YumGpgKeyManager::keptFiles() const { return journalFiles(keptPrefix); }
+
+YumGpgKeyManager::Record YumGpgKeyManager::importRecords() const { return journalFiles(importedPrefix); }
+
 std::vector<std::string> YumGpgKeyManager::installedKeys() const
 {
     // rpm ends with 1 where no key matches.
@@ -494,6 +522,35 @@ void YumGpgKeyManager::eraseKeys(const std::vector<std::string>& names) const
 std::string YumGpgKeyManager::restoreCommand(const HeldKey& key)
 {
     return std::string(SystemPackageTools::rpm) + " --import " + shellWord(key.file);
+}
+
+namespace {
+
+enum class FileKind { file, directory, other };
+
+FileKind kindOf(const std::string& path)
+{
+    struct stat status = {};
+    if (::lstat(path.c_str(), &status) != 0) return FileKind::file;
+    if (S_ISREG(status.st_mode)) return FileKind::file;
+    return S_ISDIR(status.st_mode) ? FileKind::directory : FileKind::other;
+}
+
+}  // namespace
+
+std::string YumGpgKeyManager::showCommand(const HeldKey& file)
+{
+    switch (kindOf(file.file)) {
+    case FileKind::file: return "cat -v " + shellWord(file.file);
+    case FileKind::directory: return "ls -la " + shellWord(file.file);
+    case FileKind::other: break;
+    }
+    return "ls -l " + shellWord(file.file);
+}
+
+std::string YumGpgKeyManager::removeCommand(const HeldKey& file)
+{
+    return (kindOf(file.file) == FileKind::directory ? "rm -r " : "rm ") + shellWord(file.file);
 }
 
 std::string YumGpgKeyManager::eraseCommand(const std::vector<std::string>& names) const

@@ -143,6 +143,13 @@ public:
     std::string eraseCommand(const std::vector<std::string>& names) const;
     // The operator's command that imports the kept key again, word for word.
     static std::string restoreCommand(const HeldKey& key);
+    // The operator's commands that show what a journal's file holds and
+    // remove it, word for word, for the kind of file found there now: a
+    // file's text with what a terminal acts on made visible (`cat -v`), a
+    // directory's entries (`ls -la`) and its removal with them (`rm -r`),
+    // anything else (a link, a pipe, a device) listed (`ls -l`), never read.
+    static std::string showCommand(const HeldKey& file);
+    static std::string removeCommand(const HeldKey& file);
     // The kept files that ended runs left in the kept directory (a run
     // killed between an erase and its import, a failure whose told restore
     // the operator has not run): a file whose key rpm trusts again is
@@ -177,6 +184,13 @@ public:
     // Where rpm cannot tell what it trusts, no key is erased and every
     // look's record is left.
     Settled settleImportRecords() const;
+    // The journal as it stands, for a process that does not hold the lock
+    // (the stop command, once the run it stopped has ended): the kept files
+    // and the import records, in the order of their names, and the keys rpm
+    // trusts (none where it cannot tell). Nothing is changed.
+    Record keptFiles() const;
+    Record importRecords() const;
+    std::optional<std::set<std::string>> keysRpmTrusts() const { return trustedKeys(); }
 
 private:
     // rpm's import of the key text; a failure raises error.
@@ -187,9 +201,15 @@ private:
     // Writes the text to its kept file; false (logged) where it cannot.
     bool keep(const HeldKey& key) const;
     // Records the import of a pass that keeps the older keys before it is
-    // made (see the class comment); one that cannot be recorded raises
-    // error. The record, or none for a key rpm held before.
-    std::optional<HeldKey> recordImport(const std::string& keyText) const;
+    // made (see the class comment): the record, or none for a key rpm held
+    // before. Where the record cannot be written (a read-only key directory)
+    // the key is not to be imported (importIt false); a key that cannot be
+    // named raises error.
+    struct ImportRecord {
+        bool importIt = true;
+        std::optional<HeldKey> record;
+    };
+    ImportRecord recordImport(const std::string& keyText) const;
     // Records an installation's import of a key rpm did not hold before,
     // taking over a look's record of it (see the class comment); a look's
     // record that cannot be taken over raises error. The record, or none.

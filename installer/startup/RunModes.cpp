@@ -7,6 +7,7 @@
 #include "common/Messages.h"
 #include "common/StartupArguments.h"
 #include "common/SystemUtils.h"
+#include "installer/engine/YumConfigurator.h"
 #include "installer/options/Options.h"
 #include "installer/options/OutputSettings.h"
 #include "installer/reporters/Reporter.h"
@@ -16,8 +17,10 @@
 
 #include <signal.h>
 
+#include <chrono>
 #include <iostream>
 #include <string>
+#include <thread>
 
 #include <tinyxml.h>
 
@@ -28,9 +31,28 @@ void printVersion()
     std::cout << Messages::get("Kitwright") << " " << kwVersion() << " (revision " << kwRevision() << ")" << std::endl;
 }
 
+// How long the stop command waits for the run it stopped to end before it
+// tells what stays; a run that finishes a step first may take longer.
+constexpr std::chrono::seconds stopWait(60);
+constexpr std::chrono::milliseconds stopPoll(100);
+
+// Whether the lock holder `holder` let the lock go within stopWait.
+bool endedInTime(int holder)
+{
+    const auto deadline = std::chrono::steady_clock::now() + stopWait;
+    while (Lock::test(0) == holder) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(stopPoll);
+    }
+    return true;
+}
+
 // Asks the lock holder to stop: SIGHUP lets it finish a step that must not be
 // cut, SIGTERM (--terminate) stops it at the next check. Plain text, also with
-// XML output: the holder's own status answers tell the outcome.
+// XML output: the holder's own status answers tell the outcome. Once the run
+// has ended, what it leaves changed is told here too, each with the command
+// that mends it: the stopped run told it on its own console, which nobody
+// may read (the web wizard's back end, a run in the background).
 void stopRunningInstaller(bool terminate)
 {
     const int holder = Lock::test(0);
@@ -40,6 +62,12 @@ void stopRunningInstaller(bool terminate)
     }
     ::kill(holder, terminate ? SIGTERM : SIGHUP);
     std::cout << Messages::get("stop_sent") << std::endl;
+    if (!endedInTime(holder)) {
+        Log(1, true) << "Warning: the installer (process " << holder << ") has not ended within " << stopWait.count()
+                     << " s; its next run tells what it leaves";
+        return;
+    }
+    for (const std::string& note : YumConfigurator::tellJournalAsItStands()) std::cout << note << std::endl;
 }
 
 // Starts this installer again as the web wizard's back end, detached and with

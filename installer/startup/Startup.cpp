@@ -239,6 +239,7 @@ void runHoldingLock(std::unique_ptr<Lock> lock, const Options& options, std::tim
         const std::vector<std::string> startNotes = YumConfigurator::tellKeptKeys();
         for (const std::string& note : startNotes)
             Log(options.mode == Options::modeCommandLine ? 0 : 1, true) << note;
+        answerWarnings.assign(startNotes.begin(), startNotes.end());
         setupProxyEnvironment(options.proxyHost, options.proxyPort, options.proxyUser, options.proxyPassword);
         // The shared status record tells outside readers about this run, not the last.
         Progress::stage(0, 0);

@@ -258,13 +258,29 @@ TEST(StringUtils, ShellWordIsPlainWhereTheShellLeavesItAlone)
         {"x=1", false},
         {"caret^1", false},
         {"\t\r\x01\xc8\xff", false},
+        // Names read from disk: what a terminal acts on never stands raw in
+        // the word, and the shell still gets every byte.
+        {"/etc/pki/rpm-gpg/kitwright-imported-\x1b[2J.asc", false},
+        {"a\x1b]0;owned\x07" "b", false},
+        {"csi\xc2\x9b" "2J", false},
+        {"rlo\xe2\x80\xae" "csa.pem", false},
+        {"lri\xe2\x81\xa6x\xd8\x9cy\xe2\x80\x8fz", false},
+        {"it's\\x1b \x1b\\", false},
+        {"d\xc3\xa9j\xc3\xa0\x7f", false},
+        {"line\nbreak\n", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(quoteString(c.text));
         const std::string word = shellWord(c.text);
         EXPECT_EQ(word == c.text, c.plain) << word;
+        for (const char byte : word)
+            EXPECT_FALSE(static_cast<unsigned char>(byte) < 0x20 || byte == 0x7f) << quoteString(word);
+        for (const char* raw : {"\xc2\x9b", "\xe2\x80\xae", "\xe2\x81\xa6", "\xd8\x9c", "\xe2\x80\x8f", "\xff"})
+            EXPECT_EQ(word.find(raw), std::string::npos) << quoteString(word);
+        if (c.text.find("\xc3\xa9") != std::string::npos) EXPECT_NE(word.find("\xc3\xa9"), std::string::npos) << word;
+        // Through the operator's shell, as the operator types it.
         int status = 0;
-        const std::string received = commandOutput("printf %s " + word, &status);
+        const std::string received = commandOutput("bash -c " + shellQuote("printf %s " + word), &status);
         EXPECT_EQ(status, 0);
         EXPECT_EQ(received, c.text);
     }

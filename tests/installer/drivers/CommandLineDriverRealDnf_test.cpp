@@ -8,6 +8,7 @@
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestPaths.h"
+#include "tests/common/XmlLint.h"
 #include "tests/installer/drivers/DemoSession.h"
 
 
@@ -45,7 +46,7 @@ std::string withRpmRefusing(const std::string& refuse, const std::string& refuse
 {
     return "mkdir -p /root/real && mv /usr/bin/rpm /root/real/rpm && cat >/usr/bin/rpm <<'EOF'\n" +
            readFile(testpaths::sourceDirectory() + "/tests/bin/rpm") +
-           "EOF\nchmod 755 /usr/bin/rpm && rm -f /tmp/rpm-calls && KW_TEST_RPM_REAL=/root/real/rpm KW_TEST_RPM_REFUSE=" +
+           "EOF\nchmod 755 /usr/bin/rpm && rm -f /tmp/rpm-calls /tmp/rpm-calls.sent && KW_TEST_RPM_REAL=/root/real/rpm KW_TEST_RPM_REFUSE=" +
            refuse + " KW_TEST_RPM_REFUSED='" + refused + "' KW_TEST_RPM_SIGNAL='" + signal +
            "' KW_TEST_RPM_COUNT=/tmp/rpm-calls " + command +
            " >/root/refused.out 2>&1; code=$?; mv /root/real/rpm /usr/bin/rpm; cat /root/refused.out; (exit $code)";
@@ -360,6 +361,13 @@ TEST(RealDnfProgram, TheKeysOfAFailedPlanOrADryRunAreSettledAndToldFirst)
 // show and remove it (never an `rpm --import`), and the told removal works.
 // A dry run that fails on a refused import says that a dry run installs
 // nothing, not that not all packages were installed.
+// Each cut first finds rpm's keys as at the start and no journal file (what
+// an earlier cut left reads as that cut's), and is seen to reach its point
+// (the stand-in tells the signal it sent). Planted under the journal's
+// names, a file whose name holds terminal escapes and a directory are told
+// with those escaped, in words and commands, and the told commands work
+// (`rm -r` for the directory); the XML answer carries each note as a
+// warning, as the console shows it.
 TEST(RealDnfProgram, ADryRunCutAtEachPointOfItsKeysLeavesThemAsFoundOrTold)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
@@ -368,7 +376,7 @@ TEST(RealDnfProgram, ADryRunCutAtEachPointOfItsKeysLeavesThemAsFoundOrTold)
     const std::string keys = "rpm -qa 'gpg-pubkey*' --qf '%{NAME}-%{VERSION}-%{RELEASE} %{SUMMARY}\\n' | sort";
     const std::string dryRun = "kitwright install zarni 1.0.0 --preset Typical --dry-run" + source;
     const std::string asBefore = "; " + keys + " | cmp - /root/keys-before && echo 'keys as before'; "
-                                 "ls /etc/pki/rpm-gpg 2>/dev/null | grep kitwright; true";
+                                 "ls -b /etc/pki/rpm-gpg 2>/dev/null | grep kitwright; true";
     const std::string next = "kitwright list zarni" + source + " >/root/next.out 2>&1; echo \"next exit $?\"; "
                              "cat /root/next.out" + asBefore;
     session.add("keys-before", keys + " >/root/keys-before; cat /root/keys-before");
@@ -386,25 +394,46 @@ TEST(RealDnfProgram, ADryRunCutAtEachPointOfItsKeysLeavesThemAsFoundOrTold)
         {"stopped-during-import", "--import", "", "TERM 1", 2},
         {"stopped-at-refused-take-back", "-e", "1 2 3 4 5 6", "TERM 1", 2},
     };
+    const std::string asAtTheStart = keys + " | cmp -s - /root/keys-before && echo 'keys as found at the start'; "
+                                            "ls /etc/pki/rpm-gpg | grep kitwright; ";
     for (const Cut& cut : cuts) {
-        session.add(cut.name, withRpmRefusing(cut.refuse, cut.refused, dryRun, cut.signal) +
-                                  "; echo \"exit $?\"; " + keys + " | cmp -s - /root/keys-before && "
-                                  "echo 'keys as before'; true");
+        session.add(cut.name, asAtTheStart + withRpmRefusing(cut.refuse, cut.refused, dryRun, cut.signal) +
+                                  "; echo \"exit $?\"; cat /tmp/rpm-calls.sent; " + keys +
+                                  " | cmp -s - /root/keys-before && echo 'keys as before'; true");
         if (std::string(cut.signal) == "TERM 1" && std::string(cut.refuse) == "-e")
             session.add(std::string(cut.name) + "-told", kRunToldErase + asBefore);
         session.add(std::string(cut.name) + "-next", next);
     }
+    // Stopped by `kitwright stop --terminate` during a take-back rpm refuses:
+    // once the run has ended, the stop names the key that stays with its
+    // `rpm -e` (the stopped run's console may be nobody's).
+    session.add("stop-command", asAtTheStart + "rm -f /root/stop.out; export KW_TEST_RPM_RUN='kitwright stop "
+                                "--terminate >/root/stop.out 2>&1; echo stop-ended >>/root/stop.out' "
+                                "KW_TEST_RPM_RUN_SAID=/root/stop.out; " +
+                                    withRpmRefusing("-e", "1 2 3 4 5 6", dryRun, "TERM 1") +
+                                    "; echo \"exit $?\"; unset KW_TEST_RPM_RUN KW_TEST_RPM_RUN_SAID; n=0; "
+                                    "until grep -q stop-ended /root/stop.out || [ $n -ge 600 ]; do sleep 0.1; "
+                                    "n=$((n + 1)); done; cat /root/stop.out");
+    session.add("stop-command-told", "told=$(grep -o 'rpm -e --allmatches gpg-pubkey-[0-9a-f]*-[0-9a-f]*' "
+                                     "/root/stop.out | head -1); echo \"$told\"; bash -c \"$told\"; "
+                                     "echo \"told exit $?\"" + asBefore);
+    session.add("stop-command-next", next);
     // The next run's take-back refused as well: it names the key first.
     session.add("killed-twice", withRpmRefusing("-e", "1", dryRun, "KILL 1") + "; echo \"exit $?\"");
     session.add("refused-next", withRpmRefusing("-e", "1 2", "kitwright list zarni" + source));
     session.add("refused-next-told", kRunToldErase + asBefore);
     session.add("refused-next-next", next);
-    // Planted kept files that hold no key.
+    // Planted kept files that hold no key, one under a name with terminal
+    // escapes, and an import record that is a directory.
     session.add("planted", "mkdir -p /etc/pki/rpm-gpg && : >/etc/pki/rpm-gpg/kitwright-kept-gpg-pubkey-0badf00d-5e6f7a8b.asc"
-                           " && echo garbled >'/etc/pki/rpm-gpg/kitwright-kept-gpg-pubkey-1a2b3c4d-5e6f7a8b.asc' && " +
+                           " && echo garbled >'/etc/pki/rpm-gpg/kitwright-kept-gpg-pubkey-1a2b3c4d-5e6f7a8b.asc' && "
+                           "printf '\\033[2Jcleared\\n' >\"/etc/pki/rpm-gpg/kitwright-kept-$(printf "
+                           "'\\033[2J\\033]0;owned\\007').asc\" && mkdir /etc/pki/rpm-gpg/kitwright-imported-dir.asc && "
+                           "kitwright list zarni --xml" + source + " >/root/planted.xml 2>/dev/null; echo \"xml exit $?\"; " +
                                next);
-    session.add("planted-told", "sed -n \"s/.*remove it with '\\([^']*\\)'.*/\\1/p\" /root/next.out | "
-                                "while read -r told; do echo \"$told\"; sh -c \"$told\"; done" + asBefore);
+    session.add("planted-xml", "cat /root/planted.xml");
+    session.add("planted-told", "sed -n \"s/.*remove it with '\\(.*\\)' once it is not needed.*/\\1/p\" /root/next.out | "
+                                "while read -r told; do echo \"$told\"; bash -c \"$told\"; done" + asBefore);
     session.add("import-refused", withRpmRefusing("--import", "1 2 3 4", dryRun) + "; echo \"exit $?\"" + asBefore);
     // A dry run killed at its refused take-back, then the operator erasing
     // the key and importing it again by hand: rpm's record is another, and
@@ -430,7 +459,9 @@ TEST(RealDnfProgram, ADryRunCutAtEachPointOfItsKeysLeavesThemAsFoundOrTold)
     for (const Cut& cut : cuts) {
         SCOPED_TRACE(cut.name);
         const Step& cutRun = steps[cut.name];
-        EXPECT_THAT(cutRun.out, HasSubstr("exit " + std::to_string(cut.exitCode) + "\n")) << cutRun.out;
+        EXPECT_THAT(cutRun.out, ::testing::StartsWith("keys as found at the start\n")) << cutRun.out;
+        EXPECT_THAT(cutRun.out, HasSubstr("exit " + std::to_string(cut.exitCode) + "\nsent " + cut.signal + " at call "))
+            << "the cut's point reached: " << cutRun.out;
         EXPECT_THAT(cutRun.out, Not(HasSubstr("[I] zarni-base"))) << "no answer of success";
         const Step& nextRun = steps[std::string(cut.name) + "-next"];
         EXPECT_THAT(nextRun.out, HasSubstr("next exit 0\n")) << nextRun.out;
@@ -451,6 +482,18 @@ TEST(RealDnfProgram, ADryRunCutAtEachPointOfItsKeysLeavesThemAsFoundOrTold)
     EXPECT_THAT(stopped.out, HasSubstr(message("error_sys_keys_left", {command}))) << stopped.out;
     EXPECT_THAT(told, HasSubstr("told exit 0\n" + asFound)) << told;
 
+    const Step& stopCommand = steps["stop-command"];
+    EXPECT_THAT(stopCommand.out, ::testing::StartsWith("keys as found at the start\n")) << stopCommand.out;
+    EXPECT_THAT(stopCommand.out, HasSubstr("exit 2\n")) << stopCommand.out;
+    const std::string stopTold = steps["stop-command-told"].out;
+    const std::string stopErase = stopTold.substr(0, stopTold.find('\n'));
+    EXPECT_THAT(stopErase, ::testing::MatchesRegex("rpm -e --allmatches gpg-pubkey-[0-9a-f]{8}-[0-9a-f]{8}"));
+    EXPECT_THAT(stopCommand.out, ::testing::EndsWith(demo::message("stop_sent") + "\n" +
+                                                     message("error_sys_keys_left", {stopErase}) + "\nstop-ended\n"))
+        << stopCommand.out;
+    EXPECT_THAT(stopTold, HasSubstr("told exit 0\n" + asFound)) << stopTold;
+    EXPECT_THAT(steps["stop-command-next"].out, ::testing::EndsWith(asFound)) << steps["stop-command-next"].out;
+
     EXPECT_THAT(steps["killed-twice"].out, HasSubstr("exit 137\n"));
     const Step& refusedNext = steps["refused-next"];
     // Before anything of the program's own (rpm's refusal, echoed, comes first).
@@ -462,14 +505,31 @@ TEST(RealDnfProgram, ADryRunCutAtEachPointOfItsKeysLeavesThemAsFoundOrTold)
     EXPECT_THAT(steps["refused-next-next"].out, ::testing::EndsWith(asFound)) << "no journal file left";
 
     const Step& planted = steps["planted"];
+    const std::string escaped = "$'/etc/pki/rpm-gpg/kitwright-kept-\\x1B[2J\\x1B]0;owned\\x07.asc'";
+    const std::string directory = "/etc/pki/rpm-gpg/kitwright-imported-dir.asc";
+    std::vector<std::string> notes = {
+        message("warn_key_file_no_key", {escaped, "cat -v " + escaped, "rm " + escaped})};
     for (const char* name : {"gpg-pubkey-0badf00d-5e6f7a8b", "gpg-pubkey-1a2b3c4d-5e6f7a8b"}) {
         const std::string file = std::string("/etc/pki/rpm-gpg/kitwright-kept-") + name + ".asc";
-        EXPECT_THAT(planted.out, HasSubstr(message("warn_key_file_no_key", {file, "cat " + file, "rm " + file})))
-            << planted.out;
+        notes.push_back(message("warn_key_file_no_key", {file, "cat -v " + file, "rm " + file}));
     }
+    notes.push_back(message("warn_key_file_no_key", {directory, "ls -la " + directory, "rm -r " + directory}));
+    for (const std::string& note : notes) EXPECT_THAT(planted.out, HasSubstr(note)) << planted.out;
     EXPECT_THAT(planted.out, Not(HasSubstr("rpm --import"))) << planted.out;
-    EXPECT_EQ(steps["planted-told"].out, "rm /etc/pki/rpm-gpg/kitwright-kept-gpg-pubkey-0badf00d-5e6f7a8b.asc\n"
-                                         "rm /etc/pki/rpm-gpg/kitwright-kept-gpg-pubkey-1a2b3c4d-5e6f7a8b.asc\n" +
+    EXPECT_EQ(planted.out.find('\x1b'), std::string::npos) << "no escape reaches the terminal raw: " << planted.out;
+    EXPECT_THAT(planted.out, HasSubstr("xml exit 0\n")) << planted.out;
+    const std::string answer = steps["planted-xml"].out;
+    const XmlLint lint(answer.substr(0, answer.find('\n')));
+    ASSERT_EQ(lint.complaints(), "") << answer;
+    EXPECT_EQ(lint.attribute("/kitwright", "status"), "ok") << answer;
+    EXPECT_EQ(lint.value("name(/kitwright/*[1])"), "releases") << answer;
+    ASSERT_EQ(lint.value("count(/kitwright/warning)"), std::to_string(notes.size())) << answer;
+    for (std::size_t at = 0; at < notes.size(); ++at)
+        EXPECT_EQ(lint.value("string(/kitwright/warning[" + std::to_string(at + 1) + "]/text())"), notes[at]);
+    EXPECT_EQ(steps["planted-told"].out, "rm " + escaped + "\n"
+                                         "rm /etc/pki/rpm-gpg/kitwright-kept-gpg-pubkey-0badf00d-5e6f7a8b.asc\n"
+                                         "rm /etc/pki/rpm-gpg/kitwright-kept-gpg-pubkey-1a2b3c4d-5e6f7a8b.asc\n"
+                                         "rm -r " + directory + "\n" +
                                              asFound);
 
     const Step& importRefused = steps["import-refused"];

@@ -8,22 +8,27 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 // What a reporter prints in either form. For its life it starts from text
 // output and no status prefix, catches standard error, and then leaves the
 // process-wide output settings as it found them.
 class ReporterOutput {
 public:
-    ReporterOutput() : savedXml_(xmlOutput), savedPrefix_(statusPrefix), savedError_(std::cerr.rdbuf(error_.rdbuf()))
+    ReporterOutput()
+        : savedXml_(xmlOutput), savedPrefix_(statusPrefix), savedWarnings_(answerWarnings),
+          savedError_(std::cerr.rdbuf(error_.rdbuf()))
     {
         xmlOutput = false;
         statusPrefix.clear();
+        answerWarnings.clear();
     }
     ~ReporterOutput()
     {
         std::cerr.rdbuf(savedError_);
         xmlOutput = savedXml_;
         statusPrefix = savedPrefix_;
+        answerWarnings = savedWarnings_;
     }
     ReporterOutput(const ReporterOutput&) = delete;
     ReporterOutput& operator=(const ReporterOutput&) = delete;
@@ -66,6 +71,7 @@ public:
 private:
     bool savedXml_;
     std::string savedPrefix_;
+    std::vector<MessageText> savedWarnings_;
     std::ostringstream error_;
     std::streambuf* savedError_;
 };

@@ -1,5 +1,7 @@
 #include "installer/reporters/Reporter.h"
 
+#include "common/MessageText.h"
+#include "common/StringUtils.h"
 #include "tests/common/XmlLint.h"
 #include "tests/installer/reporters/ReporterTest.h"
 
@@ -116,6 +118,40 @@ TEST_F(ReporterStatus, AContentElementFollowsTheStatusAttributesOnTheSameLine)
                              "<kitwright status=\"ok\"><products><product id=\"zarni\" /></products></kitwright>\n");
     // The reporter copied the element: the caller's stays as it was.
     EXPECT_EQ(content.Parent(), nullptr);
+}
+
+// What start-up told (the journal ended runs left) reaches a script that
+// reads the answer alone: every XML answer carries each note as a warning,
+// after the content, which stays the root's first child; a name read from
+// disk reaches it as the note shows it (its control characters escaped), so
+// the document stays well-formed. The text form prints no more: start-up
+// printed the notes first.
+TEST_F(ReporterStatus, EveryXmlAnswerCarriesTheStartNotesAsWarnings)
+{
+    const std::string named = shellWord("/etc/pki/rpm-gpg/kitwright-imported-\x1b[2J\x1b]0;t\x07.asc");
+    answerWarnings = {MessageText("The first note."),
+                      MessageText("The file ") + MessageText::value(named) + MessageText(" holds no key.")};
+    TiXmlElement content("products");
+    for (const Reporter& reporter : {Reporter(0), Reporter(1, "failed", "system"), Reporter(2, "busy")}) {
+        SCOPED_TRACE(reporter.status);
+        for (const TiXmlElement* withContent : {static_cast<const TiXmlElement*>(nullptr),
+                                                static_cast<const TiXmlElement*>(&content)}) {
+            std::ostringstream out;
+            xmlOutput = true;
+            reporter.printXml(out, withContent);
+            xmlOutput = false;
+            const XmlLint lint(out.str());
+            ASSERT_EQ(lint.complaints(), "") << out.str();
+            EXPECT_EQ(lint.value("count(/kitwright/warning)"), "2");
+            EXPECT_EQ(lint.value("string(/kitwright/warning[1]/text())"), "The first note.");
+            EXPECT_EQ(lint.value("string(/kitwright/warning[2]/text())"), "The file " + named + " holds no key.");
+            EXPECT_EQ(lint.value("string(/kitwright/warning[2]/part[2]/@text)"), named);
+            EXPECT_EQ(lint.value("name(/kitwright/*[1])"), withContent ? "products" : "warning");
+            EXPECT_EQ(out.str().find('\x1b'), std::string::npos);
+        }
+        EXPECT_EQ(text(reporter).find("note"), std::string::npos) << text(reporter);
+    }
+    takeStandardError();
 }
 
 TEST_F(ReporterStatus, AFailedStreamSwallowsTheAnswer)

@@ -400,6 +400,34 @@ TEST(SessionInstall, AFailedResolveReachesTheErrorReport)
     });
 }
 
+// An installing run (a wizard's, the command line's install) whose
+// configuration fails asked the package tool for no package: its words say
+// that nothing was changed, not that not all packages were installed. A
+// query's words stay as they were (a dry run says its own).
+TEST(SessionInstall, AFailedConfigurationSaysNoPackageWasTried)
+{
+    for (const bool installing : {true, false}) {
+        SCOPED_TRACE(installing ? "installing" : "a query");
+        inPrivateSystem([&] {
+            InstallationRun run("0", false, InstallationRun::Made::chosen);
+            // Inside the private /etc/apt: APT's sources cannot be written.
+            boost::filesystem::remove_all("/etc/apt/sources.list.d");
+            EngineSettings engine = InstallationRun::engineBySession();
+            engine.installing = installing;
+            CapturedLog log(0);
+            if (const auto e = expectError([&] {
+                    run.session->prepareChosenBuilds(ModelSettings::sources(), ModelSettings::catalogue(), "zarni",
+                                                     engine, InstallationSession::ChosenBuildsRoad());
+                })) {
+                const std::string text = e->userText();
+                EXPECT_EQ(text.find(Messages::get("error_sys_stable")) == std::string::npos, installing) << text;
+                EXPECT_EQ(text.find(Messages::get("error_sys_unchanged")) != std::string::npos, installing) << text;
+            }
+            EXPECT_EQ(run.toolCalls(), std::vector<std::string>()) << "no package tool ran";
+        });
+    }
+}
+
 // The road after the operator's choice, step by step: each front end's hook
 // runs between the steps it sits between, and one that raises (a failure, an
 // operator's stop, a termination signal) ends the road before the next step:

@@ -170,7 +170,8 @@ TEST(YumGpgKeyManager, ProductKeysInEitherSummaryForm)
 // recorded before rpm runs (the record is there when rpm imports), with the
 // key's text, in a file of root's alone; a key rpm held is no change and
 // leaves no record. A key that is no key rpm imports, or a pass that does
-// not know which keys rpm held, imports nothing: rpm is not called.
+// not know which keys rpm held, imports nothing: rpm is not called; nor
+// does one whose record cannot be written, and it goes on.
 TEST(YumGpgKeyManager, KeepingTheOlderKeysRecordsEachImportFirst)
 {
     const std::string fresh = armoredkeys::releaseTeamKey();
@@ -228,6 +229,18 @@ TEST(YumGpgKeyManager, KeepingTheOlderKeysRecordsEachImportFirst)
     EXPECT_TRUE(expectError([&] { garbled.importKey(armored("mDMEnokey")); }));
     EXPECT_EQ(tools.calls().size(), 3u) << "rpm is not called";
     EXPECT_EQ(modeOf(record), "missing");
+
+    // A key directory where no record can be written (read-only): the look
+    // goes on without the key, which the installation imports when it starts.
+    writeFile(kept.path() + "/not-a-directory", "");
+    YumGpgKeyManager unwritable(rpm, kept.path() + "/not-a-directory/rpm-gpg");
+    unwritable.setOlderKeys(YumGpgKeyManager::OlderKeys::keep);
+    unwritable.setKeysHeldBefore({});
+    CapturedLog warnings(1);
+    unwritable.importKey(fresh);
+    EXPECT_EQ(tools.calls().size(), 2u) << "rpm is not called";
+    EXPECT_THAT(warnings.text(), HasSubstr("the signing key " + freshName + " is not imported before an "
+                                           "installation starts"));
 }
 
 // An installation's import is meant to stay: it is logged at the default
@@ -399,6 +412,80 @@ TEST(YumGpgKeyManager, ARecordSettlesOnlyTheKeyItsRunImported)
         EXPECT_EQ(modeOf(record), "missing");
         EXPECT_EQ(modeOf(look.installationRecordFile(name)), "missing");
     }
+}
+
+// Whatever stands in the journal's place under a journal's name is no key and
+// is told with commands that, typed word for word into the operator's shell,
+// work and hand the terminal nothing it acts on: a file whose name holds
+// terminal escapes (shown with `cat -v`, removed with `rm`), a directory
+// (`ls -la`, `rm -r`: `rm` alone fails with "Is a directory"), a pipe and a
+// link to an endless device (listed, never read: reading would hold the run
+// at its start). The log names them escaped too.
+TEST(YumGpgKeyManager, AJournalsOddFilesAreToldWithCommandsThatWork)
+{
+    TempDir kept;
+    const std::string escapes = "\x1b[2J\x1b]0;owned\x07\xc2\x9b" "31m";
+    const std::string kept1 = kept.path() + "/kitwright-kept-" + escapes + ".asc";
+    writeFile(kept1, "\x1b[2Jgarbled\x1b]0;title\x07\n");
+    const std::string directory = kept.path() + "/kitwright-imported-" + escapes + ".asc";
+    ASSERT_EQ(::mkdir(directory.c_str(), 0700), 0);
+    writeFile(directory + "/inside", "x");
+    const std::string pipe = kept.path() + "/kitwright-kept-pipe.asc";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const std::string link = kept.path() + "/kitwright-imported-zero.asc";
+    ASSERT_EQ(::symlink("/dev/zero", link.c_str()), 0);
+
+    CapturedLog log(2);
+    YumGpgKeyManager::Record found;
+    {
+        // The stand-ins' PATH until the manager is done: the told commands
+        // run with the system's tools.
+        RecordedTools tools({});
+        const std::string rpm = tools.add("rpm");
+        tools.answer("rpm", "", 1);
+        const YumGpgKeyManager keys(rpm, kept.path());
+        found = keys.keptKeysRpmLacks();
+        const YumGpgKeyManager::Record records = keys.settleImportRecords();
+        found.insert(found.end(), records.begin(), records.end());
+    }
+    const struct {
+        std::string file;
+        std::string show;
+        std::string remove;
+    } expected[] = {
+        {kept1, "cat -v ", "rm "},
+        {pipe, "ls -l ", "rm "},
+        {directory, "ls -la ", "rm -r "},
+        {link, "ls -l ", "rm "},
+    };
+    ASSERT_EQ(found.size(), std::size(expected));
+    const auto rawForATerminal = [](const std::string& text) {
+        return std::any_of(text.begin(), text.end(), [](char c) {
+                   return (static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == 0x7f;
+               }) ||
+               text.find("\xc2\x9b") != std::string::npos;
+    };
+    for (std::size_t at = 0; at < found.size(); ++at) {
+        const YumGpgKeyManager::HeldKey& file = found[at];
+        SCOPED_TRACE(shellWord(expected[at].file));
+        EXPECT_EQ(file.file, expected[at].file);
+        EXPECT_FALSE(file.isKey);
+        const std::string show = YumGpgKeyManager::showCommand(file);
+        const std::string remove = YumGpgKeyManager::removeCommand(file);
+        EXPECT_EQ(show.rfind(expected[at].show, 0), 0u) << show;
+        EXPECT_EQ(remove.rfind(expected[at].remove, 0), 0u) << remove;
+        EXPECT_FALSE(rawForATerminal(show + remove)) << show << remove;
+        int status = -1;
+        const std::string shown = commandOutput("bash -c " + shellQuote(show) + " 2>&1", &status);
+        EXPECT_EQ(status, 0) << shown;
+        EXPECT_FALSE(rawForATerminal(shown)) << shown;
+        const std::string removed = commandOutput("bash -c " + shellQuote(remove) + " 2>&1", &status);
+        EXPECT_EQ(status, 0) << removed;
+        EXPECT_EQ(modeOf(file.file), "missing");
+    }
+    EXPECT_THAT(log.text(), HasSubstr("holds no key")) << log.text();
+    EXPECT_FALSE(rawForATerminal(log.text())) << log.text();
+    EXPECT_EQ(modeOf("/dev/zero"), std::to_string(0666));
 }
 
 // A kept file is named as a key only where it holds the key of its name, as

@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <map>
@@ -215,4 +216,128 @@ TEST(RealDnfWebBackend, AfterAFailedPlanTheInstallationImportsTheKeysAgain)
     EXPECT_THAT(replies["job"], HasSubstr(Messages::get("install_ok")));
     EXPECT_THAT(steps["after"].out, Not(HasSubstr(userId))) << "the older key replaced for good";
     EXPECT_THAT(steps["after"].out, HasSubstr(" public key\n")) << steps["after"].out;
+}
+
+// The operator's rpm trusts an older product key. The web wizard looks:
+// Zarni 1.1 with its Typical type, up to its examination page (a check of
+// tests/data/webui/demo-unpassed-examine that never passes), where the
+// operator reads and exits. While it looks, rpm trusts the older key still
+// and the catalogue's beside it (the older key gives way only when an
+// installation starts); once it has exited, rpm's keys are as it found them,
+// byte for byte (each key's "rpm -qi": the older one was never erased and
+// imported again), and no journal file stays. The same look with rpm
+// refusing every erase ends 1, naming the catalogue's key with the `rpm -e`
+// that takes it away (the wizard's own settle: the end of the run would
+// leave it to the journal unsaid), which run word for word, and the next
+// run, leave the keys as found. With the key directory read-only, the
+// command line's dry run and the wizard's look alike leave them as found.
+TEST(RealDnfWebBackend, ALookLeftAtTheExaminationPageLeavesRpmsKeysAsFound)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    TempDir shared;
+    ASSERT_EQ(::chmod(shared.path().c_str(), 01777), 0);
+    TempDir keyHome;
+    const std::string makeKey = testpaths::sourceDirectory() + "/tests/bin/rpm-repository key '" + keyHome.path() +
+                                "/key' '" + olderUserId() + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(makeKey.c_str()), 0) << makeKey;
+    writeFileWithDirectories(shared.path() + "/older-key.asc", readFile(keyHome.path() + "/key/key.asc"));
+
+    const std::string everyKey = "rpm -qa 'gpg-pubkey*' | sort | xargs rpm -qi";
+    const std::string asFound = everyKey + " | cmp - /root/every-key-before && echo 'keys as found'; "
+                                           "ls -b /etc/pki/rpm-gpg | grep kitwright; true";
+    const std::string wizard = "timeout -k 10 300 kitwright --web-interface --without-ssl --disable-browser "
+                               "--disable-self-upgrade --source \"$SOURCE\"";
+    demo::Session session("--el9 --tmp " + shared.path() + " --extra " + testpaths::testDataDirectory() +
+                          "/webui/demo-unpassed-examine");
+    session.usePrivateNetwork();
+    // The keys while the wizard looks, listed when the test asks (the file
+    // list-keys), at most 300 s after the wizard starts.
+    session.add("web", "rpm --import /tmp/older-key.asc && " + kKeys + " >/tmp/keys-before && " + everyKey +
+                           " >/root/every-key-before && rm -f /tmp/kitwright_webui_socket && "
+                           "{ n=0; until [ -e /tmp/list-keys ] || [ $n -ge 3000 ]; do sleep 0.1; n=$((n + 1)); "
+                           "done; " + kKeys + " >/tmp/keys-during; touch /tmp/keys-listed; } & touch /tmp/wizard-1; " +
+                           wizard);
+    session.add("after", asFound);
+    session.add("refused", "mkdir -p /root/real && mv /usr/bin/rpm /root/real/rpm && cat >/usr/bin/rpm <<'EOF'\n" +
+                               readFile(testpaths::sourceDirectory() + "/tests/bin/rpm") +
+                               "EOF\nchmod 755 /usr/bin/rpm && rm -f /tmp/kitwright_webui_socket && touch /tmp/wizard-2; "
+                               "KW_TEST_RPM_REAL=/root/real/rpm KW_TEST_RPM_REFUSE=-e "
+                               "KW_TEST_RPM_REFUSED='1 2 3 4 5 6 7 8 9 10' KW_TEST_RPM_COUNT=/tmp/rpm-calls " +
+                               wizard + " >/root/refused.out 2>&1; code=$?; mv /root/real/rpm /usr/bin/rpm; "
+                               "cat /root/refused.out; exit $code");
+    session.add("refused-told", "told=$(grep -o 'rpm -e --allmatches gpg-pubkey-[0-9a-f]*-[0-9a-f]*' "
+                                "/root/refused.out | head -1); echo \"$told\"; bash -c \"$told\"; "
+                                "echo \"told exit $?\"; kitwright list zarni --source \"$SOURCE\" >/dev/null 2>&1; " +
+                                    asFound);
+    // With the key directory read-only (no record can be written), the
+    // command line's dry run and the wizard's look go on alike without the
+    // catalogue's key (the installation imports it when it starts, as the
+    // command line's does) and leave the keys as found.
+    session.add("read-only", "mkdir -p /etc/pki/rpm-gpg && mount --bind /etc/pki/rpm-gpg /etc/pki/rpm-gpg && "
+                             "mount -o remount,bind,ro /etc/pki/rpm-gpg && ! touch /etc/pki/rpm-gpg/x 2>/dev/null && "
+                             "kitwright install zarni 1.0.0 --preset Typical --dry-run --source \"$SOURCE\" "
+                             ">/root/dry.out 2>&1; echo \"dry exit $?\"; " + asFound +
+                                 "; rm -f /tmp/kitwright_webui_socket; touch /tmp/wizard-3; " + wizard +
+                                 " >/dev/null 2>&1; echo \"wizard exit $?\"; " + asFound);
+    std::map<std::string, std::string> replies;
+    std::string skip;
+    std::map<std::string, demo::Step> steps = session.run(&skip, [&] {
+        for (const std::string look : {"1", "2", "3"}) {
+            if (!BackendSocketClient::waitForPath(shared.path() + "/wizard-" + look, std::chrono::seconds(600))) {
+                replies["start"] = "wizard " + look + " never started";
+                return;
+            }
+            BackendSocketClient client(shared.path() + "/kitwright_webui_socket");
+            if (!client.waitForBackend(std::chrono::seconds(300))) {
+                replies["start"] = "back end " + look + " never answered";
+                return;
+            }
+            client.command("get_releases_list", " session_id=\"s1\"");
+            client.command("product_selection", "",
+                           "<products><product id=\"zarni\" release_id=\"zarni-1.1\"/></products>");
+            replies["type" + look] = BackendSocketClient::brief(
+                client.command("installation_type_selection", "",
+                               "<products><product id=\"zarni\" release_id=\"zarni-1.1\" "
+                               "installation_type=\"Typical\"/></products>"));
+            replies["page" + look] = BackendSocketClient::brief(client.command("get_current_page"));
+            replies["examination" + look] = client.command("get_pre_examine");
+            if (look == "1") {
+                privatehost::writeWhole(shared.path() + "/list-keys", "now\n");
+                if (BackendSocketClient::waitForPath(shared.path() + "/keys-listed", std::chrono::seconds(120)))
+                    replies["during"] = readFile(shared.path() + "/keys-during");
+            }
+            try {
+                client.command("exit");
+            } catch (const error&) {
+                // The back end may end before its reply to "exit".
+            }
+        }
+    });
+    if (!skip.empty()) FAIL() << skip;
+
+    ASSERT_EQ(replies.count("start"), 0u) << replies["start"] << steps["web"].out << steps["web"].err;
+    for (const char* look : {"1", "2", "3"}) {
+        SCOPED_TRACE(look);
+        EXPECT_EQ(replies[std::string("page") + look], "ok examine") << replies[std::string("type") + look];
+        EXPECT_THAT(replies[std::string("examination") + look], HasSubstr("this check never passes"));
+    }
+    const std::string before = readFile(shared.path() + "/keys-before");
+    const boost::regex olderLine("gpg-pubkey-[0-9a-f]{8}-[0-9a-f]{8} " + olderUserId() + " public key\n");
+    ASSERT_TRUE(boost::regex_match(before, olderLine)) << before;
+    // While it looks: the older key and the catalogue's beside it.
+    EXPECT_THAT(replies["during"], HasSubstr(before)) << "the older key stays while the wizard looks";
+    EXPECT_EQ(std::count(replies["during"].begin(), replies["during"].end(), '\n'), 2) << replies["during"];
+    EXPECT_EQ(steps["web"].exitCode, 0) << steps["web"].out << steps["web"].err;
+    EXPECT_EQ(steps["after"].out, "keys as found\n") << steps["after"].out;
+
+    const demo::Step& refused = steps["refused"];
+    EXPECT_EQ(refused.exitCode, 1) << refused.out;
+    EXPECT_THAT(refused.out, HasSubstr(Messages::get("error_wizard_keys_changed"))) << refused.out;
+    const std::string told = steps["refused-told"].out;
+    EXPECT_THAT(told.substr(0, told.find('\n')),
+                ::testing::MatchesRegex("rpm -e --allmatches gpg-pubkey-[0-9a-f]{8}-[0-9a-f]{8}"));
+    EXPECT_THAT(told, ::testing::EndsWith("told exit 0\nkeys as found\n")) << told;
+
+    EXPECT_EQ(steps["read-only"].out, "dry exit 0\nkeys as found\nwizard exit 0\nkeys as found\n")
+        << steps["read-only"].out << steps["read-only"].err;
 }
