@@ -445,7 +445,7 @@ TEST(YumGpgKeyManager, AJournalsOddFilesAreToldWithCommandsThatWork)
         tools.answer("rpm", "", 1);
         const YumGpgKeyManager keys(rpm, kept.path());
         found = keys.keptKeysRpmLacks();
-        const YumGpgKeyManager::Record records = keys.settleImportRecords();
+        const YumGpgKeyManager::Record records = keys.settleImportRecords().left;
         found.insert(found.end(), records.begin(), records.end());
     }
     const struct {
