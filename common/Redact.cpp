@@ -1,5 +1,6 @@
 #include "common/Redact.h"
 
+#include "common/Secrets.h"
 #include "common/StringUtils.h"
 
 #include <algorithm>
@@ -36,19 +37,6 @@ std::optional<std::string> unmaskedUrl(const std::string& posted, const std::str
     return posted.substr(0, span->first - address.typedUser().size() - 1) + percentEncode(storedLogin.user) + ":" +
            percentEncode(storedLogin.password) + posted.substr(span->second);
 }
-
-namespace {
-
-void maskAll(std::string& text, const std::string& secret)
-{
-    if (secret.empty()) return;
-    for (std::string::size_type at = 0; (at = text.find(secret, at)) != std::string::npos;) {
-        text.replace(at, secret.size(), mask);
-        at += std::char_traits<char>::length(mask);
-    }
-}
-
-}  // namespace
 
 namespace {
 
@@ -109,12 +97,7 @@ bool namesHttps(std::string name)
 
 std::string text(const std::string& text, const std::vector<std::string>& secrets)
 {
-    std::string shown = text;
-    for (const std::string& secret : secrets) {
-        maskAll(shown, secret);
-        maskAll(shown, percentEncode(secret, HexCase::upper));
-        maskAll(shown, percentEncode(secret, HexCase::lower));
-    }
+    std::string shown = Secrets::masked(text, secrets);
     // A scheme followed by ":" and one "/", or a source's scheme (or a name
     // holding "https") and ":" alone, which libcurl takes for a scheme or a
     // user: read from its scheme

@@ -36,8 +36,9 @@ std::optional<std::string> unmaskedUrl(const std::string& posted, const std::str
 // the whole text (so the text scan never hides less than url()); an address
 // without a scheme is no URL that free text shows as one,
 // so its password is masked only as a given secret. Each given
-// secret is masked wherever it stands, also percent-encoded (upper or lower case
-// hex digits), as a proxy password travels in a URL.
+// secret is masked first, wherever it stands, also percent-encoded (upper or
+// lower case hex digits) or as character references (Secrets::masked), as a
+// proxy password travels in a URL.
 std::string text(const std::string& text, const std::vector<std::string>& secrets);
 
 // Whether a setting key names a password: it holds "PASSW" in any letter case
