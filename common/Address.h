@@ -205,6 +205,14 @@ public:
     // The text as given with widestPasswordSpan() masked: how a refusal shows
     // a text another reader may take a login of ("https://kw#u:pw:/@h/").
     std::string maskedWidest() const;
+    // Whether every reader takes the login where this reading does: a network
+    // address read with no fault, query or fragment. A ":" before an "@" in
+    // its path is then no password ("//h:8080/pl/v@1.1/"); in any other text
+    // (refused, or a path) it may be one for some reader.
+    bool readOneWay() const
+    {
+        return place_ == Place::network && fault_ == Fault::none && !hasQuery() && !hasFragment();
+    }
     // The text as given without its "user:password@" part (a user alone stays).
     std::string withoutLogin() const;
     // The text as given with its login as encodedLogin() writes it.

@@ -163,11 +163,22 @@ std::string maskSetting(const std::string& setting)
     return setting.substr(0, equals + 1) + mask;
 }
 
-enum class Value { plain, password, setting };
+// A text given as a source, as it may be shown before it is read as one (the
+// command line in the start-up banner): but for an address every reader reads
+// one way, its widest span any reader may take for a password masked
+// ("file:////u:pw@h/", a fragment), as SourceUrl registers it.
+std::string sourceShown(const std::string& value)
+{
+    const Address address = Address::read(value);
+    return address.readOneWay() ? address.masked() : address.maskedWidest();
+}
+
+enum class Value { plain, password, setting, source };
 
 Value valueKind(const std::string& name)
 {
     if (names(name, "proxy-password", 8)) return Value::password;
+    if (names(name, "source", 3)) return Value::source;
     if (names(name, "set-option", 5) || names(name, "options", 3)) return Value::setting;
     return Value::plain;
 }
@@ -184,6 +195,8 @@ std::vector<std::string> arguments(const std::vector<std::string>& commandLine)
         // The option's own value is the next word whatever it looks like.
         if (pending == Value::password) {
             shown.push_back(secret(argument));
+        } else if (pending == Value::source) {
+            shown.push_back(sourceShown(argument));
         } else if (pending == Value::setting || (!isOption && settingList)) {
             shown.push_back(maskSetting(argument));
         } else if (argument.compare(0, 2, "--") == 0) {
@@ -201,6 +214,8 @@ std::vector<std::string> arguments(const std::vector<std::string>& commandLine)
                 shown.push_back(argument.substr(0, equals + 1) + secret(value));
             else if (kind == Value::setting)
                 shown.push_back(argument.substr(0, equals + 1) + maskSetting(value));
+            else if (kind == Value::source)
+                shown.push_back(argument.substr(0, equals + 1) + sourceShown(value));
             else
                 shown.push_back(argument.substr(0, equals + 1) + url(value));
         } else {

@@ -50,7 +50,8 @@ bool namesPassword(const std::string& key);
 std::string secret(const std::string& value);
 
 // A command line of the installer as it may be shown (banner, error report,
-// mail): the value of "--proxy-password", the value part of each "name=value" of
+// mail): the value of "--proxy-password", the value of "--source" masked by its
+// widest reading unless every reader reads it one way (Address::readOneWay), the value part of each "name=value" of
 // "--set-option" and "--options", and any "KEY=value" whose key names a password
 // (an rc setting such as PROXY_PASSWORD) are masked; URLs lose their password.
 // Options are recognised also in the "--name=value" form and abbreviated, as the

@@ -123,14 +123,9 @@ void registerPasswords(const Address& reading, bool widest)
 void SourceUrl::registerPasswords(const std::string& text)
 {
     const Address reading = Address::read(text);
-    // A network address read one way, with no query or fragment, has its
-    // login where every reader reads it: a ":" before an "@" in its path is no
-    // password ("//h:8080/pl/v@1.1/": masked by value, its port and path would
-    // vanish from every line). Any other text (refused, or a path) may hold a
-    // password where some reader takes one.
-    const bool readOneWay = reading.place() == Address::Place::network && reading.fault() == Address::Fault::none &&
-                            !reading.hasQuery() && !reading.hasFragment();
-    ::registerPasswords(reading, !readOneWay);
+    // Masked by value, a taken address's port and path would vanish from
+    // every line ("//h:8080/pl/v@1.1/").
+    ::registerPasswords(reading, !reading.readOneWay());
 }
 
 void SourceUrl::assign(const std::string& text)

@@ -400,6 +400,10 @@ private:
     void refuseUnreadableSource() const;
     // One rc setting; false when the key is not a setting of the rc file.
     bool applyRcSetting(const std::string& key, const std::string& value);
+    // Whether `key` is a setting of the rc file (the table applyRcSetting
+    // applies, looked up with `lookOnly`, nothing changed).
+    bool isRcKey(const std::string& key);
+    bool applyRcSetting(const std::string& key, const std::string& value, bool lookOnly);
     void readEnvironment();
     void readComponentOptionsIni();
     void parseLegacyOptions(const std::vector<std::string>& commandLine);

@@ -171,14 +171,15 @@ void Options::readRcFile()
         }
         if (redact::namesPassword(key)) Secrets::ofRun().add(value);
         const std::string shown = valueForLog(key, value);
-        Log(2, true) << "Option from rc file:: '" << key << "' = '" << shown << "'";
+        bool deprecated = false;
+        for (const char* name : deprecatedKeys) deprecated = deprecated || key == name;
+        // The value of a name no setting has is shown nowhere (below).
+        if (deprecated || isRcKey(key)) Log(2, true) << "Option from rc file:: '" << key << "' = '" << shown << "'";
         if (applyRcSetting(key, value)) {
             if (key == "SOURCE") sourceRcSetting_ = RcSetting{key, path};
             continue;
         }
 
-        bool deprecated = false;
-        for (const char* name : deprecatedKeys) deprecated = deprecated || key == name;
         if (deprecated) {
             Log(0, true) << Messages::get("err_rc_ignored") << "'" << key << "' = '" << shown << "'";
         } else {
@@ -190,7 +191,14 @@ void Options::readRcFile()
     if (in.bad()) throw unreadable();
 }
 
+bool Options::isRcKey(const std::string& key) { return applyRcSetting(key, std::string(), true); }
+
 bool Options::applyRcSetting(const std::string& key, const std::string& value)
+{
+    return applyRcSetting(key, value, false);
+}
+
+bool Options::applyRcSetting(const std::string& key, const std::string& value, bool lookOnly)
 {
     using Apply = void (*)(Options&, const std::string& key, const std::string& value);
     struct Setting {
@@ -234,7 +242,7 @@ bool Options::applyRcSetting(const std::string& key, const std::string& value)
     };
     for (const Setting& setting : settings) {
         if (key != setting.key) continue;
-        setting.apply(*this, key, value);
+        if (!lookOnly) setting.apply(*this, key, value);
         return true;
     }
     return false;

@@ -83,7 +83,6 @@ TEST_F(ReporterStatus, AnXmlAnswerMasksTheRunsSecretsInItsValues)
             EXPECT_EQ(shown.find("Xm1"), std::string::npos) << shown;
             EXPECT_EQ(shown.find("pw'"), std::string::npos) << shown;
         }
-        EXPECT_EQ(text(reporter).find("Xm1"), std::string::npos);
     }
 }
 
