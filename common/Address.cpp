@@ -728,6 +728,20 @@ std::optional<std::pair<std::size_t, std::size_t>> Address::passwordSpan() const
     return std::make_pair(colon_ + 1, at_);
 }
 
+std::optional<std::pair<std::size_t, std::size_t>> Address::widestPasswordSpan() const
+{
+    Address widest = *this;
+    widest.maskEveryLogin();
+    return widest.passwordSpan();
+}
+
+std::string Address::maskedWidest() const
+{
+    const auto span = widestPasswordSpan();
+    if (!span) return text_;
+    return text_.substr(0, span->first) + mask + text_.substr(span->second);
+}
+
 std::string Address::masked() const
 {
     const auto span = passwordSpan();

@@ -197,6 +197,22 @@ public:
     // Where the masked password stands in the text as given; nullopt when
     // nothing is masked.
     std::optional<std::pair<std::size_t, std::size_t>> passwordSpan() const;
+    // The widest span any reader of the text may take for a password: from
+    // the first ":" after the scheme and its slashes to the last "@" (what a
+    // refused text's mask covers), or passwordSpan() where that is wider;
+    // nullopt when no ":" stands before an "@".
+    std::optional<std::pair<std::size_t, std::size_t>> widestPasswordSpan() const;
+    // The text as given with widestPasswordSpan() masked: how a refusal shows
+    // a text another reader may take a login of ("https://kw#u:pw:/@h/").
+    std::string maskedWidest() const;
+    // Whether every reader takes the login where this reading does: a network
+    // address read with no fault, query or fragment. A ":" before an "@" in
+    // its path is then no password ("//h:8080/pl/v@1.1/"); in any other text
+    // (refused, or a path) it may be one for some reader.
+    bool readOneWay() const
+    {
+        return place_ == Place::network && fault_ == Fault::none && !hasQuery() && !hasFragment();
+    }
     // The text as given without its "user:password@" part (a user alone stays).
     std::string withoutLogin() const;
     // The text as given with its login as encodedLogin() writes it.

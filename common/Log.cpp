@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "common/Redact.h"
+#include "common/Secrets.h"
 
 #include <ext/stdio_filebuf.h>
 
@@ -75,11 +76,14 @@ std::string timeStampPrefix()
     return prefix;
 }
 
-// The last line of defence of the rule that no password reaches a log: a piece
-// of a statement that holds a whole "scheme://user:password@" loses the
-// password. A URL streamed in several pieces is not seen whole here; the
-// statements that log URLs mask them themselves (redact::url).
-std::string masked(const std::string& text) { return redact::text(text, {}); }
+// The last line of defence of the rule that no password reaches a log or the
+// console: every secret the run has read (Secrets::ofRun) is masked wherever it
+// stands in a piece, raw or encoded, and then a piece that holds a whole
+// "scheme://user:password@" loses the password (a password too short to be
+// masked by value is masked there). A URL streamed in several pieces is not
+// seen whole here; the statements that log URLs mask them themselves
+// (redact::url).
+std::string masked(const std::string& text) { return redact::text(text, *Secrets::ofRun().values()); }
 
 // Counts UTF-8 characters: every byte that is not a continuation byte.
 std::size_t utf8Length(const char* data, std::size_t length)
@@ -175,7 +179,11 @@ void Log::write(const std::string& value)
 void Log::writeRaw(const char* buffer, std::size_t length)
 {
     if (level_ > fileLevel || length == 0) return;
-    if (consoleAllowed()) toConsole(buffer, length);
+    // The console gets the bytes as they are, but for the run's secrets.
+    if (consoleAllowed()) {
+        const std::string shown = Secrets::ofRun().masked(std::string(buffer, length));
+        toConsole(shown.data(), shown.size());
+    }
     std::string filtered;
     filtered.reserve(length);
     for (std::size_t i = 0; i < length; ++i) {

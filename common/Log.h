@@ -12,8 +12,9 @@
 // finished (line ended) when it is destroyed. Every piece of text goes at once to
 // up to four destinations, each with its own level threshold: the console
 // (standard error), the errors buffer, the log file (or the pending buffer before
-// the file is open) and the web UI capture. A piece that holds a whole URL with
-// a password ("scheme://user:password@") shows it masked everywhere
+// the file is open) and the web UI capture. Every secret the run has read
+// (Secrets::ofRun) is masked wherever it stands, and a piece that holds a whole
+// URL with a password ("scheme://user:password@") shows it masked everywhere
 // (redact::text): the log and the error reports leave the machine.
 //
 // Levels: 0 operator text, 1 error or warning, 2 information, 3 debug.
@@ -51,8 +52,9 @@ public:
     Log& operator<<(std::ios_base& (*manipulator)(std::ios_base&));
 
     void write(const std::string& text);
-    // Output of external commands: the console gets the bytes as they are, the
-    // other destinations only newlines and printable ASCII, URL passwords masked.
+    // Output of external commands: the console gets the bytes as they are but
+    // for the run's secrets, the other destinations only newlines and
+    // printable ASCII, the run's secrets and URL passwords masked.
     void writeRaw(const char* buffer, std::size_t length);
 
     // Opens the log file (mode 0600 when created) and writes the pending text into

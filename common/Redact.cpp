@@ -1,5 +1,6 @@
 #include "common/Redact.h"
 
+#include "common/Secrets.h"
 #include "common/StringUtils.h"
 
 #include <algorithm>
@@ -36,19 +37,6 @@ std::optional<std::string> unmaskedUrl(const std::string& posted, const std::str
     return posted.substr(0, span->first - address.typedUser().size() - 1) + percentEncode(storedLogin.user) + ":" +
            percentEncode(storedLogin.password) + posted.substr(span->second);
 }
-
-namespace {
-
-void maskAll(std::string& text, const std::string& secret)
-{
-    if (secret.empty()) return;
-    for (std::string::size_type at = 0; (at = text.find(secret, at)) != std::string::npos;) {
-        text.replace(at, secret.size(), mask);
-        at += std::char_traits<char>::length(mask);
-    }
-}
-
-}  // namespace
 
 namespace {
 
@@ -109,12 +97,7 @@ bool namesHttps(std::string name)
 
 std::string text(const std::string& text, const std::vector<std::string>& secrets)
 {
-    std::string shown = text;
-    for (const std::string& secret : secrets) {
-        maskAll(shown, secret);
-        maskAll(shown, percentEncode(secret, HexCase::upper));
-        maskAll(shown, percentEncode(secret, HexCase::lower));
-    }
+    std::string shown = Secrets::masked(text, secrets);
     // A scheme followed by ":" and one "/", or a source's scheme (or a name
     // holding "https") and ":" alone, which libcurl takes for a scheme or a
     // user: read from its scheme
@@ -180,11 +163,22 @@ std::string maskSetting(const std::string& setting)
     return setting.substr(0, equals + 1) + mask;
 }
 
-enum class Value { plain, password, setting };
+// A text given as a source, as it may be shown before it is read as one (the
+// command line in the start-up banner): but for an address every reader reads
+// one way, its widest span any reader may take for a password masked
+// ("file:////u:pw@h/", a fragment), as SourceUrl registers it.
+std::string sourceShown(const std::string& value)
+{
+    const Address address = Address::read(value);
+    return address.readOneWay() ? address.masked() : address.maskedWidest();
+}
+
+enum class Value { plain, password, setting, source };
 
 Value valueKind(const std::string& name)
 {
     if (names(name, "proxy-password", 8)) return Value::password;
+    if (names(name, "source", 3)) return Value::source;
     if (names(name, "set-option", 5) || names(name, "options", 3)) return Value::setting;
     return Value::plain;
 }
@@ -201,6 +195,8 @@ std::vector<std::string> arguments(const std::vector<std::string>& commandLine)
         // The option's own value is the next word whatever it looks like.
         if (pending == Value::password) {
             shown.push_back(secret(argument));
+        } else if (pending == Value::source) {
+            shown.push_back(sourceShown(argument));
         } else if (pending == Value::setting || (!isOption && settingList)) {
             shown.push_back(maskSetting(argument));
         } else if (argument.compare(0, 2, "--") == 0) {
@@ -218,6 +214,8 @@ std::vector<std::string> arguments(const std::vector<std::string>& commandLine)
                 shown.push_back(argument.substr(0, equals + 1) + secret(value));
             else if (kind == Value::setting)
                 shown.push_back(argument.substr(0, equals + 1) + maskSetting(value));
+            else if (kind == Value::source)
+                shown.push_back(argument.substr(0, equals + 1) + sourceShown(value));
             else
                 shown.push_back(argument.substr(0, equals + 1) + url(value));
         } else {

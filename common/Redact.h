@@ -36,8 +36,9 @@ std::optional<std::string> unmaskedUrl(const std::string& posted, const std::str
 // the whole text (so the text scan never hides less than url()); an address
 // without a scheme is no URL that free text shows as one,
 // so its password is masked only as a given secret. Each given
-// secret is masked wherever it stands, also percent-encoded (upper or lower case
-// hex digits), as a proxy password travels in a URL.
+// secret is masked first, wherever it stands, also percent-encoded (upper or
+// lower case hex digits) or as character references (Secrets::masked), as a
+// proxy password travels in a URL.
 std::string text(const std::string& text, const std::vector<std::string>& secrets);
 
 // Whether a setting key names a password: it holds "PASSW" in any letter case
@@ -49,7 +50,8 @@ bool namesPassword(const std::string& key);
 std::string secret(const std::string& value);
 
 // A command line of the installer as it may be shown (banner, error report,
-// mail): the value of "--proxy-password", the value part of each "name=value" of
+// mail): the value of "--proxy-password", the value of "--source" masked by its
+// widest reading unless every reader reads it one way (Address::readOneWay), the value part of each "name=value" of
 // "--set-option" and "--options", and any "KEY=value" whose key names a password
 // (an rc setting such as PROXY_PASSWORD) are masked; URLs lose their password.
 // Options are recognised also in the "--name=value" form and abbreviated, as the

@@ -3,6 +3,7 @@
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Redact.h"
+#include "common/Secrets.h"
 #include "common/error.h"
 #include "common/StringUtils.h"
 #include "common/fileops.h"
@@ -79,7 +80,53 @@ bool namesPathOnDisk(const Address& address)
     return typed.find_first_not_of('/') != std::string::npos && existsOnDisk(typed);
 }
 
+// Registers what a reading of a source's text holds as a password (the
+// span its mask covers, as typed and decoded, and its login's password) and,
+// with `widest`, what any reader may take for one (Address::widestPasswordSpan):
+// every sink masks each by its value from now on, whatever shape a line shows
+// it in.
+void registerPasswords(const Address& reading, bool widest)
+{
+    Secrets& secrets = Secrets::ofRun();
+    const auto spanText = [&reading](const std::optional<std::pair<std::size_t, std::size_t>>& span) {
+        return span ? reading.text().substr(span->first, span->second - span->first) : std::string();
+    };
+    std::vector<std::string> found = {spanText(reading.passwordSpan()), reading.login().password};
+    if (widest) {
+        // A reader may begin a password after any ":" of the widest span (a
+        // user read up to it) and end it at any "@" (the first "@" ends the
+        // login for some): "a@b:c" holds "a@b:c", "a", "c". No reader ends
+        // a password at a ":", so a user before one ("kwuser:pw") is none.
+        const std::string span = spanText(reading.widestPasswordSpan());
+        std::vector<std::size_t> starts = {0};
+        std::vector<std::size_t> ends;
+        for (std::size_t at = span.find_first_of(":@"); at != std::string::npos;
+             at = span.find_first_of(":@", at + 1)) {
+            if (span[at] == ':')
+                starts.push_back(at + 1);
+            else
+                ends.push_back(at);
+        }
+        ends.push_back(span.size());
+        for (const std::size_t start : starts)
+            for (const std::size_t end : ends)
+                if (start < end) found.push_back(span.substr(start, end - start));
+    }
+    for (const std::string& password : found) {
+        secrets.add(password);
+        secrets.add(percentDecode(password));
+    }
+}
+
 }  // namespace
+
+void SourceUrl::registerPasswords(const std::string& text)
+{
+    const Address reading = Address::read(text);
+    // Masked by value, a taken address's port and path would vanish from
+    // every line ("//h:8080/pl/v@1.1/").
+    ::registerPasswords(reading, !reading.readOneWay());
+}
 
 void SourceUrl::assign(const std::string& text)
 {
@@ -87,6 +134,8 @@ void SourceUrl::assign(const std::string& text)
     // that shows it: a network address with a login, also without a scheme,
     // is never looked up on disk (a lookup would log it whole).
     const Address address = Address::read(text);
+    // Before any line shows it, in any shape.
+    registerPasswords(text);
     Log(2, true) << "SourceUrl: original source url is " << address;
     text_ = address.typed();
     // What a refusal names: the text as typed, without the blanks around it.
@@ -169,6 +218,8 @@ void SourceUrl::assign(const std::string& text)
     else
         Log(2, true) << "SourceUrl: fixed url is " << address_;
 }
+
+
 
 void SourceUrl::fixLocal()
 {
@@ -276,7 +327,9 @@ std::optional<MessageText> SourceUrl::refusalText() const
     if (text_.empty() || isLocal()) return std::nullopt;
     const Address& address = typed_;
     if (std::optional<MessageText> refused = refusalTextOf(address)) return refused;
-    const std::string shown = shownWithCodes(address.masked());
+    // No reading of it finds a login, but another reader may take one before
+    // its query or fragment ("https://kw#u:pw:/@h/"): shown masked widest.
+    const std::string shown = shownWithCodes(address.maskedWidest());
     if (address.hasQuery()) return (Messages::format("err_source_query") % shown).text();
     if (address.hasFragment()) return (Messages::format("err_source_fragment") % shown).text();
     return std::nullopt;

@@ -84,6 +84,13 @@ public:
     // The same of a text not read yet, read here.
     static void requireOneReading(const std::string& url) { requireOneReading(Address::read(url)); }
 
+    // Registers every password a reading of `text` finds (Secrets::ofRun), as
+    // assign() does first with the text it is given: the span the mask covers
+    // and, but for a network address read one way with no query or fragment,
+    // the widest span any reader may take for one. For a text given as a
+    // source that is not assigned (a page's field refused before it is read).
+    static void registerPasswords(const std::string& text);
+
     // The text with the password of a "user:password@" part hidden, for log lines
     // (redact::url).
     static std::string forDisplay(const std::string& text);

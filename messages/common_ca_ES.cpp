@@ -153,6 +153,7 @@ constexpr MessagePair kCommonMessages_ca_ES[] = {
      "'%s' - falta el valor del paràmetre.\n"
      "Totes les línies han de tenir el format 'parameter_name=parameter_value'."},
     {"err_rc_single_quotes", "El valor de %s al fitxer rc està escrit entre cometes simples, que el fitxer rc conserva com a part del valor: només entrecometa amb \". Escriviu %s=\"…\", o el valor sense cometes."},
+    {"err_rc_at_line", "Línia %s del fitxer rc %s:"},
     {"err_md5_pre", "No és possible calcular la suma de verificació MD5 del fitxer %s."},
     {"err_pkgread", "No ha estat possible llegir el fitxer del paquet %s."},
     {"err_syscache_open", "No ha estat possible obrir el fitxer %s."},

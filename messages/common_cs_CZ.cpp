@@ -153,6 +153,7 @@ constexpr MessagePair kCommonMessages_cs_CZ[] = {
      "'%s' - chybí hodnota parametru.\n"
      "Všechny řádky musí mít tvar 'parameter_name=parameter_value'."},
     {"err_rc_single_quotes", "Hodnota %s v souboru rc je zapsána v jednoduchých uvozovkách, které soubor rc ponechává jako součást hodnoty: uvozuje pouze znakem \". Napište %s=\"…\" nebo hodnotu bez uvozovek."},
+    {"err_rc_at_line", "Řádek %s souboru rc %s:"},
     {"err_md5_pre", "Kontrolní součet MD5 souboru %s nelze vypočítat."},
     {"err_pkgread", "Soubor balíčku %s se nepodařilo přečíst."},
     {"err_syscache_open", "Soubor %s se nepodařilo otevřít."},

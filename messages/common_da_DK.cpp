@@ -105,6 +105,7 @@ constexpr MessagePair kCommonMessages_da_DK[] = {
     {"err_rc_eqsign", "'%s'.\nLighedstegnet (=) mangler.\nAlle linjer skal have formatet 'parameter_name=parameter_value'."},
     {"err_rc_value", "'%s' - parameterværdien mangler.\nAlle linjer skal have formatet 'parameter_name=parameter_value'."},
     {"err_rc_single_quotes", "Værdien af %s i rc-filen er skrevet i enkelte anførselstegn, som rc-filen beholder som en del af værdien: den citerer kun med \". Skriv %s=\"…\", eller værdien uden anførselstegn."},
+    {"err_rc_at_line", "Linje %s i rc-filen %s:"},
     {"err_md5_pre", "MD5-kontrolsummen for filen %s kan ikke beregnes."},
     {"err_pkgread", "Pakkefilen %s kunne ikke læses."},
     {"err_syscache_open", "Filen %s kunne ikke åbnes."},

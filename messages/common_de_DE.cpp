@@ -105,6 +105,7 @@ constexpr MessagePair kCommonMessages_de_DE[] = {
     {"err_rc_eqsign", "'%s'.\nDas Gleichheitszeichen (=) fehlt.\nAlle Zeilen müssen das Format 'parameter_name=parameter_value' haben."},
     {"err_rc_value", "'%s' - der Wert des Parameters fehlt.\nAlle Zeilen müssen das Format 'parameter_name=parameter_value' haben."},
     {"err_rc_single_quotes", "Der Wert von %s in der rc-Datei steht in einfachen Anführungszeichen, die die rc-Datei als Teil des Wertes behält: Sie setzt Werte nur mit \" in Anführungszeichen. Schreiben Sie %s=\"…\" oder den Wert ohne Anführungszeichen."},
+    {"err_rc_at_line", "Zeile %s der rc-Datei %s:"},
     {"err_md5_pre", "Die MD5-Prüfsumme der Datei %s kann nicht berechnet werden."},
     {"err_pkgread", "Die Paketdatei %s konnte nicht gelesen werden."},
     {"err_syscache_open", "Die Datei %s konnte nicht geöffnet werden."},

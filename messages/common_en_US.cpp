@@ -106,6 +106,7 @@ constexpr MessagePair kCommonMessages_en_US[] = {
     {"err_rc_eqsign", "'%s'.\nThe equal sign (=) is missing.\nAll lines should be in the format 'parameter_name=parameter_value'."},
     {"err_rc_value", "'%s' - parameter value is missing.\nAll lines should be in the format 'parameter_name=parameter_value'."},
     {"err_rc_single_quotes", "The value of %s in the rc file is written in single quotes, which the rc file keeps as part of the value: it quotes only with \". Write %s=\"…\", or the value without quotes."},
+    {"err_rc_at_line", "Line %s of the rc file %s:"},
     {"err_md5_pre", "Unable to calculate the MD5 checksum for the file %s."},
     {"err_pkgread", "Failed to read the %s package file."},
     {"err_syscache_open", "Failed to open the file %s."},

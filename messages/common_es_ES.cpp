@@ -105,6 +105,7 @@ constexpr MessagePair kCommonMessages_es_ES[] = {
     {"err_rc_eqsign", "'%s'.\nFalta el signo igual (=).\nTodas las líneas deben tener el formato 'parameter_name=parameter_value'."},
     {"err_rc_value", "'%s' - falta el valor del parámetro.\nTodas las líneas deben tener el formato 'parameter_name=parameter_value'."},
     {"err_rc_single_quotes", "El valor de %s en el archivo rc está escrito entre comillas simples, que el archivo rc conserva como parte del valor: solo entrecomilla con \". Escriba %s=\"…\", o el valor sin comillas."},
+    {"err_rc_at_line", "Línea %s del archivo rc %s:"},
     {"err_md5_pre", "No se puede calcular la suma de comprobación MD5 del archivo %s."},
     {"err_pkgread", "No se ha podido leer el archivo del paquete %s."},
     {"err_syscache_open", "No se ha podido abrir el archivo %s."},

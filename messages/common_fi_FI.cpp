@@ -105,6 +105,7 @@ constexpr MessagePair kCommonMessages_fi_FI[] = {
     {"err_rc_eqsign", "'%s'.\nYhtäsuuruusmerkki (=) puuttuu.\nKaikkien rivien muodon on oltava 'parameter_name=parameter_value'."},
     {"err_rc_value", "'%s' - parametrin arvo puuttuu.\nKaikkien rivien muodon on oltava 'parameter_name=parameter_value'."},
     {"err_rc_single_quotes", "Avaimen %s arvo rc-tiedostossa on kirjoitettu yksinkertaisiin lainausmerkkeihin, jotka rc-tiedosto pitää osana arvoa: se lainaa vain merkillä \". Kirjoita %s=\"…\" tai arvo ilman lainausmerkkejä."},
+    {"err_rc_at_line", "Rivi %s rc-tiedostossa %s:"},
     {"err_md5_pre", "Tiedoston %s MD5-tarkistussummaa ei voi laskea."},
     {"err_pkgread", "Pakettitiedoston %s lukeminen epäonnistui."},
     {"err_syscache_open", "Tiedoston %s avaaminen epäonnistui."},

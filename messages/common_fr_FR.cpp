@@ -105,6 +105,7 @@ constexpr MessagePair kCommonMessages_fr_FR[] = {
     {"err_rc_eqsign", "'%s'.\nLe signe égal (=) est absent.\nToutes les lignes doivent avoir le format 'parameter_name=parameter_value'."},
     {"err_rc_value", "'%s' - la valeur du paramètre est absente.\nToutes les lignes doivent avoir le format 'parameter_name=parameter_value'."},
     {"err_rc_single_quotes", "La valeur de %s dans le fichier rc est écrite entre apostrophes, que le fichier rc garde dans la valeur : il ne met entre guillemets qu'avec \". Écrivez %s=\"…\", ou la valeur sans guillemets."},
+    {"err_rc_at_line", "Ligne %s du fichier rc %s :"},
     {"err_md5_pre", "Impossible de calculer la somme de contrôle MD5 du fichier %s."},
     {"err_pkgread", "Échec de la lecture du fichier de paquet %s."},
     {"err_syscache_open", "Échec de l'ouverture du fichier %s."},

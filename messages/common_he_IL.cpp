@@ -106,6 +106,7 @@ constexpr MessagePair kCommonMessages_he_IL[] = {
     {"err_rc_eqsign", "'%s'.\nסימן השוויון (=) חסר.\nכל השורות צריכות להיות בתבנית 'parameter_name=parameter_value'."},
     {"err_rc_value", "'%s' - ערך הפרמטר חסר.\nכל השורות צריכות להיות בתבנית 'parameter_name=parameter_value'."},
     {"err_rc_single_quotes", "הערך של %s בקובץ ה-rc כתוב בין גרשיים בודדים, שקובץ ה-rc שומר כחלק מהערך: הוא מצטט רק ב-\". כתבו %s=\"…\", או את הערך בלי מירכאות."},
+    {"err_rc_at_line", "שורה %s בקובץ ה-rc בשם %s:"},
     {"err_md5_pre", "לא ניתן לחשב את סכום הביקורת MD5 של הקובץ %s."},
     {"err_pkgread", "קריאת קובץ החבילה %s נכשלה."},
     {"err_syscache_open", "פתיחת הקובץ %s נכשלה."},

@@ -105,6 +105,7 @@ constexpr MessagePair kCommonMessages_hu_HU[] = {
     {"err_rc_eqsign", "'%s'.\nHiányzik az egyenlőségjel (=).\nMinden sornak „parameter_name=parameter_value” formátumúnak kell lennie."},
     {"err_rc_value", "'%s' - hiányzik a paraméter értéke.\nMinden sornak „parameter_name=parameter_value” formátumúnak kell lennie."},
     {"err_rc_single_quotes", "A(z) %s értéke az rc-fájlban egyszeres idézőjelek között áll, amelyeket az rc-fájl az érték részeként megtart: csak \" jellel idéz. Írja így: %s=\"…\", vagy az értéket idézőjelek nélkül."},
+    {"err_rc_at_line", "%s. sor a(z) %s rc-fájlban:"},
     {"err_md5_pre", "Nem lehet kiszámítani a(z) %s fájl MD5 ellenőrzőösszegét."},
     {"err_pkgread", "Nem sikerült olvasni a(z) %s csomagfájlt."},
     {"err_syscache_open", "Nem sikerült megnyitni a(z) %s fájlt."},

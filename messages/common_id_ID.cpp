@@ -106,6 +106,7 @@ constexpr MessagePair kCommonMessages_id_ID[] = {
     {"err_rc_eqsign", "'%s'.\nTanda sama dengan (=) tidak ada.\nSemua baris harus berformat 'parameter_name=parameter_value'."},
     {"err_rc_value", "'%s' - nilai parameter tidak ada.\nSemua baris harus berformat 'parameter_name=parameter_value'."},
     {"err_rc_single_quotes", "Nilai %s dalam berkas rc ditulis dalam tanda kutip tunggal, yang disimpan berkas rc sebagai bagian dari nilai: berkas ini hanya mengutip dengan \". Tulis %s=\"…\", atau nilainya tanpa tanda kutip."},
+    {"err_rc_at_line", "Baris %s berkas rc %s:"},
     {"err_md5_pre", "Tidak dapat menghitung checksum MD5 untuk file %s."},
     {"err_pkgread", "Gagal membaca file paket %s."},
     {"err_syscache_open", "Gagal membuka file %s."},

@@ -106,6 +106,7 @@ constexpr MessagePair kCommonMessages_it_IT[] = {
     {"err_rc_eqsign", "'%s'.\nManca il segno di uguale (=).\nTutte le righe devono avere il formato 'parameter_name=parameter_value'."},
     {"err_rc_value", "'%s' - manca il valore del parametro.\nTutte le righe devono avere il formato 'parameter_name=parameter_value'."},
     {"err_rc_single_quotes", "Il valore di %s nel file rc è scritto tra apici singoli, che il file rc conserva come parte del valore: esso usa solo \" come virgolette. Scrivete %s=\"…\", oppure il valore senza virgolette."},
+    {"err_rc_at_line", "Riga %s del file rc %s:"},
     {"err_md5_pre", "Impossibile calcolare il checksum MD5 del file %s."},
     {"err_pkgread", "Impossibile leggere il file del pacchetto %s."},
     {"err_syscache_open", "Impossibile aprire il file %s."},

@@ -106,6 +106,7 @@ constexpr MessagePair kCommonMessages_ja_JP[] = {
     {"err_rc_eqsign", "'%s'。\n等号（=）がありません。\nすべての行は 'parameter_name=parameter_value' の形式である必要があります。"},
     {"err_rc_value", "'%s' - パラメータの値がありません。\nすべての行は 'parameter_name=parameter_value' の形式である必要があります。"},
     {"err_rc_single_quotes", "rc ファイルの %s の値は一重引用符で囲まれており、rc ファイルはそれを値の一部として残します。rc ファイルの引用符は \" だけです。%s=\"…\" と書くか、引用符なしで値を書いてください。"},
+    {"err_rc_at_line", "%s 行目、rc ファイル %s:"},
     {"err_md5_pre", "ファイル %s の MD5 チェックサムを計算できません。"},
     {"err_pkgread", "%s パッケージファイルの読み取りに失敗しました。"},
     {"err_syscache_open", "ファイル %s を開けませんでした。"},

@@ -106,6 +106,7 @@ constexpr MessagePair kCommonMessages_ko_KR[] = {
     {"err_rc_eqsign", "'%s'.\n등호(=)가 없습니다.\n모든 줄은 'parameter_name=parameter_value' 형식이어야 합니다."},
     {"err_rc_value", "'%s' - 매개 변수 값이 없습니다.\n모든 줄은 'parameter_name=parameter_value' 형식이어야 합니다."},
     {"err_rc_single_quotes", "rc 파일의 %s 값이 작은따옴표로 묶여 있으며, rc 파일은 이를 값의 일부로 유지합니다. rc 파일은 \" 로만 따옴표를 씁니다. %s=\"…\" 로 쓰거나 따옴표 없이 값을 쓰십시오."},
+    {"err_rc_at_line", "%s번째 줄, rc 파일 %s:"},
     {"err_md5_pre", "%s 파일의 MD5 체크섬을 계산할 수 없습니다."},
     {"err_pkgread", "%s 패키지 파일을 읽지 못했습니다."},
     {"err_syscache_open", "%s 파일을 열지 못했습니다."},

@@ -106,6 +106,7 @@ constexpr MessagePair kCommonMessages_ms_MY[] = {
     {"err_rc_eqsign", "'%s'.\nTanda sama dengan (=) tiada.\nSemua baris mesti dalam format 'parameter_name=parameter_value'."},
     {"err_rc_value", "'%s' - nilai parameter tiada.\nSemua baris mesti dalam format 'parameter_name=parameter_value'."},
     {"err_rc_single_quotes", "Nilai %s dalam fail rc ditulis dalam tanda petik tunggal, yang disimpan oleh fail rc sebagai sebahagian daripada nilai: fail ini hanya memetik dengan \". Tulis %s=\"…\", atau nilai tanpa tanda petik."},
+    {"err_rc_at_line", "Baris %s fail rc %s:"},
     {"err_md5_pre", "Tidak dapat mengira checksum MD5 untuk fail %s."},
     {"err_pkgread", "Gagal membaca fail pakej %s."},
     {"err_syscache_open", "Gagal membuka fail %s."},

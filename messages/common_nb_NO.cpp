@@ -106,6 +106,7 @@ constexpr MessagePair kCommonMessages_nb_NO[] = {
     {"err_rc_eqsign", "'%s'.\nLikhetstegnet (=) mangler.\nAlle linjer må ha formatet 'parameter_name=parameter_value'."},
     {"err_rc_value", "'%s' - parameterverdien mangler.\nAlle linjer må ha formatet 'parameter_name=parameter_value'."},
     {"err_rc_single_quotes", "Verdien av %s i rc-filen er skrevet i enkle anførselstegn, som rc-filen beholder som en del av verdien: den siterer bare med \". Skriv %s=\"…\", eller verdien uten anførselstegn."},
+    {"err_rc_at_line", "Linje %s i rc-filen %s:"},
     {"err_md5_pre", "Kan ikke beregne MD5-kontrollsummen for filen %s."},
     {"err_pkgread", "Kunne ikke lese pakkefilen %s."},
     {"err_syscache_open", "Kunne ikke åpne filen %s."},

@@ -106,6 +106,7 @@ constexpr MessagePair kCommonMessages_nl_NL[] = {
     {"err_rc_eqsign", "'%s'.\nHet gelijkteken (=) ontbreekt.\nAlle regels moeten de notatie 'parameter_name=parameter_value' hebben."},
     {"err_rc_value", "'%s' - de parameterwaarde ontbreekt.\nAlle regels moeten de notatie 'parameter_name=parameter_value' hebben."},
     {"err_rc_single_quotes", "De waarde van %s in het rc-bestand staat tussen enkele aanhalingstekens, die het rc-bestand als deel van de waarde houdt: het gebruikt alleen \" als aanhalingsteken. Schrijf %s=\"…\", of de waarde zonder aanhalingstekens."},
+    {"err_rc_at_line", "Regel %s van het rc-bestand %s:"},
     {"err_md5_pre", "Kan de MD5-controlesom van het bestand %s niet berekenen."},
     {"err_pkgread", "Kan het pakketbestand %s niet lezen."},
     {"err_syscache_open", "Kan het bestand %s niet openen."},

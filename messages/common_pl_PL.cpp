@@ -107,6 +107,7 @@ constexpr MessagePair kCommonMessages_pl_PL[] = {
     {"err_rc_eqsign", "'%s'.\nBrak znaku równości (=).\nWszystkie wiersze powinny mieć format 'parameter_name=parameter_value'."},
     {"err_rc_value", "'%s' - brak wartości parametru.\nWszystkie wiersze powinny mieć format 'parameter_name=parameter_value'."},
     {"err_rc_single_quotes", "Wartość %s w pliku rc jest zapisana w pojedynczych cudzysłowach, które plik rc zachowuje jako część wartości: ujmuje on wartości tylko w \". Napisz %s=\"…\" albo wartość bez cudzysłowów."},
+    {"err_rc_at_line", "Wiersz %s pliku rc %s:"},
     {"err_md5_pre", "Nie można obliczyć sumy kontrolnej MD5 pliku %s."},
     {"err_pkgread", "Nie udało się odczytać pliku pakietu %s."},
     {"err_syscache_open", "Nie udało się otworzyć pliku %s."},

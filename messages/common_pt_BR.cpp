@@ -105,6 +105,7 @@ constexpr MessagePair kCommonMessages_pt_BR[] = {
     {"err_rc_eqsign", "'%s'.\nEstá faltando o sinal de igual (=).\nTodas as linhas devem estar no formato 'parameter_name=parameter_value'."},
     {"err_rc_value", "'%s' - está faltando o valor do parâmetro.\nTodas as linhas devem estar no formato 'parameter_name=parameter_value'."},
     {"err_rc_single_quotes", "O valor de %s no arquivo rc está escrito entre aspas simples, que o arquivo rc mantém como parte do valor: ele usa apenas \" como aspas. Escreva %s=\"…\", ou o valor sem aspas."},
+    {"err_rc_at_line", "Linha %s do arquivo rc %s:"},
     {"err_md5_pre", "Não foi possível calcular o checksum MD5 do arquivo %s."},
     {"err_pkgread", "Falha ao ler o arquivo do pacote %s."},
     {"err_syscache_open", "Falha ao abrir o arquivo %s."},

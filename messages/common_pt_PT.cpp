@@ -105,6 +105,7 @@ constexpr MessagePair kCommonMessages_pt_PT[] = {
     {"err_rc_eqsign", "'%s'.\nFalta o sinal de igual (=).\nTodas as linhas devem estar no formato 'parameter_name=parameter_value'."},
     {"err_rc_value", "'%s' - falta o valor do parâmetro.\nTodas as linhas devem estar no formato 'parameter_name=parameter_value'."},
     {"err_rc_single_quotes", "O valor de %s no ficheiro rc está escrito entre aspas simples, que o ficheiro rc mantém como parte do valor: ele usa apenas \" como aspas. Escreva %s=\"…\", ou o valor sem aspas."},
+    {"err_rc_at_line", "Linha %s do ficheiro rc %s:"},
     {"err_md5_pre", "Não é possível calcular a soma de verificação MD5 do ficheiro %s."},
     {"err_pkgread", "Falha ao ler o ficheiro do pacote %s."},
     {"err_syscache_open", "Falha ao abrir o ficheiro %s."},

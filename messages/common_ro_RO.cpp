@@ -105,6 +105,7 @@ constexpr MessagePair kCommonMessages_ro_RO[] = {
     {"err_rc_eqsign", "„%s”.\nLipsește semnul egal (=).\nToate liniile trebuie să aibă formatul „parameter_name=parameter_value”."},
     {"err_rc_value", "„%s” - lipsește valoarea parametrului.\nToate liniile trebuie să aibă formatul „parameter_name=parameter_value”."},
     {"err_rc_single_quotes", "Valoarea lui %s din fișierul rc este scrisă între apostrofuri, pe care fișierul rc le păstrează ca parte a valorii: el pune ghilimele doar cu \". Scrieți %s=\"…\" sau valoarea fără ghilimele."},
+    {"err_rc_at_line", "Linia %s din fișierul rc %s:"},
     {"err_md5_pre", "Nu se poate calcula suma de control MD5 pentru fișierul %s."},
     {"err_pkgread", "Citirea fișierului pachetului %s a eșuat."},
     {"err_syscache_open", "Deschiderea fișierului %s a eșuat."},

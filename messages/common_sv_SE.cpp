@@ -105,6 +105,7 @@ constexpr MessagePair kCommonMessages_sv_SE[] = {
     {"err_rc_eqsign", "'%s'.\nLikhetstecknet (=) saknas.\nAlla rader ska ha formatet 'parameter_name=parameter_value'."},
     {"err_rc_value", "'%s' - parametervärdet saknas.\nAlla rader ska ha formatet 'parameter_name=parameter_value'."},
     {"err_rc_single_quotes", "Värdet av %s i rc-filen är skrivet inom enkla citattecken, som rc-filen behåller som en del av värdet: den citerar bara med \". Skriv %s=\"…\", eller värdet utan citattecken."},
+    {"err_rc_at_line", "Rad %s i rc-filen %s:"},
     {"err_md5_pre", "Det går inte att beräkna MD5-kontrollsumman för filen %s."},
     {"err_pkgread", "Det gick inte att läsa paketfilen %s."},
     {"err_syscache_open", "Det gick inte att öppna filen %s."},

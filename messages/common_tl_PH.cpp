@@ -105,6 +105,7 @@ constexpr MessagePair kCommonMessages_tl_PH[] = {
     {"err_rc_eqsign", "'%s'.\nNawawala ang equal sign (=).\nDapat nasa format na 'parameter_name=parameter_value' ang lahat ng linya."},
     {"err_rc_value", "'%s' - nawawala ang value ng parameter.\nDapat nasa format na 'parameter_name=parameter_value' ang lahat ng linya."},
     {"err_rc_single_quotes", "Ang value ng %s sa rc file ay nakasulat sa single quotes, na itinatago ng rc file bilang bahagi ng value: \" lamang ang ginagamit nitong panipi. Isulat ang %s=\"…\", o ang value nang walang panipi."},
+    {"err_rc_at_line", "Linya %s ng rc file na %s:"},
     {"err_md5_pre", "Hindi makalkula ang MD5 checksum ng file na %s."},
     {"err_pkgread", "Hindi mabasa ang package file na %s."},
     {"err_syscache_open", "Hindi mabuksan ang file na %s."},

@@ -105,6 +105,7 @@ constexpr MessagePair kCommonMessages_tr_TR[] = {
     {"err_rc_eqsign", "'%s'.\nEşittir işareti (=) eksik.\nTüm satırlar 'parameter_name=parameter_value' biçiminde olmalıdır."},
     {"err_rc_value", "'%s' - parametre değeri eksik.\nTüm satırlar 'parameter_name=parameter_value' biçiminde olmalıdır."},
     {"err_rc_single_quotes", "rc dosyasındaki %s değeri tek tırnak içinde yazılmış; rc dosyası bu tırnakları değerin parçası olarak tutar: yalnızca \" ile tırnak içine alır. %s=\"…\" ya da değeri tırnaksız yazın."},
+    {"err_rc_at_line", "%s. satır, rc dosyası %s:"},
     {"err_md5_pre", "%s dosyası için MD5 sağlama toplamı hesaplanamıyor."},
     {"err_pkgread", "%s paket dosyası okunamadı."},
     {"err_syscache_open", "%s dosyası açılamadı."},

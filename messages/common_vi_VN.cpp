@@ -105,6 +105,7 @@ constexpr MessagePair kCommonMessages_vi_VN[] = {
     {"err_rc_eqsign", "'%s'.\nThiếu dấu bằng (=).\nTất cả các dòng phải có định dạng 'parameter_name=parameter_value'."},
     {"err_rc_value", "'%s' - thiếu giá trị của tham số.\nTất cả các dòng phải có định dạng 'parameter_name=parameter_value'."},
     {"err_rc_single_quotes", "Giá trị của %s trong tệp rc được viết trong dấu nháy đơn, mà tệp rc giữ lại như một phần của giá trị: tệp này chỉ dùng dấu \" để trích dẫn. Hãy viết %s=\"…\", hoặc giá trị không có dấu nháy."},
+    {"err_rc_at_line", "Dòng %s của tệp rc %s:"},
     {"err_md5_pre", "Không thể tính tổng kiểm MD5 cho tập tin %s."},
     {"err_pkgread", "Không thể đọc tập tin gói %s."},
     {"err_syscache_open", "Không thể mở tập tin %s."},

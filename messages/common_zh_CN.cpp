@@ -105,6 +105,7 @@ constexpr MessagePair kCommonMessages_zh_CN[] = {
     {"err_rc_eqsign", "'%s'。\n缺少等号（=）。\n所有行的格式都应为 'parameter_name=parameter_value'。"},
     {"err_rc_value", "'%s' - 缺少参数值。\n所有行的格式都应为“parameter_name=parameter_value”。"},
     {"err_rc_single_quotes", "rc 文件中 %s 的值写在单引号中，rc 文件会把单引号保留为值的一部分：它只用 \" 作引号。请写成 %s=\"…\"，或不加引号写出值。"},
+    {"err_rc_at_line", "第 %s 行，rc 文件 %s："},
     {"err_md5_pre", "无法计算文件 %s 的 MD5 校验和。"},
     {"err_pkgread", "读取软件包文件 %s 失败。"},
     {"err_syscache_open", "打开文件 %s 失败。"},

@@ -105,6 +105,7 @@ constexpr MessagePair kCommonMessages_zh_TW[] = {
     {"err_rc_eqsign", "'%s'。\n缺少等號（=）。\n所有行的格式都應為 'parameter_name=parameter_value'。"},
     {"err_rc_value", "'%s' - 缺少參數值。\n所有行的格式都應為“parameter_name=parameter_value”。"},
     {"err_rc_single_quotes", "rc 檔案中 %s 的值寫在單引號中，rc 檔案會把單引號保留為值的一部分：它只用 \" 作引號。請寫成 %s=\"…\"，或不加引號寫出值。"},
+    {"err_rc_at_line", "第 %s 行，rc 檔案 %s："},
     {"err_md5_pre", "無法計算檔案 %s 的 MD5 總和檢查碼。"},
     {"err_pkgread", "讀取套件檔案 %s 失敗。"},
     {"err_syscache_open", "開啟檔案 %s 失敗。"},

@@ -2,6 +2,8 @@
 
 #include "common/Messages.h"
 #include "common/Redact.h"
+#include "common/Secrets.h"
+#include "common/SourceUrl.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 #include "web_ui/BackendRequest.h"
@@ -188,6 +190,10 @@ PreferencesForm readPreferencesForm(const FormReader& form)
     record.proxyAuthentication = form("proxy_auth", kFieldCapacity) == "true";
     record.proxyUser = form("proxy_user", kFieldCapacity);
     record.proxyPassword = form("proxy_pwd", kFieldCapacity);
+    // Masked by value in every line from now on, whatever shape shows them.
+    Secrets::ofRun().add(record.proxyPassword);
+    SourceUrl::registerPasswords(record.mirrorUrl);
+    SourceUrl::registerPasswords(record.localPath);
     return record;
 }
 

@@ -1,6 +1,7 @@
 #include "installer/downloads/Downloader.h"
 
 #include "common/Log.h"
+#include "common/Secrets.h"
 #include "common/Messages.h"
 #include "common/Redact.h"
 #include "common/error.h"
@@ -168,6 +169,7 @@ void setDownloadProxy(const std::string& host, int port)
 
 void setDownloadProxyAuth(const std::string& user, const std::string& password)
 {
+    Secrets::ofRun().add(password);
     changeProxy([&](Downloader::Proxy& proxy) {
         proxy.user = user;
         proxy.password = password;

@@ -3,6 +3,7 @@
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Redact.h"
+#include "common/Secrets.h"
 #include "common/StringUtils.h"
 #include "common/SystemUtils.h"
 #include "common/error.h"
@@ -104,6 +105,7 @@ Options::Options(const std::vector<std::string>& commandLine) : Options(Defaults
         parseLegacyOptions(commandLine);
     else
         parseCommand(commandLine);
+    Secrets::ofRun().add(proxyPassword);
 
     // A source that no reader can take is refused where it is given, before
     // anything is read from it, whichever syntax or the rc file gave it. A run
@@ -380,6 +382,7 @@ void Options::setComponentOption(const std::string& prodId, const std::string& t
     std::string key;
     std::string value;
     if (!readRcLine(line, key, value, LineForm::settingOption)) return;
+    if (redact::namesPassword(key)) Secrets::ofRun().add(value);
     componentSettings[product][key] = value;
     commandLineSettings[product].insert(key);
 }

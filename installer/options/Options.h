@@ -239,9 +239,11 @@ public:
     static std::string findRcFile();
     // One KEY=VALUE line of the rc format, skipping blank and comment lines: true
     // when a line was read, false when the stream ended first. Raises `error` for a
-    // line that is not in the format.
+    // line that is not in the format, naming a line of the rc file by its key
+    // alone (never its value), a setting's line with its value masked. Each line
+    // read adds 1 to `*lineNumber` when it is given.
     static bool readRcLine(std::istream& in, std::string& key, std::string& value,
-                           LineForm form = LineForm::rcFile);
+                           LineForm form = LineForm::rcFile, std::size_t* lineNumber = nullptr);
     // "yes"/"YES" and "no"/"NO"; anything else is refused naming the value and key.
     static bool parseYesNo(const std::string& key, const std::string& value);
     // A whole decimal integer above 0, or `prepared` is raised.
@@ -398,6 +400,10 @@ private:
     void refuseUnreadableSource() const;
     // One rc setting; false when the key is not a setting of the rc file.
     bool applyRcSetting(const std::string& key, const std::string& value);
+    // Whether `key` is a setting of the rc file (the table applyRcSetting
+    // applies, looked up with `lookOnly`, nothing changed).
+    bool isRcKey(const std::string& key);
+    bool applyRcSetting(const std::string& key, const std::string& value, bool lookOnly);
     void readEnvironment();
     void readComponentOptionsIni();
     void parseLegacyOptions(const std::vector<std::string>& commandLine);

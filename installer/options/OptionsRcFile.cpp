@@ -7,11 +7,13 @@
 #include "common/Messages.h"
 #include "common/Opsys.h"
 #include "common/Redact.h"
+#include "common/Secrets.h"
 #include "common/error.h"
 #include "common/fileops.h"
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -65,6 +67,34 @@ std::string lineForMessage(const std::string& line, std::size_t keyStart, std::s
     const std::size_t valueStart = equals == std::string::npos ? keyEnd : equals + 1;
     if (line.find_first_not_of(blanks, valueStart) == std::string::npos) return line;
     return line.substr(0, valueStart) + (equals == std::string::npos ? " " : "") + redact::mask;
+}
+
+// What names an rc line the reader cannot take, never its value (a password,
+// a source's login): the text before its "=" or first blank, cut at the first
+// character no name holds (":", "/", a quote: a value glued to the name) and
+// after 32 bytes, each byte outside printable ASCII as "<0xEF>" (a byte-order
+// mark, a control character), so that the message shows what is wrong with it.
+std::string keyForMessage(const std::string& line)
+{
+    constexpr std::size_t kLongest = 32;
+    const std::size_t start = line.find_first_not_of(blanks);
+    std::string shown;
+    std::size_t taken = 0;
+    for (std::size_t at = start == std::string::npos ? line.size() : start; at < line.size(); ++at) {
+        const unsigned char c = static_cast<unsigned char>(line[at]);
+        if (c == '=' || isBlank(line[at])) return shown;
+        const bool outsideAscii = c < 0x20 || c >= 0x7f;
+        if (taken == kLongest || !(outsideAscii || isSettingIdCharacter(line[at]))) return shown + "…";
+        if (outsideAscii) {
+            char code[8];
+            std::snprintf(code, sizeof code, "<0x%02X>", static_cast<unsigned>(c));
+            shown += code;
+        } else {
+            shown += line[at];
+        }
+        ++taken;
+    }
+    return shown;
 }
 
 // A line the operator wrote (rc file, "options.ini", --set-option, the install
@@ -129,23 +159,46 @@ void Options::readRcFile()
     };
     std::string key;
     std::string value;
-    while (readRcLine(in, key, value)) {
+    std::size_t lineNumber = 0;
+    const auto atLine = [&path, &lineNumber] { return (Messages::format("err_rc_at_line") % lineNumber % path).str(); };
+    for (;;) {
+        try {
+            if (!readRcLine(in, key, value, LineForm::rcFile, &lineNumber)) break;
+        } catch (error& failure) {
+            // Named by its line and key (readRcLine): the line may hold a password.
+            failure.addLevel(0, 0, 0, 0) << atLine();
+            throw;
+        }
+        if (redact::namesPassword(key)) Secrets::ofRun().add(value);
         const std::string shown = valueForLog(key, value);
-        Log(2, true) << "Option from rc file:: '" << key << "' = '" << shown << "'";
+        bool deprecated = false;
+        for (const char* name : deprecatedKeys) deprecated = deprecated || key == name;
+        // The value of a name no setting has is shown nowhere (below).
+        if (deprecated || isRcKey(key)) Log(2, true) << "Option from rc file:: '" << key << "' = '" << shown << "'";
         if (applyRcSetting(key, value)) {
             if (key == "SOURCE") sourceRcSetting_ = RcSetting{key, path};
             continue;
         }
 
-        const char* warning = "err_rc_param";
-        for (const char* deprecated : deprecatedKeys)
-            if (key == deprecated) warning = "err_rc_ignored";
-        Log(0, true) << Messages::get(warning) << "'" << key << "' = '" << shown << "'";
+        if (deprecated) {
+            Log(0, true) << Messages::get("err_rc_ignored") << "'" << key << "' = '" << shown << "'";
+        } else {
+            // A name no setting has may be a mistyped one of a password or a
+            // source: its value is not shown.
+            Log(0, true) << atLine() << " " << Messages::get("err_rc_param") << "'" << key << "'";
+        }
     }
     if (in.bad()) throw unreadable();
 }
 
+bool Options::isRcKey(const std::string& key) { return applyRcSetting(key, std::string(), true); }
+
 bool Options::applyRcSetting(const std::string& key, const std::string& value)
+{
+    return applyRcSetting(key, value, false);
+}
+
+bool Options::applyRcSetting(const std::string& key, const std::string& value, bool lookOnly)
 {
     using Apply = void (*)(Options&, const std::string& key, const std::string& value);
     struct Setting {
@@ -189,13 +242,14 @@ bool Options::applyRcSetting(const std::string& key, const std::string& value)
     };
     for (const Setting& setting : settings) {
         if (key != setting.key) continue;
-        setting.apply(*this, key, value);
+        if (!lookOnly) setting.apply(*this, key, value);
         return true;
     }
     return false;
 }
 
-bool Options::readRcLine(std::istream& in, std::string& key, std::string& value, LineForm form)
+bool Options::readRcLine(std::istream& in, std::string& key, std::string& value, LineForm form,
+                         std::size_t* lineNumber)
 {
     key.clear();
     value.clear();
@@ -204,6 +258,7 @@ bool Options::readRcLine(std::istream& in, std::string& key, std::string& value,
     std::size_t pos = std::string::npos;
     while (pos == std::string::npos) {
         if (!std::getline(in, line)) return false;
+        if (lineNumber) ++*lineNumber;
         pos = line.find_first_not_of(blanks);
         if (pos != std::string::npos && line[pos] == '#') pos = std::string::npos;
     }
@@ -214,16 +269,22 @@ bool Options::readRcLine(std::istream& in, std::string& key, std::string& value,
     };
 
     const bool settingIds = form != LineForm::rcFile;
+    // A line of the rc file is named by its key alone (the caller adds its
+    // number): its value may be a password or a source's login, whatever
+    // its key, where the line cannot be read.
+    const auto shownLine = [&](std::size_t keyStart, std::size_t keyEnd) {
+        return settingIds ? lineForMessage(line, keyStart, keyEnd, settingIds) : keyForMessage(line);
+    };
     if (settingIds ? !isSettingIdCharacter(line[pos]) : !isAsciiLetter(line[pos])) {
         // The text of this key ends where the name it complains of goes.
         error failure = inputError();
-        failure << Messages::get("err_rc_param") << "'" << lineForMessage(line, pos, pos, settingIds) << "'";
+        failure << Messages::get("err_rc_param") << "'" << shownLine(pos, pos) << "'";
         throw failure;
     }
     const std::size_t keyStart = pos;
     while (pos < line.size() && (settingIds ? isSettingIdCharacter(line[pos]) : isKeyCharacter(line[pos]))) ++pos;
     const std::size_t keyEnd = pos;
-    const std::string shown = lineForMessage(line, keyStart, keyEnd, settingIds);
+    const std::string shown = shownLine(keyStart, keyEnd);
 
     pos = skipBlanks(pos);
     if (atEnd(pos)) throw lineError("err_rc_line", shown);
@@ -380,6 +441,7 @@ std::map<std::string, std::map<std::string, std::string>> Options::readComponent
         std::string name;
         std::string value;
         if (!readRcLine(setting, name, value, LineForm::componentOptions)) continue;
+        if (redact::namesPassword(name)) Secrets::ofRun().add(value);
         // The settings documents are not read yet, so nothing tells a password
         // from another setting here: no value is shown. The parameter loader logs
         // each value it applies, a password masked.

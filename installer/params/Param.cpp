@@ -4,6 +4,7 @@
 #include "installer/params/ParamManager.h"
 
 #include "common/Log.h"
+#include "common/Secrets.h"
 #include "common/error.h"
 
 Param::Param(const KwComponentPtr& owner, const std::string& id) : id_(id) { addComponent(owner); }
@@ -15,6 +16,9 @@ bool Param::isDefined() const { return !undefined_; }
 bool Param::setValue(const std::string& text)
 {
     if (is_readonly()) throw error(3, 1, 1, 2) << "Param::setValue: try to change read-only param";
+    // A setting of a password type is masked by value wherever a line shows
+    // it from now on, valid or not (its refusal may quote it).
+    if (isSecret()) Secrets::ofRun().add(text);
     input_ = text;
     if (!validate(text)) {
         valid_ = false;

@@ -4,6 +4,7 @@
 #include "common/Log.h"
 #include "common/Progress.h"
 #include "common/Redact.h"
+#include "common/Secrets.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 #include "common/fileops.h"
@@ -57,8 +58,15 @@ ReportState& state()
     return instance;
 }
 
-// Every text of the report passes here before it leaves the machine.
-std::string redacted(const std::string& text) { return redact::text(text, {downloadProxy().password}); }
+// Every text of the report passes here before it leaves the machine: the
+// run's secrets (Secrets::ofRun) and the proxy password in force masked by
+// value wherever they stand, then every URL's password (redact::text).
+std::string redacted(const std::string& text)
+{
+    std::vector<std::string> secrets = *Secrets::ofRun().values();
+    secrets.push_back(downloadProxy().password);
+    return redact::text(text, secrets);
+}
 
 std::string printed(const Reporter& reporter)
 {

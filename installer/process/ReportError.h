@@ -34,7 +34,8 @@ std::ostream& operator<<(std::ostream& out, const ErrorReportInfo& info);
 // the document goes to the sending tool, which the installer carries in its own
 // image and writes out. Every operation is thread-safe (the web mode's
 // installation runs on its own thread). Nothing that leaves the machine holds a
-// password: texts pass through redact::text with the proxy password.
+// password: texts pass through redact::text with the run's secrets and the
+// proxy password, the message before it is encoded in base64.
 class ReportError {
 public:
     static void setInstallerVersion(const std::string& version, const std::string& revision);

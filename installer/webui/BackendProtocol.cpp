@@ -5,6 +5,7 @@
 
 #include "common/Log.h"
 #include "common/Redact.h"
+#include "common/Secrets.h"
 #include "common/SourceUrl.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
@@ -76,6 +77,7 @@ void complain(const xmlbind::ElementHandle& field, const MessageText& text)
 bool takeSource(BackendProtocol::Preferences& preferences, const xmlbind::ElementHandle& field, const char* attribute)
 {
     const std::string posted = xmlbind::getOptionalAttribute(field, attribute);
+    SourceUrl::registerPasswords(posted);
     const std::optional<std::string> unmasked = redact::unmaskedUrl(posted, preferences.sourceUrl);
     if (!unmasked) {
         complain(field, "The source's password is masked: type it again for " +
@@ -434,8 +436,10 @@ bool BackendProtocol::parsePreferences(Preferences& preferences, const xmlbind::
             preferences.proxyUser = xmlbind::getOptionalAttribute(auth, "user");
             // The pages never send a stored password back: without the
             // attribute the stored one stays; an empty one clears it.
-            if (hasAttribute(auth, "password"))
+            if (hasAttribute(auth, "password")) {
                 preferences.proxyPassword = xmlbind::getOptionalAttribute(auth, "password");
+                Secrets::ofRun().add(preferences.proxyPassword);
+            }
         } else if (useAuth == "false") {
             preferences.proxyUser.clear();
             preferences.proxyPassword.clear();
@@ -443,7 +447,13 @@ bool BackendProtocol::parsePreferences(Preferences& preferences, const xmlbind::
     }
     if (valid) return true;
     setStatus("bad_values");
-    root()->LinkEndChild(request->Clone());
+    // Everything typed is echoed for the page to show again, but the proxy
+    // password: a reply never carries a secret (each is masked by value on
+    // its way out), and a mask posted back would be stored as the password.
+    // Without it the page asks for it again, as for a stored one.
+    TiXmlNode* echoed = root()->LinkEndChild(request->Clone());
+    if (TiXmlElement* proxyEcho = echoed ? echoed->FirstChildElement("proxy") : nullptr)
+        if (TiXmlElement* authEcho = proxyEcho->FirstChildElement("auth")) authEcho->RemoveAttribute("password");
     return false;
 }
 

@@ -161,6 +161,11 @@ TEST(Redact, ArgumentsHideEverySecretOfACommandLine)
          {"kw", "--source", "kwuser:***@h/", "--source=http://u:***@h/"}},
         {"an address without a login keeps its path", {"kw", "--source", "http://127.0.0.1:8080/pub:x@y/"},
          {"kw", "--source", "http://127.0.0.1:8080/pub:x@y/"}},
+        // A source no reader reads one way is shown masked widest, before it
+        // is read: the start-up banner logs it first.
+        {"a source taken as a path or with a fragment",
+         {"kw", "--source", "file:////kwuser:Qs0wide@h:1/z/", "--sour=https://kw#u:Qs0wide:/@h/lg/"},
+         {"kw", "--source", "file:////kwuser:***@h:1/z/", "--sour=https://kw#u:***@h/lg/"}},
         {"nothing secret", {"kw", "help", "install", "-c"}, {"kw", "help", "install", "-c"}},
         {"empty", {}, {}},
     };

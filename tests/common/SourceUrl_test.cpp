@@ -477,10 +477,10 @@ TEST(SourceUrl, RefusesWhatNoReaderTakesAtEntry)
         }
         ASSERT_TRUE(refused);
         EXPECT_NE(refused->find(c.said), std::string::npos) << *refused;
-        // Named as typed, masked, without the "/" the source appends; each
-        // control character by its code.
+        // Named as typed, masked by its widest reading, without the "/" the
+        // source appends; each control character by its code.
         std::string shown;
-        for (const char ch : Address::read(c.typed).masked())
+        for (const char ch : Address::read(c.typed).maskedWidest())
             shown += ch == '\0' ? std::string("<0x00>") : std::string(1, ch);
         EXPECT_NE(refused->find(" " + shown + " "), std::string::npos) << *refused;
         EXPECT_EQ(refused->find("Qs0pl"), std::string::npos) << *refused;

@@ -15,6 +15,7 @@
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Progress.h"
+#include "common/Secrets.h"
 #include "common/packages/DebVersion.h"
 #include "common/packages/PkgManager.h"
 #include "tests/common/ProcessState.h"
@@ -115,6 +116,7 @@ void resetCommonState()
     Messages::resetLocale();
     Messages::getLocale();
     Log::resetState();
+    Secrets::ofRun().resetState();
     DebVersion::forgetReportedTexts();
     PkgManager::resetReportedWarnings();
     PkgManager::setPreferredPackageNames({});

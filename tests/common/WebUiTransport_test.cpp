@@ -2,6 +2,7 @@
 
 #include "common/Lock.h"
 #include "common/Progress.h"
+#include "common/Secrets.h"
 #include "common/error.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
@@ -231,6 +232,31 @@ TEST_F(WebUiTransportTest, FramingOverARealSocket)
         }
         EXPECT_NE(log.text().find("answer sent: <kitwright got=\"ping\" />"), std::string::npos) << log.text();
     }
+}
+
+// Every reply leaves with the run's secrets masked in its values, whatever
+// shape shows them; names and structure stay, so the front end reads it.
+TEST_F(WebUiTransportTest, AReplyMasksTheRunsSecretsInItsValues)
+{
+    Secrets::ofRun().add("Rp1y&s3cret");
+    WebUiTransport server(WebUiTransport::Mode::server, socketPath(), std::chrono::seconds(60));
+    const std::vector<std::string> requests = {
+        "file //kwuser:Rp1y&s3cret@h/products.inf3",
+        "rm -rf '/srv/Rp1y%26s3cret/'",
+        "Rp1y%26S3CRET is another value",
+    };
+    ServerThread serving(server, static_cast<int>(requests.size()));
+    std::vector<std::string> replies;
+    for (const std::string& request : requests) {
+        WebUiTransport client(WebUiTransport::Mode::client);
+        replies.push_back(client.request(request));
+    }
+    serving.join();
+    EXPECT_EQ(serving.failure(), "");
+    ASSERT_EQ(replies.size(), 3u);
+    EXPECT_EQ(replies[0], echoBody("file //kwuser:***@h/products.inf3"));
+    EXPECT_EQ(replies[1], echoBody("rm -rf &apos;/srv/***/&apos;"));
+    EXPECT_EQ(replies[2], echoBody("Rp1y%26S3CRET is another value"));
 }
 
 TEST_F(WebUiTransportTest, ClientsAreServedOneAfterTheOther)

@@ -145,7 +145,8 @@ TEST_F(PreferencesPage, RefusedValuesShowTheComplaintBesideTheirField)
           "name=\"proxy_port\" value=\"31&lt;28\" size=\"6\">\n            " + complaint +
               "Invalid proxy port: 31&lt;28</div>\n",
           "name=\"proxy_host\" value=\"proxy.zarni.example\"", "name=\"proxy_user\" value=\"pu\"",
-          "name=\"proxy_pwd\" value=\"Qp1&amp;#x41;\"",
+          // The back end sends no password back with a refusal.
+          "name=\"proxy_pwd\" value=\"\"",
           "onclick=\"showOnCheck(this, 'proxy-auth')\" checked>"},
          {"srctype", "mirror_url_field", "target_path_field"}},
         {"an unknown source type", "srctype=mirror&target_path=%2Fopt%2Fnew", "bad-values-ftp.xml",

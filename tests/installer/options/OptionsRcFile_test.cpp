@@ -54,6 +54,12 @@ std::string singleQuotes(const char* key) { return (Messages::format("err_rc_sin
 
 std::string rcSyntax(const std::string& inner) { return Messages::get("err_rc_syntax") + "\n" + inner; }
 
+// The level naming a line of the rc file in the home directory `home`.
+std::string atLine(const std::string& home, std::size_t number)
+{
+    return (Messages::format("err_rc_at_line") % number % (home + "/.kitwrightrc")).str() + "\n";
+}
+
 }  // namespace
 
 TEST(OptionsRcLine, Tokenizer)
@@ -68,7 +74,9 @@ TEST(OptionsRcLine, Tokenizer)
         std::string refusal;
         ErrorCodes codes;
     };
-    const std::string badStart = Messages::get("err_rc_param") + "'1X=value'\n";
+    // A line of the rc file the reader cannot take is named by its key alone:
+    // its value may be a password, whatever its key.
+    const std::string badStart = Messages::get("err_rc_param") + "'1X'\n";
     const Case cases[] = {
         {"blanks around the equal sign and a comment", "SOURCE = /srv/x  # c\n", true, "SOURCE", "/srv/x", "", {}},
         {"blanks between words are kept", "NOTIFY_EMAIL=a  b\n", true, "NOTIFY_EMAIL", "a  b", "", {}},
@@ -85,15 +93,15 @@ TEST(OptionsRcLine, Tokenizer)
         {"unclosed quote", "X=\"abc\n", false, "", "", Messages::get("err_noquote_closed") + "\n", user},
         {"backslash before the line end", "X=\"abc\\\n", false, "", "", Messages::get("err_noquote_closed") + "\n", user},
         {"a key must begin with a letter", "1X=value\n", false, "", "", badStart, user},
-        {"no equal sign", "KEY word\n", false, "", "", lineText("err_rc_eqsign", "KEY word"), user},
+        {"no equal sign", "KEY word\n", false, "", "", lineText("err_rc_eqsign", "KEY"), user},
         {"a key alone", "KEY\n", false, "", "", lineText("err_rc_line", "KEY"), user},
-        {"a key and a comment", "KEY # c\n", false, "", "", lineText("err_rc_line", "KEY # c"), user},
-        {"no value", "KEY=\n", false, "", "", lineText("err_rc_value", "KEY="), user},
-        {"only a comment after the equal sign", "KEY=  # c\n", false, "", "", lineText("err_rc_value", "KEY=  # c"), user},
+        {"a key and a comment", "KEY # c\n", false, "", "", lineText("err_rc_line", "KEY"), user},
+        {"no value", "KEY=\n", false, "", "", lineText("err_rc_value", "KEY"), user},
+        {"only a comment after the equal sign", "KEY=  # c\n", false, "", "", lineText("err_rc_value", "KEY"), user},
         {"a password stays out of the message", "PROXY_PASSWORD secret\n", false, "", "",
-         lineText("err_rc_eqsign", "PROXY_PASSWORD ***"), user},
+         lineText("err_rc_eqsign", "PROXY_PASSWORD"), user},
         {"a missing password has nothing to hide", "PROXY_PASSWORD=\n", false, "", "",
-         lineText("err_rc_value", "PROXY_PASSWORD="), user},
+         lineText("err_rc_value", "PROXY_PASSWORD"), user},
         // A shell's quotes: this file would keep them in the value.
         {"single quotes, as a shell writes them", "SOURCE='https://kwuser:Qs0plain@127.0.0.1:18555/zarni/'\n", false,
          "", "", singleQuotes("SOURCE"), user},
@@ -170,7 +178,7 @@ TEST(OptionsRcLine, ComponentOptionKeysAreSettingIds)
         EXPECT_EQ(outcome.value, "v");
     }
     std::istringstream rc("admin-email=v\n");
-    EXPECT_EQ(readLine(rc).refusal, lineText("err_rc_eqsign", "admin-email=v"));
+    EXPECT_EQ(readLine(rc).refusal, lineText("err_rc_eqsign", "admin-email"));
 }
 
 // --set-option (and the install command's --options) names settings by their
@@ -371,14 +379,60 @@ TEST_F(OptionsTest, RcFileRefusals)
         {"DOWNLOAD_RETRY_COUNT=-2", rcSyntax(count("DOWNLOAD_RETRY_COUNT")), {2, 1, 1, 2}},
         {"DOWNLOAD_RETRY_COUNT=many", rcSyntax(count("DOWNLOAD_RETRY_COUNT")), {2, 1, 1, 2}},
         {"MAX_STORED_SEPARATE_LOGS=0", rcSyntax(count("MAX_STORED_SEPARATE_LOGS")), {2, 1, 1, 2}},
-        {"RELEASE_TIERS_FILTER=", rcSyntax(lineText("err_rc_value", "RELEASE_TIERS_FILTER=")), {2, 1, 1, 2}},
+        {"RELEASE_TIERS_FILTER=", rcSyntax(atLine(home(), 2) + lineText("err_rc_value", "RELEASE_TIERS_FILTER")), {2, 1, 1, 2}},
         // The unclosed quote has no codes of its own: the rc level gives them.
-        {"TARGET=\"/srv", rcSyntax(Messages::get("err_noquote_closed") + "\n"), {2, 1, 1, 2}},
+        {"TARGET=\"/srv", rcSyntax(atLine(home(), 2) + Messages::get("err_noquote_closed") + "\n"), {2, 1, 1, 2}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         writeHomeFile(".kitwrightrc", "TARGET=/srv/before\n" + c.line + "\n");
         expectError([&] { build({}); }, c.codes, c.refusal);
+    }
+}
+
+// A line of the rc file the reader cannot take, or a name it does not know,
+// is named by its line number and key, never its value: the console, the log
+// and the refusal hold no password of it, whatever its form.
+TEST_F(OptionsTest, AnRcLineItCannotTakeIsNamedByItsNumberAndKey)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Case {
+        const char* name;
+        std::string line;
+        std::string key;    // as the message shows it
+        bool refused;       // else a warning, and the reading goes on
+    };
+    const Case cases[] = {
+        {"a byte-order mark", bom + "SOURCE=\"http://kwuser:Qs0rcplain@127.0.0.1:18555/zarni/\"", "<0xEF><0xBB><0xBF>SOURCE", true},
+        {"no equal sign", "SOURCE http://kwuser:Qs0rcplain@127.0.0.1:18555/zarni/", "SOURCE", true},
+        {"a digit first", "1SOURCE=http://kwuser:Qs0rcplain@127.0.0.1:18555/zarni/", "1SOURCE", true},
+        {"a value glued to the key", "SOURCE:http://kwuser:Qs0rcplain@127.0.0.1:18555/zarni/", "SOURCE…", true},
+        {"a control character in the key", "SOU\x01RCE Qs0rcplain", "SOU<0x01>RCE", true},
+        {"a long key is cut", std::string(40, 'K') + "Qs0rcplain", std::string(32, 'K') + "…", true},
+        {"an unknown name", "SOURCES=\"http://kwuser:Qs0rcplain@127.0.0.1:18555/zarni/\"", "SOURCES", false},
+        {"a mistyped password key", "PROXY_PASWORD=Qs0rcplain", "PROXY_PASWORD", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeHomeFile(".kitwrightrc", "TARGET=/srv/before\n# a comment\n\n" + c.line + "\nTARGET=/srv/after\n");
+        CapturedLog console(0);
+        CapturedLogLines lines(3);
+        std::string refusal;
+        try {
+            const auto options = build({});
+            EXPECT_EQ(options->target, "/srv/after");
+        } catch (const error& failure) {
+            refusal = failure.text();
+            expectCodes(failure, {2, 1, 1, 2});
+        }
+        EXPECT_EQ(!refusal.empty(), c.refused) << refusal;
+        const std::string told = c.refused ? refusal : console.text();
+        EXPECT_NE(told.find(atLine(home(), 4).substr(0, atLine(home(), 4).size() - 1)), std::string::npos) << told;
+        EXPECT_NE(told.find("'" + c.key + "'"), std::string::npos) << told;
+        for (const std::string& shown : {refusal, console.text(), lines.text()}) {
+            EXPECT_EQ(shown.find("Qs0rcplain"), std::string::npos) << shown;
+            EXPECT_EQ(shown.find("kwuser"), std::string::npos) << shown;
+        }
     }
 }
 
@@ -389,9 +443,14 @@ TEST_F(OptionsTest, RcFileWarnings)
     CapturedLog log(0);
     const auto options = build({});
     EXPECT_EQ(options->target, "/srv/after");
+    // An unknown name is told by its line and name: its value may be a
+    // password whose key is mistyped.
+    const std::string file = home() + "/.kitwrightrc";
     EXPECT_EQ(log.text(), Messages::get("err_rc_ignored") + "'HOLD_PACKAGES' = 'yes'\n" +
-                              Messages::get("err_rc_param") + "'FROBNICATE' = '1'\n" +
-                              Messages::get("err_rc_param") + "'PROXY_PASSWD' = '***'\n");
+                              (Messages::format("err_rc_at_line") % 2 % file).str() + " " +
+                              Messages::get("err_rc_param") + "'FROBNICATE'\n" +
+                              (Messages::format("err_rc_at_line") % 3 % file).str() + " " +
+                              Messages::get("err_rc_param") + "'PROXY_PASSWD'\n");
 }
 
 // The log shows every rc setting, but never a password or the password of a

@@ -1,5 +1,6 @@
 #include "installer/process/ReportError.h"
 
+#include "common/SourceUrl.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 #include "installer/downloads/Downloader.h"
@@ -401,6 +402,31 @@ TEST_F(ReportErrorTest, PlantedLinksAreReplacedNeverFollowed)
                   XmlLint lint(ReportError::document(ErrorReportInfo()));
                   check(lint.value("count(//update_ticket)") == "0", "no ticket read through a link");
                   check(commandOutput("ls /opt/kvo/admin/bin") == "send-error-report\n", "no temporary file left");
+                  return check.failures();
+              }),
+              0);
+}
+
+// A password the run read (here a source's, in a form taken as a path) is
+// masked by its value in every part of the report, in shapes no URL mask
+// reads, and in the message before it is encoded in base64.
+TEST_F(ReportErrorTest, ASecretTheRunReadIsMaskedByValueInEveryPart)
+{
+    EXPECT_EQ(withPrivateVarAndOpt([] {
+                  ChildChecks check;
+                  const SourceUrl source("file:////kwuser:F1lepl4in@127.0.0.1:18555/zarni/");
+                  ReportError::stream(-1)
+                      << "The file //kwuser:F1lepl4in@127.0.0.1:18555/zarni/products.inf3 was not found.\n"
+                      << "Run: rm -rf '/srv/F1lepl4in/'\n"
+                      << "GET /lg/?q=" << percentEncode("F1lepl4in:", HexCase::lower) << "\n";
+                  ErrorReportInfo info;
+                  info.summary = "read F1lepl4in";
+                  const std::string document = ReportError::document(info);
+                  XmlLint lint(document);
+                  const std::string message = decodeBase64(lint.value("string(/error/message)"));
+                  check(message.find("Run: rm -rf '/srv/***/'") != std::string::npos, "masked in: " + message);
+                  for (const std::string& text : {document, message})
+                      check(text.find("F1lepl") == std::string::npos, "no password in: " + text);
                   return check.failures();
               }),
               0);

@@ -1,6 +1,7 @@
 #include "installer/reporters/Reporter.h"
 
 #include "common/MessageText.h"
+#include "common/Secrets.h"
 #include "common/StringUtils.h"
 #include "tests/common/XmlLint.h"
 #include "tests/installer/reporters/ReporterTest.h"
@@ -55,6 +56,34 @@ TEST_F(ReporterStatus, TextAndXmlFormsOfTheStatus)
         EXPECT_EQ(line, declaration + c.xml + "\n");
         EXPECT_EQ(takeStandardError(), c.standardError);
         EXPECT_EQ(XmlLint(line).complaints(), "");
+    }
+}
+
+// An XML answer masks every secret the run has read in its values, whatever
+// shape shows it (a path, a told command, an encoded query, characters XML
+// writes as references), and stays a well-formed document.
+TEST_F(ReporterStatus, AnXmlAnswerMasksTheRunsSecretsInItsValues)
+{
+    const std::string secret = "Xm1&<\"pw'";
+    Secrets::ofRun().add(secret);
+    const std::vector<std::string> messages = {
+        "The file //kwuser:" + secret + "@127.0.0.1/zarni/products.inf3 was not found.",
+        "Run: rm -rf '/srv/" + secret + "/'",
+        "GET /lg/?q=" + percentEncode(secret, HexCase::lower),
+        secret,
+    };
+    for (const std::string& message : messages) {
+        SCOPED_TRACE(message);
+        const Reporter reporter(1, message, "user");
+        const std::string line = xml(reporter);
+        takeStandardError();
+        EXPECT_EQ(XmlLint(line).complaints(), "");
+        const std::string read = XmlLint(line).value("string(/kitwright/@error_message)");
+        EXPECT_NE(read.find(Secrets::mask), std::string::npos) << read;
+        for (const std::string& shown : {line, read}) {
+            EXPECT_EQ(shown.find("Xm1"), std::string::npos) << shown;
+            EXPECT_EQ(shown.find("pw'"), std::string::npos) << shown;
+        }
     }
 }
 

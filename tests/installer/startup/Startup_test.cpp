@@ -1057,6 +1057,45 @@ TEST(Startup, ReportOfAFailedSourceHoldsNoFormOfItsPassword)
     }
 }
 
+// A source's password in a shape no URL mask reads (a path on disk, a
+// fragment, a host named "https") is masked by its value: the console, the
+// log and the error reports of the refused or failed run hold it in no form.
+TEST(Startup, ARefusedSourceShowsItsPasswordNowhere)
+{
+    ProgramHost host;
+    const std::string password = "Qs0v4lue";
+    const std::vector<std::string> sources = {
+        "file:////kwuser:" + password + "@127.0.0.1:18555/zarni/",
+        "https://kw#u:" + password + ":/@127.0.0.1:18555/lg/",
+        "https//kwuser:" + password + "@127.0.0.1:18555/zarni/",
+        "http://127.0.0.1:18555/lg/?kwuser:" + password + "@x",
+    };
+    std::string reports;
+    for (const std::string& source : sources) {
+        SCOPED_TRACE(source);
+        ProgramHost::Run run;
+        run.program = testpaths::shortWaitProgram();
+        run.arguments = {"-", "--select-product-id", "zarni", "--install-everything", "--source", source,
+                         "--download-retry-count", "1"};
+        run.privateNetwork = true;
+        run.prepare = feedbackFiles({"feedback-enabled"});
+        run.inspect = [] { return readText("/var/log/zarni/install/kitwright3.log"); };
+        const PrivateHostResult result = host.run(run);
+        KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+        EXPECT_EQ(result.exitCode, 1) << result.out;
+        EXPECT_THAT(result.out + result.err, HasSubstr("***")) << result.out << result.err;
+        for (const std::string& shown : {result.out + result.err, result.inspected}) {
+            EXPECT_THAT(shown, Not(HasSubstr("Qs0v4"))) << shown;
+            EXPECT_THAT(shown, Not(HasSubstr("4lue"))) << shown;
+        }
+    }
+    for (const ReportRecord& report : host.reports()) {
+        const XmlLint lint(report.input);
+        for (const std::string& shown : {report.input, decodeBase64(lint.value("string(/error/message)"))})
+            EXPECT_THAT(shown, Not(HasSubstr("Qs0v4"))) << shown;
+    }
+}
+
 // Without consent nothing is sent; a tool that cannot be written out is only
 // logged; either way the run's failure stays what it was.
 TEST(Startup, ReportIsSentOnlyWithConsentAndNeverChangesTheOutcome)

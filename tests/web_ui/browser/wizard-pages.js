@@ -88,7 +88,8 @@ for (const [name, fill, group, marked, complaint, values] of [
      await page.fill('#proxy_pwd', 'Qp1&#x41;');
    },
    '#proxy_use > #proxyBlock', '#proxy_use > div:first-child', 'Invalid proxy port: 31<28',
-   { '#proxy_host': 'proxy.zarni.example', '#proxy_port': '31<28', '#proxy_user': 'pu', '#proxy_pwd': 'Qp1&#x41;' }],
+   // The password typed is not sent back with the refusal: it is typed again.
+   { '#proxy_host': 'proxy.zarni.example', '#proxy_port': '31<28', '#proxy_user': 'pu', '#proxy_pwd': '' }],
 ]) {
   scenarios[name] = {
     run: async ({ page }) => {
