@@ -269,14 +269,14 @@ void YumConfigurator::removeLeftTemporaryRepository()
     fileops::remove(temporaryRepoPath());
 }
 
-std::vector<std::string> YumConfigurator::tellKeptKeys()
+std::vector<MessageText> YumConfigurator::tellKeptKeys()
 {
     const YumGpgKeyManager keys;
-    std::vector<std::string> words;
+    std::vector<MessageText> words;
     const auto noKey = [&words](const YumGpgKeyManager::HeldKey& file) {
         words.push_back((Messages::format("warn_key_file_no_key") % file.file % ("cat " + shellWord(file.file)) %
                          ("rm " + shellWord(file.file)))
-                            .str());
+                            .text());
     };
     for (const YumGpgKeyManager::HeldKey& kept : keys.keptKeysRpmLacks()) {
         if (!kept.isKey) {
@@ -285,7 +285,7 @@ std::vector<std::string> YumConfigurator::tellKeptKeys()
         }
         words.push_back((Messages::format("warn_kept_key_untrusted") % kept.keyId() % kept.file %
                          YumGpgKeyManager::restoreCommand(kept))
-                            .str());
+                            .text());
     }
     for (const YumGpgKeyManager::HeldKey& left : keys.settleImportRecords()) {
         if (!left.isKey) {
@@ -293,7 +293,7 @@ std::vector<std::string> YumConfigurator::tellKeptKeys()
             continue;
         }
         words.push_back(
-            (Messages::format("warn_imported_key_left") % left.keyId() % keys.eraseCommand({left.name})).str());
+            (Messages::format("warn_imported_key_left") % left.keyId() % keys.eraseCommand({left.name})).text());
     }
     return words;
 }
@@ -356,7 +356,7 @@ void YumConfigurator::importKeys()
         throw;
     } catch (const Progress::Interrupted&) {
         if (importing) findAddedKeys(keys);
-        for (const std::string& note : takeBackSigningKeys()) Log(0, true) << note;
+        for (const MessageText& note : takeBackSigningKeys()) Log(0, true) << note;
         throw;
     }
     if (importing) findAddedKeys(keys);
@@ -423,23 +423,23 @@ bool restoredInTwoTries(const YumGpgKeyManager& keys, const YumGpgKeyManager::He
 
 }  // namespace
 
-std::vector<std::string> YumConfigurator::takeBackSigningKeys()
+std::vector<MessageText> YumConfigurator::takeBackSigningKeys()
 {
     if (addedKeys_.empty() && erasedKeys_.empty()) return {};
-    std::vector<std::string> notes;
+    std::vector<MessageText> notes;
     try {
         takeBackListedKeys(notes);
     } catch (const Progress::Interrupted&) {
         // The stop leaves before the notes reach a failure's words: they are
         // told now. What is still listed stays listed, for the end of the
         // run to take back or tell, and stays in the journal for the next run.
-        for (const std::string& note : notes) Log(0, true) << note;
+        for (const MessageText& note : notes) Log(0, true) << note;
         throw;
     }
     return notes;
 }
 
-void YumConfigurator::takeBackListedKeys(std::vector<std::string>& notes)
+void YumConfigurator::takeBackListedKeys(std::vector<MessageText>& notes)
 {
     const YumGpgKeyManager keys;
     std::optional<std::set<std::string>> holds;
@@ -462,9 +462,9 @@ void YumConfigurator::takeBackListedKeys(std::vector<std::string>& notes)
             YumGpgKeyManager::forgetKeptKey(erased);
         } else {
             // Its kept file stays: the told command reads it.
-            notes.push_back((Messages::format("error_sys_key_gone") % erased.userId % erased.keyId() %
-                             YumGpgKeyManager::restoreCommand(erased))
-                                .str());
+            notes.push_back((Messages::format("error_sys_key_gone") % MessageText::name(erased.userId) %
+                             erased.keyId() % YumGpgKeyManager::restoreCommand(erased))
+                                .text());
             gone = true;
         }
         erasedKeys_.erase(erasedKeys_.begin());
@@ -474,7 +474,7 @@ void YumConfigurator::takeBackListedKeys(std::vector<std::string>& notes)
     if (gone) {
         // The product keeps a key until the operator has the older one back.
         Log(1, true) << "Warning: the signing keys the run added stay in rpm's database beside no older one: " << named;
-        notes.push_back((Messages::format("error_sys_keys_left") % keys.eraseCommand(addedKeys_)).str());
+        notes.push_back((Messages::format("error_sys_keys_left") % keys.eraseCommand(addedKeys_)).text());
         addedKeys_.clear();
         return;
     }
@@ -491,7 +491,7 @@ void YumConfigurator::takeBackListedKeys(std::vector<std::string>& notes)
         }
     }
     // Their import records stay: the next run takes back what the operator has not.
-    notes.push_back((Messages::format("error_sys_keys_left") % keys.eraseCommand(addedKeys_)).str());
+    notes.push_back((Messages::format("error_sys_keys_left") % keys.eraseCommand(addedKeys_)).text());
     addedKeys_.clear();
 }
 
@@ -509,7 +509,7 @@ void YumConfigurator::doFinishPersistentConfiguration()
     }
     // A run that ends without a failure has no failure's words to carry what
     // stays: the operator is told here.
-    for (const std::string& note : takeBackSigningKeys()) Log(0, true) << note;
+    for (const MessageText& note : takeBackSigningKeys()) Log(0, true) << note;
 }
 
 void YumConfigurator::writeRepoFiles()

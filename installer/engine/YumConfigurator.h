@@ -132,7 +132,7 @@ public:
     // (Progress::Interrupted) during the take-back tells the notes made so
     // far and leaves the rest listed, for the end of the run, and in the
     // journal, for the next run. A key taken back leaves the journal.
-    std::vector<std::string> takeBackSigningKeys() override;
+    std::vector<MessageText> takeBackSigningKeys() override;
     const std::vector<std::string>& addedKeys() const { return addedKeys_; }
     const YumGpgKeyManager::Record& erasedKeys() const { return erasedKeys_; }
     void writeRepoFiles();
@@ -189,7 +189,7 @@ public:
     // changes no key. Returns the operator's words, for the front end to tell
     // first (start-up logs them; each front end shows them where its operator
     // reads).
-    static std::vector<std::string> tellKeptKeys();
+    static std::vector<MessageText> tellKeptKeys();
 
 protected:
     const Package* doGetAvailablePackage(const std::string& name) override;
@@ -210,7 +210,7 @@ private:
     // then are no keys to restore.
     void findAddedKeys(const YumGpgKeyManager& keys);
     // takeBackSigningKeys' work: its notes go into `notes` as they are made.
-    void takeBackListedKeys(std::vector<std::string>& notes);
+    void takeBackListedKeys(std::vector<MessageText>& notes);
 
     EngineSettings settings_;
     PackageTool tool_;

@@ -666,7 +666,8 @@ TEST_F(YumConfiguratorTest, TheKeysTheRunAddedAreTakenBackUnlessCommitted)
             std::string text;
             for (const std::string& key : configurator.addedKeys()) text += "added " + key + "\n";
             if (c.takeBack)
-                for (const std::string& note : configurator.takeBackSigningKeys()) text += "told: " + note + "\n";
+                for (const std::string& note : plainTexts(configurator.takeBackSigningKeys()))
+                    text += "told: " + note + "\n";
             if (c.commit) configurator.setCommitChanges();
             configurator.setConfigured();
             CapturedLog log(0);
@@ -743,7 +744,7 @@ TEST_F(YumConfiguratorTest, AKeyErasedBeforeARefusedImportComesBackAtOnce)
                 text = "imported\n";
             } catch (const error& failure) {
                 text = failure.text();
-                for (const std::string& note : failure.stateNotes()) text += "note: " + note + "\n";
+                for (const std::string& note : plainTexts(failure.stateNotes())) text += "note: " + note + "\n";
             }
             configurator.setConfigured();
             CapturedLog log(0);
