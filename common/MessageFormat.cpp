@@ -3,34 +3,23 @@
 #include "common/Log.h"
 #include "common/Messages.h"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 
 namespace {
 
-std::string formatted(const std::string& text, const std::vector<MessageText>& arguments)
-{
-    boost::format format(text);
-    format.exceptions(boost::io::all_error_bits);
-    for (const MessageText& argument : arguments) format % argument.str();
-    return format.str();
-}
-
-// The text with each argument's parts where its directive stands. The
-// catalogue writes "%s", "%N%" and "%%" only; a text with any other directive
-// has no parts (the caller keeps its plain text).
-std::optional<MessageText> withParts(const std::string& text, const std::vector<MessageText>& arguments)
+// The one formatting of a catalogue text: each argument's parts where its
+// directive stands, so that the plain text (the parts joined) and the page's
+// parts cannot differ. The catalogue writes "%s", "%N%" and "%%" only; any
+// other directive, a text that mixes "%s" with "%N%", or arguments that do not
+// match the directives raise the format error Boost.Format raises for them.
+MessageText formatted(const std::string& text, const std::vector<MessageText>& arguments)
 {
     MessageText result;
     std::string sentence;
-    std::size_t next = 0;
-    const auto put = [&](std::size_t index) {
-        if (index >= arguments.size()) return false;
-        result += sentence;
-        sentence.clear();
-        result += arguments[index];
-        return true;
-    };
+    std::size_t plain = 0, highest = 0;
+    bool numbered = false;
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (text[at] != '%') {
             sentence += text[at];
@@ -41,19 +30,31 @@ std::optional<MessageText> withParts(const std::string& text, const std::vector<
             ++at;
             continue;
         }
+        std::size_t index = 0;
         if (at + 1 < text.size() && text[at + 1] == 's') {
-            if (!put(next++)) return std::nullopt;
+            index = plain++;
             ++at;
-            continue;
+        } else {
+            std::size_t end = at + 1;
+            while (end < text.size() && end - at <= 4 && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+            if (end == at + 1 || end - at > 4 || end >= text.size() || text[end] != '%')
+                boost::throw_exception(boost::io::bad_format_string(at, text.size()));
+            const std::size_t number = std::stoul(text.substr(at + 1, end - at - 1));
+            if (number == 0) boost::throw_exception(boost::io::bad_format_string(at, text.size()));
+            numbered = true;
+            highest = std::max(highest, number);
+            index = number - 1;
+            at = end;
         }
-        std::size_t end = at + 1;
-        while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
-        if (end == at + 1 || end - at > 4 || end >= text.size() || text[end] != '%') return std::nullopt;
-        const std::size_t number = std::stoul(text.substr(at + 1, end - at - 1));
-        if (number == 0 || !put(number - 1)) return std::nullopt;
-        at = end;
+        result += sentence;
+        sentence.clear();
+        if (index < arguments.size()) result += arguments[index];
     }
     result += sentence;
+    if (numbered && plain > 0) boost::throw_exception(boost::io::bad_format_string(plain, highest));
+    const std::size_t wanted = numbered ? highest : plain;
+    if (arguments.size() > wanted) boost::throw_exception(boost::io::too_many_args(arguments.size(), wanted));
+    if (arguments.size() < wanted) boost::throw_exception(boost::io::too_few_args(arguments.size(), wanted));
     return result;
 }
 
@@ -76,10 +77,10 @@ MessageFormat& MessageFormat::operator%(const MessageFormat& argument)
     return *this;
 }
 
-std::pair<const std::string*, std::string> MessageFormat::fitting() const
+MessageText MessageFormat::text() const
 {
     try {
-        return {&text_, formatted(text_, arguments_)};
+        return formatted(text_, arguments_);
     } catch (const boost::io::format_error& failure) {
         const std::string& english = Messages::englishText(key_.c_str());
         if (english == text_) throw;
@@ -87,18 +88,8 @@ std::pair<const std::string*, std::string> MessageFormat::fitting() const
         // and the message it warns about is still being built.
         Log(1, true) << "Warning: the text of the message " << key_ << " in the language " << locale_
                      << " does not fit its arguments (" << failure.what() << "); the English text is used";
-        return {&english, formatted(english, arguments_)};
+        return formatted(english, arguments_);
     }
 }
 
-std::string MessageFormat::str() const { return fitting().second; }
-
-MessageText MessageFormat::text() const
-{
-    const auto [text, plain] = fitting();
-    // Where the parts would not say the plain text byte for byte (a directive
-    // Boost.Format reads otherwise), the page shows the plain text unparted.
-    if (std::optional<MessageText> parted = withParts(*text, arguments_); parted && parted->str() == plain)
-        return *parted;
-    return MessageText(plain);
-}
+std::string MessageFormat::str() const { return text().str(); }

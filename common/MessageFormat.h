@@ -19,10 +19,19 @@
 //
 // The message keeps each argument apart: text() gives the formatted text with
 // each argument as its own part where the directive put it, for a page that
-// isolates values; str() the plain text, byte for byte its parts joined. An
-// argument is a value that reads left to right (MessageText::value), unless it
-// is a MessageText (MessageText::words for a description or a reason) or
-// another message, whose parts it keeps.
+// isolates values; str() the plain text, which is text()'s parts joined (one
+// formatting makes both, so they cannot differ). The catalogue writes "%s",
+// "%N%" and "%%" only: any other directive is a text that does not fit.
+//
+// An argument's kind is how the caller passes it:
+// - a value that reads left to right (an address, a path, a command, a
+//   version, a number): anything streamed, a std::string, a char*;
+// - a name (a product's or a component's, a catalogue file's): MessageText::name,
+//   on a page isolated in the direction of its own first strong letter;
+// - words (a description, a reason): MessageText::words, likewise;
+// - a nested message (a sentence of the catalogue put into another):
+//   the MessageFormat or MessageText itself, never its str(): it keeps its
+//   parts, its sentence read in the page's direction and its values isolated.
 class MessageFormat {
 public:
     MessageFormat(std::string key, std::string text, std::string locale);
@@ -40,14 +49,13 @@ public:
 
     std::string str() const;
     MessageText text() const;
+    // Where a message goes on as a text (an error's words, a warning, a note),
+    // it goes with its parts.
+    operator MessageText() const { return text(); }
     // The plain Boost.Format of the text, for callers that feed it themselves.
     operator boost::format() const { return boost::format(text_); }
 
 private:
-    // The text that fits the arguments (the translation, or English with a
-    // warning) and what it formats to.
-    std::pair<const std::string*, std::string> fitting() const;
-
     std::string key_;
     std::string text_;
     std::string locale_;

@@ -70,3 +70,11 @@ void MessageText::append(Kind kind, const std::string& text)
     }
     parts_.push_back({kind, text});
 }
+
+std::ostream& operator<<(std::ostream& out, const MessageText::Part& part)
+{
+    const char* kind = part.kind == MessageText::Kind::value   ? "value"
+                       : part.kind == MessageText::Kind::words ? "words"
+                                                               : "sentence";
+    return out << kind << " \"" << part.text << "\"";
+}

@@ -2,6 +2,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A text for the operator that keeps apart the values put into it. The console,
@@ -18,10 +19,13 @@ public:
         // known (an outside tool's output).
         sentence,
         // A value that reads left to right: an address, a path, a command, an
-        // option, a version, a package or component name, a code, a number.
+        // option, a version, a package name, a code, a number.
         value,
-        // A value in words (a description, a reason): its own letters decide
-        // its direction.
+        // Words of their own (a description, a reason) or a name a catalogue
+        // writes (a product's, a component's, a catalogue file's), in any
+        // script: its own first strong letter decides its direction. A name
+        // and words are shown alike (an isolate of their own direction), so
+        // they are one kind.
         words,
     };
     struct Part {
@@ -37,6 +41,8 @@ public:
 
     static MessageText value(std::string text);
     static MessageText words(std::string text);
+    // A name a catalogue writes, which may be Hebrew or Latin: words.
+    static MessageText name(std::string text) { return words(std::move(text)); }
 
     MessageText& operator+=(const MessageText& more);
     MessageText& operator+=(const std::string& sentence);
@@ -64,3 +70,5 @@ private:
 inline MessageText operator+(MessageText left, const MessageText& right) { return left += right; }
 
 inline std::ostream& operator<<(std::ostream& out, const MessageText& text) { return out << text.str(); }
+// A part as a test failure names it: its kind and its text.
+std::ostream& operator<<(std::ostream& out, const MessageText::Part& part);

@@ -53,9 +53,9 @@ std::string error::userText() const
     std::string result = text();
     // What the run changed is no advice: every failure names it.
     const auto addNotes = [this, &result] {
-        for (const std::string& note : stateNotes_) {
+        for (const MessageText& note : stateNotes_) {
             if (!result.empty() && result.back() != '\n') result += '\n';
-            result += note;
+            result += note.str();
         }
     };
     if (class_ == 2) {

@@ -79,8 +79,9 @@ public:
     // What the run changed beyond what the state's line says, and what to do,
     // in the operator's words: a line each, after the state's line (the judge
     // of a run's end adds them; the raiser knows less).
-    void addStateNote(const std::string& note) { stateNotes_.push_back(note); }
-    const std::list<std::string>& stateNotes() const { return stateNotes_; }
+    // A note keeps its parts (the told command a value) for a page.
+    void addStateNote(const MessageText& note) { stateNotes_.push_back(note); }
+    const std::list<MessageText>& stateNotes() const { return stateNotes_; }
 
 private:
     std::list<MessageText> messages_;
@@ -89,7 +90,7 @@ private:
     int systemState_;
     int support_;
     std::set<int> marks_;
-    std::list<std::string> stateNotes_;
+    std::list<MessageText> stateNotes_;
 };
 
 // Builds the error for a consistency failure at file:line; see KW_INTERNAL_ERROR.

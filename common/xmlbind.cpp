@@ -1,7 +1,7 @@
 #include "common/xmlbind.h"
 
+#include "common/Log.h"
 #include "common/Secrets.h"
-
 #include "common/StringUtils.h"
 #include "common/error.h"
 #include "common/fileops.h"
@@ -469,6 +469,25 @@ void setAttribute(TiXmlElement* element, const std::string& name, const std::str
 
 namespace {
 
+// The text as TinyXML reads a text node it condenses: the blanks it writes
+// as they are (a line end or a tab it writes as a character reference) read
+// back as one, none at the ends.
+std::string condensed(const std::string& text)
+{
+    std::string result;
+    bool blank = false;
+    for (const char c : text) {
+        if (c == ' ') {
+            blank = true;
+            continue;
+        }
+        if (blank && !result.empty()) result += ' ';
+        blank = false;
+        result += c;
+    }
+    return result;
+}
+
 const char* kindName(MessageText::Kind kind)
 {
     switch (kind) {
@@ -497,8 +516,9 @@ MessageText getMessageText(const TiXmlElement* element)
 {
     MessageText text;
     if (!element) return text;
+    const std::string plain = getText(Element(const_cast<TiXmlElement*>(element)), true);
     const TiXmlElement* part = element->FirstChildElement("part");
-    if (!part) return MessageText(getText(Element(const_cast<TiXmlElement*>(element)), true));
+    if (!part) return MessageText(plain);
     for (; part; part = part->NextSiblingElement("part")) {
         const char* kind = part->Attribute("kind");
         const char* written = part->Attribute("text");
@@ -510,7 +530,14 @@ MessageText getMessageText(const TiXmlElement* element)
         else
             text += value;
     }
-    return text;
+    if (condensed(text.str()) == condensed(plain)) return text;
+    // addMessageText writes both from one text: parts that say something else
+    // than the plain text were not written by it. The plain text is what the
+    // console and the log said, so the page shows that, unparted (its guess
+    // isolates what reads left to right), and the log says why.
+    Log(1, true) << "Warning: the parts of the message in the element '" << element->ValueStr()
+                 << "' do not join to its text; the text is shown without its parts: " << plain;
+    return MessageText(plain);
 }
 
 }  // namespace xmlbind

@@ -48,6 +48,7 @@ set_tests_properties(
     CommandLineDriver
     InteractiveDriver
     "Outages/ProgressPageInBrowser.RidesOverOutagesAndTellsOfTheProgramsEnd/ended_under_the_page"
+    WizardPagesInBrowser.NestedSentencesNamesAndValuesReadInOrder
     PROPERTIES COST 14)
 set_tests_properties(
     RealDnfProgram.CommandsOverWhatWasChangedOutsideTheInstaller

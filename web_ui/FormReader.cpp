@@ -19,7 +19,7 @@ std::string checkedFormValue(const std::string& name, const std::optional<std::s
     if (!value) return std::string();
     if (value->size() + 1 > capacity) {
         const std::string start = value->substr(0, std::min(value->size(), kShownValueLength));
-        throw error(2, 1, 1, 1) << (Messages::format("err_param_invalid") % name % (start + "...")).str();
+        throw error(2, 1, 1, 1) << (Messages::format("err_param_invalid") % name % (start + "..."));
     }
     return *value;
 }

@@ -53,7 +53,7 @@ std::string buildPreferencesRequest(WebPage& page)
     const std::string locale = form("login_locale", kFieldCapacity);
     if (!locale.empty()) {
         if (!offeredLocale(locale))
-            throw error(2, 1, 1, 1) << (Messages::format("err_param_invalid") % "login_locale" % locale).str();
+            throw error(2, 1, 1, 1) << (Messages::format("err_param_invalid") % "login_locale" % locale);
         if (!namesCurrentLanguage(locale)) switchLocale(page.backend(), locale);
     }
     return page.askBackend(writePreferencesRequest(record));

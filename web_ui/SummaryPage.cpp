@@ -180,7 +180,9 @@ void handleSummary(WebPage& page)
         if (!rows.empty()) {
             variables["web_products_summary"] = Messages::get("web_products_summary");
         } else {
-            const std::string text = (Messages::format("web_releases_no_avail") % escapeHtmlText(systemDescription())).str();
+            // An HTML text of the catalogue: the system's name goes in escaped and isolated.
+            const std::string text =
+                (Messages::format("web_releases_no_avail") % escapeHtmlValue(systemDescription())).str();
             page.warnings().push_back({PageWarning::frontEnd, text});
         }
     }

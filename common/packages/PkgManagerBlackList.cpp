@@ -147,7 +147,7 @@ void PkgManager::addBlackPackage(const Package* pkg, const ReasonPtr& reason)
     PackageSet visited;
     explainProblem(pkg, visited);
     logLine(2) << "    ---- end dependency problems explanation -----";
-    throw error(5, 1, 1, 3) << (Messages::format("err_deps_resolve_build") % pkg->getName()).str();
+    throw error(5, 1, 1, 3) << (Messages::format("err_deps_resolve_build") % pkg->getName());
 }
 
 void PkgManager::blackListMasterAndThrowUnhappy(const DependencyPtr& d)

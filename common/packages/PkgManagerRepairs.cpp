@@ -81,7 +81,7 @@ void PkgManager::failUndecidedRepair(const Deferred& entry)
                  << " is better than the others";
     error failure(5, 1, 1, 2);
     failure << "Can't find solution for '" << textOf(*entry.dependency) << "' of " << concat(entry.repairs) << ".";
-    failure.addLevel(5, 1, 1, 2) << (Messages::format("err_deps_badpkg") % concat(entry.repairs)).str();
+    failure.addLevel(5, 1, 1, 2) << (Messages::format("err_deps_badpkg") % concat(entry.repairs));
     throw failure;
 }
 
@@ -364,7 +364,7 @@ bool PkgManager::obsoleteModeSolution(const Package* pkg)
 void PkgManager::removeModeSolution(const Package* pkg)
 {
     if (!flags_.removePackagesTree)
-        throw error(5, 1, 1, 2) << (Messages::format("err_deps_badpkg") % concat(pkg)).str();
+        throw error(5, 1, 1, 2) << (Messages::format("err_deps_badpkg") % concat(pkg));
     if (isRequested(pkg)) return;
     addRemover(pkg->getName());
 }

@@ -222,7 +222,7 @@ BuildInfFile::component_ptr BuildInfFile::readComponent(const TiXmlElement& elem
         // Provides are capability names ("libc.so.6()(64bit)"), not package names.
         names(group, "keyprovide", keys.keyprovides, false);
         if (keys.keypackages.empty() && keys.nokeypackages.empty() && keys.keyprovides.empty())
-            throw error(1, 1, 1, 3) << (Messages::format("err_binf3_compkey") % component->name);
+            throw error(1, 1, 1, 3) << (Messages::format("err_binf3_compkey") % MessageText::name(component->name));
         component->keypackage_groups.push_back(keys);
     });
     // These names reach the package tools' command lines; a missing one stays

@@ -505,10 +505,11 @@ void BuildManager::collectCautions(const std::vector<std::string>& tiers, const 
         }
         if (!allUpgradable && highest > Version("0"))
             cautions_.push_back((Messages::format("upgrade_from_not_supported_versions") %
-                                 (product->name + " " + installedText) %
-                                 (product->name + " " + versionPart(highest)) %
+                                 (MessageText::name(product->name) + " " + MessageText::value(installedText)) %
+                                 (MessageText::name(product->name) + " " +
+                                  MessageText::value(versionPart(highest))) %
                                  product->kbArticleUpgradeFromNotSupportedVersions)
-                                    .str());
+                                    .text());
     }
 
     const bool defaultInstalled = handled.count(defaultProductId) != 0;

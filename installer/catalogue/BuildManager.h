@@ -5,6 +5,8 @@
 #include "installer/catalogue/CatalogueSettings.h"
 #include "installer/catalogue/Release.h"
 
+#include "common/MessageText.h"
+
 #include <cstdint>
 #include <ostream>
 #include <set>
@@ -125,7 +127,7 @@ public:
     std::vector<std::string> getInstalledProductIds() const;
 
     // Localized texts for the operator, filled by collectCautions.
-    const std::vector<std::string>& cautions() const { return cautions_; }
+    const std::vector<MessageText>& cautions() const { return cautions_; }
 
     // The "hide_tags" words as a mask of Release::HidePolicy bits; unknown words
     // are logged and ignored.
@@ -154,7 +156,7 @@ private:
     // While the catalogue is read: (product id, release id) of every kept
     // release, to find a release id used twice in one look-up.
     std::set<std::pair<std::string, std::string>> keptReleaseIds_;
-    std::vector<std::string> cautions_;
+    std::vector<MessageText> cautions_;
 };
 
 // "id (reference)".

@@ -39,7 +39,9 @@ void ReleasesCompatibilityChecker::visitRelease(const ReleasePtr& r)
         Log(3, true) << "  secondary is " << q->name() << " checked and current, check it";
         if (r->isIncompatibleWith(*q)) {
             if (!errors_.empty()) errors_ += "\n";
-            errors_ += (Messages::format("err_incompatible_products") % r->product()->name % q->product()->name).text();
+            errors_ += (Messages::format("err_incompatible_products") % MessageText::name(r->product()->name) %
+                        MessageText::name(q->product()->name))
+                           .text();
         }
         if (isBestWith(*r, *q)) reportBest(*r, *q);
     }

@@ -25,7 +25,7 @@ Component::Component(const std::string& text)
 
 const Package* Component::firstPackage() const
 {
-    if (packages.empty()) throw error(1, 1, 1, 3) << Messages::format("err_empty_comp") % name;
+    if (packages.empty()) throw error(1, 1, 1, 3) << Messages::format("err_empty_comp") % MessageText::name(name);
     return packages.front();
 }
 

@@ -316,13 +316,13 @@ void ComponentsChangeset::MarkComponentsByName::finish()
     if (request_ == REQ_INSTALL && strict_) throw notFoundError("err_comps_not_found_use_list");
 }
 
-std::string ComponentsChangeset::MarkComponentsByName::notFoundText(const char* listAdvice) const
+MessageText ComponentsChangeset::MarkComponentsByName::notFoundText(const char* listAdvice) const
 {
     std::string joined;
     for (const std::string& name : pending_) joined += (joined.empty() ? "" : ", ") + name;
-    const std::string advice = Messages::get(listAdvice);
-    if (productFilter_.empty()) return (boost::format(Messages::get("err_comps_not_found") + advice) % joined).str();
-    return (boost::format(Messages::get("err_comps_not_found_in_prod") + advice) % productFilter_ % joined).str();
+    const std::string& advice = Messages::get(listAdvice);
+    if (productFilter_.empty()) return (Messages::format("err_comps_not_found") % joined).text() + advice;
+    return (Messages::format("err_comps_not_found_in_prod") % productFilter_ % joined).text() + advice;
 }
 
 error ComponentsChangeset::MarkComponentsByName::notFoundError(const char* listAdvice) const

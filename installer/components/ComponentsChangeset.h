@@ -125,7 +125,7 @@ public:
     // "err_comps_not_found" without a product filter, then the text of
     // `listAdvice`, which tells where the names are listed), and the error
     // (2,1,1,2) that refuses them.
-    std::string notFoundText(const char* listAdvice) const;
+    MessageText notFoundText(const char* listAdvice) const;
     error notFoundError(const char* listAdvice) const;
 
 private:

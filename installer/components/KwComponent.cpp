@@ -163,15 +163,17 @@ bool KwComponent::willBeInstalledNew() const
 
 void KwComponent::select()
 {
-    if (getInstallMode() == MODE_ERROR) throw error(1, 1, 1, 2) << Messages::format("err_comp_notavail") % getFullName();
+    if (getInstallMode() == MODE_ERROR)
+        throw error(1, 1, 1, 2) << Messages::format("err_comp_notavail") % MessageText::name(getFullName());
     selection_ = SEL_INSTALL;
 }
 
 void KwComponent::selectForRemoval()
 {
-    if (getInstallMode() == MODE_ERROR) throw error(1, 1, 1, 2) << Messages::format("err_comp_notavail") % getFullName();
+    if (getInstallMode() == MODE_ERROR)
+        throw error(1, 1, 1, 2) << Messages::format("err_comp_notavail") % MessageText::name(getFullName());
     if (required_ && isInstalled() && selection_ != SEL_REMOVE)
-        throw error(2, 1, 1, 1) << Messages::format("err_comprem_required") % getFullName();
+        throw error(2, 1, 1, 1) << Messages::format("err_comprem_required") % MessageText::name(getFullName());
     selection_ = SEL_REMOVE;
 }
 
@@ -180,7 +182,7 @@ void KwComponent::deselect()
     // Only what this run would newly install is protected: an installed
     // required component stays installed whatever its selection says.
     if (required_ && selection_ == SEL_INSTALL && !isInstalled())
-        throw error(2, 1, 1, 1) << Messages::format("err_comp_required") % getFullName();
+        throw error(2, 1, 1, 1) << Messages::format("err_comp_required") % MessageText::name(getFullName());
     selection_ = SEL_NONE;
 }
 

@@ -38,8 +38,7 @@ private:
         const std::size_t position = pbase() ? static_cast<std::size_t>(pptr() - pbase()) : 0;
         if (position + more <= limit_) return;
         throw error(4, 1, 1, 2) << (Messages::format("err_ext_catalog_feed_parse") %
-                                    ("the answer is larger than " + std::to_string(limit_) + " bytes"))
-                                       .str();
+                                    ("the answer is larger than " + std::to_string(limit_) + " bytes"));
     }
 
     std::size_t limit_;

@@ -50,7 +50,7 @@ int nestingDepth(const std::string& text, int limit)
 
 error parseFailure(const std::string& why)
 {
-    return error(4, 1, 1, 2) << (Messages::format("err_ext_catalog_feed_parse") % why).str();
+    return error(4, 1, 1, 2) << (Messages::format("err_ext_catalog_feed_parse") % why);
 }
 
 void skipItem(const std::string& why)

@@ -98,7 +98,7 @@ void sayTheDryRunInstalledNothing(error& failure)
     failure.addStateNote(Messages::get("error_sys_dry_run"));
 }
 
-[[noreturn]] void refuseRequest(const error& prepared, const std::string& text)
+[[noreturn]] void refuseRequest(const error& prepared, const MessageText& text)
 {
     error failure = prepared;
     failure << text;
@@ -119,7 +119,7 @@ const InstTypes::InstType& findPreset(const ComponentManager& components, const 
             // Only "not found" raises here; it is answered below in the operator's words.
         }
     }
-    refuseRequest(error(2, 1, 1, 2), (Messages::format("err_opt_unknown_preset") % preset % productId).str());
+    refuseRequest(error(2, 1, 1, 2), (Messages::format("err_opt_unknown_preset") % preset % productId));
 }
 
 // A request for a version that is installed already. The installed version
@@ -142,7 +142,7 @@ void answerInstalledVersion(InstallationSession& session, const Options& options
         return;
     session.refuseIncompleteInstalledState();
     refuseRequest(error(2, 1, 1, 1),
-                  (Messages::format("err_prod_ver_already_installed") % installed % productId).str());
+                  (Messages::format("err_prod_ver_already_installed") % installed % productId));
 }
 
 // Where the syntax of the request lists the names of components: the command
@@ -179,12 +179,12 @@ void markPackagesToRemove(InstallationSession& session, const Options& options)
 {
     const PackagesToRemove& named = session.removePackagesNamed(options.packagesToRemove);
     if (!named.ambiguous().empty()) {
-        std::vector<std::string> texts;
-        for (const PackagesToRemove::Ambiguous& word : named.ambiguous())
-            texts.push_back(
-                (Messages::format("err_pkg_foreign_only") % word.word % boost::algorithm::join(word.forms, ", "))
-                    .str());
-        refuseRequest(error(2, 1, 1, 2), boost::algorithm::join(texts, "\n"));
+        MessageText texts;
+        for (const PackagesToRemove::Ambiguous& word : named.ambiguous()) {
+            if (!texts.empty()) texts += "\n";
+            texts += Messages::format("err_pkg_foreign_only") % word.word % boost::algorithm::join(word.forms, ", ");
+        }
+        refuseRequest(error(2, 1, 1, 2), texts);
     }
     std::vector<std::string> installed;
     for (const PackagesToRemove::Named& package : named.installed()) installed.push_back(package.word);
@@ -192,9 +192,9 @@ void markPackagesToRemove(InstallationSession& session, const Options& options)
                  << "', not installed '" << boost::algorithm::join(named.absent(), "', '") << "', unknown '"
                  << boost::algorithm::join(named.unknown(), "', '") << "'";
     if (!named.unknown().empty()) {
-        const std::string text = (Messages::format("err_pkgs_not_found") % boost::algorithm::join(named.unknown(), ", ") %
-                                  session.configurator()->listInstalledCommand())
-                                     .str();
+        const MessageText text = Messages::format("err_pkgs_not_found") %
+                                 boost::algorithm::join(named.unknown(), ", ") %
+                                 session.configurator()->listInstalledCommand();
         if (options.strict || (installed.empty() && named.absent().empty())) refuseRequest(error(2, 1, 1, 2), text);
         Log(0, true) << "Warning: " << text;
     }
@@ -226,7 +226,7 @@ void markRequestedComponents(InstallationSession& session, const Options& option
         answerInstalledVersion(session, options, installed, productId, completing);
     if (options.commandKind == Options::commandUpgrade) {
         if (installed.empty())
-            refuseRequest(error(2, 1, 1, 1), (Messages::format("err_prod_nocurrent") % productId).str());
+            refuseRequest(error(2, 1, 1, 1), (Messages::format("err_prod_nocurrent") % productId));
         if (installed == selected) answerInstalledVersion(session, options, installed, productId, completing);
     }
 
@@ -340,7 +340,7 @@ void runOver(InstallationSession& session, Options& options)
         // product hidden for a clean installation is not installed from here
         // either, and the upgrade cautions are told before anything changes.
         session.narrowForInstallation(options.releaseTiers, options.releaseIds);
-        for (const std::string& caution : builds.cautions()) Log(0, true) << "Warning: " << caution;
+        for (const MessageText& caution : builds.cautions()) Log(0, true) << "Warning: " << caution;
     } else if (options.action != Options::actionListOperatingSystems) {
         // The queries answer what the source offers: a hidden product's
         // releases stay listed, and the cautions, which are about an
@@ -444,7 +444,7 @@ void runOver(InstallationSession& session, Options& options)
         // and so is one over an installation that is not whole.
         for (const auto& selected : builds.selectedReleases())
             if (builds.getInstalledVersion(selected.first).empty())
-                refuseRequest(error(2, 1, 1, 1), (Messages::format("err_prod_nocurrent") % selected.first).str());
+                refuseRequest(error(2, 1, 1, 1), (Messages::format("err_prod_nocurrent") % selected.first));
         session.refuseIncompleteInstalledState();
         if (!onlyRemoves(options)) Log(0, true) << Messages::get("components_allready_installed");
     } else {

@@ -44,7 +44,7 @@ namespace {
 
 }  // namespace
 
-InteractiveDriver::InteractiveDriver(DlgMaker& dialogs, const Options& options, std::vector<std::string> startNotes)
+InteractiveDriver::InteractiveDriver(DlgMaker& dialogs, const Options& options, std::vector<MessageText> startNotes)
     : dialogs_(dialogs),
       options_(options),
       startNotes_(std::move(startNotes)),
@@ -64,7 +64,7 @@ void InteractiveDriver::run()
     targetDirectory_ = options_.target;
     // Printed before the first page cleared the screen: each is read here,
     // the operator's key taking it away.
-    for (const std::string& note : startNotes_) showMessage(note);
+    for (const MessageText& note : startNotes_) showMessage(note.str());
 
     if (!options_.userInteractionMode.empty() && options_.productSelections.empty()) {
         // Restarted by a self-upgrade before releases were chosen.
@@ -194,7 +194,7 @@ void InteractiveDriver::prepareReleases()
 InteractiveDriver::StepEnd InteractiveDriver::releases()
 {
     if (furthest_ <= 1) prepareReleases();
-    for (const std::string& caution : session_.builds()->cautions()) showMessage(caution);
+    for (const MessageText& caution : session_.builds()->cautions()) showMessage(caution.str());
 
     lastResult_ = releasesPage_->run();
     if (lastResult_ != DLG_FORWARD) return StepEnd::result;
@@ -456,7 +456,7 @@ int InteractiveDriver::ask(std::unique_ptr<DlgYesNo> question) { return question
 
 void InteractiveDriver::showMessage(const std::string& text) { dialogs_.createMessage(text)->run(); }
 
-void work_interactive(const std::vector<std::string>& startNotes)
+void work_interactive(const std::vector<MessageText>& startNotes)
 {
     const Options& options = Options::getInstance();
     const std::unique_ptr<DlgMaker> dialogs = DlgMaker::create(options.noClear);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "installer/session/InstallationSession.h"
+
+#include "common/MessageText.h"
 #include "installer/wizard/DlgInstTypes.h"
 
 #include <memory>
@@ -48,7 +50,7 @@ class InteractiveDriver {
 public:
     // `startNotes`: what start-up's checks found, each shown on a page of its
     // own before the welcome page.
-    InteractiveDriver(DlgMaker& dialogs, const Options& options, std::vector<std::string> startNotes = {});
+    InteractiveDriver(DlgMaker& dialogs, const Options& options, std::vector<MessageText> startNotes = {});
     ~InteractiveDriver();
     InteractiveDriver(const InteractiveDriver&) = delete;
     InteractiveDriver& operator=(const InteractiveDriver&) = delete;
@@ -95,7 +97,7 @@ private:
 
     DlgMaker& dialogs_;
     const Options& options_;
-    const std::vector<std::string> startNotes_;
+    const std::vector<MessageText> startNotes_;
     std::string targetDirectory_;
 
     int step_ = 1;

@@ -24,7 +24,7 @@ typedef std::set<std::string> Words;
 const char* const allTiers = "all";
 
 // A refusal of the selectors: the operator's text, then an advice key's text.
-[[noreturn]] void refuse(const std::string& text, const char* adviceKey = nullptr)
+[[noreturn]] void refuse(const MessageText& text, const char* adviceKey = nullptr)
 {
     error failure(2, 1, 1, 2);
     failure << text;
@@ -93,8 +93,8 @@ void interpretSelectors(Options& options, const std::vector<ReleasePtr>& release
             match = kinds[kind];
             ++matches;
         }
-        if (matches == 0) refuse((Messages::format("err_opt_selector_no_match") % word).str(), "err_opt_selector_use_list");
-        if (matches > 1) refuse((Messages::format("err_opt_selector_ambigous") % word).str(), "err_opt_selector_use_list");
+        if (matches == 0) refuse((Messages::format("err_opt_selector_no_match") % word), "err_opt_selector_use_list");
+        if (matches > 1) refuse((Messages::format("err_opt_selector_ambigous") % word), "err_opt_selector_use_list");
         match->insert(word);
     }
     // One text: the log marks an empty piece, and an empty list is no mark.
@@ -104,13 +104,13 @@ void interpretSelectors(Options& options, const std::vector<ReleasePtr>& release
 
     const char* const onlyOne = "err_opt_selector_only_one";
     if (productIds.size() > 1)
-        refuse((Messages::format("err_opt_selector_multiple_prod_ids") % joined(productIds)).str(), onlyOne);
+        refuse((Messages::format("err_opt_selector_multiple_prod_ids") % joined(productIds)), onlyOne);
     if (releaseIds.size() > 1)
-        refuse((Messages::format("err_opt_selector_multiple_rel_ids") % joined(releaseIds)).str(), onlyOne);
+        refuse((Messages::format("err_opt_selector_multiple_rel_ids") % joined(releaseIds)), onlyOne);
     if (versions.size() > 1)
-        refuse((Messages::format("err_opt_selector_multiple_versions") % joined(versions)).str(), onlyOne);
+        refuse((Messages::format("err_opt_selector_multiple_versions") % joined(versions)), onlyOne);
     if (!releaseIds.empty() && !versions.empty())
-        refuse((Messages::format("err_opt_selector_rel_id_and_version") % single(releaseIds) % single(versions)).str(),
+        refuse((Messages::format("err_opt_selector_rel_id_and_version") % single(releaseIds) % single(versions)),
                onlyOne);
 
     options.prodIdSelector = single(productIds);
@@ -147,12 +147,11 @@ void resolveVersionSelector(Options& options, const std::vector<ReleasePtr>& rel
 {
     if (options.versionSelector.empty()) return;
     if (options.prodIdSelector.empty())
-        refuse((Messages::format("err_opt_version_requires_prod_id") % options.versionSelector).str());
+        refuse((Messages::format("err_opt_version_requires_prod_id") % options.versionSelector));
     const ReleasePtr release = findReleaseByVersion(releases, options.prodIdSelector, options.versionSelector);
     if (!release)
-        refuse((Messages::format("err_opt_no_rel_for_version_in_prod_id") % options.versionSelector %
-                options.prodIdSelector)
-                   .str());
+        refuse(Messages::format("err_opt_no_rel_for_version_in_prod_id") % options.versionSelector %
+               options.prodIdSelector);
     options.releaseIdSelector = release->id();
 }
 
@@ -228,12 +227,11 @@ void selectForUpgrade(Options& options, const std::vector<ReleasePtr>& releases)
     ReleasePtr target;
     if (!options.releaseIdSelector.empty()) {
         target = findRelease(releases, options.releaseIdSelector);
-        if (!target) refuse((Messages::format("err_opt_no_rel_id") % options.releaseIdSelector).str());
+        if (!target) refuse((Messages::format("err_opt_no_rel_id") % options.releaseIdSelector));
     } else if (!options.versionSelector.empty() && !product.empty()) {
         target = findReleaseByVersion(releases, product, options.versionSelector);
         if (!target)
-            refuse((Messages::format("err_opt_no_rel_for_version_in_prod_id") % options.versionSelector % product)
-                       .str());
+            refuse(Messages::format("err_opt_no_rel_for_version_in_prod_id") % options.versionSelector % product);
     }
 
     if (target) {
@@ -268,13 +266,12 @@ void selectForUpdate(Options& options, const std::vector<ReleasePtr>& releases)
     const bool panelOnly = options.variables.count("panel-only") != 0;
     if (panelOnly) {
         if (!options.prodIdSelector.empty() && options.prodIdSelector != Options::defaultProductId)
-            refuse((Messages::format("err_opt_panel_only_requires_zarni") % Options::defaultProductId %
-                    options.prodIdSelector)
-                       .str());
+            refuse(Messages::format("err_opt_panel_only_requires_zarni") % Options::defaultProductId %
+                   options.prodIdSelector);
         options.prodIdSelector = Options::defaultProductId;
     }
     if (!options.versionSelector.empty() || !options.releaseIdSelector.empty() || !options.tiersDefault)
-        refuse((Messages::format("err_opt_only_prod_id_selector") % options.command).str());
+        refuse((Messages::format("err_opt_only_prod_id_selector") % options.command));
 
     const std::vector<std::string> installed = findInstalledProductIds(releases);
     if (options.prodIdSelector.empty()) {
@@ -294,13 +291,13 @@ void selectForUpdate(Options& options, const std::vector<ReleasePtr>& releases)
 void selectForAddRemove(Options& options, const std::vector<ReleasePtr>& releases)
 {
     if (!options.versionSelector.empty() || !options.releaseIdSelector.empty() || !options.tiersDefault)
-        refuse((Messages::format("err_opt_only_prod_id_selector") % options.command).str());
+        refuse((Messages::format("err_opt_only_prod_id_selector") % options.command));
 
     const std::vector<std::string> installed = findInstalledProductIds(releases);
     if (options.prodIdSelector.empty()) {
         if (installed.empty()) refuse(Messages::get("err_opt_no_installed_prods"));
         if (installed.size() > 1)
-            refuse((Messages::format("err_opt_need_prod_id") % boost::algorithm::join(installed, ", ")).str());
+            refuse((Messages::format("err_opt_need_prod_id") % boost::algorithm::join(installed, ", ")));
         options.prodIdSelector = installed.front();
     }
 

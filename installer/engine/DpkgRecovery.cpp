@@ -154,15 +154,13 @@ void DpkgRecovery::tellUnfinished(error& failure)
     Log(1, true) << "Error: the failed change left dpkg unfinished:\n" << left;
     const std::vector<std::string> packages = packagesOf(left);
     const Unfinished held = classify(packages, statesOf(packages));
-    std::string text;
     if (held.toReinstall.empty() && !packages.empty()) {
-        for (const std::string& name : packages) text += (text.empty() ? "" : " ") + name;
-        text = (Messages::format("err_apt_script_failed") % text).str();
+        std::string names;
+        for (const std::string& name : packages) names += (names.empty() ? "" : " ") + name;
+        failure.addLevel(4, 1, 3, 2) << (Messages::format("err_apt_script_failed") % names);
     } else {
-        text = unfinished(left).text();
-        text = text.substr(0, text.find_last_not_of('\n') + 1);
+        failure.addLevel(4, 1, 3, 2) << unfinished(left).messageText().withoutEndingLineBreaks();
     }
-    failure.addLevel(4, 1, 3, 2) << text;
 }
 
 void DpkgRecovery::refuseUnfinished(const std::string& situation)

@@ -32,8 +32,8 @@ const Run installRun{"installing", "install_install_package", " installation fai
 
 error runFailure(const Run& run, const ExtCatalogPackage& package, const std::string& why)
 {
-    return error(4, 0, 2, 2) << (Messages::format(run.errorKey) % package.getDisplayName() % package.getCode() % why)
-                                    .str();
+    return error(4, 0, 2, 2) << (Messages::format(run.errorKey) % MessageText::name(package.getDisplayName()) %
+                                 package.getCode() % why);
 }
 
 void runExtensionCommand(const Run& run, const ExtCatalogPackage& package, const std::string& option,

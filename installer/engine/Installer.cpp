@@ -83,7 +83,7 @@ void Installer::install()
             Log(0, true) << (Messages::format("stop_extensions_removed") % removedExtensionNames());
         // So are the signing keys: those the packages put in place need stay,
         // said with why; the others go back now (the end of the run would).
-        for (const std::string& note : configurator_->takeBackSigningKeys()) Log(0, true) << note;
+        for (const MessageText& note : configurator_->takeBackSigningKeys()) Log(0, true) << note;
         throw;
     }
 }
@@ -268,18 +268,18 @@ void Installer::judgeSystemState(error& failure, const std::optional<PackageList
     // An installation an earlier run left unfinished stays so while its flag
     // does, whatever this run changed.
     const bool stillUnfinished = unfinishedAtStart_ && previousInstallationUnfinished();
-    std::vector<std::string> notes;
+    std::vector<MessageText> notes;
     if (stillUnfinished && completingCommand_.empty()) {
         notes.push_back(Messages::get("error_sys_still_unfinished"));
     } else if (stillUnfinished) {
-        std::string note = (Messages::format("error_sys_still_unfinished_dry_run") % completingCommand_).str();
-        if (completingCommandMasked_) note += " " + (Messages::format("told_command_password") % redact::mask).str();
+        MessageText note = Messages::format("error_sys_still_unfinished_dry_run") % completingCommand_;
+        if (completingCommandMasked_) note += " " + (Messages::format("told_command_password") % redact::mask).text();
         notes.push_back(note);
     }
     if (!removedExtensions_.empty())
-        notes.push_back((Messages::format("error_sys_extensions_removed") % removedExtensionNames()).str());
+        notes.push_back((Messages::format("error_sys_extensions_removed") % removedExtensionNames()).text());
     if (packagesAsBefore && endOfRun) {
-        const std::vector<std::string> keysLeft = configurator_->takeBackSigningKeys();
+        const std::vector<MessageText> keysLeft = configurator_->takeBackSigningKeys();
         notes.insert(notes.end(), keysLeft.begin(), keysLeft.end());
     }
     if (packagesAsBefore && notes.empty()) {
@@ -293,7 +293,7 @@ void Installer::judgeSystemState(error& failure, const std::optional<PackageList
         failure.setSystemState(3);
     else if (packagesAsBefore)
         failure.setSystemState(removedExtensions_.empty() ? 1 : 2);
-    for (const std::string& note : notes) {
+    for (const MessageText& note : notes) {
         Log(1, true) << "Changed beyond the package database: " << note;
         failure.addStateNote(note);
     }

@@ -243,17 +243,15 @@ std::string RpmRecovery::removeWithoutPreunCommand(const std::string& tool, cons
 
 error RpmRecovery::duplicates(const Duplicates& held, const std::string& tool, bool earlierRun)
 {
-    std::string text = (Messages::format(earlierRun ? "err_rpm_duplicates" : "err_rpm_duplicates_held") %
-                        joined(held.older) % removeDuplicatesCommand(tool, held) %
-                        removeWithoutPreunCommand(tool, held))
-                           .str();
+    MessageText text = Messages::format(earlierRun ? "err_rpm_duplicates" : "err_rpm_duplicates_held") %
+                       joined(held.older) % removeDuplicatesCommand(tool, held) % removeWithoutPreunCommand(tool, held);
     std::vector<std::string> upgraded;
     for (const std::string& dependent : held.dependents)
         if (std::find(held.unreplaced.begin(), held.unreplaced.end(), dependent) == held.unreplaced.end())
             upgraded.push_back(dependent);
-    if (!upgraded.empty()) text += " " + (Messages::format("err_rpm_duplicates_dependents") % joined(upgraded)).str();
+    if (!upgraded.empty()) text += " " + (Messages::format("err_rpm_duplicates_dependents") % joined(upgraded)).text();
     if (!held.unreplaced.empty())
-        text += " " + (Messages::format("err_rpm_duplicates_unreplaced") % joined(held.unreplaced)).str();
+        text += " " + (Messages::format("err_rpm_duplicates_unreplaced") % joined(held.unreplaced)).text();
     error failure(4, 1, 3, 2);
     failure << text;
     return failure;

@@ -36,7 +36,7 @@ std::string SystemSpecificConfigurator::installCommand(const std::vector<std::st
 
 std::string SystemSpecificConfigurator::listInstalledCommand() const { return {}; }
 
-std::vector<std::string> SystemSpecificConfigurator::takeBackSigningKeys() { return {}; }
+std::vector<MessageText> SystemSpecificConfigurator::takeBackSigningKeys() { return {}; }
 
 void SystemSpecificConfigurator::startInstallation() {}
 
@@ -47,7 +47,7 @@ void SystemSpecificConfigurator::settleSigningKeys(error& failure)
     if (!commitChanges_) addStateNotes(failure, takeBackSigningKeys());
 }
 
-void SystemSpecificConfigurator::addStateNotes(error& failure, const std::vector<std::string>& notes)
+void SystemSpecificConfigurator::addStateNotes(error& failure, const std::vector<MessageText>& notes)
 {
     if (notes.empty()) return;
     if (failure.isMarked(error::markUnchanged)) {
@@ -55,7 +55,7 @@ void SystemSpecificConfigurator::addStateNotes(error& failure, const std::vector
         failure.unmark(error::markUnchanged);
         failure.setSystemState(1);
     }
-    for (const std::string& note : notes) {
+    for (const MessageText& note : notes) {
         Log(1, true) << "Changed beyond the package database: " << note;
         failure.addStateNote(note);
     }

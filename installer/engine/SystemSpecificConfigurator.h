@@ -3,6 +3,7 @@
 #include "installer/components/AvailablePackageLookup.h"
 #include "installer/engine/UnmetRequirement.h"
 
+#include "common/MessageText.h"
 #include "common/ProgramCall.h"
 
 #include <map>
@@ -86,7 +87,7 @@ public:
     // that mends it word for word; none where all went back. None in the
     // base: APT's keyring is a persistent file, which the end of the run puts
     // back with the sources.
-    virtual std::vector<std::string> takeBackSigningKeys();
+    virtual std::vector<MessageText> takeBackSigningKeys();
     // The installation is about to change the system: what the configuration
     // held back while the operator could still only look (the product's older
     // signing keys on the RPM family) is done now; a failure raises error
@@ -103,7 +104,7 @@ public:
     void settleSigningKeys(error& failure);
     // Adds the notes to the failure's words; a failure that said nothing
     // changed says it no more where there is one.
-    static void addStateNotes(error& failure, const std::vector<std::string>& notes);
+    static void addStateNotes(error& failure, const std::vector<MessageText>& notes);
     // Runs the configure body once; a second call is an internal error.
     void configure();
     // The flavour's warnings about the system configuration, computed once.

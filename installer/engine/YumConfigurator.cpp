@@ -274,26 +274,26 @@ namespace {
 // The words for a journal's file that holds no key. Its name as read from
 // disk may hold what a terminal acts on: it is shown as the told commands
 // write it.
-std::string noKeyWords(const YumGpgKeyManager::HeldKey& file)
+MessageText noKeyWords(const YumGpgKeyManager::HeldKey& file)
 {
     return (Messages::format("warn_key_file_no_key") % shellWord(file.file) % YumGpgKeyManager::showCommand(file) %
             YumGpgKeyManager::removeCommand(file))
-        .str();
+        .text();
 }
 
-std::string keptKeyWords(const YumGpgKeyManager::HeldKey& kept)
+MessageText keptKeyWords(const YumGpgKeyManager::HeldKey& kept)
 {
     return (Messages::format("warn_kept_key_untrusted") % kept.keyId() % kept.file %
             YumGpgKeyManager::restoreCommand(kept))
-        .str();
+        .text();
 }
 
 }  // namespace
 
-std::vector<std::string> YumConfigurator::tellKeptKeys()
+std::vector<MessageText> YumConfigurator::tellKeptKeys()
 {
     const YumGpgKeyManager keys;
-    std::vector<std::string> words;
+    std::vector<MessageText> words;
     const auto noKey = [&words](const YumGpgKeyManager::HeldKey& file) { words.push_back(noKeyWords(file)); };
     for (const YumGpgKeyManager::HeldKey& kept : keys.keptKeysRpmLacks()) {
         if (!kept.isKey) {
@@ -304,28 +304,28 @@ std::vector<std::string> YumConfigurator::tellKeptKeys()
     }
     const YumGpgKeyManager::Settled settled = keys.settleImportRecords();
     for (const YumGpgKeyManager::HeldKey& key : settled.installed)
-        words.push_back((Messages::format("warn_installed_key_stays") % key.keyId()).str());
+        words.push_back((Messages::format("warn_installed_key_stays") % key.keyId()).text());
     for (const YumGpgKeyManager::HeldKey& key : settled.importedAgain)
-        words.push_back((Messages::format("warn_imported_key_imported_again") % key.keyId()).str());
+        words.push_back((Messages::format("warn_imported_key_imported_again") % key.keyId()).text());
     for (const YumGpgKeyManager::HeldKey& key : settled.takenBack)
-        words.push_back((Messages::format("warn_imported_key_taken_back") % key.keyId()).str());
+        words.push_back((Messages::format("warn_imported_key_taken_back") % key.keyId()).text());
     for (const YumGpgKeyManager::HeldKey& left : settled.left) {
         if (!left.isKey) {
             noKey(left);
             continue;
         }
         words.push_back(
-            (Messages::format("warn_imported_key_left") % left.keyId() % keys.eraseCommand({left.name})).str());
+            (Messages::format("warn_imported_key_left") % left.keyId() % keys.eraseCommand({left.name})).text());
     }
     return words;
 }
 
-std::vector<std::string> YumConfigurator::tellJournalAsItStands()
+std::vector<MessageText> YumConfigurator::tellJournalAsItStands()
 {
     const YumGpgKeyManager keys;
     const YumGpgKeyManager::Record kept = keys.keptFiles();
     const YumGpgKeyManager::Record records = keys.importRecords();
-    std::vector<std::string> words;
+    std::vector<MessageText> words;
     if (kept.empty() && records.empty()) return words;
     // Where rpm cannot tell, each key is told: its command is harmless where
     // nothing is to mend.
@@ -343,7 +343,7 @@ std::vector<std::string> YumConfigurator::tellJournalAsItStands()
         else if (!trusted || trusted->count(record.name))
             left.push_back(record.name);
     }
-    if (!left.empty()) words.push_back((Messages::format("error_sys_keys_left") % keys.eraseCommand(left)).str());
+    if (!left.empty()) words.push_back((Messages::format("error_sys_keys_left") % keys.eraseCommand(left)).text());
     return words;
 }
 
@@ -405,7 +405,7 @@ void YumConfigurator::importKeys()
         throw;
     } catch (const Progress::Interrupted&) {
         if (importing) findAddedKeys(keys);
-        for (const std::string& note : takeBackSigningKeys()) Log(0, true) << note;
+        for (const MessageText& note : takeBackSigningKeys()) Log(0, true) << note;
         throw;
     }
     if (importing) findAddedKeys(keys);
@@ -484,14 +484,14 @@ void YumConfigurator::keepSigningKeys()
     addedKeys_.clear();
 }
 
-std::vector<std::string> YumConfigurator::takeBackSigningKeys()
+std::vector<MessageText> YumConfigurator::takeBackSigningKeys()
 {
-    std::vector<std::string> notes;
+    std::vector<MessageText> notes;
     // What the packages in place need stays, and is said once.
     const YumGpgKeyManager journal;
     for (const std::string& kept : keptForPackages_) {
         notes.push_back(
-            (Messages::format("keys_kept_packages_in_place") % YumGpgKeyManager::HeldKey{kept}.keyId()).str());
+            (Messages::format("keys_kept_packages_in_place") % YumGpgKeyManager::HeldKey{kept}.keyId()).text());
         journal.forgetImportRecord(kept);
     }
     keptForPackages_.clear();
@@ -502,13 +502,13 @@ std::vector<std::string> YumConfigurator::takeBackSigningKeys()
         // The stop leaves before the notes reach a failure's words: they are
         // told now. What is still listed stays listed, for the end of the
         // run to take back or tell, and stays in the journal for the next run.
-        for (const std::string& note : notes) Log(0, true) << note;
+        for (const MessageText& note : notes) Log(0, true) << note;
         throw;
     }
     return notes;
 }
 
-void YumConfigurator::takeBackListedKeys(std::vector<std::string>& notes)
+void YumConfigurator::takeBackListedKeys(std::vector<MessageText>& notes)
 {
     const YumGpgKeyManager keys;
     std::optional<std::set<std::string>> holds;
@@ -531,9 +531,9 @@ void YumConfigurator::takeBackListedKeys(std::vector<std::string>& notes)
             YumGpgKeyManager::forgetKeptKey(erased);
         } else {
             // Its kept file stays: the told command reads it.
-            notes.push_back((Messages::format("error_sys_key_gone") % erased.userId % erased.keyId() %
-                             YumGpgKeyManager::restoreCommand(erased))
-                                .str());
+            notes.push_back((Messages::format("error_sys_key_gone") % MessageText::name(erased.userId) %
+                             erased.keyId() % YumGpgKeyManager::restoreCommand(erased))
+                                .text());
             gone = true;
         }
         erasedKeys_.erase(erasedKeys_.begin());
@@ -545,7 +545,7 @@ void YumConfigurator::takeBackListedKeys(std::vector<std::string>& notes)
         Log(1, true) << "Warning: the signing keys the run added stay in rpm's database beside no older one: " << named;
         // They stay by this decision, told: no record would take them back.
         for (const std::string& added : addedKeys_) keys.forgetImportRecord(added);
-        notes.push_back((Messages::format("error_sys_keys_left") % keys.eraseCommand(addedKeys_)).str());
+        notes.push_back((Messages::format("error_sys_keys_left") % keys.eraseCommand(addedKeys_)).text());
         addedKeys_.clear();
         return;
     }
@@ -565,7 +565,7 @@ void YumConfigurator::takeBackListedKeys(std::vector<std::string>& notes)
         }
     }
     // Their import records stay: the next run takes back what the operator has not.
-    notes.push_back((Messages::format("error_sys_keys_left") % keys.eraseCommand(addedKeys_)).str());
+    notes.push_back((Messages::format("error_sys_keys_left") % keys.eraseCommand(addedKeys_)).text());
     addedKeys_.clear();
 }
 
@@ -586,7 +586,7 @@ void YumConfigurator::doFinishPersistentConfiguration()
     }
     // A run that ends without a failure has no failure's words to carry what
     // stays: the operator is told here.
-    for (const std::string& note : takeBackSigningKeys()) Log(0, true) << note;
+    for (const MessageText& note : takeBackSigningKeys()) Log(0, true) << note;
 }
 
 void YumConfigurator::writeRepoFiles()

@@ -135,7 +135,7 @@ public:
     //
     // Keys the packages in place need (keepSigningKeys) are not taken back:
     // the first call names each in a note of its own, with why it stays.
-    std::vector<std::string> takeBackSigningKeys() override;
+    std::vector<MessageText> takeBackSigningKeys() override;
     // The package tool has put packages in place (its transaction ended
     // whole): they are checked against the keys the run imported, which stay
     // now whatever ends the run, as a commit keeps them (the older keys they
@@ -200,14 +200,14 @@ public:
     // changes no key. Returns the operator's words, for the front end to tell
     // first (start-up logs them; each front end shows them where its operator
     // reads).
-    static std::vector<std::string> tellKeptKeys();
+    static std::vector<MessageText> tellKeptKeys();
     // The journal as it stands, told without changing anything, for the stop
     // command once the run it stopped has ended (it holds no lock): each
     // kept key rpm does not trust with its `rpm --import`, the recorded
     // imports rpm still trusts with their `rpm -e` (the next run takes them
     // back), each file that holds no key with the commands that show and
     // remove it.
-    static std::vector<std::string> tellJournalAsItStands();
+    static std::vector<MessageText> tellJournalAsItStands();
 
 protected:
     const Package* doGetAvailablePackage(const std::string& name) override;
@@ -228,7 +228,7 @@ private:
     // then are no keys to restore.
     void findAddedKeys(const YumGpgKeyManager& keys);
     // takeBackSigningKeys' work: its notes go into `notes` as they are made.
-    void takeBackListedKeys(std::vector<std::string>& notes);
+    void takeBackListedKeys(std::vector<MessageText>& notes);
 
     EngineSettings settings_;
     PackageTool tool_;

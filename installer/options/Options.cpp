@@ -129,13 +129,13 @@ void Options::assignCommandLineSource(const std::string& text)
 
 void Options::refuseUnreadableSource() const
 {
-    const std::optional<std::string> refused = source.refusal();
+    // The refusal goes in as a message: its address stays a value.
+    const std::optional<MessageText> refused = source.refusalText();
     if (!refused) return;
     error refusal(2, 1, 1, 2);
     if (sourceRcSetting_)
         refusal << (Messages::format("err_rcfile_setting_refused") % sourceRcSetting_->name % sourceRcSetting_->file %
-                    *refused)
-                       .str();
+                    *refused);
     else
         refusal << *refused;
     throw refusal;

@@ -376,7 +376,7 @@ std::vector<std::string> Options::collectValues(const std::string& option) const
         // that is not found with nothing to show.
         if (pieces.empty() || std::find(pieces.begin(), pieces.end(), std::string()) != pieces.end()) {
             error refusal(2, 1, 1, 2);
-            refusal << (Messages::format("err_param_invalid") % ("--" + option) % given).str();
+            refusal << (Messages::format("err_param_invalid") % ("--" + option) % given);
             throw refusal;
         }
         values.insert(values.end(), pieces.begin(), pieces.end());

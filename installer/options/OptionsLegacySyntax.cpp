@@ -71,7 +71,7 @@ void refuseEmptyName(const std::string& optionName, const std::string& name)
 {
     if (!trim(name).empty()) return;
     error refusal(2, 1, 1, 2);
-    refusal << (Messages::format("err_param_invalid") % ("--" + optionName) % name).str();
+    refusal << (Messages::format("err_param_invalid") % ("--" + optionName) % name);
     throw refusal;
 }
 

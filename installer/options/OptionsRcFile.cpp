@@ -299,7 +299,7 @@ bool Options::readRcLine(std::istream& in, std::string& key, std::string& value,
         if (line.find('\'', pos + 1) != std::string::npos) {
             const std::string key = line.substr(keyStart, keyEnd - keyStart);
             error failure = inputError();
-            failure << (Messages::format("err_rc_single_quotes") % key % key).str();
+            failure << (Messages::format("err_rc_single_quotes") % key % key);
             throw failure;
         }
     }

@@ -336,19 +336,21 @@ void InstallationSession::refuseUnmetRequirements()
             break;
         }
     }
-    std::string repairs;
-    const auto tell = [&](const std::string& sentence) { repairs += (repairs.empty() ? "" : " ") + sentence; };
-    if (!updated.empty())
-        tell((Messages::format("err_requires_update") % boost::algorithm::join(updated, ", ")).str());
+    // The repair sentences go into the message as messages: each keeps its
+    // own parts (a page reads it in its own direction, its command a value).
+    MessageText repairs;
+    const auto tell = [&](const MessageFormat& sentence) {
+        if (!repairs.empty()) repairs += " ";
+        repairs += sentence.text();
+    };
+    if (!updated.empty()) tell(Messages::format("err_requires_update") % boost::algorithm::join(updated, ", "));
     if (!installed.empty())
-        tell((Messages::format("err_requires_install") % boost::algorithm::join(installed, ", ") %
-              configurator_->installCommand(installable))
-                 .str());
+        tell(Messages::format("err_requires_install") % boost::algorithm::join(installed, ", ") %
+             configurator_->installCommand(installable));
     if (!unoffered.empty())
-        tell((Messages::format("err_requires_unoffered") % boost::algorithm::join(unoffered, ", ") %
-              boost::algorithm::join(absent, ", "))
-                 .str());
-    if (!others.empty()) tell((Messages::format("err_requires_add") % boost::algorithm::join(others, ", ")).str());
+        tell(Messages::format("err_requires_unoffered") % boost::algorithm::join(unoffered, ", ") %
+             boost::algorithm::join(absent, ", "));
+    if (!others.empty()) tell(Messages::format("err_requires_add") % boost::algorithm::join(others, ", "));
     const std::string text = boost::algorithm::join(named, ", ");
     Log(1, true) << "Error: the products' own packages miss what they require: " << text;
     throw error(4, 1, 3, 2) << (Messages::format("err_product_requires_missing") % text % repairs);

@@ -62,7 +62,7 @@ Address SourceZarni::withoutLogin(const Address& address, Address::Login* login)
                                     std::pair(&login->password, "err_source_control_password")})
         for (const char c : *part)
             if (static_cast<unsigned char>(c) <= ' ' || c == '\x7f')
-                throw error(1, 1, 1, 3) << (Messages::format(key) % address.masked()).str();
+                throw error(1, 1, 1, 3) << (Messages::format(key) % address.masked());
     return address.loginDropped();
 }
 

@@ -96,11 +96,11 @@ void SourceZarniYum::checkLogin() const
              dollar = part->find('$', dollar + 1)) {
             const char next = dollar + 1 < part->size() ? (*part)[dollar + 1] : '\0';
             if (std::isalnum(static_cast<unsigned char>(next)) || next == '_' || next == '{')
-                throw error(2, 1, 1, 1) << (Messages::format(key) % base.maskedWithUserDecoded()).str();
+                throw error(2, 1, 1, 1) << (Messages::format(key) % base.maskedWithUserDecoded());
         }
     }
     if (!dnfReadsAsWritten(login.user) || !dnfReadsAsWritten(login.password))
-        throw error(2, 1, 1, 1) << (Messages::format("err_source_dnf_login") % base.masked()).str();
+        throw error(2, 1, 1, 1) << (Messages::format("err_source_dnf_login") % base.masked());
 }
 
 std::string SourceZarniYum::repositoryUrl(const Address& address)

@@ -67,7 +67,7 @@ void stopRunningInstaller(bool terminate)
                      << " s; its next run tells what it leaves";
         return;
     }
-    for (const std::string& note : YumConfigurator::tellJournalAsItStands()) std::cout << note << std::endl;
+    for (const MessageText& note : YumConfigurator::tellJournalAsItStands()) std::cout << note << std::endl;
 }
 
 // Starts this installer again as the web wizard's back end, detached and with

@@ -193,7 +193,7 @@ void runCommandLineWorkReporting(const Options& options)
     }
 }
 
-void dispatch(const Options& options, const std::vector<std::string>& startNotes)
+void dispatch(const Options& options, const std::vector<MessageText>& startNotes)
 {
     switch (options.mode) {
     case Options::modeCommandLine:
@@ -236,8 +236,8 @@ void runHoldingLock(std::unique_ptr<Lock> lock, const Options& options, std::tim
         // first, on every front end. The command line prints it now; the
         // wizards show it where their operator reads (the text wizard's first
         // page clears the console, and nobody reads the web wizard's).
-        const std::vector<std::string> startNotes = YumConfigurator::tellKeptKeys();
-        for (const std::string& note : startNotes)
+        const std::vector<MessageText> startNotes = YumConfigurator::tellKeptKeys();
+        for (const MessageText& note : startNotes)
             Log(options.mode == Options::modeCommandLine ? 0 : 1, true) << note;
         answerWarnings.assign(startNotes.begin(), startNotes.end());
         setupProxyEnvironment(options.proxyHost, options.proxyPort, options.proxyUser, options.proxyPassword);

@@ -223,7 +223,7 @@ std::string BackendProtocol::errorMessage(const error& failure) { return errorTe
 MessageText BackendProtocol::errorText(const error& failure)
 {
     MessageText message = failure.messageText();
-    for (const std::string& note : failure.stateNotes()) message += note + "\n";
+    for (const MessageText& note : failure.stateNotes()) message += note + "\n";
     return message;
 }
 

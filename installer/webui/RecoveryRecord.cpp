@@ -2,18 +2,17 @@
 
 #include "common/error.h"
 
-void RecoveryRecord::set(const PageHistory& history, const std::string& text)
+void RecoveryRecord::set(const PageHistory& history, const MessageText& text)
 {
     pages_ = history;
     // error::text ends each level with a line end; raised again, it gets its own.
-    text_ = text;
-    while (!text_.empty() && text_.back() == '\n') text_.pop_back();
+    text_ = text.withoutEndingLineBreaks();
 }
 
 void RecoveryRecord::clear()
 {
     pages_.reset();
-    text_.clear();
+    text_ = MessageText();
 }
 
 void RecoveryRecord::raiseKeptFailure() const

@@ -29,12 +29,12 @@
 #include <chrono>
 #include <thread>
 
-WebBackend::WebBackend(const std::vector<std::string>& startNotes)
+WebBackend::WebBackend(const std::vector<MessageText>& startNotes)
     : settings_(WebBackendSettings::fromOptions(Options::getInstance())), session_(settings_.session)
 {
     reply_ = std::make_unique<BackendProtocol>();
     // The first page the operator opens carries them.
-    for (const std::string& note : startNotes) reply_->pushWarning(note);
+    for (const MessageText& note : startNotes) reply_->pushWarning(note);
     transport_ = std::make_unique<WebUiTransport>(WebUiTransport::Mode::server);
     launcher_ = std::make_unique<WebServerLauncher>(settings_.launcher);
     startPage_ = settings_.startPage;
@@ -569,7 +569,7 @@ void WebBackend::dropExamination(const char* why)
 
 namespace driver {
 
-void web_ui(const std::vector<std::string>& startNotes)
+void web_ui(const std::vector<MessageText>& startNotes)
 {
     WebBackend backend(startNotes);
     try {

@@ -38,7 +38,7 @@ public:
     // names others. The front end starts as the options say. `startNotes`
     // (start-up's words for the operator) go as warnings with the first reply
     // that carries them: the first page's.
-    explicit WebBackend(const std::vector<std::string>& startNotes = {});
+    explicit WebBackend(const std::vector<MessageText>& startNotes = {});
     ~WebBackend();
     WebBackend(const WebBackend&) = delete;
     WebBackend& operator=(const WebBackend&) = delete;

@@ -43,7 +43,7 @@ void WebBackend::recordFailure(error& failure)
         session_.settleAfterFailure(failure);
         if (!session_.configurator().isDummy()) keys_ = Keys::takenBack;
     }
-    const std::string told = BackendProtocol::errorMessage(failure);
+    const MessageText told = BackendProtocol::errorText(failure);
     Log(0, true) << "Error: " << told;
     recovery_.set(pages_, told);
 }
@@ -294,7 +294,7 @@ void WebBackend::listStage()
             const ComponentManager* components = session_.components();
             reply_->sendReleasesList(*session_.builds(), components ? &components->getInstTypes() : nullptr,
                                      settings_.releasesFiltered);
-            for (const std::string& caution : session_.builds()->cautions()) reply_->addWarning(caution);
+            for (const MessageText& caution : session_.builds()->cautions()) reply_->addWarning(caution);
         } catch (const SelfUpgrade::NeedSelfUpgrade&) {
             startSelfUpgrade();
             reply_->sendPrepareSelfUpgrade();

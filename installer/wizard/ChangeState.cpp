@@ -134,7 +134,7 @@ bool ChangeStateInvalid::apply(ComponentManager&, DlgMaker&) const
 {
     const KwComponent& target = *component();
     if (state() == ComponentState::Unusable || mark() == '!')
-        throw error(1, 1, 1, 2) << Messages::format("err_comp_notavail") % target.getFullName();
+        throw error(1, 1, 1, 2) << Messages::format("err_comp_notavail") % MessageText::name(target.getFullName());
     if (!target.getBuild()->uninstallSupport())
         throw error(2, 1, 1, 1) << Messages::format("err_comp_instalr") % target.getDescription();
     if (mark() == '=' && !target.uninstallSupport)

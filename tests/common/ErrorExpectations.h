@@ -8,6 +8,17 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
+
+// The plain texts of messages (an error's state notes, a list of warnings),
+// for comparing them with the texts a test expects.
+template <class Texts>
+std::vector<std::string> plainTexts(const Texts& texts)
+{
+    std::vector<std::string> plain;
+    for (const MessageText& text : texts) plain.push_back(text.str());
+    return plain;
+}
 
 // Checks for calls that must raise the program's `error`.
 //

@@ -25,6 +25,11 @@ TEST(MessageFormat, TranslationThatDoesNotFitFallsBackToEnglish)
         {"one %s too few", "Zamknutí souboru %s selhalo", false},
         {"stray percent sign", "Zamknutí souboru %s selhalo na 100 %: %s", false},
         {"numbered beyond the arguments", "Soubor %1%: %3%", false},
+        // Boost.Format reads these; the catalogue writes "%s", "%N%" and "%%"
+        // alone, and one formatting gives the plain text and the parts.
+        {"a directive with a width", "Zamknutí souboru %5s selhalo: %s", false},
+        {"a directive of printf", "Zamknutí souboru %d selhalo: %s", false},
+        {"numbered and plain mixed", "Zamknutí souboru %1% selhalo: %s", false},
     };
     const std::string english = (boost::format(Messages::englishText("err_lock_file")) % "/tmp/lock" % "busy").str();
     for (const Case& c : cases) {
@@ -131,9 +136,6 @@ TEST(MessageFormat, EachArgumentIsAPartWhereItsDirectiveStands)
         {"an empty value is no part", "[%s]", {""}, {{Kind::sentence, "[]"}}},
         {"markup and line breaks are text", "<%s>\n", {"a\nb<c>"},
          {{Kind::sentence, "<"}, {Kind::value, "a\nb<c>"}, {Kind::sentence, ">\n"}}},
-        // Boost.Format reads it; the catalogue writes no such directive: the
-        // page is given the plain text unparted rather than parts that differ.
-        {"a directive with a width", "[%5s]", {"ab"}, {{Kind::sentence, "[   ab]"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

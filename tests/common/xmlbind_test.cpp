@@ -1,5 +1,6 @@
 #include "common/xmlbind.h"
 
+#include "tests/common/CapturedLog.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/XmlLint.h"
 
@@ -653,6 +654,36 @@ TEST(Xmlbind, MessageTextTravelsWithItsParts)
     EXPECT_EQ(xmlbind::getMessageText(plain.RootElement()->FirstChildElement("error")).parts(),
               (std::vector<MessageText::Part>{{MessageText::Kind::sentence, "\xD7\x90 /root/x"}}));
     EXPECT_TRUE(xmlbind::getMessageText(nullptr).empty());
+}
+
+// Parts that do not join to the element's text were not written from one
+// message: the reader keeps the plain text (what the console and the log
+// said), unparted, and the log says that the parts were left.
+TEST(Xmlbind, PartsThatDisagreeWithTheTextAreLeftWithAWarning)
+{
+    const struct {
+        const char* name;
+        const char* written;
+    } cases[] = {
+        {"a value changed", "<error>copy /a/b<part kind=\"sentence\" text=\"copy \"/>"
+                            "<part kind=\"value\" text=\"/a/c\"/></error>"},
+        {"a part missing", "<error>copy /a/b now<part kind=\"sentence\" text=\"copy \"/>"
+                           "<part kind=\"value\" text=\"/a/b\"/></error>"},
+        {"parts without text", "<error><part kind=\"value\" text=\"/a/b\"/></error>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        xmlbind::Document document;
+        document.parse(c.written);
+        CapturedLogLines log(1);
+        const MessageText text = xmlbind::getMessageText(document.RootElement());
+        EXPECT_FALSE(text.hasValues()) << text.str();
+        EXPECT_EQ(text.str(), xmlbind::getText(xmlbind::Element(document.RootElement()), true));
+        EXPECT_NE(log.text().find("Warning: the parts of the message in the element 'error' do not join to its "
+                                  "text; the text is shown without its parts"),
+                  std::string::npos)
+            << log.text();
+    }
 }
 
 }  // namespace

@@ -168,6 +168,9 @@ TEST(TranslationChecks, NoTextHoldsADirectionCharacter)
 struct Directives {
     int plain = 0;                // "%s"
     std::multiset<int> numbered;  // "%1%" ...
+    // The numbers of "%N%" as the text writes them, one written again right
+    // after itself once (a translation may give one more example of it).
+    std::vector<int> order;
     bool stray = false;           // any other "%" sequence
 };
 
@@ -189,6 +192,8 @@ Directives directivesOf(const std::string& text)
         while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
         if (end > i + 1 && end < text.size() && text[end] == '%') {
             found.numbered.insert(std::stoi(text.substr(i + 1, end - i - 1)));
+            const int number = std::stoi(text.substr(i + 1, end - i - 1));
+            if (found.order.empty() || found.order.back() != number) found.order.push_back(number);
             i = end;
             continue;
         }
@@ -228,6 +233,11 @@ TEST(TranslationChecks, DirectivesMatchTheEnglishText)
         if (isCommandHelp(key)) {
             for (int number : translated.numbered) EXPECT_TRUE(number >= 1 && number <= 3) << shown(text);
             EXPECT_NO_THROW(formatWithArguments(text, 3, true)) << shown(text);
+            // The help's examples are the product id, a version and a release
+            // id, each in the line that names its kind and in commands typed
+            // as written: a translation writes them where English does, so
+            // one whose numbers are swapped shows a version as a product id.
+            EXPECT_EQ(translated.order, english.order) << shown(text);
             return;
         }
         EXPECT_EQ(translated.numbered, english.numbered) << shown(text);

@@ -40,7 +40,7 @@ std::string isolated(const std::string& escaped)
 // The text with every isolating element taken out.
 std::string withoutIsolation(std::string shown)
 {
-    for (const std::string tag : {kStart, kEnd})
+    for (const std::string tag : {kStart, "<bdi>", kEnd})
         for (std::size_t at = shown.find(tag); at != std::string::npos; at = shown.find(tag))
             shown.erase(at, tag.size());
     return shown;
@@ -362,18 +362,69 @@ bool fits(const std::string& text, int arguments)
     }
 }
 
-// Every text of the catalogue that takes values, in every language, filled
-// with an address, a path holding Hebrew letters and a package name, through
-// the page's path: each value its own part, byte for byte as given, where the
-// text puts it, and on a page written right to left each in its own
-// <bdi dir="ltr">, whatever the translation joins to it (a Hebrew prefix
-// such as "\xD7\x9B-"); the sentence escaped as escapeHtmlText escapes
-// the plain text; on a page written left to right escapeHtmlText's text.
-TEST(TextDirection, EveryMessageIsolatesItsValuesInEveryLanguage)
+// Where a text puts its arguments: the argument of each "%s" and "%N%" in
+// the order the text writes them.
+std::vector<int> placesOf(const std::string& text)
 {
-    const std::vector<std::string> values = {"http://kwuser:***@127.0.0.1:18080/a/../lg/",
-                                             "/root/\xD7\xA7\xD7\x91\xD7\xA6\xD7\x99\xD7\x9D/",
-                                             "zarni-base_1.1.0-1_amd64"};
+    std::vector<int> places;
+    int plain = 0;
+    for (std::size_t at = 0; at + 1 < text.size(); ++at) {
+        if (text[at] != '%') continue;
+        if (text[at + 1] == '%') {
+            ++at;
+        } else if (text[at + 1] == 's') {
+            places.push_back(plain++);
+            ++at;
+        } else {
+            std::size_t end = at + 1;
+            while (end < text.size() && std::isdigit(static_cast<unsigned char>(text[end]))) ++end;
+            if (end == at + 1 || end >= text.size() || text[end] != '%') continue;
+            places.push_back(std::stoi(text.substr(at + 1, end - at - 1)) - 1);
+            at = end;
+        }
+    }
+    return places;
+}
+
+// The arguments of the table below: argument i is a value (a path holding
+// Hebrew letters), a name written in Hebrew or a nested message of the
+// catalogue (with a command as its value), by turns, each text its own.
+MessageText argumentOf(int index)
+{
+    const std::string number = std::to_string(index + 1);
+    switch (index % 3) {
+    case 0:
+        return MessageText::value("/root/\xD7\xA7\xD7\x91\xD7\xA6\xD7\x99\xD7\x9D/zarni-base_1." + number +
+                                  "_amd64.deb");
+    case 1: return MessageText::name("\xD7\x96\xD7\xA8\xD7\xA0\xD7\x99 " + number + " (Plus)");
+    default:
+        return Messages::format("err_requires_install") % ("zarni-web" + number) %
+               ("apt-get install zextra" + number);
+    }
+}
+
+// The parts of an argument that are no sentence.
+std::vector<MessageText::Part> isolatedParts(const MessageText& text)
+{
+    std::vector<MessageText::Part> parts;
+    for (const MessageText::Part& part : text.parts())
+        if (part.kind != MessageText::Kind::sentence) parts.push_back(part);
+    return parts;
+}
+
+// Every text of the catalogue that takes arguments, in every language, given
+// a distinct argument for each place, by turns a value, a name and a nested
+// message, through the page's path. The plain text is byte for byte what
+// Boost.Format makes of the text with the arguments' plain texts (what the
+// console, the log and the XML answers said before the parts); the values and
+// names are parts of their own kind, in the order and as often as the text
+// places their arguments (a nested message's value where the message
+// stands); on a page written right to left each value in its own
+// <bdi dir="ltr">, each name in a <bdi> of its own direction, nothing else
+// changed of escapeHtmlText's text; on a page written left to right
+// escapeHtmlText's text.
+TEST(TextDirection, EveryMessageKeepsEachArgumentInThePartOfItsKindInEveryLanguage)
+{
     // A help text whose translation names fewer of its examples is formatted
     // in English, with a warning: the log is kept out of the output.
     CapturedLogLines log(1);
@@ -387,30 +438,36 @@ TEST(TextDirection, EveryMessageIsolatesItsValuesInEveryLanguage)
                 if (arguments == 0) continue;
                 SCOPED_TRACE(language.first + " " + pair.first);
                 const std::string& translated = Messages::get(pair.first.c_str());
-                const Directives used = directivesOf(fits(translated, arguments) ? translated : pair.second);
+                const std::string& fitting = fits(translated, arguments) ? translated : pair.second;
+                std::vector<MessageText> given;
+                for (int i = 0; i < arguments; ++i) given.push_back(argumentOf(i));
                 MessageFormat message = Messages::format(pair.first.c_str());
-                for (int i = 0; i < arguments; ++i) message % values[i % values.size()];
-                const MessageText text = message.text();
-                ASSERT_EQ(text.str(), message.str());
-                int places = 0;
-                for (const MessageText::Part& part : text.parts()) {
-                    if (part.kind != MessageText::Kind::value) continue;
-                    ++places;
-                    EXPECT_NE(std::find(values.begin(), values.end(), part.text), values.end()) << part.text;
+                boost::format oracle(fitting);
+                for (const MessageText& argument : given) {
+                    message % argument;
+                    oracle % argument.str();
                 }
-                EXPECT_EQ(places, used.places) << text.str();
+                const MessageText text = message.text();
+                ASSERT_EQ(text.str(), oracle.str());
+                ASSERT_EQ(message.str(), text.str());
+
+                std::vector<MessageText::Part> expected;
+                for (const int place : placesOf(fitting))
+                    for (const MessageText::Part& part : isolatedParts(given.at(place))) expected.push_back(part);
+                EXPECT_EQ(isolatedParts(text), expected) << text.str();
+
                 const std::string shown = escapeHtmlMessage(text);
                 if (!rightToLeft) {
                     EXPECT_EQ(shown, escapeHtmlText(text.str()));
                     continue;
                 }
-                // Each value in its own isolate, as often as the text puts it.
+                // Each value and name in its own isolate, in order.
                 std::string rest = shown;
-                for (const MessageText::Part& part : text.parts()) {
-                    if (part.kind != MessageText::Kind::value) continue;
-                    const std::string isolate = kStart + escapeHtmlText(part.text) + kEnd;
+                for (const MessageText::Part& part : expected) {
+                    const std::string isolate = (part.kind == MessageText::Kind::value ? kStart : "<bdi>") +
+                                                escapeHtmlText(part.text) + kEnd;
                     const std::size_t at = rest.find(isolate);
-                    ASSERT_NE(at, std::string::npos) << part.text << " in " << shown;
+                    ASSERT_NE(at, std::string::npos) << part << " in " << shown;
                     rest = rest.substr(at + isolate.size());
                 }
                 EXPECT_EQ(withoutIsolation(shown), escapeHtmlText(text.str())) << shown;

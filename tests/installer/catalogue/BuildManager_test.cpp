@@ -569,7 +569,7 @@ TEST_F(NarrowedCatalogue, NarrowingOrder)
         std::vector<ReleasePtr> all = manager->getReleases(1);
         all.resize(all.size() - c.kept.size());
         EXPECT_EQ(ids(all), c.cropped);
-        EXPECT_EQ(manager->cautions(), c.cautions);
+        EXPECT_EQ(plainTexts(manager->cautions()), c.cautions);
         for (const std::string& line : c.logged) EXPECT_THAT(log.text(), HasSubstr(line));
     }
 }

@@ -1037,10 +1037,10 @@ TEST_F(RealDnf, AnOlderProductKeyIsBackOrToldWithTheCommandThatBringsItBack)
             try {
                 const auto configurator = configuredDnf();
                 text += "configured\n";
-                if (c.takeBack) notes = configurator->takeBackSigningKeys();
+                if (c.takeBack) notes = plainTexts(configurator->takeBackSigningKeys());
             } catch (const error& failure) {
                 text += "failed: " + failure.text();
-                notes.assign(failure.stateNotes().begin(), failure.stateNotes().end());
+                notes = plainTexts(failure.stateNotes());
             }
             ::unsetenv("KW_TEST_RPM_REFUSE");
             text += "notes: " + std::to_string(notes.size()) + "\n";

@@ -74,7 +74,7 @@ public:
 // keys", and fails where the scenario says (`left`: the notes it tells).
 class KeyedConfigurator : public InertConfigurator {
 public:
-    std::vector<std::string> takeBackSigningKeys() override;
+    std::vector<MessageText> takeBackSigningKeys() override;
     std::vector<std::string> left;
 };
 
@@ -310,10 +310,10 @@ private:
     mutable std::size_t reads_ = 0;
 };
 
-std::vector<std::string> KeyedConfigurator::takeBackSigningKeys()
+std::vector<MessageText> KeyedConfigurator::takeBackSigningKeys()
 {
     record("take back keys");
-    return left;
+    return std::vector<MessageText>(left.begin(), left.end());
 }
 
 std::string actionElement(const std::string& sequence, const std::string& stage, const std::string& name,
@@ -743,8 +743,7 @@ TEST(InstallerInstall, Scenarios)
                     EXPECT_EQ(raised->text(), c.error);
                     expectCodes(*raised, c.codes);
                     EXPECT_EQ(raised->isMarked(error::markUnchanged), c.saysUnchanged);
-                    EXPECT_EQ(std::vector<std::string>(raised->stateNotes().begin(), raised->stateNotes().end()),
-                              c.notes);
+                    EXPECT_EQ(plainTexts(raised->stateNotes()), c.notes);
                     // The closing words: nothing changed only where nothing did.
                     EXPECT_EQ(raised->userText().find(Messages::get("error_sys_unchanged")) != std::string::npos,
                               c.saysUnchanged);
@@ -937,8 +936,7 @@ TEST(InstallerResolve, AFailedPlanOverAnUnfinishedInstallationSaysSo)
                                        ? stillUnfinished()
                                        : (Messages::format("error_sys_still_unfinished_dry_run") % completing).str();
                 if (c.masked) note += " " + (Messages::format("told_command_password") % "***").str();
-                EXPECT_EQ(std::vector<std::string>(e->stateNotes().begin(), e->stateNotes().end()),
-                          std::vector<std::string>{note});
+                EXPECT_EQ(plainTexts(e->stateNotes()), std::vector<std::string>{note});
                 EXPECT_THAT(e->userText(), HasSubstr(Messages::get("error_sys_broken")));
                 if (!completing.empty())
                     EXPECT_THAT(e->userText(), Not(HasSubstr(stillUnfinished())));

@@ -63,10 +63,10 @@ protected:
     void doRemoveTemporarySources() override { ++temporaryRemovals; }
 
 public:
-    std::vector<std::string> takeBackSigningKeys() override
+    std::vector<MessageText> takeBackSigningKeys() override
     {
         ++takeBacks;
-        return keysLeft;
+        return std::vector<MessageText>(keysLeft.begin(), keysLeft.end());
     }
     std::vector<std::string> keysLeft;
     int takeBacks = 0;
@@ -218,7 +218,7 @@ TEST_F(Configurator, AFailureIsToldAfterTheKeysAreSettled)
         keyed.settleSigningKeys(failure);
         EXPECT_EQ(keyed.takeBacks, c.takeBacks);
         EXPECT_EQ(failure.isMarked(error::markUnchanged), c.saysUnchanged);
-        const std::vector<std::string> notes(failure.stateNotes().begin(), failure.stateNotes().end());
+        const std::vector<std::string> notes = plainTexts(failure.stateNotes());
         EXPECT_EQ(notes, c.committed ? std::vector<std::string>() : c.left);
         const std::string words = failure.userText();
         EXPECT_EQ(words.find(Messages::get("error_sys_unchanged")) != std::string::npos, c.saysUnchanged);

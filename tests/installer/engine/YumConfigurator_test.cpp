@@ -687,7 +687,8 @@ TEST_F(YumConfiguratorTest, TheKeysTheRunAddedAreTakenBackUnlessCommitted)
             for (const std::string& key : configurator.addedKeys()) text += "added " + key + "\n";
             if (c.inPlace) configurator.keepSigningKeys();
             if (c.takeBack)
-                for (const std::string& note : configurator.takeBackSigningKeys()) text += "told: " + note + "\n";
+                for (const std::string& note : plainTexts(configurator.takeBackSigningKeys()))
+                    text += "told: " + note + "\n";
             if (c.commit) configurator.setCommitChanges();
             configurator.setConfigured();
             CapturedLog log(0);
@@ -777,7 +778,7 @@ TEST_F(YumConfiguratorTest, AKeyErasedBeforeARefusedImportComesBackAtOnce)
                 text = "imported\n";
             } catch (const error& failure) {
                 text = failure.text();
-                for (const std::string& note : failure.stateNotes()) text += "note: " + note + "\n";
+                for (const std::string& note : plainTexts(failure.stateNotes())) text += "note: " + note + "\n";
             }
             configurator.setConfigured();
             CapturedLog log(0);

@@ -77,7 +77,7 @@ public:
     {
         return std::make_unique<PlannedInstaller>(repository(), components, this, planFails_);
     }
-    std::vector<std::string> takeBackSigningKeys() override
+    std::vector<MessageText> takeBackSigningKeys() override
     {
         ++takeBacks;
         if (takeBacks > 1) return {};

@@ -14,7 +14,7 @@ TEST(RecoveryRecord, KeepsTheFailureWithThePagesUntilCleared)
     history.reset();
     history.setCurrent(PageHistory::components);
     history.setCurrent(PageHistory::examine);
-    record.set(history, "The examination could not run.\n");
+    record.set(history, "The examination could not run: " + MessageText::value("/root/x") + ".\n");
     history.reset();
     EXPECT_TRUE(record.pending());
     EXPECT_TRUE(record.pages().contains(PageHistory::components)) << "a copy, not the live history";
@@ -22,7 +22,9 @@ TEST(RecoveryRecord, KeepsTheFailureWithThePagesUntilCleared)
         record.raiseKeptFailure();
         FAIL() << "the kept failure was not raised";
     } catch (const error& failure) {
-        EXPECT_EQ(failure.text(), "The examination could not run.\n") << "raised again, it reads the same";
+        EXPECT_EQ(failure.text(), "The examination could not run: /root/x.\n") << "raised again, it reads the same";
+        EXPECT_EQ(failure.messageText(), "The examination could not run: " + MessageText::value("/root/x") + ".\n")
+            << "with its parts";
         EXPECT_STREQ(failure.className(), "internal");
     }
 

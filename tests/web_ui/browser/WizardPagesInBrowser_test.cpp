@@ -6,6 +6,7 @@
 #include "common/Messages.h"
 #include "common/SourceUrl.h"
 #include "common/xmlbind.h"
+#include "installer/sources/YumGpgKeyManager.h"
 #include "tests/common/BrowserScenario.h"
 #include "tests/common/ScopedLocale.h"
 #include "tests/common/TestPaths.h"
@@ -13,9 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -259,6 +262,103 @@ TEST(WizardPagesInBrowser, OutsideToolsTextReadsInEachLinesDirection)
         EXPECT_BROWSER_SCENARIO_PASSES(
             runBrowserScenario(testpaths::sourceDirectory() + "/tests/web_ui/browser/wizard-pages.js", c.scenario,
                                {frontEnd.url(""), kPagesSecret, c.locale, words}));
+    }
+}
+
+// A reply of the stand-in back end with its messages written as the back end
+// writes them (xmlbind::addMessageText): the warnings, each a <warning>, and
+// the root's status; an error's text as BackendProtocol::sendError writes it.
+std::string replyWithMessages(const std::string& status, const std::vector<MessageText>& warnings,
+                              const MessageText* failure, const std::string& children)
+{
+    xmlbind::Document reply;
+    reply.parse("<kitwright>" + children + "</kitwright>");
+    TiXmlElement* root = reply.RootElement();
+    xmlbind::setAttribute(root, "status", status);
+    for (const MessageText& text : warnings) {
+        auto* warning = new TiXmlElement("warning");
+        root->LinkEndChild(warning);
+        xmlbind::addMessageText(warning, text);
+    }
+    if (failure) {
+        xmlbind::setAttribute(root, "error_message", failure->str());
+        xmlbind::setAttribute(root, "error_class", "system");
+        auto* text = new TiXmlElement("error_text");
+        root->LinkEndChild(text);
+        xmlbind::addMessageText(text, *failure);
+    }
+    std::ostringstream written;
+    written << reply;
+    return written.str();
+}
+
+// The words between a reply's root tags.
+std::string childrenOf(const std::string& file)
+{
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string whole = text.str();
+    const std::size_t open = whole.find('>', whole.find("<kitwright")) + 1;
+    return whole.substr(open, whole.rfind("</kitwright>") - open);
+}
+
+// Messages with their parts on the pages, in Arabic and Hebrew, as the back
+// end makes them: the refusal of a product whose packages require what only
+// the system's package tool installs (its repair a sentence of the catalogue
+// nested in the refusal, with the command in it), the first page after a
+// killed run (the kept key's path and the command that restores it), products
+// and a component named in the catalogue's own letters; English unchanged.
+TEST(WizardPagesInBrowser, NestedSentencesNamesAndValuesReadInOrder)
+{
+    const std::string command = "apt-get install zextra";
+    const std::string hebrewName = "\xD7\x96\xD7\xA8\xD7\xA0\xD7\x99 \xD7\xA4\xD7\x9C\xD7\x95\xD7\xA1";
+    const std::string componentName = "zarni/\xD7\x93\xD7\x95\xD7\x90\xD7\xA8";
+    YumGpgKeyManager::HeldKey kept;
+    kept.name = "gpg-pubkey-5e1a2b3c-6650a1b2";
+    kept.file = "/etc/pki/rpm-gpg/kitwright-kept-gpg-pubkey-5e1a2b3c-6650a1b2.asc";
+    const std::string restore = YumGpgKeyManager::restoreCommand(kept);
+    const struct {
+        const char* locale;
+        const char* catalogue;
+        const char* direction;
+    } cases[] = {{"ar", "ar", "rtl"}, {"he", "he_IL", "rtl"}, {"en_US", "en_US", "ltr"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        std::vector<MessageText> warnings;
+        MessageText refusal;
+        std::string nestedWords;
+        {
+            const ScopedLocale language(c.catalogue);
+            warnings.push_back(Messages::format("warn_kept_key_untrusted") % "5E1A2B3C" % kept.file % restore);
+            warnings.push_back(Messages::format("err_incompatible_products") % MessageText::name(hebrewName) %
+                               MessageText::name("Tenebrin"));
+            warnings.push_back(Messages::format("err_comp_notavail") % MessageText::name(componentName));
+            const MessageText repair = Messages::format("err_requires_install") % "zarni-web" % command;
+            refusal = Messages::format("err_product_requires_missing") % "zarni-web (libzextra1)" % repair;
+            // The repair's first three words: its own sentence, in the page's language.
+            std::istringstream words(repair.parts().front().text);
+            std::string word;
+            for (int i = 0; i < 3 && words >> word; ++i) nestedWords += (i ? " " : "") + word;
+        }
+        std::string warningsText;
+        for (const MessageText& warning : warnings)
+            warningsText += (warningsText.empty() ? "" : "\n\n") + warning.str();
+
+        web_ui_test::FrontEnd frontEnd(
+            std::vector<std::pair<std::string, std::string>>{{"WEB_SECRET", kPagesSecret}});
+        ASSERT_GT(frontEnd.port(), 0) << frontEnd.hostErrors();
+        frontEnd.backend.reply("get_current_page", web_ui_test::webReply("current-page-summary"));
+        frontEnd.backend.reply("set_locale", web_ui_test::goldenReply("ok"));
+        frontEnd.backend.replyText(
+            "get_releases_list",
+            replyWithMessages("warning", warnings, nullptr,
+                              childrenOf(web_ui_test::goldenReply("releases-installed-selected"))));
+        frontEnd.backend.replyText("get_components_list", replyWithMessages("error", {}, &refusal, ""));
+        EXPECT_BROWSER_SCENARIO_PASSES(runBrowserScenario(
+            testpaths::sourceDirectory() + "/tests/web_ui/browser/wizard-pages.js", "messages-with-their-parts",
+            {frontEnd.url(""), kPagesSecret, c.locale, c.direction, refusal.str(), nestedWords, command, kept.file,
+             restore, hebrewName, "Tenebrin", componentName, warningsText}));
     }
 }
 

@@ -125,7 +125,14 @@ scenarios['page-direction'] = {
 // first character left of its last one's (an address laid out by the page's
 // right-to-left direction ends on the wrong side).
 async function readsAsTyped(page, selector, part) {
-  return page.locator(selector).evaluate((element, part) => {
+  return readsInDirection(page, 'ltr', selector, part);
+}
+
+// Whether the part, found in one text node under the selector, reads in the
+// direction: from the left ('ltr', its first character left of its last) or
+// from the right ('rtl').
+async function readsInDirection(page, direction, selector, part) {
+  return page.locator(selector).evaluate((element, [direction, part]) => {
     const walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
     for (let node = walker.nextNode(); node; node = walker.nextNode()) {
       const at = node.data.indexOf(part);
@@ -136,10 +143,11 @@ async function readsAsTyped(page, selector, part) {
         range.setEnd(node, from + 1);
         return range.getBoundingClientRect();
       };
-      return box(at).left < box(at + part.length - 1).left;
+      const first = box(at), last = box(at + part.length - 1);
+      return direction === 'ltr' ? first.left < last.left : first.right > last.right;
     }
     return 'not found';
-  }, part);
+  }, [direction, part]);
 }
 
 // The gap between each check box shown and its label (the label it is in,
@@ -496,6 +504,69 @@ scenarios['tool-text-left-to-right'] = {
     checkEqual(4, await page.locator('#console_content br').count(), 'the console\'s line breaks');
     check((await page.locator('#console_content').innerText()).includes('Setting up zarni-base (1.1.0-1) ...'),
       'the console\'s text');
+  }
+};
+
+// The element a text node holding the part is in: its name, its dir
+// attribute and its computed direction.
+async function isolateOf(page, selector, part) {
+  return page.locator(selector).evaluate((element, part) => {
+    const walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+    for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+      if (node.data.indexOf(part) < 0) continue;
+      const parent = node.parentElement;
+      return [parent.localName, parent.getAttribute('dir'), getComputedStyle(parent).direction];
+    }
+    return 'not found';
+  }, part);
+}
+
+// Messages the back end wrote with their parts, in the page's language: the
+// first page's warnings (a key an ended run kept, with its path and the
+// command that restores it; two products named in their own letters; a
+// component named in Hebrew) and a refusal whose repair is a sentence of its
+// own holding a command. On a page written right to left each value reads as
+// typed in its own left-to-right isolate, each name in an isolate of its own
+// direction, and the nested sentence in the page's direction, its words in
+// order; on an English page the texts as written, with no isolate.
+scenarios['messages-with-their-parts'] = {
+  run: async ({ page }, locale, direction, refusalText, nestedWords, command, keptPath, restore, hebrewName,
+    latinName, componentName, warningsText) => {
+    await page.setViewportSize({ width: 1100, height: 900 });
+    await loginBySecret(page, base, secret);
+    await page.goto(base + '/summary.html?locale=' + locale);
+    checkEqual(direction, await page.evaluate(() => getComputedStyle(document.body).direction), 'the page direction');
+    const warnings = await page.locator('.msg-warning').evaluateAll((boxes) => boxes.map((e) => e.textContent.trim()));
+    checkEqual(warningsText.split('\n\n'), warnings, 'the warnings as the back end wrote them');
+    const rightToLeft = direction === 'rtl';
+    if (!rightToLeft)
+      checkEqual(0, await page.locator('.msg-warning bdi, .msg-error bdi').count(), 'isolates on an English page');
+    if (rightToLeft) {
+      for (const value of [keptPath, restore]) {
+        checkEqual(true, await readsAsTyped(page, '.msg-warning >> nth=0', value), value + ' reads as typed');
+        checkEqual(['bdi', 'ltr', 'ltr'], await isolateOf(page, '.msg-warning >> nth=0', value), 'the isolate of ' + value);
+      }
+      checkEqual(['bdi', null, 'rtl'], await isolateOf(page, '.msg-warning >> nth=1', hebrewName),
+        'the Hebrew product name in an isolate of its own direction');
+      checkEqual(true, await readsInDirection(page, 'rtl', '.msg-warning >> nth=1', hebrewName), hebrewName + ' reads in order');
+      checkEqual(['bdi', null, 'ltr'], await isolateOf(page, '.msg-warning >> nth=1', latinName),
+        'the Latin product name in an isolate of its own direction');
+      checkEqual(['bdi', null, 'ltr'], await isolateOf(page, '.msg-warning >> nth=2', componentName),
+        'the component name, whose first letter is Latin, in an isolate of its own direction');
+    }
+
+    await page.goto(base + '/select_components.html');
+    const refusal = '.msg-error';
+    checkEqual(1, await page.locator(refusal).count(), 'the refusal');
+    checkEqual(refusalText, (await page.locator(refusal).evaluate((e) => e.textContent)).trim(),
+      'the refusal as the back end wrote it');
+    if (rightToLeft) {
+      checkEqual(true, await readsAsTyped(page, refusal, command), command + ' reads as typed');
+      checkEqual(['bdi', 'ltr', 'ltr'], await isolateOf(page, refusal, command), 'the isolate of ' + command);
+      // The repair sentence is the page's: not isolated left to right, its words read from the right.
+      checkEqual('div', (await isolateOf(page, refusal, nestedWords))[0], 'the repair sentence outside any isolate');
+      checkEqual(true, await readsInDirection(page, 'rtl', refusal, nestedWords), nestedWords + ' reads in order');
+    }
   }
 };
 
