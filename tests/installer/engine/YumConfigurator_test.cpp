@@ -697,7 +697,7 @@ TEST_F(YumConfiguratorTest, TheKeysTheRunAddedAreTakenBackUnlessCommitted)
             for (std::string line; std::getline(lines, line);) text += "console: " + line + "\n";
             // A later take-back finds nothing left to do, but to name what a
             // commit kept for the packages in place (for a stop after it).
-            for (const std::string& note : configurator.takeBackSigningKeys()) text += "later: " + note + "\n";
+            for (const std::string& note : plainTexts(configurator.takeBackSigningKeys())) text += "later: " + note + "\n";
             if (!configurator.takeBackSigningKeys().empty()) text += "told twice\n";
             struct stat info {};
             if (::stat(("/etc/pki/rpm-gpg/kitwright-imported-" + kAdded + ".asc").c_str(), &info) == 0)
