@@ -31,6 +31,9 @@ private:
 };
 
 // The text the picks choose: blanks around it; a scheme in any case, or none,
+// or one with its colon left out or mistyped, in full-width or lookalike
+// letters, after a stray character, ftps, a file URL whose path holds a NUL
+// or a tab;
 // or a name no reader knows, or "file"; zero to four "/" after it (so one or
 // none after a scheme's ":"), or at the start; a login or none, its user and
 // password holding raw or percent-encoded printable and control characters
