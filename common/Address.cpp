@@ -251,12 +251,25 @@ bool namesTlsScheme(const std::string& name) { return holdsIgnoringCase(name, "h
 // "#" or the end); npos when there is none.
 size_type loginColon(const std::string& text, size_type from, size_type end)
 {
-    bool literal = false;
     for (size_type at = from; at < end; ++at) {
         const char c = text[at];
-        if (c == '[' && (at == from || text[at - 1] == '/' || text[at - 1] == '@')) literal = true;
-        if (c == ']') literal = false;
-        if (c != ':' || literal) continue;
+        if (c == '[' && (at == from || text[at - 1] == '/' || text[at - 1] == '@')) {
+            // An IPv6 literal: hex digits, ":" and ".", a zone's "%" and
+            // letters and digits, to its "]"; anything else in brackets may
+            // be a login's.
+            size_type close = at + 1;
+            while (close < end && (std::isxdigit(static_cast<unsigned char>(text[close])) || text[close] == ':' ||
+                                   text[close] == '.'))
+                ++close;
+            if (close < end && text[close] == '%')
+                while (++close < end && std::isalnum(static_cast<unsigned char>(text[close]))) {
+                }
+            if (close < end && text[close] == ']') {
+                at = close;
+                continue;
+            }
+        }
+        if (c != ':') continue;
         size_type digits = at + 1;
         while (digits < end && std::isdigit(static_cast<unsigned char>(text[digits]))) ++digits;
         const bool afterHost = at > from && (isHostCharacter(text[at - 1]) || text[at - 1] == ']');
@@ -876,8 +889,13 @@ std::optional<std::string> Address::advice() const
 {
     std::optional<std::string> told = adviceText();
     // A form that, typed back, would show or send the password another way
-    // (in a path, a query, a fragment) is no advice.
+    // (in a path, a query, a fragment), or is itself no sound form of a
+    // login, is no advice.
     if (told && !adviceHidesPassword(*told)) return std::nullopt;
+    if (told) {
+        const Fault again = readAdvice(*told).fault();
+        if (again != Fault::none && again != Fault::noHost) return std::nullopt;
+    }
     return told;
 }
 

@@ -236,7 +236,7 @@ TEST(Address, ALoginIsReadOnlyInASoundForm)
          F::unsoundLogin},
         {"a full-width scheme and an ASCII colon", fullWidthHttps + ":kwuser:Qs0plain@h/", F::unsoundLogin},
         {"a full-width user alone", fullWidthHttps + "kw@h/", F::unsoundLogin},
-        {"a Cyrillic letter in the scheme", "htt\xd1\x80s://kwuser:Qs0plain@h/", F::unsoundLogin},
+        {"a Cyrillic letter in the scheme", "htt\xd1\x80s://kwuser:Qs0plain@h/", F::strayScheme},
         {"a password holding a colon and a slash", "kwuser:a:/Qs0plain@h/", F::unsoundLogin},
         {"a password holding a second colon", "kwuser:a:Qs0plain@h/", F::unsoundLogin},
         {"an unknown scheme", "zz://kwuser:Qs0plain@h/", F::unsoundLogin},

@@ -452,8 +452,9 @@ TEST(SourceUrl, RefusesWhatNoReaderTakesAtEntry)
          "Write two \"/\" after the scheme: https://kwuser:***@127.0.0.1:8080/lg/."},
         {"a file URL with one slash and a login", "file:/kwuser:Qs0plain@127.0.0.1:8080/lg/",
          "is a file URL that names a host or a login"},
+        // Its form with two "/" is a file URL with a login: no form is told.
         {"a file URL with no slash and a login", "file:kwuser:Qs0plain@127.0.0.1:8080/lg/",
-         "has one \"/\" or none after its scheme"},
+         "no form of its reading reads one way"},
         // libcurl reads the host before an empty port, and no login: its
         // reading sends the password in its path, so no form is told.
         {"an empty port and an at sign in the path", "ftp://mirror:/a:b@c/", "no form of its reading reads one way"},
@@ -471,7 +472,7 @@ TEST(SourceUrl, RefusesWhatNoReaderTakesAtEntry)
          "The address //kwuser:***@127.0.0.1:/lg/ can be read in two ways, with another login or another host: "
          "its password may end at"},
         {"three slashes, then a scheme in the password", "https:///kw://\xc3\xa4:Qs0plain#x@[fd00::7]:0/a:q@b:1/",
-         "Write two \"/\": https://kw:***@b:1/"},
+         "no form of its reading reads one way"},
         // A file URL is this machine's path; libcurl, apt and dnf ask no other host.
         {"a file URL naming a host", "file://h.zarni.example/srv/catalogue/", "is a file URL that names a host or a login"},
         {"a file URL with a login", "file://kwuser:Qs0plain@127.0.0.1:8080/lg/", "is a file URL that names a host"},

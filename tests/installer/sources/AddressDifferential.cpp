@@ -172,20 +172,6 @@ std::string typedSourceScheme(const std::string& text)
 
 bool holds(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
 
-// libcurl's reading of where the parts of the text lie: each blank, control
-// character and byte above ASCII as "x" (no reader ends a part at one); a
-// path ("/" and no second "/") as a file URL, a file URL naming a host as an
-// http one (libcurl reads no host of a file URL, which a reader may).
-std::optional<LibcurlReading> structureOf(const std::string& typed)
-{
-    std::string text = typed;
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) <= ' ' || static_cast<unsigned char>(c) >= 0x7f) c = 'x';
-    if (text.compare(0, 1, "/") == 0 && text.compare(0, 2, "//") != 0) text = "file://" + text;
-    if (startsWithIgnoringCase(text, "file://") && text.compare(7, 1, "/") != 0) text = "http://" + text.substr(7);
-    return LibcurlReading::of(text);
-}
-
 // Whether the text begins with a scheme as free text shows a URL: a name and
 // "://", a name and ":/" (which libcurl reads as a scheme), or a source's
 // scheme and ":".
@@ -294,8 +280,10 @@ std::vector<std::string> checkAt(const std::string& text, int depth)
     }
     mustHide("the log", logged);
     mustHide("the log's mask", redact::url(text));
-    // Free text finds an address by its scheme.
-    if (beginsWithScheme(typed) && typed.find_first_of("\r\n") == std::string::npos)
+    // Free text finds an address by its scheme: a line of the fetch names
+    // the text typed where the source is taken (a refused one is named by
+    // its refusal alone).
+    if (!refused && beginsWithScheme(typed) && typed.find_first_of("\r\n") == std::string::npos)
         mustHide("the free text's mask", redact::text("Failed to fetch " + text + " now", {}));
     if (refused) {
         mustHide("the refusal", *refused);
