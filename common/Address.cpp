@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <ostream>
 #include <vector>
 
@@ -232,6 +233,78 @@ LoginPlace loginAfterScheme(const std::string& text, size_type begin, size_type 
     return place;
 }
 
+bool holdsIgnoringCase(const std::string& text, const char* lower)
+{
+    std::string folded = text;
+    for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return folded.find(lower) != std::string::npos;
+}
+
+// A name holding the letters of a scheme fetched with TLS ("https", "ftps")
+// in any case: before a login's ":" another reader may take it for that
+// scheme, where the login would go without it.
+bool namesTlsScheme(const std::string& name) { return holdsIgnoringCase(name, "https") || holdsIgnoringCase(name, "ftps"); }
+
+// The first ":" in [from, end) that a reader may take for the one before a
+// password: none inside an IPv6 literal (a "[" where a host begins, to its
+// "]"), and no port's (digits after a host's last character, then "/", "?",
+// "#" or the end); npos when there is none.
+size_type loginColon(const std::string& text, size_type from, size_type end)
+{
+    for (size_type at = from; at < end; ++at) {
+        const char c = text[at];
+        if (c == '[' && (at == from || text[at - 1] == '/' || text[at - 1] == '@')) {
+            // An IPv6 literal: hex digits, ":" and ".", a zone's "%" and
+            // letters and digits, to its "]"; anything else in brackets may
+            // be a login's.
+            size_type close = at + 1;
+            while (close < end && (std::isxdigit(static_cast<unsigned char>(text[close])) || text[close] == ':' ||
+                                   text[close] == '.'))
+                ++close;
+            if (close < end && text[close] == '%')
+                while (++close < end && std::isalnum(static_cast<unsigned char>(text[close]))) {
+                }
+            if (close < end && text[close] == ']') {
+                at = close;
+                continue;
+            }
+        }
+        if (c != ':') continue;
+        size_type digits = at + 1;
+        while (digits < end && std::isdigit(static_cast<unsigned char>(text[digits]))) ++digits;
+        const bool afterHost = at > from && (isHostCharacter(text[at - 1]) || text[at - 1] == ']');
+        const bool port = afterHost && digits > at + 1 &&
+                          (digits == end || text[digits] == '/' || text[digits] == '?' || text[digits] == '#');
+        if (!port) return at;
+    }
+    return npos;
+}
+
+// Whether [from, end) holds what a reader may take for a login: a ":" of a
+// password (loginColon) and a later "@".
+bool holdsLoginSpan(const std::string& text, size_type from, size_type end)
+{
+    const size_type colon = loginColon(text, from, end);
+    return colon != npos && text.find('@', colon) < end;
+}
+
+// Whether a user or password holds only what a URL's login may hold as it
+// is: ASCII letters and digits, "-._~!$&*+,;=" and "%XX".
+bool holdsLoginCharactersOnly(const std::string& part)
+{
+    for (size_type at = 0; at < part.size(); ++at) {
+        const unsigned char c = static_cast<unsigned char>(part[at]);
+        if (c < 0x80 && (std::isalnum(c) || std::strchr("-._~!$&*+,;=", c) != nullptr)) continue;
+        if (c == '%' && at + 2 < part.size() && std::isxdigit(static_cast<unsigned char>(part[at + 1])) &&
+            std::isxdigit(static_cast<unsigned char>(part[at + 2]))) {
+            at += 2;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
 // The login to the eye of a text without a scheme, past the host read
 // ("//kw/user:pw@host/", "//kwuser:/pw@host:/lg/"): from the first ":" after
 // `start` to the last "@" that a host's first character follows, where a
@@ -242,7 +315,7 @@ LoginPlace loginAfterScheme(const std::string& text, size_type begin, size_type 
 LoginPlace loginPastHost(const std::string& text, size_type start, size_type end)
 {
     LoginPlace place;
-    const size_type colon = text.find(':', start);
+    const size_type colon = loginColon(text, start, end);
     if (colon >= end) return place;
     for (size_type at = text.find('@', colon); at < end; at = text.find('@', at + 1))
         if (at + 1 < end && (isHostCharacter(text[at + 1]) || text[at + 1] == '[')) place.at = at;
@@ -252,14 +325,29 @@ LoginPlace loginPastHost(const std::string& text, size_type start, size_type end
     return place;
 }
 
-bool holdsIgnoringCase(const std::string& text, const char* lower)
-{
-    std::string folded = text;
-    for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return folded.find(lower) != std::string::npos;
-}
-
 }  // namespace
+
+bool Address::unsoundLogin() const
+{
+    const std::string& t = text_;
+    if (place_ == Place::local) {
+        // A path's ":"…"@" is a login to the eye: "file:////kwuser:pw@h/",
+        // "file:/kw:/pw@[::1]:#y".
+        const size_type from = schemeEnd_ == npos ? begin_ : schemeEnd_ + 1;
+        return holdsLoginSpan(t, from, end_);
+    }
+    const size_type authority = start_ == npos ? begin_ : start_;
+    if (at_ == npos) return holdsLoginSpan(t, authority, end_);
+    // Past the login read, nothing another reader may take for one.
+    if (holdsLoginSpan(t, at_ + 1, end_)) return true;
+    if (schemeEnd_ != npos)
+        return schemeLength(t, begin_, end_) == 0 || !isSourceScheme(scheme()) || place_ != Place::network;
+    const bool atStart = start_ == begin_ || (start_ == begin_ + 2 && t.compare(begin_, 2, "//") == 0);
+    const std::string user = typedUser();
+    const std::string password = hasPassword() ? part(colon_ + 1, at_) : std::string();
+    return !atStart || user.empty() || isSourceScheme(user) || namesTlsScheme(user) ||
+           !holdsLoginCharactersOnly(user) || !holdsLoginCharactersOnly(password);
+}
 
 bool Address::readsStrayScheme() const
 {
@@ -268,11 +356,13 @@ bool Address::readsStrayScheme() const
     // A name before a ":" that holds "https" ("xhttps:pw@host/"): the login
     // would go over plain HTTP where the operator meant TLS.
     const size_type colon = t.find(':', begin_);
-    if (at_ != npos && colon < at_ && holdsIgnoringCase(part(begin_, colon), "https")) return true;
-    // A ":/" before the host ends, but for an empty port before a path
-    // ("127.0.0.1:/lg/", "h_x:/lg/"), which no reader takes for a scheme.
+    if (at_ != npos && colon < at_ && namesTlsScheme(part(begin_, colon))) return true;
+    // A ":/" at the first ":" before the host ends, after a name that does
+    // not begin with "/", but for an empty port before a path ("127.0.0.1:/lg/",
+    // "h_x:/lg/"), which no reader takes for a scheme. A ":/" later is a
+    // password's ("kwuser:a:/b@host/"), which is no sound login.
     const size_type separator = t.find(":/", begin_);
-    if (separator >= pathStart_ || separator >= end_) return false;
+    if (separator >= pathStart_ || separator >= end_ || separator != colon || t[begin_] == '/') return false;
     const bool emptyPort = separator == hostEnd_ && portStart_ == pathStart_ && t.compare(separator, 3, "://") != 0 &&
                            hostStart_ < hostEnd_ &&
                            (bracketEnd_ != npos ||
@@ -325,6 +415,10 @@ Address Address::read(const std::string& text)
 Address Address::readText() const
 {
     Address address = readParts();
+    if (address.place_ == Place::local) address.readControlFault();
+    if (address.fault_ == Fault::none && address.unsoundLogin())
+        address.fault_ = address.place_ == Place::local && address.schemeEnd_ != npos ? Fault::fileHost
+                                                                                     : Fault::unsoundLogin;
     if (address.fault_ != Fault::none) address.maskEveryLogin();
     return address;
 }
@@ -344,7 +438,8 @@ void Address::maskEveryLogin()
     size_type from = schemeEnd_ != npos ? schemeEnd_ + 1 : begin_;
     from = text_.find_first_not_of("/ ", from);
     if (from == npos || from >= end_) return;
-    const size_type colon = text_.find(':', from);
+    // A port's ":" and an IPv6 literal's are no password's.
+    const size_type colon = loginColon(text_, from, end_);
     const size_type at = lastAt(text_, from, end_);
     if (colon < at && at != npos) widenMask(colon + 1, at);
 }
@@ -587,12 +682,15 @@ void Address::dropBlanksAtTheEnd()
 
 void Address::readControlFault()
 {
-    if (fault_ != Fault::none || place_ == Place::local) return;
+    if (fault_ != Fault::none) return;
+    // A control character (a NUL too) in a local path: the rc file and the
+    // web protocol carry one, and the system reads the path only up to a NUL.
     if (const std::optional<char> control = firstControl(typed())) {
         fault_ = Fault::control;
         control_ = *control;
         return;
     }
+    if (place_ == Place::local) return;
     // A NUL ends a text for libcurl, the package tools and the server's disk:
     // encoded ("%00") it names no file anywhere, and cuts what it reaches.
     const std::string text = typed();
@@ -805,8 +903,13 @@ std::optional<std::string> Address::advice() const
 {
     std::optional<std::string> told = adviceText();
     // A form that, typed back, would show or send the password another way
-    // (in a path, a query, a fragment) is no advice.
+    // (in a path, a query, a fragment), or is itself no sound form of a
+    // login, is no advice.
     if (told && !adviceHidesPassword(*told)) return std::nullopt;
+    if (told) {
+        const Fault again = readAdvice(*told).fault();
+        if (again != Fault::none && again != Fault::noHost) return std::nullopt;
+    }
     return told;
 }
 

@@ -49,6 +49,17 @@
 //     transfers read one with), its user, password, host and port, and its
 //     scheme where one is typed, are the parts read, or the text is read with
 //     a fault; so is the text every reader is handed (forReaders).
+//   - A login is taken only in a form every reader reads alike; the rest is
+//     read with a fault, whatever a list of bad forms would miss. The sound
+//     forms: a source's scheme in ASCII letters and "://" at the start, the
+//     login right after it; or no scheme, the login at the start (or after
+//     "//"), its user and password of letters, digits, "-._~!$&*+,;=" and
+//     "%XX" alone, one ":" between them. In either, no ":" and later "@"
+//     follow the login's "@" (another reader's login in the host, the path
+//     or the query); a port's ":" and an IPv6 literal's are none. A local
+//     path holding a ":" and a later "@", or a control character, is read
+//     with a fault too (a file URL's as fileHost): the caller takes a path
+//     so named only where it names what is on disk.
 //
 // A value: it holds a copy of the text and the places of its parts. It never
 // fails and raises nothing: the caller that knows the operator's words refuses
@@ -83,6 +94,8 @@ public:
         strayScheme,       // no source's scheme at the start, but a ":/" before the host ends ("'https://",
                            // "https ://", "kwuser:/pw@host/"), or "https" before the ":" of a login
                            // without a scheme: another reader may read a scheme the program does not fetch
+        unsoundLogin,      // a login, or what a reader may take for one (a ":" and a later "@"), in no sound
+                           // form (soundLogin): another reader may send it otherwise than the download would
     };
 
     // The login, percent-decoded, as a tool that reads its credentials from a
@@ -259,6 +272,9 @@ private:
     // Whether the text, read without a scheme, holds one another reader may
     // read (the strayScheme fault).
     bool readsStrayScheme() const;
+    // Whether the text holds a login, or what any reader may take for one,
+    // in none of the forms every reader reads alike (the unsoundLogin fault).
+    bool unsoundLogin() const;
     // advice() before its check that the form keeps the password hidden.
     std::optional<std::string> adviceText() const;
     // Whether `told`, typed back, holds the password this text's mask covers

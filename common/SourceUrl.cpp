@@ -10,6 +10,7 @@
 
 #include <boost/filesystem/exception.hpp>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -136,6 +137,7 @@ void SourceUrl::assign(const std::string& text)
     const Address address = Address::read(text);
     // Before any line shows it, in any shape.
     registerPasswords(text);
+    localRefused_ = false;
     Log(2, true) << "SourceUrl: original source url is " << address;
     text_ = address.typed();
     // What a refusal names: the text as typed, without the blanks around it.
@@ -155,6 +157,24 @@ void SourceUrl::assign(const std::string& text)
             }
             text_ = path;
             Log(3, true) << "DEBUG: SourceUrl: process as local, 'file://' before a relative path that exists.";
+        } else if (address.fault() == Address::Fault::control) {
+            // The system reads a path up to its NUL, and a lookup would log
+            // the rest whole: refused as typed, never looked up.
+            localRefused_ = text_[0] == '/';
+            Log(3, true) << "DEBUG: SourceUrl: a local path holding a control character, refused.";
+            break;
+        } else if (address.fault() == Address::Fault::unsoundLogin) {
+            // A path holding a ":" and a later "@" ("/srv/c:a@b/") is that
+            // path only where it is on disk; else another reader may take a
+            // login of it, which a line saying it was not found would show.
+            // Looked up without a log line, which would show it whole.
+            struct stat info;
+            if (::stat(text_.c_str(), &info) != 0) {
+                localRefused_ = true;
+                Log(3, true) << "DEBUG: SourceUrl: a path that is not on disk holding a login to the eye, refused.";
+                break;
+            }
+            Log(3, true) << "DEBUG: SourceUrl: process as local, a path that exists holding \":\" and \"@\".";
         } else if (!address.scheme().empty()) {
             text_ = filePath(address.below());
             Log(3, true) << "DEBUG: SourceUrl: process as local source, 'file://' proto specified.";
@@ -311,6 +331,7 @@ std::optional<MessageText> SourceUrl::refusalTextOf(const Address& address)
         return (Messages::format("err_address_few_slashes") % shown % shownWithCodes(address.adviceShown())).text();
     case Address::Fault::fileHost: return (Messages::format("err_address_file_host") % shown).text();
     case Address::Fault::zone: return (Messages::format("err_address_zone") % shown).text();
+    case Address::Fault::unsoundLogin: return (Messages::format("err_address_unsound_login") % shown).text();
     case Address::Fault::strayScheme:
         return (Messages::format("err_address_stray_scheme") % shown % shownWithCodes(address.strayName())).text();
     }
@@ -324,7 +345,7 @@ void SourceUrl::requireOneReading(const Address& url)
 
 std::optional<MessageText> SourceUrl::refusalText() const
 {
-    if (text_.empty() || isLocal()) return std::nullopt;
+    if (text_.empty() || (isLocal() && !localRefused_)) return std::nullopt;
     const Address& address = typed_;
     if (std::optional<MessageText> refused = refusalTextOf(address)) return refused;
     // No reading of it finds a login, but another reader may take one before

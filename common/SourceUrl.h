@@ -65,10 +65,12 @@ public:
 
     // The text refusing this source before anything is read from it, naming it
     // as typed with its password masked; nullopt for a source that is taken.
-    // Refused are a network address read with a fault (refusalOf), and one
+    // Refused are a network address read with a fault (refusalOf), one
     // that holds a query ("?") or a fragment ("#"): the names of the files
-    // below the source are added to its end, after them. Every place that
-    // takes a source from an operator asks this.
+    // below the source are added to its end, after them; and a local path
+    // holding a control character, or a ":" and a later "@" where nothing of
+    // that name is on disk (a login to the eye, Address::Fault::unsoundLogin).
+    // Every place that takes a source from an operator asks this.
     std::optional<std::string> refusal() const;
     // The same with its values apart, for a page (MessageText).
     std::optional<MessageText> refusalText() const;
@@ -110,6 +112,9 @@ private:
     // The text as the operator typed it, without the blanks around it: what
     // a refusal names.
     Address typed_;
+    // A local path refused: one holding a control character, or a ":" and a
+    // later "@" where nothing of that name is on disk.
+    bool localRefused_ = false;
 };
 
 // The normalised text, with any password hidden.

@@ -263,8 +263,8 @@ constexpr MessagePair kCommonMessages_zh_CN[] = {
     {"err_rcfile_setting_refused", "设置 %s（位于 %s）被拒绝：%s"},
     {"err_source_control_user", "安装源 %s 的用户名中含有空格或控制字符，软件包工具的凭据无法容纳该字符。"},
     {"err_source_control_password", "安装源 %s 的密码中含有空格或控制字符，软件包工具的凭据无法容纳该字符。"},
-    {"err_source_dnf_variable_user", "安装源 %s 的用户名中含有位于字母、数字、\"_\" 或 \"{\" 之前的 \"$\"，dnf 会将其读作自己的变量之一，并在其存储库设置中其他用户都无法读取的每种形式里替换它。请选择不含该字符的用户名。"},
-    {"err_source_dnf_variable_password", "安装源 %s 的密码中含有位于字母、数字、\"_\" 或 \"{\" 之前的 \"$\"，dnf 会将其读作自己的变量之一，并在其存储库设置中其他用户都无法读取的每种形式里替换它。请选择不含该字符的密码。"},
+    {"err_source_dnf_variable_user", "安装源 %s 的用户名中含有位于 dnf 变量名（arch、basearch、releasever 或 /etc/dnf/vars 中的文件）之前的 \"$\" 或 \"${\"，dnf 会将其读作自己的变量之一，并在其存储库设置中其他用户都无法读取的每种形式里替换它。请选择不含该字符的用户名。"},
+    {"err_source_dnf_variable_password", "安装源 %s 的密码中含有位于 dnf 变量名（arch、basearch、releasever 或 /etc/dnf/vars 中的文件）之前的 \"$\" 或 \"${\"，dnf 会将其读作自己的变量之一，并在其存储库设置中其他用户都无法读取的每种形式里替换它。请选择不含该字符的密码。"},
     {"err_source_dnf_login", "yum 系列的软件包工具 dnf 无法按输入的样子读取安装源 %s 的登录信息：其用户名或密码解码后是非 UTF-8 文本的字节，或以 dnf 会去掉的同一引号（\" 或 '）开头和结尾。请选择不含这些的登录信息。"},
     {"err_address_no_host", "地址 %s 没有指定主机。请在 \"//\" 之后写上主机（http://host/ 或 http://host:port/path/），或以路径指定本地目录。"},
     {"err_address_slashes", "地址 %s 在主机之前有两个以上的 \"/\"，软件包工具会读到另一个主机或没有主机。请写两个 \"/\"：%s，或以存在的路径指定本地目录。"},
@@ -277,6 +277,7 @@ constexpr MessagePair kCommonMessages_zh_CN[] = {
     {"err_address_zone", "地址 %s 指定了带区域 (\"%%25\" 和网络接口) 的 IPv6 地址，libcurl 将区域与主机分开读取，软件包工具则不读取。请指定不带区域的主机：使用其名称，或使用不需要区域的地址。"},
     {"err_address_stray_scheme", "地址 %s 不是以安装程序获取的方案（http、https、ftp、ftps 或 file）开头的，但其他读取方可能把其 \":\" 之前的 \"%s\" 当作方案：不会从它获取任何内容，以免密码通过未写出的方案发出。请把方案写在最前面，其前、其中、其后都不加任何字符（https://user:password@host/path/），用户名或密码中的 \"/\" 写作 %%2F。"},
     {"err_address_read_otherwise_no_form", "地址 %s 可以有两种读法：下载文件的 libcurl 读到另一个方案、登录信息、主机或端口，且该读法的任何形式都不能只按一种方式读取。请对登录信息中的每个 \"@\"、\":\"、\"/\"、\"?\" 和 \"#\" 进行百分号编码 (%%40, %%3A, %%2F, %%3F, %%23)，并在书写主机时不带 \"%%\"。"},
+    {"err_address_unsound_login", "地址 %s 含有登录信息，或其他读取方可能当作登录信息的内容（一个 \":\" 及其后的 \"@\"），其形式安装程序不接受：不会从中获取任何内容，以免密码出现在未加密的请求、路径或主机名中。请先写方案，用 ASCII 字母且前面不加任何内容，并将登录信息紧接在其 \"://\" 之后（https://user:password@host/path/），用户和密码中的每个 \"/\"、\"?\"、\"#\"、\"@\" 和 \":\" 都用百分号编码（%%2F, %%3F, %%23, %%40, %%3A），路径中的 \"@\" 写作 %%40；或者用存在的路径指定本地目录。"},
 };
 
 }  // namespace

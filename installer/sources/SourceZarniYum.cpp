@@ -7,7 +7,10 @@
 #include "common/StringUtils.h"
 #include "common/error.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
+#include <cstdlib>
 
 #include <sstream>
 #include <utility>
@@ -44,6 +47,42 @@ bool dnfReadsAsWritten(const std::string& value)
         at += length;
     }
     return true;
+}
+
+// Whether dnf replaces `name` where "$name" or "${name" stands: its own
+// variables, the ones a file of its variable directories names, and the ones
+// its environment sets (DNF_VAR_name, DNF0 to DNF9). Any other "$" stays as
+// typed (dnf 4.14 reads "pa$1word", "pa$$word" and "$_x" so).
+bool dnfReplaces(const std::string& name)
+{
+    for (const char* own : {"arch", "basearch", "releasever", "releasever_major", "releasever_minor", "infra",
+                            "contentdir"})
+        if (name == own) return true;
+    if (name.size() == 4 && name.compare(0, 3, "DNF") == 0 && std::isdigit(static_cast<unsigned char>(name[3])))
+        return std::getenv(name.c_str()) != nullptr;
+    if (std::getenv(("DNF_VAR_" + name).c_str()) != nullptr) return true;
+    for (const char* directory : {"/etc/dnf/vars/", "/etc/yum/vars/"}) {
+        struct stat info;
+        if (::stat((directory + name).c_str(), &info) == 0 && S_ISREG(info.st_mode)) return true;
+    }
+    return false;
+}
+
+// Whether `value` holds a variable dnf replaces ("$basearch", "${releasever}").
+// A name runs as far as letters, digits and "_" go, as dnf reads it
+// ("$basearchx" is no variable of dnf's).
+bool holdsDnfVariable(const std::string& value)
+{
+    for (std::string::size_type dollar = value.find('$'); dollar != std::string::npos;
+         dollar = value.find('$', dollar + 1)) {
+        const std::string::size_type from = dollar + 1 < value.size() && value[dollar + 1] == '{' ? dollar + 2
+                                                                                                 : dollar + 1;
+        std::string::size_type end = from;
+        while (end < value.size() && (std::isalnum(static_cast<unsigned char>(value[end])) || value[end] == '_'))
+            ++end;
+        if (end > from && dnfReplaces(value.substr(from, end - from))) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -92,12 +131,9 @@ void SourceZarniYum::checkLogin() const
     withoutLogin(base, &login);
     for (const auto& [part, key] : {std::pair(&login.user, "err_source_dnf_variable_user"),
                                     std::pair(&login.password, "err_source_dnf_variable_password")}) {
-        for (std::string::size_type dollar = part->find('$'); dollar != std::string::npos;
-             dollar = part->find('$', dollar + 1)) {
-            const char next = dollar + 1 < part->size() ? (*part)[dollar + 1] : '\0';
-            if (std::isalnum(static_cast<unsigned char>(next)) || next == '_' || next == '{')
-                throw error(2, 1, 1, 1) << (Messages::format(key) % base.maskedWithUserDecoded());
-        }
+        // The variable is not named: in a password, it is a part of it.
+        if (holdsDnfVariable(*part))
+            throw error(2, 1, 1, 1) << (Messages::format(key) % base.maskedWithUserDecoded());
     }
     if (!dnfReadsAsWritten(login.user) || !dnfReadsAsWritten(login.password))
         throw error(2, 1, 1, 1) << (Messages::format("err_source_dnf_login") % base.masked());

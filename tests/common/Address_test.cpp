@@ -100,9 +100,15 @@ TEST(Address, TheMaskCoversTheWidestPasswordOfEveryReading)
         if (advice) EXPECT_EQ(Address::read(*advice).masked().find("Qs0pl"), std::string::npos) << *advice;
     }
     EXPECT_EQ(Address::read("https://kwuser:?Qs0plain%41@:0/lg//a:b@c/").advice(), std::nullopt);
-    // A local path stays a path, whatever it holds.
-    EXPECT_EQ(Address::read("file:/srv/a:b@c/").fault(), F::none);
-    EXPECT_EQ(Address::read("file:/srv/a:b@c/").place(), Address::Place::local);
+    // A file URL's path holding a login to the eye is refused, masked; a
+    // path without a scheme is read with the fault its caller lifts where
+    // the path is on disk (SourceUrl).
+    EXPECT_EQ(Address::read("file:/srv/a:b@c/").fault(), F::fileHost);
+    EXPECT_EQ(Address::read("file:/srv/a:b@c/").masked(), "file:/srv/a:***@c/");
+    EXPECT_EQ(Address::read("file:////kwuser:Qs0plain@h/").masked(), "file:////kwuser:***@h/");
+    EXPECT_EQ(Address::read("/srv/a:b@c/").fault(), F::unsoundLogin);
+    EXPECT_EQ(Address::read("/srv/a:b@c/").place(), Address::Place::local);
+    EXPECT_EQ(Address::read("/srv/a@b/").fault(), F::none);
 }
 
 // Hostile input, and every address cut short at each byte: the reading never
@@ -192,4 +198,63 @@ TEST(Address, WhatIsBuiltFromAnAddressHoldsThePartsOfItsText)
             EXPECT_EQ(partsOf(built), partsOf(Address::read(built.text())));
         }
     }
+}
+
+// A login is taken only in a sound form: a source's scheme in ASCII letters
+// and "://" at the start, the login right after it; or no scheme, the login
+// at the start (or after "//") of letters, digits, "-._~!$&*+,;=" and "%XX"
+// alone. Any other text in which a reader may take a login (a ":" and a later
+// "@" that are no port's) is read with a fault, masked: one positive check,
+// not a list of the bad forms. An "@" no reader takes for a login's end (a
+// port's ":" before it) stays in the path.
+TEST(Address, ALoginIsReadOnlyInASoundForm)
+{
+    using F = Address::Fault;
+    struct Case {
+        const char* name;
+        std::string text;
+        F fault;
+    };
+    const std::string fullWidthHttps = "\xef\xbd\x88\xef\xbd\x94\xef\xbd\x94\xef\xbd\x90\xef\xbd\x93";
+    const std::vector<Case> cases = {
+        {"a user named https over http", "http://https:Qs0plain@h/", F::none},
+        {"no scheme", "kwuser:Qs0plain@h/", F::none},
+        {"no scheme after two slashes", "//kwuser:Qs0plain@h:8080/lg/", F::none},
+        {"a sound scheme, IPv6 and a port", "HTTPS://kw:Qs0plain@[::1]:8080/", F::none},
+        {"every character a login may hold as it is", "kw-._~!$&*+,;=%41:Qs0plain-._~!$&*+,;=%2F@h/", F::none},
+        {"quotes, an angle bracket and a parenthesis after a sound scheme", "https://kw'u:Qs0plain\"<(@h/",
+         F::none},
+        {"an at sign in a path after a port, no scheme", "//127.0.0.1:18080/pl/v@1.1/", F::none},
+        {"an at sign in a path", "http://h/lg/v@1.1/", F::none},
+        {"the colon left out", "https//kwuser:Qs0plain@h/", F::unsoundLogin},
+        {"the colon left out of http", "http//kwuser:Qs0plain@h/", F::unsoundLogin},
+        {"an underscore for the colon", "https_//kwuser:Qs0plain@h/", F::unsoundLogin},
+        {"a login past a host without slashes", "kw/user:Qs0plain@h/", F::unsoundLogin},
+        {"a login in a path after a sound scheme", "http://h/kw:Qs0plain@g/", F::unsoundLogin},
+        {"a login in a path after a port", "http://h:8080/kw:Qs0plain@g/", F::unsoundLogin},
+        {"a full-width scheme", fullWidthHttps + "\xef\xbc\x9a\xef\xbc\x8f\xef\xbc\x8fkwuser:Qs0plain@h/",
+         F::unsoundLogin},
+        {"a full-width scheme and an ASCII colon", fullWidthHttps + ":kwuser:Qs0plain@h/", F::unsoundLogin},
+        {"a full-width user alone", fullWidthHttps + "kw@h/", F::unsoundLogin},
+        {"a Cyrillic letter in the scheme", "htt\xd1\x80s://kwuser:Qs0plain@h/", F::strayScheme},
+        {"a password holding a colon and a slash", "kwuser:a:/Qs0plain@h/", F::unsoundLogin},
+        {"a password holding a second colon", "kwuser:a:Qs0plain@h/", F::unsoundLogin},
+        {"an unknown scheme", "zz://kwuser:Qs0plain@h/", F::unsoundLogin},
+        {"ftps after a quote", "'ftps:kwuser:Qs0plain@h/", F::strayScheme},
+        {"ftps inside a name", ".ftps:Qs0plain@h/", F::strayScheme},
+        {"ftps as a user", "ftps:Qs0plain@h/", F::fewSlashes},
+        {"a file URL with four slashes", "file:////kwuser:Qs0plain@h/", F::fileHost},
+        {"a file URL, IPv6 and a fragment", "file:/kw:/Qs0plain@[::1]:#y", F::fileHost},
+        {"a file URL with a NUL", std::string("file:///srv/\0:/Qs0plain@h:80/k/", 31), F::control},
+        {"a local path with a tab", "/srv/\t:/Qs0plain@h/", F::control},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Address address = Address::read(c.text);
+        EXPECT_EQ(address.fault(), c.fault) << address.masked();
+        EXPECT_EQ(address.masked().find("Qs0pl"), std::string::npos) << address.masked();
+    }
+    // The port and the host stay shown where the mask covers a login to the eye.
+    EXPECT_EQ(Address::read("http://127.0.0.1:8080/pub:x@y/").masked(), "http://127.0.0.1:8080/pub:***@y/");
+    EXPECT_EQ(Address::read("http://[::1]:8080/pub:x@y/").masked(), "http://[::1]:8080/pub:***@y/");
 }

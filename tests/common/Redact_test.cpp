@@ -36,11 +36,12 @@ TEST(Redact, UrlHidesOnlyThePassword)
         {"at sign in the path after a port", "http://127.0.0.1:8080/pub@x/", "http://127.0.0.1:8080/pub@x/"},
         {"at sign in the path after a login: the wider password", "http://u:p@h/a@b/", "http://u:***@b/"},
         // No "@" before the first "/": no login for any reader, whatever the path holds.
-        {"colon and at sign in the path after a port", "http://127.0.0.1:8080/pub:x@y/", "http://127.0.0.1:8080/pub:x@y/"},
+        // Another reader's login in the path: masked, the host and port shown.
+        {"colon and at sign in the path after a port", "http://127.0.0.1:8080/pub:x@y/", "http://127.0.0.1:8080/pub:***@y/"},
         {"colon and at sign in the path after a host", "http://mirror.zarni.example/a:b@c/",
-         "http://mirror.zarni.example/a:b@c/"},
+         "http://mirror.zarni.example/a:***@c/"},
         {"user alone, colon and at sign in the path", "http://kwuser@127.0.0.1:8080/a:Qp7w@evil.example/",
-         "http://kwuser@127.0.0.1:8080/a:Qp7w@evil.example/"},
+         "http://kwuser@127.0.0.1:8080/a:***@evil.example/"},
         // Read as the source reads it, a network address with "http://" implied.
         {"no scheme, a login and a port", "kwuser:Qs0plain@127.0.0.1:8080/lg/", "kwuser:***@127.0.0.1:8080/lg/"},
         {"no scheme, a login without a port", "kwuser:Qs0plain@mirror.zarni.example/z/",
@@ -48,10 +49,10 @@ TEST(Redact, UrlHidesOnlyThePassword)
         {"no scheme, a login alone", "u:pw@h", "u:***@h"},
         {"no scheme, read two ways: the wider password", "kwuser:Qc2a@b/c@127.0.0.1:8080/",
          "kwuser:***@127.0.0.1:8080/"},
-        {"no scheme, a port and an at sign in the path", "127.0.0.1:8080/pub:x@y/", "127.0.0.1:8080/pub:x@y/"},
+        {"no scheme, a port and an at sign in the path", "127.0.0.1:8080/pub:x@y/", "127.0.0.1:8080/pub:***@y/"},
         {"no scheme, a host and a path", "mirror.zarni.example/zarni", "mirror.zarni.example/zarni"},
-        {"a local path is no address", "/srv/kw:a@b/", "/srv/kw:a@b/"},
-        {"a drive letter path is no address", "C:\\kw:a@b", "C:\\kw:a@b"},
+        {"a local path holding a login to the eye", "/srv/kw:a@b/", "/srv/kw:***@b/"},
+        {"a drive letter path holding a login to the eye", "C:\\kw:a@b", "C:***@b"},
         // The whole text is the address: a line feed ends neither the password nor its mask.
         {"line feed in the password", "http://kwuser:Qs\n0lf@127.0.0.1:8080/", "http://kwuser:***@127.0.0.1:8080/"},
         {"carriage return and line feed in the password, no scheme", "kwuser:Qs\r\n0lf@127.0.0.1:8080/",
@@ -159,8 +160,10 @@ TEST(Redact, ArgumentsHideEverySecretOfACommandLine)
           " //kwuser:***@h/lg/?u=http://y "}},
         {"line feed in a source's password", {"kw", "--source", "kwuser:Qs\n0lf@h/", "--source=http://u:Qs\n0lf@h/"},
          {"kw", "--source", "kwuser:***@h/", "--source=http://u:***@h/"}},
-        {"an address without a login keeps its path", {"kw", "--source", "http://127.0.0.1:8080/pub:x@y/"},
-         {"kw", "--source", "http://127.0.0.1:8080/pub:x@y/"}},
+        {"an address without a login keeps its path", {"kw", "--source", "http://127.0.0.1:8080/pub@y/"},
+         {"kw", "--source", "http://127.0.0.1:8080/pub@y/"}},
+        {"another reader's login in the path", {"kw", "--source", "http://127.0.0.1:8080/pub:x@y/"},
+         {"kw", "--source", "http://127.0.0.1:8080/pub:***@y/"}},
         // A source no reader reads one way is shown masked widest, before it
         // is read: the start-up banner logs it first.
         {"a source taken as a path or with a fragment",
@@ -191,7 +194,7 @@ TEST(Redact, TextHidesUrlPasswordsAndEverySecretForm)
         {"user without password", "http://user@h/ ok", "http://user@h/ ok"},
         {"at sign in the path only", "http://h/a@c", "http://h/a@c"},
         // No "@" before the first "/": no login for any reader.
-        {"colon and at sign in the path", "http://h/a:b@c", "http://h/a:b@c"},
+        {"colon and at sign in the path", "http://h/a:b@c", "http://h/a:***@c"},
         {"no scheme before the separator, read as url() reads it", "://u:p@h", "://u:***@h"},
         // A source's scheme with one "/" or none, where libcurl reads a login.
         {"one slash after the scheme", "E: Failed to fetch https:/u:pw9@h/a now\n", "E: Failed to fetch https:/u:***@h/a now\n"},
@@ -365,7 +368,7 @@ TEST(Redact, AControlCharacterIsRefusedNamedMasked)
         {"line feed in the path", "http://127.0.0.1:8080/lg\n/", "which no reader of an address takes"},
         {"encoded line feed in the path is a name", "http://127.0.0.1:8080/lg%0A/", ""},
         {"blank in the password is libcurl's", "http://kwuser:Qs%200lf@127.0.0.1:8080/lg/", ""},
-        {"a local path is no address", "/srv/lg\n/", ""},
+        {"a local path", "/srv/lg\n/", "character 0x0A, which"},
         // A NUL is a control character too, raw or encoded, in every part.
         {"NUL in the password", std::string("http://kwuser:Qs\0" "0lf@127.0.0.1:8080/lg/", 39), "0x00 in its password"},
         {"encoded NUL in the password", "http://kwuser:Qs%000lf@127.0.0.1:8080/lg/", "0x00 in its password"},
@@ -465,9 +468,10 @@ TEST(Redact, OneReadingAgreesWithLibcurl)
         const std::string character(1, c);
         cases.push_back({"http://kwuser:Qp" + character + "1z@127.0.0.1:8080/zarni/", "Qp" + character + "1z",
                          Expect::either});
-        // A "/" ends the host "kw" for every reader: no login, the rest is path.
-        cases.push_back({"http://kw" + character + "user:Qp9z@127.0.0.1:8080/zarni/", c == '/' ? "" : "Qp9z",
-                         c == '/' ? Expect::read : Expect::either});
+        // A "/" ends the host "kw" for every reader; another reader takes a
+        // login of the path: refused.
+        cases.push_back({"http://kw" + character + "user:Qp9z@127.0.0.1:8080/zarni/", "Qp9z",
+                         c == '/' ? Expect::refused : Expect::either});
     }
     for (const char* password : {"Qc2a@b/c", "x@y:1/z", "12#34", "12?34", "Qc4://x"})
         cases.push_back({std::string("http://kwuser:") + password + "@127.0.0.1:8080/", password, Expect::refused});
@@ -499,14 +503,16 @@ TEST(Redact, OneReadingAgreesWithLibcurl)
                               "https://mirror.zarni.example:8443/a/b@c.zarni.example/",
                               "http://mirror.zarni.example/zarni/", "http://127.0.0.1:41234",
                               // Read by libcurl and apt as the host "kwuser" and the port 12.
-                              "http://kwuser:12/34@127.0.0.1:8080/",
-                              // A ":" and a later "@" in the path: still no login.
-                              "http://127.0.0.1:8080/pub:x@y/", "http://127.0.0.1:8080/a:Qp7w@evil.example/",
-                              "http://127.0.0.1/a:Qp7w@evil.example/", "http://[::1]:8080/pub:x@y/",
-                              "http://localhost/pub:x@y:8080/", "http://127.0.0.1:8080/a/b:c@d/e:f@g/",
-                              "http://kw/user:Qp9z@127.0.0.1:8080/zarni/",
-                              "http://kwuser@127.0.0.1:8080/a:Qp7w@evil.example/"})
+                              "http://kwuser:12/34@127.0.0.1:8080/"})
         cases.push_back({typed, "", Expect::read});
+    // A ":" and a later "@" in the path: no login for libcurl, which would
+    // send it in the path, but one for another reader: refused, masked.
+    for (const char* typed : {"http://127.0.0.1:8080/pub:Qp7w@y/", "http://127.0.0.1:8080/a:Qp7w@evil.example/",
+                              "http://127.0.0.1/a:Qp7w@evil.example/", "http://[::1]:8080/pub:Qp7w@y/",
+                              "http://localhost/pub:Qp7w@y:8080/", "http://127.0.0.1:8080/a/b:Qp7w@d/e:f@g/",
+                              "http://kw/user:Qp7w@127.0.0.1:8080/zarni/",
+                              "http://kwuser@127.0.0.1:8080/a:Qp7w@evil.example/"})
+        cases.push_back({typed, "Qp7w", Expect::refused});
     for (const char* typed : {"http://kwuser:Qs0plain@127.0.0.1:41234/pub%40x/",
                               "http://kwuser:Qs0plain@[::1]:41234/pub%40x/",
                               "http://kwuser:Qs0plain@127.0.0.1:41234/pub%20x/"})

@@ -5,6 +5,7 @@
 #include "tests/common/TypedHttpsForms.h"
 #include "common/Redact.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -99,8 +100,8 @@ TEST(SourceUrl, ClassifiesRemoteAndLocalSources)
         {"host ending in .inf3 is still a root", "http://host.inf3", "http://host.inf3/", false},
         {"host and path without scheme", "mirror.example.com/zarni", "http://mirror.example.com/zarni/", false},
         {"port and an at sign in the path, no scheme", "127.0.0.1:8080/pub@x/", "http://127.0.0.1:8080/pub@x/", false},
-        {"port, a colon and an at sign in the path, no scheme", "127.0.0.1:8080/pub:x@y/",
-         "http://127.0.0.1:8080/pub:x@y/", false},
+        {"port and an at sign in the path, no scheme, two slashes", "//127.0.0.1:18080/pl/v@1.1/",
+         "http://127.0.0.1:18080/pl/v@1.1/", false},
         {"a login without a scheme", "kwuser:Qs0plain@127.0.0.1:8080/lg/", "http://kwuser:Qs0plain@127.0.0.1:8080/lg/",
          false},
         {"IPv6 literal, port and an at sign in the path", "http://[::1]:8080/pub@x", "http://[::1]:8080/pub@x/",
@@ -304,7 +305,8 @@ TEST(SourceUrl, PasswordNeverReachesTheLog)
         {"colon of a port", "http://h:8080/p/", "http://h:8080/p/"},
         {"password and port", "http://u:pw@h:8080/", "http://u:***@h:8080/"},
         {"no scheme", "u:pw@h", "u:***@h"},
-        {"no scheme, no login", "127.0.0.1:8080/pub:x@y/", "127.0.0.1:8080/pub:x@y/"},
+        {"no scheme, no login", "127.0.0.1:8080/pub@y/", "127.0.0.1:8080/pub@y/"},
+        {"no scheme, a login to the eye in the path", "127.0.0.1:8080/pub:x@y/", "127.0.0.1:8080/pub:***@y/"},
     };
     for (const DisplayCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -355,14 +357,28 @@ TEST(SourceUrl, RefusesWhatNoReaderTakesAtEntry)
         const char* said;  // empty when the source is taken
     };
     const std::vector<RefusalCase> cases = {
-        {"colon and at sign in the path", "http://127.0.0.1:8080/pub:x@y/", ""},
-        {"colon and at sign in the path, no scheme", "127.0.0.1:8080/pub:x@y/", ""},
-        {"colon and at sign in the path, IPv6", "http://[::1]:8080/pub:x@y/", ""},
-        {"colon and at sign in the path, no port", "http://localhost/a:b@c:1/", ""},
-        {"a user's slash is the host's end", "http://kw/user:Qp9z@127.0.0.1:8080/zarni/", ""},
+        // An "@" in a path that no reader takes for a login's end.
+        {"an at sign in a path, no scheme, a port", "//127.0.0.1:18080/pl/v@1.1/", ""},
+        {"an at sign in a path", "http://h.zarni.example/lg/v@1.1/", ""},
+        {"an at sign in a path after a port", "http://127.0.0.1:8080/pub@x/", ""},
+        // A ":" and a later "@" in a path: another reader's login, which the
+        // fetch would send in the path.
+        {"colon and at sign in the path", "http://127.0.0.1:8080/pub:Qs0plain@y/", "holds a login, or what another"},
+        {"colon and at sign in the path, no scheme", "127.0.0.1:8080/pub:Qs0plain@y/", "in a form the installer"},
+        {"colon and at sign in the path, IPv6", "http://[::1]:8080/pub:Qs0plain@y/", "in a form the installer"},
+        {"colon and at sign in the path, no port", "http://localhost/a:Qs0plain@c:1/", "in a form the installer"},
+        {"a user's slash is the host's end", "http://kw/user:Qs0plain@127.0.0.1:8080/zarni/",
+         "in a form the installer"},
+        {"the colon left out", "https//kwuser:Qs0plain@127.0.0.1:8080/zarni/",
+         "The address https//kwuser:***@127.0.0.1:8080/zarni/ holds a login"},
+        {"a password holding a colon and a slash, no scheme", "kwuser:a:/Qs0plain@127.0.0.1:8080/zarni/",
+         "The address kwuser:***@127.0.0.1:8080/zarni/ holds a login"},
+        {"two slashes and a password beginning with a slash", "//kwuser:/Qs0plain@127.0.0.1:8080/zarni/",
+         "The address //kwuser:***@127.0.0.1:8080/zarni/ holds a login"},
+        {"ftps after a quote", "'ftps:kwuser:Qs0plain@127.0.0.1:8080/zarni/", "may take \"'ftps\" before its"},
         {"a login", "http://kwuser:Qs0plain@127.0.0.1:8080/lg/", ""},
         {"a question mark in the password", "http://ap:pa?ss5@127.0.0.1:8080/lg/", ""},
-        {"a hash in the password, no scheme", "ap:pa#ss7@127.0.0.1:8080/lg/", ""},
+        {"a hash in the password, no scheme", "ap:pa#ss7@127.0.0.1:8080/lg/", "in a form the installer"},
         {"an encoded question mark in the path", "http://127.0.0.1:8080/q/%3Fk=a/", ""},
         {"a local path with a question mark", "/srv/q?k/", ""},
         {"a query", "http://127.0.0.1:8080/q/?k=a@b/", "holds a query (\"?\")"},
@@ -436,8 +452,9 @@ TEST(SourceUrl, RefusesWhatNoReaderTakesAtEntry)
          "Write two \"/\" after the scheme: https://kwuser:***@127.0.0.1:8080/lg/."},
         {"a file URL with one slash and a login", "file:/kwuser:Qs0plain@127.0.0.1:8080/lg/",
          "is a file URL that names a host or a login"},
+        // Its form with two "/" is a file URL with a login: no form is told.
         {"a file URL with no slash and a login", "file:kwuser:Qs0plain@127.0.0.1:8080/lg/",
-         "has one \"/\" or none after its scheme"},
+         "no form of its reading reads one way"},
         // libcurl reads the host before an empty port, and no login: its
         // reading sends the password in its path, so no form is told.
         {"an empty port and an at sign in the path", "ftp://mirror:/a:b@c/", "no form of its reading reads one way"},
@@ -452,9 +469,10 @@ TEST(SourceUrl, RefusesWhatNoReaderTakesAtEntry)
         {"three slashes and a user holding a slash, no scheme", "///kw/user:Qs0plain@127.0.0.1:8080/lg/",
          "its user \"kw/user\" holds a"},
         {"a password holding a slash before an empty port, no scheme", "//kwuser:/Qs0plain@127.0.0.1:/lg/",
-         "does not begin with a scheme"},
+         "The address //kwuser:***@127.0.0.1:/lg/ can be read in two ways, with another login or another host: "
+         "its password may end at"},
         {"three slashes, then a scheme in the password", "https:///kw://\xc3\xa4:Qs0plain#x@[fd00::7]:0/a:q@b:1/",
-         "Write two \"/\": https://kw:***@b:1/"},
+         "no form of its reading reads one way"},
         // A file URL is this machine's path; libcurl, apt and dnf ask no other host.
         {"a file URL naming a host", "file://h.zarni.example/srv/catalogue/", "is a file URL that names a host or a login"},
         {"a file URL with a login", "file://kwuser:Qs0plain@127.0.0.1:8080/lg/", "is a file URL that names a host"},
@@ -510,9 +528,11 @@ TEST(SourceUrl, IsAValue)
     EXPECT_EQ(SourceUrl("http://h/p/"), original);
 }
 
-// An address typed with "https", however wrapped or mistyped, is fetched with
-// TLS or refused before anything is fetched; neither the refusal, its advice,
-// the log nor the mask of a line naming it shows the password.
+// An address typed with a login, however wrapped, mistyped or written in
+// other letters, is fetched as the operator meant it or refused before
+// anything is fetched; neither the refusal, the log nor the mask of a line
+// naming it shows the password. A form taken is judged by what a listener
+// would receive of the URL fetched (requestFaults), not by the refusal.
 TEST(SourceUrl, TypedWithHttpsIsFetchedWithTlsOrRefused)
 {
     for (const typedHttpsForms::Form& form : typedHttpsForms::forms()) {
@@ -523,14 +543,57 @@ TEST(SourceUrl, TypedWithHttpsIsFetchedWithTlsOrRefused)
         const std::optional<std::string> refused = source.refusal();
         EXPECT_EQ(log.text().find("Qs0pl"), std::string::npos) << log.text();
         EXPECT_EQ(redact::url(typed).find("Qs0pl"), std::string::npos) << redact::url(typed);
-        EXPECT_EQ(redact::text("Failed to fetch " + typed + " now", {}).find("Qs0pl"), std::string::npos)
-            << redact::text("Failed to fetch " + typed + " now", {});
         if (refused) {
+            EXPECT_FALSE(form.taken) << *refused;
             EXPECT_EQ(refused->find("Qs0pl"), std::string::npos) << *refused;
             continue;
         }
-        EXPECT_EQ(source.str().compare(0, 8, "https://"), 0) << source.address();
-        EXPECT_EQ(source.address().login().password, "Qs0plain");
+        ASSERT_FALSE(source.isLocal()) << source.str();
+        EXPECT_THAT(typedHttpsForms::requestFaults(source.str(), form), ::testing::IsEmpty());
+        if (form.meant == typedHttpsForms::Meant::tls) EXPECT_EQ(source.str().compare(0, 8, "https://"), 0);
+        if (source.address().hasPassword()) EXPECT_EQ(source.address().login().password.find("Qs0plain"), 0u);
     }
 }
 
+// A local path holding a ":" and a later "@" is that path where it names
+// what is on disk ("/srv/c:a@b/" that exists), and else refused, masked: a
+// line saying it was not found would show a login another reader takes of
+// it. Typed as a file URL, where a reader may take a host and a login of
+// it, it is refused even where the directory exists. A control character in
+// a local path (a NUL: the rc file and the web protocol carry one, and the
+// system reads the path only up to it) is refused, never looked up.
+TEST(SourceUrl, ALocalPathHoldingALoginToTheEyeIsTakenOnlyWhereItIsOnDisk)
+{
+    TempDir root;
+    const std::string directory = root.path() + "/c:Qs0plain@b";
+    ASSERT_EQ(::mkdir(directory.c_str(), 0755), 0);
+    {
+        const SourceUrl source(directory);
+        EXPECT_TRUE(source.isLocal());
+        EXPECT_EQ(source.str(), directory + "/");
+        EXPECT_EQ(source.refusal(), std::nullopt) << *source.refusal();
+    }
+    struct Refused {
+        const char* name;
+        std::string typed;
+    };
+    const std::vector<Refused> cases = {
+        {"a path that is not on disk", root.path() + "/absent:Qs0plain@h.zarni.example/"},
+        {"a file URL of the directory that exists", "file://" + directory + "/"},
+        {"a file URL with four slashes", "file:////kwuser:Qs0plain@127.0.0.1:18555/zarni/"},
+        {"a file URL with one slash and an empty port", "file:/kwuser:/Qs0plain@127.0.0.1:"},
+        {"a NUL in a file URL's path", std::string("file:///srv/\0:/Qs0plain@h.zarni.example.:80/k/", 46)},
+        {"a NUL in a path", root.path() + std::string("/\0x/", 4)},
+        {"a tab in a path that exists", directory + "\t"},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.name);
+        CapturedLog log;
+        const SourceUrl source(c.typed);
+        const std::optional<std::string> refused = source.refusal();
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->find("Qs0pl"), std::string::npos) << *refused;
+        EXPECT_EQ(log.text().find("Qs0pl"), std::string::npos) << log.text();
+        EXPECT_EQ(log.text().find("fileops::exists"), std::string::npos) << log.text();
+    }
+}

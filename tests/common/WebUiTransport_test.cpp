@@ -456,6 +456,9 @@ TEST_F(WebUiTransportTest, TheLoggedAnswerMasksPasswords)
         TiXmlElement* target = new TiXmlElement("target");
         target->SetAttribute("path", "/opt/kw:a@b/");
         root->LinkEndChild(target);
+        TiXmlElement* plainTarget = new TiXmlElement("target");
+        plainTarget->SetAttribute("path", "/opt/kw@b/");
+        root->LinkEndChild(plainTarget);
         // A refused save echoes the posted source, with a password typed anew.
         TiXmlElement* mirror = new TiXmlElement("mirror");
         mirror->SetAttribute("src", "http://kwuser:sourcesecret@mirror.zarni.example/");
@@ -474,7 +477,10 @@ TEST_F(WebUiTransportTest, TheLoggedAnswerMasksPasswords)
     EXPECT_NE(log.text().find("<mirror src=\"kwuser:***@127.0.0.1:8080/secret/\" />"), std::string::npos)
         << log.text();
     EXPECT_NE(log.text().find("<source path=\"kwuser:***@127.0.0.1:8080/\" />"), std::string::npos) << log.text();
-    EXPECT_NE(log.text().find("<target path=\"/opt/kw:a@b/\" />"), std::string::npos) << "a local path stays";
+    // A path holding what another reader takes for a login is masked there
+    // too: a source typed so is a login where no such directory exists.
+    EXPECT_NE(log.text().find("<target path=\"/opt/kw:***@b/\" />"), std::string::npos) << log.text();
+    EXPECT_NE(log.text().find("<target path=\"/opt/kw@b/\" />"), std::string::npos) << "a local path stays";
     EXPECT_EQ(log.text().find("Qc2a"), std::string::npos) << log.text();
     EXPECT_EQ(log.text().find("pathsecret"), std::string::npos) << log.text();
     EXPECT_NE(log.text().find("<auth user=\"proxyuser\" password=\"***\" />"), std::string::npos) << log.text();

@@ -664,7 +664,13 @@ TEST(RealAptProgram, ASourceLoginReachesAptOnlyThroughItsCredentialsFile)
     // Typed with "https" but wrapped, mistyped or with too few slashes:
     // refused before anything is asked, or fetched with TLS, which the plain
     // server cannot read; no login reaches it in clear.
-    const std::vector<typedHttpsForms::Form>& httpsForms = typedHttpsForms::forms();
+    // The forms meant with TLS that a shell can pass and name the server's
+    // port: the ordinary plain forms would be served.
+    std::vector<typedHttpsForms::Form> httpsForms;
+    for (const typedHttpsForms::Form& form : typedHttpsForms::forms())
+        if (form.meant == typedHttpsForms::Meant::tls && form.typed.find("PORT") != std::string::npos &&
+            form.typed.find('\0') == std::string::npos)
+            httpsForms.push_back(form);
     for (std::size_t form = 0; form < httpsForms.size(); ++form)
         session.add("https-form-" + std::to_string(form), httpsFormStep(httpsForms[form]));
     // A user alone holding an encoded "/" (the server takes the login

@@ -12,6 +12,7 @@
 #include "tests/common/TypedHttpsForms.h"
 #include "tests/installer/options/OptionsFixture.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -20,6 +21,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -506,30 +508,36 @@ TEST_F(OptionsTest, ARefusedRcSourceNamesItsFileAndStopsOnlyTheRunsThatReadIt)
     }
 }
 
-// An address typed with "https" and a login, written in the rc file as a
-// shell writes it (single quotes), or wrapped or mistyped inside the file's
-// own quotes, is refused naming the file, or taken with https; the password
-// is in no refusal.
+// An address typed with a login (TypedHttpsForms), written in the rc file as
+// a shell writes it (single quotes), or inside the file's own quotes, is
+// refused naming the file, or taken and judged by what a listener would
+// receive of the address fetched (requestFaults); the ordinary forms are
+// taken; the password is in no refusal.
 TEST_F(OptionsTest, AnRcSourceTypedWithHttpsIsTakenWithHttpsOrRefused)
 {
-    std::vector<std::string> lines;
+    std::vector<std::pair<std::string, const typedHttpsForms::Form*>> lines;
     for (const typedHttpsForms::Form& form : typedHttpsForms::forms()) {
         const std::string typed = typedHttpsForms::typed(form, "18555");
         std::string quoted;
         for (const char c : typed) quoted += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
-        lines.push_back("SOURCE=\"" + quoted + "\"");
-        if (typed.find_first_of(" '\"#") == std::string::npos) lines.push_back("SOURCE='" + typed + "'");
+        lines.emplace_back("SOURCE=\"" + quoted + "\"", &form);
+        if (typed.find_first_of(std::string(" '\"#\0", 5)) == std::string::npos)
+            lines.emplace_back("SOURCE='" + typed + "'", &form);
     }
-    for (const std::string& line : lines) {
+    for (const auto& [line, form] : lines) {
         SCOPED_TRACE(line);
         writeHomeFile(".kitwrightrc", line + "\n");
         std::string refusal;
         try {
             const auto options = build({"list"});
-            EXPECT_EQ(options->source.str().compare(0, 8, "https://"), 0) << options->source;
+            EXPECT_FALSE(options->source.isLocal()) << options->source;
+            EXPECT_THAT(typedHttpsForms::requestFaults(options->source.str(), *form), ::testing::IsEmpty());
+            if (form->meant == typedHttpsForms::Meant::tls)
+                EXPECT_EQ(options->source.str().compare(0, 8, "https://"), 0) << options->source;
         } catch (const error& failure) {
             refusal = failure.text();
             expectCodes(failure, {2, 1, 1, 2});
+            if (line.compare(0, 8, "SOURCE='") != 0) EXPECT_FALSE(form->taken) << refusal;
         }
         if (line.compare(0, 8, "SOURCE='") == 0) EXPECT_NE(refusal.find(singleQuotes("SOURCE")), std::string::npos) << refusal;
         EXPECT_EQ(refusal.find("Qs0plain"), std::string::npos) << refusal;

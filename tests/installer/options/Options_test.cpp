@@ -461,7 +461,11 @@ TEST_F(OptionsTest, ASourceNoReaderTakesIsRefusedAtEntry)
         {"a line feed in a password without a scheme", {"install", "zarni", "--source", "kwuser:Qs0pl\nain@h/"},
          "", "control character"},
         {"read two ways", {"--source", "http://kwuser:Qs0plain@b/c@h/"}, "", "can be read in two ways"},
-        {"no login: a colon and an at sign in the path", {"--source", "http://127.0.0.1:8080/pub:x@y/"}, "", ""},
+        {"no login: an at sign in the path", {"--source", "http://127.0.0.1:8080/pub@y/"}, "", ""},
+        {"another reader's login in the path", {"--source", "http://127.0.0.1:8080/pub:Qs0plain@y/"}, "",
+         "holds a login, or what another reader may take for one"},
+        {"the colon left out", {"--source", "https//kwuser:Qs0plain@127.0.0.1:8080/"}, "",
+         "holds a login, or what another reader may take for one"},
         {"a good source after a refused one in the rc file", {"--source", "http://127.0.0.1:8080/q/"},
          "http://127.0.0.1:8080/q/?k", ""},
     };

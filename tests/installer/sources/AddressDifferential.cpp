@@ -5,12 +5,15 @@
 #include "common/SourceUrl.h"
 #include "installer/sources/SourceZarniApt.h"
 #include "installer/sources/SourceZarniYum.h"
+#include "installer/options/Options.h"
+#include "common/error.h"
 #include "tests/common/CapturedLog.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <optional>
+#include <sstream>
 
 namespace addressDifferential {
 
@@ -82,7 +85,18 @@ std::string password(Picks& picks)
     }
 }
 
-const std::string schemes[] = {"", "http", "HTTP", "https", "HtTpS", "ftp", "zz", "file"};
+// A scheme with what follows it before the slashes: its ":" in the first
+// rows; then a colon left out or mistyped, a stray character before it,
+// ftps, full-width and lookalike letters, a login past a host without "//",
+// and a file URL's path holding a NUL or a tab before what follows.
+const std::string schemes[] = {
+    "", "http:", "HTTP:", "https:", "HtTpS:", "ftp:", "zz:", "file:",
+    "https", "http", "https_", "'ftps:", ".ftps:", "ftps:", "FtPs:", "'https:", "(https:", "<https:", "'", "x",
+    "kw/", "\xef\xbd\x88\xef\xbd\x94\xef\xbd\x94\xef\xbd\x90\xef\xbd\x93\xef\xbc\x9a",
+    "\xef\xbd\x88\xef\xbd\x94\xef\xbd\x94\xef\xbd\x90\xef\xbd\x93:",
+    "\xef\xbd\x88\xef\xbd\x94\xef\xbd\x94\xef\xbd\x90\xef\xbd\x93\xef\xbc\x9a\xef\xbc\x8f\xef\xbc\x8f",
+    "htt\xd1\x80s:", "\xd2\xbbttps:", "file:///srv/", std::string("file:///srv/\0", 13), "file:/\t", "file:///\x7f",
+};
 const std::string hosts[] = {"h.zarni.example", "127.0.0.1", "[::1]", "[fd00::7]", "", "0x7f.1", "H.Zarni.Example",
                              "h_x", "h%41", "mirror", "[::1", "h.zarni.example.", "localhost", "[fe80::1%25eth0]",
                              "[fe80::1%eth0]"};
@@ -110,8 +124,7 @@ std::string login(Picks& picks)
 std::string generate(Picks& picks)
 {
     std::string text = pick(picks, blanks);
-    const std::string& scheme = pick(picks, schemes);
-    if (!scheme.empty()) text += scheme + ":";
+    text += pick(picks, schemes);
     text += std::string(picks.next(5), '/');
     text += login(picks);
     text += pick(picks, hosts);
@@ -159,20 +172,6 @@ std::string typedSourceScheme(const std::string& text)
 
 bool holds(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
 
-// libcurl's reading of where the parts of the text lie: each blank, control
-// character and byte above ASCII as "x" (no reader ends a part at one); a
-// path ("/" and no second "/") as a file URL, a file URL naming a host as an
-// http one (libcurl reads no host of a file URL, which a reader may).
-std::optional<LibcurlReading> structureOf(const std::string& typed)
-{
-    std::string text = typed;
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) <= ' ' || static_cast<unsigned char>(c) >= 0x7f) c = 'x';
-    if (text.compare(0, 1, "/") == 0 && text.compare(0, 2, "//") != 0) text = "file://" + text;
-    if (startsWithIgnoringCase(text, "file://") && text.compare(7, 1, "/") != 0) text = "http://" + text.substr(7);
-    return LibcurlReading::of(text);
-}
-
 // Whether the text begins with a scheme as free text shows a URL: a name and
 // "://", a name and ":/" (which libcurl reads as a scheme), or a source's
 // scheme and ":".
@@ -204,6 +203,51 @@ std::string withCodes(const std::string& text)
     return shownText;
 }
 
+// The text with full-width forms (U+FF01 to U+FF5E) and the lookalikes the
+// grammar types ("\xd1\x80" for "p", "\xd2\xbb" for "h") as the ASCII
+// letters they show, in lower case.
+std::string asShown(const std::string& text)
+{
+    std::string shownText;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const unsigned char byte = static_cast<unsigned char>(text[at]);
+        if (byte == 0xef && at + 2 < text.size()) {
+            const unsigned code = ((byte & 0x0fu) << 12) | ((static_cast<unsigned char>(text[at + 1]) & 0x3fu) << 6) |
+                                  (static_cast<unsigned char>(text[at + 2]) & 0x3fu);
+            if (code >= 0xff01 && code <= 0xff5e) {
+                shownText += static_cast<char>(std::tolower(static_cast<int>(code - 0xff01 + 0x21)));
+                at += 2;
+                continue;
+            }
+        }
+        if (text.compare(at, 2, "\xd1\x80") == 0) {
+            shownText += 'p';
+            ++at;
+            continue;
+        }
+        if (text.compare(at, 2, "\xd2\xbb") == 0) {
+            shownText += 'h';
+            ++at;
+            continue;
+        }
+        shownText += static_cast<char>(std::tolower(byte));
+    }
+    return shownText;
+}
+
+// Whether an operator who typed the text meant TLS: a scheme fetched with it
+// in any letters (after a stray character, with a colon left out, in
+// full-width letters) before the login's "@", unless the text begins with a
+// plain scheme in ASCII ("http://https:pw@host/" is a user named "https").
+bool meantWithTls(const std::string& typed)
+{
+    if (startsWithIgnoringCase(typed, "http://") || startsWithIgnoringCase(typed, "ftp://")) return false;
+    const std::string shownText = asShown(typed);
+    const std::string::size_type at = shownText.rfind('@');
+    const std::string before = shownText.substr(0, at == std::string::npos ? shownText.size() : at);
+    return holds(before, "https") || holds(before, "ftps");
+}
+
 // How deep an advice typed back is followed: the advice is checked as any
 // text is; its own advice only for being another (no loop).
 constexpr int adviceDepth = 1;
@@ -213,20 +257,9 @@ std::vector<std::string> checkAt(const std::string& text, int depth)
     std::vector<std::string> failures;
     const std::string typed = trimmed(text);
     const std::optional<LibcurlReading> asTyped = LibcurlReading::ofTyped(text);
-    // The marker is a password but where libcurl reads the text's structure
-    // with it in a path (no reader sends it as one there) and the program's
-    // widest reading holds no password with it. Where libcurl reads no URL
-    // of the text, the program's reading alone decides what is sent: every
-    // line showing the text must hide the marker.
-    const std::optional<LibcurlReading> structure = structureOf(typed);
-    const auto widest = Address::read(text).passwordSpan();
-    const bool readAsPassword = widest && holds(text.substr(widest->first, widest->second - widest->first),
-                                                passwordMarker);
-    const bool inPath =
-        structure && !readAsPassword && !structure->password &&
-        !(structure->user && holds(*structure->user, passwordMarker)) &&
-        holds(structure->path + structure->query + structure->fragment, passwordMarker);
-    const bool secret = holds(typed, passwordMarker) && !inPath;
+    // The marker is a password wherever it stands (the grammar puts it in a
+    // login alone): no line may show it, whatever a reader makes of the text.
+    const bool secret = holds(typed, passwordMarker);
     const auto mustHide = [&](const std::string& reader, const std::string& shownText) {
         if (secret && holds(shownText, passwordMarker))
             failures.push_back(reader + " shows the password: " + shownText);
@@ -247,8 +280,10 @@ std::vector<std::string> checkAt(const std::string& text, int depth)
     }
     mustHide("the log", logged);
     mustHide("the log's mask", redact::url(text));
-    // Free text finds an address by its scheme.
-    if (beginsWithScheme(typed) && typed.find_first_of("\r\n") == std::string::npos)
+    // Free text finds an address by its scheme: a line of the fetch names
+    // the text typed where the source is taken (a refused one is named by
+    // its refusal alone).
+    if (!refused && beginsWithScheme(typed) && typed.find_first_of("\r\n") == std::string::npos)
         mustHide("the free text's mask", redact::text("Failed to fetch " + text + " now", {}));
     if (refused) {
         mustHide("the refusal", *refused);
@@ -304,14 +339,48 @@ std::vector<std::string> checkAt(const std::string& text, int depth)
     mustHide("apt's credentials machine", machine);
     mustHide("dnf's baseurl", SourceZarniYum::repositoryUrl(dropped));
     mustHide("the source's mask", source->address().masked());
+    // What a listener receives: the password in no host, path or query, and
+    // in a plain request's login only where the operator meant no TLS.
+    if (holds(handed->host + handed->path + handed->query + handed->fragment, passwordMarker))
+        failures.push_back("a request carries the password in its host or path: " + handed->withoutLogin);
+    const bool inLogin = (handed->user && holds(*handed->user, passwordMarker)) ||
+                         (handed->password && holds(*handed->password, passwordMarker));
+    if (inLogin && (handed->scheme == "http" || handed->scheme == "ftp") && meantWithTls(typed))
+        failures.push_back("typed meaning TLS, the password goes in a plain request's login over " + handed->scheme);
     mustHide("a line of the log", redact::text("Failed to fetch " + source->str() + "products.inf3", {}));
     for (const std::string& failure : aptReadingAgrees(*handed, listUri, machine)) failures.push_back(failure);
     return failures;
 }
 
+// The text as the rc file holds it, in its quotes ("SOURCE=\"...\""): read
+// back, it is the text typed, or the line is refused without the password.
+std::vector<std::string> checkRcLine(const std::string& text)
+{
+    std::vector<std::string> failures;
+    if (text.find_first_of("\r\n") != std::string::npos) return failures;  // the rc file's line ends there
+    std::string quoted;
+    for (const char c : text) quoted += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+    std::istringstream line("SOURCE=\"" + quoted + "\"\n");
+    std::string key, value;
+    try {
+        if (!Options::readRcLine(line, key, value)) failures.push_back("the rc line is read as no setting");
+    } catch (const error& refusal) {
+        if (holds(text, passwordMarker) && holds(refusal.text(), passwordMarker))
+            failures.push_back("the rc line's refusal shows the password: " + refusal.text());
+        return failures;
+    }
+    if (key != "SOURCE" || value != text) failures.push_back("the rc line is read as " + key + "=" + value);
+    return failures;
+}
+
 }  // namespace
 
-std::vector<std::string> check(const std::string& text) { return checkAt(text, 0); }
+std::vector<std::string> check(const std::string& text)
+{
+    std::vector<std::string> failures = checkAt(text, 0);
+    for (const std::string& failure : checkRcLine(text)) failures.push_back("in the rc file: " + failure);
+    return failures;
+}
 
 std::vector<std::string> aptReadingAgrees(const LibcurlReading&, const std::string&, const std::string&)
 {

@@ -31,6 +31,9 @@ private:
 };
 
 // The text the picks choose: blanks around it; a scheme in any case, or none,
+// or one with its colon left out or mistyped, in full-width or lookalike
+// letters, after a stray character, ftps, a file URL whose path holds a NUL
+// or a tab;
 // or a name no reader knows, or "file"; zero to four "/" after it (so one or
 // none after a scheme's ":"), or at the start; a login or none, its user and
 // password holding raw or percent-encoded printable and control characters
@@ -52,8 +55,11 @@ std::string login(Picks& picks);
 // and of the text handed on; the generator's password marker is looked for in
 // every reader's text (libcurl's URL without the login, apt's list URI and
 // credentials' machine, dnf's "baseurl", the masks, the refusal, the lines
-// logged), whatever the parser read, but in a path where libcurl's reading
-// of the text as typed holds no login.
+// logged), wherever the parser read it; a source taken sends it in no
+// request's host or path, and in a plain request's login only where the text
+// meant no TLS (no "https" or "ftps" in any letters before its login, but
+// after a plain scheme in ASCII). The text written in the rc file's quotes
+// is read back as typed, or its line refused without the password.
 std::vector<std::string> check(const std::string& text);
 
 // apt's own reading of the list line's URI and of the credentials' machine,

@@ -241,10 +241,13 @@ TEST_F(SourceLines, EveryReaderTakesTheOneReadingOfAnAddress)
          "http://127.0.0.1:8080/px/http://h/", "http://127.0.0.1:8080/px/http://h/" + aptBelow,
          "http://127.0.0.1:8080/px/http://h/", "baseurl=http://127.0.0.1:8080/px/http://h/" + dnfBelow,
          "http://127.0.0.1:8080/px/http://h/", ""},
-        {"no scheme, a colon and an at sign in the path: no login", "127.0.0.1:8080/pub:x@y/",
-         "scheme= user= password= host=127.0.0.1 port=8080 path=/pub:x@y/", "http://127.0.0.1:8080/pub:x@y/",
-         "http://127.0.0.1:8080/pub:x@y/" + aptBelow, "http://127.0.0.1:8080/pub:x@y/",
-         "baseurl=http://127.0.0.1:8080/pub:x@y/" + dnfBelow, "127.0.0.1:8080/pub:x@y/", ""},
+        {"no scheme, a colon and an at sign in the path: another reader's login", "127.0.0.1:8080/pub:x@y/",
+         "scheme= user= password= host=127.0.0.1 port=8080 path=/pub:x@y/", "", "", "", "",
+         "127.0.0.1:8080/pub:***@y/", "The address 127.0.0.1:8080/pub:***@y/ holds a login, or what another reader"},
+        {"no scheme, an at sign in the path: no login", "//127.0.0.1:8080/pl/v@1.1/",
+         "scheme= user= password= host=127.0.0.1 port=8080 path=/pl/v@1.1/", "http://127.0.0.1:8080/pl/v@1.1/",
+         "http://127.0.0.1:8080/pl/v@1.1/" + aptBelow, "http://127.0.0.1:8080/pl/v@1.1/",
+         "baseurl=http://127.0.0.1:8080/pl/v@1.1/" + dnfBelow, "//127.0.0.1:8080/pl/v@1.1/", ""},
         {"the installs' path: blank, quote, brackets, comma, dollar, an escape",
          "HTTP://kwuser:Qs0plain@127.0.0.1:8080/lg ~o'p(q)!,x$y%2C/",
          "scheme=HTTP user=kwuser password=Qs0plain host=127.0.0.1 port=8080 path=/lg ~o'p(q)!,x$y%2C/",
@@ -571,6 +574,60 @@ TEST_F(SourceLines, DnfReadsTheUserAndPasswordLibcurlReads)
         }
         const std::string stanza = dnf.getSourceLine();
         EXPECT_THAT(stanza, HasSubstr("\nbaseurl=" + c.baseurl + below + c.login + "enabled=1"));
+    }
+}
+
+// dnf replaces only its own variables in a login ("$basearch", "${releasever}",
+// "$arch" before a "-"; a name runs as far as letters, digits and "_" go):
+// those are refused naming dnf's variables; any other "$" is read as typed
+// (dnf 4.14's own substitution, asked in the EL9 root, leaves "pa$1word",
+// "pa$$word", "$_x" and "$basearchx" as they are) and taken.
+TEST_F(SourceLines, DnfRefusesOnlyTheVariablesItReplaces)
+{
+    struct Case {
+        const char* name;
+        std::string typed;
+        const char* refusedKey;  // empty when taken
+        std::string login;       // the "username=" and "password=" lines of one taken
+    };
+    const Case cases[] = {
+        {"a dollar before a digit", "http://kwuser:pa$1word@127.0.0.1:8080/pub/", "",
+         "username=kwuser\npassword=pa$1word\n"},
+        {"two dollars", "http://kwuser:pa$$word@127.0.0.1:8080/pub/", "", "username=kwuser\npassword=pa$$word\n"},
+        {"a dollar before an underscore", "http://kwuser:$_x@127.0.0.1:8080/pub/", "",
+         "username=kwuser\npassword=$_x\n"},
+        {"a longer name than dnf's", "http://kw$$u:pa$basearchx@127.0.0.1:8080/pub/", "",
+         "username=kw$$u\npassword=pa$basearchx\n"},
+        {"a dollar at the end", "http://kwuser:pa$@127.0.0.1:8080/pub/", "", "username=kwuser\npassword=pa$\n"},
+        {"dnf's variable in the password", "http://kwuser:pa$basearch@127.0.0.1:8080/pub/",
+         "err_source_dnf_variable_password", ""},
+        {"dnf's variable in braces", "http://kwuser:pa${releasever}@127.0.0.1:8080/pub/",
+         "err_source_dnf_variable_password", ""},
+        {"dnf's variable before a dash", "http://kwuser:$arch-1@127.0.0.1:8080/pub/",
+         "err_source_dnf_variable_password", ""},
+        {"dnf's variable after two dollars", "http://kwuser:$$basearch@127.0.0.1:8080/pub/",
+         "err_source_dnf_variable_password", ""},
+        {"dnf's variable in the user", "http://kw$releasever:Qs0plain@127.0.0.1:8080/pub/",
+         "err_source_dnf_variable_user", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        useSource(c.typed, true);
+        ASSERT_EQ(settings.source.refusal(), std::nullopt) << *settings.source.refusal();
+        const FileFetcher fetcher(settings.source, target.path(), ModelSettings::downloadRetries);
+        const BuildPtr build = loadedBuild("three-repositories.build.inf3");
+        const SourceZarniYum dnf(&repository, fetcher, build, 'b', settings);
+        if (*c.refusedKey) {
+            const std::optional<error> refusal = expectError([&] { dnf.getSourceLine(); });
+            ASSERT_TRUE(refusal);
+            EXPECT_EQ(refusal->text(), (Messages::format(c.refusedKey) %
+                                        settings.source.address().maskedWithUserDecoded()).str() + "\n");
+            EXPECT_THAT(refusal->text(), HasSubstr("before the name of a dnf variable"));
+            EXPECT_THAT(refusal->text(), Not(HasSubstr("Qs0pl")));
+            continue;
+        }
+        EXPECT_THAT(dnf.getSourceLine(), HasSubstr("\nbaseurl=http://127.0.0.1:8080/pub/zarni/2.0/redhat-9/2.0/\n" +
+                                                   c.login + "enabled=1"));
     }
 }
 

@@ -12,8 +12,10 @@
 #include "tests/installer/startup/FixedPaths.h"
 #include "tests/installer/webui/ReplyGolden.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -540,10 +542,13 @@ TEST_F(BackendProtocolTest, SetPreferencesRefusalsSitInTheirFields)
     }
 }
 
-// An address typed into the mirror field with "https" and a login, wrapped,
-// mistyped or with too few slashes, is refused beside the field with the
-// source's own refusal, the text typed kept in the field and the stored
-// source kept; or, typed as it should be, taken. The refusal shows no password.
+// An address typed into the mirror field with a login, wrapped, mistyped,
+// with too few slashes, its colon left out or in other letters, is refused
+// beside the field, the text typed kept in the field and the stored source
+// kept; or taken, and then judged by what a listener would receive of the
+// address fetched (requestFaults): the password in no path or host, and in
+// a plain request only where no TLS was meant. The ordinary forms are taken.
+// No refusal shows the password.
 TEST_F(BackendProtocolTest, SetPreferencesTypedWithHttpsIsTakenOrRefusedBesideTheField)
 {
     const std::string stored = "https://mirror.zarni.example/old/";
@@ -551,7 +556,13 @@ TEST_F(BackendProtocolTest, SetPreferencesTypedWithHttpsIsTakenOrRefusedBesideTh
         SCOPED_TRACE(form.name);
         const std::string typed = typedHttpsForms::typed(form, "18555");
         std::string attribute;
-        for (const char c : typed) attribute += c == '"' ? std::string("&quot;") : c == '<' ? std::string("&lt;") : std::string(1, c);
+        for (const char c : typed) {
+            if (c == '"') attribute += "&quot;";
+            else if (c == '<') attribute += "&lt;";
+            else if (c == '&') attribute += "&amp;";
+            else if (static_cast<unsigned char>(c) < ' ') attribute += "&#" + std::to_string(static_cast<int>(c)) + ";";
+            else attribute += c;
+        }
         protocol.reset();
         BackendProtocol::Request request(requestText("<preferences><source type=\"mirror\"><mirror src=\"" + attribute +
                                                      "\"/><target path=\"/opt/zarni\"/></source></preferences>"));
@@ -560,15 +571,15 @@ TEST_F(BackendProtocolTest, SetPreferencesTypedWithHttpsIsTakenOrRefusedBesideTh
         xmlbind::ElementHandle element = request.root();
         const bool taken = protocol.parsePreferences(preferences, element.child("preferences"));
         const std::string reply = printedReply(protocol.document());
-        const std::optional<std::string> refused = SourceUrl(typed).refusal();
-        if (!refused) {
-            EXPECT_TRUE(taken) << reply;
+        if (taken) {
             EXPECT_EQ(preferences.sourceUrl, typed);
+            EXPECT_THAT(typedHttpsForms::requestFaults(SourceUrl(preferences.sourceUrl).str(), form), ::testing::IsEmpty());
+            EXPECT_EQ(reply.find("Qs0plain"), std::string::npos) << reply;
             continue;
         }
-        EXPECT_FALSE(taken);
+        EXPECT_FALSE(form.taken) << reply;
         EXPECT_EQ(preferences.sourceUrl, stored);
-        // The reply as the page reads it: the field's text as typed, the
+        // The reply as the page reads it: the field's text as typed, a
         // refusal inside the field's element.
         const auto escaped = [](const std::string& text) {
             std::string out;
@@ -584,13 +595,17 @@ TEST_F(BackendProtocolTest, SetPreferencesTypedWithHttpsIsTakenOrRefusedBesideTh
         };
         const std::string::size_type field = reply.find("<mirror src=");
         ASSERT_NE(field, std::string::npos) << reply;
-        EXPECT_EQ(reply.compare(field + 13, escaped(typed).size() + 1, escaped(typed) + reply[field + 12]), 0) << reply;
-        // The refusal's text, then its parts, each value apart for the page.
-        const std::string complaint = "<error>" + escaped(*refused) + "<part ";
-        EXPECT_NE(reply.find(complaint, field), std::string::npos) << reply << "\n" << complaint;
+        const std::string::size_type valueEnd = reply.find(reply[field + 12], field + 13);
+        ASSERT_NE(valueEnd, std::string::npos) << reply;
+        if (std::none_of(typed.begin(), typed.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; }))
+            EXPECT_EQ(reply.substr(field + 13, valueEnd - field - 13), escaped(typed)) << reply;
+        const std::string::size_type complaint = reply.find("<error>", valueEnd);
+        ASSERT_NE(complaint, std::string::npos) << reply;
+        EXPECT_LT(complaint, reply.find("</mirror>", valueEnd)) << reply;
         // The field's own text, sent back to the page that posted it, holds
         // the password; nothing else does.
-        EXPECT_EQ(reply.find("Qs0plain", field + 13 + escaped(typed).size()), std::string::npos) << reply;
+        EXPECT_EQ(reply.substr(0, field).find("Qs0plain"), std::string::npos) << reply;
+        EXPECT_EQ(reply.find("Qs0plain", valueEnd), std::string::npos) << reply;
     }
 }
 
