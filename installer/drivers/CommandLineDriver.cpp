@@ -98,6 +98,15 @@ void sayTheDryRunInstalledNothing(error& failure)
     failure.addStateNote(Messages::get("error_sys_dry_run"));
 }
 
+// A query (a listing, a check, a feedback setting) installs nothing: its
+// failure says that no package changed, not that not all packages were
+// installed; a state an earlier run left stays.
+void sayTheQueryChangedNothing(error& failure)
+{
+    if (failure.errorClass() == 2 || failure.isMarked(error::markUnchanged) || failure.systemState() > 1) return;
+    failure.mark(error::markUnchanged);
+}
+
 [[noreturn]] void refuseRequest(const error& prepared, const MessageText& text)
 {
     error failure = prepared;
@@ -469,7 +478,10 @@ void runCommandLineWork()
     } catch (error& failure) {
         // Its words, wherever they go next, tell what the run leaves.
         session.settleAfterFailure(failure);
-        if (options.action == Options::actionShowPackages) sayTheDryRunInstalledNothing(failure);
+        if (options.action == Options::actionShowPackages)
+            sayTheDryRunInstalledNothing(failure);
+        else if (options.action != Options::actionInstall)
+            sayTheQueryChangedNothing(failure);
         throw;
     }
 }

@@ -469,7 +469,7 @@ TEST_F(CurlDownloaderTest, EveryLoginReachesTheSourceAndTheProxyAsTyped)
                 EXPECT_FALSE(refused) << "fetched what reads two ways";
             } catch (const error& failure) {
                 EXPECT_TRUE(refused) << failure.text();
-                EXPECT_THAT(failure.text(), HasSubstr("Percent-encode"));
+                EXPECT_THAT(failure.text(), HasSubstr("ercent-encode"));  // "Percent-encode", or "percent-encoded" mid-sentence
                 EXPECT_EQ(failure.text().find(c.password), std::string::npos);
             }
             if (refused) {

@@ -167,6 +167,20 @@ TEST_F(CommandLineDriver, RequestsThatCannotBeDone)
         EXPECT_THAT(call, Not(HasSubstr(" install "))) << "nothing was installed: " << call;
 }
 
+// A query whose catalogue cannot be read installs nothing and says so, not
+// that not all packages were installed.
+TEST_F(CommandLineDriver, AFailedQuerySaysNothingWasChanged)
+{
+    for (const char* query : {"list", "list-all"}) {
+        SCOPED_TRACE(query);
+        const PrivateHostResult failed = host_.run(demoRun({query, "--tries", "1"}, "http://127.0.0.1:9/none/"));
+        KW_SKIP_WITHOUT_PRIVATE_HOST(failed);
+        EXPECT_EQ(failed.exitCode, 1) << failed.out;
+        EXPECT_THAT(failed.out, HasSubstr(message("error_sys_unchanged"))) << failed.out;
+        EXPECT_THAT(failed.out, Not(HasSubstr(message("error_sys_stable")))) << failed.out;
+    }
+}
+
 // zarni-base of release 1.1 beside zarni-web of 1.0 (put in outside the
 // installer): release 1.1 is not installed already. Its installation is
 // refused naming the older component and the way to upgrade it; the upgrade

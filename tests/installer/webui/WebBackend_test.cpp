@@ -1184,7 +1184,8 @@ TEST_F(WebBackendProgram, TheSourceChosenInThePreferencesIsTheOneAptIsGiven)
 // the real login), and the mask is never stored as the password. Saved with
 // the mask and another port, it is refused, with the complaint in the source
 // address's own element (where the page reads that field's error), and the
-// source stays as it was.
+// source stays as it was; so does one typed without a scheme with a "/" in
+// its password.
 TEST_F(WebBackendProgram, AMaskedSourceSavedWithAnotherPathKeepsItsPassword)
 {
     const int port = 8080;
@@ -1216,7 +1217,7 @@ TEST_F(WebBackendProgram, AMaskedSourceSavedWithAnotherPathKeepsItsPassword)
             moved.replace(moved.find(address), address.size(), "127.0.0.1:" + std::to_string(port + 1));
             transcript.add(client.command("set_preferences", "", preferences("mirror", moved, target)));
             transcript.add(BackendSocketClient::find(client.command("get_preferences"), "mirror", "src"));
-            // Typed without a scheme, with a later "://" in the path.
+            // Typed without a scheme, a "/" in its password and a later "://" in the path.
             const std::string later = "kwuser:kw/secret9@" + address + "/again/x://y/";
             transcript.add(BackendSocketClient::brief(
                 client.command("set_preferences", "", preferences("mirror", later, target))));
@@ -1248,9 +1249,11 @@ TEST_F(WebBackendProgram, AMaskedSourceSavedWithAnotherPathKeepsItsPassword)
         << t[6];
     EXPECT_EQ(t[6].find("secret9"), std::string::npos) << t[6];
     EXPECT_EQ(t[7], "http://kwuser:***@" + address + "/again/") << "the refused source is not taken";
-    EXPECT_EQ(t[8], "ok");
-    EXPECT_EQ(t[9], "zarni-1.0") << "read below the later \"://\" with the login";
-    EXPECT_EQ(t[10], "http://kwuser:***@" + address + "/again/x://y/") << "shown masked, with its scheme";
+    // A "/" in a password typed without a scheme is no sound form (a reader
+    // may end the host at it): refused beside the field, the source kept.
+    EXPECT_EQ(t[8], "bad_values");
+    EXPECT_EQ(t[9], "zarni-1.0") << "the kept source still answers with the real login";
+    EXPECT_EQ(t[10], "http://kwuser:***@" + address + "/again/") << "the refused source is not taken";
     for (const std::string& entry : t) EXPECT_EQ(entry.find("secret9"), std::string::npos) << entry;
     EXPECT_EQ(t[11], "exit: no reply");
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
