@@ -43,7 +43,9 @@
 # The catalogue's server writes each request it gets, with the Authorization
 # and User-Agent headers it carries (the login a client sent, and whether
 # kitwright or apt asked), to the file $REQUESTS of the root, read-only there
-# (tests/bin/http-test-server --request-log).
+# (tests/bin/http-test-server --request-log). "--port PORT" serves the
+# catalogue on 127.0.0.1:PORT (80, as an address typed without a port
+# names): run it in a network of its own, as the tests do.
 #
 # "--state DIR COMMANDS" starts the root as COMMANDS (sh, run as --shell runs
 # them) leave it, instead of from the cached root alone: what they changed is
@@ -76,6 +78,7 @@ logins=
 login=
 stateDirectory=
 preparation=
+fixedPort=
 while :; do
     case ${1:-} in
     --el9) system=el9-root; el9=--el9; shift ;;
@@ -87,6 +90,7 @@ while :; do
         loginOptions="${loginOptions:-} --login $2"
         shift 2
         ;;
+    --port) fixedPort=${2:?usage: demo.sh --port PORT}; shift 2 ;;
     --state)
         stateDirectory=${2:?usage: demo.sh --state DIR COMMANDS}
         preparation=${3:?usage: demo.sh --state DIR COMMANDS}
@@ -131,7 +135,7 @@ if [ "${1:-}" = --web ]; then
         "$here/tests/bin/$system" >/dev/null
         export KW_DEMO_RELAYED=$$
         exec "$here/scripts/loopback-relay.py" 8447 /bin/sh "$0" $el9 ${extra:+--extra "$extra"} \
-            ${tmp:+--tmp "$tmp"} ${loginOptions:-} --web
+            ${tmp:+--tmp "$tmp"} ${fixedPort:+--port "$fixedPort"} ${loginOptions:-} --web
     fi
     commands=$(cat <<'WEB'
 listening() { grep -qs '^ *[0-9]*: [0-9A-F:]*:20FF [0-9A-F:]* 0A ' /proc/net/tcp /proc/net/tcp6; }
@@ -234,10 +238,10 @@ fi
 cp -a "$cache/$digest" "$work/catalogue"
 # The server prints its port once it listens and stops with this script.
 # With a state, at the fixed ports that its files name.
-cataloguePort=0
+cataloguePort=${fixedPort:-0}
 systemFixedPort=0
 if [ -n "$stateDirectory" ]; then
-    cataloguePort=8480
+    cataloguePort=${fixedPort:-8480}
     systemFixedPort=8481
 fi
 mkfifo "$work/port"
@@ -333,7 +337,7 @@ save=
 if [ -n "$stateDirectory" ]; then
     mkdir -p "$stateDirectory"
     programKey=$(stat -L -c '%d-%i-%s-%Y' "$program")
-    stateKey=$( (printf '%s\n' "$digest" "$root" "$login" "$preparation"; cat "$0") | sha256sum | cut -c1-16)
+    stateKey=$( (printf '%s\n' "$digest" "$root" "$login" "$cataloguePort" "$preparation"; cat "$0") | sha256sum | cut -c1-16)
     kept=$stateDirectory/$programKey-$stateKey.tar
     if [ ! -f "$kept" ]; then
         (

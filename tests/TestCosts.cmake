@@ -71,3 +71,5 @@ set_tests_properties(
     TranslationChecks YumHelperUnderPython27 TlsCap ExtCatalogCurlFeedDownloader GeneratedCertificate POpen
     RpmDatabase Xmlbind SessionInstall SelfUpgradeFetchTest
     PROPERTIES COST 5)
+# Four runs against a listener on port 80 of the session's own network (13 s).
+set_tests_properties(RealAptProgram.ALoginTypedWithoutTheSchemesColonReachesNoListener PROPERTIES COST 13)

@@ -757,6 +757,57 @@ TEST(RealAptProgram, ASourceLoginReachesAptOnlyThroughItsCredentialsFile)
     EXPECT_EQ(steps["user-alone-operator"].out, "reinstalled\n") << "apt reads the user alone: no error";
 }
 
+// An address typed with the scheme's colon left out, or with a login past a
+// host without slashes, names no port: a reader that took it would ask the
+// host "https" (or "http", "kw", "h") on port 80 in plain HTTP, with the
+// password in the path or the login. In the session's own network each of
+// those names is 127.0.0.1 and port 80 is the catalogue's server, which logs
+// every request's path and login (one it is sent plainly reaches it, as the
+// first step shows): each form is refused before anything is asked, and its
+// password is in no request, nothing printed and no file the run changed
+// (the log, an error report).
+TEST(RealAptProgram, ALoginTypedWithoutTheSchemesColonReachesNoListener)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session("--login kwuser:kwsecret9 --port 80");
+    session.usePrivateNetwork();
+    // The requests the server got since it had logged $n of them, each
+    // followed by the login it carried, decoded.
+    const std::string asked = "; echo \"exit $?\"; echo @asked; tail -n +$((n + 1)) \"$REQUESTS\" | "
+                              "while read -r line; do echo \"$line\"; login=${line##*Basic }; "
+                              "[ \"$login\" = \"$line\" ] || echo \"login $(echo \"${login%% *}\" | base64 -d)\"; done";
+    session.add("reached", "echo '127.0.0.1 https http kw h' >>/etc/hosts && touch /root/kw-start && "
+                           "n=$(wc -l <\"$REQUESTS\"); kitwright list --tries 1 --source http://kwuser:kwsecret9@https/" +
+                               asked);
+    const std::vector<std::string> forms = {"https//kwuser:Qs0plain@h/", "http//kwuser:Qs0plain@h/",
+                                            "kw/user:Qs0plain@https/zarni/"};
+    for (std::size_t form = 0; form < forms.size(); ++form)
+        session.add("form-" + std::to_string(form), "n=$(wc -l <\"$REQUESTS\"); kitwright list --tries 1 --source '" +
+                                                        forms[form] + "'" + asked);
+    session.add("holding", filesHolding("Qs0plain"));
+    session.add("log", "cat /var/log/zarni/install/*");
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    const Step& reached = steps["reached"];
+    EXPECT_THAT(reached.out, HasSubstr("(Zarni)")) << reached.out << reached.err;
+    EXPECT_THAT(reached.out, HasSubstr("GET /zarni/product.inf3")) << "the host \"https\" is the listener on port 80";
+    EXPECT_THAT(reached.out, HasSubstr("login kwuser:kwsecret9\n")) << "and it logs the login it is sent";
+    const std::string refusal = message("err_address_unsound_login", {demo::kUnknownArgument});
+    for (std::size_t form = 0; form < forms.size(); ++form) {
+        SCOPED_TRACE(forms[form]);
+        const Step& step = steps["form-" + std::to_string(form)];
+        EXPECT_THAT(step.out + step.err, Not(HasSubstr("Qs0plain")));
+        EXPECT_TRUE(demo::holdsMessage(step.out + step.err, refusal)) << step.out << step.err;
+        EXPECT_THAT(step.out, HasSubstr("exit 1\n@asked\n"));
+        EXPECT_THAT(step.out, testing::EndsWith("@asked\n")) << "no request reached the listener";
+    }
+    EXPECT_EQ(steps["holding"].out, "") << "no file the runs changed holds the password";
+    EXPECT_THAT(steps["log"].out, HasSubstr("http://kwuser:***@https/")) << "the log read is the runs' own";
+    EXPECT_THAT(steps["log"].out, Not(HasSubstr("Qs0plain")));
+}
+
 namespace {
 
 const char kLog[] = "/var/log/zarni/install/kitwright3.log";
