@@ -439,8 +439,11 @@ void Address::maskEveryLogin()
     from = text_.find_first_not_of("/ ", from);
     if (from == npos || from >= end_) return;
     // A port's ":" and an IPv6 literal's are no password's.
-    const size_type colon = loginColon(text_, from, end_);
+    size_type colon = loginColon(text_, from, end_);
     const size_type at = lastAt(text_, from, end_);
+    // A source's scheme and one "/" before a user alone ("http:/pw@host/"):
+    // read without the scheme, as a reader may, its ":" is the login's.
+    if ((colon == npos || colon > at) && fewSlashes_ != npos) colon = fewSlashes_;
     if (colon < at && at != npos) widenMask(colon + 1, at);
 }
 
@@ -889,12 +892,23 @@ std::string Address::encodedBelow(const std::string& below) { return percentEnco
 
 bool Address::adviceHidesPassword(const std::string& told) const
 {
-    const auto span = passwordSpan();
+    const auto span = widestPasswordSpan();
     if (!span || span->first == span->second) return true;
     const Address back = readAdvice(told);
     const auto backSpan = back.passwordSpan();
     if (!backSpan || backSpan->first == backSpan->second) return false;
     const std::string password = text_.substr(span->first, span->second - span->first);
+    // Typed back, the advice holds as its password all the text's widest
+    // reading holds for one, or that split at its first ":" into a sound
+    // user and the password ("https:kwuser:pw@h/", which libcurl reads with
+    // the user "https"). Any other split shows a part of it in clear
+    // ("https:?pw@[::1:80/#f@g" as the user "?pw@[").
+    const std::string toldPassword = told.substr(backSpan->first, backSpan->second - backSpan->first);
+    const std::string user = back.typedUser();
+    const bool userSplitOff = back.hasPassword() && backSpan->first == back.colon_ + 1 && !user.empty() &&
+                              holdsLoginCharactersOnly(user) &&
+                              percentDecode(user + ":" + toldPassword) == percentDecode(password);
+    if (percentDecode(toldPassword) != percentDecode(password) && !userSplitOff) return false;
     const std::string shown = back.masked();
     return shown.find(password) == npos && shown.find(encodedBelow(password)) == npos;
 }

@@ -77,6 +77,12 @@ TEST(Address, TheMaskCoversTheWidestPasswordOfEveryReading)
         {"a blank after the scheme", "https ://kwuser:Qs0plain@h/lg/", F::strayScheme, "https :***@h/lg/"},
         {"https inside a name before the colon", "xhttps:Qs0plain@h/lg/", F::strayScheme, "xhttps:***@h/lg/"},
         {"an unknown scheme, one slash, no host after the login", "zz:/kw:Qs0plain@[::1/", F::strayScheme, ""},
+        // A source's scheme and one "/" before a user alone to the eye: read
+        // without the scheme, its ":" is the login's ("http" the user).
+        {"one slash before a user alone", "http:/Qs0plain%3A@[::1:/lg/?u=http://z#f ", F::fewSlashes,
+         "http:***@[::1:/lg/?u=http://z#f "},
+        {"one slash before a user alone and a host", "https:/Qs0plain@h.zarni.example/lg/", F::fewSlashes,
+         "https:***@h.zarni.example/lg/"},
         // Without a scheme libcurl reads no URL: a login past the host read.
         {"a user holding a slash, no scheme", "//kw/user:Qs0plain@h/lg/", F::userTwoWays, "//kw/user:***@h/lg/"},
         {"a user holding a query and a slash, no scheme", "//kw?/:Qs0plain@[::1]?x/", F::userTwoWays,
@@ -100,6 +106,17 @@ TEST(Address, TheMaskCoversTheWidestPasswordOfEveryReading)
         if (advice) EXPECT_EQ(Address::read(*advice).masked().find("Qs0pl"), std::string::npos) << *advice;
     }
     EXPECT_EQ(Address::read("https://kwuser:?Qs0plain%41@:0/lg//a:b@c/").advice(), std::nullopt);
+    // Nor one read with another login than the text's widest: with the "//"
+    // added, the password of these becomes a user, shown in clear.
+    for (const std::string text :
+         {" https:?Qs0plain$basearch@[::1:80/#f@g", "   http:Qs0plain$x@[::1:80/#f@g",
+          " http:#Qs0plain@[::1]:08080/a:q@b:1//%2e%2e/x/", "   https:#Qs0plain@[fd00::7]:80/a:b@c/ ",
+          "https:/Qs0plain@h.zarni.example/lg/", "https:Qs0plain@h.zarni.example/lg/"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(Address::read(text).advice(), std::nullopt);
+    }
+    // A sound user the "//" splits off the password keeps its advice.
+    EXPECT_EQ(Address::read("https:kwuser:Qs0plain@h/lg/").advice(), "https://kwuser:Qs0plain@h/lg/");
     // A file URL's path holding a login to the eye is refused, masked; a
     // path without a scheme is read with the fault its caller lifts where
     // the path is on disk (SourceUrl).

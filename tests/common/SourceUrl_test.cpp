@@ -435,6 +435,17 @@ TEST(SourceUrl, RefusesWhatNoReaderTakesAtEntry)
         {"one slash, no login", "http:/h.zarni.example/lg/", "after the scheme: http://h.zarni.example/lg/."},
         {"a scheme and a colon alone", "https:", "after the scheme: https://."},
         {"a file URL without a slash", "file:srv/catalogue/", "after the scheme: file:///srv/catalogue/."},
+        // With the "//" added, what the text's widest reading holds for the
+        // password is read otherwise (a user, shown in clear): no form is
+        // told. Found by the generated walk (SourceLines).
+        {"no slash, a password before an at sign and a broken literal", "https:?Qs0plain$basearch@[::1:80/#f@g",
+         "no form of its reading reads one way"},
+        {"no slash, a hash before the password", "https:#Qs0plain@[fd00::7]:80/a:b@c/",
+         "no form of its reading reads one way"},
+        {"one slash before a user alone to the eye", "http:/Qs0plain%3A@[::1:/lg/?u=http://z#f",
+         "no form of its reading reads one way"},
+        {"one slash before a user alone to the eye and a host", "https:/Qs0plain@127.0.0.1:18555/zarni/",
+         "no form of its reading reads one way"},
         // A name no source is typed with before ":/": libcurl reads a scheme,
         // the text without one a login whose password begins with "/".
         {"one slash after a name libcurl takes for a scheme", "mirror:/kwuser:Qs0plain@h/pub/",
