@@ -670,7 +670,8 @@ std::vector<Scenario> scenarios()
     s = Scenario();
     s.name = "a stop requested during the installation";
     s.stop = true;
-    s.calls = {kUninstall, "act prep", kDoInstall};
+    // The stop takes the run's key changes back before it ends the run.
+    s.calls = {kUninstall, "act prep", kDoInstall, kTakeBack};
     s.flagAfter = true;
     s.error = "interrupted";
     s.logLines = {(Messages::format("stop_extensions_removed") % "foo").str() + "\n"};
@@ -679,7 +680,7 @@ std::vector<Scenario> scenarios()
 
     s.name = "a stop requested during an installation that removed no extension";
     s.removesExtension = false;
-    s.calls = {"act prep", kDoInstallOnly};
+    s.calls = {"act prep", kDoInstallOnly, kTakeBack};
     s.logLines = {};
     s.absentLines = {"installPost: Perform POST actions", "extensions were removed"};
     list.push_back(s);

@@ -238,7 +238,7 @@ TEST(YumGpgKeyManager, KeepingTheOlderKeysRecordsEachImportFirst)
     unwritable.setKeysHeldBefore({});
     CapturedLog warnings(1);
     unwritable.importKey(fresh);
-    EXPECT_EQ(tools.calls().size(), 2u) << "rpm is not called";
+    EXPECT_EQ(tools.calls().size(), 3u) << "rpm is not called";
     EXPECT_THAT(warnings.text(), HasSubstr("the signing key " + freshName + " is not imported before an "
                                            "installation starts"));
 }
