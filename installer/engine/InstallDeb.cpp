@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -210,6 +211,7 @@ void InstallDeb::addDryRunPlan(const PackageList& request, const std::vector<std
     std::ostringstream output;
     int code = -1;
     std::size_t words = 0;
+    std::optional<error> refusal;
     try {
         std::vector<std::string> more;
         for (const std::string& required : requirements) more.push_back(required);
@@ -217,19 +219,31 @@ void InstallDeb::addDryRunPlan(const PackageList& request, const std::vector<std
         command = call.shown();
         words = call.list().size();
         code = executeProgram(call, false, false, &output, &output);
-        if (code != 0) {
+        // apt plans nothing while an installed package misses what it
+        // requires and the request does not install it too, and then advises
+        // "apt --fix-broken install", which may remove the products' own
+        // packages: where the products' packages miss something, the refusal
+        // that tells the repairs in the order they work is told instead, and
+        // apt's words go to the log.
+        if (code != 0 && output.str().find(SystemPackageTools::aptUnmetHeading) != std::string::npos)
+            refusal = unmetRequirementsRefusal();
+        if (refusal) {
+            Log(1, true) << "Error: '" << command << "' ended with " << code
+                         << " over what installed packages miss:\n" << output.str();
+        } else if (code != 0) {
             Log(0, true) << output.str();
             error failure(5, 1, 1, 3);
             failure << Messages::get("err_installation_stopped_apt_error");
             if (interrupted) failure << " " << DpkgRecovery::hint();
             throw failure;
-        }
-        readReplacements(output.str());
-        std::istringstream lines(output.str());
-        const ListIndex held(resolved);
-        for (std::string line; std::getline(lines, line);) {
-            Log(3, true) << "DEBUG: output: " << line;
-            addPlannedPackage(line, resolved, held);
+        } else {
+            readReplacements(output.str());
+            std::istringstream lines(output.str());
+            const ListIndex held(resolved);
+            for (std::string line; std::getline(lines, line);) {
+                Log(3, true) << "DEBUG: output: " << line;
+                addPlannedPackage(line, resolved, held);
+            }
         }
     } catch (const ShellLaunch::TooLong& refused) {
         // Not apt's failure: nothing ran, and the way out is the plan's own
@@ -247,6 +261,7 @@ void InstallDeb::addDryRunPlan(const PackageList& request, const std::vector<std
         Log(0, true) << "\n\n" << Messages::get("err_installation_stopped");
         throw;
     }
+    if (refusal) throw *refusal;
 }
 
 std::map<std::string, std::vector<std::string>> InstallDeb::replacementsIn(const std::string& records)

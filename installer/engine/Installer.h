@@ -1,8 +1,10 @@
 #pragma once
 
 #include "common/checked_pointer.h"
+#include "common/error.h"
 
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,7 +15,6 @@
 
 class ComponentManager;
 class Package;
-class error;
 class ProductsProgress;
 class Repository;
 class Source;
@@ -90,6 +91,13 @@ public:
     // selection, so that the transaction installs them. Set before resolve.
     void installRequirements(std::vector<std::string> words) { requirements_ = std::move(words); }
     const std::vector<std::string>& requirementsToInstall() const { return requirements_; }
+    // The refusal that tells the repairs of what installed packages miss, or
+    // none where nothing is missed: a back end whose package tool plans
+    // nothing while an installed package misses what it requires (apt) tells
+    // it in place of the tool's own failure of the plan, which advises a
+    // repair of its own choosing. Set before resolve; none by default.
+    using UnmetRequirementsRefusal = std::function<std::optional<error>()>;
+    void refuseUnmetRequirementsWith(UnmetRequirementsRefusal refusal) { unmetRefusal_ = std::move(refusal); }
 
     // The resolved list (ordinary packages and removers), for the package listing
     // of an error report.
@@ -273,6 +281,11 @@ protected:
     PackageList& bootstrapperPackages() { return bootstrapper_; }
     PackageList& resolvedPackages() { return resolved_; }
     ProductsProgress& productsProgress() const { return *progress_; }
+    // refuseUnmetRequirementsWith's refusal now; none where none was set.
+    std::optional<error> unmetRequirementsRefusal() const
+    {
+        return unmetRefusal_ ? unmetRefusal_() : std::optional<error>();
+    }
 
 private:
     // The install step's work (install), a stop passing through.
@@ -286,6 +299,7 @@ private:
     PackageList bootstrapper_;
     PackageList resolved_;
     std::vector<std::string> requirements_;
+    UnmetRequirementsRefusal unmetRefusal_;
     Replacements replacements_;
     std::unique_ptr<ProductsProgress> progress_;
     // Whether an earlier installation was left unfinished (the failure flag

@@ -278,6 +278,25 @@ InstallationSession::Mend InstallationSession::mendOf(const UnmetRequirement& mi
     return offered == SystemSpecificConfigurator::Offered::onlyDuringTheRun ? Mend::run : Mend::packageTool;
 }
 
+std::vector<InstallationSession::Mend> InstallationSession::mendsOf(const std::vector<UnmetRequirement>& unmet,
+                                                                    const std::vector<std::string>& own,
+                                                                    const std::vector<std::string>& older) const
+{
+    std::vector<Mend> mends;
+    for (const UnmetRequirement& missing : unmet) mends.push_back(mendOf(missing, own, older));
+    // apt installs nothing while any installed package misses what it
+    // requires, unless the same command installs that too: where a run of the
+    // installer mends one requirement, the package tool's install of another
+    // would fail before that run, and that run before the install. The run
+    // installs them together: what the package tool would install goes into
+    // its transaction.
+    const bool runMends = std::any_of(mends.begin(), mends.end(), [](Mend mend) {
+        return mend == Mend::update || mend == Mend::add || mend == Mend::run;
+    });
+    if (runMends) std::replace(mends.begin(), mends.end(), Mend::packageTool, Mend::run);
+    return mends;
+}
+
 const std::vector<std::string>& InstallationSession::requirementsTheRunInstalls()
 {
     if (!components_) throw KW_INTERNAL_ERROR();
@@ -296,29 +315,35 @@ const std::vector<std::string>& InstallationSession::requirementsTheRunInstalls(
                      << failure.text();
     }
     const std::vector<std::string> older = unmet.empty() ? std::vector<std::string>() : components_->packageNames(true);
-    for (const UnmetRequirement& missing : unmet)
-        if (mendOf(missing, own, older) == Mend::run) addOnce(words, missing.installable);
+    const std::vector<Mend> mends = mendsOf(unmet, own, older);
+    for (std::size_t at = 0; at < unmet.size(); ++at)
+        if (mends[at] == Mend::run) addOnce(words, unmet[at].installable);
     if (!words.empty())
-        Log(1, true) << "Notice: the run installs what only its own repositories offer of what the products' "
-                     << "packages miss: " << boost::algorithm::join(words, ", ");
+        Log(1, true) << "Notice: the run installs what the products' packages miss, which only its own "
+                     << "repositories offer or which it must install with them: "
+                     << boost::algorithm::join(words, ", ");
     runRequirements_ = words;
     return *runRequirements_;
 }
 
-void InstallationSession::refuseUnmetRequirements()
+std::optional<error> InstallationSession::unmetRequirementsRefusal()
 {
     if (!components_) throw KW_INTERNAL_ERROR();
     const std::vector<std::string> own = components_->packageNames();
     const std::vector<UnmetRequirement> unmet = configurator_->unmetRequirements(own);
-    if (unmet.empty()) return;
+    if (unmet.empty()) return std::nullopt;
     const std::vector<std::string> older = components_->packageNames(true);
     // Each repair is told only where it meets the requirement (mendOf). What
-    // only the run's repositories offer is the run's to install: a run that
-    // still misses it is told the 'add' command, whose run installs it.
+    // only the run's repositories offer, and what the package tool would
+    // install beside a run of the installer (mendsOf), is the run's to
+    // install: a run that still misses it is told the 'add' command, whose
+    // run installs it.
+    const std::vector<Mend> mends = mendsOf(unmet, own, older);
     std::vector<std::string> named, updated, installed, installable, unoffered, absent, others;
-    for (const UnmetRequirement& missing : unmet) {
+    for (std::size_t at = 0; at < unmet.size(); ++at) {
+        const UnmetRequirement& missing = unmet[at];
         named.push_back(missing.text());
-        switch (mendOf(missing, own, older)) {
+        switch (mends[at]) {
         case Mend::update:
             addOnce(updated, missing.package);
             break;
@@ -338,22 +363,33 @@ void InstallationSession::refuseUnmetRequirements()
     }
     // The repair sentences go into the message as messages: each keeps its
     // own parts (a page reads it in its own direction, its command a value).
+    // They are told in the order they work in: what no repository offers
+    // first (the package tool installs nothing while a package misses it),
+    // then the package tool's one install of all it offers (mendsOf leaves it
+    // only where no run of the installer is told), then the installer's runs.
     MessageText repairs;
     const auto tell = [&](const MessageFormat& sentence) {
         if (!repairs.empty()) repairs += " ";
         repairs += sentence.text();
     };
-    if (!updated.empty()) tell(Messages::format("err_requires_update") % boost::algorithm::join(updated, ", "));
-    if (!installed.empty())
-        tell(Messages::format("err_requires_install") % boost::algorithm::join(installed, ", ") %
-             configurator_->installCommand(installable));
     if (!unoffered.empty())
         tell(Messages::format("err_requires_unoffered") % boost::algorithm::join(unoffered, ", ") %
              boost::algorithm::join(absent, ", "));
+    if (!installed.empty())
+        tell(Messages::format("err_requires_install") % boost::algorithm::join(installed, ", ") %
+             configurator_->installCommand(installable));
+    if (!updated.empty()) tell(Messages::format("err_requires_update") % boost::algorithm::join(updated, ", "));
     if (!others.empty()) tell(Messages::format("err_requires_add") % boost::algorithm::join(others, ", "));
     const std::string text = boost::algorithm::join(named, ", ");
     Log(1, true) << "Error: the products' own packages miss what they require: " << text;
-    throw error(4, 1, 3, 2) << (Messages::format("err_product_requires_missing") % text % repairs);
+    error refusal(4, 1, 3, 2);
+    refusal << (Messages::format("err_product_requires_missing") % text % repairs);
+    return refusal;
+}
+
+void InstallationSession::refuseUnmetRequirements()
+{
+    if (std::optional<error> refusal = unmetRequirementsRefusal()) throw *refusal;
 }
 
 void InstallationSession::refuseIncompleteInstalledState()
@@ -433,11 +469,18 @@ void InstallationSession::reportUnpassedPreExamination(PrecheckAnswer answer) co
 
 Installer& InstallationSession::createInstaller()
 {
-    if (!components_) throw KW_INTERNAL_ERROR();
     installer_.reset();
-    installer_ = configurator_.createInstaller(components_.get());
-    installer_->installRequirements(requirementsTheRunInstalls());
+    installer_ = createTrialInstaller();
     return *installer_;
+}
+
+std::unique_ptr<Installer> InstallationSession::createTrialInstaller()
+{
+    if (!components_) throw KW_INTERNAL_ERROR();
+    std::unique_ptr<Installer> installer = configurator_.createInstaller(components_.get());
+    installer->installRequirements(requirementsTheRunInstalls());
+    installer->refuseUnmetRequirementsWith([this] { return unmetRequirementsRefusal(); });
+    return installer;
 }
 
 void InstallationSession::install()

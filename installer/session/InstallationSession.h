@@ -9,6 +9,7 @@
 
 #include "common/Opsys.h"
 #include "common/SourceUrl.h"
+#include "common/error.h"
 
 #include <functional>
 #include <memory>
@@ -26,7 +27,6 @@ class ParamManager;
 class Repository;
 class SourceManager;
 class SystemSpecificConfigurator;
-class error;
 struct CatalogueSettings;
 struct EngineSettings;
 struct SourceSettings;
@@ -185,13 +185,26 @@ public:
     // products' own installed packages that misses what it requires, as the
     // package manager's own check tells, and the repair that meets each: the
     // run must not end as if the installation were whole, nor send the
-    // operator to a command that refuses the same way.
+    // operator to a command that refuses the same way. The repairs are told
+    // in the order they work in, each the first time in a state where what
+    // comes before it is done: what no enabled repository offers (the
+    // operator's own), then the package tool's one install of what the
+    // system's repositories offer, then the 'update' and 'add' commands.
+    // Where one of these runs mends a requirement, what the package tool
+    // would install goes into that run (requirementsTheRunInstalls) instead
+    // of being told: apt installs nothing while an installed package misses
+    // what it requires, unless the same command installs that too.
     void refuseUnmetRequirements();
+    // The error refuseUnmetRequirements raises; none where nothing is missed.
+    std::optional<error> unmetRequirementsRefusal();
     // What the products' own installed packages miss (not a package of the
     // products' components) that only the run's own repositories offer, in
-    // the package tool's words: no command told after the run would find it,
-    // so createInstaller hands it to the installer, whose transaction
-    // installs it. Asked once after each readInstalledState.
+    // the package tool's words, and what the package tool would install beside
+    // a requirement the installer's run mends (refuseUnmetRequirements): no
+    // command told after the run would find the first, nor work before the
+    // run for the second, so createInstaller hands them to the installer,
+    // whose transaction installs them. Asked once after each
+    // readInstalledState.
     const std::vector<std::string>& requirementsTheRunInstalls();
     // Before a front end answers that there is nothing to change: the package
     // manager's unfinished changes (checkUnfinishedChanges), then
@@ -228,9 +241,16 @@ public:
 
     // --- Install ---
     // A new installer of the configurator for the selection (the one before
-    // goes first), given requirementsTheRunInstalls; error (4,1,1,2)
+    // goes first), given requirementsTheRunInstalls, and
+    // unmetRequirementsRefusal for a plan the package tool refuses over what
+    // installed packages miss (the refusal with its repairs is told in place
+    // of the tool's failure, before anything changed); error (4,1,1,2)
     // "err_no_sysconf_for_system" without a package manager configurator.
     Installer& createInstaller();
+    // An installer made as createInstaller makes it, the session's own left
+    // as it is: the web wizard's trial plan of a selection it has not
+    // confirmed.
+    std::unique_ptr<Installer> createTrialInstaller();
     // The installation step every front end ends with, once the installer has
     // resolved and checked the package set (the web back end runs it on its
     // installation thread). In order, with SIGHUP held back (cancel-unsafe) for
@@ -324,6 +344,10 @@ private:
     // their release.
     Mend mendOf(const UnmetRequirement& missing, const std::vector<std::string>& own,
                 const std::vector<std::string>& older) const;
+    // mendOf of each, with the package tool's installs given to the run where
+    // a run of the installer is told too.
+    std::vector<Mend> mendsOf(const std::vector<UnmetRequirement>& unmet, const std::vector<std::string>& own,
+                              const std::vector<std::string>& older) const;
 
     SessionSettings settings_;
     Opsys system_;

@@ -369,7 +369,7 @@ bool WebBackend::componentStage()
         components.applyChangeset(changeset);
         session_.switchAddonRepositories();
         {
-            const std::unique_ptr<Installer> trial = session_.configurator().createInstaller(&components);
+            const std::unique_ptr<Installer> trial = session_.createTrialInstaller();
             const std::vector<comp_cptr_t> obsoleted =
                 components.needAlsoRemove(trial->resolve(), *session_.repository());
             for (const comp_cptr_t& component : obsoleted) changeset.setRequest(component) = ComponentsChangeset::REQ_REMOVE;

@@ -1544,6 +1544,14 @@ TEST(RealAptProgram, AMissingDependencyOnlyTheProductOffersIsMendedWordForWord)
 // missing on every road that reads the installed state. Once the operator has
 // installed it again from the file, the same command passes with dpkg --audit
 // and apt-get check clean.
+//
+// Then both go (zextra and libzarni-common, which the system's repositories
+// offer): apt-get installs nothing while zarni-web misses zextra, so the
+// refusal tells what no repository offers first and apt-get's install after
+// it; a command that changes components (add --components dns) is told that
+// refusal in place of apt's failure of its plan. Done in the told
+// order (the file, then the told command word for word), each ends 0 and the
+// same addition goes through with dpkg --audit and apt-get check clean.
 TEST(RealAptProgram, ADependencyNoRepositoryOffersIsNamedWithNoCommand)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
@@ -1570,6 +1578,18 @@ TEST(RealAptProgram, ADependencyNoRepositoryOffersIsNamedWithNoCommand)
     session.add("put-back", "dpkg -i /root/zextra.deb");
     session.add("again", std::string(roads[0][1]) + source);
     session.add("final-state", state);
+    const std::string add = "kitwright add zarni --components dns" + source;
+    session.add("both-removed", "dpkg -r --force-depends zextra libzarni-common");
+    session.add("both-add-dns", add + " >/root/ran 2>&1; code=$?; cat /root/ran; exit $code");
+    session.add("both-refused-state", "dpkg-query -W -f='${Package} ${db:Status-Abbrev}\\n' zarni-dns zextra "
+                                      "libzarni-common 2>/dev/null | grep ' ii'; true");
+    // In the told order: what no repository offers from where it was
+    // obtained, then the told command word for word, then the addition.
+    session.add("both-first", "dpkg -i /root/zextra.deb >/dev/null");
+    session.add("both-told", demo::followToldCommand("/root/ran"));
+    session.add("both-added", add);
+    session.add("both-state", "dpkg-query -W -f='${Package} ${db:Status-Abbrev}\\n' zarni-dns zextra "
+                              "libzarni-common; dpkg --audit; apt-get check -qq && echo 'apt-get check: clean'");
     std::string skip;
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
@@ -1593,6 +1613,27 @@ TEST(RealAptProgram, ADependencyNoRepositoryOffersIsNamedWithNoCommand)
     EXPECT_EQ(steps["again"].exitCode, 0) << steps["again"].out << steps["again"].err;
     EXPECT_THAT(steps["again"].out + steps["again"].err, HasSubstr(message("components_allready_installed")));
     EXPECT_EQ(steps["final-state"].out, "zextra ii \napt-get check: clean\n");
+
+    ASSERT_EQ(steps["both-removed"].exitCode, 0) << steps["both-removed"].err;
+    const std::string told = "apt-get install libzarni-common";
+    const std::string inOrder = message(
+        "err_product_requires_missing",
+        {"zarni-base (Depends: libzarni-common but it is not installed), zarni-web (Depends: zextra but it is not "
+         "installable)",
+         message("err_requires_unoffered", {"zarni-web", "zextra"}) + " " +
+             message("err_requires_install", {"zarni-base", told})});
+    const Step& refused = steps["both-add-dns"];
+    EXPECT_EQ(refused.exitCode, 1) << refused.out;
+    EXPECT_THAT(refused.out, HasSubstr(inOrder));
+    EXPECT_THAT(refused.out, Not(HasSubstr("fix-broken"))) << "apt's own advice is not the operator's";
+    EXPECT_THAT(refused.out, Not(HasSubstr(message("err_installation_stopped_apt_error"))));
+    EXPECT_EQ(steps["both-refused-state"].out, "") << "nothing installed";
+    ASSERT_EQ(steps["both-first"].exitCode, 0) << steps["both-first"].err;
+    EXPECT_EQ(steps["both-told"].out, told + "\nexit 0\n") << steps["both-told"].err;
+    EXPECT_EQ(steps["both-added"].exitCode, 0) << steps["both-added"].out << steps["both-added"].err;
+    EXPECT_THAT(steps["both-added"].out + steps["both-added"].err, HasSubstr(message("install_ok")));
+    EXPECT_EQ(steps["both-state"].out, "libzarni-common ii \nzarni-dns ii \nzextra ii \napt-get check: clean\n")
+        << "dpkg --audit said nothing";
 }
 
 // The upgrade from 1.0 to 1.1 where zarni-base 1.0's prerm fails (test data

@@ -39,6 +39,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -609,6 +610,49 @@ TEST_F(InstallDebTest, AFailedDryRunIsReported)
     EXPECT_THAT(report, HasSubstr("Installed in system packages:\nii  zarni-old 1.0 all test\n\n"));
     EXPECT_THAT(log.text(), HasSubstr("E: Unable to locate package zarni-base"));
     EXPECT_THAT(log.text(), HasSubstr(Messages::get("err_installation_stopped")));
+}
+
+// apt plans nothing while an installed package misses what it requires, and
+// advises its own repair: where the products' packages miss something (the
+// refusal given), the refusal with its repairs is what the plan raises, and
+// apt's words stay in the log; where they miss nothing, or apt failed for
+// another reason (the refusal is not asked), apt's failure goes on as it was.
+TEST_F(InstallDebTest, APlanStoppedOverWhatInstalledPackagesMissRaisesTheToldRefusal)
+{
+    const std::string unmet = "The following packages have unmet dependencies:\n"
+                              " zarni-base : Depends: libzarni-common but it is not going to be installed\n"
+                              "E: Unmet dependencies. Try 'apt --fix-broken install' with no packages (or specify "
+                              "a solution).\n";
+    const struct {
+        const char* name;
+        std::string apt;
+        bool missed;
+        bool refused;
+    } cases[] = {
+        {"the products' packages miss something", unmet, true, true},
+        {"another package misses something", unmet, false, false},
+        {"apt failed otherwise", "E: Unable to locate package zarni-base\n", true, false},
+    };
+    base()->packages.push_back(listed(repository, "zarni-base", "2.0-1", 'b', "amd64"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tools().answer("apt-get", c.apt, 0, 100);
+        InstallDeb installer(&repository, &components, &configurator);
+        int asked = 0;
+        installer.refuseUnmetRequirementsWith([&]() -> std::optional<error> {
+            ++asked;
+            if (!c.missed) return std::nullopt;
+            return error(4, 1, 3, 2) << "told repairs";
+        });
+        CapturedLog console(0);
+        if (const auto e = expectError([&] { installer.resolve(); })) {
+            EXPECT_EQ(e->text(), c.refused ? std::string("told repairs\n")
+                                           : Messages::get("err_installation_stopped_apt_error") + "\n");
+        }
+        EXPECT_EQ(asked, c.apt == unmet ? 1 : 0);
+        // apt's own words (its advice included) are the operator's only with its failure.
+        EXPECT_EQ(console.text().find("E: ") == std::string::npos, c.refused) << console.text();
+    }
 }
 
 // An unfinished dpkg does not stop the dry run, which plans against it; the

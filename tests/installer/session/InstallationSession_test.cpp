@@ -1,12 +1,17 @@
 #include "installer/session/InstallationSession.h"
 
 #include "installer/catalogue/BuildManager.h"
+#include "installer/components/ComponentManager.h"
+#include "installer/engine/SystemSpecificConfigurator.h"
 #include "installer/session/createSystemReaderSource.h"
 #include "installer/downloads/FileFetcher.h"
 #include "installer/downloads/SelfUpgrade.h"
 #include "installer/process/Feedback.h"
 
+#include "common/Messages.h"
+#include "common/error.h"
 #include "common/packages/Repository.h"
+#include "common/xmlbind.h"
 #include "common/packages/Source.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ScopedEnvironment.h"
@@ -25,6 +30,10 @@
 #include <boost/filesystem.hpp>
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -238,4 +247,124 @@ TEST(InstallationSessionReset, WhenADummyConfiguratorEnds)
         EXPECT_EQ(session.configurator().get() == held, !c.ended);
         EXPECT_TRUE(session.configurator().isDummy());
     }
+}
+
+namespace {
+
+// A configurator whose package manager's check finds `unmet`, each
+// requirement offered as `offered` says by its installable word, and whose
+// install command is apt-get's.
+class UnmetCheck : public driver::auto_configurator::DummyConfigurator {
+public:
+    UnmetCheck(std::vector<UnmetRequirement> unmet, std::map<std::string, Offered> offered)
+        : unmet_(std::move(unmet)), offered_(std::move(offered))
+    {
+    }
+    std::vector<UnmetRequirement> unmetRequirements(const std::vector<std::string>&) override { return unmet_; }
+    Offered whereOffered(const std::string& installable) const override { return offered_.at(installable); }
+    std::string installCommand(const std::vector<std::string>& installable) const override
+    {
+        std::string command = "apt-get install";
+        for (const std::string& word : installable) command += " " + word;
+        return command;
+    }
+
+private:
+    std::vector<UnmetRequirement> unmet_;
+    std::map<std::string, Offered> offered_;
+};
+
+UnmetRequirement unmetOf(const std::string& package, const std::string& requirement, const std::string& installable)
+{
+    UnmetRequirement missing;
+    missing.package = missing.name = package;
+    missing.requirement = requirement;
+    missing.required = missing.installable = installable;
+    return missing;
+}
+
+// The session over an empty component tree and `configurator`.
+std::unique_ptr<InstallationSession> sessionWith(std::unique_ptr<SystemSpecificConfigurator> configurator)
+{
+    auto session = std::make_unique<InstallationSession>(SessionSettings());
+    InstallationSession::Parts parts;
+    parts.components = std::make_unique<ComponentManager>();
+    parts.configurator = std::move(configurator);
+    session->adopt(std::move(parts));
+    return session;
+}
+
+// The refusal's text as a page gets it: the error's message with its parts,
+// through the XML the web back end writes and its front end reads.
+MessageText refusalAsReceived(InstallationSession& session)
+{
+    try {
+        session.refuseUnmetRequirements();
+    } catch (const error& failure) {
+        TiXmlElement element("error_text");
+        xmlbind::addMessageText(&element, failure.messageText());
+        return xmlbind::getMessageText(&element);
+    }
+    ADD_FAILURE() << "not refused";
+    return MessageText();
+}
+
+}  // namespace
+
+// What the package tool installs from the system's repositories
+// (libzarni-common) beside what no enabled repository offers (zextra, the
+// operator's own package): apt installs nothing while zarni-web misses zextra,
+// so the repair without a command comes first and apt-get's install after it.
+// Each repair reaches the page as a message of its own: its sentence read in
+// the page's direction, its names and command each a value of its own, never
+// the whole repair one value (as a repair formatted to a plain string would
+// be).
+TEST(InstallationSessionRefusal, RepairsKeepTheirPartsInTheOrderTheyWork)
+{
+    const std::unique_ptr<InstallationSession> session = sessionWith(std::make_unique<UnmetCheck>(
+        std::vector<UnmetRequirement>{
+            unmetOf("zarni-base", "Depends: libzarni-common but it is not installed", "libzarni-common"),
+            unmetOf("zarni-web", "Depends: zextra but it is not installable", "zextra")},
+        std::map<std::string, SystemSpecificConfigurator::Offered>{
+            {"libzarni-common", SystemSpecificConfigurator::Offered::afterTheRun},
+            {"zextra", SystemSpecificConfigurator::Offered::nowhere}}));
+    const MessageText received = refusalAsReceived(*session);
+
+    MessageText repairs = (Messages::format("err_requires_unoffered") % "zarni-web" % "zextra").text();
+    repairs += " ";
+    repairs += (Messages::format("err_requires_install") % "zarni-base" % "apt-get install libzarni-common").text();
+    MessageText expected = (Messages::format("err_product_requires_missing") %
+                            "zarni-base (Depends: libzarni-common but it is not installed), zarni-web (Depends: "
+                            "zextra but it is not installable)" %
+                            repairs)
+                               .text();
+    expected += "\n";
+    EXPECT_EQ(received.parts(), expected.parts()) << received.str();
+    EXPECT_THAT(received.parts(), testing::Contains(MessageText::Part{MessageText::Kind::value,
+                                                                       "apt-get install libzarni-common"}));
+    for (const MessageText::Part& part : received.parts())
+        if (part.kind == MessageText::Kind::value) {
+            EXPECT_THAT(part.text, testing::Not(testing::HasSubstr(" run "))) << "a repair sentence as a value";
+        }
+    EXPECT_LT(received.str().find("zextra. "), received.str().find("apt-get install"))
+        << "the repair that needs no package tool first";
+    EXPECT_THAT(session->requirementsTheRunInstalls(), IsEmpty()) << "the operator's to install";
+}
+
+// Where a run of the installer mends one requirement (a conflict, which
+// the 'add' command's run resolves), apt-get's install of another would fail
+// before that run, and that run before the install: the run installs it in
+// its own transaction, and no command of the package tool is told.
+TEST(InstallationSessionRefusal, WhatThePackageToolInstallsGoesWithTheInstallersRun)
+{
+    UnmetRequirement conflict = unmetOf("zarni-web", "Breaks: zarni-mail-exim", "");
+    const std::unique_ptr<InstallationSession> session = sessionWith(std::make_unique<UnmetCheck>(
+        std::vector<UnmetRequirement>{
+            unmetOf("zarni-base", "Depends: libzarni-common but it is not installed", "libzarni-common"), conflict},
+        std::map<std::string, SystemSpecificConfigurator::Offered>{
+            {"libzarni-common", SystemSpecificConfigurator::Offered::afterTheRun}}));
+    const std::string said = refusalAsReceived(*session).str();
+    EXPECT_THAT(said, testing::HasSubstr((Messages::format("err_requires_add") % "zarni-base, zarni-web").str()));
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("apt-get install")));
+    EXPECT_THAT(session->requirementsTheRunInstalls(), ElementsAre("libzarni-common"));
 }
