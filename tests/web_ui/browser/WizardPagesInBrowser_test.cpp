@@ -27,6 +27,22 @@ using web_ui_test::has;
 
 const char kPagesSecret[] = "browsertestsecretforthepages";
 
+// Front ends that one browser visits in turn, each for one scenario run: the
+// secret admits once.
+using FrontEnds = std::vector<std::unique_ptr<web_ui_test::FrontEnd>>;
+
+web_ui_test::FrontEnd& addFrontEnd(FrontEnds& frontEnds)
+{
+    frontEnds.push_back(std::make_unique<web_ui_test::FrontEnd>(
+        std::vector<std::pair<std::string, std::string>>{{"WEB_SECRET", kPagesSecret}}));
+    return *frontEnds.back();
+}
+
+std::string pagesScript()
+{
+    return testpaths::sourceDirectory() + "/tests/web_ui/browser/wizard-pages.js";
+}
+
 TEST(WizardPagesInBrowser, SettingsAndProgressScripts)
 {
     web_ui_test::FrontEnd frontEnd(std::vector<std::pair<std::string, std::string>>{{"WEB_SECRET", kPagesSecret}});
@@ -70,18 +86,17 @@ TEST(WizardPagesInBrowser, PreferencesRefusalsShowBesideTheirField)
         {"two-way-source-refused", "bad-values-two-way-source"},
         {"two-way-local-path-refused", "bad-values-two-way-local-path"},
     };
+    FrontEnds frontEnds;
+    std::vector<BrowserScenarioRun> runs;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scenario);
-        // A front end each: the secret admits once.
-        web_ui_test::FrontEnd frontEnd(
-            std::vector<std::pair<std::string, std::string>>{{"WEB_SECRET", kPagesSecret}});
+        web_ui_test::FrontEnd& frontEnd = addFrontEnd(frontEnds);
         ASSERT_GT(frontEnd.port(), 0) << frontEnd.hostErrors();
         frontEnd.backend.reply("get_preferences", web_ui_test::goldenReply("preferences-mirror-login"));
         frontEnd.backend.reply("set_preferences", web_ui_test::goldenReply(c.reply));
-        EXPECT_BROWSER_SCENARIO_PASSES(
-            runBrowserScenario(testpaths::sourceDirectory() + "/tests/web_ui/browser/wizard-pages.js", c.scenario,
-                               {frontEnd.url(""), kPagesSecret}));
+        runs.push_back({c.scenario, {frontEnd.url(""), kPagesSecret}});
     }
+    EXPECT_BROWSER_SCENARIO_PASSES(runBrowserScenarios(pagesScript(), runs));
 }
 
 // Every page carries the language it is shown in and its direction: the
@@ -114,6 +129,9 @@ TEST(WizardPagesInBrowser, RightToLeftPagesKeepValuesAndControlsInPlace)
         {"he", "he_IL", "right-to-left-values", "he-IL"},
         {"en_US", "en_US", "left-to-right-unchanged", "en-US"},
     };
+    // One browser for the five runs, each against its own front end.
+    FrontEnds frontEnds;
+    std::vector<BrowserScenarioRun> runs;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
         // The refusal as the back end words it in the page's language.
@@ -122,8 +140,7 @@ TEST(WizardPagesInBrowser, RightToLeftPagesKeepValuesAndControlsInPlace)
             const ScopedLocale language(c.catalogue);
             refusal = (Messages::format("err_address_no_host") % "http:///lg/").str();
         }
-        web_ui_test::FrontEnd frontEnd(
-            std::vector<std::pair<std::string, std::string>>{{"WEB_SECRET", kPagesSecret}});
+        web_ui_test::FrontEnd& frontEnd = addFrontEnd(frontEnds);
         ASSERT_GT(frontEnd.port(), 0) << frontEnd.hostErrors();
         frontEnd.backend.reply("get_current_page", web_ui_test::webReply("current-page-summary"));
         frontEnd.backend.reply("get_releases_list", web_ui_test::goldenReply("releases-installed-selected"));
@@ -151,9 +168,7 @@ TEST(WizardPagesInBrowser, RightToLeftPagesKeepValuesAndControlsInPlace)
             frontEnd.backend.reply("get_releases_list", web_ui_test::webReply("releases-mixed-directions"));
             frontEnd.backend.reply("get_components_settings", web_ui_test::webReply("settings-every-type"));
         }
-        EXPECT_BROWSER_SCENARIO_PASSES(
-            runBrowserScenario(testpaths::sourceDirectory() + "/tests/web_ui/browser/wizard-pages.js", c.scenario,
-                               {frontEnd.url(""), kPagesSecret, c.locale, c.lang, refusal}));
+        runs.push_back({c.scenario, {frontEnd.url(""), kPagesSecret, c.locale, c.lang, refusal}});
     }
 
     // Values isolated where the back end put them, in Hebrew: a refusal whose
@@ -192,8 +207,7 @@ TEST(WizardPagesInBrowser, RightToLeftPagesKeepValuesAndControlsInPlace)
         std::ostringstream written;
         written << reply;
 
-        web_ui_test::FrontEnd frontEnd(
-            std::vector<std::pair<std::string, std::string>>{{"WEB_SECRET", kPagesSecret}});
+        web_ui_test::FrontEnd& frontEnd = addFrontEnd(frontEnds);
         ASSERT_GT(frontEnd.port(), 0) << frontEnd.hostErrors();
         frontEnd.backend.reply("get_current_page", web_ui_test::webReply("current-page-summary"));
         frontEnd.backend.reply("set_locale", web_ui_test::goldenReply("ok"));
@@ -209,21 +223,10 @@ TEST(WizardPagesInBrowser, RightToLeftPagesKeepValuesAndControlsInPlace)
             "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><kitwright status=\"ok\"><examine><warnings>"
             "<warning name=\"packages\"><output /><error>The package is incomplete for " + problemPath +
                 "; run 'apt-get -f install'</error></warning></warnings></examine></kitwright>");
-        EXPECT_BROWSER_SCENARIO_PASSES(runBrowserScenario(
-            testpaths::sourceDirectory() + "/tests/web_ui/browser/wizard-pages.js", "right-to-left-values-where-put",
-            {frontEnd.url(""), kPagesSecret, "he", typed, refusal.str(), values, problemPath}));
+        runs.push_back({"right-to-left-values-where-put",
+                        {frontEnd.url(""), kPagesSecret, "he", typed, refusal.str(), values, problemPath}});
     }
-}
-
-// Front ends that one browser visits in turn, each for one scenario run: the
-// secret admits once.
-using FrontEnds = std::vector<std::unique_ptr<web_ui_test::FrontEnd>>;
-
-web_ui_test::FrontEnd& addFrontEnd(FrontEnds& frontEnds)
-{
-    frontEnds.push_back(std::make_unique<web_ui_test::FrontEnd>(
-        std::vector<std::pair<std::string, std::string>>{{"WEB_SECRET", kPagesSecret}}));
-    return *frontEnds.back();
+    EXPECT_BROWSER_SCENARIO_PASSES(runBrowserScenarios(pagesScript(), runs));
 }
 
 // Outside tools' text on the Arabic and Hebrew pages: an examination
@@ -379,7 +382,7 @@ TEST(WizardPagesInBrowser, MessagesAndToolsTextReadInOrderInEachDirection)
     ASSERT_NO_FATAL_FAILURE(addToolTextRuns(frontEnds, runs));
     ASSERT_NO_FATAL_FAILURE(addMessagesWithPartsRuns(frontEnds, runs));
     EXPECT_BROWSER_SCENARIO_PASSES(
-        runBrowserScenarios(testpaths::sourceDirectory() + "/tests/web_ui/browser/wizard-pages.js", runs));
+        runBrowserScenarios(pagesScript(), runs));
 }
 
 }  // namespace
