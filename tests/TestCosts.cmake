@@ -33,7 +33,7 @@ set_tests_properties(
     RealDnfProgram.APlanOfThousandsOfPackagesInstallsAsDnfByHand
     RealDnfWebBackend.AFailedPlanIsToldWithTheKeysItLeaves
     RealDnfWebBackend.AfterAFailedPlanTheInstallationImportsTheKeysAgain
-    WizardPagesInBrowser.OutsideToolsTextReadsInEachLinesDirection
+    WizardPagesInBrowser.MessagesAndToolsTextReadInOrderInEachDirection
     PROPERTIES COST 22)
 set_tests_properties(
     RealDnfProgram.WhatRunsIsThePlanThatDnfByHandMakes
@@ -48,7 +48,6 @@ set_tests_properties(
     CommandLineDriver
     InteractiveDriver
     "Outages/ProgressPageInBrowser.RidesOverOutagesAndTellsOfTheProgramsEnd/ended_under_the_page"
-    WizardPagesInBrowser.NestedSentencesNamesAndValuesReadInOrder
     PROPERTIES COST 14)
 set_tests_properties(
     RealDnfProgram.CommandsOverWhatWasChangedOutsideTheInstaller

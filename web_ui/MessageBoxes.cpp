@@ -6,6 +6,10 @@
 
 #include <boost/regex.hpp>
 
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
 namespace {
 
 bool startsWithMarkup(const std::string& text)
@@ -24,59 +28,179 @@ std::ostream& operator<<(std::ostream& out, const PageWarning& warning)
 
 namespace {
 
-// Whether an address found at `at` starts a word: at the text's start, or
-// after white space, an opening bracket or quote, or the end of a tag (an
-// isolate's start, a line's block). After anything else (a letter, a digit,
-// "_", "-", ":") the scheme is the end of another word: "xhttps://" shown as
-// it is must not lead to "https://". In the HTML the quotes and "<" stand as
-// their entities; a bare quote is an attribute's, never a sentence's.
-bool startsAWord(const std::string& text, std::size_t at)
+constexpr char32_t kUnreadable = 0xFFFFFFFF;
+
+// The character of `html` that ends at `end`, no earlier than `from`, as a
+// reader sees it: a character reference ("&quot;", "&#x09;") or a UTF-8
+// sequence; `end` moves to where it starts. A named reference the page's
+// escapes do not write, and bytes that are not UTF-8, read as kUnreadable.
+char32_t characterBefore(const std::string& html, std::size_t from, std::size_t& end)
 {
-    if (at == 0) return true;
-    static const char* const openers[] = {
-        " ", "\t", "\n", "\r", "(", "[", "{", ">", "&quot;", "&apos;", "&lt;", "&#x09;",
-        "\u00A0",                                    // no-break space
-        "\u00AB", "\u2018", "\u201A", "\u201C", "\u201E", "\u2039",  // opening quotes
-        "\u3000", "\u3008", "\u300A", "\u300C", "\u300E", "\u3010",  // ideographic space and brackets
-        "\uFF08", "\uFF3B",                           // full-width brackets
-    };
-    for (const char* opener : openers) {
-        const std::size_t length = std::char_traits<char>::length(opener);
-        if (at >= length && text.compare(at - length, length, opener) == 0) return true;
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(html[at]); };
+    // The longest reference read here is "&#x10FFFF;"; the search for its
+    // "&" goes back no further, or a text of many ";" takes quadratic time.
+    static constexpr std::size_t longestReference = 10;
+    if (html[end - 1] == ';') {
+        const std::size_t earliest = std::max(from, end - std::min(end, longestReference));
+        const std::size_t found = std::string_view(html).substr(earliest, end - earliest).rfind('&');
+        const std::size_t amp = found == std::string_view::npos ? found : earliest + found;
+        if (amp != std::string::npos) {
+            static const boost::regex reference(R"(&(?:#[xX]([0-9A-Fa-f]{1,6})|#([0-9]{1,7})|([A-Za-z]+));)");
+            boost::smatch parts;
+            if (boost::regex_match(html.begin() + amp, html.begin() + end, parts, reference)) {
+                end = amp;
+                if (parts[1].matched) return static_cast<char32_t>(std::stoul(parts[1].str(), nullptr, 16));
+                if (parts[2].matched) return static_cast<char32_t>(std::stoul(parts[2].str()));
+                static const std::pair<const char*, char32_t> named[] = {
+                    {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}, {"nbsp", 0xA0}};
+                for (const auto& [name, code] : named)
+                    if (parts[3] == name) return code;
+                return kUnreadable;
+            }
+        }
     }
-    return false;
+    if (byte(end - 1) < 0x80) return byte(--end);
+    // The well-formed sequence (utf8CharLength's judgement) that ends at `end`.
+    for (std::size_t lead = end; lead > from && end - lead < 4;) {
+        const std::size_t length = utf8CharLength(html, --lead);
+        if (length == 0 || lead + length != end) continue;
+        char32_t code = byte(lead) & (0xFF >> (length + 1));
+        for (std::size_t at = lead + 1; at < end; ++at) code = (code << 6) | (byte(at) & 0x3F);
+        end = lead;
+        return code;
+    }
+    return kUnreadable;
 }
 
-}  // namespace
-
-std::string linkify(const std::string& text)
+bool within(char32_t code, char32_t first, char32_t last)
 {
-    // An "&" belongs to the address as the entity "&amp;" or as a bare "&";
-    // another entity ("&lt;", "&quot;", "&#x0A;") stands for a byte that ends it.
-    static const boost::regex address(R"(https?://(?:[\w:#@%/$~?+\-=.\\]|&amp;|&(?![A-Za-z]+;|#))*)",
+    return code >= first && code <= last;
+}
+
+// Characters a reader does not see as characters of their own: combining
+// marks, which belong to the letter before them, and the invisible ones
+// (zero-width spaces and joiners, direction marks, the soft hyphen). What
+// stands before a scheme is what a reader sees there.
+bool unseen(char32_t code)
+{
+    return within(code, 0x0300, 0x036F) || within(code, 0x0483, 0x0489) || within(code, 0x1AB0, 0x1AFF) ||
+           within(code, 0x1DC0, 0x1DFF) || within(code, 0x20D0, 0x20FF) || within(code, 0xFE20, 0xFE2F) ||
+           within(code, 0x200B, 0x200F) || within(code, 0x2060, 0x2064) || code == 0x00AD || code == 0x061C ||
+           code == 0xFEFF;
+}
+
+// Whether a scheme right after the character continues the word it ends, as
+// a reader reads the two together: a letter or digit of the Latin script the
+// scheme is written in, in any of its forms (accented, full width), the "_"
+// that joins such words, and the Greek and Cyrillic letters that share the
+// Latin letters' shapes (a Cyrillic "a" before "https" reads "ahttps"). A
+// reader sees a scheme after any other character as the start of the
+// address: after blank space, punctuation (":", "=", "-", a bracket, a
+// quote, the full-width colon) and letters of scripts that set a Latin
+// address into their sentences without a space (Chinese, Japanese) or join
+// their own prefix to it (Hebrew, Arabic).
+bool continuesAWord(char32_t code)
+{
+    if (code < 0x80) return within(code | 0x20, 'a', 'z') || within(code, '0', '9') || code == '_';
+    if (code == kUnreadable) return true;
+    const bool latin = code == 0x00AA || code == 0x00BA ||
+                       (within(code, 0x00C0, 0x02AF) && code != 0x00D7 && code != 0x00F7) ||
+                       within(code, 0x1D00, 0x1DBF) || within(code, 0x1E00, 0x1EFF) || within(code, 0x2C60, 0x2C7F) ||
+                       within(code, 0xA720, 0xA7FF) || within(code, 0xAB30, 0xAB6F) || within(code, 0xFB00, 0xFB06);
+    const bool fullWidth = within(code, 0xFF10, 0xFF19) || within(code, 0xFF21, 0xFF3A) ||
+                           within(code, 0xFF41, 0xFF5A) || code == 0xFF3F;
+    const bool greek = (within(code, 0x0370, 0x03FF) && code != 0x0375 && code != 0x037E && code != 0x0384 &&
+                        code != 0x0385 && code != 0x0387) || within(code, 0x1F00, 0x1FFF);
+    const bool cyrillic = within(code, 0x0400, 0x052F) || within(code, 0x1C80, 0x1C8F) ||
+                          within(code, 0xA640, 0xA69F);
+    return latin || fullWidth || greek || cyrillic;
+}
+
+// Whether the address found at `at` in the text run that starts at `from`
+// starts there, rather than ending a word it would cut ("xhttps://a" shows
+// no address). A run starts at the text's start or after a tag: an
+// isolate's start, a line's break.
+bool addressStarts(const std::string& html, std::size_t from, std::size_t at)
+{
+    char32_t code = 0;
+    do {
+        if (at == from) return true;
+        code = characterBefore(html, from, at);
+    } while (unseen(code));
+    return !continuesAWord(code);
+}
+
+// The addresses of one run of text between tags as links.
+void linkifyRun(const std::string& html, std::size_t from, std::size_t to, std::string& linked)
+{
+    // The address is written in ASCII: it ends at the first other byte, so
+    // the text of a sentence that follows it without a space (Japanese or
+    // Chinese) stays outside, whatever the locale's idea of a word. An "&"
+    // belongs to the address as the entity "&amp;" or as a bare "&"; another
+    // entity ("&lt;", "&quot;", "&#x0A;") stands for a byte that ends it.
+    static const boost::regex address(R"(https?://(?:[A-Za-z0-9_:#@%/$~?+\-=.\\]|&amp;|&(?![A-Za-z]+;|#))*)",
                                       boost::regex::perl);
     static const std::string isolateEnd = "</bdi>";
-    std::string linked;
-    auto from = text.begin();
+    auto here = html.begin() + static_cast<std::ptrdiff_t>(from);
+    const auto runEnd = html.begin() + static_cast<std::ptrdiff_t>(to);
     boost::smatch match;
-    while (boost::regex_search(from, text.end(), match, address)) {
+    while (boost::regex_search(here, runEnd, match, address)) {
         auto end = match[0].second;
-        if (!startsAWord(text, static_cast<std::size_t>(match[0].first - text.begin()))) {
-            linked.append(from, end);
-            from = end;
+        if (!addressStarts(html, from, static_cast<std::size_t>(match[0].first - html.begin()))) {
+            linked.append(here, end);
+            here = end;
             continue;
         }
         // Marks that end a sentence are the sentence's, unless the value
         // isolated where it was inserted ends right after them: then they are
         // the address's own.
-        if (text.compare(static_cast<std::size_t>(end - text.begin()), isolateEnd.size(), isolateEnd) != 0)
+        if (html.compare(static_cast<std::size_t>(end - html.begin()), isolateEnd.size(), isolateEnd) != 0)
             while (std::string(".,:!?").find(*(end - 1)) != std::string::npos) --end;
         const std::string link(match[0].first, end);
-        linked.append(from, match[0].first);
+        linked.append(here, match[0].first);
         linked += "<a href=\"" + link + "\" target=\"_blank\">" + link + "</a>";
-        from = end;
+        here = end;
     }
-    return linked.append(from, text.end());
+    linked.append(here, runEnd);
+}
+
+// Whether `tag` (from its "<" to its ">") opens or closes an <a> element.
+bool anchorTag(const std::string& tag, bool closing)
+{
+    const std::string name = closing ? "</a" : "<a";
+    return tag.compare(0, name.size(), name) == 0 && tag.size() > name.size() &&
+           std::string(" \t\n\r/>").find(tag[name.size()]) != std::string::npos;
+}
+
+}  // namespace
+
+std::string linkify(const std::string& html)
+{
+    // The text's own "<" stands as "&lt;": a bare one starts a tag, whose
+    // attributes are markup (href="https://...") and never a link's text, and
+    // a link's text is already a link.
+    std::string linked;
+    int anchors = 0;
+    std::size_t at = 0;
+    while (at < html.size()) {
+        if (html[at] == '<') {
+            const std::size_t close = html.find('>', at);
+            const std::size_t end = close == std::string::npos ? html.size() : close + 1;
+            const std::string tag = html.substr(at, end - at);
+            if (anchorTag(tag, false)) ++anchors;
+            if (anchorTag(tag, true) && anchors > 0) --anchors;
+            linked += tag;
+            at = end;
+            continue;
+        }
+        const std::size_t end = std::min(html.find('<', at), html.size());
+        if (anchors > 0)
+            linked.append(html, at, end - at);
+        else
+            linkifyRun(html, at, end, linked);
+        at = end;
+    }
+    return linked;
 }
 
 void fillMessageBoxes(TemplateVariables& variables, const std::vector<PageWarning>& warnings,

@@ -22,13 +22,20 @@ std::ostream& operator<<(std::ostream& out, const PageWarning& warning);
 
 // Every "http://" or "https://" address of a text in HTML becomes a link to
 // itself that opens in a new window; the rest of the text is copied
-// unchanged. An address starts a word (the text's start, or after white
-// space, an opening bracket or quote, or a tag's end; never after a letter,
-// a digit, "_" or other punctuation: "xhttps://a" stays text). It ends at the first byte that cannot belong to it, such
-// as a blank, a quote or "<", or at an entity other than "&amp;"; a ".", ",",
-// ":", "!" or "?" at its end is the sentence's and stays outside the link,
-// unless the address's isolate (a </bdi>) ends right after it.
-std::string linkify(const std::string& text);
+// unchanged, and so are its tags (an attribute's address is markup) and the
+// text of a link it already holds. A link starts wherever an address starts:
+// anywhere but right after a letter or digit of a word it would cut (Latin
+// letters and digits, in any of their forms, "_", and the Greek and Cyrillic
+// letters that look like them: "xhttps://a" stays text), whatever marks or
+// invisible characters follow that letter. After blank space, punctuation
+// ("url=https://a", a dash, the full-width colon), a tag, or a letter of
+// another script (Japanese text, a Hebrew or Arabic prefix) it is a link.
+// It ends at the first byte that cannot belong to it, such as a blank, a
+// quote, "<" or a byte of a character outside ASCII, or at an entity other
+// than "&amp;"; a ".", ",", ":", "!" or "?" at its end is the sentence's
+// and stays outside the link, unless the address's isolate (a </bdi>) ends
+// right after it.
+std::string linkify(const std::string& html);
 
 // Appends the page's message boxes to the variable "error_message": with an
 // error text one error box (escapeHtmlMessage, not linked) and no warning; otherwise a

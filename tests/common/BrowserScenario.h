@@ -30,6 +30,27 @@ inline BrowserRun runBrowserScenario(const std::string& script, const std::strin
     return run;
 }
 
+// One scenario of several that share a browser: its name and its arguments.
+struct BrowserScenarioRun {
+    std::string scenario;
+    std::vector<std::string> arguments;
+};
+
+// Runs scenarios one after the other in one browser (a browser's start is
+// most of a short scenario's time): `node SCRIPT --runs` and each run's name,
+// the number of its arguments and the arguments, as the harness's
+// scenarioRuns reads them. The script's output tells each run by its number.
+inline BrowserRun runBrowserScenarios(const std::string& script, const std::vector<BrowserScenarioRun>& runs)
+{
+    std::vector<std::string> arguments;
+    for (const BrowserScenarioRun& run : runs) {
+        arguments.push_back(run.scenario);
+        arguments.push_back(std::to_string(run.arguments.size()));
+        arguments.insert(arguments.end(), run.arguments.begin(), run.arguments.end());
+    }
+    return runBrowserScenario(script, "--runs", arguments);
+}
+
 // The test name of a scenario ("group-install" gives "group_install"), for
 // INSTANTIATE_TEST_SUITE_P over a table whose rows have a `scenario` name.
 struct BrowserScenarioName {

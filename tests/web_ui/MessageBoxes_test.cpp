@@ -1,8 +1,14 @@
 #include "web_ui/MessageBoxes.h"
 
 #include "tests/common/ScopedLocale.h"
+#include "web_ui/TextDirection.h"
 
+#include <boost/regex.hpp>
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -36,15 +42,64 @@ TEST(MessageBoxes, LinkifyTable)
          "<a href=\"http://a.example/\" target=\"_blank\">http://a.example/</a>&lt;b&gt; "
          "<a href=\"http://b.example/\" target=\"_blank\">http://b.example/</a>&quot;x&#x0A;"},
         {"a period alone after the scheme", "http://.", "<a href=\"http://\" target=\"_blank\">http://</a>."},
-        // A scheme that does not start a word is the end of another word:
-        // the page shows the text, not a link to a part of it.
+        // A scheme right after a letter or digit of a word reads as the
+        // word's end: the page shows the text, not a link to a part of it.
         {"after a letter", "xhttps://evil.example/e", "xhttps://evil.example/e"},
         {"after a digit", "1https://evil.example/e", "1https://evil.example/e"},
         {"after an underscore", "_https://evil.example/e", "_https://evil.example/e"},
-        {"after a hyphen", "a-https://evil.example/e", "a-https://evil.example/e"},
-        {"after a Hebrew letter", "\xD7\x91https://evil.example/e", "\xD7\x91https://evil.example/e"},
+        {"after an accented Latin letter", "caf\xC3\xA9https://evil.example/e", "caf\xC3\xA9https://evil.example/e"},
+        {"after a letter and its combining accent", "e\xCC\x81https://evil.example/e",
+         "e\xCC\x81https://evil.example/e"},
+        {"after a letter and a zero-width space", "x\xE2\x80\x8Bhttps://evil.example/e",
+         "x\xE2\x80\x8Bhttps://evil.example/e"},
+        {"after a full-width Latin letter", "\xEF\xBD\x98https://evil.example/e", "\xEF\xBD\x98https://evil.example/e"},
+        {"after a Cyrillic letter that looks Latin", "\xD0\xB0https://evil.example/e",
+         "\xD0\xB0https://evil.example/e"},
+        {"after a Greek letter", "\xCE\xB1https://evil.example/e", "\xCE\xB1https://evil.example/e"},
+        {"after a character reference of a letter", "&#x78;https://evil.example/e", "&#x78;https://evil.example/e"},
+        {"after a reference no escape writes", "&eacute;https://evil.example/e", "&eacute;https://evil.example/e"},
+        {"after a byte that is no character", "\xC3https://evil.example/e", "\xC3https://evil.example/e"},
+        {"after an overlong form of a letter", "\xC1\xA1https://evil.example/e", "\xC1\xA1https://evil.example/e"},
         {"a word after a refused one", "xhttps://evil.example/e https://zarni.example/",
          "xhttps://evil.example/e <a href=\"https://zarni.example/\" target=\"_blank\">https://zarni.example/</a>"},
+        {"an address inside a refused one", "xhttps://evil.example/?u=https://zarni.example/",
+         "xhttps://evil.example/?u=https://zarni.example/"},
+        // Anywhere else an address starts where it stands.
+        {"after Japanese letters, Japanese after it",
+         "\xE8\xA9\xB3\xE3\x81\x97\xE3\x81\x8F\xE3\x81\xAFhttps://zarni.example/kb/"
+         "\xE3\x82\x92\xE5\x8F\x82\xE7\x85\xA7",
+         "\xE8\xA9\xB3\xE3\x81\x97\xE3\x81\x8F\xE3\x81\xAF"
+         "<a href=\"https://zarni.example/kb/\" target=\"_blank\">https://zarni.example/kb/</a>"
+         "\xE3\x82\x92\xE5\x8F\x82\xE7\x85\xA7"},
+        {"after Chinese letters, the full stop after it",
+         "\xE8\xAF\xB7\xE8\xAE\xBF\xE9\x97\xAEhttps://zarni.example/kb\xE3\x80\x82",
+         "\xE8\xAF\xB7\xE8\xAE\xBF\xE9\x97\xAE<a href=\"https://zarni.example/kb\" target=\"_blank\">"
+         "https://zarni.example/kb</a>\xE3\x80\x82"},
+        {"after the full-width colon", "\xE8\xA9\xB3\xE7\xB4\xB0\xEF\xBC\x9Ahttps://zarni.example/kb",
+         "\xE8\xA9\xB3\xE7\xB4\xB0\xEF\xBC\x9A<a href=\"https://zarni.example/kb\" target=\"_blank\">"
+         "https://zarni.example/kb</a>"},
+        {"after an em dash", "notes\xE2\x80\x94https://zarni.example/kb",
+         "notes\xE2\x80\x94<a href=\"https://zarni.example/kb\" target=\"_blank\">https://zarni.example/kb</a>"},
+        {"after an equals sign", "url=https://zarni.example/kb",
+         "url=<a href=\"https://zarni.example/kb\" target=\"_blank\">https://zarni.example/kb</a>"},
+        {"after a colon", "mirror:https://zarni.example/kb",
+         "mirror:<a href=\"https://zarni.example/kb\" target=\"_blank\">https://zarni.example/kb</a>"},
+        {"after a hyphen", "a-https://zarni.example/kb",
+         "a-<a href=\"https://zarni.example/kb\" target=\"_blank\">https://zarni.example/kb</a>"},
+        {"after a Hebrew prefix", "\xD7\x91-https://zarni.example/kb",
+         "\xD7\x91-<a href=\"https://zarni.example/kb\" target=\"_blank\">https://zarni.example/kb</a>"},
+        {"after a Hebrew prefix with its maqaf", "\xD7\x91\xD6\xBEhttps://zarni.example/kb",
+         "\xD7\x91\xD6\xBE<a href=\"https://zarni.example/kb\" target=\"_blank\">https://zarni.example/kb</a>"},
+        {"after a Hebrew letter", "\xD7\x91https://zarni.example/kb",
+         "\xD7\x91<a href=\"https://zarni.example/kb\" target=\"_blank\">https://zarni.example/kb</a>"},
+        {"after an Arabic prefix", "\xD8\xA8\xD9\x80https://zarni.example/kb",
+         "\xD8\xA8\xD9\x80<a href=\"https://zarni.example/kb\" target=\"_blank\">https://zarni.example/kb</a>"},
+        {"after an Arabic letter and its vowel mark", "\xD8\xA8\xD9\x90https://zarni.example/kb",
+         "\xD8\xA8\xD9\x90<a href=\"https://zarni.example/kb\" target=\"_blank\">https://zarni.example/kb</a>"},
+        {"after a character of four bytes", "\xF0\x9F\x94\x97https://zarni.example/kb",
+         "\xF0\x9F\x94\x97<a href=\"https://zarni.example/kb\" target=\"_blank\">https://zarni.example/kb</a>"},
+        {"after a slash", "/https://zarni.example/kb",
+         "/<a href=\"https://zarni.example/kb\" target=\"_blank\">https://zarni.example/kb</a>"},
         {"in brackets", "(https://zarni.example/kb)",
          "(<a href=\"https://zarni.example/kb\" target=\"_blank\">https://zarni.example/kb</a>)"},
         {"in square brackets", "[https://zarni.example/kb]",
@@ -54,23 +109,66 @@ TEST(MessageBoxes, LinkifyTable)
          "&apos;<a href=\"http://a.example/\" target=\"_blank\">http://a.example/</a>&apos;"},
         {"in escaped angle brackets", "&lt;https://zarni.example/&gt;",
          "&lt;<a href=\"https://zarni.example/\" target=\"_blank\">https://zarni.example/</a>&gt;"},
+        {"after an escaped ampersand", "a&amp;https://zarni.example/",
+         "a&amp;<a href=\"https://zarni.example/\" target=\"_blank\">https://zarni.example/</a>"},
         {"at a line's start", "see<br/>\nhttps://zarni.example/",
          "see<br/>\n<a href=\"https://zarni.example/\" target=\"_blank\">https://zarni.example/</a>"},
         {"after a tab", "a&#x09;https://zarni.example/",
          "a&#x09;<a href=\"https://zarni.example/\" target=\"_blank\">https://zarni.example/</a>"},
-        {"at an isolate's start", "\xD7\x91-<bdi dir=\"ltr\">https://zarni.example/</bdi>",
-         "\xD7\x91-<bdi dir=\"ltr\"><a href=\"https://zarni.example/\" target=\"_blank\">https://zarni.example/</a></bdi>"},
+        {"at an isolate's start", "x<bdi dir=\"ltr\">https://zarni.example/</bdi>",
+         "x<bdi dir=\"ltr\"><a href=\"https://zarni.example/\" target=\"_blank\">https://zarni.example/</a></bdi>"},
         {"in full-width brackets", "\xE6\x94\xBF\xE7\xAD\x96\xEF\xBC\x88https://zarni.example/\xEF\xBC\x89",
          "\xE6\x94\xBF\xE7\xAD\x96\xEF\xBC\x88<a href=\"https://zarni.example/\" target=\"_blank\">https://zarni.example/</a>"
          "\xEF\xBC\x89"},
         {"in guillemets", "\xC2\xABhttps://zarni.example/\xC2\xBB",
          "\xC2\xAB<a href=\"https://zarni.example/\" target=\"_blank\">https://zarni.example/</a>\xC2\xBB"},
-        {"an attribute's address in a box's markup", "<a href=\"https://zarni.example/\">notes</a>",
+        // A box's own markup stays as it is.
+        {"an attribute's address", "<a href=\"https://zarni.example/\">notes</a>",
          "<a href=\"https://zarni.example/\">notes</a>"},
+        {"an attribute's address after an equals sign", "<meta content=\"0; url=https://zarni.example/\">",
+         "<meta content=\"0; url=https://zarni.example/\">"},
+        {"a link's own text", "<a href=\"notes.html\">https://zarni.example/</a> https://zarni.example/",
+         "<a href=\"notes.html\">https://zarni.example/</a> "
+         "<a href=\"https://zarni.example/\" target=\"_blank\">https://zarni.example/</a>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(c.html, linkify(c.text));
+    }
+}
+
+// Hostile and large texts: linkify adds links and nothing else (every byte
+// of the text kept, in order), and each link goes to the text it shows.
+TEST(MessageBoxes, LinkifyKeepsTheTextAndLinksWhatItShows)
+{
+    std::vector<std::string> texts = {"", "<", "&", ";", "&;", "\xCC\x81", "\xE3\x81", std::string(100000, '<'),
+                                      std::string(100000, ';')};
+    texts.emplace_back();
+    for (int i = 0; i < 10000; ++i) texts.back() += i % 2 ? "xhttps://a/" : "\xE8\xA9\xB3https://a/&amp;";
+    texts.emplace_back();
+    for (int i = 0; i < 10000; ++i) texts.back() += ";https://a/ ";
+    // A soup of schemes, letters of several scripts, marks, entities, tags
+    // and stray bytes, drawn from a fixed sequence.
+    const char* const pieces[] = {"https://", "http://", "x", "1", "\xC3\xA9", "\xCC\x81", "\xE8\xA9\xB3",
+                                  "\xEF\xBC\x9A", "\xD7\x91-", "=", ":", " ", ".", "&amp;", "&#x78;", "&quot;",
+                                  "&", ";", "<a href=\"", "\">", "</a>", "<bdi dir=\"ltr\">", "</bdi>", "\xC3",
+                                  "\xE2\x80\x8B", "z.example/"};
+    std::uint32_t draw = 4242;
+    for (int text = 0; text < 500; ++text) {
+        std::string soup;
+        for (int piece = 0; piece < 40; ++piece) {
+            draw = draw * 1103515245u + 12345u;
+            soup += pieces[(draw >> 16) % (sizeof pieces / sizeof *pieces)];
+        }
+        texts.push_back(soup);
+    }
+    static const boost::regex link(R"re(<a href="([^"]*)" target="_blank">([^<]*)</a>)re");
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 120));
+        const std::string linked = linkify(text);
+        for (boost::sregex_iterator at(linked.begin(), linked.end(), link), end; at != end; ++at)
+            ASSERT_EQ((*at)[1].str(), (*at)[2].str());
+        ASSERT_EQ(text, boost::regex_replace(linked, link, "$2"));
     }
 }
 
@@ -118,6 +216,51 @@ TEST(MessageBoxes, RightToLeftBoxesIsolateTheirValues)
     EXPECT_EQ("\t<div class=\"msg-warning\">\xD7\x90 <bdi dir=\"ltr\"><a href=\"https://zarni.example/kb?a=1\" "
               "target=\"_blank\">https://zarni.example/kb?a=1</a></bdi>. \xD7\x90\t</div>\n",
               warning["error_message"]);
+}
+
+// A catalogue's caution on the pages written right to left, in Hebrew and
+// Arabic: an address that starts where it stands is a link to the whole
+// address, one that ends a word is text, and the box is otherwise the
+// escaped and isolated text as it was (its runs and their brackets untouched).
+TEST(MessageBoxes, RightToLeftBoxesLinkWhereAnAddressStarts)
+{
+    const std::string address = "https://zarni.example/kb/a?b=1&amp;c=2";
+    const std::string typed = "https://zarni.example/kb/a?b=1&c=2";
+    const struct {
+        const char* name;
+        std::string text;
+        bool linked;
+    } cases[] = {
+        {"Japanese around it", "\xE8\xA9\xB3\xE3\x81\x97\xE3\x81\x8F\xE3\x81\xAF" + typed +
+                                   "\xE3\x82\x92\xE5\x8F\x82\xE7\x85\xA7", true},
+        {"after the full-width colon", "\xE8\xA9\xB3\xE7\xB4\xB0\xEF\xBC\x9A" + typed, true},
+        {"after an em dash", "notes\xE2\x80\x94" + typed + ".", true},
+        {"after an equals sign", "url=" + typed + " (mirror)", true},
+        {"after a colon", "mirror:" + typed, true},
+        {"after a Hebrew prefix", "\xD7\xA8\xD7\x90\xD7\x95 \xD7\x91-" + typed + " [\xD7\x90]", true},
+        {"after a Hebrew letter", "\xD7\xA8\xD7\x90\xD7\x95 \xD7\x91" + typed, true},
+        {"after an Arabic prefix", "\xD8\xA7\xD9\x86\xD8\xB8\xD8\xB1 \xD8\xA8\xD9\x80" + typed + ")", true},
+        {"in brackets after a Hebrew word", "\xD7\x90 (" + typed + ") \xD7\x90", true},
+        {"after a letter", "\xD7\x90 x" + typed, false},
+        {"after a digit", "\xD7\x90 1" + typed, false},
+        {"after an accented letter", "\xD7\x90 \xC3\xA9" + typed, false},
+    };
+    for (const char* language : {"he_IL", "ar"}) {
+        const ScopedLocale page(language);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(language) + ": " + c.name);
+            const std::string unlinked = "\t<div class=\"msg-warning\">" + escapeHtmlMessage(c.text) + "\t</div>\n";
+            ASSERT_NE(unlinked.find(address), std::string::npos) << unlinked;
+            ASSERT_NE(unlinked.find("<bdi"), std::string::npos) << "the page isolates: " << unlinked;
+            TemplateVariables box;
+            fillMessageBoxes(box, {{PageWarning::backEnd, c.text}}, "");
+            std::string expected = unlinked;
+            if (c.linked)
+                expected.replace(expected.find(address), address.size(),
+                                 "<a href=\"" + address + "\" target=\"_blank\">" + address + "</a>");
+            EXPECT_EQ(expected, box["error_message"]);
+        }
+    }
 }
 
 TEST(MessageBoxes, NothingToShowLeavesTheVariableEmpty)

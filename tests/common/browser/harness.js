@@ -60,22 +60,35 @@ function watch(page, problems, expectDialogs) {
   });
 }
 
-// Opens the browser and a page in a context of its own; the session's
+// Opens a page of `browser` in a context of its own; the session's
 // newPage() opens another context (a second browser, with its own cookies)
-// that is watched the same way.
-async function openPage(options = {}) {
-  if (!fs.existsSync(kChromium)) skip(kChromium + ' is missing (apt-get install chromium)');
-  const { chromium } = loadDriver();
-  const browser = await chromium.launch({ executablePath: kChromium, args: ['--no-sandbox'] });
+// that is watched the same way, and close() closes them all.
+async function openSession(browser, options = {}) {
   const problems = [];
+  const contexts = [];
   const newPage = async () => {
     const context = await browser.newContext({ ignoreHTTPSErrors: true });
+    contexts.push(context);
     const page = await context.newPage();
     watch(page, problems, options.expectDialogs);
     return page;
   };
   const page = await newPage();
-  return { browser, page, problems, newPage };
+  const close = async () => {
+    for (const context of contexts) await context.close();
+  };
+  return { browser, page, problems, newPage, close };
+}
+
+function launchBrowser() {
+  if (!fs.existsSync(kChromium)) skip(kChromium + ' is missing (apt-get install chromium)');
+  const { chromium } = loadDriver();
+  return chromium.launch({ executablePath: kChromium, args: ['--no-sandbox'] });
+}
+
+// Opens the browser and a page in a context of its own (openSession).
+async function openPage(options = {}) {
+  return openSession(await launchBrowser(), options);
 }
 
 // Logs the page in to a front end by the one-time secret: the first address
@@ -135,27 +148,68 @@ async function shot(page, name) {
 // expectDialogs: optional, see watch}; the session is {browser, page,
 // problems, newPage}, and the browser is closed whatever happens.
 async function runScenario(scenarios, name, ...args) {
-  const scenario = scenarios[name];
-  if (!scenario) {
-    console.log('no scenario ' + name);
-    process.exit(2);
-  }
-  const session = await openPage(scenario);
-  try {
-    await scenario.run(session, ...args);
-    if (session.problems.length) throw new Failure(session.problems.join('\n'));
-    console.log('PASS: ' + name);
-    process.exitCode = 0;
-  } catch (e) {
-    const problems = session.problems.length ? '\n' + session.problems.join('\n') : '';
-    console.log('FAIL: ' + name + ': ' + (e instanceof Failure ? e.message : e.stack) + problems);
-    console.log(await whereThePageIs(session.page));
-    process.exitCode = 1;
-  } finally {
-    // The page where the scenario ended; a picture that fails changes nothing.
-    await shot(session.page, name).catch((e) => console.log('no screenshot: ' + e.message));
-    await session.browser.close();
-  }
+  await runScenarios(scenarios, [{ name, args }]);
 }
 
-module.exports = { openPage, servePage, loginBySecret, pathOf, runScenario, shot, check, checkEqual, Failure };
+// Runs scenarios one after the other in one browser, each in contexts of its
+// own (its own cookies and watch), as runScenario runs one: a browser's start
+// is most of a short scenario's time. Every run is run and told (PASS or
+// FAIL, with its number), and the process ends 1 when any failed.
+async function runScenarios(scenarios, runs) {
+  for (const run of runs) {
+    if (!scenarios[run.name]) {
+      console.log('no scenario ' + run.name);
+      process.exit(2);
+    }
+  }
+  const browser = await launchBrowser();
+  let failed = false;
+  try {
+    for (const [index, run] of runs.entries()) {
+      const scenario = scenarios[run.name];
+      const label = runs.length > 1 ? run.name + ' (run ' + (index + 1) + ' of ' + runs.length + ')' : run.name;
+      const session = await openSession(browser, scenario);
+      try {
+        await scenario.run(session, ...run.args);
+        if (session.problems.length) throw new Failure(session.problems.join('\n'));
+        console.log('PASS: ' + label);
+      } catch (e) {
+        failed = true;
+        const problems = session.problems.length ? '\n' + session.problems.join('\n') : '';
+        console.log('FAIL: ' + label + ': ' + (e instanceof Failure ? e.message : e.stack) + problems);
+        if (runs.length > 1) console.log('its arguments: ' + JSON.stringify(run.args).slice(0, 2000));
+        console.log(await whereThePageIs(session.page));
+      } finally {
+        // The page where the scenario ended; a picture that fails changes nothing.
+        await shot(session.page, runs.length > 1 ? run.name + '-' + (index + 1) : run.name)
+          .catch((e) => console.log('no screenshot: ' + e.message));
+        await session.close();
+      }
+    }
+  } finally {
+    await browser.close();
+  }
+  process.exitCode = failed ? 1 : 0;
+}
+
+// The runs a script's arguments name: "SCENARIO ARGS..." for one, or
+// "--runs" followed by "SCENARIO COUNT ARGS..." for each of several, COUNT
+// the number of its arguments (arguments are any text, so they are counted
+// rather than separated).
+function scenarioRuns(argv) {
+  if (argv[0] !== '--runs') return [{ name: argv[0], args: argv.slice(1) }];
+  const runs = [];
+  for (let at = 1; at < argv.length;) {
+    const count = Number(argv[at + 1]);
+    if (!Number.isInteger(count) || count < 0 || at + 2 + count > argv.length) {
+      console.log('bad runs at argument ' + at + ': ' + JSON.stringify(argv.slice(at, at + 2)));
+      process.exit(2);
+    }
+    runs.push({ name: argv[at], args: argv.slice(at + 2, at + 2 + count) });
+    at += 2 + count;
+  }
+  return runs;
+}
+
+module.exports = { openPage, servePage, loginBySecret, pathOf, runScenario, runScenarios, scenarioRuns, shot, check,
+                   checkEqual, Failure };

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -25,6 +26,22 @@ namespace {
 using web_ui_test::has;
 
 const char kPagesSecret[] = "browsertestsecretforthepages";
+
+// Front ends that one browser visits in turn, each for one scenario run: the
+// secret admits once.
+using FrontEnds = std::vector<std::unique_ptr<web_ui_test::FrontEnd>>;
+
+web_ui_test::FrontEnd& addFrontEnd(FrontEnds& frontEnds)
+{
+    frontEnds.push_back(std::make_unique<web_ui_test::FrontEnd>(
+        std::vector<std::pair<std::string, std::string>>{{"WEB_SECRET", kPagesSecret}}));
+    return *frontEnds.back();
+}
+
+std::string pagesScript()
+{
+    return testpaths::sourceDirectory() + "/tests/web_ui/browser/wizard-pages.js";
+}
 
 TEST(WizardPagesInBrowser, SettingsAndProgressScripts)
 {
@@ -69,18 +86,17 @@ TEST(WizardPagesInBrowser, PreferencesRefusalsShowBesideTheirField)
         {"two-way-source-refused", "bad-values-two-way-source"},
         {"two-way-local-path-refused", "bad-values-two-way-local-path"},
     };
+    FrontEnds frontEnds;
+    std::vector<BrowserScenarioRun> runs;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.scenario);
-        // A front end each: the secret admits once.
-        web_ui_test::FrontEnd frontEnd(
-            std::vector<std::pair<std::string, std::string>>{{"WEB_SECRET", kPagesSecret}});
+        web_ui_test::FrontEnd& frontEnd = addFrontEnd(frontEnds);
         ASSERT_GT(frontEnd.port(), 0) << frontEnd.hostErrors();
         frontEnd.backend.reply("get_preferences", web_ui_test::goldenReply("preferences-mirror-login"));
         frontEnd.backend.reply("set_preferences", web_ui_test::goldenReply(c.reply));
-        EXPECT_BROWSER_SCENARIO_PASSES(
-            runBrowserScenario(testpaths::sourceDirectory() + "/tests/web_ui/browser/wizard-pages.js", c.scenario,
-                               {frontEnd.url(""), kPagesSecret}));
+        runs.push_back({c.scenario, {frontEnd.url(""), kPagesSecret}});
     }
+    EXPECT_BROWSER_SCENARIO_PASSES(runBrowserScenarios(pagesScript(), runs));
 }
 
 // Every page carries the language it is shown in and its direction: the
@@ -113,6 +129,9 @@ TEST(WizardPagesInBrowser, RightToLeftPagesKeepValuesAndControlsInPlace)
         {"he", "he_IL", "right-to-left-values", "he-IL"},
         {"en_US", "en_US", "left-to-right-unchanged", "en-US"},
     };
+    // One browser for the five runs, each against its own front end.
+    FrontEnds frontEnds;
+    std::vector<BrowserScenarioRun> runs;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
         // The refusal as the back end words it in the page's language.
@@ -121,8 +140,7 @@ TEST(WizardPagesInBrowser, RightToLeftPagesKeepValuesAndControlsInPlace)
             const ScopedLocale language(c.catalogue);
             refusal = (Messages::format("err_address_no_host") % "http:///lg/").str();
         }
-        web_ui_test::FrontEnd frontEnd(
-            std::vector<std::pair<std::string, std::string>>{{"WEB_SECRET", kPagesSecret}});
+        web_ui_test::FrontEnd& frontEnd = addFrontEnd(frontEnds);
         ASSERT_GT(frontEnd.port(), 0) << frontEnd.hostErrors();
         frontEnd.backend.reply("get_current_page", web_ui_test::webReply("current-page-summary"));
         frontEnd.backend.reply("get_releases_list", web_ui_test::goldenReply("releases-installed-selected"));
@@ -150,9 +168,7 @@ TEST(WizardPagesInBrowser, RightToLeftPagesKeepValuesAndControlsInPlace)
             frontEnd.backend.reply("get_releases_list", web_ui_test::webReply("releases-mixed-directions"));
             frontEnd.backend.reply("get_components_settings", web_ui_test::webReply("settings-every-type"));
         }
-        EXPECT_BROWSER_SCENARIO_PASSES(
-            runBrowserScenario(testpaths::sourceDirectory() + "/tests/web_ui/browser/wizard-pages.js", c.scenario,
-                               {frontEnd.url(""), kPagesSecret, c.locale, c.lang, refusal}));
+        runs.push_back({c.scenario, {frontEnd.url(""), kPagesSecret, c.locale, c.lang, refusal}});
     }
 
     // Values isolated where the back end put them, in Hebrew: a refusal whose
@@ -191,8 +207,7 @@ TEST(WizardPagesInBrowser, RightToLeftPagesKeepValuesAndControlsInPlace)
         std::ostringstream written;
         written << reply;
 
-        web_ui_test::FrontEnd frontEnd(
-            std::vector<std::pair<std::string, std::string>>{{"WEB_SECRET", kPagesSecret}});
+        web_ui_test::FrontEnd& frontEnd = addFrontEnd(frontEnds);
         ASSERT_GT(frontEnd.port(), 0) << frontEnd.hostErrors();
         frontEnd.backend.reply("get_current_page", web_ui_test::webReply("current-page-summary"));
         frontEnd.backend.reply("set_locale", web_ui_test::goldenReply("ok"));
@@ -208,10 +223,10 @@ TEST(WizardPagesInBrowser, RightToLeftPagesKeepValuesAndControlsInPlace)
             "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><kitwright status=\"ok\"><examine><warnings>"
             "<warning name=\"packages\"><output /><error>The package is incomplete for " + problemPath +
                 "; run 'apt-get -f install'</error></warning></warnings></examine></kitwright>");
-        EXPECT_BROWSER_SCENARIO_PASSES(runBrowserScenario(
-            testpaths::sourceDirectory() + "/tests/web_ui/browser/wizard-pages.js", "right-to-left-values-where-put",
-            {frontEnd.url(""), kPagesSecret, "he", typed, refusal.str(), values, problemPath}));
+        runs.push_back({"right-to-left-values-where-put",
+                        {frontEnd.url(""), kPagesSecret, "he", typed, refusal.str(), values, problemPath}});
     }
+    EXPECT_BROWSER_SCENARIO_PASSES(runBrowserScenarios(pagesScript(), runs));
 }
 
 // Outside tools' text on the Arabic and Hebrew pages: an examination
@@ -219,7 +234,7 @@ TEST(WizardPagesInBrowser, RightToLeftPagesKeepValuesAndControlsInPlace)
 // update), in lines of the page's script and English lines, with paths and
 // a package in brackets; the examination's name holding markup-like
 // characters. The English page shows the same texts as before.
-TEST(WizardPagesInBrowser, OutsideToolsTextReadsInEachLinesDirection)
+void addToolTextRuns(FrontEnds& frontEnds, std::vector<BrowserScenarioRun>& runs)
 {
     const struct {
         const char* locale;
@@ -234,8 +249,7 @@ TEST(WizardPagesInBrowser, OutsideToolsTextReadsInEachLinesDirection)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
         const std::string words = c.words;
-        web_ui_test::FrontEnd frontEnd(
-            std::vector<std::pair<std::string, std::string>>{{"WEB_SECRET", kPagesSecret}});
+        web_ui_test::FrontEnd& frontEnd = addFrontEnd(frontEnds);
         ASSERT_GT(frontEnd.port(), 0) << frontEnd.hostErrors();
         frontEnd.backend.reply("get_current_page", web_ui_test::webReply("current-page-summary"));
         frontEnd.backend.reply("set_locale", web_ui_test::goldenReply("ok"));
@@ -259,9 +273,7 @@ TEST(WizardPagesInBrowser, OutsideToolsTextReadsInEachLinesDirection)
             "<?xml version=\"1.0\" encoding=\"UTF-8\" ?><kitwright status=\"ok\">" + products + "<console>" +
                 web_ui_test::xmlText(words + " [zarni-base 1.1.0-1]\nSetting up zarni-base (1.1.0-1) ...\n") +
                 "</console></kitwright>");
-        EXPECT_BROWSER_SCENARIO_PASSES(
-            runBrowserScenario(testpaths::sourceDirectory() + "/tests/web_ui/browser/wizard-pages.js", c.scenario,
-                               {frontEnd.url(""), kPagesSecret, c.locale, words}));
+        runs.push_back({c.scenario, {frontEnd.url(""), kPagesSecret, c.locale, words}});
     }
 }
 
@@ -309,7 +321,7 @@ std::string childrenOf(const std::string& file)
 // nested in the refusal, with the command in it), the first page after a
 // killed run (the kept key's path and the command that restores it), products
 // and a component named in the catalogue's own letters; English unchanged.
-TEST(WizardPagesInBrowser, NestedSentencesNamesAndValuesReadInOrder)
+void addMessagesWithPartsRuns(FrontEnds& frontEnds, std::vector<BrowserScenarioRun>& runs)
 {
     const std::string command = "apt-get install zextra";
     const std::string hebrewName = "\xD7\x96\xD7\xA8\xD7\xA0\xD7\x99 \xD7\xA4\xD7\x9C\xD7\x95\xD7\xA1";
@@ -345,8 +357,7 @@ TEST(WizardPagesInBrowser, NestedSentencesNamesAndValuesReadInOrder)
         for (const MessageText& warning : warnings)
             warningsText += (warningsText.empty() ? "" : "\n\n") + warning.str();
 
-        web_ui_test::FrontEnd frontEnd(
-            std::vector<std::pair<std::string, std::string>>{{"WEB_SECRET", kPagesSecret}});
+        web_ui_test::FrontEnd& frontEnd = addFrontEnd(frontEnds);
         ASSERT_GT(frontEnd.port(), 0) << frontEnd.hostErrors();
         frontEnd.backend.reply("get_current_page", web_ui_test::webReply("current-page-summary"));
         frontEnd.backend.reply("set_locale", web_ui_test::goldenReply("ok"));
@@ -355,11 +366,23 @@ TEST(WizardPagesInBrowser, NestedSentencesNamesAndValuesReadInOrder)
             replyWithMessages("warning", warnings, nullptr,
                               childrenOf(web_ui_test::goldenReply("releases-installed-selected"))));
         frontEnd.backend.replyText("get_components_list", replyWithMessages("error", {}, &refusal, ""));
-        EXPECT_BROWSER_SCENARIO_PASSES(runBrowserScenario(
-            testpaths::sourceDirectory() + "/tests/web_ui/browser/wizard-pages.js", "messages-with-their-parts",
-            {frontEnd.url(""), kPagesSecret, c.locale, c.direction, refusal.str(), nestedWords, command, kept.file,
-             restore, hebrewName, "Tenebrin", componentName, warningsText}));
+        runs.push_back({"messages-with-their-parts",
+                        {frontEnd.url(""), kPagesSecret, c.locale, c.direction, refusal.str(), nestedWords, command,
+                         kept.file, restore, hebrewName, "Tenebrin", componentName, warningsText}});
     }
+}
+
+// The two families above in one browser, each run against its own front end
+// (a browser's start is most of a run's time): six runs, English last in
+// each family.
+TEST(WizardPagesInBrowser, MessagesAndToolsTextReadInOrderInEachDirection)
+{
+    FrontEnds frontEnds;
+    std::vector<BrowserScenarioRun> runs;
+    ASSERT_NO_FATAL_FAILURE(addToolTextRuns(frontEnds, runs));
+    ASSERT_NO_FATAL_FAILURE(addMessagesWithPartsRuns(frontEnds, runs));
+    EXPECT_BROWSER_SCENARIO_PASSES(
+        runBrowserScenarios(pagesScript(), runs));
 }
 
 }  // namespace

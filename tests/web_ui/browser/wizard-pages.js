@@ -1,11 +1,16 @@
 // Browser scenarios of the settings and progress pages' scripts against a
 // running front end with a stand-in back end:
-// node wizard-pages.js SCENARIO BASE_URL SECRET
+// node wizard-pages.js SCENARIO BASE_URL SECRET ARGS...
+// or several in one browser, each against its own front end:
+// node wizard-pages.js --runs SCENARIO COUNT BASE_URL SECRET ARGS... ...
+// (COUNT the number of the run's arguments, its address and secret among them)
 'use strict';
 
-const { loginBySecret, runScenario, shot, check, checkEqual } = require('../../common/browser/harness.js');
+const { loginBySecret, runScenarios, scenarioRuns, shot, check, checkEqual } =
+  require('../../common/browser/harness.js');
 
-const [scenarioName, base, secret] = process.argv.slice(2);
+// The front end of the run under way: its address and its one-time secret.
+let base, secret;
 
 // A save of the preferences page that the back end refused: the complaint
 // shown beside the field (in the group `group`) as text, the field's mark on
@@ -570,4 +575,14 @@ scenarios['messages-with-their-parts'] = {
   }
 };
 
-runScenario(scenarios, scenarioName, ...process.argv.slice(5));
+// Each run names its front end first.
+for (const scenario of Object.values(scenarios)) {
+  const run = scenario.run;
+  scenario.run = (session, runBase, runSecret, ...args) => {
+    base = runBase;
+    secret = runSecret;
+    return run(session, ...args);
+  };
+}
+
+runScenarios(scenarios, scenarioRuns(process.argv.slice(2)));
