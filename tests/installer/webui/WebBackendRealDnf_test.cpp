@@ -250,12 +250,14 @@ TEST(RealDnfWebBackend, ALookLeftAtTheExaminationPageLeavesRpmsKeysAsFound)
     demo::Session session("--el9 --tmp " + shared.path() + " --extra " + testpaths::testDataDirectory() +
                           "/webui/demo-unpassed-examine");
     session.usePrivateNetwork();
-    // The keys while the wizard looks, listed when the test asks (the file
-    // list-keys), at most 300 s after the wizard starts.
-    session.add("web", "rpm --import /tmp/older-key.asc && " + kKeys + " >/tmp/keys-before && " + everyKey +
-                           " >/root/every-key-before && rm -f /tmp/kitwright_webui_socket && "
-                           "{ n=0; until [ -e /tmp/list-keys ] || [ $n -ge 3000 ]; do sleep 0.1; n=$((n + 1)); "
-                           "done; " + kKeys + " >/tmp/keys-during; touch /tmp/keys-listed; } & touch /tmp/wizard-1; " +
+    // The older key trusted and the keys listed before the wizard starts;
+    // then the keys while the wizard looks, listed beside it when the test
+    // asks (the file list-keys), at most 300 s after the wizard starts.
+    session.add("keys-before", "rpm --import /tmp/older-key.asc && " + kKeys + " >/tmp/keys-before && " + everyKey +
+                                   " >/root/every-key-before");
+    session.add("web", "rm -f /tmp/kitwright_webui_socket; "
+                       "{ n=0; until [ -e /tmp/list-keys ] || [ $n -ge 3000 ]; do sleep 0.1; n=$((n + 1)); "
+                       "done; " + kKeys + " >/tmp/keys-during; touch /tmp/keys-listed; } & touch /tmp/wizard-1; " +
                            wizard);
     session.add("after", asFound);
     session.add("refused", "mkdir -p /root/real && mv /usr/bin/rpm /root/real/rpm && cat >/usr/bin/rpm <<'EOF'\n" +
@@ -316,6 +318,7 @@ TEST(RealDnfWebBackend, ALookLeftAtTheExaminationPageLeavesRpmsKeysAsFound)
     if (!skip.empty()) FAIL() << skip;
 
     ASSERT_EQ(replies.count("start"), 0u) << replies["start"] << steps["web"].out << steps["web"].err;
+    ASSERT_EQ(steps["keys-before"].exitCode, 0) << steps["keys-before"].err;
     for (const char* look : {"1", "2", "3"}) {
         SCOPED_TRACE(look);
         EXPECT_EQ(replies[std::string("page") + look], "ok examine") << replies[std::string("type") + look];
