@@ -1,8 +1,10 @@
 #pragma once
 
 #include "common/Messages.h"
+#include "common/error.h"
 #include "tests/common/CommandOutput.h"
 #include "tests/common/IsolatedHost.h"
+#include "tests/common/TempDir.h"
 #include "tests/common/TestPaths.h"
 #include "tests/common/XmlLint.h"
 
@@ -20,7 +22,9 @@
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -206,15 +210,25 @@ public:
     }
 
     // Runs the steps while `during` runs on this thread (a test talking to the
-    // program), then waits for the steps' end.
+    // program), then waits for the steps' end. When `during` raises, the
+    // session ends at once (its programs would otherwise sit out their own
+    // time limits, waiting for a test that has given up), and the failure
+    // goes on with its words: an `error` (a request the program did not
+    // answer, named by BackendSocketClient with its step) as a
+    // std::runtime_error, which the test's report prints.
     std::map<std::string, Step> run(std::string* skip, const std::function<void()>& during) const
     {
         std::map<std::string, Step> steps;
-        std::thread session([&] { steps = run(skip); });
+        HostStop stop;
+        std::thread session([&] { steps = run(skip, &stop); });
         try {
             during();
+        } catch (const error& failure) {
+            stop.stop();
+            session.join();
+            throw std::runtime_error("while the session's steps ran: " + failure.text());
         } catch (...) {
-            // The steps end by themselves; the failure goes on once they did.
+            stop.stop();
             session.join();
             throw;
         }
@@ -222,7 +236,7 @@ public:
         return steps;
     }
 
-    std::map<std::string, Step> run(std::string* skip) const
+    std::map<std::string, Step> run(std::string* skip, HostStop* stop = nullptr) const
     {
         // With KW_STEP_TIMES set, each step's header carries its time and
         // the processor time of what it ran (in clock ticks), printed below:
@@ -255,8 +269,13 @@ public:
                 return {};
             }
         }
-        const std::string command =
-            "KITWRIGHT=" + quoted(testpaths::kitwrightProgram()) + " " + demo + " --shell " + quoted(script) + " 2>&1";
+        // scripts/demo.sh's work directory goes where TMPDIR says: where the
+        // test set none, in one removed with the session however it ended (a
+        // stopped session's demo.sh ran no trap).
+        const std::unique_ptr<TempDir> work(std::getenv("TMPDIR") ? nullptr : new TempDir);
+        const std::string command = (work ? "TMPDIR=" + quoted(work->path()) + " " : std::string()) + "KITWRIGHT=" +
+                                    quoted(testpaths::kitwrightProgram()) + " " + demo + " --shell " + quoted(script) +
+                                    " 2>&1";
         // On a host of its own, which ends with the test however the test
         // ends: nothing of the session (the root's programs, its servers) is
         // left running after a failure, a time limit or Ctrl+C.
@@ -269,7 +288,7 @@ public:
                 privatehost::putField(fields, printed);
                 return fields;
             },
-            privateNetwork_ ? HostNetwork::privateOne : HostNetwork::shared);
+            privateNetwork_ ? HostNetwork::privateOne : HostNetwork::shared, stop);
         std::size_t field = 0;
         std::string ran;
         std::string output;

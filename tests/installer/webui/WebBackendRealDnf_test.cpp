@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 
 #include <boost/regex.hpp>
 
@@ -99,15 +100,7 @@ Walk walkToAFailedPlan(const std::string& olderUserId, const std::string& refuse
         return content + "</components></product></products>";
     };
     walk.steps = session.run(&walk.skip, [&] {
-        if (!BackendSocketClient::waitForPath(shared.path() + "/wizard", std::chrono::seconds(600))) {
-            replies["start"] = "the wizard never started";
-            return;
-        }
-        BackendSocketClient client(socket);
-        if (!client.waitForBackend(std::chrono::seconds(300))) {
-            replies["start"] = "the back end never answered";
-            return;
-        }
+        BackendSocketClient client = BackendSocketClient::ofWizardStep("web", shared.path() + "/wizard", socket);
         client.command("get_releases_list", " session_id=\"s1\"");
         client.command("product_selection", "",
                        "<products><product id=\"zarni\" release_id=\"zarni-1.0\"/></products>");
@@ -163,7 +156,6 @@ TEST(RealDnfWebBackend, AFailedPlanIsToldWithTheKeysItLeaves)
     std::map<std::string, std::string>& replies = walk.replies;
     std::map<std::string, demo::Step>& steps = walk.steps;
 
-    ASSERT_EQ(replies.count("start"), 0u) << replies["start"] << steps["web"].out << steps["web"].err;
     EXPECT_EQ(replies["product"], "ok installation-types");
     EXPECT_EQ(replies["type"], "ok");
     const std::string& failed = replies["components"];
@@ -206,7 +198,6 @@ TEST(RealDnfWebBackend, AfterAFailedPlanTheInstallationImportsTheKeysAgain)
     std::map<std::string, std::string>& replies = walk.replies;
     std::map<std::string, demo::Step>& steps = walk.steps;
 
-    ASSERT_EQ(replies.count("start"), 0u) << replies["start"] << steps["web"].out << steps["web"].err;
     const std::string& failed = replies["components"];
     ASSERT_EQ(BackendSocketClient::status(failed), "error") << failed << replies["job"];
     EXPECT_EQ(BackendSocketClient::rootAttribute(failed, "error_message"),
@@ -283,17 +274,12 @@ TEST(RealDnfWebBackend, ALookLeftAtTheExaminationPageLeavesRpmsKeysAsFound)
                                  " >/dev/null 2>&1; echo \"wizard exit $?\"; " + asFound);
     std::map<std::string, std::string> replies;
     std::string skip;
+    // Each look's number and the step that starts its wizard.
+    const std::pair<std::string, std::string> looks[] = {{"1", "web"}, {"2", "refused"}, {"3", "read-only"}};
     std::map<std::string, demo::Step> steps = session.run(&skip, [&] {
-        for (const std::string look : {"1", "2", "3"}) {
-            if (!BackendSocketClient::waitForPath(shared.path() + "/wizard-" + look, std::chrono::seconds(600))) {
-                replies["start"] = "wizard " + look + " never started";
-                return;
-            }
-            BackendSocketClient client(shared.path() + "/kitwright_webui_socket");
-            if (!client.waitForBackend(std::chrono::seconds(300))) {
-                replies["start"] = "back end " + look + " never answered";
-                return;
-            }
+        for (const auto& [look, step] : looks) {
+            BackendSocketClient client = BackendSocketClient::ofWizardStep(
+                step, shared.path() + "/wizard-" + look, shared.path() + "/kitwright_webui_socket");
             client.command("get_releases_list", " session_id=\"s1\"");
             client.command("product_selection", "",
                            "<products><product id=\"zarni\" release_id=\"zarni-1.1\"/></products>");
@@ -317,7 +303,6 @@ TEST(RealDnfWebBackend, ALookLeftAtTheExaminationPageLeavesRpmsKeysAsFound)
     });
     if (!skip.empty()) FAIL() << skip;
 
-    ASSERT_EQ(replies.count("start"), 0u) << replies["start"] << steps["web"].out << steps["web"].err;
     ASSERT_EQ(steps["keys-before"].exitCode, 0) << steps["keys-before"].err;
     for (const char* look : {"1", "2", "3"}) {
         SCOPED_TRACE(look);
