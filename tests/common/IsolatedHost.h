@@ -16,12 +16,48 @@
 #include <cstring>
 #include <functional>
 #include <exception>
+#include <mutex>
 #include <string>
 
 // Whether an isolated host has a network of its own (enterPrivateNetwork: only
 // its loopback, up) or this machine's (a cached root made on first use needs
 // the machine's mirror).
 enum class HostNetwork { privateOne, shared };
+
+// Ends an isolated host from another thread before its body ends: a test
+// whose talk to the host's programs failed need not wait for them to reach
+// their own time limits. stop() ends the host at once (every process of it
+// goes with its first), or at its start when it has not started yet; a host
+// stopped so ends as "the isolated child died".
+class HostStop {
+public:
+    void stop()
+    {
+        const std::lock_guard<std::mutex> held(mutex_);
+        stopped_ = true;
+        if (child_ > 0) ::kill(child_, SIGKILL);
+    }
+
+    // runOnIsolatedHost's side: the host's child is `child` (ended at once
+    // when stop() came before), then no child any more (said before it is
+    // reaped, so that no other process can have its number).
+    void started(pid_t child)
+    {
+        const std::lock_guard<std::mutex> held(mutex_);
+        child_ = child;
+        if (stopped_) ::kill(child_, SIGKILL);
+    }
+    void ended()
+    {
+        const std::lock_guard<std::mutex> held(mutex_);
+        child_ = 0;
+    }
+
+private:
+    std::mutex mutex_;
+    pid_t child_ = 0;
+    bool stopped_ = false;
+};
 
 // Runs `body` in a forked child that has a host of its own: host-name, mount
 // and PID namespaces, and with HostNetwork::privateOne a private network.
@@ -34,9 +70,9 @@ enum class HostNetwork { privateOne, shared };
 // on running. The child's result text comes back through a pipe; a result
 // beginning with "SKIP: " means the namespaces are not allowed here (or the
 // body could not set its host up), which in CI is a failure of the running
-// test (noteUnavailable).
+// test (noteUnavailable). `stop`, when given, can end the host early.
 inline std::string runOnIsolatedHost(const std::function<std::string()>& body,
-                                     HostNetwork network = HostNetwork::privateOne)
+                                     HostNetwork network = HostNetwork::privateOne, HostStop* stop = nullptr)
 {
     int channel[2];
     if (::pipe2(channel, O_CLOEXEC) != 0) {
@@ -96,8 +132,10 @@ inline std::string runOnIsolatedHost(const std::function<std::string()>& body,
         ::_exit(0);
     }
     ::close(channel[1]);
+    if (stop) stop->started(pid);
     const std::string result = privatehost::readAll(channel[0]);
     ::close(channel[0]);
+    if (stop) stop->ended();
     int status = 0;
     while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }

@@ -102,6 +102,43 @@ TEST_F(CommandLineDriver, UnreadableSettingTextIsTheOperatorsError)
     }
 }
 
+// After a run killed between its erase of the product's older signing key and
+// its import (the key's text kept, rpm without it), start-up's note of it is a
+// warning of the command line's XML answer, with its parts (the key's file and
+// the command that restores it as values), whatever the answer: the list of a
+// query and a refusal alike.
+TEST_F(CommandLineDriver, TheStartNoteOfAKeptKeyIsAWarningOfTheXmlAnswer)
+{
+    std::string skip;
+    const KeptKey kept = keepAKeyAsAKilledRun(&skip);
+    if (kept.file.empty()) KW_SKIP_UNAVAILABLE(skip);
+    const std::string note =
+        (Messages::format("warn_kept_key_untrusted") % kept.keyId % kept.file % ("rpm --import " + kept.file)).str();
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        const char* status;
+    } runs[] = {
+        {"query", {"list", "zarni", "--xml"}, "ok"},
+        {"refusal", {"upgrade", "zarni-1.1", "--xml"}, "error"},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        ProgramHost::Run started = demoRun(run.arguments);
+        started.prepare = [this] { return plantKeptKey(); };
+        const PrivateHostResult result = host_.run(started);
+        KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+        const XmlLint lint(result.out);
+        ASSERT_EQ(lint.complaints(), "") << result.out;
+        EXPECT_EQ(lint.attribute("/kitwright", "status"), run.status) << result.out;
+        EXPECT_EQ(lint.value("count(/kitwright/warning)"), "1") << result.out;
+        EXPECT_EQ(lint.value("string(/kitwright/warning/text())"), note) << result.out;
+        EXPECT_EQ(lint.value("string(/kitwright/warning/part[@kind='value'][2]/@text)"), kept.file) << result.out;
+        EXPECT_EQ(lint.value("string(/kitwright/warning/part[@kind='value'][3]/@text)"), "rpm --import " + kept.file)
+            << result.out;
+    }
+}
+
 // A query in the command syntax and in the older option syntax, as text and as
 // XML. One test per query: each runs the program four times.
 namespace {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "common/Messages.h"
+#include "common/error.h"
 #include "tests/common/CommandOutput.h"
 #include "tests/common/IsolatedHost.h"
+#include "tests/common/TempDir.h"
 #include "tests/common/TestPaths.h"
 #include "tests/common/XmlLint.h"
 
@@ -17,9 +19,12 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
@@ -32,6 +37,131 @@
 // touched.
 
 namespace demo {
+
+// The first and-or list of the shell text `shell` that a lone '&' puts in
+// the background whole, from its start to that '&' ("" when there is none):
+// in sh, `a && b & c` runs `a && b` beside `c`, not `a`, then `b` beside `c`,
+// so a step written so lets what it meant as set-up run beside what it
+// tests. A list whose "&&" or "||" sit inside a group or a subshell of its
+// own is no such list (`{ a && b; } &` says what it backgrounds). Quotes,
+// comments, here-documents and case patterns are read as sh reads them; text
+// inside a quoted string (`sh -c "..."`) is not looked into.
+inline std::string backgroundedAndOrList(const std::string& shell)
+{
+    // One level per group, subshell or command substitution open at the
+    // place read: where its current and-or list starts, whether "&&" or
+    // "||" joined it so far, whether it is a case's (whose patterns end in ')').
+    struct Level {
+        std::size_t start;
+        bool joined;
+        bool caseBody;
+    };
+    std::vector<Level> levels{{0, false, false}};
+    std::vector<std::string> hereDocuments;
+    const std::size_t size = shell.size();
+    const auto separates = [](char c, const char* also) {
+        return c == ' ' || c == '\t' || c == '\n' || std::strchr(also, c);
+    };
+    const auto wordAt = [&](std::size_t at, const std::string& word) {
+        return shell.compare(at, word.size(), word) == 0 && (at == 0 || separates(shell[at - 1], ";&|()")) &&
+               (at + word.size() == size || separates(shell[at + word.size()], ";&|()"));
+    };
+    // Whether a word at `at` stands where a command starts (as a keyword does).
+    const auto inCommandPosition = [&](std::size_t at) {
+        const std::size_t before = shell.find_last_not_of(" \t", at == 0 ? std::string::npos : at - 1);
+        if (at == 0 || before == std::string::npos) return true;
+        if (std::strchr(";&|(){\n", shell[before])) return true;
+        for (const char* keyword : {"then", "do", "else"}) {
+            const std::size_t length = std::strlen(keyword);
+            if (before + 1 >= length && shell.compare(before + 1 - length, length, keyword) == 0) return true;
+        }
+        return false;
+    };
+    const auto listStartsAt = [&](std::size_t at) {
+        levels.back().start = at;
+        levels.back().joined = false;
+    };
+    std::size_t at = 0;
+    while (at < size) {
+        const char c = shell[at];
+        if (c == '\\') {
+            at += 2;
+        } else if (c == '\'' || c == '`') {
+            const std::size_t end = shell.find(c, at + 1);
+            at = end == std::string::npos ? size : end + 1;
+        } else if (c == '"') {
+            ++at;
+            while (at < size && shell[at] != '"') at += shell[at] == '\\' ? 2 : 1;
+            ++at;
+        } else if (c == '#' && (at == 0 || separates(shell[at - 1], ";&|("))) {
+            at = shell.find('\n', at);
+            if (at == std::string::npos) at = size;
+        } else if (c == '<' && shell.compare(at, 2, "<<") == 0 && shell.compare(at, 3, "<<<") != 0) {
+            // The delimiter of a here-document, unquoted: its lines follow
+            // the end of this line.
+            at += 2;
+            bool tabs = false;
+            if (at < size && shell[at] == '-') {
+                tabs = true;
+                ++at;
+            }
+            while (at < size && (shell[at] == ' ' || shell[at] == '\t')) ++at;
+            std::string delimiter;
+            while (at < size && !separates(shell[at], ";&|()<>")) {
+                if (shell[at] != '\'' && shell[at] != '"' && shell[at] != '\\') delimiter += shell[at];
+                ++at;
+            }
+            hereDocuments.push_back((tabs ? "\t" : "") + delimiter);
+        } else if (c == '\n') {
+            ++at;
+            for (const std::string& document : hereDocuments) {
+                const bool tabs = !document.empty() && document[0] == '\t';
+                const std::string delimiter = tabs ? document.substr(1) : document;
+                while (at < size) {
+                    const std::size_t end = std::min(shell.find('\n', at), size);
+                    std::string line = shell.substr(at, end - at);
+                    if (tabs) line.erase(0, std::min(line.find_first_not_of('\t'), line.size()));
+                    at = end == size ? size : end + 1;
+                    if (line == delimiter) break;
+                }
+            }
+            hereDocuments.clear();
+            listStartsAt(at);
+        } else if (c == ';') {
+            ++at;
+            listStartsAt(at);
+        } else if (c == '&' || c == '|') {
+            const bool twice = at + 1 < size && shell[at + 1] == c;
+            const bool redirection = c == '&' && ((at > 0 && (shell[at - 1] == '>' || shell[at - 1] == '<')) ||
+                                                  (at + 1 < size && shell[at + 1] == '>'));
+            if (twice) {
+                levels.back().joined = true;
+                at += 2;
+            } else if (c == '&' && !redirection) {
+                if (levels.back().joined) return shell.substr(levels.back().start, at + 1 - levels.back().start);
+                ++at;
+                listStartsAt(at);
+            } else {
+                ++at;
+            }
+        } else if (c == '(' || (c == '{' && wordAt(at, "{"))) {
+            ++at;
+            levels.push_back({at, false, false});
+        } else if ((c == ')' && !levels.back().caseBody) || (c == '}' && wordAt(at, "}"))) {
+            if (levels.size() > 1) levels.pop_back();
+            ++at;
+        } else if (wordAt(at, "case") && inCommandPosition(at)) {
+            at += 4;
+            levels.push_back({at, false, true});
+        } else if (wordAt(at, "esac")) {
+            if (levels.size() > 1) levels.pop_back();
+            at += 4;
+        } else {
+            ++at;
+        }
+    }
+    return std::string();
+}
 
 // What one step of a session printed and how it ended.
 struct Step {
@@ -49,7 +179,14 @@ class Session {
 public:
     explicit Session(std::string demoOptions = std::string()) : demoOptions_(std::move(demoOptions)) {}
 
-    void add(const std::string& name, const std::string& commandLine) { steps_.emplace_back(name, commandLine); }
+    // A step whose set-up a lone '&' would put beside what follows it
+    // (backgroundedAndOrList) fails the test, naming the step: only what is
+    // meant to run beside the rest goes in the background.
+    void add(const std::string& name, const std::string& commandLine)
+    {
+        refuseBackgroundedSetUp("step \"" + name + "\"", commandLine);
+        steps_.emplace_back(name, commandLine);
+    }
 
     // The session runs in a network of its own, with only the loopback
     // interface: the program's fixed ports (the web front end's) are the
@@ -67,20 +204,31 @@ public:
     // files name the fixed ports the catalogue is served on then.
     void startFrom(const std::string& commands)
     {
+        refuseBackgroundedSetUp("the session's start", commands);
         demoOptions_ += " --state " + quoted(testpaths::binaryDirectory() + "/e2e-states") + " " + quoted(commands);
         usePrivateNetwork();
     }
 
     // Runs the steps while `during` runs on this thread (a test talking to the
-    // program), then waits for the steps' end.
+    // program), then waits for the steps' end. When `during` raises, the
+    // session ends at once (its programs would otherwise sit out their own
+    // time limits, waiting for a test that has given up), and the failure
+    // goes on with its words: an `error` (a request the program did not
+    // answer, named by BackendSocketClient with its step) as a
+    // std::runtime_error, which the test's report prints.
     std::map<std::string, Step> run(std::string* skip, const std::function<void()>& during) const
     {
         std::map<std::string, Step> steps;
-        std::thread session([&] { steps = run(skip); });
+        HostStop stop;
+        std::thread session([&] { steps = run(skip, &stop); });
         try {
             during();
+        } catch (const error& failure) {
+            stop.stop();
+            session.join();
+            throw std::runtime_error("while the session's steps ran: " + failure.text());
         } catch (...) {
-            // The steps end by themselves; the failure goes on once they did.
+            stop.stop();
             session.join();
             throw;
         }
@@ -88,7 +236,7 @@ public:
         return steps;
     }
 
-    std::map<std::string, Step> run(std::string* skip) const
+    std::map<std::string, Step> run(std::string* skip, HostStop* stop = nullptr) const
     {
         // With KW_STEP_TIMES set, each step's header carries its time and
         // the processor time of what it ran (in clock ticks), printed below:
@@ -121,8 +269,13 @@ public:
                 return {};
             }
         }
-        const std::string command =
-            "KITWRIGHT=" + quoted(testpaths::kitwrightProgram()) + " " + demo + " --shell " + quoted(script) + " 2>&1";
+        // scripts/demo.sh's work directory goes where TMPDIR says: where the
+        // test set none, in one removed with the session however it ended (a
+        // stopped session's demo.sh ran no trap).
+        const std::unique_ptr<TempDir> work(std::getenv("TMPDIR") ? nullptr : new TempDir);
+        const std::string command = (work ? "TMPDIR=" + quoted(work->path()) + " " : std::string()) + "KITWRIGHT=" +
+                                    quoted(testpaths::kitwrightProgram()) + " " + demo + " --shell " + quoted(script) +
+                                    " 2>&1";
         // On a host of its own, which ends with the test however the test
         // ends: nothing of the session (the root's programs, its servers) is
         // left running after a failure, a time limit or Ctrl+C.
@@ -135,7 +288,7 @@ public:
                 privatehost::putField(fields, printed);
                 return fields;
             },
-            privateNetwork_ ? HostNetwork::privateOne : HostNetwork::shared);
+            privateNetwork_ ? HostNetwork::privateOne : HostNetwork::shared, stop);
         std::size_t field = 0;
         std::string ran;
         std::string output;
@@ -199,6 +352,15 @@ private:
     static constexpr const char* kCanary = "sleep infinity </dev/null >/dev/null 2>&1 & canary=$!; ";
     static constexpr const char* kAfterACut =
         "kill -PIPE $canary 2>/dev/null; wait $canary; [ $? != 137 ] || cutOver 2>>/tmp/kw-err; ";
+
+    static void refuseBackgroundedSetUp(const std::string& where, const std::string& commands)
+    {
+        const std::string backgrounded = backgroundedAndOrList(commands);
+        if (!backgrounded.empty())
+            ADD_FAILURE() << where << " puts a list joined by && or || in the background whole with a lone '&' "
+                          << "(in sh, `a && b & c` runs a and b beside c): set it up first, then put in the "
+                          << "background only what is to run beside the rest:\n" << backgrounded;
+    }
 
     static std::string quoted(const std::string& text)
     {

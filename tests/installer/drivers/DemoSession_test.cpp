@@ -124,3 +124,45 @@ TEST(RealAptDemoSession, TheStepAfterACutStartsOnceTheCutIsOver)
     EXPECT_EQ(steps["left"].exitCode, 0) << steps["left"].err;
     EXPECT_EQ(steps["after-left"].out, "held\n") << "a step's own leftover is not waited for";
 }
+
+// The shape a session refuses in its steps' shell text (Session::add): a
+// list joined by && or || that a lone '&' puts in the background whole, so
+// that its set-up runs beside what follows. Each row: the text and the part
+// refused ("" where there is none). The harness's own step texts pass.
+TEST(DemoSessionSteps, ASetUpPutInTheBackgroundWithWhatFollowsIsRefused)
+{
+    const std::string wizard = "timeout -k 10 300 kitwright --web-interface";
+    const struct {
+        const char* name;
+        std::string shell;
+        std::string refused;
+    } rows[] = {
+        {"set-up and wait backgrounded beside the wizard",
+         "rpm --import /tmp/k && rm -f /tmp/s && { until [ -e /tmp/l ]; do sleep 1; done; } & touch /tmp/m; " + wizard,
+         "rpm --import /tmp/k && rm -f /tmp/s && { until [ -e /tmp/l ]; do sleep 1; done; } &"},
+        {"or-list", "true; a || b & c", " a || b &"},
+        {"after a newline", "x &\na && b | c &", "a && b | c &"},
+        {"inside a group", "{ a; b && c & d; }", " b && c &"},
+        {"after a case", "case $x in a) y && z;; esac; p && q & r", " p && q &"},
+        {"set-up first, the wait alone behind",
+         "rpm --import /tmp/k && rm -f /tmp/s || exit 1; { until [ -e /tmp/l ] && [ -e /tmp/n ]; do sleep 1; done; } & "
+         "touch /tmp/m; " + wizard,
+         ""},
+        {"a group or a subshell backgrounded whole", "{ a && b; } & ( c || d ) & e", ""},
+        {"a lone command", "flock /run/left sleep 60 >/dev/null 2>&1 &", ""},
+        {"redirections", "a && b >/dev/null 2>&1; c >&2 && d <&3", ""},
+        {"quoted", "echo 'a && b &' && echo \"c && d & e\" && sh -c \"$x\"", ""},
+        {"a comment", "a && b # c & d", ""},
+        {"a here-document", "cat >/usr/bin/rpm <<'EOF'\na && b &\nEOF\nchmod 755 /usr/bin/rpm && c", ""},
+        {"a case's patterns", "case \"$n\" in 1) a && b ;; *) c ;; esac & d", ""},
+        {"command substitution", "x=$(a && b) && y=$((1 + 2)); c & d", ""},
+        {"the harness's kill point", demo::killPointLogger("*x*", 2, demo::kHalfConfiguredJournaled), ""},
+        {"the harness's told command", demo::followToldCommand("/root/ran"), ""},
+        {"the harness's dpkg state", demo::kDpkgState, ""},
+        {"the harness's operator packages", demo::kOperatorDebs, ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(demo::backgroundedAndOrList(row.shell), row.refused) << row.shell;
+    }
+}

@@ -12,6 +12,7 @@
 #include <tinyxml.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <string>
 
 // The front end's side of the back-end protocol, for tests that drive the real
@@ -19,9 +20,43 @@
 // read back. Runs where the back end's socket is (inside its private host).
 class BackendSocketClient {
 public:
-    explicit BackendSocketClient(std::string socketPath = WebUiTransport::defaultSocketPath)
-        : socketPath_(std::move(socketPath))
+    // `step`, when given, names the step of a session (demo::Session) that
+    // runs the back end: every failure of a command says it.
+    explicit BackendSocketClient(std::string socketPath = WebUiTransport::defaultSocketPath, std::string step = "")
+        : socketPath_(std::move(socketPath)), step_(std::move(step))
     {
+    }
+
+    // How long a test waits for a wizard that a session's step starts, for
+    // its step's marker and then for its back end each: the setting
+    // KW_TEST_WIZARD_WAIT (seconds, 1 to 3600), 600 by default (the first
+    // marker comes after the session's own start: its root and servers, which
+    // take long on a loaded machine). It only bounds a run gone wrong: a
+    // wizard that answers ends the wait at once.
+    static std::chrono::seconds wizardWait()
+    {
+        const char* setting = std::getenv("KW_TEST_WIZARD_WAIT");
+        const long seconds = setting ? std::strtol(setting, nullptr, 10) : 600;
+        return std::chrono::seconds(seconds >= 1 && seconds <= 3600 ? seconds : 600);
+    }
+
+    // The back end of the wizard that the session's step `step` starts: the
+    // step touches `marker` just before it starts the wizard (after its
+    // set-up, which a test's wait must not count), and the wizard's back end
+    // then answers at `socketPath`. Raises an error naming the step and what
+    // never came when either is not there within wizardWait().
+    static BackendSocketClient ofWizardStep(const std::string& step, const std::string& marker,
+                                            const std::string& socketPath)
+    {
+        const std::chrono::seconds limit = wizardWait();
+        if (!waitForPath(marker, limit))
+            throw stepFailure(step, "its wizard never started: no " + marker + " within " +
+                                        std::to_string(limit.count()) + " s");
+        BackendSocketClient client(socketPath, step);
+        if (!client.waitForBackend(limit))
+            throw stepFailure(step, "its wizard's back end never answered at " + socketPath + " within " +
+                                        std::to_string(limit.count()) + " s");
+        return client;
     }
 
     // Waits until the socket exists (watching its directory, never longer than
@@ -71,11 +106,18 @@ public:
     }
 
     // A command with its attributes (` name="value"`) and the request's further
-    // elements.
+    // elements. A failure says the command, and the step where one is named.
     std::string command(const std::string& name, const std::string& attributes = std::string(),
                         const std::string& content = std::string())
     {
-        return request("<request><command value=\"" + name + "\"" + attributes + "/>" + content + "</request>");
+        try {
+            return request("<request><command value=\"" + name + "\"" + attributes + "/>" + content + "</request>");
+        } catch (error& failure) {
+            failure.addLevel(0, 0, 0, 0) << (step_.empty() ? std::string() : "step \"" + step_ + "\": ")
+                                         << "the back end at " << socketPath_ << " did not answer the command \""
+                                         << name << "\"";
+            throw;
+        }
     }
 
     // What an installation followed to its end told: the product's progress
@@ -175,5 +217,13 @@ private:
         return nullptr;
     }
 
+    static error stepFailure(const std::string& step, const std::string& what)
+    {
+        error failure;
+        failure << "step \"" << step << "\": " << what;
+        return failure;
+    }
+
     std::string socketPath_;
+    std::string step_;
 };

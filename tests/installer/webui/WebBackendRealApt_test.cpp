@@ -19,7 +19,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <map>
 #include <string>
 
@@ -71,17 +70,10 @@ TEST(RealAptWebBackend, WalksThePagesToAnInstallationInTheBackground)
     BackendSocketClient::Installation installation;
     std::string skip;
     const std::string socket = shared.path() + "/kitwright_webui_socket";
-    // The installed release chosen in the wizard that starts after `marker`.
-    const auto chooseInstalled = [&](const std::string& marker, const std::string& name) {
-        if (!BackendSocketClient::waitForPath(shared.path() + "/" + marker, std::chrono::seconds(300))) {
-            replies[name] = "the wizard never started";
-            return;
-        }
-        BackendSocketClient client(socket);
-        if (!client.waitForBackend(std::chrono::seconds(300))) {
-            replies[name] = "the back end never answered";
-            return;
-        }
+    // The installed release chosen in the wizard that the step `step`
+    // starts after `marker`.
+    const auto chooseInstalled = [&](const std::string& step, const std::string& marker, const std::string& name) {
+        BackendSocketClient client = BackendSocketClient::ofWizardStep(step, shared.path() + "/" + marker, socket);
         client.command("get_releases_list", " session_id=\"s1\"");
         replies[name] = client.command(
             "product_selection", "", "<products><product id=\"zarni\" release_id=\"zarni-1.1\"/></products>");
@@ -97,15 +89,7 @@ TEST(RealAptWebBackend, WalksThePagesToAnInstallationInTheBackground)
         }
     };
     std::map<std::string, demo::Step> steps = session.run(&skip, [&] {
-        BackendSocketClient client(socket);
-        if (!BackendSocketClient::waitForPath(shared.path() + "/wizard-1", std::chrono::seconds(600))) {
-            replies["start"] = "the wizard never started";
-            return;
-        }
-        if (!client.waitForBackend(std::chrono::seconds(300))) {
-            replies["start"] = "the back end never answered";
-            return;
-        }
+        BackendSocketClient client = BackendSocketClient::ofWizardStep("web", shared.path() + "/wizard-1", socket);
         replies["releases"] = client.command("get_releases_list", " session_id=\"s1\"");
         replies["product"] = client.command(
             "product_selection", "", "<products><product id=\"zarni\" release_id=\"zarni-1.1\"/></products>");
@@ -121,12 +105,11 @@ TEST(RealAptWebBackend, WalksThePagesToAnInstallationInTheBackground)
         } catch (const error&) {
             replies["exit"] = "no reply";
         }
-        chooseInstalled("wizard-2", "unfinished");
-        chooseInstalled("wizard-3", "finished");
+        chooseInstalled("web-unfinished", "wizard-2", "unfinished");
+        chooseInstalled("web-after", "wizard-3", "finished");
     });
     if (!skip.empty()) FAIL() << skip;
 
-    ASSERT_EQ(replies.count("start"), 0u) << replies["start"] << steps["web"].out << steps["web"].err;
     EXPECT_EQ(BackendSocketClient::find(replies["releases"], "release", "id"), "zarni-1.0") << replies["releases"];
     EXPECT_EQ(BackendSocketClient::status(replies["product"]), "warning") << "the release's caution";
     EXPECT_EQ(replies["types page"], "ok installation-types");

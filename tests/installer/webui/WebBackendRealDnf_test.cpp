@@ -24,6 +24,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 
 #include <boost/regex.hpp>
 
@@ -99,15 +100,7 @@ Walk walkToAFailedPlan(const std::string& olderUserId, const std::string& refuse
         return content + "</components></product></products>";
     };
     walk.steps = session.run(&walk.skip, [&] {
-        if (!BackendSocketClient::waitForPath(shared.path() + "/wizard", std::chrono::seconds(600))) {
-            replies["start"] = "the wizard never started";
-            return;
-        }
-        BackendSocketClient client(socket);
-        if (!client.waitForBackend(std::chrono::seconds(300))) {
-            replies["start"] = "the back end never answered";
-            return;
-        }
+        BackendSocketClient client = BackendSocketClient::ofWizardStep("web", shared.path() + "/wizard", socket);
         client.command("get_releases_list", " session_id=\"s1\"");
         client.command("product_selection", "",
                        "<products><product id=\"zarni\" release_id=\"zarni-1.0\"/></products>");
@@ -163,7 +156,6 @@ TEST(RealDnfWebBackend, AFailedPlanIsToldWithTheKeysItLeaves)
     std::map<std::string, std::string>& replies = walk.replies;
     std::map<std::string, demo::Step>& steps = walk.steps;
 
-    ASSERT_EQ(replies.count("start"), 0u) << replies["start"] << steps["web"].out << steps["web"].err;
     EXPECT_EQ(replies["product"], "ok installation-types");
     EXPECT_EQ(replies["type"], "ok");
     const std::string& failed = replies["components"];
@@ -206,7 +198,6 @@ TEST(RealDnfWebBackend, AfterAFailedPlanTheInstallationImportsTheKeysAgain)
     std::map<std::string, std::string>& replies = walk.replies;
     std::map<std::string, demo::Step>& steps = walk.steps;
 
-    ASSERT_EQ(replies.count("start"), 0u) << replies["start"] << steps["web"].out << steps["web"].err;
     const std::string& failed = replies["components"];
     ASSERT_EQ(BackendSocketClient::status(failed), "error") << failed << replies["job"];
     EXPECT_EQ(BackendSocketClient::rootAttribute(failed, "error_message"),
@@ -250,12 +241,14 @@ TEST(RealDnfWebBackend, ALookLeftAtTheExaminationPageLeavesRpmsKeysAsFound)
     demo::Session session("--el9 --tmp " + shared.path() + " --extra " + testpaths::testDataDirectory() +
                           "/webui/demo-unpassed-examine");
     session.usePrivateNetwork();
-    // The keys while the wizard looks, listed when the test asks (the file
-    // list-keys), at most 300 s after the wizard starts.
-    session.add("web", "rpm --import /tmp/older-key.asc && " + kKeys + " >/tmp/keys-before && " + everyKey +
-                           " >/root/every-key-before && rm -f /tmp/kitwright_webui_socket && "
-                           "{ n=0; until [ -e /tmp/list-keys ] || [ $n -ge 3000 ]; do sleep 0.1; n=$((n + 1)); "
-                           "done; " + kKeys + " >/tmp/keys-during; touch /tmp/keys-listed; } & touch /tmp/wizard-1; " +
+    // The older key trusted and the keys listed before the wizard starts;
+    // then the keys while the wizard looks, listed beside it when the test
+    // asks (the file list-keys), at most 300 s after the wizard starts.
+    session.add("keys-before", "rpm --import /tmp/older-key.asc && " + kKeys + " >/tmp/keys-before && " + everyKey +
+                                   " >/root/every-key-before");
+    session.add("web", "rm -f /tmp/kitwright_webui_socket; "
+                       "{ n=0; until [ -e /tmp/list-keys ] || [ $n -ge 3000 ]; do sleep 0.1; n=$((n + 1)); "
+                       "done; " + kKeys + " >/tmp/keys-during; touch /tmp/keys-listed; } & touch /tmp/wizard-1; " +
                            wizard);
     session.add("after", asFound);
     session.add("refused", "mkdir -p /root/real && mv /usr/bin/rpm /root/real/rpm && cat >/usr/bin/rpm <<'EOF'\n" +
@@ -281,17 +274,12 @@ TEST(RealDnfWebBackend, ALookLeftAtTheExaminationPageLeavesRpmsKeysAsFound)
                                  " >/dev/null 2>&1; echo \"wizard exit $?\"; " + asFound);
     std::map<std::string, std::string> replies;
     std::string skip;
+    // Each look's number and the step that starts its wizard.
+    const std::pair<std::string, std::string> looks[] = {{"1", "web"}, {"2", "refused"}, {"3", "read-only"}};
     std::map<std::string, demo::Step> steps = session.run(&skip, [&] {
-        for (const std::string look : {"1", "2", "3"}) {
-            if (!BackendSocketClient::waitForPath(shared.path() + "/wizard-" + look, std::chrono::seconds(600))) {
-                replies["start"] = "wizard " + look + " never started";
-                return;
-            }
-            BackendSocketClient client(shared.path() + "/kitwright_webui_socket");
-            if (!client.waitForBackend(std::chrono::seconds(300))) {
-                replies["start"] = "back end " + look + " never answered";
-                return;
-            }
+        for (const auto& [look, step] : looks) {
+            BackendSocketClient client = BackendSocketClient::ofWizardStep(
+                step, shared.path() + "/wizard-" + look, shared.path() + "/kitwright_webui_socket");
             client.command("get_releases_list", " session_id=\"s1\"");
             client.command("product_selection", "",
                            "<products><product id=\"zarni\" release_id=\"zarni-1.1\"/></products>");
@@ -315,7 +303,7 @@ TEST(RealDnfWebBackend, ALookLeftAtTheExaminationPageLeavesRpmsKeysAsFound)
     });
     if (!skip.empty()) FAIL() << skip;
 
-    ASSERT_EQ(replies.count("start"), 0u) << replies["start"] << steps["web"].out << steps["web"].err;
+    ASSERT_EQ(steps["keys-before"].exitCode, 0) << steps["keys-before"].err;
     for (const char* look : {"1", "2", "3"}) {
         SCOPED_TRACE(look);
         EXPECT_EQ(replies[std::string("page") + look], "ok examine") << replies[std::string("type") + look];
