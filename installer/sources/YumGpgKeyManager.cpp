@@ -83,6 +83,23 @@ const char* const journalSuffix = ".asc";
 // The line after a record's key that says which record of rpm its import made.
 const char* const rpmRecordField = "kitwright-rpm-record: ";
 
+// Whether a journal's file stands at a path, as lstat tells it; where it
+// cannot tell, the error it answered.
+struct Presence {
+    enum class State { absent, present, unknown };
+    State state;
+    int error;
+};
+
+Presence presenceOf(const std::string& path)
+{
+    struct stat status = {};
+    if (::lstat(path.c_str(), &status) == 0) return {Presence::State::present, 0};
+    // A missing name, or a missing directory on its way.
+    if (errno == ENOENT || errno == ENOTDIR) return {Presence::State::absent, errno};
+    return {Presence::State::unknown, errno};
+}
+
 // What identifies rpm's record in a record's text, or empty.
 std::string rpmRecordIn(const std::string& text)
 {
@@ -124,15 +141,24 @@ std::optional<YumGpgKeyManager::HeldKey> YumGpgKeyManager::recordInstallation(co
     if (!heldBefore_ || heldBefore_->count(key->name())) return std::nullopt;
     const HeldKey record{key->name(), std::string(), restoreArmor(keyText), installationRecordFile(key->name())};
     const std::string looked = importRecordFile(key->name());
-    if (std::rename(looked.c_str(), record.file.c_str()) == 0) {
-        Log(2, true) << "The installation takes over the signing key " << record.name
-                     << " imported to look: its record " << looked << " is now " << record.file;
-        return record;
-    }
-    if (errno != ENOENT)
+    // Only a record that exists is taken over: which error a rename of a
+    // missing one answers tells nothing (on a read-only key directory it is
+    // EROFS, before any lookup).
+    const Presence look = presenceOf(looked);
+    if (look.state == Presence::State::present) {
+        if (std::rename(looked.c_str(), record.file.c_str()) == 0) {
+            Log(2, true) << "The installation takes over the signing key " << record.name
+                         << " imported to look: its record " << looked << " is now " << record.file;
+            return record;
+        }
         throw error(4, 1, 1, 2) << "Unable to import GPG key " << key->name() << ": the record " << looked
                                 << " of its import to look cannot become the installation's (" << record.file
                                 << "): " << std::strerror(errno);
+    }
+    if (look.state == Presence::State::unknown)
+        throw error(4, 1, 1, 2) << "Unable to import GPG key " << key->name() << ": whether a record " << looked
+                                << " of its import to look is there to become the installation's cannot be told: "
+                                << std::strerror(look.error);
     if (!keep(record)) {
         // Nothing would take the key back: the installation goes on.
         Log(1, true) << "Warning: the installation's import of the signing key " << record.name
@@ -238,13 +264,17 @@ void YumGpgKeyManager::forgetImportRecord(const std::string& name) const
 void YumGpgKeyManager::meanToTakeBack(const std::string& name) const
 {
     const std::string installed = installationRecordFile(name);
-    if (std::rename(installed.c_str(), importRecordFile(name).c_str()) == 0) {
+    // The import recorded in the log alone has no record to turn.
+    const Presence record = presenceOf(installed);
+    if (record.state == Presence::State::absent) return;
+    if (record.state == Presence::State::present &&
+        std::rename(installed.c_str(), importRecordFile(name).c_str()) == 0) {
         Log(2, true) << "The signing key " << name << " the installation imported is to be taken back: its record is "
                      << importRecordFile(name);
-    } else if (errno != ENOENT) {
-        Log(1, true) << "Warning: the record " << installed << " cannot become one to take back: "
-                     << std::strerror(errno);
+        return;
     }
+    Log(1, true) << "Warning: the record " << installed << " cannot become one to take back: "
+                 << std::strerror(record.state == Presence::State::unknown ? record.error : errno);
 }
 
 std::string YumGpgKeyManager::keyText(const std::string& name) const
@@ -280,8 +310,12 @@ bool YumGpgKeyManager::keep(const HeldKey& key) const
 
 void YumGpgKeyManager::forgetKeptKey(const HeldKey& key)
 {
-    if (key.file.empty() || std::remove(key.file.c_str()) == 0 || errno == ENOENT) return;
-    Log(1, true) << "Warning: the kept key file " << key.file << " cannot be removed: " << std::strerror(errno);
+    if (key.file.empty() || std::remove(key.file.c_str()) == 0) return;
+    const int reason = errno;
+    // A file never written is no failure to remove it, whatever the error
+    // (a read-only directory answers EROFS before any lookup).
+    if (presenceOf(key.file).state == Presence::State::absent) return;
+    Log(1, true) << "Warning: the kept key file " << key.file << " cannot be removed: " << std::strerror(reason);
 }
 
 void YumGpgKeyManager::removeInstalledZarniKeys()

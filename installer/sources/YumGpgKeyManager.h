@@ -211,8 +211,11 @@ private:
     };
     ImportRecord recordImport(const std::string& keyText) const;
     // Records an installation's import of a key rpm did not hold before,
-    // taking over a look's record of it (see the class comment); a look's
-    // record that cannot be taken over raises error. The record, or none.
+    // taking over a look's record of it where one exists (see the class
+    // comment); a look's record that exists (or may: lstat cannot tell) and
+    // cannot be taken over raises error with the reason. Where no record can
+    // be written (a read-only key directory) the import is in the log alone.
+    // The record, or none.
     std::optional<HeldKey> recordInstallation(const std::string& keyText) const;
     // Adds what identifies rpm's record of the imported key to its record
     // (rpmRecordOf); where it cannot, the record stays as it was (logged).

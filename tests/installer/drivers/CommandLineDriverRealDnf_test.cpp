@@ -634,6 +634,11 @@ std::string untilNoHelperRuns()
 // After each cut the next run (list) keeps the key, says so, names the older
 // key with its import, and leaves no record of the catalogue's key; rpm checks
 // the installed package against it.
+// Then, on the same root with /etc/pki/rpm-gpg read-only (no record can be
+// written, the older key's text cannot be kept), the command line in both
+// syntaxes and the text wizard each install (exit 0, zarni-web in, the
+// catalogue's key trusted beside the older), the import recorded in the log
+// alone and no journal file written.
 TEST(RealDnfProgram, AnInstallationCutAtAnyPointKeepsTheInstalledProductsKeyTrusted)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
@@ -671,11 +676,45 @@ TEST(RealDnfProgram, AnInstallationCutAtAnyPointKeepsTheInstalledProductsKeyTrus
                              "--source \"$SOURCE\" 2>&1; echo \"exit $?\"; rm /etc/zarni-post-signal; rpm -q zarni-web; " +
                                  journal);
     session.add("post-stop-next", next);
+    // The key directory read-only (a bind mount of the row's own namespace),
+    // no package of the product and no key of the catalogue's: each front
+    // end installs, its import recorded in the log alone.
+    const std::string log = "/var/log/zarni/install/kitwright3.log";
+    session.add("read-only", "rpm -e --nodeps $(rpm -qa 'zarni*') && " + reset +
+                                 " && mount --bind /etc/pki/rpm-gpg /etc/pki/rpm-gpg && "
+                                 "mount -o remount,bind,ro /etc/pki/rpm-gpg && ! touch /etc/pki/rpm-gpg/x 2>/dev/null");
+    const struct {
+        const char* name;
+        std::string command;
+    } readOnly[] = {
+        {"commands", "kitwright install zarni 1.1.0 --preset Typical --source \"$SOURCE\""},
+        {"options", "kitwright --select-release-id zarni-1.1 --installation-type Typical --source \"$SOURCE\""},
+        {"wizard", wizard},
+    };
+    for (const auto& run : readOnly)
+        session.add(std::string("read-only-") + run.name,
+                    "lines=$(wc -l <" + log + "); " + run.command + " >/root/read-only.out 2>&1; echo \"exit $?\"; "
+                    "rpm -q zarni-web; echo \"signer $(rpm -qa 'gpg-pubkey*' | grep -v -x -f /root/older-name)\"; "
+                    "tail -n +$((lines + 1)) " + log + " | grep -c 'signing key gpg-pubkey-.* is recorded in the log "
+                    "alone'; ls /etc/pki/rpm-gpg | grep -c kitwright; "
+                    "rpm -e --nodeps $(rpm -qa 'zarni*') $(rpm -qa 'gpg-pubkey*' | grep -v -x -f /root/older-name); "
+                    "cat /root/read-only.out");
     std::string skip;
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
 
     ASSERT_EQ(steps["older-key"].exitCode, 0) << steps["older-key"].out << steps["older-key"].err;
+    EXPECT_EQ(steps["read-only"].exitCode, 0) << steps["read-only"].out << steps["read-only"].err;
+    for (const auto& run : readOnly) {
+        SCOPED_TRACE(run.name);
+        const Step& installed = steps[std::string("read-only-") + run.name];
+        // Installed, the catalogue's key trusted beside the older one (which
+        // stays: its text cannot be kept), the import in the log alone, no
+        // file of the journal.
+        EXPECT_THAT(installed.out, ::testing::MatchesRegex("exit 0\nzarni-web-1.1.0-1.noarch\n"
+                                                           "signer gpg-pubkey-[0-9a-f]{8}-[0-9a-f]{8}\n[1-9]\n0\n(.|\n)*"))
+            << installed.out << installed.err;
+    }
     // Each cut first shows that its point was reached.
     EXPECT_THAT(steps["import-cut"].out, ::testing::EndsWith("exit 137\nkitwright-installed-\nkitwright-kept-\n"))
         << "killed once the installation's record replaced the look's: " << steps["import-cut"].out;

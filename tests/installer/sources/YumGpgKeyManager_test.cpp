@@ -8,6 +8,7 @@
 #include "tests/common/CapturedLog.h"
 #include "tests/common/CommandOutput.h"
 #include "tests/common/ErrorExpectations.h"
+#include "tests/common/PrivateNamespace.h"
 #include "tests/common/RecordedTools.h"
 #include "tests/common/ScopedEnvironment.h"
 #include "tests/common/TempDir.h"
@@ -21,7 +22,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -256,6 +259,114 @@ TEST(YumGpgKeyManager, AnInstallationsImportIsLoggedNotRecorded)
     EXPECT_THAT(defaultLevel.text(),
                 HasSubstr("rpm imports the signing key gpg-pubkey-b4290941-6b2370ef, to stay with the installation"));
     EXPECT_TRUE(filesOf(kept.path()).empty());
+}
+
+// An installation takes over only a look's record that exists: with none,
+// its import is recorded in its own file, or where no file can be written (a
+// read-only key directory, a file in the directory's place) in the log
+// alone, and rpm imports the key all the same. A look's record that exists
+// and cannot become the installation's (the key directory read-only, a
+// directory in the way), or one lstat cannot tell of (a loop of links), is a
+// refusal with the real reason, before rpm imports anything.
+TEST(YumGpgKeyManager, AnInstallationTakesOverOnlyARecordThatExists)
+{
+    const std::string key = armoredkeys::releaseTeamKey();
+    const std::string name = "gpg-pubkey-b4290941-6b2370ef";
+    enum class Look { none, recorded };
+    enum class Directory { writable, readOnly, aFile, aLoop, installedIsADirectory };
+    const struct Case {
+        const char* name;
+        Look look;
+        Directory directory;
+        // What the import ends with: "imported", or the refusal's reason.
+        std::string end;
+        // The journal's files afterwards ("installed", "imported", none).
+        std::string journal;
+        bool loggedAlone;
+    } cases[] = {
+        {"no look, a writable directory", Look::none, Directory::writable, "imported", "installed", false},
+        {"a look taken over", Look::recorded, Directory::writable, "imported", "installed", false},
+        {"no look, a read-only directory", Look::none, Directory::readOnly, "imported", "", true},
+        {"no look, a file in the directory's place", Look::none, Directory::aFile, "imported", "", true},
+        {"a look in a read-only directory", Look::recorded, Directory::readOnly, "Read-only file system", "imported",
+         false},
+        {"a look the installation's cannot replace", Look::recorded, Directory::installedIsADirectory,
+         "Is a directory", "imported", false},
+        {"no telling whether a look is there", Look::none, Directory::aLoop, "Too many levels of symbolic links", "",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordedTools tools({});
+        const std::string rpm = tools.add("rpm");
+        TempDir work;
+        TempDir reports;
+        std::string directory = work.path() + "/rpm-gpg";
+        ASSERT_EQ(::mkdir(directory.c_str(), 0755), 0);
+        const std::string looked = directory + "/kitwright-imported-" + name + ".asc";
+        const std::string installed = directory + "/kitwright-installed-" + name + ".asc";
+        if (c.look == Look::recorded) writeFile(looked, key);
+        if (c.directory == Directory::installedIsADirectory) {
+            ASSERT_EQ(::mkdir(installed.c_str(), 0755), 0);
+            writeFile(installed + "/entry", "");
+        } else if (c.directory == Directory::aFile) {
+            directory = work.path() + "/a-file/rpm-gpg";
+            writeFile(work.path() + "/a-file", "");
+        } else if (c.directory == Directory::aLoop) {
+            directory = work.path() + "/loop";
+            ASSERT_EQ(::symlink("loop", directory.c_str()), 0);
+        }
+        const auto attempt = [&]() -> std::string {
+            CapturedLog warnings(1);
+            YumGpgKeyManager installation(rpm, directory);
+            installation.setKeysHeldBefore({});
+            std::string end = "imported";
+            try {
+                installation.importKey(key);
+            } catch (const error& refused) {
+                end = refused.text();
+            }
+            const bool alone = warnings.text().find("Warning: the installation's import of the signing key " + name +
+                                                    " is recorded in the log alone") != std::string::npos;
+            return end + "\n" + (alone ? "logged alone" : "recorded") + "\n";
+        };
+        std::string report;
+        if (c.directory == Directory::readOnly) {
+            int result = 0;
+            report = reportFromPrivateMountNamespace(
+                reports.path(),
+                [&] {
+                    return ::mount(directory.c_str(), directory.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+                                   ::mount(nullptr, directory.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY,
+                                           nullptr) != 0
+                               ? 2
+                               : 0;
+                },
+                attempt, &result);
+            if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
+            ASSERT_EQ(result, 0) << report;
+        } else {
+            report = attempt();
+        }
+        const std::string end = report.substr(0, report.find('\n'));
+        if (c.end == "imported") {
+            EXPECT_EQ(end, "imported");
+            EXPECT_THAT(tools.calls(), ::testing::Contains(MatchesRegex(import)));
+        } else {
+            EXPECT_THAT(end, HasSubstr("Unable to import GPG key " + name + ": "));
+            EXPECT_THAT(end, ::testing::EndsWith(": " + c.end));
+            EXPECT_THAT(tools.calls(), ::testing::Not(::testing::Contains(MatchesRegex(import))))
+                << "rpm imports nothing";
+        }
+        EXPECT_THAT(report, ::testing::EndsWith(c.loggedAlone ? "\nlogged alone\n" : "\nrecorded\n"));
+        struct stat info {};
+        const bool installedFile = ::stat(installed.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+        const std::string journal = installedFile ? "installed" : modeOf(looked) != "missing" ? "imported" : "";
+        EXPECT_EQ(journal, c.journal);
+        if (installedFile) {
+            EXPECT_EQ(RpmPublicKey::read(readFile(installed))->name(), name);
+        }
+    }
 }
 
 // The import records ended runs left, settled at the start of the next run
