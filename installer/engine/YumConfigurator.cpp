@@ -511,6 +511,11 @@ std::vector<MessageText> YumConfigurator::takeBackSigningKeys()
 void YumConfigurator::takeBackListedKeys(std::vector<MessageText>& notes)
 {
     const YumGpgKeyManager keys;
+    // No package went in: the installation's keys are taken back after all.
+    // The journal says so before anything else changes, so that a run cut
+    // off while it restores the older keys leaves no record that keeps them
+    // for packages in place, where there are none.
+    for (const std::string& added : addedKeys_) keys.meanToTakeBack(added);
     std::optional<std::set<std::string>> holds;
     try {
         const std::vector<std::string> held = keys.installedKeys();
@@ -549,9 +554,6 @@ void YumConfigurator::takeBackListedKeys(std::vector<MessageText>& notes)
         addedKeys_.clear();
         return;
     }
-    // An installation's key is taken back after all: until it is, the journal
-    // says so, for the next run should this one be cut off.
-    for (const std::string& added : addedKeys_) keys.meanToTakeBack(added);
     for (int attempt = 1; attempt <= 2; ++attempt) {
         try {
             keys.eraseKeys(addedKeys_);

@@ -224,8 +224,14 @@ TEST(RealDnfProgram, InstallUpgradeFailRemoveAndNoSystemRepository)
 // - a kept file as a run killed between its erase and its import leaves it:
 //   the next run names it first, with the command that restores the key,
 //   which works word for word; once rpm trusts that key again, the next run
-//   removes the file; an installation that replaces the older key says so in
-//   the log at its default level.
+//   removes the file;
+// - the failed plan as an installation that replaced the older key, killed
+//   once rpm restored that key and before the catalogue's went: the journal
+//   already held the catalogue's key as one to take back, so the next run
+//   takes it back, says so, says nothing of packages put in place (none
+//   went in), and leaves rpm's keys as at the start and no journal file;
+// - an installation that replaces the older key says so in the log at its
+//   default level.
 TEST(RealDnfProgram, TheKeysOfAFailedPlanOrADryRunAreSettledAndToldFirst)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
@@ -282,10 +288,22 @@ TEST(RealDnfProgram, TheKeysOfAFailedPlanOrADryRunAreSettledAndToldFirst)
     session.add("kill-told", "told=$(sed -n \"s/.*Restore it with '\\([^']*\\)'.*/\\1/p\" /root/after-kill | head -1); "
                              "echo \"$told\"; sh -c \"$told\"; echo \"told exit $?\"" + asBefore);
     session.add("trusted-again", "kitwright list zarni" + source + " >/dev/null; ls /etc/pki/rpm-gpg");
-    session.add("replacing", "kitwright install zarni 1.0.0 --preset Typical" + source + " >/dev/null && " + keys +
-                                 " && grep -c -e ') is kept in /etc/pki/rpm-gpg/kitwright-kept-gpg-pubkey-' "
-                                 "-e \"Erased the product's older signing keys from rpm's database: gpg-pubkey-\" "
-                                 "/var/log/zarni/install/kitwright3.log; ls /etc/pki/rpm-gpg");
+    // The failed plan as an installation (the older key erased, kept, the
+    // catalogue's imported), killed once rpm restored the older key (the
+    // second import), before the catalogue's key went.
+    session.add("restore-cut", "echo excludepkgs=zname >>/etc/dnf/dnf.conf && " +
+                                   withRpmRefusing("--import", "", plan + source, "KILL 2") +
+                                   "; echo \"exit $?\"; sed -i '/^excludepkgs=zname$/d' /etc/dnf/dnf.conf; "
+                                   "cat /tmp/rpm-calls.sent; ls /etc/pki/rpm-gpg | grep kitwright");
+    session.add("restore-cut-next", "kitwright list zarni" + source + " >/root/next.out 2>&1; echo \"next exit $?\"; "
+                                    "cat /root/next.out" + asBefore + "; ls /etc/pki/rpm-gpg | grep -c kitwright-i");
+    // Its own lines of the log: the cut above logged an erase too.
+    session.add("replacing", "lines=$(wc -l </var/log/zarni/install/kitwright3.log) && kitwright install zarni 1.0.0 "
+                             "--preset Typical" + source + " >/dev/null && " + keys +
+                                 " && tail -n +$((lines + 1)) /var/log/zarni/install/kitwright3.log | grep -c "
+                                 "-e ') is kept in /etc/pki/rpm-gpg/kitwright-kept-gpg-pubkey-' "
+                                 "-e \"Erased the product's older signing keys from rpm's database: gpg-pubkey-\"; "
+                                 "ls /etc/pki/rpm-gpg");
     std::string skip;
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
@@ -337,6 +355,24 @@ TEST(RealDnfProgram, TheKeysOfAFailedPlanOrADryRunAreSettledAndToldFirst)
     EXPECT_EQ(steps["kill-told"].out, "rpm --import " + kept + "\ntold exit 0\nkeys as before\n" + kept.substr(17) + "\n")
         << "the kept file stays until a run finds the key trusted again";
     EXPECT_THAT(steps["trusted-again"].out, Not(HasSubstr("kitwright-kept"))) << steps["trusted-again"].out;
+    // Killed as it restored the older key, the journal already said that the
+    // catalogue's key goes back: the next run takes it back, says so, and
+    // says nothing of packages put in place (none went in).
+    const Step& restoreCut = steps["restore-cut"];
+    std::smatch recorded;
+    ASSERT_TRUE(std::regex_search(restoreCut.out, recorded, std::regex("\nkitwright-i[a-z]+-gpg-pubkey-([0-9a-f]{8})-")))
+        << restoreCut.out;
+    const std::string catalogueKey = recorded[1];
+    EXPECT_THAT(restoreCut.out, ::testing::MatchesRegex("(.|\n)*\nexit 137\nsent KILL 2 at call 2\n"
+                                                        "kitwright-imported-gpg-pubkey-" + catalogueKey +
+                                                        "-[0-9a-f]{8}\\.asc\nkitwright-kept-gpg-pubkey-[0-9a-f-]+\\.asc\n"))
+        << "killed at the restore, the catalogue's key recorded as one to take back: " << restoreCut.out;
+    const Step& restoreNext = steps["restore-cut-next"];
+    EXPECT_THAT(restoreNext.out, HasSubstr("next exit 0\n")) << restoreNext.out;
+    EXPECT_THAT(restoreNext.out, HasSubstr(message("warn_imported_key_taken_back", {catalogueKey}))) << restoreNext.out;
+    EXPECT_THAT(restoreNext.out, Not(HasSubstr(message("warn_installed_key_stays", {catalogueKey}))));
+    EXPECT_THAT(restoreNext.out, Not(HasSubstr("put in place"))) << restoreNext.out;
+    EXPECT_THAT(restoreNext.out, ::testing::EndsWith("keys as before\n0\n")) << "no journal file left: " << restoreNext.out;
     const Step& replacing = steps["replacing"];
     EXPECT_EQ(replacing.exitCode, 0) << replacing.out << replacing.err;
     EXPECT_THAT(replacing.out, HasSubstr("Zarni Test Packages <packages@zarni.example> public key\n"));
