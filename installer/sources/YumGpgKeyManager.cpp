@@ -151,9 +151,10 @@ std::optional<YumGpgKeyManager::HeldKey> YumGpgKeyManager::recordInstallation(co
                          << " imported to look: its record " << looked << " is now " << record.file;
             return record;
         }
+        const int reason = errno;
         throw error(4, 1, 1, 2) << "Unable to import GPG key " << key->name() << ": the record " << looked
                                 << " of its import to look cannot become the installation's (" << record.file
-                                << "): " << std::strerror(errno);
+                                << "): " << std::strerror(reason);
     }
     if (look.state == Presence::State::unknown)
         throw error(4, 1, 1, 2) << "Unable to import GPG key " << key->name() << ": whether a record " << looked
@@ -273,8 +274,10 @@ void YumGpgKeyManager::meanToTakeBack(const std::string& name) const
                      << importRecordFile(name);
         return;
     }
+    // The answer is taken before the log's statement can change errno.
+    const int reason = record.state == Presence::State::unknown ? record.error : errno;
     Log(1, true) << "Warning: the record " << installed << " cannot become one to take back: "
-                 << std::strerror(record.state == Presence::State::unknown ? record.error : errno);
+                 << std::strerror(reason);
 }
 
 std::string YumGpgKeyManager::keyText(const std::string& name) const
