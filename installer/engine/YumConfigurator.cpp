@@ -305,6 +305,9 @@ std::vector<MessageText> YumConfigurator::tellKeptKeys()
     const YumGpgKeyManager::Settled settled = keys.settleImportRecords();
     for (const YumGpgKeyManager::HeldKey& key : settled.installed)
         words.push_back((Messages::format("warn_installed_key_stays") % key.keyId()).text());
+    for (const YumGpgKeyManager::HeldKey& key : settled.unused)
+        words.push_back(
+            (Messages::format("warn_installed_key_unused") % key.keyId() % keys.eraseCommand({key.name})).text());
     for (const YumGpgKeyManager::HeldKey& key : settled.importedAgain)
         words.push_back((Messages::format("warn_imported_key_imported_again") % key.keyId()).text());
     for (const YumGpgKeyManager::HeldKey& key : settled.takenBack)

@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -427,6 +428,45 @@ std::optional<std::set<std::string>> YumGpgKeyManager::trustedKeys() const
     }
 }
 
+std::optional<std::set<std::string>> YumGpgKeyManager::signingKeyIds() const
+{
+    // Every form of signature rpm keeps: a header's (RSA, DSA) and a whole
+    // package's (PGP, GPG). Each names its key as "Key ID <16 hex digits>";
+    // one never made reads "(none)".
+    const ProgramCall query(rpm_, {"-qa", "--queryformat",
+                                   "%{SIGPGP:pgpsig} %{RSAHEADER:pgpsig} %{DSAHEADER:pgpsig} %{SIGGPG:pgpsig}\\n"});
+    std::ostringstream output;
+    std::ostringstream errors;
+    try {
+        const int status = executeProgramToEnd(query, false, &output, &errors, std::string());
+        if (status != 0) {
+            Log(1, true) << "Warning: " << query << " ended with " << status << ": " << errors.str();
+            return std::nullopt;
+        }
+    } catch (const error& failure) {
+        Log(1, true) << "Warning: " << failure.text();
+        return std::nullopt;
+    }
+    static const std::string named = "Key ID ";
+    constexpr std::size_t digits = 16;
+    constexpr std::size_t kept = 8;
+    std::set<std::string> ids;
+    const std::string text = output.str();
+    for (std::string::size_type at = text.find(named); at != std::string::npos; at = text.find(named, at)) {
+        at += named.size();
+        std::string::size_type end = at;
+        while (end < text.size() && std::isxdigit(static_cast<unsigned char>(text[end]))) ++end;
+        if (end - at != digits) continue;
+        std::string id = text.substr(end - kept, kept);
+        std::transform(id.begin(), id.end(), id.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        ids.insert(id);
+    }
+    Log(2, true) << "The installed packages are signed with the keys of id "
+                 << (ids.empty() ? std::string("(none)") : boost::algorithm::join(ids, " "));
+    return ids;
+}
+
 YumGpgKeyManager::Record YumGpgKeyManager::keptKeysRpmLacks() const
 {
     Record kept = journalFiles(keptPrefix);
@@ -457,6 +497,7 @@ YumGpgKeyManager::Settled YumGpgKeyManager::settleImportRecords() const
     Settled settled;
     if (records.empty() && installations.empty()) return settled;
     const std::optional<std::set<std::string>> trusted = trustedKeys();
+    std::optional<std::optional<std::set<std::string>>> signers;
     for (const HeldKey& record : installations) {
         if (!record.isKey) {
             Log(2, true) << "The installation record " << shellWord(record.file) << " holds no key rpm imports as "
@@ -466,10 +507,24 @@ YumGpgKeyManager::Settled YumGpgKeyManager::settleImportRecords() const
             // Nothing is erased for it either way: it waits for a run rpm tells.
             Log(2, true) << "The installation record " << record.file << " stays: rpm does not tell what it trusts";
         } else if (trusted->count(record.name)) {
+            // Asked once, and only where a record needs it.
+            if (!signers) signers = signingKeyIds();
+            if (!*signers) {
+                // Whether its packages went in cannot be told: it waits for a
+                // run rpm tells, as above.
+                Log(2, true) << "The installation record " << record.file
+                             << " stays: rpm does not tell which keys its packages are signed with";
+                continue;
+            }
+            const bool inPlace = (*signers)->count(record.keyId()) != 0;
+            // Not erased either way: the ended run's package tool may still be
+            // installing what is signed with it.
             Log(1, true) << "The signing key " << record.name << " that an ended installation imported stays ("
-                         << record.file << ")";
+                         << record.file << "): "
+                         << (inPlace ? "installed packages are signed with it"
+                                     : "no installed package is signed with it");
             forgetKeptKey(record);
-            settled.installed.push_back(record);
+            (inPlace ? settled.installed : settled.unused).push_back(record);
         } else {
             Log(2, true) << "rpm does not trust the signing key " << record.name << " an ended installation recorded in "
                          << record.file << ": the record goes";

@@ -667,9 +667,12 @@ std::string untilNoHelperRuns()
 // - The command line stopped (SIGTERM) in the transaction's %post: dnf ends
 //   whole, so the packages are in place and their key stays, said with why;
 //   the stop still ends the run with 2.
-// After each cut the next run (list) keeps the key, says so, names the older
-// key with its import, and leaves no record of the catalogue's key; rpm checks
-// the installed package against it.
+// After each cut the next run (list) keeps the key and leaves no record of
+// the catalogue's key. After a cut in the %post it says the key stays for the
+// packages put in place, and rpm checks the installed package against it;
+// after the import cut, where no package went in, it names the key with the
+// `rpm -e` that removes it (which, run word for word, ends 0 and the key is
+// gone) and the older key with its import.
 // Then, on the same root with /etc/pki/rpm-gpg read-only (no record can be
 // written, the older key's text cannot be kept), the command line in both
 // syntaxes and the text wizard each install (exit 0, zarni-web in, the
@@ -703,7 +706,12 @@ TEST(RealDnfProgram, AnInstallationCutAtAnyPointKeepsTheInstalledProductsKeyTrus
     // The second import is the installation's (the first, the look's).
     session.add("import-cut", withRpmRefusing("--import", "", wizard, "KILL 2") + "; echo \"exit $?\"; " + journal);
     session.add("import-cut-next", next);
-    session.add("import-cut-reset", reset);
+    // The key no package is signed with, removed as told, word for word.
+    session.add("import-cut-told", "told=$(sed -n \"s/.*remove it with '\\([^']*\\)'.*/\\1/p\" /root/next.out); "
+                                   "echo \"$told\"; sh -c \"$told\"; echo \"told exit $?\"; "
+                                   "rpm -qa 'gpg-pubkey*' | grep -v -x -f /root/older-name; echo \"left $?\"");
+    session.add("import-cut-reset", "rpm --import /root/older.asc && rm -f /etc/pki/rpm-gpg/kitwright-* && "
+                                    "rpm -qa 'gpg-pubkey*'");
     session.add("post-cut", "echo KILL >/etc/zarni-post-signal && " + wizard + " >/root/cut.out 2>&1; echo \"exit $?\"; " +
                                 "rm /etc/zarni-post-signal; " + untilNoHelperRuns() + "; rpm -q zarni-web; " + journal);
     session.add("post-cut-next", next);
@@ -769,16 +777,26 @@ TEST(RealDnfProgram, AnInstallationCutAtAnyPointKeepsTheInstalledProductsKeyTrus
         // rpm trusts the catalogue's key (the one key beside the older), and
         // no record is left.
         std::smatch signer;
-        ASSERT_TRUE(std::regex_search(nextRun.out, signer, std::regex("\nsigner gpg-pubkey-([0-9a-f]{8})-[0-9a-f]{8}\n0\n")))
+        ASSERT_TRUE(std::regex_search(nextRun.out, signer,
+                                      std::regex("\nsigner (gpg-pubkey-([0-9a-f]{8})-[0-9a-f]{8})\n0\n")))
             << nextRun.out;
-        const std::string keyId = signer[1];
+        const std::string keyId = signer[2];
         EXPECT_THAT(nextRun.out, Not(HasSubstr(message("warn_imported_key_taken_back", {keyId})))) << nextRun.out;
         if (std::string(cut) == "post-stop") {
             // Said by the stopped run itself; the older key went as with a commit.
             EXPECT_THAT(stopped.out, HasSubstr(message("keys_kept_packages_in_place", {keyId}))) << stopped.out;
             EXPECT_THAT(nextRun.out, Not(HasSubstr(message("warn_installed_key_stays", {keyId})))) << nextRun.out;
+        } else if (std::string(cut) == "import-cut") {
+            // No package went in: the key stays (that run's package tool may
+            // still be at work), named with the command that removes it.
+            const std::string erase = "rpm -e --allmatches " + signer[1].str();
+            EXPECT_THAT(nextRun.out, HasSubstr(message("warn_installed_key_unused", {keyId, erase}))) << nextRun.out;
+            EXPECT_THAT(nextRun.out, Not(HasSubstr("put in place"))) << nextRun.out;
+            EXPECT_EQ(steps["import-cut-told"].out, erase + "\ntold exit 0\nleft 1\n") << "the key gone as told";
         } else {
             EXPECT_THAT(nextRun.out, HasSubstr(message("warn_installed_key_stays", {keyId}))) << nextRun.out;
+        }
+        if (std::string(cut) != "post-stop") {
             EXPECT_EQ(nextRun.out.find("rpm --import /etc/pki/rpm-gpg/kitwright-kept-gpg-pubkey-") != std::string::npos,
                       std::string(cut) == "import-cut")
                 << "the older key named with its import where it was not gone for good yet: " << nextRun.out;

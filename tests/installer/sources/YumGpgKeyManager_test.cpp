@@ -52,6 +52,14 @@ std::string modeOf(const std::string& path)
     return std::to_string(info.st_mode & 0777);
 }
 
+// The names of a settled list, in its order.
+std::vector<std::string> namesOf(const YumGpgKeyManager::Record& keys)
+{
+    std::vector<std::string> found;
+    for (const YumGpgKeyManager::HeldKey& held : keys) found.push_back(held.name);
+    return found;
+}
+
 // Two builds' keys in one pass: the product's old keys leave once, before the
 // first import, so both new keys stay; keys of others are never removed. How
 // to undo it is recorded before: each old key's text, as rpm gives it, in a
@@ -455,8 +463,9 @@ TEST(YumGpgKeyManager, ImportRecordsOfEndedRunsAreTakenBackOrNamed)
 // key back; where the operator erased the key and imported it again since,
 // rpm's record is another (its instance), and the key stays; where an
 // installation took the look's import over before the package tool could
-// start, the record is the installation's, and the key stays too. Each is
-// said (the lists) and no record is left.
+// start, the record is the installation's, and the key stays too (no
+// package is signed with it: one it did not put in place). Each is said (the
+// lists) and no record is left.
 TEST(YumGpgKeyManager, ARecordSettlesOnlyTheKeyItsRunImported)
 {
     KW_SKIP_WITHOUT_TOOL("rpm");
@@ -508,20 +517,100 @@ TEST(YumGpgKeyManager, ARecordSettlesOnlyTheKeyItsRunImported)
         }
         ASSERT_EQ(held(), name);
         const YumGpgKeyManager::Settled settled = YumGpgKeyManager(rpm, kept.path()).settleImportRecords();
-        const auto names = [](const YumGpgKeyManager::Record& keys) {
-            std::vector<std::string> found;
-            for (const YumGpgKeyManager::HeldKey& held : keys) found.push_back(held.name);
-            return found;
-        };
         const std::vector<std::string> one = {name};
         const std::vector<std::string> none;
-        EXPECT_EQ(names(settled.takenBack), c.after == After::nothing ? one : none);
-        EXPECT_EQ(names(settled.importedAgain), c.after == After::importedAgain ? one : none);
-        EXPECT_EQ(names(settled.installed), c.after == After::installation ? one : none);
+        EXPECT_EQ(namesOf(settled.takenBack), c.after == After::nothing ? one : none);
+        EXPECT_EQ(namesOf(settled.importedAgain), c.after == After::importedAgain ? one : none);
+        // No package is signed with it: the installation was cut off before
+        // any went in.
+        EXPECT_TRUE(settled.installed.empty());
+        EXPECT_EQ(namesOf(settled.unused), c.after == After::installation ? one : none);
         EXPECT_TRUE(settled.left.empty());
         EXPECT_EQ(held(), c.after == After::nothing ? std::string() : name);
         EXPECT_EQ(modeOf(record), "missing");
         EXPECT_EQ(modeOf(look.installationRecordFile(name)), "missing");
+    }
+}
+
+// An ended installation's key stays either way (its package tool may still
+// be at work), and is said to be in use only where an installed package is
+// signed with it, as the real rpm tells the signatures of the packages on a
+// database of the test's own: none installed, one signed with another key,
+// one signed with it. Where rpm does not tell the signatures, the record
+// waits for a run it tells. (About 5 s: a key and a package built.)
+TEST(YumGpgKeyManager, AnInstallationsKeyIsInUseOnlyWhereAPackageIsSignedWithIt)
+{
+    KW_SKIP_WITHOUT_TOOL("rpm");
+    KW_SKIP_WITHOUT_TOOL("rpmbuild");
+    KW_SKIP_WITHOUT_TOOL("gpg");
+    // One package, signed with a key of the test's own; the other key is one
+    // no package is signed with.
+    const std::string build = testpaths::sourceDirectory() + "/tests/bin/rpm-repository";
+    const TempDir signer;
+    int status = -1;
+    commandOutput(build + " key " + shellQuote(signer.path()) + " && " + build + " package " +
+                      shellQuote(signer.path()) + " zarni-web 1.0-1 2>&1",
+                  &status);
+    ASSERT_EQ(status, 0);
+    const std::string signersKey = readFile(signer.path() + "/key.asc");
+    const std::string package = signer.path() + "/zarni-web-1.0-1.noarch.rpm";
+    const std::string rpm = testpaths::sourceDirectory() + "/tests/bin/rpm";
+    enum class Expected { inUse, unused, untold };
+    const struct {
+        const char* name;
+        std::string key;
+        bool packageIn;
+        bool signaturesTold;
+        Expected expected;
+    } cases[] = {
+        {"no package installed", signersKey, false, true, Expected::unused},
+        {"a package signed with another key", armoredkeys::releaseTeamKey(), true, true, Expected::unused},
+        {"a package signed with it", signersKey, true, true, Expected::inUse},
+        {"rpm does not tell the signatures", signersKey, true, false, Expected::untold},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<RpmPublicKey> read = RpmPublicKey::read(c.key);
+        ASSERT_TRUE(read);
+        const std::string name = read->name();
+        const TempDir work;
+        const std::string database = work.path() + "/db";
+        const ScopedEnvironment dbpath("KW_TEST_RPM_DBPATH", database);
+        const std::string real = "/usr/bin/rpm --dbpath " + shellQuote(database);
+        commandOutput(real + " --initdb", &status);
+        ASSERT_EQ(status, 0);
+        if (c.packageIn) {
+            // rpm installs only what it can check: the signer's key first.
+            writeFile(work.path() + "/signer.asc", signersKey);
+            commandOutput(real + " --import " + shellQuote(work.path() + "/signer.asc") + " && " + real +
+                              " -i --justdb --nodeps " + shellQuote(package) + " 2>&1",
+                          &status);
+            ASSERT_EQ(status, 0);
+        }
+        const TempDir kept;
+        YumGpgKeyManager installation(rpm, kept.path());
+        // As a run that found no key held: where the package is in, its
+        // signer's key, imported for it, stands for the installation's own.
+        installation.setKeysHeldBefore({});
+        installation.importKey(c.key);
+        const std::string record = installation.installationRecordFile(name);
+        ASSERT_NE(modeOf(record), "missing");
+        // rpm that lists its keys and fails the query of every package, as
+        // it does on a database it cannot open.
+        const std::string keysOnly = work.path() + "/rpm";
+        writeFile(keysOnly, "#!/bin/sh\n[ \"$1 $2\" != '-qa --queryformat' ] || { echo \"error: cannot open Packages "
+                            "database in $KW_TEST_RPM_DBPATH\" >&2; exit 1; }\nexec " + shellQuote(rpm) + " \"$@\"\n");
+        ASSERT_EQ(::chmod(keysOnly.c_str(), 0755), 0);
+        const YumGpgKeyManager::Settled settled =
+            YumGpgKeyManager(c.signaturesTold ? rpm : keysOnly, kept.path()).settleImportRecords();
+        const std::vector<std::string> one = {name};
+        const std::vector<std::string> none;
+        EXPECT_EQ(namesOf(settled.installed), c.expected == Expected::inUse ? one : none);
+        EXPECT_EQ(namesOf(settled.unused), c.expected == Expected::unused ? one : none);
+        EXPECT_TRUE(settled.takenBack.empty());
+        EXPECT_TRUE(settled.left.empty());
+        EXPECT_THAT(commandOutput(real + " -qa 'gpg-pubkey*'"), HasSubstr(name)) << "the key stays either way";
+        EXPECT_EQ(modeOf(record) == "missing", c.expected != Expected::untold) << "the record goes once settled";
     }
 }
 
