@@ -15,8 +15,9 @@ set_tests_properties(Cgi PROPERTIES COST 33)
 # The generated walk of addresses asks libcurl of each text as typed, of the
 # text handed on and of each advice typed back.
 set_tests_properties(SourceLines PROPERTIES COST 17)
-# Two text wizard installations and one of the command line cut, each followed by the next run (56 s, a catalogue of its own).
-set_tests_properties(RealDnfProgram.AnInstallationCutAtAnyPointKeepsTheInstalledProductsKeyTrusted PROPERTIES COST 56)
+# Two text wizard installations and one of the command line cut, each followed by the next run (and the told
+# `rpm -e`), then three installations on a read-only key directory (71 s, a catalogue of its own).
+set_tests_properties(RealDnfProgram.AnInstallationCutAtAnyPointKeepsTheInstalledProductsKeyTrusted PROPERTIES COST 71)
 # Three web wizard looks on EL9 (rpm refusing, a read-only key directory), the
 # catalogue built once with its extra (33 s on a loaded machine).
 set_tests_properties(RealDnfWebBackend.ALookLeftAtTheExaminationPageLeavesRpmsKeysAsFound PROPERTIES COST 35)

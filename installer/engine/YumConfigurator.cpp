@@ -305,6 +305,9 @@ std::vector<MessageText> YumConfigurator::tellKeptKeys()
     const YumGpgKeyManager::Settled settled = keys.settleImportRecords();
     for (const YumGpgKeyManager::HeldKey& key : settled.installed)
         words.push_back((Messages::format("warn_installed_key_stays") % key.keyId()).text());
+    for (const YumGpgKeyManager::HeldKey& key : settled.unused)
+        words.push_back(
+            (Messages::format("warn_installed_key_unused") % key.keyId() % keys.eraseCommand({key.name})).text());
     for (const YumGpgKeyManager::HeldKey& key : settled.importedAgain)
         words.push_back((Messages::format("warn_imported_key_imported_again") % key.keyId()).text());
     for (const YumGpgKeyManager::HeldKey& key : settled.takenBack)
@@ -511,6 +514,11 @@ std::vector<MessageText> YumConfigurator::takeBackSigningKeys()
 void YumConfigurator::takeBackListedKeys(std::vector<MessageText>& notes)
 {
     const YumGpgKeyManager keys;
+    // No package went in: the installation's keys are taken back after all.
+    // The journal says so before anything else changes, so that a run cut
+    // off while it restores the older keys leaves no record that keeps them
+    // for packages in place, where there are none.
+    for (const std::string& added : addedKeys_) keys.meanToTakeBack(added);
     std::optional<std::set<std::string>> holds;
     try {
         const std::vector<std::string> held = keys.installedKeys();
@@ -549,9 +557,6 @@ void YumConfigurator::takeBackListedKeys(std::vector<MessageText>& notes)
         addedKeys_.clear();
         return;
     }
-    // An installation's key is taken back after all: until it is, the journal
-    // says so, for the next run should this one be cut off.
-    for (const std::string& added : addedKeys_) keys.meanToTakeBack(added);
     for (int attempt = 1; attempt <= 2; ++attempt) {
         try {
             keys.eraseKeys(addedKeys_);

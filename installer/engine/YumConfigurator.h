@@ -195,11 +195,14 @@ public:
     // go) is the operator's to say. An import an ended run recorded and did
     // not take back (a dry run cut off) is taken back now
     // (YumGpgKeyManager::settleImportRecords); one rpm refuses to erase is
-    // named with the `rpm -e` that removes it. A file of the journal that
-    // holds no key is named with the commands that show and remove it, and
-    // changes no key. Returns the operator's words, for the front end to tell
-    // first (start-up logs them; each front end shows them where its operator
-    // reads).
+    // named with the `rpm -e` that removes it. An ended installation's key
+    // stays: where no installed package is signed with it (cut off before
+    // its packages went in) it is named with the `rpm -e` that removes it,
+    // not erased here (that run's package tool may still be at work). A
+    // file of the journal that holds no key is named with the commands that
+    // show and remove it, and changes no key. Returns the operator's words,
+    // for the front end to tell first (start-up logs them; each front end
+    // shows them where its operator reads).
     static std::vector<MessageText> tellKeptKeys();
     // The journal as it stands, told without changing anything, for the stop
     // command once the run it stopped has ended (it holds no lock): each

@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -83,6 +84,23 @@ const char* const journalSuffix = ".asc";
 // The line after a record's key that says which record of rpm its import made.
 const char* const rpmRecordField = "kitwright-rpm-record: ";
 
+// Whether a journal's file stands at a path, as lstat tells it; where it
+// cannot tell, the error it answered.
+struct Presence {
+    enum class State { absent, present, unknown };
+    State state;
+    int error;
+};
+
+Presence presenceOf(const std::string& path)
+{
+    struct stat status = {};
+    if (::lstat(path.c_str(), &status) == 0) return {Presence::State::present, 0};
+    // A missing name, or a missing directory on its way.
+    if (errno == ENOENT || errno == ENOTDIR) return {Presence::State::absent, errno};
+    return {Presence::State::unknown, errno};
+}
+
 // What identifies rpm's record in a record's text, or empty.
 std::string rpmRecordIn(const std::string& text)
 {
@@ -124,15 +142,25 @@ std::optional<YumGpgKeyManager::HeldKey> YumGpgKeyManager::recordInstallation(co
     if (!heldBefore_ || heldBefore_->count(key->name())) return std::nullopt;
     const HeldKey record{key->name(), std::string(), restoreArmor(keyText), installationRecordFile(key->name())};
     const std::string looked = importRecordFile(key->name());
-    if (std::rename(looked.c_str(), record.file.c_str()) == 0) {
-        Log(2, true) << "The installation takes over the signing key " << record.name
-                     << " imported to look: its record " << looked << " is now " << record.file;
-        return record;
-    }
-    if (errno != ENOENT)
+    // Only a record that exists is taken over: which error a rename of a
+    // missing one answers tells nothing (on a read-only key directory it is
+    // EROFS, before any lookup).
+    const Presence look = presenceOf(looked);
+    if (look.state == Presence::State::present) {
+        if (std::rename(looked.c_str(), record.file.c_str()) == 0) {
+            Log(2, true) << "The installation takes over the signing key " << record.name
+                         << " imported to look: its record " << looked << " is now " << record.file;
+            return record;
+        }
+        const int reason = errno;
         throw error(4, 1, 1, 2) << "Unable to import GPG key " << key->name() << ": the record " << looked
                                 << " of its import to look cannot become the installation's (" << record.file
-                                << "): " << std::strerror(errno);
+                                << "): " << std::strerror(reason);
+    }
+    if (look.state == Presence::State::unknown)
+        throw error(4, 1, 1, 2) << "Unable to import GPG key " << key->name() << ": whether a record " << looked
+                                << " of its import to look is there to become the installation's cannot be told: "
+                                << std::strerror(look.error);
     if (!keep(record)) {
         // Nothing would take the key back: the installation goes on.
         Log(1, true) << "Warning: the installation's import of the signing key " << record.name
@@ -238,13 +266,19 @@ void YumGpgKeyManager::forgetImportRecord(const std::string& name) const
 void YumGpgKeyManager::meanToTakeBack(const std::string& name) const
 {
     const std::string installed = installationRecordFile(name);
-    if (std::rename(installed.c_str(), importRecordFile(name).c_str()) == 0) {
+    // The import recorded in the log alone has no record to turn.
+    const Presence record = presenceOf(installed);
+    if (record.state == Presence::State::absent) return;
+    if (record.state == Presence::State::present &&
+        std::rename(installed.c_str(), importRecordFile(name).c_str()) == 0) {
         Log(2, true) << "The signing key " << name << " the installation imported is to be taken back: its record is "
                      << importRecordFile(name);
-    } else if (errno != ENOENT) {
-        Log(1, true) << "Warning: the record " << installed << " cannot become one to take back: "
-                     << std::strerror(errno);
+        return;
     }
+    // The answer is taken before the log's statement can change errno.
+    const int reason = record.state == Presence::State::unknown ? record.error : errno;
+    Log(1, true) << "Warning: the record " << installed << " cannot become one to take back: "
+                 << std::strerror(reason);
 }
 
 std::string YumGpgKeyManager::keyText(const std::string& name) const
@@ -280,8 +314,12 @@ bool YumGpgKeyManager::keep(const HeldKey& key) const
 
 void YumGpgKeyManager::forgetKeptKey(const HeldKey& key)
 {
-    if (key.file.empty() || std::remove(key.file.c_str()) == 0 || errno == ENOENT) return;
-    Log(1, true) << "Warning: the kept key file " << key.file << " cannot be removed: " << std::strerror(errno);
+    if (key.file.empty() || std::remove(key.file.c_str()) == 0) return;
+    const int reason = errno;
+    // A file never written is no failure to remove it, whatever the error
+    // (a read-only directory answers EROFS before any lookup).
+    if (presenceOf(key.file).state == Presence::State::absent) return;
+    Log(1, true) << "Warning: the kept key file " << key.file << " cannot be removed: " << std::strerror(reason);
 }
 
 void YumGpgKeyManager::removeInstalledZarniKeys()
@@ -390,6 +428,45 @@ std::optional<std::set<std::string>> YumGpgKeyManager::trustedKeys() const
     }
 }
 
+std::optional<std::set<std::string>> YumGpgKeyManager::signingKeyIds() const
+{
+    // Every form of signature rpm keeps: a header's (RSA, DSA) and a whole
+    // package's (PGP, GPG). Each names its key as "Key ID <16 hex digits>";
+    // one never made reads "(none)".
+    const ProgramCall query(rpm_, {"-qa", "--queryformat",
+                                   "%{SIGPGP:pgpsig} %{RSAHEADER:pgpsig} %{DSAHEADER:pgpsig} %{SIGGPG:pgpsig}\\n"});
+    std::ostringstream output;
+    std::ostringstream errors;
+    try {
+        const int status = executeProgramToEnd(query, false, &output, &errors, std::string());
+        if (status != 0) {
+            Log(1, true) << "Warning: " << query << " ended with " << status << ": " << errors.str();
+            return std::nullopt;
+        }
+    } catch (const error& failure) {
+        Log(1, true) << "Warning: " << failure.text();
+        return std::nullopt;
+    }
+    static const std::string named = "Key ID ";
+    constexpr std::size_t digits = 16;
+    constexpr std::size_t kept = 8;
+    std::set<std::string> ids;
+    const std::string text = output.str();
+    for (std::string::size_type at = text.find(named); at != std::string::npos; at = text.find(named, at)) {
+        at += named.size();
+        std::string::size_type end = at;
+        while (end < text.size() && std::isxdigit(static_cast<unsigned char>(text[end]))) ++end;
+        if (end - at != digits) continue;
+        std::string id = text.substr(end - kept, kept);
+        std::transform(id.begin(), id.end(), id.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        ids.insert(id);
+    }
+    Log(2, true) << "The installed packages are signed with the keys of id "
+                 << (ids.empty() ? std::string("(none)") : boost::algorithm::join(ids, " "));
+    return ids;
+}
+
 YumGpgKeyManager::Record YumGpgKeyManager::keptKeysRpmLacks() const
 {
     Record kept = journalFiles(keptPrefix);
@@ -420,6 +497,7 @@ YumGpgKeyManager::Settled YumGpgKeyManager::settleImportRecords() const
     Settled settled;
     if (records.empty() && installations.empty()) return settled;
     const std::optional<std::set<std::string>> trusted = trustedKeys();
+    std::optional<std::optional<std::set<std::string>>> signers;
     for (const HeldKey& record : installations) {
         if (!record.isKey) {
             Log(2, true) << "The installation record " << shellWord(record.file) << " holds no key rpm imports as "
@@ -429,10 +507,24 @@ YumGpgKeyManager::Settled YumGpgKeyManager::settleImportRecords() const
             // Nothing is erased for it either way: it waits for a run rpm tells.
             Log(2, true) << "The installation record " << record.file << " stays: rpm does not tell what it trusts";
         } else if (trusted->count(record.name)) {
+            // Asked once, and only where a record needs it.
+            if (!signers) signers = signingKeyIds();
+            if (!*signers) {
+                // Whether its packages went in cannot be told: it waits for a
+                // run rpm tells, as above.
+                Log(2, true) << "The installation record " << record.file
+                             << " stays: rpm does not tell which keys its packages are signed with";
+                continue;
+            }
+            const bool inPlace = (*signers)->count(record.keyId()) != 0;
+            // Not erased either way: the ended run's package tool may still be
+            // installing what is signed with it.
             Log(1, true) << "The signing key " << record.name << " that an ended installation imported stays ("
-                         << record.file << ")";
+                         << record.file << "): "
+                         << (inPlace ? "installed packages are signed with it"
+                                     : "no installed package is signed with it");
             forgetKeptKey(record);
-            settled.installed.push_back(record);
+            (inPlace ? settled.installed : settled.unused).push_back(record);
         } else {
             Log(2, true) << "rpm does not trust the signing key " << record.name << " an ended installation recorded in "
                          << record.file << ": the record goes";

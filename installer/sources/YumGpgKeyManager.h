@@ -31,7 +31,8 @@
 // An installation's import is meant to stay: it is logged before it is made,
 // and a key rpm did not hold before the run is recorded in a file of its own
 // (installationRecordFile), which tells the next run, should this one be cut
-// off, that the key stays with the packages put in place. An installation
+// off, that the key stays: with the packages put in place where one is signed
+// with it, else named for the operator to remove. An installation
 // that takes over a key a look imported turns the look's record into its own
 // (renamed) before rpm imports it again, and so before the package tool
 // starts: at no instant does the journal hold a record that would erase a
@@ -166,9 +167,14 @@ public:
         // Keys an ended run imported to look whose record in rpm changed
         // since (imported again): they stay, and their records go.
         Record importedAgain;
-        // Keys an ended installation imported: they stay, and their
-        // records go.
+        // Keys an ended installation imported that an installed package is
+        // signed with: they stay, and their records go.
         Record installed;
+        // Keys an ended installation imported that no installed package is
+        // signed with (it was cut off before its packages went in): they
+        // stay, for that run's package tool may still be at work, and their
+        // records go; the operator's eraseCommand removes them.
+        Record unused;
         // The keys rpm refused to erase (their records stay, for the
         // operator's `rpm -e` or the next run), and the records that hold
         // no key under their name (isKey false: no key is touched for them).
@@ -180,9 +186,11 @@ public:
     // lock, before it imports anything: a record of a key rpm does not trust
     // goes; a look's key rpm trusts is erased and its record goes, unless
     // rpm's record of it is not the one the run's import made (the operator
-    // imported it again since), which stays; an installation's key stays.
-    // Where rpm cannot tell what it trusts, no key is erased and every
-    // look's record is left.
+    // imported it again since), which stays; an installation's key stays,
+    // told apart by whether an installed package is signed with it. Where
+    // rpm cannot tell what it trusts, no key is erased and every look's
+    // record is left; where it cannot tell which keys its packages are
+    // signed with, an installation's record is left.
     Settled settleImportRecords() const;
     // The journal as it stands, for a process that does not hold the lock
     // (the stop command, once the run it stopped has ended): the kept files
@@ -211,8 +219,11 @@ private:
     };
     ImportRecord recordImport(const std::string& keyText) const;
     // Records an installation's import of a key rpm did not hold before,
-    // taking over a look's record of it (see the class comment); a look's
-    // record that cannot be taken over raises error. The record, or none.
+    // taking over a look's record of it where one exists (see the class
+    // comment); a look's record that exists (or may: lstat cannot tell) and
+    // cannot be taken over raises error with the reason. Where no record can
+    // be written (a read-only key directory) the import is in the log alone.
+    // The record, or none.
     std::optional<HeldKey> recordInstallation(const std::string& keyText) const;
     // Adds what identifies rpm's record of the imported key to its record
     // (rpmRecordOf); where it cannot, the record stays as it was (logged).
@@ -223,6 +234,10 @@ private:
     Record journalFiles(const std::string& prefix) const;
     // The keys rpm trusts now, or none (logged) where it cannot tell.
     std::optional<std::set<std::string>> trustedKeys() const;
+    // The key ids (as a key's record names them: the last eight hex digits,
+    // lower case) that rpm's installed packages are signed with, read in one
+    // query; none (logged) where rpm cannot tell.
+    std::optional<std::set<std::string>> signingKeyIds() const;
 
     std::string rpm_;
     std::string keptDirectory_;

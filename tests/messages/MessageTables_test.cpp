@@ -75,8 +75,8 @@ const std::map<std::string, int> kArguments = {
     {"replacing_packages", 1}, {"error_sys_extensions_removed", 1}, {"error_sys_keys_left", 1},
     {"error_sys_key_gone", 3}, {"error_sys_still_unfinished_dry_run", 1}, {"stop_extensions_removed", 1},
     {"told_command_password", 1}, {"warn_kept_key_untrusted", 3}, {"warn_key_file_no_key", 3},
-    {"warn_imported_key_left", 2}, {"warn_installed_key_stays", 1}, {"warn_imported_key_imported_again", 1},
-    {"warn_imported_key_taken_back", 1}, {"keys_kept_packages_in_place", 1},
+    {"warn_imported_key_left", 2}, {"warn_installed_key_stays", 1}, {"warn_installed_key_unused", 2},
+    {"warn_imported_key_imported_again", 1}, {"warn_imported_key_taken_back", 1}, {"keys_kept_packages_in_place", 1},
     // web set
     {"web_releases_no_avail", 1},
 };
@@ -88,7 +88,7 @@ struct Set {
 };
 
 const Set kEnglishSets[] = {
-    {"installer", loadInstallerMessages_en_US, 288},
+    {"installer", loadInstallerMessages_en_US, 289},
     {"web", loadWebMessages_en_US, 130},
     {"common", loadCommonMessages_en_US, 274},
 };

@@ -224,8 +224,14 @@ TEST(RealDnfProgram, InstallUpgradeFailRemoveAndNoSystemRepository)
 // - a kept file as a run killed between its erase and its import leaves it:
 //   the next run names it first, with the command that restores the key,
 //   which works word for word; once rpm trusts that key again, the next run
-//   removes the file; an installation that replaces the older key says so in
-//   the log at its default level.
+//   removes the file;
+// - the failed plan as an installation that replaced the older key, killed
+//   once rpm restored that key and before the catalogue's went: the journal
+//   already held the catalogue's key as one to take back, so the next run
+//   takes it back, says so, says nothing of packages put in place (none
+//   went in), and leaves rpm's keys as at the start and no journal file;
+// - an installation that replaces the older key says so in the log at its
+//   default level.
 TEST(RealDnfProgram, TheKeysOfAFailedPlanOrADryRunAreSettledAndToldFirst)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
@@ -282,10 +288,22 @@ TEST(RealDnfProgram, TheKeysOfAFailedPlanOrADryRunAreSettledAndToldFirst)
     session.add("kill-told", "told=$(sed -n \"s/.*Restore it with '\\([^']*\\)'.*/\\1/p\" /root/after-kill | head -1); "
                              "echo \"$told\"; sh -c \"$told\"; echo \"told exit $?\"" + asBefore);
     session.add("trusted-again", "kitwright list zarni" + source + " >/dev/null; ls /etc/pki/rpm-gpg");
-    session.add("replacing", "kitwright install zarni 1.0.0 --preset Typical" + source + " >/dev/null && " + keys +
-                                 " && grep -c -e ') is kept in /etc/pki/rpm-gpg/kitwright-kept-gpg-pubkey-' "
-                                 "-e \"Erased the product's older signing keys from rpm's database: gpg-pubkey-\" "
-                                 "/var/log/zarni/install/kitwright3.log; ls /etc/pki/rpm-gpg");
+    // The failed plan as an installation (the older key erased, kept, the
+    // catalogue's imported), killed once rpm restored the older key (the
+    // second import), before the catalogue's key went.
+    session.add("restore-cut", "echo excludepkgs=zname >>/etc/dnf/dnf.conf && " +
+                                   withRpmRefusing("--import", "", plan + source, "KILL 2") +
+                                   "; echo \"exit $?\"; sed -i '/^excludepkgs=zname$/d' /etc/dnf/dnf.conf; "
+                                   "cat /tmp/rpm-calls.sent; ls /etc/pki/rpm-gpg | grep kitwright");
+    session.add("restore-cut-next", "kitwright list zarni" + source + " >/root/next.out 2>&1; echo \"next exit $?\"; "
+                                    "cat /root/next.out" + asBefore + "; ls /etc/pki/rpm-gpg | grep -c kitwright-i");
+    // Its own lines of the log: the cut above logged an erase too.
+    session.add("replacing", "lines=$(wc -l </var/log/zarni/install/kitwright3.log) && kitwright install zarni 1.0.0 "
+                             "--preset Typical" + source + " >/dev/null && " + keys +
+                                 " && tail -n +$((lines + 1)) /var/log/zarni/install/kitwright3.log | grep -c "
+                                 "-e ') is kept in /etc/pki/rpm-gpg/kitwright-kept-gpg-pubkey-' "
+                                 "-e \"Erased the product's older signing keys from rpm's database: gpg-pubkey-\"; "
+                                 "ls /etc/pki/rpm-gpg");
     std::string skip;
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
@@ -337,6 +355,24 @@ TEST(RealDnfProgram, TheKeysOfAFailedPlanOrADryRunAreSettledAndToldFirst)
     EXPECT_EQ(steps["kill-told"].out, "rpm --import " + kept + "\ntold exit 0\nkeys as before\n" + kept.substr(17) + "\n")
         << "the kept file stays until a run finds the key trusted again";
     EXPECT_THAT(steps["trusted-again"].out, Not(HasSubstr("kitwright-kept"))) << steps["trusted-again"].out;
+    // Killed as it restored the older key, the journal already said that the
+    // catalogue's key goes back: the next run takes it back, says so, and
+    // says nothing of packages put in place (none went in).
+    const Step& restoreCut = steps["restore-cut"];
+    std::smatch recorded;
+    ASSERT_TRUE(std::regex_search(restoreCut.out, recorded, std::regex("\nkitwright-i[a-z]+-gpg-pubkey-([0-9a-f]{8})-")))
+        << restoreCut.out;
+    const std::string catalogueKey = recorded[1];
+    EXPECT_THAT(restoreCut.out, ::testing::MatchesRegex("(.|\n)*\nexit 137\nsent KILL 2 at call 2\n"
+                                                        "kitwright-imported-gpg-pubkey-" + catalogueKey +
+                                                        "-[0-9a-f]{8}\\.asc\nkitwright-kept-gpg-pubkey-[0-9a-f-]+\\.asc\n"))
+        << "killed at the restore, the catalogue's key recorded as one to take back: " << restoreCut.out;
+    const Step& restoreNext = steps["restore-cut-next"];
+    EXPECT_THAT(restoreNext.out, HasSubstr("next exit 0\n")) << restoreNext.out;
+    EXPECT_THAT(restoreNext.out, HasSubstr(message("warn_imported_key_taken_back", {catalogueKey}))) << restoreNext.out;
+    EXPECT_THAT(restoreNext.out, Not(HasSubstr(message("warn_installed_key_stays", {catalogueKey}))));
+    EXPECT_THAT(restoreNext.out, Not(HasSubstr("put in place"))) << restoreNext.out;
+    EXPECT_THAT(restoreNext.out, ::testing::EndsWith("keys as before\n0\n")) << "no journal file left: " << restoreNext.out;
     const Step& replacing = steps["replacing"];
     EXPECT_EQ(replacing.exitCode, 0) << replacing.out << replacing.err;
     EXPECT_THAT(replacing.out, HasSubstr("Zarni Test Packages <packages@zarni.example> public key\n"));
@@ -631,9 +667,17 @@ std::string untilNoHelperRuns()
 // - The command line stopped (SIGTERM) in the transaction's %post: dnf ends
 //   whole, so the packages are in place and their key stays, said with why;
 //   the stop still ends the run with 2.
-// After each cut the next run (list) keeps the key, says so, names the older
-// key with its import, and leaves no record of the catalogue's key; rpm checks
-// the installed package against it.
+// After each cut the next run (list) keeps the key and leaves no record of
+// the catalogue's key. After a cut in the %post it says the key stays for the
+// packages put in place, and rpm checks the installed package against it;
+// after the import cut, where no package went in, it names the key with the
+// `rpm -e` that removes it (which, run word for word, ends 0 and the key is
+// gone) and the older key with its import.
+// Then, on the same root with /etc/pki/rpm-gpg read-only (no record can be
+// written, the older key's text cannot be kept), the command line in both
+// syntaxes and the text wizard each install (exit 0, zarni-web in, the
+// catalogue's key trusted beside the older), the import recorded in the log
+// alone and no journal file written.
 TEST(RealDnfProgram, AnInstallationCutAtAnyPointKeepsTheInstalledProductsKeyTrusted)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
@@ -662,7 +706,12 @@ TEST(RealDnfProgram, AnInstallationCutAtAnyPointKeepsTheInstalledProductsKeyTrus
     // The second import is the installation's (the first, the look's).
     session.add("import-cut", withRpmRefusing("--import", "", wizard, "KILL 2") + "; echo \"exit $?\"; " + journal);
     session.add("import-cut-next", next);
-    session.add("import-cut-reset", reset);
+    // The key no package is signed with, removed as told, word for word.
+    session.add("import-cut-told", "told=$(sed -n \"s/.*remove it with '\\([^']*\\)'.*/\\1/p\" /root/next.out); "
+                                   "echo \"$told\"; sh -c \"$told\"; echo \"told exit $?\"; "
+                                   "rpm -qa 'gpg-pubkey*' | grep -v -x -f /root/older-name; echo \"left $?\"");
+    session.add("import-cut-reset", "rpm --import /root/older.asc && rm -f /etc/pki/rpm-gpg/kitwright-* && "
+                                    "rpm -qa 'gpg-pubkey*'");
     session.add("post-cut", "echo KILL >/etc/zarni-post-signal && " + wizard + " >/root/cut.out 2>&1; echo \"exit $?\"; " +
                                 "rm /etc/zarni-post-signal; " + untilNoHelperRuns() + "; rpm -q zarni-web; " + journal);
     session.add("post-cut-next", next);
@@ -671,11 +720,45 @@ TEST(RealDnfProgram, AnInstallationCutAtAnyPointKeepsTheInstalledProductsKeyTrus
                              "--source \"$SOURCE\" 2>&1; echo \"exit $?\"; rm /etc/zarni-post-signal; rpm -q zarni-web; " +
                                  journal);
     session.add("post-stop-next", next);
+    // The key directory read-only (a bind mount of the row's own namespace),
+    // no package of the product and no key of the catalogue's: each front
+    // end installs, its import recorded in the log alone.
+    const std::string log = "/var/log/zarni/install/kitwright3.log";
+    session.add("read-only", "rpm -e --nodeps $(rpm -qa 'zarni*') && " + reset +
+                                 " && mount --bind /etc/pki/rpm-gpg /etc/pki/rpm-gpg && "
+                                 "mount -o remount,bind,ro /etc/pki/rpm-gpg && ! touch /etc/pki/rpm-gpg/x 2>/dev/null");
+    const struct {
+        const char* name;
+        std::string command;
+    } readOnly[] = {
+        {"commands", "kitwright install zarni 1.1.0 --preset Typical --source \"$SOURCE\""},
+        {"options", "kitwright --select-release-id zarni-1.1 --installation-type Typical --source \"$SOURCE\""},
+        {"wizard", wizard},
+    };
+    for (const auto& run : readOnly)
+        session.add(std::string("read-only-") + run.name,
+                    "lines=$(wc -l <" + log + "); " + run.command + " >/root/read-only.out 2>&1; echo \"exit $?\"; "
+                    "rpm -q zarni-web; echo \"signer $(rpm -qa 'gpg-pubkey*' | grep -v -x -f /root/older-name)\"; "
+                    "tail -n +$((lines + 1)) " + log + " | grep -c 'signing key gpg-pubkey-.* is recorded in the log "
+                    "alone'; ls /etc/pki/rpm-gpg | grep -c kitwright; "
+                    "rpm -e --nodeps $(rpm -qa 'zarni*') $(rpm -qa 'gpg-pubkey*' | grep -v -x -f /root/older-name); "
+                    "cat /root/read-only.out");
     std::string skip;
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
 
     ASSERT_EQ(steps["older-key"].exitCode, 0) << steps["older-key"].out << steps["older-key"].err;
+    EXPECT_EQ(steps["read-only"].exitCode, 0) << steps["read-only"].out << steps["read-only"].err;
+    for (const auto& run : readOnly) {
+        SCOPED_TRACE(run.name);
+        const Step& installed = steps[std::string("read-only-") + run.name];
+        // Installed, the catalogue's key trusted beside the older one (which
+        // stays: its text cannot be kept), the import in the log alone, no
+        // file of the journal.
+        EXPECT_THAT(installed.out, ::testing::MatchesRegex("exit 0\nzarni-web-1.1.0-1.noarch\n"
+                                                           "signer gpg-pubkey-[0-9a-f]{8}-[0-9a-f]{8}\n[1-9]\n0\n(.|\n)*"))
+            << installed.out << installed.err;
+    }
     // Each cut first shows that its point was reached.
     EXPECT_THAT(steps["import-cut"].out, ::testing::EndsWith("exit 137\nkitwright-installed-\nkitwright-kept-\n"))
         << "killed once the installation's record replaced the look's: " << steps["import-cut"].out;
@@ -694,16 +777,26 @@ TEST(RealDnfProgram, AnInstallationCutAtAnyPointKeepsTheInstalledProductsKeyTrus
         // rpm trusts the catalogue's key (the one key beside the older), and
         // no record is left.
         std::smatch signer;
-        ASSERT_TRUE(std::regex_search(nextRun.out, signer, std::regex("\nsigner gpg-pubkey-([0-9a-f]{8})-[0-9a-f]{8}\n0\n")))
+        ASSERT_TRUE(std::regex_search(nextRun.out, signer,
+                                      std::regex("\nsigner (gpg-pubkey-([0-9a-f]{8})-[0-9a-f]{8})\n0\n")))
             << nextRun.out;
-        const std::string keyId = signer[1];
+        const std::string keyId = signer[2];
         EXPECT_THAT(nextRun.out, Not(HasSubstr(message("warn_imported_key_taken_back", {keyId})))) << nextRun.out;
         if (std::string(cut) == "post-stop") {
             // Said by the stopped run itself; the older key went as with a commit.
             EXPECT_THAT(stopped.out, HasSubstr(message("keys_kept_packages_in_place", {keyId}))) << stopped.out;
             EXPECT_THAT(nextRun.out, Not(HasSubstr(message("warn_installed_key_stays", {keyId})))) << nextRun.out;
+        } else if (std::string(cut) == "import-cut") {
+            // No package went in: the key stays (that run's package tool may
+            // still be at work), named with the command that removes it.
+            const std::string erase = "rpm -e --allmatches " + signer[1].str();
+            EXPECT_THAT(nextRun.out, HasSubstr(message("warn_installed_key_unused", {keyId, erase}))) << nextRun.out;
+            EXPECT_THAT(nextRun.out, Not(HasSubstr("put in place"))) << nextRun.out;
+            EXPECT_EQ(steps["import-cut-told"].out, erase + "\ntold exit 0\nleft 1\n") << "the key gone as told";
         } else {
             EXPECT_THAT(nextRun.out, HasSubstr(message("warn_installed_key_stays", {keyId}))) << nextRun.out;
+        }
+        if (std::string(cut) != "post-stop") {
             EXPECT_EQ(nextRun.out.find("rpm --import /etc/pki/rpm-gpg/kitwright-kept-gpg-pubkey-") != std::string::npos,
                       std::string(cut) == "import-cut")
                 << "the older key named with its import where it was not gone for good yet: " << nextRun.out;

@@ -802,6 +802,43 @@ TEST_F(YumConfiguratorTest, AKeyErasedBeforeARefusedImportComesBackAtOnce)
     }
 }
 
+// A failed installation takes back the key it added, and restores the older
+// key it replaced first: the journal says so before rpm restores anything
+// (the installation's record of the key turned into one to take back), so
+// that a run cut off during the restore leaves a record the next run takes
+// back, not one that keeps the key for packages in place, where none went.
+TEST_F(YumConfiguratorTest, AFailedInstallationsRecordIsTurnedBackBeforeTheOlderKeyIsRestored)
+{
+    addSources(yumBuild("zarni-2.0.build.inf3", "zarni/2.0/build.inf3"));
+    const std::string held = kOthers + "\n" + kAdded + "\n";
+    std::size_t call = callsOf("rpm").size();
+    // The import pass, then the take-back: the keys held, the restore, the erase.
+    Answers answers = replacing(0, held);
+    answers.insert(answers.end(), {{held, 0}, {"", 0}, {"", 0}});
+    for (const auto& given : answers) tools().answer("rpm", given.first, static_cast<int>(++call), given.second);
+    const std::string seen = tools().directory() + "/seen";
+    tools().behave("rpm", "[ \"$1\" != --import ] || { echo 'rpm --import finds:'; /bin/ls /etc/pki/rpm-gpg; } >>'" +
+                              seen + "'\n");
+    const std::string report = inPrivateSystem([&] {
+        TestedYum configurator("source", &manager, &repository, settings, stubTool());
+        configurator.importKeys();
+        std::string text;
+        for (const std::string& note : plainTexts(configurator.takeBackSigningKeys())) text += "told: " + note + "\n";
+        return text + readFile(seen) + "at the end:\n" + filesIn("/etc/pki/rpm-gpg");
+    });
+    if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
+    const std::string installed = "kitwright-installed-" + kAdded + ".asc\n";
+    const std::string toTakeBack = "kitwright-imported-" + kAdded + ".asc\n";
+    const std::string kept = "kitwright-kept-" + kOlder + ".asc\n";
+    EXPECT_EQ(report, "rpm --import finds:\n" + installed + kept + "rpm --import finds:\n" + toTakeBack + kept +
+                          "at the end:\n")
+        << "the installation's import recorded as the installation's; at the older key's restore, as one to take back";
+    std::vector<std::string> changes;
+    for (const std::string& rpmCall : callsOf("rpm"))
+        if (rpmCall.compare(0, 6, "rpm -q") != 0) changes.push_back(rpmCall.substr(0, rpmCall.find(" /tmp/")));
+    EXPECT_THAT(changes, ElementsAre("rpm -e --allmatches " + kOlder, "rpm --import", "rpm --import", kErase));
+}
+
 TEST_F(YumConfiguratorTest, TheInstallerIsInstallYum)
 {
     TestedYum configurator("source", &manager, &repository, settings, stubTool());

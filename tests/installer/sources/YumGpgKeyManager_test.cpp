@@ -8,6 +8,7 @@
 #include "tests/common/CapturedLog.h"
 #include "tests/common/CommandOutput.h"
 #include "tests/common/ErrorExpectations.h"
+#include "tests/common/PrivateNamespace.h"
 #include "tests/common/RecordedTools.h"
 #include "tests/common/ScopedEnvironment.h"
 #include "tests/common/TempDir.h"
@@ -21,7 +22,9 @@
 #include <algorithm>
 #include <iterator>
 
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -47,6 +50,14 @@ std::string modeOf(const std::string& path)
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) return "missing";
     return std::to_string(info.st_mode & 0777);
+}
+
+// The names of a settled list, in its order.
+std::vector<std::string> namesOf(const YumGpgKeyManager::Record& keys)
+{
+    std::vector<std::string> found;
+    for (const YumGpgKeyManager::HeldKey& held : keys) found.push_back(held.name);
+    return found;
 }
 
 // Two builds' keys in one pass: the product's old keys leave once, before the
@@ -258,6 +269,114 @@ TEST(YumGpgKeyManager, AnInstallationsImportIsLoggedNotRecorded)
     EXPECT_TRUE(filesOf(kept.path()).empty());
 }
 
+// An installation takes over only a look's record that exists: with none,
+// its import is recorded in its own file, or where no file can be written (a
+// read-only key directory, a file in the directory's place) in the log
+// alone, and rpm imports the key all the same. A look's record that exists
+// and cannot become the installation's (the key directory read-only, a
+// directory in the way), or one lstat cannot tell of (a loop of links), is a
+// refusal with the real reason, before rpm imports anything.
+TEST(YumGpgKeyManager, AnInstallationTakesOverOnlyARecordThatExists)
+{
+    const std::string key = armoredkeys::releaseTeamKey();
+    const std::string name = "gpg-pubkey-b4290941-6b2370ef";
+    enum class Look { none, recorded };
+    enum class Directory { writable, readOnly, aFile, aLoop, installedIsADirectory };
+    const struct Case {
+        const char* name;
+        Look look;
+        Directory directory;
+        // What the import ends with: "imported", or the refusal's reason.
+        std::string end;
+        // The journal's files afterwards ("installed", "imported", none).
+        std::string journal;
+        bool loggedAlone;
+    } cases[] = {
+        {"no look, a writable directory", Look::none, Directory::writable, "imported", "installed", false},
+        {"a look taken over", Look::recorded, Directory::writable, "imported", "installed", false},
+        {"no look, a read-only directory", Look::none, Directory::readOnly, "imported", "", true},
+        {"no look, a file in the directory's place", Look::none, Directory::aFile, "imported", "", true},
+        {"a look in a read-only directory", Look::recorded, Directory::readOnly, "Read-only file system", "imported",
+         false},
+        {"a look the installation's cannot replace", Look::recorded, Directory::installedIsADirectory,
+         "Is a directory", "imported", false},
+        {"no telling whether a look is there", Look::none, Directory::aLoop, "Too many levels of symbolic links", "",
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordedTools tools({});
+        const std::string rpm = tools.add("rpm");
+        TempDir work;
+        TempDir reports;
+        std::string directory = work.path() + "/rpm-gpg";
+        ASSERT_EQ(::mkdir(directory.c_str(), 0755), 0);
+        const std::string looked = directory + "/kitwright-imported-" + name + ".asc";
+        const std::string installed = directory + "/kitwright-installed-" + name + ".asc";
+        if (c.look == Look::recorded) writeFile(looked, key);
+        if (c.directory == Directory::installedIsADirectory) {
+            ASSERT_EQ(::mkdir(installed.c_str(), 0755), 0);
+            writeFile(installed + "/entry", "");
+        } else if (c.directory == Directory::aFile) {
+            directory = work.path() + "/a-file/rpm-gpg";
+            writeFile(work.path() + "/a-file", "");
+        } else if (c.directory == Directory::aLoop) {
+            directory = work.path() + "/loop";
+            ASSERT_EQ(::symlink("loop", directory.c_str()), 0);
+        }
+        const auto attempt = [&]() -> std::string {
+            CapturedLog warnings(1);
+            YumGpgKeyManager installation(rpm, directory);
+            installation.setKeysHeldBefore({});
+            std::string end = "imported";
+            try {
+                installation.importKey(key);
+            } catch (const error& refused) {
+                end = refused.text();
+            }
+            const bool alone = warnings.text().find("Warning: the installation's import of the signing key " + name +
+                                                    " is recorded in the log alone") != std::string::npos;
+            return end + "\n" + (alone ? "logged alone" : "recorded") + "\n";
+        };
+        std::string report;
+        if (c.directory == Directory::readOnly) {
+            int result = 0;
+            report = reportFromPrivateMountNamespace(
+                reports.path(),
+                [&] {
+                    return ::mount(directory.c_str(), directory.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+                                   ::mount(nullptr, directory.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY,
+                                           nullptr) != 0
+                               ? 2
+                               : 0;
+                },
+                attempt, &result);
+            if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
+            ASSERT_EQ(result, 0) << report;
+        } else {
+            report = attempt();
+        }
+        const std::string end = report.substr(0, report.find('\n'));
+        if (c.end == "imported") {
+            EXPECT_EQ(end, "imported");
+            EXPECT_THAT(tools.calls(), ::testing::Contains(MatchesRegex(import)));
+        } else {
+            EXPECT_THAT(end, HasSubstr("Unable to import GPG key " + name + ": "));
+            EXPECT_THAT(end, ::testing::EndsWith(": " + c.end));
+            EXPECT_THAT(tools.calls(), ::testing::Not(::testing::Contains(MatchesRegex(import))))
+                << "rpm imports nothing";
+        }
+        EXPECT_THAT(report, ::testing::EndsWith(c.loggedAlone ? "\nlogged alone\n" : "\nrecorded\n"));
+        struct stat info {};
+        const bool installedFile = ::stat(installed.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+        const std::string journal = installedFile ? "installed" : modeOf(looked) != "missing" ? "imported" : "";
+        EXPECT_EQ(journal, c.journal);
+        if (installedFile) {
+            EXPECT_EQ(RpmPublicKey::read(readFile(installed))->name(), name);
+        }
+    }
+}
+
 // The import records ended runs left, settled at the start of the next run
 // under the lock: a record of a key rpm does not trust goes (nothing
 // erased); a key rpm trusts is erased and its record goes; a key rpm refuses
@@ -344,8 +463,9 @@ TEST(YumGpgKeyManager, ImportRecordsOfEndedRunsAreTakenBackOrNamed)
 // key back; where the operator erased the key and imported it again since,
 // rpm's record is another (its instance), and the key stays; where an
 // installation took the look's import over before the package tool could
-// start, the record is the installation's, and the key stays too. Each is
-// said (the lists) and no record is left.
+// start, the record is the installation's, and the key stays too (no
+// package is signed with it: one it did not put in place). Each is said (the
+// lists) and no record is left.
 TEST(YumGpgKeyManager, ARecordSettlesOnlyTheKeyItsRunImported)
 {
     KW_SKIP_WITHOUT_TOOL("rpm");
@@ -397,20 +517,100 @@ TEST(YumGpgKeyManager, ARecordSettlesOnlyTheKeyItsRunImported)
         }
         ASSERT_EQ(held(), name);
         const YumGpgKeyManager::Settled settled = YumGpgKeyManager(rpm, kept.path()).settleImportRecords();
-        const auto names = [](const YumGpgKeyManager::Record& keys) {
-            std::vector<std::string> found;
-            for (const YumGpgKeyManager::HeldKey& held : keys) found.push_back(held.name);
-            return found;
-        };
         const std::vector<std::string> one = {name};
         const std::vector<std::string> none;
-        EXPECT_EQ(names(settled.takenBack), c.after == After::nothing ? one : none);
-        EXPECT_EQ(names(settled.importedAgain), c.after == After::importedAgain ? one : none);
-        EXPECT_EQ(names(settled.installed), c.after == After::installation ? one : none);
+        EXPECT_EQ(namesOf(settled.takenBack), c.after == After::nothing ? one : none);
+        EXPECT_EQ(namesOf(settled.importedAgain), c.after == After::importedAgain ? one : none);
+        // No package is signed with it: the installation was cut off before
+        // any went in.
+        EXPECT_TRUE(settled.installed.empty());
+        EXPECT_EQ(namesOf(settled.unused), c.after == After::installation ? one : none);
         EXPECT_TRUE(settled.left.empty());
         EXPECT_EQ(held(), c.after == After::nothing ? std::string() : name);
         EXPECT_EQ(modeOf(record), "missing");
         EXPECT_EQ(modeOf(look.installationRecordFile(name)), "missing");
+    }
+}
+
+// An ended installation's key stays either way (its package tool may still
+// be at work), and is said to be in use only where an installed package is
+// signed with it, as the real rpm tells the signatures of the packages on a
+// database of the test's own: none installed, one signed with another key,
+// one signed with it. Where rpm does not tell the signatures, the record
+// waits for a run it tells. (About 5 s: a key and a package built.)
+TEST(YumGpgKeyManager, AnInstallationsKeyIsInUseOnlyWhereAPackageIsSignedWithIt)
+{
+    KW_SKIP_WITHOUT_TOOL("rpm");
+    KW_SKIP_WITHOUT_TOOL("rpmbuild");
+    KW_SKIP_WITHOUT_TOOL("gpg");
+    // One package, signed with a key of the test's own; the other key is one
+    // no package is signed with.
+    const std::string build = testpaths::sourceDirectory() + "/tests/bin/rpm-repository";
+    const TempDir signer;
+    int status = -1;
+    commandOutput(build + " key " + shellQuote(signer.path()) + " && " + build + " package " +
+                      shellQuote(signer.path()) + " zarni-web 1.0-1 2>&1",
+                  &status);
+    ASSERT_EQ(status, 0);
+    const std::string signersKey = readFile(signer.path() + "/key.asc");
+    const std::string package = signer.path() + "/zarni-web-1.0-1.noarch.rpm";
+    const std::string rpm = testpaths::sourceDirectory() + "/tests/bin/rpm";
+    enum class Expected { inUse, unused, untold };
+    const struct {
+        const char* name;
+        std::string key;
+        bool packageIn;
+        bool signaturesTold;
+        Expected expected;
+    } cases[] = {
+        {"no package installed", signersKey, false, true, Expected::unused},
+        {"a package signed with another key", armoredkeys::releaseTeamKey(), true, true, Expected::unused},
+        {"a package signed with it", signersKey, true, true, Expected::inUse},
+        {"rpm does not tell the signatures", signersKey, true, false, Expected::untold},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<RpmPublicKey> read = RpmPublicKey::read(c.key);
+        ASSERT_TRUE(read);
+        const std::string name = read->name();
+        const TempDir work;
+        const std::string database = work.path() + "/db";
+        const ScopedEnvironment dbpath("KW_TEST_RPM_DBPATH", database);
+        const std::string real = "/usr/bin/rpm --dbpath " + shellQuote(database);
+        commandOutput(real + " --initdb", &status);
+        ASSERT_EQ(status, 0);
+        if (c.packageIn) {
+            // rpm installs only what it can check: the signer's key first.
+            writeFile(work.path() + "/signer.asc", signersKey);
+            commandOutput(real + " --import " + shellQuote(work.path() + "/signer.asc") + " && " + real +
+                              " -i --justdb --nodeps " + shellQuote(package) + " 2>&1",
+                          &status);
+            ASSERT_EQ(status, 0);
+        }
+        const TempDir kept;
+        YumGpgKeyManager installation(rpm, kept.path());
+        // As a run that found no key held: where the package is in, its
+        // signer's key, imported for it, stands for the installation's own.
+        installation.setKeysHeldBefore({});
+        installation.importKey(c.key);
+        const std::string record = installation.installationRecordFile(name);
+        ASSERT_NE(modeOf(record), "missing");
+        // rpm that lists its keys and fails the query of every package, as
+        // it does on a database it cannot open.
+        const std::string keysOnly = work.path() + "/rpm";
+        writeFile(keysOnly, "#!/bin/sh\n[ \"$1 $2\" != '-qa --queryformat' ] || { echo \"error: cannot open Packages "
+                            "database in $KW_TEST_RPM_DBPATH\" >&2; exit 1; }\nexec " + shellQuote(rpm) + " \"$@\"\n");
+        ASSERT_EQ(::chmod(keysOnly.c_str(), 0755), 0);
+        const YumGpgKeyManager::Settled settled =
+            YumGpgKeyManager(c.signaturesTold ? rpm : keysOnly, kept.path()).settleImportRecords();
+        const std::vector<std::string> one = {name};
+        const std::vector<std::string> none;
+        EXPECT_EQ(namesOf(settled.installed), c.expected == Expected::inUse ? one : none);
+        EXPECT_EQ(namesOf(settled.unused), c.expected == Expected::unused ? one : none);
+        EXPECT_TRUE(settled.takenBack.empty());
+        EXPECT_TRUE(settled.left.empty());
+        EXPECT_THAT(commandOutput(real + " -qa 'gpg-pubkey*'"), HasSubstr(name)) << "the key stays either way";
+        EXPECT_EQ(modeOf(record) == "missing", c.expected != Expected::untold) << "the record goes once settled";
     }
 }
 
