@@ -2,6 +2,7 @@
 
 #include "common/StringUtils.h"
 #include "common/CurlUrl.h"
+#include "common/Secrets.h"
 
 #include <algorithm>
 #include <cctype>
@@ -971,4 +972,7 @@ std::string Address::maskedWithUserDecoded() const
            "@" + text_.substr(at_ + 1);
 }
 
-std::ostream& operator<<(std::ostream& out, const Address& address) { return out << address.masked(); }
+std::ostream& operator<<(std::ostream& out, const Address& address)
+{
+    return out << CarriedText(address.masked());
+}

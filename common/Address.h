@@ -319,5 +319,7 @@ private:
     bool adviceRead_ = false;     // read as an advice: its own advice is not read again
 };
 
-// The text as given with its password masked.
+// The text as given with its password masked, as a log line shows an address:
+// its password where it stands, and every secret the run registered wherever
+// it stands in the text (an address is a secret's carrier: CarriedText).
 std::ostream& operator<<(std::ostream& out, const Address& address);

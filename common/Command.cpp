@@ -5,6 +5,7 @@
 #include "common/Messages.h"
 #include "common/POpen.h"
 #include "common/Progress.h"
+#include "common/Secrets.h"
 #include "common/ShellLaunch.h"
 #include "common/error.h"
 
@@ -333,7 +334,7 @@ std::vector<std::string> getStoppableCommandOutput(const std::string& command, b
                            : executeCommand(command, false, false, &output, &errors);
     if (toEnd) Progress::checkTermination();
     const std::string errorText = errors.str();
-    if (!errorText.empty()) Log(2, true) << errorText;
+    if (!errorText.empty()) Log(2, true) << CarriedText(errorText);
     if (code != 0) {
         Log(3, true) << "Execution of '" << programName(command) << "' failed - exit code " << code;
         throw error(4, 2, 2, 2) << "Error in execution of '" << programName(command) << "'";
@@ -351,7 +352,7 @@ std::vector<std::string> getProgramOutput(const ProgramCall& call, bool toEnd)
     if (toEnd) Progress::checkTermination();
     std::vector<std::string> lines;
     for (const ProgramRun& run : runs) {
-        if (!run.errors.empty()) Log(2, true) << run.errors;
+        if (!run.errors.empty()) Log(2, true) << CarriedText(run.errors);
         if (run.status != 0) {
             Log(3, true) << "Execution of '" << run.call << "' failed - exit code " << run.status;
             throw error(4, 2, 2, 2) << "Error in execution of '" << call.program() << "'";

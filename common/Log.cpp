@@ -76,14 +76,13 @@ std::string timeStampPrefix()
     return prefix;
 }
 
-// The last line of defence of the rule that no password reaches a log or the
-// console: every secret the run has read (Secrets::ofRun) is masked wherever it
-// stands in a piece, raw or encoded, and then a piece that holds a whole
-// "scheme://user:password@" loses the password (a password too short to be
-// masked by value is masked there). A URL streamed in several pieces is not
-// seen whole here; the statements that log URLs mask them themselves
-// (redact::url).
-std::string masked(const std::string& text) { return redact::text(text, *Secrets::ofRun().values()); }
+// The last line of defence of the rule that no password reaches a log: a piece
+// of a statement that holds a whole "scheme://user:password@" loses the
+// password, by its position. A URL streamed in several pieces is not seen whole
+// here; the statements that log URLs mask them themselves (redact::url). The
+// run's secrets are masked by value only in the texts read from their carriers
+// (CarriedText, writeRaw): the program's own words and its data stay exact.
+std::string masked(const std::string& text) { return redact::text(text, {}); }
 
 // Counts UTF-8 characters: every byte that is not a continuation byte.
 std::size_t utf8Length(const char* data, std::size_t length)
@@ -179,15 +178,15 @@ void Log::write(const std::string& value)
 void Log::writeRaw(const char* buffer, std::size_t length)
 {
     if (level_ > fileLevel || length == 0) return;
-    // The console gets the bytes as they are, but for the run's secrets.
-    if (consoleAllowed()) {
-        const std::string shown = Secrets::ofRun().masked(std::string(buffer, length));
-        toConsole(shown.data(), shown.size());
-    }
+    // An outside tool's text: the run's secrets are masked by value wherever
+    // they stand in it (it may echo a source's login or a proxy's password in
+    // any shape); the console gets its bytes as they are but for those.
+    const std::string shown = Secrets::ofRun().masked(std::string(buffer, length));
+    if (consoleAllowed()) toConsole(shown.data(), shown.size());
     std::string filtered;
-    filtered.reserve(length);
-    for (std::size_t i = 0; i < length; ++i) {
-        const unsigned char c = static_cast<unsigned char>(buffer[i]);
+    filtered.reserve(shown.size());
+    for (const char byte : shown) {
+        const unsigned char c = static_cast<unsigned char>(byte);
         if (c == '\n' || (c >= 0x20 && c <= 0x7F)) filtered += static_cast<char>(c);
     }
     filtered = masked(filtered);

@@ -52,9 +52,10 @@ public:
     Log& operator<<(std::ios_base& (*manipulator)(std::ios_base&));
 
     void write(const std::string& text);
-    // Output of external commands: the console gets the bytes as they are but
-    // for the run's secrets, the other destinations only newlines and
-    // printable ASCII, the run's secrets and URL passwords masked.
+    // Output of external commands, an outside tool's text: the run's secrets
+    // masked by value (Secrets::ofRun); the console gets the bytes as they are
+    // but for those, the other destinations only newlines and printable ASCII,
+    // URL passwords masked too.
     void writeRaw(const char* buffer, std::size_t length);
 
     // Opens the log file (mode 0600 when created) and writes the pending text into

@@ -141,30 +141,6 @@ std::string Secrets::masked(const std::string& text, const std::vector<std::stri
     return shown;
 }
 
-Secrets::OutputMask::OutputMask(std::ostream& stream, const Secrets& secrets)
-    : stream_(stream), target_(stream.rdbuf()), secrets_(secrets)
-{
-    stream_.rdbuf(this);
-}
-
-Secrets::OutputMask::~OutputMask() { stream_.rdbuf(target_); }
-
-Secrets::OutputMask::int_type Secrets::OutputMask::overflow(int_type c)
-{
-    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-    return target_->sputc(traits_type::to_char_type(c));
-}
-
-std::streamsize Secrets::OutputMask::xsputn(const char* text, std::streamsize size)
-{
-    const std::string shown = secrets_.masked(std::string(text, static_cast<std::size_t>(size)));
-    const std::streamsize written = target_->sputn(shown.data(), static_cast<std::streamsize>(shown.size()));
-    // The writer counts what it handed over, not what the mask made of it.
-    return written == static_cast<std::streamsize>(shown.size()) ? size : 0;
-}
-
-int Secrets::OutputMask::sync() { return target_->pubsync(); }
-
 void Secrets::resetState()
 {
     std::lock_guard<std::mutex> guard(mutex_);
@@ -177,3 +153,7 @@ Secrets& Secrets::ofRun()
     static Secrets* const run = new Secrets;
     return *run;
 }
+
+std::string CarriedText::shown() const { return Secrets::ofRun().masked(text_); }
+
+std::ostream& operator<<(std::ostream& out, const CarriedText& text) { return out << text.shown(); }

@@ -4,26 +4,31 @@
 #include <memory>
 #include <mutex>
 #include <ostream>
-#include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
-// The secrets a run has read (a source's password, a proxy password, a value
-// whose key names a password), registered where each is read and masked by
-// value at every place text leaves the program: the console, the log, the error
-// report, the XML answers, the web back end's replies. The shape-based masks
-// (redact) read a password only where a line shows it as a URL's login; a
-// password read a moment before may stand in any other shape (a path, a
-// fragment, a told command, a percent-encoded query, an XML attribute), and
-// only its value finds it there.
+// The secrets a run has read (a source's password, a proxy password, the value
+// of a setting that is a password), registered where each is read, and masked
+// by value where the program writes text it read from a secret's carrier: an
+// address (a source, a mirror, a proxy), a setting's value, an outside tool's
+// or library's text (apt, dnf, rpm, libcurl, their output passed through). The
+// caller that inserts such a text marks it (CarriedText below; Log::writeRaw
+// for a command's output); the shape-based masks (redact) mask a password
+// where a line shows it as a URL's login.
+//
+// Nothing else is masked by value: the catalogue's ids, names and versions,
+// package names, paths, the program's own words, told commands and XML names
+// stay exact whatever a password is (a password that equals a product's id is
+// no reason to change the id: that value shown is not the secret shown, and a
+// consumer or a page reads it back). Only secrets are registered.
 //
 // A value: a test builds its own and asks masked(). The run's registry is one
-// process-wide object (ofRun) because its sinks are process-wide: the log and
-// the console are written from every thread and every layer, and a password
-// read on one thread by one model must be masked in a line another thread
-// logs; handing the registry to each reader and sink would thread it through
-// every layer for no gain. It depends on nothing but the standard library, so
-// that the log can use it without a circle (it never logs, never raises).
+// process-wide object (ofRun) because the carriers' texts are written from
+// every thread and every layer; a password read on one thread by one model
+// must be masked in the tool text another thread logs. It depends on nothing
+// but the standard library, so that the log can use it without a circle (it
+// never logs, never raises).
 //
 // Thread-safe: values are added under a lock; masking reads a snapshot that an
 // addition replaces, never changes. A value registered stays for the run.
@@ -59,33 +64,27 @@ public:
     // Tests only: no value registered, as in a fresh process.
     void resetState();
 
-    // While it lives, what is written to `stream` (the program's standard
-    // output or error) reaches the stream's own buffer with `secrets` masked:
-    // every text the operator's terminal or a script reads, whichever code
-    // wrote it. Unbuffered, so that the order of the output and its flushes
-    // stay as they were: each piece written is masked as it comes, a secret
-    // written in two pieces is not seen whole (no writer splits one). A
-    // secret that equals a name of an XML answer is masked there too: no
-    // answer shows a secret, even to stay well-formed.
-    class OutputMask : public std::streambuf {
-    public:
-        OutputMask(std::ostream& stream, const Secrets& secrets);
-        ~OutputMask() override;
-        OutputMask(const OutputMask&) = delete;
-        OutputMask& operator=(const OutputMask&) = delete;
-
-    protected:
-        int_type overflow(int_type c) override;
-        std::streamsize xsputn(const char* text, std::streamsize size) override;
-        int sync() override;
-
-    private:
-        std::ostream& stream_;
-        std::streambuf* target_;
-        const Secrets& secrets_;
-    };
-
 private:
     mutable std::mutex mutex_;
     std::shared_ptr<const std::vector<std::string>> values_ = std::make_shared<const std::vector<std::string>>();
 };
+
+// A text read from a secret's carrier (an outside tool's or library's
+// message, a command's output, an address, a setting's value), marked where
+// it is inserted into a log line, an error or a message's argument: written to
+// a stream, it shows with every secret the run registered masked by value
+// (Secrets::ofRun), whatever shape it stands in there. The text around it, the
+// program's own, stays as it is.
+class CarriedText {
+public:
+    explicit CarriedText(std::string text) : text_(std::move(text)) {}
+    // The text as it may be shown.
+    std::string shown() const;
+    // The text as read, for a reader that is no output (a parser).
+    const std::string& read() const { return text_; }
+
+private:
+    std::string text_;
+};
+
+std::ostream& operator<<(std::ostream& out, const CarriedText& text);

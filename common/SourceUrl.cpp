@@ -124,6 +124,14 @@ void registerPasswords(const Address& reading, bool widest)
 void SourceUrl::registerPasswords(const std::string& text)
 {
     const Address reading = Address::read(text);
+    // A path by its form that is on disk ("/srv/mirror:zarni@2024/") is that
+    // path (assign takes it so): it holds no login, and nothing of it is a
+    // secret. Looked up without a line, as assign looks it up.
+    struct stat info;
+    const std::string typed = reading.typed();
+    if (reading.place() == Address::Place::local && reading.scheme().empty() && !typed.empty() && typed[0] == '/' &&
+        ::stat(typed.c_str(), &info) == 0)
+        return;
     // Masked by value, a taken address's port and path would vanish from
     // every line ("//h:8080/pl/v@1.1/").
     ::registerPasswords(reading, !reading.readOneWay());

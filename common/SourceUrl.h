@@ -91,6 +91,8 @@ public:
     // and, but for a network address read one way with no query or fragment,
     // the widest span any reader may take for one. For a text given as a
     // source that is not assigned (a page's field refused before it is read).
+    // A path by its form that is on disk holds no login: nothing of it is
+    // registered.
     static void registerPasswords(const std::string& text);
 
     // The text with the password of a "user:password@" part hidden, for log lines

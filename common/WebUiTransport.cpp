@@ -3,8 +3,6 @@
 #include "common/Log.h"
 #include "common/Progress.h"
 #include "common/Redact.h"
-#include "common/Secrets.h"
-#include "common/xmlbind.h"
 #include "common/error.h"
 
 #include <tinyxml.h>
@@ -557,12 +555,11 @@ std::string WebUiTransport::get_command() const { return object().get_command();
 void WebUiTransport::send_answer(const TiXmlDocument& reply)
 {
     rep& transport = object();
-    // Every reply leaves here: the run's secrets are masked in its values,
-    // whatever shape a text shows them in.
-    TiXmlDocument masked(reply);
-    xmlbind::maskSecrets(&masked, Secrets::ofRun());
+    // The reply as built: the fields that carry a source or a proxy were
+    // masked where they were set; every other value (an id the page posts
+    // back) goes exact.
     std::ostringstream printed;
-    printed << masked;
+    printed << reply;
     const std::string shown = WebUiTransport::shown(reply);
     Log(3, true) << "answer sent: " << shown;
     transport.send_answer(printed.str(), shown);

@@ -1,7 +1,6 @@
 #include "common/xmlbind.h"
 
 #include "common/Log.h"
-#include "common/Secrets.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 #include "common/fileops.h"
@@ -429,18 +428,6 @@ void addText(TiXmlElement* element, const std::string& text)
 {
     if (!element) throw err(0, "no element pointer");
     element->LinkEndChild(new TiXmlText(writable(text)));
-}
-
-void maskSecrets(TiXmlNode* node, const Secrets& secrets)
-{
-    if (!node) return;
-    if (TiXmlElement* element = node->ToElement()) {
-        for (TiXmlAttribute* attribute = element->FirstAttribute(); attribute; attribute = attribute->Next())
-            attribute->SetValue(secrets.masked(attribute->ValueStr()));
-    } else if (TiXmlText* text = node->ToText()) {
-        text->SetValue(secrets.masked(text->ValueStr()));
-    }
-    for (TiXmlNode* child = node->FirstChild(); child; child = child->NextSibling()) maskSecrets(child, secrets);
 }
 
 void addCData(TiXmlElement* element, const std::string& text)

@@ -12,8 +12,6 @@
 // reply documents are built, over TinyXML. Its failures are the small family of
 // exceptions below, whose messages name the element, the attribute and the row
 // and column in the file.
-class Secrets;
-
 namespace xmlbind {
 
 // Not a std::exception: callers catch it by reference, by name.
@@ -182,11 +180,6 @@ void addText(TiXmlElement* element, const std::string& text);
 void addCData(TiXmlElement* element, const std::string& text);
 // Sets the attribute (a new one goes last).
 void setAttribute(TiXmlElement* element, const std::string& name, const std::string& value);
-
-// Every attribute value and text (CDATA too) below `node` with the secrets
-// masked (Secrets::masked): a document as it may leave the program, its names
-// and structure untouched whatever a secret's value is.
-void maskSecrets(TiXmlNode* node, const Secrets& secrets);
 
 // A text for the operator with its values apart (MessageText), for the web
 // front end: the element gets the plain text as its text node, as addText

@@ -4,6 +4,7 @@
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Progress.h"
+#include "common/Secrets.h"
 #include "common/SystemCmd.h"
 #include "common/error.h"
 #include "common/fileops.h"
@@ -169,7 +170,7 @@ void SourceSysRPM::loadFull()
             std::ostringstream errors;
             executeCommand(fullCommand(), false, true, &output, &errors);
             output.flush();
-            if (!errors.str().empty()) Log(1, true) << "Warning: rpm: " << errors.str();
+            if (!errors.str().empty()) Log(1, true) << "Warning: rpm: " << CarriedText(errors.str());
             if (!output) failRead(cacheFile_, "cannot write", buffer.failure());
         }
         Log(1, true) << "read cache file";

@@ -4,6 +4,7 @@
 #include "common/Messages.h"
 #include "common/Progress.h"
 #include "common/Redact.h"
+#include "common/Secrets.h"
 #include "common/SourceUrl.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
@@ -69,7 +70,7 @@ std::optional<std::string> refusedRedirect(CURL* handle, CURLcode code, const Ad
         return std::nullopt;
     const char* target = nullptr;
     const std::string shown = curl_easy_getinfo(handle, CURLINFO_EFFECTIVE_URL, &target) == CURLE_OK && target
-                                  ? redact::url(target)
+                                  ? CarriedText(redact::url(target)).shown()
                                   : std::string("another address");
     return "The server redirected the download to " + shown + ", which is refused: " +
            (beginsOverHttps(url) ? "a download begun over HTTPS is redirected only to HTTPS"
@@ -270,7 +271,10 @@ void CurlDownloader::download(std::ostream& out)
             throw error(4, 1, 1, 2) << Messages::get("err_no_space2");
         }
         const std::optional<std::string> redirect = refusedRedirect(handle, code, url);
-        failureText = redirect ? *redirect : impl_->errorBuffer[0] ? impl_->errorBuffer : curl_easy_strerror(code);
+        // libcurl's words may echo the login or the proxy's password it was
+        // given: a text read from their carriers.
+        const char* said = impl_->errorBuffer[0] ? impl_->errorBuffer : curl_easy_strerror(code);
+        failureText = redirect ? *redirect : CarriedText(said).shown();
 
         bool giveUp = false;
         if (code != CURLE_OK && isPermanentFailure(code)) {
@@ -413,7 +417,6 @@ std::vector<char> downloadUrl(const std::string& url)
     // The body is kept in memory: a write failure is the size limit (or no
     // memory), never a lack of disk space.
     const std::string failureText = body.tooLarge ? "larger than " + std::to_string(maxUrlBodySize) + " bytes"
-                                    : errorBuffer[0] ? errorBuffer
-                                                     : curl_easy_strerror(code);
+                                    : CarriedText(errorBuffer[0] ? errorBuffer : curl_easy_strerror(code)).shown();
     throw error(4, 1, 1, 2) << (Messages::format("err_pkg_dwnld") % address.masked() % failureText);
 }

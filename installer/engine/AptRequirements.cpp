@@ -6,6 +6,7 @@
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Progress.h"
+#include "common/Secrets.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 
@@ -85,7 +86,7 @@ std::vector<UnmetRequirement> AptRequirements::installedUnmet(const std::vector<
     }
     std::vector<UnmetRequirement> unmet = unmetIn(lines, names);
     Log(3, true) << "DEBUG: '" << command << "' ended with " << status << ", " << unmet.size()
-                 << " unmet dependencies of the products' packages: " << errors.str();
+                 << " unmet dependencies of the products' packages: " << CarriedText(errors.str());
     if (status != 0 && !reported) {
         error failure(4, 2, 2, 2);
         failure << (Messages::format("err_exec_non_zero") % SystemPackageTools::aptGet % status)

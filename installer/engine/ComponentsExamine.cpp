@@ -11,6 +11,7 @@
 #include "common/Messages.h"
 #include "common/POpen.h"
 #include "common/Progress.h"
+#include "common/Secrets.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 #include "common/fileops.h"
@@ -302,8 +303,8 @@ void ComponentsExamine::run(const Examination& examination, const Examination::R
     }
     Log(2, true) << "Examination executed [" << command << "] with code " << code;
     Log(2, true) << " Output:";
-    Log(2, true) << result.output;
+    Log(2, true) << CarriedText(result.output);
     Log(2, true) << " Error:";
-    Log(2, true) << errorOutput.str();
+    Log(2, true) << CarriedText(errorOutput.str());
     if (timedOut || WIFSIGNALED(status) || WEXITSTATUS(status) != 0) results.push_back(result);
 }

@@ -15,6 +15,7 @@
 #include "common/Opsys.h"
 #include "common/Progress.h"
 #include "common/RunDirectory.h"
+#include "common/Secrets.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 #include "common/fileops.h"
@@ -64,7 +65,7 @@ std::vector<std::string> readPolicyLines(int* exitCode)
     std::ostringstream output;
     std::ostringstream errors;
     *exitCode = executeProgram(ProgramCall(SystemPackageTools::aptCache, {"policy"}), false, false, &output, &errors);
-    if (!errors.str().empty()) Log(0, true) << errors.str();
+    if (!errors.str().empty()) Log(0, true) << CarriedText(errors.str());
     std::vector<std::string> lines;
     std::istringstream text(output.str());
     for (std::string line; std::getline(text, line);) lines.push_back(line + "\n");
@@ -326,7 +327,7 @@ void DebianAPTConfigurator::removeAddedArchitecture()
     if (code != 0)
         Log(1, true) << "Warning: dpkg could not remove the " << addedArchitecture_ << " architecture (exit code "
                      << code << "); it stays registered:\n"
-                     << output.str();
+                     << CarriedText(output.str());
 }
 
 bool DebianAPTConfigurator::runInstalls() const { return settings_.installing; }
@@ -392,7 +393,7 @@ void DebianAPTConfigurator::checkSourceForCurrentRelease()
         for (const std::string& line : readPolicyLines(&again)) output += line;
         throw error(0, 0, 0, 0) << "Not found source for system packages (release " << running.version()
                                 << ") in APT software sources configuration:\n"
-                                << output;
+                                << CarriedText(output);
     }
 
     std::vector<const char*> expected;

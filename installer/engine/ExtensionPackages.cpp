@@ -7,6 +7,7 @@
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Progress.h"
+#include "common/Secrets.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 #include "common/packages/Dependency.h"
@@ -59,9 +60,10 @@ void runExtensionCommand(const Run& run, const ExtCatalogPackage& package, const
         Log line(1, true);
         line << "Extension package " << name;
         if (run.withVersion) line << " " << package.getVersion();
-        line << run.failure << " with code " << code << ", stdout: " << out << "\nstderr: " << err;
+        line << run.failure << " with code " << code << ", stdout: " << CarriedText(out)
+             << "\nstderr: " << CarriedText(err);
     }
-    throw runFailure(run, package, err);
+    throw runFailure(run, package, CarriedText(err).shown());
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Progress.h"
+#include "common/Secrets.h"
 #include "common/ShellLaunch.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
@@ -229,9 +230,9 @@ void InstallDeb::addDryRunPlan(const PackageList& request, const std::vector<std
             refusal = unmetRequirementsRefusal();
         if (refusal) {
             Log(1, true) << "Error: '" << command << "' ended with " << code
-                         << " over what installed packages miss:\n" << output.str();
+                         << " over what installed packages miss:\n" << CarriedText(output.str());
         } else if (code != 0) {
-            Log(0, true) << output.str();
+            Log(0, true) << CarriedText(output.str());
             error failure(5, 1, 1, 3);
             failure << Messages::get("err_installation_stopped_apt_error");
             if (interrupted) failure << " " << DpkgRecovery::hint();
@@ -241,7 +242,7 @@ void InstallDeb::addDryRunPlan(const PackageList& request, const std::vector<std
             std::istringstream lines(output.str());
             const ListIndex held(resolved);
             for (std::string line; std::getline(lines, line);) {
-                Log(3, true) << "DEBUG: output: " << line;
+                Log(3, true) << "DEBUG: output: " << CarriedText(line);
                 addPlannedPackage(line, resolved, held);
             }
         }

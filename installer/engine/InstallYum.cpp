@@ -9,6 +9,7 @@
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Progress.h"
+#include "common/Secrets.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 #include "common/packages/RPMPackage.h"
@@ -255,7 +256,7 @@ void InstallYum::solve(PackageList& list, const std::function<void(const std::st
     std::istringstream lines(output.str());
     const ListIndex held(list);
     for (std::string line; std::getline(lines, line);) {
-        Log(3, true) << "DEBUG: output: " << line;
+        Log(3, true) << "DEBUG: output: " << CarriedText(line);
         if (inspect) inspect(line);
         if (addPlannedPackage(line, list, held)) plan.lines.push_back(line);
     }

@@ -6,6 +6,7 @@
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Progress.h"
+#include "common/Secrets.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 
@@ -73,7 +74,7 @@ std::vector<UnmetRequirement> RpmRequirements::installedUnmet(const std::vector<
         }
         const std::vector<UnmetRequirement> found = unmetIn(lines);
         Log(3, true) << "DEBUG: '" << run.call << "' ended with " << run.status << ", " << found.size()
-                     << " unmet requirement(s), " << absent << " name(s) not installed: " << run.errors;
+                     << " unmet requirement(s), " << absent << " name(s) not installed: " << CarriedText(run.errors);
         if (run.status != 0 && found.empty() && absent == 0) {
             error failure(4, 2, 2, 2);
             failure << (Messages::format("err_exec_non_zero") % SystemPackageTools::rpm % run.status)

@@ -5,6 +5,7 @@
 #include "common/Command.h"
 #include "common/Log.h"
 #include "common/Messages.h"
+#include "common/Secrets.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 #include "common/fileops.h"
@@ -72,7 +73,7 @@ std::optional<std::vector<std::string>> SystemSpecificConfigurator::queryLines(c
     std::ostringstream errors;
     const int status = executeProgram(call, false, false, &output, &errors);
     if (status != 0) {
-        Log(2, true) << "Warning: '" << call << "' ended with " << status << ": " << errors.str();
+        Log(2, true) << "Warning: '" << call << "' ended with " << status << ": " << CarriedText(errors.str());
         return std::nullopt;
     }
     std::vector<std::string> lines;

@@ -15,6 +15,7 @@
 #include "common/Messages.h"
 #include "common/POpen.h"
 #include "common/Progress.h"
+#include "common/Secrets.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 #include "common/fileops.h"
@@ -812,7 +813,8 @@ std::vector<std::string> YumConfigurator::offeredUpgrades(const std::vector<std:
     for (const ProgramRun& run : executeProgramOver(query, false)) {
         if (run.status == 1 && run.errors.find(SystemPackageTools::yumNothingListed) != std::string::npos) continue;
         if (run.status != 0) {
-            Log(2, true) << "Warning: '" << run.call << "' ended with " << run.status << ": " << run.errors;
+            Log(2, true) << "Warning: '" << run.call << "' ended with " << run.status << ": "
+                         << CarriedText(run.errors);
             return names;
         }
         std::istringstream text(run.output);

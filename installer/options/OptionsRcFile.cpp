@@ -169,7 +169,9 @@ void Options::readRcFile()
             failure.addLevel(0, 0, 0, 0) << atLine();
             throw;
         }
-        if (redact::namesPassword(key)) Secrets::ofRun().add(value);
+        // Only a setting's password is a secret: an unknown key that holds
+        // "PASSWORD" is no setting, read for nothing and shown nowhere.
+        if (redact::namesPassword(key) && isRcKey(key)) Secrets::ofRun().add(value);
         const std::string shown = valueForLog(key, value);
         bool deprecated = false;
         for (const char* name : deprecatedKeys) deprecated = deprecated || key == name;

@@ -4,7 +4,6 @@
 #include "common/Log.h"
 #include "common/Progress.h"
 #include "common/Redact.h"
-#include "common/Secrets.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 #include "common/fileops.h"
@@ -12,7 +11,6 @@
 #include "installer/reporters/PackagesReporter.h"
 #include "installer/reporters/ToInstallComponentsReporter.h"
 #include "installer/reporters/ToInstallReleasesReporter.h"
-#include "installer/downloads/Downloader.h"
 #include "installer/process/Feedback.h"
 #include "installer/process/LogFile.h"
 #include "common/StartupArguments.h"
@@ -58,15 +56,12 @@ ReportState& state()
     return instance;
 }
 
-// Every text of the report passes here before it leaves the machine: the
-// run's secrets (Secrets::ofRun) and the proxy password in force masked by
-// value wherever they stand, then every URL's password (redact::text).
-std::string redacted(const std::string& text)
-{
-    std::vector<std::string> secrets = *Secrets::ofRun().values();
-    secrets.push_back(downloadProxy().password);
-    return redact::text(text, secrets);
-}
+// Every text of the report passes here before it leaves the machine: every
+// URL's password is masked where it stands (redact::text). The run's secrets
+// are masked by value in what was read from their carriers, where each was
+// put in (the package tools' output, CarriedText): the releases, components
+// and packages the report names stay exact whatever a password is.
+std::string redacted(const std::string& text) { return redact::text(text, {}); }
 
 std::string printed(const Reporter& reporter)
 {

@@ -34,8 +34,9 @@ std::ostream& operator<<(std::ostream& out, const ErrorReportInfo& info);
 // the document goes to the sending tool, which the installer carries in its own
 // image and writes out. Every operation is thread-safe (the web mode's
 // installation runs on its own thread). Nothing that leaves the machine holds a
-// password: texts pass through redact::text with the run's secrets and the
-// proxy password, the message before it is encoded in base64.
+// password: texts pass through redact::text (a URL's password masked where it
+// stands), the message before it is encoded in base64; what the package tools
+// said is handed in with the run's secrets masked by value (CarriedText).
 class ReportError {
 public:
     static void setInstallerVersion(const std::string& version, const std::string& revision);

@@ -2,7 +2,6 @@
 
 #include "installer/options/OutputSettings.h"
 
-#include "common/Secrets.h"
 #include "common/xmlbind.h"
 
 #include <iostream>
@@ -58,9 +57,6 @@ std::ostream& Reporter::printXml(std::ostream& out, const TiXmlElement* content)
         root->LinkEndChild(warning);
         xmlbind::addMessageText(warning, text);
     }
-    // The answer's values as they may leave the program: its names and
-    // structure stay whatever a secret's value is.
-    xmlbind::maskSecrets(&document, Secrets::ofRun());
     out << document << std::endl;
     return out;
 }

@@ -10,8 +10,8 @@ class SourceManager;
 
 // The answer to the sources query: for each product repository source of the
 // loaded builds, the configuration the installer writes for the system's
-// package manager (the yum stanza or the APT source line). Other sources are
-// passed over.
+// package manager (the yum stanza or the APT source line), its login's
+// password masked. Other sources are passed over.
 class SourcesReporter : public Reporter {
 public:
     // The source manager is borrowed and outlives the reporter.

@@ -26,6 +26,7 @@
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Progress.h"
+#include "common/Secrets.h"
 #include "common/error.h"
 #include "common/fileops.h"
 #include "common/packages/Repository.h"
@@ -171,7 +172,9 @@ void InstallationSession::configureSystem(const std::string& sourceName, const E
     if (!repository_ || !components_ || !sources_) throw KW_INTERNAL_ERROR();
     // What the package tools said when they failed goes into the run's error report.
     EngineSettings settings = engine;
-    settings.errorReport = [](const std::string& block) { ReportError::stream(-1) << block; };
+    // Their output, and the sources they were given, are texts read from the
+    // secrets' carriers: the run's secrets are masked in them by value.
+    settings.errorReport = [](const std::string& block) { ReportError::stream(-1) << CarriedText(block); };
     configurator_.replace(
         createSystemSpecificConfigurator(*repository_, sourceName, *components_, *sources_, settings, system_));
     try {

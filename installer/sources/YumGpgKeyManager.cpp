@@ -6,6 +6,7 @@
 #include "common/Command.h"
 #include "common/Log.h"
 #include "common/Progress.h"
+#include "common/Secrets.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 #include "common/fileops.h"
@@ -342,7 +343,7 @@ void YumGpgKeyManager::removeInstalledZarniKeys()
             const std::string summary = line.substr(blank + 1);
             if (isProductKeySummary(summary)) found.emplace_back(line.substr(0, blank), summary);
         }
-        if (status != 0) Log(2, true) << "removeInstalledZarniKeys: " << query << "\n" << errors.str();
+        if (status != 0) Log(2, true) << "removeInstalledZarniKeys: " << query << "\n" << CarriedText(errors.str());
     } catch (const error& failure) {
         Log(2, true) << "removeInstalledZarniKeys: " << query << "\n" << failure.text();
     }
@@ -594,7 +595,7 @@ std::vector<std::string> YumGpgKeyManager::installedKeys() const
     std::ostringstream errors;
     const int status = executeProgramToEnd(query, false, &output, &errors, std::string());
     if (status != 0 && !(status == 1 && output.str().empty() && errors.str().empty()))
-        throw error(4, 1, 1, 2) << "Unable to list the signing keys of rpm's database: " << errors.str();
+        throw error(4, 1, 1, 2) << "Unable to list the signing keys of rpm's database: " << CarriedText(errors.str());
     std::vector<std::string> names;
     std::istringstream lines(output.str());
     for (std::string line; std::getline(lines, line);)
@@ -608,7 +609,7 @@ void YumGpgKeyManager::eraseKeys(const std::vector<std::string>& names) const
     erase.setList(names, "keys", false);
     for (const ProgramRun& run : executeProgramOver(erase, true, true))
         if (run.status != 0)
-            throw error(4, 1, 1, 2) << run.call << " ended with " << run.status << ": " << run.errors;
+            throw error(4, 1, 1, 2) << run.call << " ended with " << run.status << ": " << CarriedText(run.errors);
 }
 
 std::string YumGpgKeyManager::restoreCommand(const HeldKey& key)

@@ -5,7 +5,6 @@
 #include "common/Messages.h"
 #include "common/Progress.h"
 #include "common/RunDirectory.h"
-#include "common/Secrets.h"
 #include "installer/reporters/Reporter.h"
 #include "installer/process/SystemExit.h"
 
@@ -26,9 +25,6 @@ int runInstaller(const std::function<void()>& body)
             RunDirectory::close();
         }
     } removeRegisteredFiles;
-    // Whatever code writes to the terminal, the run's secrets do not reach it.
-    const Secrets::OutputMask maskedOutput(std::cout, Secrets::ofRun());
-    const Secrets::OutputMask maskedErrors(std::cerr, Secrets::ofRun());
     try {
         body();
         return 0;

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <iterator>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -448,12 +449,21 @@ bool BackendProtocol::parsePreferences(Preferences& preferences, const xmlbind::
     if (valid) return true;
     setStatus("bad_values");
     // Everything typed is echoed for the page to show again, but the proxy
-    // password: a reply never carries a secret (each is masked by value on
-    // its way out), and a mask posted back would be stored as the password.
-    // Without it the page asks for it again, as for a stored one.
+    // password: a reply never carries a secret, and a mask posted back would
+    // be stored as the password. Without it the page asks for it again, as
+    // for a stored one. A source typed is echoed with its password masked
+    // where it stands, as sendPreferences shows one (posted back with the
+    // mask of another source than the stored one, its password is asked
+    // again: takeSource); its other parts, which the page posts back, stay
+    // exact.
     TiXmlNode* echoed = root()->LinkEndChild(request->Clone());
     if (TiXmlElement* proxyEcho = echoed ? echoed->FirstChildElement("proxy") : nullptr)
         if (TiXmlElement* authEcho = proxyEcho->FirstChildElement("auth")) authEcho->RemoveAttribute("password");
+    if (TiXmlElement* sourceEcho = echoed ? echoed->FirstChildElement("source") : nullptr) {
+        for (const auto& [name, attribute] : {std::pair<const char*, const char*>{"mirror", "src"}, {"source", "path"}})
+            if (TiXmlElement* field = sourceEcho->FirstChildElement(name))
+                if (const char* typed = field->Attribute(attribute)) field->SetAttribute(attribute, redact::url(typed));
+    }
     return false;
 }
 

@@ -1,13 +1,17 @@
 #include "common/Secrets.h"
 
 #include "common/Log.h"
+#include "common/Messages.h"
 #include "common/Redact.h"
 #include "common/SourceUrl.h"
 #include "common/StringUtils.h"
-#include "common/xmlbind.h"
+#include "common/error.h"
 #include "tests/common/CapturedLog.h"
+#include "tests/common/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <functional>
 #include <sstream>
@@ -56,8 +60,9 @@ std::vector<Shape> shapesOf(const std::string& secret)
     };
 }
 
-// One place text leaves the program, as a test drives it: the text handed
-// in, what it shows.
+// One place a text read from a secret's carrier leaves the program, as a
+// test drives it: the text handed in, what the sink wrote (read raw, never
+// through another mask of the program's).
 struct Sink {
     const char* name;
     std::function<std::string(const std::string&)> shows;
@@ -66,54 +71,37 @@ struct Sink {
 std::string throughLogConsole(const std::string& text)
 {
     CapturedLog console(0);
-    Log(0, false) << text;
+    Log(0, false) << "apt said: " << CarriedText(text);
     return console.text();
 }
 
 std::string throughLogLines(const std::string& text)
 {
     CapturedLogLines lines(2);
-    Log(2, false) << text;
+    Log(2, false) << "dnf said: " << CarriedText(text);
     return lines.text();
 }
 
 std::string throughCommandOutput(const std::string& text)
 {
-    // Output of a command: the console gets it raw but for the secrets.
+    // Output of a command passed through: the console gets it raw but for
+    // the secrets, the other destinations its printable bytes.
     CapturedLog console(0);
     CapturedLogLines lines(2);
     Log(0, false).writeRaw(text.data(), text.size());
     return console.text() + "\n" + lines.text();
 }
 
-std::string throughStandardStream(const std::string& text)
+std::string throughError(const std::string& text)
 {
-    std::ostringstream terminal;
-    std::ostream stream(terminal.rdbuf());
-    {
-        const Secrets::OutputMask mask(stream, Secrets::ofRun());
-        stream << text << std::endl;
-    }
-    return terminal.str();
+    error failure(4, 1, 1, 2);
+    failure << "rpm ended with 1: " << CarriedText(text);
+    return failure.text();
 }
 
-// An XML answer (attribute and text) as it is printed and read back.
-std::string throughXmlAnswer(const std::string& text)
+std::string throughMessageArgument(const std::string& text)
 {
-    xmlbind::Document document;
-    TiXmlElement* root = new TiXmlElement("kitwright");
-    document.LinkEndChild(root);
-    xmlbind::setAttribute(root, "error_message", text);
-    xmlbind::addText(root, text);
-    xmlbind::maskSecrets(&document, Secrets::ofRun());
-    std::ostringstream printed;
-    printed << document;
-    TiXmlDocument read;
-    read.Parse(printed.str().c_str());
-    const TiXmlElement* readRoot = read.RootElement();
-    if (!readRoot) return "not well-formed: " + printed.str();
-    const char* attribute = readRoot->Attribute("error_message");
-    return printed.str() + "\n" + (attribute ? attribute : "") + "\n" + (readRoot->GetText() ? readRoot->GetText() : "");
+    return (Messages::format("err_pkg_dwnld") % "http://127.0.0.1/zarni/" % CarriedText(text)).str();
 }
 
 const std::vector<Sink>& sinks()
@@ -123,18 +111,19 @@ const std::vector<Sink>& sinks()
         {"the console", throughLogConsole},
         {"the log file", throughLogLines},
         {"a command's output", throughCommandOutput},
-        {"standard output", throughStandardStream},
-        {"an XML answer", throughXmlAnswer},
+        {"an error", throughError},
+        {"a message's argument", throughMessageArgument},
     };
     return all;
 }
 
 }  // namespace
 
-// Each sink masks a registered secret in every shape it may stand in: raw,
-// percent-encoded in either case, inside another URL, a told command or an
-// XML attribute, in a line no URL mask reads.
-TEST(Secrets, EverySinkMasksARegisteredValueInEveryShape)
+// Each sink of a text read from a secret's carrier (an outside tool's words,
+// a command's output) masks a registered secret in every shape it may stand
+// in there: raw, percent-encoded in either case, inside another URL, a told
+// command or a fragment, in a line no URL mask reads.
+TEST(Secrets, EverySinkOfACarriersTextMasksARegisteredValueInEveryShape)
 {
     Secrets::ofRun().add(kSecret);
     Secrets::ofRun().add(kXmlSecret);
@@ -153,6 +142,38 @@ TEST(Secrets, EverySinkMasksARegisteredValueInEveryShape)
                 }
             }
         }
+    }
+}
+
+// A password that equals a value the program writes of its own (a product's
+// id, a release id, a component, an installation type, a package name, a
+// version, a word of its sentences, an XML name) changes none of them: the
+// log, the console, an error and a message show the program's text exact;
+// only a text read from the secret's carrier beside it is masked, and a URL's
+// password where it stands.
+TEST(Secrets, AValueEqualToAPasswordIsShownExactOutsideACarriersText)
+{
+    const char* const passwords[] = {"zarni", "zarni-1.1", "mail-postfix", "Typical", "zarni-base",
+                                     "1.1.0", "installed", "kitwright",    "product", "status"};
+    const std::string own = "Checking for installed packages... product zarni release zarni-1.1 status ok: "
+                            "install zarni-base-1.1.0-1.amd64 (mail-postfix, Typical) <kitwright/>";
+    for (const std::string password : passwords) {
+        SCOPED_TRACE(password);
+        Secrets::ofRun().resetState();
+        Secrets::ofRun().add(password);
+        CapturedLog console(0);
+        CapturedLogLines lines(2);
+        Log(0, true) << own;
+        Log(0, true) << "E: 401 for http://kwuser:" + password + "@h/ (" << CarriedText(password + " said") << ")";
+        error failure(1, 1, 1, 2);
+        failure << own;
+        const std::string message = (Messages::format("err_pkg_dwnld") % own % MessageText::words(own)).str();
+        const std::string told = "E: 401 for http://kwuser:***@h/ (*** said)\n";
+        EXPECT_EQ(console.text(), own + "\n" + told);
+        EXPECT_NE(lines.text().find(own + "\n"), std::string::npos) << lines.text();
+        EXPECT_NE(lines.text().find(told), std::string::npos) << lines.text();
+        EXPECT_EQ(failure.text(), own + "\n");
+        EXPECT_EQ(message.find(Secrets::mask), std::string::npos) << message;
     }
 }
 
@@ -263,4 +284,20 @@ TEST(Secrets, AFragmentOrQueryRefusalShowsTheTextMaskedWidest)
     const SourceUrl query("http://h.zarni.example/lg/?kw:Qs0qu3ry@x");
     ASSERT_TRUE(query.refusal());
     EXPECT_NE(query.refusal()->find("http://h.zarni.example/lg/?kw:***@x"), std::string::npos) << *query.refusal();
+}
+
+// A path by its form that is on disk ("/srv/mirror:zarni@2024/") is that
+// path, and holds no login: nothing of it is registered, and the product
+// list read from it shows every id exact. The same text not on disk may be
+// taken for a login by another reader: its widest password is registered.
+TEST(Secrets, APathOnDiskRegistersNothing)
+{
+    TempDir directory;
+    const std::string path = directory.path() + "/mirror:Qs0d1r@2024/";
+    ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
+    const SourceUrl onDisk(path);
+    EXPECT_TRUE(onDisk.isLocal());
+    EXPECT_TRUE(Secrets::ofRun().values()->empty()) << Secrets::ofRun().values()->front();
+    const SourceUrl elsewhere(directory.path() + "/gone:Qs0d1r@2024/");
+    EXPECT_EQ(Secrets::ofRun().masked("Qs0d1r"), "***");
 }

@@ -234,16 +234,17 @@ TEST_F(WebUiTransportTest, FramingOverARealSocket)
     }
 }
 
-// Every reply leaves with the run's secrets masked in its values, whatever
-// shape shows them; names and structure stay, so the front end reads it.
-TEST_F(WebUiTransportTest, AReplyMasksTheRunsSecretsInItsValues)
+// A reply leaves as it was built: a password the run read that equals an id
+// the page posts back (the product's, a release's) or a name of the reply
+// changes nothing of it; the fields that carry a source or a proxy are masked
+// where they are set (BackendProtocol).
+TEST_F(WebUiTransportTest, AReplyLeavesExactWhateverThePasswordIs)
 {
-    Secrets::ofRun().add("Rp1y&s3cret");
+    for (const char* password : {"zarni", "zarni-1.0", "kitwright", "got"}) Secrets::ofRun().add(password);
     WebUiTransport server(WebUiTransport::Mode::server, socketPath(), std::chrono::seconds(60));
     const std::vector<std::string> requests = {
-        "file //kwuser:Rp1y&s3cret@h/products.inf3",
-        "rm -rf '/srv/Rp1y%26s3cret/'",
-        "Rp1y%26S3CRET is another value",
+        "product zarni release zarni-1.0",
+        "kitwright got",
     };
     ServerThread serving(server, static_cast<int>(requests.size()));
     std::vector<std::string> replies;
@@ -253,10 +254,8 @@ TEST_F(WebUiTransportTest, AReplyMasksTheRunsSecretsInItsValues)
     }
     serving.join();
     EXPECT_EQ(serving.failure(), "");
-    ASSERT_EQ(replies.size(), 3u);
-    EXPECT_EQ(replies[0], echoBody("file //kwuser:***@h/products.inf3"));
-    EXPECT_EQ(replies[1], echoBody("rm -rf &apos;/srv/***/&apos;"));
-    EXPECT_EQ(replies[2], echoBody("Rp1y%26S3CRET is another value"));
+    ASSERT_EQ(replies.size(), requests.size());
+    for (std::size_t i = 0; i < requests.size(); ++i) EXPECT_EQ(replies[i], echoBody(requests[i]));
 }
 
 TEST_F(WebUiTransportTest, ClientsAreServedOneAfterTheOther)

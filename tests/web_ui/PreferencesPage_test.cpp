@@ -89,8 +89,9 @@ TEST_F(PreferencesPage, UnknownLanguageIsRefused)
 // A refused save, as the back end answers it: the form as posted, the
 // complaint beside the field that holds the refused value, that field's label
 // marked, and the complaint's text as text (the posted address is the
-// operator's: markup, quotes and UTF-8 come back as typed). The stored
-// password is nowhere; the mask stays a mask.
+// operator's: markup, quotes and UTF-8 come back as typed, its password
+// masked where it stands). The stored password is nowhere, nor a typed one;
+// the mask stays a mask.
 TEST_F(PreferencesPage, RefusedValuesShowTheComplaintBesideTheirField)
 {
     const std::string complaint = "<div class=\"form-error-description\">";
@@ -117,7 +118,7 @@ TEST_F(PreferencesPage, RefusedValuesShowTheComplaintBesideTheirField)
          "&target_path=%2Fopt%2Fzarni",
          "bad-values-two-way-source.xml",
          {"<label for=\"mirror_url_field\" class=\"label form-error\">",
-          "name=\"mirror_url\" value=\"http://kwuser:Qc2a@b/c@mirror.zarni.example:8080/\"",
+          "name=\"mirror_url\" value=\"http://kwuser:***@mirror.zarni.example:8080/\"",
           complaint +
               "The address http://kwuser:***@mirror.zarni.example:8080/ can be read in two ways, with "
               "another login or another host: its password may end at an &quot;@&quot;, &quot;/&quot;, "
@@ -132,7 +133,7 @@ TEST_F(PreferencesPage, RefusedValuesShowTheComplaintBesideTheirField)
          "&target_path=%2Fopt%2Fzarni",
          "bad-values-two-way-local-path.xml",
          {"<label for=\"source_path_field\" class=\"label form-error\">",
-          "name=\"source_path\" value=\"http://kwuser:Qc2a@b/c@mirror.zarni.example:8080/\"",
+          "name=\"source_path\" value=\"http://kwuser:***@mirror.zarni.example:8080/\"",
           complaint + "The address http://kwuser:***@mirror.zarni.example:8080/ can be read in two ways",
           "<option value=\"local\" selected>"},
          {"srctype", "mirror_url_field", "target_path_field"}},
@@ -165,6 +166,7 @@ TEST_F(PreferencesPage, RefusedValuesShowTheComplaintBesideTheirField)
         for (const std::string& field : c.unmarked)
             EXPECT_THAT(page, HasSubstr("<label for=\"" + field + "\" class=\"label\">"));
         EXPECT_THAT(page, Not(HasSubstr("kwsecret9")));
+        EXPECT_THAT(page, Not(HasSubstr("Qc2a")));
         EXPECT_EQ(std::vector<std::string>{"set_preferences"}, frontEnd.backend.commands()) << "no redirect";
     }
 }

@@ -1,7 +1,10 @@
 #include "installer/drivers/DriverEntryPoints.h"
 
 #include "common/Messages.h"
+#include "common/Secrets.h"
+#include "common/StringUtils.h"
 #include "installer/process/LogFile.h"
+#include "tests/common/HttpTestServer.h"
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestPaths.h"
@@ -535,6 +538,82 @@ TEST_F(CommandLineDriver, AnExaminationIsToldTheCommandLineWithoutItsSecrets)
     EXPECT_THAT(result.inspected, HasSubstr("Examination executed ["));
     for (const char* secret : {"pp/ss", "ss@7", "pp%2F", "ext/pw9", "ext%2Fpw9"})
         EXPECT_THAT(result.inspected, Not(HasSubstr(secret))) << secret;
+}
+
+// A source password that equals a value the program prints (the product's
+// id, a release id, a component, an installation type, a package name, a
+// version, a word of its sentences, an XML name) changes none of them: the
+// product list and the dry run's plan in XML answer byte for byte as with a
+// source without a login, well-formed, and the plan in text names every
+// package exact. The source itself is shown with its password masked where
+// the log names it, and its login shows on no output (read raw, as written).
+TEST_F(CommandLineDriver, APasswordEqualToAPrintedValueChangesNoValue)
+{
+    offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
+    enum Run { listXml = 1, planText = 2, planXml = 4 };
+    // Each password through the answers that print its value (a program
+    // start each).
+    const struct {
+        const char* password;
+        int runs;
+    } rows[] = {
+        {"zarni", listXml | planText | planXml}, {"zarni-1.1", listXml},  {"mail-postfix", planText},
+        {"Typical", planXml},                    {"zarni-base", planText | planXml}, {"1.1.0", planText},
+        {"installed", planText},                 {"kitwright", listXml | planXml},   {"product", listXml},
+        {"status", planXml},
+    };
+    std::vector<std::string> logins;
+    for (const auto& row : rows) logins.push_back(std::string("kwuser:") + row.password);
+    HttpTestServer server(demoCatalogueDirectory(), {}, nullptr, 0, {}, logins);
+    const std::string log = std::string(logfile::directory) + "/" + logfile::sharedName;
+    const std::vector<std::string> list = {"list", "--xml"};
+    const std::vector<std::string> plan = {"install", "zarni", "--preset", "Typical", "--dry-run"};
+    std::vector<std::string> planInXml = plan;
+    planInXml.push_back("--xml");
+    // The answers of a source without a login.
+    const PrivateHostResult listed = kitwright(list);
+    KW_SKIP_WITHOUT_PRIVATE_HOST(listed);
+    const PrivateHostResult planned = kitwright(planInXml);
+    ASSERT_EQ(XmlLint(listed.out).value("string(//product/@id)"), "zarni") << listed.out;
+    ASSERT_EQ(XmlLint(planned.out).value("count(//package[@name='zarni-base'])"), "1") << planned.out;
+    for (const auto& row : rows) {
+        const std::string password = row.password;
+        SCOPED_TRACE(password);
+        const std::string source = "http://kwuser:" + password + "@127.0.0.1:" + std::to_string(server.port()) + "/";
+        std::string shown;
+        const auto run = [&](const std::vector<std::string>& arguments) {
+            ProgramHost::Run started = demoRun(arguments, source);
+            started.inspect = [log] { return readFile(log); };
+            const PrivateHostResult result = host_.run(started);
+            EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+            // The log names the source with its password masked where it stands.
+            EXPECT_THAT(result.inspected, HasSubstr("http://kwuser:***@127.0.0.1:" + std::to_string(server.port())));
+            shown += result.out + result.err + result.inspected;
+            return result;
+        };
+        if (row.runs & listXml) {
+            const PrivateHostResult answer = run(list);
+            EXPECT_EQ(answer.out, listed.out);
+            EXPECT_EQ(XmlLint(answer.out).complaints(), "");
+        }
+        if (row.runs & planText) {
+            const PrivateHostResult answer = run(plan);
+            for (const char* package : {"zarni-base-1.1.0-1.amd64", "zarni-web-1.1.0-1.amd64"})
+                EXPECT_THAT(answer.out, HasSubstr(package));
+            // The plan's lines and the program's words exact; apt's own lines
+            // passed through are its text, masked by value ("Inst ***-base").
+            std::istringstream lines(answer.out + answer.err);
+            for (std::string line; std::getline(lines, line);)
+                if (line.compare(0, 5, "Inst ") != 0) EXPECT_THAT(line, Not(HasSubstr(Secrets::mask)));
+        }
+        if (row.runs & planXml) {
+            const PrivateHostResult answer = run(planInXml);
+            EXPECT_EQ(answer.out, planned.out);
+            EXPECT_EQ(XmlLint(answer.out).complaints(), "");
+        }
+        for (const std::string& login : {"kwuser:" + password + "@", "kwuser:" + percentEncode(password) + "@"})
+            EXPECT_THAT(shown, Not(HasSubstr(login)));
+    }
 }
 
 TEST_F(CommandLineDriver, DryRunPrintsThePackageSet)

@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "common/Opsys.h"
+#include "common/Secrets.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 #include "tests/common/CapturedLog.h"
@@ -441,10 +442,18 @@ TEST_F(OptionsTest, AnRcLineItCannotTakeIsNamedByItsNumberAndKey)
 // Old and unknown keys are reported and skipped; the reading goes on.
 TEST_F(OptionsTest, RcFileWarnings)
 {
-    writeHomeFile(".kitwrightrc", "HOLD_PACKAGES=yes\nFROBNICATE=1\nPROXY_PASSWD=hunter2\nTARGET=/srv/after\n");
+    writeHomeFile(".kitwrightrc",
+                  "HOLD_PACKAGES=yes\nFROBNICATE=1\nPROXY_PASSWD=hunter2\nTARGET=/srv/after\nMY_PASSWORD=zarni\n");
     CapturedLog log(0);
+    CapturedLogLines lines(3);
     const auto options = build({});
     EXPECT_EQ(options->target, "/srv/after");
+    // A name no setting has is read for nothing: its value, whatever the
+    // name says, is no secret of the run's (the product "zarni" is shown
+    // as it is) and shows nowhere.
+    EXPECT_EQ(Secrets::ofRun().masked("zarni hunter2"), "zarni hunter2");
+    EXPECT_EQ(lines.text().find("hunter2"), std::string::npos) << lines.text();
+    EXPECT_EQ(lines.text().find("'MY_PASSWORD' ="), std::string::npos) << lines.text();
     // An unknown name is told by its line and name: its value may be a
     // password whose key is mistyped.
     const std::string file = home() + "/.kitwrightrc";
@@ -452,7 +461,9 @@ TEST_F(OptionsTest, RcFileWarnings)
                               (Messages::format("err_rc_at_line") % 2 % file).str() + " " +
                               Messages::get("err_rc_param") + "'FROBNICATE'\n" +
                               (Messages::format("err_rc_at_line") % 3 % file).str() + " " +
-                              Messages::get("err_rc_param") + "'PROXY_PASSWD'\n");
+                              Messages::get("err_rc_param") + "'PROXY_PASSWD'\n" +
+                              (Messages::format("err_rc_at_line") % 5 % file).str() + " " +
+                              Messages::get("err_rc_param") + "'MY_PASSWORD'\n");
 }
 
 // The log shows every rc setting, but never a password or the password of a

@@ -1,5 +1,6 @@
 #include "installer/process/ReportError.h"
 
+#include "common/Secrets.h"
 #include "common/SourceUrl.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
@@ -24,6 +25,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -408,23 +410,30 @@ TEST_F(ReportErrorTest, PlantedLinksAreReplacedNeverFollowed)
 }
 
 // A password the run read (here a source's, in a form taken as a path) is
-// masked by its value in every part of the report, in shapes no URL mask
-// reads, and in the message before it is encoded in base64.
-TEST_F(ReportErrorTest, ASecretTheRunReadIsMaskedByValueInEveryPart)
+// masked by its value in what the package tools said (handed in as
+// CarriedText, as the engine hands its blocks), in shapes no URL mask reads,
+// before the message is encoded in base64; the report's own texts (the
+// releases, a told command, the summary) stay exact, also where they hold a
+// value equal to a password.
+TEST_F(ReportErrorTest, ASecretTheRunReadIsMaskedByValueInTheToolsText)
 {
     EXPECT_EQ(withPrivateVarAndOpt([] {
                   ChildChecks check;
                   const SourceUrl source("file:////kwuser:F1lepl4in@127.0.0.1:18555/zarni/");
-                  ReportError::stream(-1)
-                      << "The file //kwuser:F1lepl4in@127.0.0.1:18555/zarni/products.inf3 was not found.\n"
-                      << "Run: rm -rf '/srv/F1lepl4in/'\n"
-                      << "GET /lg/?q=" << percentEncode("F1lepl4in:", HexCase::lower) << "\n";
+                  Secrets::ofRun().add("zarni-base");
+                  ReportError::stream(-1) << "Run: apt-get install zarni-base\n"
+                                          << CarriedText("E: The file //kwuser:F1lepl4in@127.0.0.1:18555/zarni/"
+                                                         "products.inf3 was not found.\nGET /lg/?q=" +
+                                                         percentEncode("F1lepl4in:", HexCase::lower) + "\n");
                   ErrorReportInfo info;
-                  info.summary = "read F1lepl4in";
+                  info.summary = "apt-get could not install zarni-base";
                   const std::string document = ReportError::document(info);
                   XmlLint lint(document);
                   const std::string message = decodeBase64(lint.value("string(/error/message)"));
-                  check(message.find("Run: rm -rf '/srv/***/'") != std::string::npos, "masked in: " + message);
+                  check(message.find("Run: apt-get install zarni-base\nE: The file //kwuser:***@127.0.0.1:18555/") !=
+                            std::string::npos,
+                        "the command exact, the tool's text masked in: " + message);
+                  check(lint.value("string(/error/summary)") == info.summary, "the summary exact: " + document);
                   for (const std::string& text : {document, message})
                       check(text.find("F1lepl") == std::string::npos, "no password in: " + text);
                   return check.failures();
@@ -440,9 +449,12 @@ TEST_F(ReportErrorTest, NoPasswordLeavesTheMachine)
                   StartupArguments::keep({"/usr/sbin/kitwright", "--source", "http://a:S3cr3t-pw@h/", "--proxy-password",
                                           "S3cr3t-pw", "--set-option", "admin_password=S3cr3t-setting"});
                   ReportError::setSourceUrl("ftp://b:other@mirror.zarni.example/");
-                  ReportError::stream(-1) << "fetch http://u:S3cr3t%2Dpw@h failed; auth u:S3cr3t-pw\n";
+                  ReportError::stream(-1)
+                      << CarriedText("fetch http://u:S3cr3t%2Dpw@h failed; auth u:S3cr3t-pw\n");
                   ErrorReportInfo info;
-                  info.summary = "proxy S3cr3t-pw refused";
+                  std::ostringstream summary;
+                  summary << "proxy " << CarriedText("S3cr3t-pw") << " refused";
+                  info.summary = summary.str();
                   const std::string document = ReportError::document(info);
                   XmlLint lint(document);
                   const std::string message = decodeBase64(lint.value("string(/error/message)"));

@@ -2,7 +2,6 @@
 
 #include "common/MessageText.h"
 #include "common/Secrets.h"
-#include "common/StringUtils.h"
 #include "tests/common/XmlLint.h"
 #include "tests/installer/reporters/ReporterTest.h"
 
@@ -59,31 +58,23 @@ TEST_F(ReporterStatus, TextAndXmlFormsOfTheStatus)
     }
 }
 
-// An XML answer masks every secret the run has read in its values, whatever
-// shape shows it (a path, a told command, an encoded query, characters XML
-// writes as references), and stays a well-formed document.
-TEST_F(ReporterStatus, AnXmlAnswerMasksTheRunsSecretsInItsValues)
+// A password the run read that equals a value or a name of an XML answer
+// (the product's id, a word of the message, the root's or an attribute's
+// name) changes nothing of it: the answer is byte for byte what it is without
+// the password, and well-formed.
+TEST_F(ReporterStatus, AnXmlAnswerIsExactWhateverThePasswordIs)
 {
-    const std::string secret = "Xm1&<\"pw'";
-    Secrets::ofRun().add(secret);
-    const std::vector<std::string> messages = {
-        "The file //kwuser:" + secret + "@127.0.0.1/zarni/products.inf3 was not found.",
-        "Run: rm -rf '/srv/" + secret + "/'",
-        "GET /lg/?q=" + percentEncode(secret, HexCase::lower),
-        secret,
-    };
-    for (const std::string& message : messages) {
-        SCOPED_TRACE(message);
-        const Reporter reporter(1, message, "user");
-        const std::string line = xml(reporter);
+    const std::string message = "The product zarni is installed; status of http://kwuser:***@h/zarni/ ok.";
+    const std::string without = xml(Reporter(1, message, "user"));
+    takeStandardError();
+    for (const std::string password : {"zarni", "installed", "kitwright", "status", "error_message", "user"}) {
+        SCOPED_TRACE(password);
+        Secrets::ofRun().add(password);
+        const std::string line = xml(Reporter(1, message, "user"));
         takeStandardError();
+        EXPECT_EQ(line, without);
         EXPECT_EQ(XmlLint(line).complaints(), "");
-        const std::string read = XmlLint(line).value("string(/kitwright/@error_message)");
-        EXPECT_NE(read.find(Secrets::mask), std::string::npos) << read;
-        for (const std::string& shown : {line, read}) {
-            EXPECT_EQ(shown.find("Xm1"), std::string::npos) << shown;
-            EXPECT_EQ(shown.find("pw'"), std::string::npos) << shown;
-        }
+        EXPECT_EQ(XmlLint(line).value("string(/kitwright/@error_message)"), message);
     }
 }
 

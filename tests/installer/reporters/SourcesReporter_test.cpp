@@ -4,6 +4,7 @@
 #include "installer/sources/SourceConfig.h"
 #include "installer/sources/SourceManager.h"
 
+#include "common/Secrets.h"
 #include "common/packages/Repository.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/TempDir.h"
@@ -85,6 +86,34 @@ TEST_F(SourcesAnswer, YumStanzasKeepTheirLinesInTheAttribute)
     EXPECT_EQ(lint.attribute("/kitwright/sources/source[1]", "persistent"), "1");
     EXPECT_EQ(lint.attribute("/kitwright/sources/source[2]", "persistent"), "1");
     EXPECT_EQ(lint.attribute("/kitwright/sources/source[3]", "persistent"), "0");
+}
+
+// The source's login goes to dnf as "username=" and "password=": the answer
+// shows the password masked where it stands, short or long, and every id,
+// name and address exact, also where the password equals the product's id.
+TEST_F(SourcesAnswer, AYumStanzaShowsItsPasswordMaskedAndItsIdsExact)
+{
+    for (const std::string password : {"zarni", "pw"}) {
+        SCOPED_TRACE(password);
+        const SourceSettings withLogin =
+            ModelSettings::sources("https://kwuser:" + password + "@updates.zarni.example/catalogue/");
+        Secrets::ofRun().add(password);
+        FileFetcher fetcherWithLogin{withLogin.source, target.path(), ModelSettings::downloadRetries};
+        SourceManager sources(&repository, withLogin, redHat);
+        sources.addBuildSources(&fetcherWithLogin, build);
+        const SourcesReporter reporter(0, &sources);
+        const std::string own = "[zarni-2.0]\n"
+                                "name=Zarni 2.0\n"
+                                "baseurl=https://updates.zarni.example/catalogue/zarni/2.0/redhat-9/2.0/\n"
+                                "username=kwuser\n"
+                                "password=***\n"
+                                "enabled=1\n"
+                                "gpgcheck=1";
+        EXPECT_EQ(text(reporter).substr(0, own.size() + 1), own + "\n");
+        const XmlLint lint(xml(reporter));
+        ASSERT_EQ(lint.complaints(), "");
+        EXPECT_EQ(lint.attribute("/kitwright/sources/source[1]", "configuration"), own);
+    }
 }
 
 TEST_F(SourcesAnswer, NoProductRepositoryGivesAnEmptyAnswer)

@@ -1,5 +1,6 @@
 #include "installer/webui/BackendProtocol.h"
 
+#include "common/Redact.h"
 #include "common/SourceUrl.h"
 #include "common/UpdateServer.h"
 #include "installer/process/Feedback.h"
@@ -492,7 +493,8 @@ TEST_F(BackendProtocolTest, SetPreferencesWithTheMaskForAnotherSourceIsRefused)
 // refusal every fetch of it would meet, naming it masked, also typed without
 // a scheme) or holds a query in "mirror", or in the local "source" path, which
 // becomes the source as well, a bad port in "proxy"; the stored source stays. The
-// posted address keeps what the operator typed (markup, quotes, UTF-8); the
+// posted address keeps what the operator typed (markup, quotes, UTF-8) but for
+// its password, masked where it stands; the
 // stored password is in no reply, also when the mask was taken for it and
 // another value was refused.
 TEST_F(BackendProtocolTest, SetPreferencesRefusalsSitInTheirFields)
@@ -538,14 +540,15 @@ TEST_F(BackendProtocolTest, SetPreferencesRefusalsSitInTheirFields)
         // indented golden would put white space into.
         expectGolden(protocol.document(), c.golden, true);
         EXPECT_EQ(printedReply(protocol.document()).find("kwsecret9"), std::string::npos);
+        EXPECT_EQ(printedReply(protocol.document()).find("Qc2a"), std::string::npos);
         if (std::string(c.golden) != "bad-values-proxy-port") EXPECT_EQ(preferences.sourceUrl, stored);
     }
 }
 
 // An address typed into the mirror field with a login, wrapped, mistyped,
 // with too few slashes, its colon left out or in other letters, is refused
-// beside the field, the text typed kept in the field and the stored source
-// kept; or taken, and then judged by what a listener would receive of the
+// beside the field, the text typed kept in the field with its password
+// masked and the stored source kept; or taken, and then judged by what a listener would receive of the
 // address fetched (requestFaults): the password in no path or host, and in
 // a plain request only where no TLS was meant. The ordinary forms are taken.
 // No refusal shows the password.
@@ -579,7 +582,8 @@ TEST_F(BackendProtocolTest, SetPreferencesTypedWithHttpsIsTakenOrRefusedBesideTh
         }
         EXPECT_FALSE(form.taken) << reply;
         EXPECT_EQ(preferences.sourceUrl, stored);
-        // The reply as the page reads it: the field's text as typed, a
+        // The reply as the page reads it: the field's text as typed with its
+        // password masked where it stands (the page asks for it again), a
         // refusal inside the field's element.
         const auto escaped = [](const std::string& text) {
             std::string out;
@@ -598,14 +602,13 @@ TEST_F(BackendProtocolTest, SetPreferencesTypedWithHttpsIsTakenOrRefusedBesideTh
         const std::string::size_type valueEnd = reply.find(reply[field + 12], field + 13);
         ASSERT_NE(valueEnd, std::string::npos) << reply;
         if (std::none_of(typed.begin(), typed.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; }))
-            EXPECT_EQ(reply.substr(field + 13, valueEnd - field - 13), escaped(typed)) << reply;
+            EXPECT_EQ(reply.substr(field + 13, valueEnd - field - 13), escaped(redact::url(typed))) << reply;
         const std::string::size_type complaint = reply.find("<error>", valueEnd);
         ASSERT_NE(complaint, std::string::npos) << reply;
         EXPECT_LT(complaint, reply.find("</mirror>", valueEnd)) << reply;
-        // The field's own text, sent back to the page that posted it, holds
-        // the password; nothing else does.
-        EXPECT_EQ(reply.substr(0, field).find("Qs0plain"), std::string::npos) << reply;
-        EXPECT_EQ(reply.find("Qs0plain", valueEnd), std::string::npos) << reply;
+        // No part of the reply holds the password, the field's own text
+        // neither: a reply is no place for a secret.
+        EXPECT_EQ(reply.find("Qs0plain"), std::string::npos) << reply;
     }
 }
 

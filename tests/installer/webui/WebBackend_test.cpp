@@ -2,6 +2,7 @@
 
 #include "common/Messages.h"
 #include "common/Progress.h"
+#include "common/Secrets.h"
 #include "common/StringUtils.h"
 #include "common/UpdateServer.h"
 #include "installer/engine/DebianAPTConfigurator.h"
@@ -1176,6 +1177,64 @@ TEST_F(WebBackendProgram, TheSourceChosenInThePreferencesIsTheOneAptIsGiven)
         << "the APT line names the chosen source";
     EXPECT_EQ(t[6], "exit: no reply");
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
+}
+
+// A source password that equals an id the page posts back (the product's, a
+// release's), an installation type or a name of the replies changes none of
+// them: the releases list answers the ids exact and well-formed, and the
+// product taken from it is selected and goes on to its installation type.
+// The Preferences page shows the source's password masked where it stands,
+// its path exact.
+TEST_F(WebBackendProgram, APasswordEqualToAnIdLeavesTheProductSelectable)
+{
+    const int port = 8080;
+    offerDemoPackages("zarni-base zarni-web zarni-mail-postfix");
+    copyDemoCatalogue();
+    const std::string served = host_.scratch();
+    for (const std::string password : {"zarni", "zarni-1.0", "Typical", "product"}) {
+        SCOPED_TRACE(password);
+        const std::string address = "127.0.0.1:" + std::to_string(port);
+        startSource_ = "http://kwuser:" + password + "@" + address + "/catalogue/";
+        const PrivateHostResult result = serve(
+            [&](BackendSocketClient& client, Transcript& transcript, pid_t) {
+                const std::string releases = client.command("get_releases_list");
+                transcript.add(releases);
+                const std::string product = BackendSocketClient::find(releases, "product", "id");
+                const std::string release = BackendSocketClient::find(releases, "release", "id");
+                transcript.add(BackendSocketClient::brief(client.command(
+                    "product_selection", "",
+                    "<products><product id=\"" + product + "\" release_id=\"" + release + "\"/></products>")));
+                // Customized: the wizard goes on to the components, no installation starts.
+                transcript.add(client.command("installation_type_selection", "",
+                                              "<products><product id=\"" + product + "\" release_id=\"" + release +
+                                                  "\" installation_type=\"Typical\" customize=\"true\"/></products>"));
+                transcript.add(BackendSocketClient::find(client.command("get_preferences"), "mirror", "src"));
+                transcript.add(exit(client));
+            },
+            {"--download-retry-count", "1"},
+            [served, port, password]() -> std::shared_ptr<void> {
+                return std::make_shared<HttpTestServer>(served, std::vector<HttpTestServer::Behaviour>{}, nullptr,
+                                                        port, std::vector<std::string>{},
+                                                        std::vector<std::string>{"kwuser:" + password});
+            },
+            false, quickRetries());
+        KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+        const std::vector<std::string> t = Transcript::entries(result.during);
+        ASSERT_EQ(t.size(), 5u) << result.during << result.out << result.err;
+        const XmlLint releases(t[0]);
+        EXPECT_EQ(releases.complaints(), "") << t[0];
+        EXPECT_EQ(releases.value("string(/kitwright/@status)"), "ok") << t[0];
+        EXPECT_EQ(releases.value("string(//product/@id)"), "zarni") << t[0];
+        EXPECT_EQ(releases.value("string(//product/@name)"), "Zarni") << t[0];
+        EXPECT_EQ(releases.value("string(//release[1]/@id)"), "zarni-1.0") << t[0];
+        EXPECT_EQ(t[0].find(Secrets::mask), std::string::npos) << t[0];
+        EXPECT_THAT(t[1], StartsWith("ok")) << "the product taken from the list is selected";
+        EXPECT_EQ(BackendSocketClient::status(t[2]), "ok") << t[2];
+        EXPECT_EQ(t[3], "http://kwuser:***@" + address + "/catalogue/");
+        EXPECT_EQ(t[4], "exit: no reply");
+        for (const std::string& shown : {result.during, result.out + result.err})
+            EXPECT_EQ(shown.find("kwuser:" + password + "@"), std::string::npos) << shown;
+    }
 }
 
 // The wizard started on the update server; the operator sets a source with a

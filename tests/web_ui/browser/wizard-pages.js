@@ -78,12 +78,12 @@ for (const [name, fill, group, marked, complaint, values] of [
    fillMirror,
    '#mirror_url', 'label[for=mirror_url_field]',
    'The address http://kwuser:***@mirror.zarni.example:8080/ can be read in two ways, with another login or another host: its password may end at an "@", "/", "?" or "#" it holds. Percent-encode each "@", ":", "/", "?" and "#" of the password (%40, %3A, %2F, %3F, %23) to keep the host shown; to keep the host before the first "/", "?" or "#", each "@" after that host (%40).',
-   { '#mirror_url_field': 'http://kwuser:Qc2a@b/c@mirror.zarni.example:8080/' }],
+   { '#mirror_url_field': 'http://kwuser:***@mirror.zarni.example:8080/' }],
   ['two-way-local-path-refused',
    fillLocal,
    '#source_path', 'label[for=source_path_field]',
    'The address http://kwuser:***@mirror.zarni.example:8080/ can be read in two ways, with another login or another host: its password may end at an "@", "/", "?" or "#" it holds. Percent-encode each "@", ":", "/", "?" and "#" of the password (%40, %3A, %2F, %3F, %23) to keep the host shown; to keep the host before the first "/", "?" or "#", each "@" after that host (%40).',
-   { '#source_path_field': 'http://kwuser:Qc2a@b/c@mirror.zarni.example:8080/' }],
+   { '#source_path_field': 'http://kwuser:***@mirror.zarni.example:8080/' }],
   ['proxy-port-refused',
    async (page) => {
      await page.check('#use_proxy');
