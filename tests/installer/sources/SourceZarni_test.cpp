@@ -423,7 +423,7 @@ TEST_F(SourceLines, EveryReaderTakesTheOneReadingOfAnAddress)
         {"no slash after https", "https:kwuser:Qs0plain@127.0.0.1:8080/zarni/",
          "scheme= user=https password=kwuser:Qs0plain host=127.0.0.1 port=8080 path=/zarni/", "", "", "", "",
          "https:***@127.0.0.1:8080/zarni/",
-         "Write two \"/\" after the scheme: https://kwuser:***@127.0.0.1:8080/zarni/."},
+         "The address https:***@127.0.0.1:8080/zarni/ can be read in two ways"},
         {"one slash after ftp", "ftp:/kwuser:Qs0plain@mirror/pub/",
          "scheme=ftp user=kwuser password=Qs0plain host=mirror port= path=/pub/", "", "", "", "",
          "ftp:/kwuser:***@mirror/pub/", "Write two \"/\" after the scheme: ftp://kwuser:***@mirror/pub/."},
