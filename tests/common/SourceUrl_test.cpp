@@ -511,6 +511,14 @@ TEST(SourceUrl, RefusesWhatNoReaderTakesAtEntry)
         {"a colon in brackets in a fragment", "http://h.zarni.example/z#[:]Qs0plain@h/", "[:***@h/"},
         {"a colon in brackets after a scheme without slashes", "https:[:]Qs0plain@h/zarni/", "https:***@h/zarni/"},
         {"a port's form in a path", "https//kwuser:1234/Qs0plain@h/", "The address https//kwuser:***@h/ "},
+        // The next forms of it: another scheme of the family, four slashes,
+        // full-width letters, a control character, a scheme with four slashes.
+        {"a colon in brackets after ftps//", "ftps//[:]Qs0plain@h/zarni/", "The address ftps//[:***@h/zarni/ "},
+        {"a colon in brackets after https////", "https////[:]Qs0plain@h/zarni/", "[:***@h/zarni/ "},
+        {"a colon in brackets after full-width https//",
+         "\xef\xbd\x88\xef\xbd\x94\xef\xbd\x94\xef\xbd\x90\xef\xbd\x93//[:]Qs0plain@h/zarni/", "[:***@h/zarni/ "},
+        {"a colon in brackets and a tab", "https//[:]Qs0plain\t@h/zarni/", "[:***@h/zarni/ "},
+        {"brackets after a scheme and four slashes", "https:////[:]Qs0plain@h/zarni/", "https:////[:***@h/zarni/ "},
         // A login without a scheme holding a character outside the login's
         // set is refused naming that character.
         {"a letter above ASCII in the password", "kwuser:Qs0pl\xc3\xa4in@h/",
