@@ -432,6 +432,11 @@ bool Address::isSourceScheme(const std::string& name)
     return false;
 }
 
+std::size_t Address::loginColonFrom(const std::string& text, std::size_t from, std::size_t end)
+{
+    return loginColon(text, from, std::min(end, text.size()));
+}
+
 Address Address::readAdvice(const std::string& text)
 {
     Address address;

@@ -116,6 +116,11 @@ public:
 
     Address() = default;
     static Address read(const std::string& text);
+    // The first ":" of `text` in [from, end) that a reader may take for the
+    // one before a password: no ":" of the host that stands at `from` (an
+    // IPv6 literal's, a port's); npos when there is none. Where free text
+    // (redact::text) ends an address: past its login.
+    static std::size_t loginColonFrom(const std::string& text, std::size_t from, std::size_t end);
     // Whether `name` is a scheme a source is typed with ("http", "https",
     // "ftp", "ftps", "file"), in any case.
     static bool isSourceScheme(const std::string& name);

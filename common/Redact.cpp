@@ -4,7 +4,6 @@
 #include "common/StringUtils.h"
 
 #include <algorithm>
-#include <cstring>
 #include <utility>
 #include <cctype>
 
@@ -86,35 +85,6 @@ Address urlAt(const std::string& shown, std::string::size_type start, std::strin
     return address;
 }
 
-bool isHostCharacter(char c)
-{
-    return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_' || c == '~' || c == '%';
-}
-
-// The first ":" in [from, end) that is no port's of the host standing at
-// `from` (its name or bracketed literal, then ":", digits, and "/", "?", "#"
-// or `end`); npos when there is none.
-std::string::size_type firstLoginColon(const std::string& shown, std::string::size_type from,
-                                       std::string::size_type end)
-{
-    // Past the host: its name, or its literal, whose ":" are the host's.
-    std::string::size_type after = from;
-    std::string::size_type searchFrom = from;
-    if (after < end && shown[after] == '[') {
-        const std::string::size_type close = shown.find(']', after);
-        if (close < end) after = searchFrom = close + 1;
-    } else {
-        while (after < end && isHostCharacter(shown[after])) ++after;
-    }
-    if (after > from && after < end && shown[after] == ':') {
-        std::string::size_type digits = after + 1;
-        while (digits < end && std::isdigit(static_cast<unsigned char>(shown[digits]))) ++digits;
-        if (digits > after + 1 && (digits == end || std::strchr("/?#", shown[digits]) != nullptr)) searchFrom = digits;
-    }
-    const std::string::size_type colon = shown.find(':', searchFrom);
-    return colon < end ? colon : std::string::npos;
-}
-
 // Where the URL of free text whose scheme's ":" stands at `schemeColon` ends
 // on its own, before `lineEnd`: at the first blank, tab, quote, "<" or ">"
 // (what ends an address a line names) that stands past its authority (a "/",
@@ -130,7 +100,7 @@ std::string::size_type ownEnd(const std::string& shown, std::string::size_type s
     for (std::string::size_type end = shown.find_first_of(" \t\"<>", from); end < lineEnd;
          end = shown.find_first_of(" \t\"<>", end + 1)) {
         if (shown.find_first_of("/?#", from) >= end) continue;
-        const std::string::size_type colon = firstLoginColon(shown, from, end);
+        const std::string::size_type colon = Address::loginColonFrom(shown, from, end);
         if (colon == std::string::npos || shown.find('@', colon) < end) return end;
     }
     return lineEnd;
