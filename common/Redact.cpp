@@ -91,8 +91,9 @@ Address urlAt(const std::string& shown, std::string::size_type start, std::strin
 // "?" or "#" after its scheme's ":" and slashes) and past its login: the
 // first ":" a reader may take for the one before a password has a later "@"
 // before it, or there is none ("http://kw:a/b c@h/" is one address, a
-// password typed with a "/" and a blank). What follows in the line is other text ("... 401 Unauthorized,
-// contact:kw@zarni.example"), read for addresses of its own.
+// password typed with a "/" and a blank). What follows in the line is other
+// text ("... 401 Unauthorized, contact:kw@zarni.example"), read for addresses
+// of its own.
 std::string::size_type ownEnd(const std::string& shown, std::string::size_type schemeColon,
                               std::string::size_type lineEnd)
 {
