@@ -511,6 +511,10 @@ TEST(SourceUrl, RefusesWhatNoReaderTakesAtEntry)
         {"a colon in brackets in a fragment", "http://h.zarni.example/z#[:]Qs0plain@h/", "[:***@h/"},
         {"a colon in brackets after a scheme without slashes", "https:[:]Qs0plain@h/zarni/", "https:***@h/zarni/"},
         {"a port's form in a path", "https//kwuser:1234/Qs0plain@h/", "The address https//kwuser:***@h/ "},
+        // One "/" after the scheme and a user alone: read without the scheme,
+        // the user is the password of the user "http", masked with the rest.
+        {"one slash, a user alone, a login's form in the path", "http:/Qs0plain%23@[fd00::7]:08080/a:q@b:1/",
+         "The address http:***@b:1/ "},
         // The next forms of it: another scheme of the family, four slashes,
         // full-width letters, a control character, a scheme with four slashes.
         {"a colon in brackets after ftps//", "ftps//[:]Qs0plain@h/zarni/", "The address ftps//[:***@h/zarni/ "},
