@@ -246,37 +246,63 @@ bool holdsIgnoringCase(const std::string& text, const char* lower)
 // scheme, where the login would go without it.
 bool namesTlsScheme(const std::string& name) { return holdsIgnoringCase(name, "https") || holdsIgnoringCase(name, "ftps"); }
 
-// The first ":" in [from, end) that a reader may take for the one before a
-// password: none inside an IPv6 literal (a "[" where a host begins, to its
-// "]"), and no port's (digits after a host's last character, then "/", "?",
-// "#" or the end); npos when there is none.
-size_type loginColon(const std::string& text, size_type from, size_type end)
+// What of the host that stands at `host` (where a reader of the authority
+// reads one) holds a ":" that is no login's: an IPv6 literal, to its "]"
+// (hex digits, ":" and ".", a zone's "%" and letters and digits; anything
+// else in brackets may be a login's), and a port's ":" after the host's last
+// character, digits following it up to "/", "?", "#" or `end`. Anywhere else
+// a "[" or digits are no host's, and a ":" there may be a password's
+// ("https//[:]pw@h/", whose "https" is the host and the rest a path).
+struct HostColons {
+    size_type literalEnd = npos;  // the "]"
+    size_type port = npos;        // the port's ":"
+};
+
+HostColons hostColons(const std::string& text, size_type host, size_type end)
 {
-    for (size_type at = from; at < end; ++at) {
-        const char c = text[at];
-        if (c == '[' && (at == from || text[at - 1] == '/' || text[at - 1] == '@')) {
-            // An IPv6 literal: hex digits, ":" and ".", a zone's "%" and
-            // letters and digits, to its "]"; anything else in brackets may
-            // be a login's.
-            size_type close = at + 1;
-            while (close < end && (std::isxdigit(static_cast<unsigned char>(text[close])) || text[close] == ':' ||
-                                   text[close] == '.'))
-                ++close;
-            if (close < end && text[close] == '%')
-                while (++close < end && std::isalnum(static_cast<unsigned char>(text[close]))) {
-                }
-            if (close < end && text[close] == ']') {
-                at = close;
-                continue;
+    HostColons found;
+    if (host >= end) return found;
+    size_type after = host;
+    if (text[host] == '[') {
+        size_type close = host + 1;
+        while (close < end && (std::isxdigit(static_cast<unsigned char>(text[close])) || text[close] == ':' ||
+                               text[close] == '.'))
+            ++close;
+        if (close < end && text[close] == '%')
+            while (++close < end && std::isalnum(static_cast<unsigned char>(text[close]))) {
             }
+        if (close >= end || text[close] != ']') return found;
+        found.literalEnd = close;
+        after = close + 1;
+    } else {
+        while (after < end && isHostCharacter(text[after])) ++after;
+    }
+    if (after == host || after >= end || text[after] != ':') return found;
+    size_type digits = after + 1;
+    while (digits < end && std::isdigit(static_cast<unsigned char>(text[digits]))) ++digits;
+    if (digits > after + 1 && (digits == end || text[digits] == '/' || text[digits] == '?' || text[digits] == '#'))
+        found.port = after;
+    return found;
+}
+
+// The first ":" in [from, end) that a reader may take for the one before a
+// password: none of the host that stands at `from` (the authority's start)
+// or at `host` (after a login's "@"), if any (hostColons); npos when there
+// is none.
+size_type loginColon(const std::string& text, size_type from, size_type end, size_type host = npos)
+{
+    const HostColons first = hostColons(text, from, end);
+    const HostColons second = host > from && host < end ? hostColons(text, host, end) : HostColons();
+    for (size_type at = from; at < end; ++at) {
+        if (at == from && first.literalEnd != npos) {
+            at = first.literalEnd;
+            continue;
         }
-        if (c != ':') continue;
-        size_type digits = at + 1;
-        while (digits < end && std::isdigit(static_cast<unsigned char>(text[digits]))) ++digits;
-        const bool afterHost = at > from && (isHostCharacter(text[at - 1]) || text[at - 1] == ']');
-        const bool port = afterHost && digits > at + 1 &&
-                          (digits == end || text[digits] == '/' || text[digits] == '?' || text[digits] == '#');
-        if (!port) return at;
+        if (at == host && second.literalEnd != npos) {
+            at = second.literalEnd;
+            continue;
+        }
+        if (text[at] == ':' && at != first.port && at != second.port) return at;
     }
     return npos;
 }
@@ -289,9 +315,11 @@ bool holdsLoginSpan(const std::string& text, size_type from, size_type end)
     return colon != npos && text.find('@', colon) < end;
 }
 
-// Whether a user or password holds only what a URL's login may hold as it
-// is: ASCII letters and digits, "-._~!$&*+,;=" and "%XX".
-bool holdsLoginCharactersOnly(const std::string& part)
+// The first character of a user or password that a URL's login does not
+// hold as it is (all but ASCII letters and digits, "-._~!$&*+,;=" and
+// "%XX"), a character above ASCII with the bytes of its UTF-8 sequence;
+// empty when there is none.
+std::string characterOutsideLogin(const std::string& part)
 {
     for (size_type at = 0; at < part.size(); ++at) {
         const unsigned char c = static_cast<unsigned char>(part[at]);
@@ -301,10 +329,15 @@ bool holdsLoginCharactersOnly(const std::string& part)
             at += 2;
             continue;
         }
-        return false;
+        size_type end = at + 1;
+        if (c >= 0xc0)
+            while (end < part.size() && (static_cast<unsigned char>(part[end]) & 0xc0) == 0x80 && end < at + 4) ++end;
+        return part.substr(at, end - at);
     }
-    return true;
+    return std::string();
 }
+
+bool holdsLoginCharactersOnly(const std::string& part) { return characterOutsideLogin(part).empty(); }
 
 // The login to the eye of a text without a scheme, past the host read
 // ("//kw/user:pw@host/", "//kwuser:/pw@host:/lg/"): from the first ":" after
@@ -328,7 +361,7 @@ LoginPlace loginPastHost(const std::string& text, size_type start, size_type end
 
 }  // namespace
 
-bool Address::unsoundLogin() const
+bool Address::unsoundLogin(std::string* character) const
 {
     const std::string& t = text_;
     if (place_ == Place::local) {
@@ -346,8 +379,10 @@ bool Address::unsoundLogin() const
     const bool atStart = start_ == begin_ || (start_ == begin_ + 2 && t.compare(begin_, 2, "//") == 0);
     const std::string user = typedUser();
     const std::string password = hasPassword() ? part(colon_ + 1, at_) : std::string();
-    return !atStart || user.empty() || isSourceScheme(user) || namesTlsScheme(user) ||
-           !holdsLoginCharactersOnly(user) || !holdsLoginCharactersOnly(password);
+    if (!atStart || user.empty() || isSourceScheme(user) || namesTlsScheme(user)) return true;
+    *character = characterOutsideLogin(user);
+    if (character->empty()) *character = characterOutsideLogin(password);
+    return !character->empty();
 }
 
 bool Address::readsStrayScheme() const
@@ -398,6 +433,11 @@ bool Address::isSourceScheme(const std::string& name)
     return false;
 }
 
+std::size_t Address::loginColonFrom(const std::string& text, std::size_t from, std::size_t end)
+{
+    return loginColon(text, from, std::min(end, text.size()));
+}
+
 Address Address::readAdvice(const std::string& text)
 {
     Address address;
@@ -417,9 +457,12 @@ Address Address::readText() const
 {
     Address address = readParts();
     if (address.place_ == Place::local) address.readControlFault();
-    if (address.fault_ == Fault::none && address.unsoundLogin())
+    std::string character;
+    if (address.fault_ == Fault::none && address.unsoundLogin(&character)) {
         address.fault_ = address.place_ == Place::local && address.schemeEnd_ != npos ? Fault::fileHost
                                                                                      : Fault::unsoundLogin;
+        if (address.fault_ == Fault::unsoundLogin) address.loginCharacter_ = character;
+    }
     if (address.fault_ != Fault::none) address.maskEveryLogin();
     return address;
 }
@@ -439,12 +482,14 @@ void Address::maskEveryLogin()
     size_type from = schemeEnd_ != npos ? schemeEnd_ + 1 : begin_;
     from = text_.find_first_not_of("/ ", from);
     if (from == npos || from >= end_) return;
-    // A port's ":" and an IPv6 literal's are no password's.
-    size_type colon = loginColon(text_, from, end_);
+    // A port's ":" and an IPv6 literal's, where a host stands, are no
+    // password's.
+    size_type colon = loginColon(text_, from, end_, at_ == npos ? npos : at_ + 1);
     const size_type at = lastAt(text_, from, end_);
-    // A source's scheme and one "/" before a user alone ("http:/pw@host/"):
-    // read without the scheme, as a reader may, its ":" is the login's.
-    if ((colon == npos || colon > at) && fewSlashes_ != npos) colon = fewSlashes_;
+    // A source's scheme and one "/" before a user alone ("http:/pw@host/",
+    // "http:/pw@[fd00::7]:80/a:q@b/"): read without the scheme, as a reader
+    // may, its ":" is the login's.
+    if ((colon == npos || colon > text_.find('@', from)) && fewSlashes_ != npos) colon = fewSlashes_;
     if (colon < at && at != npos) widenMask(colon + 1, at);
 }
 
@@ -900,16 +945,11 @@ bool Address::adviceHidesPassword(const std::string& told) const
     if (!backSpan || backSpan->first == backSpan->second) return false;
     const std::string password = text_.substr(span->first, span->second - span->first);
     // Typed back, the advice holds as its password all the text's widest
-    // reading holds for one, or that split at its first ":" into a sound
-    // user and the password ("https:kwuser:pw@h/", which libcurl reads with
-    // the user "https"). Any other split shows a part of it in clear
-    // ("https:?pw@[::1:80/#f@g" as the user "?pw@[").
+    // reading holds for one. Any split of it shows a part in clear, even a
+    // sound user ("https:Secret1:x@h/" told as "https://Secret1:x@h/" shows
+    // what libcurl reads as the password "Secret1:x" of the user "https").
     const std::string toldPassword = told.substr(backSpan->first, backSpan->second - backSpan->first);
-    const std::string user = back.typedUser();
-    const bool userSplitOff = back.hasPassword() && backSpan->first == back.colon_ + 1 && !user.empty() &&
-                              holdsLoginCharactersOnly(user) &&
-                              percentDecode(user + ":" + toldPassword) == percentDecode(password);
-    if (percentDecode(toldPassword) != percentDecode(password) && !userSplitOff) return false;
+    if (percentDecode(toldPassword) != percentDecode(password)) return false;
     const std::string shown = back.masked();
     return shown.find(password) == npos && shown.find(encodedBelow(password)) == npos;
 }

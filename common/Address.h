@@ -56,7 +56,10 @@
 //     "//"), its user and password of letters, digits, "-._~!$&*+,;=" and
 //     "%XX" alone, one ":" between them. In either, no ":" and later "@"
 //     follow the login's "@" (another reader's login in the host, the path
-//     or the query); a port's ":" and an IPv6 literal's are none. A local
+//     or the query); a port's ":" and an IPv6 literal's are none where a
+//     host stands (at the authority's start or after the login's "@"), and
+//     any other ":" is one ("https//[:]pw@h/": a path after the host
+//     "https"). A local
 //     path holding a ":" and a later "@", or a control character, is read
 //     with a fault too (a file URL's as fileHost): the caller takes a path
 //     so named only where it names what is on disk.
@@ -113,6 +116,11 @@ public:
 
     Address() = default;
     static Address read(const std::string& text);
+    // The first ":" of `text` in [from, end) that a reader may take for the
+    // one before a password: no ":" of the host that stands at `from` (an
+    // IPv6 literal's, a port's); npos when there is none. Where free text
+    // (redact::text) ends an address: past its login.
+    static std::size_t loginColonFrom(const std::string& text, std::size_t from, std::size_t end);
     // Whether `name` is a scheme a source is typed with ("http", "https",
     // "ftp", "ftps", "file"), in any case.
     static bool isSourceScheme(const std::string& name);
@@ -133,6 +141,10 @@ public:
     // The control character of a control fault (a NUL as well); the fault,
     // not this character, says whether there is one.
     char faultCharacter() const { return control_; }
+    // The character of an unsoundLogin fault that a login without a scheme
+    // holds only percent-encoded (a blank, "@", "ä" as its UTF-8 bytes), where
+    // that is what makes it unsound; empty otherwise.
+    const std::string& loginCharacter() const { return loginCharacter_; }
 
     // The text as given, blanks around it kept: what libcurl is handed.
     const std::string& text() const { return text_; }
@@ -274,7 +286,9 @@ private:
     bool readsStrayScheme() const;
     // Whether the text holds a login, or what any reader may take for one,
     // in none of the forms every reader reads alike (the unsoundLogin fault).
-    bool unsoundLogin() const;
+    // `character` is the first character outside the login's set where that
+    // alone makes it unsound, else left empty.
+    bool unsoundLogin(std::string* character) const;
     // advice() before its check that the form keeps the password hidden.
     std::optional<std::string> adviceText() const;
     // Whether `told`, typed back, holds the password this text's mask covers
@@ -314,6 +328,7 @@ private:
     std::size_t bracketEnd_ = npos;    // the "]" of an IPv6 literal
     std::size_t pathStart_ = npos, queryStart_ = npos, fragmentStart_ = npos;
     std::size_t maskFrom_ = npos, maskTo_ = npos;  // the widest password of every reading, where wider
+    std::string loginCharacter_;
     std::string libcurlReading_;
     std::string libcurlWritten_;  // libcurl's reading written back, the password as typed
     bool adviceRead_ = false;     // read as an advice: its own advice is not read again

@@ -85,6 +85,28 @@ Address urlAt(const std::string& shown, std::string::size_type start, std::strin
     return address;
 }
 
+// Where the URL of free text whose scheme's ":" stands at `schemeColon` ends
+// on its own, before `lineEnd`: at the first blank, tab, quote, "<" or ">"
+// (what ends an address a line names) that stands past its authority (a "/",
+// "?" or "#" after its scheme's ":" and slashes) and past its login: the
+// first ":" a reader may take for the one before a password has a later "@"
+// before it, or there is none ("http://kw:a/b c@h/" is one address, a
+// password typed with a "/" and a blank). What follows in the line is other
+// text ("... 401 Unauthorized, contact:kw@zarni.example"), read for addresses
+// of its own.
+std::string::size_type ownEnd(const std::string& shown, std::string::size_type schemeColon,
+                              std::string::size_type lineEnd)
+{
+    const std::string::size_type from = std::min(shown.find_first_not_of("/", schemeColon + 1), lineEnd);
+    for (std::string::size_type end = shown.find_first_of(" \t\"<>", from); end < lineEnd;
+         end = shown.find_first_of(" \t\"<>", end + 1)) {
+        if (shown.find_first_of("/?#", from) >= end) continue;
+        const std::string::size_type colon = Address::loginColonFrom(shown, from, end);
+        if (colon == std::string::npos || shown.find('@', colon) < end) return end;
+    }
+    return lineEnd;
+}
+
 // A name holding "https" in any case ("xhttps"): before a login's ":" the
 // program refuses it (Address::Fault::strayScheme) and masks its password.
 bool namesHttps(std::string name)
@@ -110,7 +132,8 @@ std::string text(const std::string& text, const std::vector<std::string>& secret
         const std::string::size_type start = urlStart(shown, colon);
         const std::string name = shown.substr(start, colon - start);
         if (start >= colon || (!oneSlash && !Address::isSourceScheme(name) && !namesHttps(name))) continue;
-        const std::string::size_type lineEnd = std::min(shown.find_first_of("\r\n", colon), shown.size());
+        const std::string::size_type lineEnd =
+            ownEnd(shown, colon, std::min(shown.find_first_of("\r\n", colon), shown.size()));
         const std::string::size_type nextUrl = std::min(shown.find("://", colon), lineEnd);
         const Address address = urlAt(shown, start, nextUrl, lineEnd);
         if (const auto span = address.passwordSpan()) {
@@ -123,7 +146,8 @@ std::string text(const std::string& text, const std::vector<std::string>& secret
     // of the line.
     for (std::string::size_type separator = 0; (separator = shown.find("://", separator)) != std::string::npos;) {
         const std::string::size_type start = urlStart(shown, separator);
-        const std::string::size_type lineEnd = std::min(shown.find_first_of("\r\n", separator), shown.size());
+        const std::string::size_type lineEnd =
+            ownEnd(shown, separator, std::min(shown.find_first_of("\r\n", separator), shown.size()));
         const std::string::size_type nextUrl = std::min(shown.find("://", separator + 3), lineEnd);
         const Address address = urlAt(shown, start, nextUrl, lineEnd);
         if (const auto span = address.passwordSpan()) {

@@ -33,7 +33,10 @@ std::optional<std::string> unmaskedUrl(const std::string& posted, const std::str
 // Free text (collected command output, a message, a summary) as it may leave the
 // machine: every URL in it (a scheme and "://", or a source's scheme and ":"
 // with one "/" or none) loses the password url() would mask if the URL were
-// the whole text (so the text scan never hides less than url()); an address
+// the whole text (so the text scan never hides less than url()), each URL
+// read to its own end (a blank past its authority and its login; what
+// follows is other text, "... 401 Unauthorized, contact:kw@zarni.example"
+// no login of it); an address
 // without a scheme is no URL that free text shows as one,
 // so its password is masked only as a given secret. Each given
 // secret is masked first, wherever it stands, also percent-encoded (upper or

@@ -339,7 +339,14 @@ std::optional<MessageText> SourceUrl::refusalTextOf(const Address& address)
         return (Messages::format("err_address_few_slashes") % shown % shownWithCodes(address.adviceShown())).text();
     case Address::Fault::fileHost: return (Messages::format("err_address_file_host") % shown).text();
     case Address::Fault::zone: return (Messages::format("err_address_zone") % shown).text();
-    case Address::Fault::unsoundLogin: return (Messages::format("err_address_unsound_login") % shown).text();
+    case Address::Fault::unsoundLogin:
+        // A character outside the login's set is named, with the form that
+        // writes it (one character of the login, never the login).
+        if (!address.loginCharacter().empty())
+            return (Messages::format("err_address_login_character") % shown %
+                    shownWithCodes(address.loginCharacter()) % percentEncode(address.loginCharacter()))
+                .text();
+        return (Messages::format("err_address_unsound_login") % shown).text();
     case Address::Fault::strayScheme:
         return (Messages::format("err_address_stray_scheme") % shown % shownWithCodes(address.strayName())).text();
     }

@@ -71,5 +71,6 @@ set_tests_properties(
     TranslationChecks YumHelperUnderPython27 TlsCap ExtCatalogCurlFeedDownloader GeneratedCertificate POpen
     RpmDatabase Xmlbind SessionInstall SelfUpgradeFetchTest
     PROPERTIES COST 5)
-# Four runs against a listener on port 80 of the session's own network (13 s).
-set_tests_properties(RealAptProgram.ALoginTypedWithoutTheSchemesColonReachesNoListener PROPERTIES COST 13)
+# A login through apt's credentials file, and nine runs against a listener on
+# port 80 of the session's own network, in one root (about 300 s under load).
+set_tests_properties(RealAptProgram.ASourceLoginReachesAptOnlyThroughItsCredentialsFile PROPERTIES COST 80)

@@ -111,12 +111,13 @@ TEST(Address, TheMaskCoversTheWidestPasswordOfEveryReading)
     for (const std::string text :
          {" https:?Qs0plain$basearch@[::1:80/#f@g", "   http:Qs0plain$x@[::1:80/#f@g",
           " http:#Qs0plain@[::1]:08080/a:q@b:1//%2e%2e/x/", "   https:#Qs0plain@[fd00::7]:80/a:b@c/ ",
-          "https:/Qs0plain@h.zarni.example/lg/", "https:Qs0plain@h.zarni.example/lg/"}) {
+          "https:/Qs0plain@h.zarni.example/lg/", "https:Qs0plain@h.zarni.example/lg/",
+          // Nor a part split off as a sound user: libcurl reads the user
+          // "https" and the password "kwuser:Qs0plain".
+          "https:kwuser:Qs0plain@h/lg/", "https:Secret1:x@h/", "http:Qs0plain:x@h/"}) {
         SCOPED_TRACE(text);
         EXPECT_EQ(Address::read(text).advice(), std::nullopt);
     }
-    // A sound user the "//" splits off the password keeps its advice.
-    EXPECT_EQ(Address::read("https:kwuser:Qs0plain@h/lg/").advice(), "https://kwuser:Qs0plain@h/lg/");
     // A file URL's path holding a login to the eye is refused, masked; a
     // path without a scheme is read with the fault its caller lifts where
     // the path is on disk (SourceUrl).

@@ -683,3 +683,58 @@ TEST(Redact, EachRefusalNamesWhatItRefusesAndItsAdviceReadsOneWay)
         }
     }
 }
+
+// Each address a line names is read to its own end (a blank, a tab, a quote,
+// "<" or ">" past its authority and its login): what follows is other text,
+// not a password of that address. So a refusal reads the same in the log as
+// on the console (its address is masked already, its advice stays), and so
+// does a tool's line naming a URL and then an e-mail address; a URL whose
+// login is there, or a password typed with a "/" and a blank, is still masked.
+TEST(Redact, EachAddressOfALineIsReadToItsOwnEnd)
+{
+    struct Case {
+        const char* name;
+        std::string input;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"a URL, then an e-mail address",
+         "E: Failed to fetch http://127.0.0.1:18080/lg/InRelease 401 Unauthorized, contact:kw@zarni.example",
+         "E: Failed to fetch http://127.0.0.1:18080/lg/InRelease 401 Unauthorized, contact:kw@zarni.example"},
+        {"a URL with a login, then an e-mail address", "Failed to fetch http://kw:Qs0plain@h/x now, contact:kw@zarni.example",
+         "Failed to fetch http://kw:***@h/x now, contact:kw@zarni.example"},
+        {"a URL at an IPv6 literal and a port, then a login's form",
+         "Failed to fetch https://[fd00::7]:8080/a/ as kw:pw@h", "Failed to fetch https://[fd00::7]:8080/a/ as kw:pw@h"},
+        {"a tab ends it", "fetch http://h/a\tkw:pw@h", "fetch http://h/a\tkw:pw@h"},
+        {"a quote ends it", "fetch \"http://h/a\" kw:pw@h", "fetch \"http://h/a\" kw:pw@h"},
+        {"a blank before the authority ends is no end", "fetch http://kw user:Qs0plain@h/ now",
+         "fetch http://kw user:***@h/ now"},
+        {"a password with a slash and a blank", "fetch http://kw:a/b Qs0plain@h/ now", "fetch http://kw:***@h/ now"},
+        {"a password with a blank, one slash after the scheme", "fetch https:/kw:Qs0 plain@h/a now",
+         "fetch https:/kw:***@h/a now"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(redact::text(c.input, {}), c.expected);
+    }
+    // Each refusal of an address (its address masked, its advice in its
+    // words) comes out of the log's mask as it went in, but for the example
+    // of a login the words show, which reads as one.
+    for (const std::string typed :
+         {"http:///kwuser:Qs0plain@127.0.0.1:8080/lg/", "https:/kwuser:Qs0plain@127.0.0.1:8080/lg/",
+          "http://kwuser:Qs0plain@127.0.0.1:8080/lg/v@1.1/", "http://kw?user:Qp9z@127.0.0.1:8080/zarni/",
+          "http://kwuser:Qs0plain://x@127.0.0.1:8080/", "http://kwuser:Qs0plain%00@127.0.0.1:8080/",
+          "https//[:]Qs0plain@h/zarni/", "kwuser:Qs0pl\xc3\xa4in@h/", "https:Qs0plain:x@h/",
+          "http://kwuser:Qc2a@b/c@127.0.0.1:8080/", "http://kwuser:Qp7w@127.0.0.1:8080#@evil.example/",
+          "http://@127.0.0.1:8080/", "file://h.zarni.example/srv/", "http://[fe80::1%25eth0]:8080/zarni/",
+          "'https://kwuser:Qs0plain@127.0.0.1:8080/zarni/", "http://h.zarni.example/z?[:]Qs0plain@h/"}) {
+        SCOPED_TRACE(typed);
+        const std::optional<std::string> refused = SourceUrl(typed).refusal();
+        ASSERT_TRUE(refused);
+        std::string expected = *refused;
+        const std::string example = "https://user:password@host/path/";
+        if (const std::string::size_type at = expected.find(example); at != std::string::npos)
+            expected.replace(at, example.size(), "https://user:***@host/path/");
+        EXPECT_EQ(redact::text(*refused, {}), expected);
+    }
+}

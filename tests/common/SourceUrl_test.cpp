@@ -372,13 +372,13 @@ TEST(SourceUrl, RefusesWhatNoReaderTakesAtEntry)
         {"the colon left out", "https//kwuser:Qs0plain@127.0.0.1:8080/zarni/",
          "The address https//kwuser:***@127.0.0.1:8080/zarni/ holds a login"},
         {"a password holding a colon and a slash, no scheme", "kwuser:a:/Qs0plain@127.0.0.1:8080/zarni/",
-         "The address kwuser:***@127.0.0.1:8080/zarni/ holds a login"},
+         "The address kwuser:***@127.0.0.1:8080/zarni/ holds \":\" in its login"},
         {"two slashes and a password beginning with a slash", "//kwuser:/Qs0plain@127.0.0.1:8080/zarni/",
-         "The address //kwuser:***@127.0.0.1:8080/zarni/ holds a login"},
+         "The address //kwuser:***@127.0.0.1:8080/zarni/ holds \"/\" in its login"},
         {"ftps after a quote", "'ftps:kwuser:Qs0plain@127.0.0.1:8080/zarni/", "may take \"'ftps\" before its"},
         {"a login", "http://kwuser:Qs0plain@127.0.0.1:8080/lg/", ""},
         {"a question mark in the password", "http://ap:pa?ss5@127.0.0.1:8080/lg/", ""},
-        {"a hash in the password, no scheme", "ap:pa#ss7@127.0.0.1:8080/lg/", "in a form the installer"},
+        {"a hash in the password, no scheme", "ap:pa#ss7@127.0.0.1:8080/lg/", "holds \"#\" in its login"},
         {"an encoded question mark in the path", "http://127.0.0.1:8080/q/%3Fk=a/", ""},
         {"a local path with a question mark", "/srv/q?k/", ""},
         {"a query", "http://127.0.0.1:8080/q/?k=a@b/", "holds a query (\"?\")"},
@@ -426,8 +426,12 @@ TEST(SourceUrl, RefusesWhatNoReaderTakesAtEntry)
          "has one \"/\" or none after its scheme, where libcurl, which downloads the files, reads another scheme, "
          "login or host than the one shown. Write two \"/\" after the scheme: "
          "https://kwuser:***@127.0.0.1:18555/zarni/."},
+        // No form that would show a part of what libcurl reads as the password
+        // ("kwuser:Qs0plain" of the user "https"), even as a user.
         {"no slash after https", "https:kwuser:Qs0plain@127.0.0.1:18555/zarni/",
-         "after the scheme: https://kwuser:***@127.0.0.1:18555/zarni/."},
+         "The address https:***@127.0.0.1:18555/zarni/ can be read in two ways"},
+        {"no slash after https, a password first", "https:Qs0plain:x@h/", "The address https:***@h/ can be read"},
+        {"no slash after http, a password first", "http:Qs0plain:x@h/", "The address http:***@h/ can be read"},
         {"one slash, upper case", "HTTPS:/kwuser:Qs0plain@127.0.0.1:18555/zarni/",
          "after the scheme: HTTPS://kwuser:***@127.0.0.1:18555/zarni/."},
         {"one slash after http", "http:/kwuser:Qs0plain@h.zarni.example/", "after the scheme: http://kwuser:***@h.zarni.example/."},
@@ -493,6 +497,39 @@ TEST(SourceUrl, RefusesWhatNoReaderTakesAtEntry)
         {"an IPv6 zone", "http://[fe80::1%25eth0]:8080/zarni/", "names an IPv6 address with a zone"},
         {"an IPv6 zone typed raw", "http://[fe80::1%eth0]:8080/zarni/", "names an IPv6 address with a zone"},
         {"an IPv6 zone after a login", "https://kwuser:Qs0plain@[fe80::1%25eth0]/zarni/", "with a zone"},
+        // A ":" in brackets is an IPv6 literal's only where a host stands: in
+        // a path (after a host "https" or "mirror") it may be a login's, which
+        // would go in a plain request's path.
+        {"a colon in brackets after https//", "https//[:]Qs0plain@h/zarni/", "The address https//[:***@h/zarni/ "},
+        {"a colon in brackets after http//", "http//[:]Qs0plain@h/zarni/", "The address http//[:***@h/zarni/ "},
+        {"an IPv6 literal's form after https//", "https//[cafe:beef]Qs0plain@h/zarni/",
+         "The address https//[cafe:***@h/zarni/ "},
+        {"a colon in brackets after a name", "mirror/[:]Qs0plain@h/zarni/", "The address mirror/[:***@h/zarni/ "},
+        {"a colon in brackets in a path after a scheme", "http://h.zarni.example/[:]Qs0plain@h/zarni/",
+         "http://h.zarni.example/[:***@h/zarni/ holds a login"},
+        {"a colon in brackets in a query", "http://h.zarni.example/z?[:]Qs0plain@h/", "[:***@h/"},
+        {"a colon in brackets in a fragment", "http://h.zarni.example/z#[:]Qs0plain@h/", "[:***@h/"},
+        {"a colon in brackets after a scheme without slashes", "https:[:]Qs0plain@h/zarni/", "https:***@h/zarni/"},
+        {"a port's form in a path", "https//kwuser:1234/Qs0plain@h/", "The address https//kwuser:***@h/ "},
+        // One "/" after the scheme and a user alone: read without the scheme,
+        // the user is the password of the user "http", masked with the rest.
+        {"one slash, a user alone, a login's form in the path", "http:/Qs0plain%23@[fd00::7]:08080/a:q@b:1/",
+         "The address http:***@b:1/ "},
+        // The next forms of it: another scheme of the family, four slashes,
+        // full-width letters, a control character, a scheme with four slashes.
+        {"a colon in brackets after ftps//", "ftps//[:]Qs0plain@h/zarni/", "The address ftps//[:***@h/zarni/ "},
+        {"a colon in brackets after https////", "https////[:]Qs0plain@h/zarni/", "[:***@h/zarni/ "},
+        {"a colon in brackets after full-width https//",
+         "\xef\xbd\x88\xef\xbd\x94\xef\xbd\x94\xef\xbd\x90\xef\xbd\x93//[:]Qs0plain@h/zarni/", "[:***@h/zarni/ "},
+        {"a colon in brackets and a tab", "https//[:]Qs0plain\t@h/zarni/", "[:***@h/zarni/ "},
+        {"brackets after a scheme and four slashes", "https:////[:]Qs0plain@h/zarni/", "https:////[:***@h/zarni/ "},
+        // A login without a scheme holding a character outside the login's
+        // set is refused naming that character.
+        {"a letter above ASCII in the password", "kwuser:Qs0pl\xc3\xa4in@h/",
+         "The address kwuser:***@h/ holds \"\xc3\xa4\" in its login", },
+        {"an e-mail address as the user", "user@example.com:Qs0plain@h/",
+         "The address user@example.com:***@h/ holds \"@\" in its login"},
+        {"a blank in the password", "kwuser:Qs0 plain@h/", "The address kwuser:***@h/ holds \" \" in its login"},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -57,7 +57,7 @@ const std::map<std::string, int> kArguments = {
     {"err_address_no_host", 1}, {"err_address_slashes", 2}, {"err_address_empty_user", 1},
     {"err_address_empty_user_alone", 1},
     {"err_address_not_url", 1}, {"err_address_read_otherwise", 2},
-    {"err_address_few_slashes", 2}, {"err_address_file_host", 1}, {"err_address_zone", 1}, {"err_address_stray_scheme", 2}, {"err_rc_single_quotes", 2}, {"err_rc_at_line", 2}, {"err_address_read_otherwise_no_form", 1}, {"err_address_unsound_login", 1},
+    {"err_address_few_slashes", 2}, {"err_address_file_host", 1}, {"err_address_zone", 1}, {"err_address_stray_scheme", 2}, {"err_rc_single_quotes", 2}, {"err_rc_at_line", 2}, {"err_address_read_otherwise_no_form", 1}, {"err_address_unsound_login", 1}, {"err_address_login_character", 3},
     {"err_source_control_user", 1}, {"err_source_control_password", 1}, {"err_source_dnf_variable_user", 1},
     {"err_source_dnf_variable_password", 1}, {"err_source_dnf_login", 1},
     // installer set
@@ -90,7 +90,7 @@ struct Set {
 const Set kEnglishSets[] = {
     {"installer", loadInstallerMessages_en_US, 289},
     {"web", loadWebMessages_en_US, 130},
-    {"common", loadCommonMessages_en_US, 274},
+    {"common", loadCommonMessages_en_US, 275},
 };
 
 TEST(MessageTables, EnglishSetsHaveTheirKeysOnce)

@@ -4,6 +4,7 @@
 // throw-away overlay of the cached Debian 12 root (private mount, PID and IPC
 // namespaces), so nothing of this machine's package configuration is touched.
 
+#include "common/SourceUrl.h"
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/TestPaths.h"
 #include "tests/common/TypedHttpsForms.h"
@@ -17,6 +18,7 @@
 #include <iterator>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <sstream>
@@ -613,8 +615,12 @@ std::string filesHolding(const std::string& text)
 TEST(RealAptProgram, ASourceLoginReachesAptOnlyThroughItsCredentialsFile)
 {
     if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    // In a network of its own, the catalogue served on port 80: the names
+    // the last steps make 127.0.0.1 reach it (the forms without a port).
     Session session(std::string("--login kwuser:kwsecret9 --login other:secret2 --login ") + demo::kThirdLogin +
-                    " --login localhost/: --extra " + testpaths::testDataDirectory() + "/drivers/demo-trouble");
+                    " --login localhost/: --extra " + testpaths::testDataDirectory() + "/drivers/demo-trouble" +
+                    " --port 80");
+    session.usePrivateNetwork();
     const std::string source = " --source \"$SOURCE\"";
     const std::string credentials = "stat -c '%a %U %n' /etc/apt/auth.conf.d/*; "
                                     "sed 's|127.0.0.1:[0-9]*|HOST|' /etc/apt/auth.conf.d/zarni.conf "
@@ -685,6 +691,34 @@ TEST(RealAptProgram, ASourceLoginReachesAptOnlyThroughItsCredentialsFile)
                                   kRequestsSince + "; cat /root/said >&2");
     session.add("user-alone-operator", "apt-get update 2>&1 | grep -e '^Err' -e '^W:' -e '^E:' -e Unauthorized; "
                                        "apt-get install --reinstall -y zarni-dns >/dev/null 2>&1 && echo reinstalled");
+    // An address typed with the scheme's colon left out, or with a login
+    // past a host without slashes, names no port: a reader that took it
+    // would ask the host "https" (or "http", "kw", "h", "mirror") on port
+    // 80 in plain HTTP, with the password in the path or the login. Here
+    // each of those names is 127.0.0.1 and port 80 the catalogue's server,
+    // which logs every request's path and login (one it is sent plainly
+    // reaches it, as "reached" shows): each form is refused before anything
+    // is asked, also where a ":" stands in brackets after a "/" (no host
+    // stands there) and typed in the rc file, and its password is in no
+    // request, nothing printed and no file the runs changed (the log, an
+    // error report).
+    const std::string asked = "; echo \"exit $?\"; echo @asked; tail -n +$((n + 1)) \"$REQUESTS\" | "
+                              "while read -r line; do echo \"$line\"; login=${line##*Basic }; "
+                              "[ \"$login\" = \"$line\" ] || echo \"login $(echo \"${login%% *}\" | base64 -d)\"; done";
+    session.add("reached", "echo '127.0.0.1 https http kw h mirror' >>/etc/hosts && touch /root/kw-start && "
+                           "n=$(wc -l <\"$REQUESTS\"); kitwright list --tries 1 --source http://kwuser:kwsecret9@https/" +
+                               asked);
+    const std::vector<std::string> forms = {"https//kwuser:Qs0plain@h/",         "http//kwuser:Qs0plain@h/",
+                                            "kw/user:Qs0plain@https/zarni/",     "https//[:]Qs0plain@h/zarni/",
+                                            "http//[:]Qs0plain@h/zarni/",        "https//[cafe:beef]Qs0plain@h/zarni/",
+                                            "mirror/[:]Qs0plain@h/zarni/",       "https//[:]pw@h/"};
+    for (std::size_t form = 0; form < forms.size(); ++form)
+        session.add("form-" + std::to_string(form), "n=$(wc -l <\"$REQUESTS\"); kitwright list --tries 1 --source '" +
+                                                        forms[form] + "'" + asked);
+    session.add("rc-form", "n=$(wc -l <\"$REQUESTS\"); printf 'SOURCE=\"https//[:]Qs0plain@h/zarni/\"\\n' "
+                           ">/root/.kitwrightrc && kitwright list --tries 1" + asked + "; rm /root/.kitwrightrc");
+    session.add("holding-plain", filesHolding("Qs0plain"));
+    session.add("log", "cat /var/log/zarni/install/*");
     std::string skip;
     std::map<std::string, Step> steps = session.run(&skip);
     if (!skip.empty()) FAIL() << skip;
@@ -755,55 +789,24 @@ TEST(RealAptProgram, ASourceLoginReachesAptOnlyThroughItsCredentialsFile)
                          "bookworm main\n@asked\nserved apt bG9jYWxob3N0Lzo=\nserved kitwright bG9jYWxob3N0Lzo=\n")
         << alone.err;
     EXPECT_EQ(steps["user-alone-operator"].out, "reinstalled\n") << "apt reads the user alone: no error";
-}
-
-// An address typed with the scheme's colon left out, or with a login past a
-// host without slashes, names no port: a reader that took it would ask the
-// host "https" (or "http", "kw", "h") on port 80 in plain HTTP, with the
-// password in the path or the login. In the session's own network each of
-// those names is 127.0.0.1 and port 80 is the catalogue's server, which logs
-// every request's path and login (one it is sent plainly reaches it, as the
-// first step shows): each form is refused before anything is asked, and its
-// password is in no request, nothing printed and no file the run changed
-// (the log, an error report).
-TEST(RealAptProgram, ALoginTypedWithoutTheSchemesColonReachesNoListener)
-{
-    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
-    Session session("--login kwuser:kwsecret9 --port 80");
-    session.usePrivateNetwork();
-    // The requests the server got since it had logged $n of them, each
-    // followed by the login it carried, decoded.
-    const std::string asked = "; echo \"exit $?\"; echo @asked; tail -n +$((n + 1)) \"$REQUESTS\" | "
-                              "while read -r line; do echo \"$line\"; login=${line##*Basic }; "
-                              "[ \"$login\" = \"$line\" ] || echo \"login $(echo \"${login%% *}\" | base64 -d)\"; done";
-    session.add("reached", "echo '127.0.0.1 https http kw h' >>/etc/hosts && touch /root/kw-start && "
-                           "n=$(wc -l <\"$REQUESTS\"); kitwright list --tries 1 --source http://kwuser:kwsecret9@https/" +
-                               asked);
-    const std::vector<std::string> forms = {"https//kwuser:Qs0plain@h/", "http//kwuser:Qs0plain@h/",
-                                            "kw/user:Qs0plain@https/zarni/"};
-    for (std::size_t form = 0; form < forms.size(); ++form)
-        session.add("form-" + std::to_string(form), "n=$(wc -l <\"$REQUESTS\"); kitwright list --tries 1 --source '" +
-                                                        forms[form] + "'" + asked);
-    session.add("holding", filesHolding("Qs0plain"));
-    session.add("log", "cat /var/log/zarni/install/*");
-    std::string skip;
-    std::map<std::string, Step> steps = session.run(&skip);
-    if (!skip.empty()) FAIL() << skip;
 
     const Step& reached = steps["reached"];
     EXPECT_THAT(reached.out, HasSubstr("(Zarni)")) << reached.out << reached.err;
     EXPECT_THAT(reached.out, HasSubstr("GET /zarni/product.inf3")) << "the host \"https\" is the listener on port 80";
     EXPECT_THAT(reached.out, HasSubstr("login kwuser:kwsecret9\n")) << "and it logs the login it is sent";
-    const std::string refusal = message("err_address_unsound_login", {demo::kUnknownArgument});
-    for (std::size_t form = 0; form < forms.size(); ++form) {
-        SCOPED_TRACE(forms[form]);
-        const Step& step = steps["form-" + std::to_string(form)];
+    for (std::size_t form = 0; form <= forms.size(); ++form) {
+        const std::string typed = form < forms.size() ? forms[form] : "https//[:]Qs0plain@h/zarni/";
+        SCOPED_TRACE(typed);
+        const Step& step = steps[form < forms.size() ? "form-" + std::to_string(form) : std::string("rc-form")];
         EXPECT_THAT(step.out + step.err, Not(HasSubstr("Qs0plain")));
-        EXPECT_TRUE(demo::holdsMessage(step.out + step.err, refusal)) << step.out << step.err;
+        EXPECT_THAT(step.out + step.err, Not(HasSubstr(typed))) << "shown masked";
+        const std::optional<std::string> refusal = SourceUrl(typed).refusal();
+        ASSERT_TRUE(refusal);
+        EXPECT_TRUE(demo::holdsMessage(step.out + step.err, *refusal)) << step.out << step.err;
         EXPECT_THAT(step.out, HasSubstr("exit 1\n@asked\n"));
         EXPECT_THAT(step.out, testing::EndsWith("@asked\n")) << "no request reached the listener";
     }
-    EXPECT_EQ(steps["holding"].out, "") << "no file the runs changed holds the password";
+    EXPECT_EQ(steps["holding-plain"].out, "") << "no file the runs changed holds the password";
     EXPECT_THAT(steps["log"].out, HasSubstr("http://kwuser:***@https/")) << "the log read is the runs' own";
     EXPECT_THAT(steps["log"].out, Not(HasSubstr("Qs0plain")));
 }

@@ -2,6 +2,7 @@
 
 #include "common/Address.h"
 #include "common/Redact.h"
+#include "common/Secrets.h"
 #include "common/SourceUrl.h"
 #include "installer/sources/SourceZarniApt.h"
 #include "installer/sources/SourceZarniYum.h"
@@ -255,6 +256,10 @@ constexpr int adviceDepth = 1;
 std::vector<std::string> checkAt(const std::string& text, int depth)
 {
     std::vector<std::string> failures;
+    // One text is one run (an advice typed back, another): its log is masked
+    // by this run's values alone, as an operator's log is, and the marker is
+    // looked for raw.
+    Secrets::ofRun().resetState();
     const std::string typed = trimmed(text);
     const std::optional<LibcurlReading> asTyped = LibcurlReading::ofTyped(text);
     // The marker is a password wherever it stands (the grammar puts it in a

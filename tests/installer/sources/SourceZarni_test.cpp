@@ -6,6 +6,7 @@
 #include "common/Address.h"
 #include "common/Messages.h"
 #include "common/Redact.h"
+#include "common/Secrets.h"
 #include "common/SourceUrl.h"
 #include "common/md5.h"
 #include "common/packages/RPMPackage.h"
@@ -423,7 +424,7 @@ TEST_F(SourceLines, EveryReaderTakesTheOneReadingOfAnAddress)
         {"no slash after https", "https:kwuser:Qs0plain@127.0.0.1:8080/zarni/",
          "scheme= user=https password=kwuser:Qs0plain host=127.0.0.1 port=8080 path=/zarni/", "", "", "", "",
          "https:***@127.0.0.1:8080/zarni/",
-         "Write two \"/\" after the scheme: https://kwuser:***@127.0.0.1:8080/zarni/."},
+         "The address https:***@127.0.0.1:8080/zarni/ can be read in two ways"},
         {"one slash after ftp", "ftp:/kwuser:Qs0plain@mirror/pub/",
          "scheme=ftp user=kwuser password=Qs0plain host=mirror port= path=/pub/", "", "", "", "",
          "ftp:/kwuser:***@mirror/pub/", "Write two \"/\" after the scheme: ftp://kwuser:***@mirror/pub/."},
@@ -488,19 +489,29 @@ TEST_F(SourceLines, EveryReaderTakesTheOneReadingOfAnAddress)
 }
 
 // The addresses of a grammar (AddressDifferential, which the fuzz target
-// "address" drives too) walked from a fixed seed: each is refused, its advice
+// "address" drives too) walked from a seed: each is refused, its advice
 // typed back taken or refused for another reason, or taken with the scheme
 // typed and the login, host and port libcurl itself reads of the text as
 // typed, and no reader's text shows its password. What the walk found is in
 // the table above (a third "/", no host, a password without a user, a host
-// or path libcurl reads otherwise). KW_ADDRESS_WALK_TEXTS sets how many texts
-// are walked (6000 by default; a deeper run takes 200000 in some minutes).
+// or path libcurl reads otherwise). Each text is one run: the run's secrets
+// are emptied before it, so that its log is masked by no earlier text's
+// values (the marker itself would be one after a few texts, and every line
+// then hides it whatever its shape), and the walk stays linear.
+// KW_ADDRESS_WALK_TEXTS sets how many texts are walked (6000 by default;
+// 200000 take a few minutes on one core), KW_ADDRESS_WALK_SEED the seed
+// (the test's own by default).
 TEST_F(SourceLines, EveryGeneratedAddressIsRefusedOrReadAsLibcurlReadsIt)
 {
     const char* setting = std::getenv("KW_ADDRESS_WALK_TEXTS");
     const long texts = setting ? std::strtol(setting, nullptr, 10) : 6000;
     ASSERT_GE(texts, 600) << "KW_ADDRESS_WALK_TEXTS holds no number of at least 600: " << setting;
-    std::mt19937 random(20261216);
+    const char* seedSetting = std::getenv("KW_ADDRESS_WALK_SEED");
+    char* seedEnd = nullptr;
+    const unsigned long seed = seedSetting ? std::strtoul(seedSetting, &seedEnd, 10) : 20261216ul;
+    ASSERT_TRUE(!seedSetting || (*seedSetting != '\0' && *seedEnd == '\0'))
+        << "KW_ADDRESS_WALK_SEED holds no number: " << seedSetting;
+    std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
     std::uniform_int_distribution<int> byte(0, 255);
     long refusedCount = 0, takenCount = 0;
     for (long walk = 0; walk < texts; ++walk) {
@@ -509,14 +520,16 @@ TEST_F(SourceLines, EveryGeneratedAddressIsRefusedOrReadAsLibcurlReadsIt)
         addressDifferential::Picks picks(choices, sizeof choices);
         const std::string text = addressDifferential::generate(picks);
         SCOPED_TRACE(text);
+        Secrets::ofRun().resetState();
         EXPECT_THAT(addressDifferential::check(text), ::testing::IsEmpty());
         // apt's own reading of the list line and credentials of a source taken.
         EXPECT_THAT(aptDifferential::check(text), ::testing::IsEmpty());
         (SourceUrl(text).refusal() ? refusedCount : takenCount) += 1;
     }
-    // The walk reaches both ends (of 6000 texts, more than 1000 and 500).
+    Secrets::ofRun().resetState();
+    // The walk reaches both ends (of 6000 texts, more than 1000 and 400).
     EXPECT_GT(refusedCount, texts / 6);
-    EXPECT_GT(takenCount, texts / 12);
+    EXPECT_GT(takenCount, texts / 15);
 }
 
 // dnf reads what libcurl reads of a source (the real dnf agrees:
