@@ -2,6 +2,7 @@
 
 #include "common/MessageText.h"
 #include "common/Secrets.h"
+#include "common/StringUtils.h"
 #include "tests/common/XmlLint.h"
 #include "tests/installer/reporters/ReporterTest.h"
 
