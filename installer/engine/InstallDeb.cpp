@@ -188,13 +188,43 @@ const Installer::PackageList& InstallDeb::planPackages()
     // end state as the whole plan's are, before anything changes. The whole
     // plan's lines come first: a package both runs install keeps the whole
     // plan's version, which the main run names.
-    if (!packageArguments(bootstrapper).empty()) addDryRunPlan(bootstrapper, {}, interrupted);
+    if (!packageArguments(bootstrapper).empty()) {
+        addMendsTo(bootstrapper);
+        addDryRunPlan(bootstrapper, {}, interrupted);
+    }
     checkPlannedRemovals(resolved, firstPlanned, apt_->settings().forceRemovePackagesTree);
     // The install command names every package of the plan; the bootstrapper's
     // comes first and names fewer.
     const std::string tooLong = buildCommand(false, resolved, requirementsToInstall()).tooLong();
     if (!tooLong.empty()) throw planTooLong(resolved.size(), tooLong);
     return resolved;
+}
+
+void InstallDeb::addMendsTo(PackageList& bootstrapper) const
+{
+    const std::vector<std::string>& names = namesToMend();
+    if (names.empty()) return;
+    const ListIndex held(bootstrapper);
+    std::vector<const Package*> carried;
+    for (const Package* package : resolvedList()) {
+        const bool remover = isRemoverPackage(package);
+        const std::string name = remover ? removedName(package) : package->getName();
+        if (std::find(names.begin(), names.end(), name) == names.end()) continue;
+        if (remover ? held.holdsRemover(name, package->getArch())
+                    : held.holdsPackage(name, package->getArch(), !*package->getArch()))
+            continue;
+        carried.push_back(package);
+    }
+    if (carried.empty()) return;
+    std::vector<std::string> named;
+    for (const Package* package : carried) {
+        std::ostringstream one;
+        one << *package;
+        named.push_back(one.str());
+    }
+    Log(1, true) << "Notice: the bootstrapper's packages are installed with what mends the installed packages: "
+                 << boost::algorithm::join(named, ", ");
+    bootstrapper.insert(bootstrapper.end(), carried.begin(), carried.end());
 }
 
 error InstallDeb::planTooLong(std::size_t packages, const std::string& reason)

@@ -91,6 +91,12 @@ private:
     // the recovery in its error. A dry run the kernel would not start (its
     // request past the argument bound) is refused as planTooLong refuses.
     void addDryRunPlan(const PackageList& request, const std::vector<std::string>& requirements, bool interrupted);
+    // apt changes nothing while an installed package misses what it requires,
+    // unless the same command mends it: the bootstrapper's own run, which
+    // comes first, carries the whole plan's change of each package named to
+    // mend (namesToMend), so that the state the whole plan mends does not
+    // refuse the bootstrapper's packages alone.
+    void addMendsTo(PackageList& bootstrapper) const;
     // The refusal (4,1,1,2) "err_deb_plan_too_long" of an apt-get run over
     // `packages` packages that the kernel would not start, `reason` the sizes
     // (ShellLaunch::tooLong): what to do instead, before anything changed.

@@ -91,6 +91,15 @@ public:
     // selection, so that the transaction installs them. Set before resolve.
     void installRequirements(std::vector<std::string> words) { requirements_ = std::move(words); }
     const std::vector<std::string>& requirementsToInstall() const { return requirements_; }
+    // The names of the installed packages that miss what they require and of
+    // what they require (UnmetRequirement::name, required, installable). A
+    // back end whose package tool changes nothing while an installed package
+    // misses a requirement, unless the same command mends it (apt), has the
+    // bootstrapper's own run carry the plan's change of each: the whole plan
+    // mends them, the bootstrapper's packages alone would be refused. Set
+    // before resolve; none by default.
+    void mendInstalled(std::vector<std::string> names) { mended_ = std::move(names); }
+    const std::vector<std::string>& namesToMend() const { return mended_; }
     // The refusal that tells the repairs of what installed packages miss, or
     // none where nothing is missed: a back end whose package tool plans
     // nothing while an installed package misses what it requires (apt) tells
@@ -299,6 +308,7 @@ private:
     PackageList bootstrapper_;
     PackageList resolved_;
     std::vector<std::string> requirements_;
+    std::vector<std::string> mended_;
     UnmetRequirementsRefusal unmetRefusal_;
     Replacements replacements_;
     std::unique_ptr<ProductsProgress> progress_;

@@ -232,7 +232,7 @@ void InstallationSession::readInstalledState()
 {
     if (!repository_ || !components_) throw KW_INTERNAL_ERROR();
     repository_->getBriefPackagesInfo();
-    runRequirements_.reset();
+    runMends_.reset();
     ComponentManager::PreparePackagesList keyPackages;
     components_->visit(keyPackages);
     configurator_->prepareAvailablePackagesList(keyPackages.names);
@@ -251,7 +251,7 @@ bool among(const std::vector<std::string>& names, const std::string& name)
 
 void addOnce(std::vector<std::string>& names, const std::string& name)
 {
-    if (!among(names, name)) names.push_back(name);
+    if (!name.empty() && !among(names, name)) names.push_back(name);
 }
 
 }  // namespace
@@ -293,18 +293,22 @@ std::vector<InstallationSession::Mend> InstallationSession::mendsOf(const std::v
     // would fail before that run, and that run before the install. The run
     // installs them together: what the package tool would install goes into
     // its transaction.
-    const bool runMends = std::any_of(mends.begin(), mends.end(), [](Mend mend) {
+    const bool anInstallerRunMends = std::any_of(mends.begin(), mends.end(), [](Mend mend) {
         return mend == Mend::update || mend == Mend::add || mend == Mend::run;
     });
-    if (runMends) std::replace(mends.begin(), mends.end(), Mend::packageTool, Mend::run);
+    if (anInstallerRunMends) std::replace(mends.begin(), mends.end(), Mend::packageTool, Mend::run);
     return mends;
 }
 
-const std::vector<std::string>& InstallationSession::requirementsTheRunInstalls()
+const std::vector<std::string>& InstallationSession::requirementsTheRunInstalls() { return runMends().requirements; }
+
+const std::vector<std::string>& InstallationSession::namesTheRunMends() { return runMends().names; }
+
+const InstallationSession::RunMends& InstallationSession::runMends()
 {
     if (!components_) throw KW_INTERNAL_ERROR();
-    if (runRequirements_) return *runRequirements_;
-    std::vector<std::string> words;
+    if (runMends_) return *runMends_;
+    RunMends run;
     const std::vector<std::string> own = components_->packageNames();
     std::vector<UnmetRequirement> unmet;
     try {
@@ -319,14 +323,17 @@ const std::vector<std::string>& InstallationSession::requirementsTheRunInstalls(
     }
     const std::vector<std::string> older = unmet.empty() ? std::vector<std::string>() : components_->packageNames(true);
     const std::vector<Mend> mends = mendsOf(unmet, own, older);
-    for (std::size_t at = 0; at < unmet.size(); ++at)
-        if (mends[at] == Mend::run) addOnce(words, unmet[at].installable);
-    if (!words.empty())
+    for (std::size_t at = 0; at < unmet.size(); ++at) {
+        if (mends[at] == Mend::run) addOnce(run.requirements, unmet[at].installable);
+        for (const std::string& name : {unmet[at].name, unmet[at].required, unmet[at].installable})
+            addOnce(run.names, name);
+    }
+    if (!run.requirements.empty())
         Log(1, true) << "Notice: the run installs what the products' packages miss, which only its own "
                      << "repositories offer or which it must install with them: "
-                     << boost::algorithm::join(words, ", ");
-    runRequirements_ = words;
-    return *runRequirements_;
+                     << boost::algorithm::join(run.requirements, ", ");
+    runMends_ = std::move(run);
+    return *runMends_;
 }
 
 std::optional<error> InstallationSession::unmetRequirementsRefusal()
@@ -482,6 +489,7 @@ std::unique_ptr<Installer> InstallationSession::createTrialInstaller()
     if (!components_) throw KW_INTERNAL_ERROR();
     std::unique_ptr<Installer> installer = configurator_.createInstaller(components_.get());
     installer->installRequirements(requirementsTheRunInstalls());
+    installer->mendInstalled(namesTheRunMends());
     installer->refuseUnmetRequirementsWith([this] { return unmetRequirementsRefusal(); });
     return installer;
 }
@@ -564,7 +572,7 @@ void InstallationSession::reset(Reset depth)
         configurator_.replace(nullptr);
     }
     guards_.clear();
-    runRequirements_.reset();
+    runMends_.reset();
     packagesToRemove_.reset();
     params_.reset();
     sources_.reset();

@@ -206,6 +206,11 @@ public:
     // whose transaction installs them. Asked once after each
     // readInstalledState.
     const std::vector<std::string>& requirementsTheRunInstalls();
+    // The names of the products' own installed packages that miss what they
+    // require and of what they require, read with requirementsTheRunInstalls:
+    // createInstaller hands them to the installer, whose every run of the
+    // package tool carries the plan's change of each (Installer::mendInstalled).
+    const std::vector<std::string>& namesTheRunMends();
     // Before a front end answers that there is nothing to change: the package
     // manager's unfinished changes (checkUnfinishedChanges), then
     // refuseUnmetRequirements, then for the first selected release that is
@@ -368,6 +373,13 @@ private:
     driver::auto_configurator configurator_;
     std::unique_ptr<ComponentsExamine> examine_;
     std::unique_ptr<Installer> installer_;
-    // requirementsTheRunInstalls once asked; gone with the installed state it was read from.
-    std::optional<std::vector<std::string>> runRequirements_;
+    // What the run mends of the installed state: requirementsTheRunInstalls
+    // and namesTheRunMends, read once; gone with the installed state it was
+    // read from.
+    struct RunMends {
+        std::vector<std::string> requirements;
+        std::vector<std::string> names;
+    };
+    const RunMends& runMends();
+    std::optional<RunMends> runMends_;
 };

@@ -1690,6 +1690,45 @@ TEST(RealAptProgram, AnOlderPrermFailingInTheUpgradeNamesTheRepair)
     EXPECT_THAT(steps["final-state"].out, testing::EndsWith("audit\nflag\n")) << "dpkg clean, the flag gone";
 }
 
+// zarni-base 1.1 put in by the operator with dpkg --force-depends over Zarni
+// 1.0 (test data "demo-held-configure-exact"): zarni-web 1.0 requires
+// zarni-base 1.0 exactly and misses it. Release 1.1 installs its bootstrapper
+// package (zarni-bootstrap) in an apt-get run of its own before the rest, and
+// apt changes nothing while zarni-web misses what it requires unless the same
+// command mends it. The installation of 1.1 is refused telling 'update'; the
+// told command, run word for word, ends 0 with zarni-web and the bootstrapper
+// at 1.1, dpkg's audit and apt-get check clean.
+TEST(RealAptProgram, TheToldUpdateMendsAPackageBeforeTheBootstrappersRun)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session(std::string("--extra ") + testpaths::testDataDirectory() + "/drivers/demo-held-configure-exact");
+    const std::string source = " --source \"$SOURCE\"";
+    const std::string checked = "apt-get check -qq 2>&1 && echo 'apt-get check: clean'";
+    session.startFrom("kitwright install zarni 1.0.0 --preset Typical" + source);
+    session.add("outside", "dpkg --force-depends -i $(find $CATALOGUE -name 'zarni-base_1.1.0-1_*.deb' | head -n 1) "
+                           "2>&1; apt-get check 2>&1");
+    session.add("refused", "kitwright install zarni 1.1.0 --preset Typical" + source);
+    session.add("update", "kitwright update" + source);
+    session.add("state", std::string(kDpkgState) + "; " + checked);
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    ASSERT_THAT(steps["outside"].out, HasSubstr("zarni-web : Depends: zarni-base (= 1.0.0-1) but 1.1.0-1 is installed"))
+        << steps["outside"].err;
+    const Step& refused = steps["refused"];
+    EXPECT_EQ(refused.exitCode, 1) << refused.out << refused.err;
+    EXPECT_THAT(refused.out, HasSubstr(message("err_requires_update", {"zarni-web"})));
+    const Step& update = steps["update"];
+    EXPECT_EQ(update.exitCode, 0) << update.out << update.err;
+    EXPECT_THAT(update.out + update.err, HasSubstr(message("install_ok"))) << update.out << update.err;
+    EXPECT_THAT(update.out + update.err, Not(HasSubstr(message("err_requires_update", {"zarni-web"}))));
+    EXPECT_THAT(steps["state"].out,
+                testing::StartsWith("libzarni-common ii 1.0.0-1\nzarni-base ii 1.1.0-1\nzarni-bootstrap ii 1.1.0-1\n"
+                                    "zarni-web ii 1.1.0-1\n"));
+    EXPECT_THAT(steps["state"].out, testing::EndsWith("audit\nflag\napt-get check: clean\n"));
+}
+
 namespace {
 
 // The operator's plugin for Zarni 1.0 on Debian (demo-operator-exact).

@@ -448,6 +448,48 @@ TEST_F(InstallDebTest, TheBootstrappersOwnRunIsPlannedAndCheckedWithTheWhole)
     }
 }
 
+// apt changes nothing while an installed package misses what it requires,
+// unless the same command mends it: where the installed zarni-web misses
+// what it requires, the bootstrapper's own run carries the whole plan's change
+// of each package named to mend (zarni-web, and what it requires where the
+// plan changes it), at the whole plan's version. A name the plan does not
+// change is not carried; with nothing to mend the bootstrapper's run is its
+// packages alone.
+TEST_F(InstallDebTest, TheBootstrappersRunCarriesWhatMendsTheInstalledPackages)
+{
+    base()->bootstrapperPackages.push_back(listed(repository, "zarni-boot", "2.0-1", 'b', ""));
+    base()->packages.push_back(listed(repository, "zarni-base", "2.0-1", 'b', ""));
+    base()->packages.push_back(listed(repository, "zarni-web", "2.0-1", 'b', ""));
+    const std::string whole = kPrefix + " --just-print install zarni-boot=2.0-1 zarni-base=2.0-1 zarni-web=2.0-1";
+    const std::string own = kPrefix + " --just-print install zarni-boot=2.0-1";
+    const struct Case {
+        const char* name;
+        std::vector<std::string> mend;
+        std::vector<std::string> requirements;
+        std::string wholeCall;
+        std::string ownCall;
+    } cases[] = {
+        {"nothing to mend", {}, {}, whole, own},
+        {"zarni-web misses zarni-base at its version", {"zarni-web", "zarni-base", "libother"}, {}, whole,
+         own + " zarni-base=2.0-1 zarni-web=2.0-1"},
+        {"zarni-web misses what only the run installs", {"zarni-web", "zextra"}, {"zextra"}, whole + " zextra",
+         own + " zarni-web=2.0-1 zextra:all"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordedTools tools({"apt-get", "apt-cache", "dpkg", "dpkg-query"});
+        tools.answer("apt-get", "Inst zarni-boot (2.0-1 Zarni:bookworm [all])\n"
+                                "Inst zarni-base (2.0-1 Zarni:bookworm [all])\n"
+                                "Inst zarni-web (2.0-1 Zarni:bookworm [all])\n"
+                                "Inst zextra (1.0 Ops:bookworm [all])\n");
+        InstallDeb installer(&repository, &components, &configurator);
+        installer.installRequirements(c.requirements);
+        installer.mendInstalled(c.mend);
+        installer.resolve();
+        EXPECT_THAT(tools.callsOf("apt-get"), ElementsAre(c.wholeCall, c.ownCall));
+    }
+}
+
 // A package the plan brings in that declares it takes the operator's
 // package's place, as Debian renames a package (Breaks, Replaces and
 // Provides the old name), is a replacement: apt replaces it by hand, the run
