@@ -166,3 +166,29 @@ TEST(DemoSessionSteps, ASetUpPutInTheBackgroundWithWhatFollowsIsRefused)
         EXPECT_EQ(demo::backgroundedAndOrList(row.shell), row.refused) << row.shell;
     }
 }
+
+// The installer's code under test ignores SIGPIPE for the whole test program,
+// and a shell cannot take back a signal ignored when it started: a session's
+// shell that inherited it would wait for ever on a step's canary, which
+// SIGPIPE ends. What the harness starts has SIGPIPE at its default action and
+// nothing blocked, however the test program left them.
+TEST(DemoSessionSteps, WhatTheHarnessStartsHasSigpipeAtItsDefault)
+{
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    struct sigaction before {};
+    ASSERT_EQ(::sigaction(SIGPIPE, &ignore, &before), 0);
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    sigset_t maskBefore;
+    ASSERT_EQ(::pthread_sigmask(SIG_BLOCK, &pipeSignal, &maskBefore), 0);
+    int status = -1;
+    const std::string told = commandOutput("sleep 60 </dev/null >/dev/null 2>&1 & canary=$!; kill -PIPE $canary; "
+                                           "wait $canary; echo $?",
+                                           &status);
+    ::pthread_sigmask(SIG_SETMASK, &maskBefore, nullptr);
+    ::sigaction(SIGPIPE, &before, nullptr);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(told, "141\n") << "the canary ended by SIGPIPE";
+}
