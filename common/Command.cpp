@@ -118,7 +118,7 @@ int exitCodeOf(int status, const std::string& command, bool check, const std::st
                                 << execFailure << ")" << (Messages::format("err_exec_cmd") % command);
     if (code == 251)
         throw error(4, 1, 0, 3) << Messages::get("err_exec_execfail")
-                                << (execFailure.empty() ? std::string() : " (" + execFailure + ")")
+                                << (execFailure.empty() ? std::string() : " (" + CarriedText(execFailure).shown() + ")")
                                 << (Messages::format("err_exec_cmd") % command);
     if (!check || code == 0) return code;
     if (code == 127)

@@ -9,6 +9,7 @@
 #include "common/Command.h"
 #include "common/Log.h"
 #include "common/Messages.h"
+#include "common/Secrets.h"
 #include "common/StringUtils.h"
 #include "common/SystemUtils.h"
 #include "common/error.h"
@@ -86,7 +87,7 @@ bool Action_ExecCmd::execute() const
     const long seconds = static_cast<long>(stopwatch.elapsed());
     const std::string collected = output.str();
     Log(2, true) << "Bootstrapper has finished action (exec time: " << seconds << " sec.): " << description
-                 << ", exit code: " << (boost::format("%d") % code).str() << ", output: " << collected;
+                 << ", exit code: " << (boost::format("%d") % code).str() << ", output: " << CarriedText(collected);
     return code == 0;
 }
 

@@ -6,6 +6,7 @@
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Progress.h"
+#include "common/Secrets.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
 #include "common/packages/SourceSysDeb.h"
@@ -121,7 +122,7 @@ bool DpkgRecovery::recoverOnce(const std::vector<std::string>& installing)
     if (before.empty()) return true;
     Log(0, true) << "Warning: dpkg was interrupted in an earlier run and did not finish; running 'dpkg --configure -a' "
                     "once:\n"
-                 << before;
+                 << CarriedText(before);
     ProgramCall configure(SystemPackageTools::dpkg, {"--force-confdef", "--force-confold", "--configure", "-a"});
     configure.addVariable("DEBIAN_FRONTEND=noninteractive");
     executeProgramToEnd(configure, true, nullptr, nullptr,
@@ -133,10 +134,11 @@ bool DpkgRecovery::recoverOnce(const std::vector<std::string>& installing)
     }
     const std::vector<std::string> packages = packagesOf(after);
     if (leftToTheRun(packages, classify(packages, statesOf(packages)), installing)) {
-        Log(1, true) << "Notice: what 'dpkg --configure -a' left unfinished is installed by this run:\n" << after;
+        Log(1, true) << "Notice: what 'dpkg --configure -a' left unfinished is installed by this run:\n"
+                     << CarriedText(after);
         return false;
     }
-    Log(1, true) << "Error: dpkg is still not clean after 'dpkg --configure -a':\n" << after;
+    Log(1, true) << "Error: dpkg is still not clean after 'dpkg --configure -a':\n" << CarriedText(after);
     throw unfinished(after, true);
 }
 
@@ -151,7 +153,7 @@ void DpkgRecovery::tellUnfinished(error& failure)
         return;
     }
     if (left.empty()) return;
-    Log(1, true) << "Error: the failed change left dpkg unfinished:\n" << left;
+    Log(1, true) << "Error: the failed change left dpkg unfinished:\n" << CarriedText(left);
     const std::vector<std::string> packages = packagesOf(left);
     const Unfinished held = classify(packages, statesOf(packages));
     if (held.toReinstall.empty() && !packages.empty()) {
@@ -168,7 +170,7 @@ void DpkgRecovery::refuseUnfinished(const std::string& situation)
     const std::string unfinishedChanges = audit();
     if (unfinishedChanges.empty()) return;
     Log(1, true) << "Error: " << situation << ", but dpkg was interrupted in an earlier run and did not finish:\n"
-                 << unfinishedChanges;
+                 << CarriedText(unfinishedChanges);
     throw unfinished(unfinishedChanges);
 }
 
@@ -177,7 +179,7 @@ error DpkgRecovery::unfinished(const std::string& audit, bool configureFailed)
     const std::vector<std::string> packages = packagesOf(audit);
     const std::string states = statesOf(packages);
     const Unfinished held = classify(packages, states);
-    Log(3, true) << "DEBUG: dpkg's states of the unfinished packages:\n" << states;
+    Log(3, true) << "DEBUG: dpkg's states of the unfinished packages:\n" << CarriedText(states);
 
     const auto joined = [](const std::vector<std::string>& names) {
         std::string text;

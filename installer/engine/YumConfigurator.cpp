@@ -696,20 +696,25 @@ std::string YumConfigurator::statusText(const std::string& name, const std::stri
                                         const std::string& errors, int status)
 {
     const std::string head = name + ": '" + command + "' ";
+    // The helper's own words, which may quote a source's address.
+    const std::string shownErrors = CarriedText(errors).shown();
     if (WIFSIGNALED(status)) return head + "was terminated by signal " + std::to_string(WTERMSIG(status));
-    if (!WIFEXITED(status)) return head + "didn't exit cleanly (status = " + std::to_string(status) + ")\n" + errors;
+    if (!WIFEXITED(status))
+        return head + "didn't exit cleanly (status = " + std::to_string(status) + ")\n" + shownErrors;
     if (WEXITSTATUS(status) != 0)
-        return head + "finished with errors (rc = " + std::to_string(WEXITSTATUS(status)) + ")\n" + errors;
+        return head + "finished with errors (rc = " + std::to_string(WEXITSTATUS(status)) + ")\n" + shownErrors;
     return std::string();
 }
 
 std::string YumConfigurator::checkText(int status, const std::string& errors)
 {
     const std::string head = "Failed to check system configuration - Yum utility ";
-    if (WIFSIGNALED(status)) return head + "was terminated by signal " + std::to_string(WTERMSIG(status)) + ".\n" + errors;
-    if (!WIFEXITED(status)) return head + "didn't exit cleanly. Installation may fail.\n" + errors;
+    const std::string shownErrors = CarriedText(errors).shown();
+    if (WIFSIGNALED(status))
+        return head + "was terminated by signal " + std::to_string(WTERMSIG(status)) + ".\n" + shownErrors;
+    if (!WIFEXITED(status)) return head + "didn't exit cleanly. Installation may fail.\n" + shownErrors;
     if (WEXITSTATUS(status) == 2) return Messages::get("err_yum_no_repos");
-    if (WEXITSTATUS(status) != 0) return head + "finished with errors. Installation may fail.\n" + errors;
+    if (WEXITSTATUS(status) != 0) return head + "finished with errors. Installation may fail.\n" + shownErrors;
     return errors;
 }
 

@@ -185,8 +185,8 @@ void YumGpgKeyManager::noteRpmRecord(const HeldKey& record) const
     noted.text = record.text + (record.text.empty() || record.text.back() == '\n' ? "" : "\n") + rpmRecordField +
                  *identity + "\n";
     if (keep(noted))
-        Log(2, true) << "rpm's record of the signing key " << record.name << " is " << *identity << ", noted in "
-                     << record.file;
+        Log(2, true) << "rpm's record of the signing key " << record.name << " is " << CarriedText(*identity)
+                     << ", noted in " << record.file;
 }
 
 std::optional<std::string> YumGpgKeyManager::rpmRecordOf(const std::string& name) const
@@ -199,7 +199,7 @@ std::optional<std::string> YumGpgKeyManager::rpmRecordOf(const std::string& name
             &problems, std::string());
         const std::string told = trim(output.str());
         if (status == 0 && !told.empty() && told.find('\n') == std::string::npos) return told;
-        Log(2, true) << "rpm does not tell its record of " << name << ": " << told << problems.str();
+        Log(2, true) << "rpm does not tell its record of " << name << ": " << CarriedText(told + problems.str());
     } catch (const error& failure) {
         Log(2, true) << "rpm does not tell its record of " << name << ": " << failure.text();
     }
@@ -292,7 +292,8 @@ std::string YumGpgKeyManager::keyText(const std::string& name) const
                                                false, &text, &problems, std::string());
         if (status == 0 && text.str().find("-----BEGIN PGP PUBLIC KEY BLOCK-----") != std::string::npos)
             return text.str();
-        Log(2, true) << "removeInstalledZarniKeys: the text of " << name << " is unknown: " << problems.str();
+        Log(2, true) << "removeInstalledZarniKeys: the text of " << name << " is unknown: "
+                     << CarriedText(problems.str());
     } catch (const error& failure) {
         Log(2, true) << "removeInstalledZarniKeys: the text of " << name << " is unknown: " << failure.text();
     }
@@ -337,7 +338,7 @@ void YumGpgKeyManager::removeInstalledZarniKeys()
         while (std::getline(lines, line)) {
             const std::string::size_type blank = line.find(' ');
             if (blank == std::string::npos) {
-                Log(3, true) << "Unable to find whitespace delimeter in line: " << line;
+                Log(3, true) << "Unable to find whitespace delimeter in line: " << CarriedText(line);
                 continue;
             }
             const std::string summary = line.substr(blank + 1);
@@ -441,7 +442,7 @@ std::optional<std::set<std::string>> YumGpgKeyManager::signingKeyIds() const
     try {
         const int status = executeProgramToEnd(query, false, &output, &errors, std::string());
         if (status != 0) {
-            Log(1, true) << "Warning: " << query << " ended with " << status << ": " << errors.str();
+            Log(1, true) << "Warning: " << query << " ended with " << status << ": " << CarriedText(errors.str());
             return std::nullopt;
         }
     } catch (const error& failure) {
@@ -560,7 +561,8 @@ YumGpgKeyManager::Settled YumGpgKeyManager::settleImportRecords() const
             }
             if (*now != record.rpmRecord) {
                 Log(1, true) << "The signing key " << record.name << " that an ended run imported (rpm's record "
-                             << record.rpmRecord << ") was imported again since (rpm's record " << *now
+                             << CarriedText(record.rpmRecord) << ") was imported again since (rpm's record "
+                             << CarriedText(*now)
                              << "): it stays, and " << record.file << " goes";
                 forgetKeptKey(record);
                 settled.importedAgain.push_back(record);

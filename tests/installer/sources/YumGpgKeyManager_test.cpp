@@ -3,6 +3,7 @@
 #include "installer/sources/RpmPublicKey.h"
 
 #include "common/Opsys.h"
+#include "common/Secrets.h"
 #include "common/StringUtils.h"
 #include "tests/common/ArmoredKeys.h"
 #include "tests/common/CapturedLog.h"
@@ -596,13 +597,20 @@ TEST(YumGpgKeyManager, AnInstallationsKeyIsInUseOnlyWhereAPackageIsSignedWithIt)
         const std::string record = installation.installationRecordFile(name);
         ASSERT_NE(modeOf(record), "missing");
         // rpm that lists its keys and fails the query of every package, as
-        // it does on a database it cannot open.
+        // it does on a database it cannot open; its words hold a password
+        // the run read, which the log shows masked.
         const std::string keysOnly = work.path() + "/rpm";
         writeFile(keysOnly, "#!/bin/sh\n[ \"$1 $2\" != '-qa --queryformat' ] || { echo \"error: cannot open Packages "
-                            "database in $KW_TEST_RPM_DBPATH\" >&2; exit 1; }\nexec " + shellQuote(rpm) + " \"$@\"\n");
+                            "database in $KW_TEST_RPM_DBPATH (Zk7pwQ)\" >&2; exit 1; }\nexec " + shellQuote(rpm) +
+                                " \"$@\"\n");
         ASSERT_EQ(::chmod(keysOnly.c_str(), 0755), 0);
+        Secrets::ofRun().add("Zk7pwQ");
+        CapturedLog log(1);
         const YumGpgKeyManager::Settled settled =
             YumGpgKeyManager(c.signaturesTold ? rpm : keysOnly, kept.path()).settleImportRecords();
+        if (!c.signaturesTold)
+            EXPECT_THAT(log.text(), HasSubstr("cannot open Packages database in " + database + " (***)"));
+        EXPECT_THAT(log.text(), Not(HasSubstr("Zk7pwQ")));
         const std::vector<std::string> one = {name};
         const std::vector<std::string> none;
         EXPECT_EQ(namesOf(settled.installed), c.expected == Expected::inUse ? one : none);
