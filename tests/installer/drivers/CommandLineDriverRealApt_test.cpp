@@ -1705,8 +1705,14 @@ TEST(RealAptProgram, TheToldUpdateMendsAPackageBeforeTheBootstrappersRun)
     const std::string source = " --source \"$SOURCE\"";
     const std::string checked = "apt-get check -qq 2>&1 && echo 'apt-get check: clean'";
     session.startFrom("kitwright install zarni 1.0.0 --preset Typical" + source);
+    // apt trusts its cache while dpkg's status file keeps the size and the
+    // second of its last change; 1.1.0-1 is as long as 1.0.0-1, and a session
+    // that waited for the kept state starts within the second the state's
+    // last apt run cached. The operator's change is an older one: the cache
+    // made before it goes with it.
     session.add("outside", "dpkg --force-depends -i $(find $CATALOGUE -name 'zarni-base_1.1.0-1_*.deb' | head -n 1) "
-                           "2>&1; apt-get check 2>&1");
+                           "2>&1; rm -f /var/cache/apt/pkgcache.bin /var/cache/apt/srcpkgcache.bin; "
+                           "apt-get check 2>&1");
     session.add("refused", "kitwright install zarni 1.1.0 --preset Typical" + source);
     session.add("update", "kitwright update" + source);
     session.add("state", std::string(kDpkgState) + "; " + checked);
