@@ -4,9 +4,9 @@
 #include "web_ui/TextDirection.h"
 #include "web_ui/TextEscapes.h"
 
-#include <boost/regex.hpp>
-
 #include <algorithm>
+#include <cstring>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -30,6 +30,48 @@ namespace {
 
 constexpr char32_t kUnreadable = 0xFFFFFFFF;
 
+bool asciiLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool asciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The character a reference stands for, `text` being the reference from its
+// "&" to its ";": "&#x41;" (one to six hex digits), "&#65;" (one to seven
+// digits) or a name of letters, which reads as kUnreadable unless the page's
+// escapes write it; nothing when `text` is no reference.
+std::optional<char32_t> referenceCode(std::string_view text)
+{
+    const std::string_view inside = text.substr(1, text.size() - 2);
+    if (inside.empty()) return std::nullopt;
+    if (inside[0] == '#') {
+        const bool hex = inside.size() > 1 && (inside[1] == 'x' || inside[1] == 'X');
+        const std::string_view digits = inside.substr(hex ? 2 : 1);
+        if (digits.empty() || digits.size() > (hex ? 6u : 7u)) return std::nullopt;
+        char32_t code = 0;
+        for (const char digit : digits) {
+            const char lower = static_cast<char>(digit | 0x20);
+            if (asciiDigit(digit))
+                code = code * (hex ? 16 : 10) + static_cast<char32_t>(digit - '0');
+            else if (hex && lower >= 'a' && lower <= 'f')
+                code = code * 16 + static_cast<char32_t>(lower - 'a' + 10);
+            else
+                return std::nullopt;
+        }
+        return code;
+    }
+    if (!std::all_of(inside.begin(), inside.end(), asciiLetter)) return std::nullopt;
+    static const std::pair<std::string_view, char32_t> named[] = {
+        {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}, {"nbsp", 0xA0}};
+    for (const auto& [name, code] : named)
+        if (inside == name) return code;
+    return kUnreadable;
+}
+
 // The character of `html` that ends at `end`, no earlier than `from`, as a
 // reader sees it: a character reference ("&quot;", "&#x09;") or a UTF-8
 // sequence; `end` moves to where it starts. A named reference the page's
@@ -42,20 +84,12 @@ char32_t characterBefore(const std::string& html, std::size_t from, std::size_t&
     static constexpr std::size_t longestReference = 10;
     if (html[end - 1] == ';') {
         const std::size_t earliest = std::max(from, end - std::min(end, longestReference));
-        const std::size_t found = std::string_view(html).substr(earliest, end - earliest).rfind('&');
-        const std::size_t amp = found == std::string_view::npos ? found : earliest + found;
-        if (amp != std::string::npos) {
-            static const boost::regex reference(R"(&(?:#[xX]([0-9A-Fa-f]{1,6})|#([0-9]{1,7})|([A-Za-z]+));)");
-            boost::smatch parts;
-            if (boost::regex_match(html.begin() + amp, html.begin() + end, parts, reference)) {
-                end = amp;
-                if (parts[1].matched) return static_cast<char32_t>(std::stoul(parts[1].str(), nullptr, 16));
-                if (parts[2].matched) return static_cast<char32_t>(std::stoul(parts[2].str()));
-                static const std::pair<const char*, char32_t> named[] = {
-                    {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"quot", '"'}, {"apos", '\''}, {"nbsp", 0xA0}};
-                for (const auto& [name, code] : named)
-                    if (parts[3] == name) return code;
-                return kUnreadable;
+        const std::size_t amp = std::string_view(html).substr(earliest, end - earliest).rfind('&');
+        if (amp != std::string_view::npos) {
+            const std::size_t start = earliest + amp;
+            if (const std::optional<char32_t> code = referenceCode(std::string_view(html).substr(start, end - start))) {
+                end = start;
+                return *code;
             }
         }
     }
@@ -130,38 +164,72 @@ bool addressStarts(const std::string& html, std::size_t from, std::size_t at)
     return !continuesAWord(code);
 }
 
+// Where the address whose scheme ends at `at` ends, no later than `to`. The
+// address is written in ASCII: it ends at the first other byte, so the text
+// of a sentence that follows it without a space (Japanese or Chinese) stays
+// outside, whatever the locale's idea of a word. An "&" belongs to the
+// address as the entity "&amp;" or as a bare "&"; another entity ("&lt;",
+// "&quot;", "&#x0A;") stands for a byte that ends it. One pass, each byte
+// looked at no more than twice, and no stack that grows with the address:
+// an outside tool's text may hold an address of any length.
+std::size_t addressEnd(std::string_view html, std::size_t at, std::size_t to)
+{
+    static constexpr std::string_view ampersand = "&amp;";
+    const auto addressByte = [](char c) {
+        return asciiLetter(c) || asciiDigit(c) || (c != '\0' && std::strchr("_:#@%/$~?+-=.\\", c) != nullptr);
+    };
+    while (at < to) {
+        const char c = html[at];
+        if (addressByte(c)) {
+            ++at;
+            continue;
+        }
+        if (c != '&') break;
+        if (html.substr(at, std::min(ampersand.size(), to - at)) == ampersand) {
+            at += ampersand.size();
+            continue;
+        }
+        std::size_t name = at + 1;
+        if (name < to && html[name] == '#') break;
+        while (name < to && asciiLetter(html[name])) ++name;
+        if (name > at + 1 && name < to && html[name] == ';') break;
+        ++at;
+    }
+    return at;
+}
+
 // The addresses of one run of text between tags as links.
 void linkifyRun(const std::string& html, std::size_t from, std::size_t to, std::string& linked)
 {
-    // The address is written in ASCII: it ends at the first other byte, so
-    // the text of a sentence that follows it without a space (Japanese or
-    // Chinese) stays outside, whatever the locale's idea of a word. An "&"
-    // belongs to the address as the entity "&amp;" or as a bare "&"; another
-    // entity ("&lt;", "&quot;", "&#x0A;") stands for a byte that ends it.
-    static const boost::regex address(R"(https?://(?:[A-Za-z0-9_:#@%/$~?+\-=.\\]|&amp;|&(?![A-Za-z]+;|#))*)",
-                                      boost::regex::perl);
     static const std::string isolateEnd = "</bdi>";
-    auto here = html.begin() + static_cast<std::ptrdiff_t>(from);
-    const auto runEnd = html.begin() + static_cast<std::ptrdiff_t>(to);
-    boost::smatch match;
-    while (boost::regex_search(here, runEnd, match, address)) {
-        auto end = match[0].second;
-        if (!addressStarts(html, from, static_cast<std::size_t>(match[0].first - html.begin()))) {
-            linked.append(here, end);
-            here = end;
+    const std::string_view run = std::string_view(html).substr(0, to);
+    std::size_t here = from;
+    for (std::size_t scheme = run.find("http", here); scheme != std::string_view::npos;
+         scheme = run.find("http", scheme)) {
+        const std::size_t schemeLength = run.compare(scheme, 7, "http://") == 0    ? 7
+                                         : run.compare(scheme, 8, "https://") == 0 ? 8
+                                                                                   : 0;
+        if (schemeLength == 0) {
+            ++scheme;
+            continue;
+        }
+        std::size_t end = addressEnd(run, scheme + schemeLength, to);
+        if (!addressStarts(html, from, scheme)) {
+            linked.append(html, here, end - here);
+            here = scheme = end;
             continue;
         }
         // Marks that end a sentence are the sentence's, unless the value
         // isolated where it was inserted ends right after them: then they are
         // the address's own.
-        if (html.compare(static_cast<std::size_t>(end - html.begin()), isolateEnd.size(), isolateEnd) != 0)
-            while (std::string(".,:!?").find(*(end - 1)) != std::string::npos) --end;
-        const std::string link(match[0].first, end);
-        linked.append(here, match[0].first);
-        linked += "<a href=\"" + link + "\" target=\"_blank\">" + link + "</a>";
-        here = end;
+        if (html.compare(end, isolateEnd.size(), isolateEnd) != 0)
+            while (std::strchr(".,:!?", html[end - 1]) != nullptr) --end;
+        const std::string_view link = run.substr(scheme, end - scheme);
+        linked.append(html, here, scheme - here);
+        linked.append("<a href=\"").append(link).append("\" target=\"_blank\">").append(link).append("</a>");
+        here = scheme = end;
     }
-    linked.append(here, runEnd);
+    linked.append(html, here, to - here);
 }
 
 // Whether `tag` (from its "<" to its ">") opens or closes an <a> element.
@@ -180,6 +248,7 @@ std::string linkify(const std::string& html)
     // attributes are markup (href="https://...") and never a link's text, and
     // a link's text is already a link.
     std::string linked;
+    linked.reserve(html.size());
     int anchors = 0;
     std::size_t at = 0;
     while (at < html.size()) {

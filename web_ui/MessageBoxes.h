@@ -34,7 +34,9 @@ std::ostream& operator<<(std::ostream& out, const PageWarning& warning);
 // quote, "<" or a byte of a character outside ASCII, or at an entity other
 // than "&amp;"; a ".", ",", ":", "!" or "?" at its end is the sentence's
 // and stays outside the link, unless the address's isolate (a </bdi>) ends
-// right after it.
+// right after it. The time taken grows with the text's length alone and the
+// stack taken not at all: a page shows whatever an outside tool printed, an
+// address of megabytes among it.
 std::string linkify(const std::string& html);
 
 // Appends the page's message boxes to the variable "error_message": with an

@@ -79,6 +79,26 @@ TEST_F(ExaminePage, RightToLeftPageShowsTheNameAsANameAndTheProblemLineByLine)
         << english;
 }
 
+// An examination script's output holding an address of 60,000 characters:
+// the page is made, the address its link, on a page written either way.
+TEST_F(ExaminePage, AnAddressOfAnyLengthIsLinked)
+{
+    // The address as the XML reply and the page write it: its "&" as "&amp;".
+    std::string address = "https://zarni.example/kb?b=1&amp;c=";
+    while (address.size() < 60000) address += "pool/main/z/";
+    frontEnd.backend.replyText("get_pre_examine",
+                               "<?xml version=\"1.0\" ?><kitwright status=\"ok\"><examine><warnings>"
+                               "<warning name=\"mirror\"><error>Fetching " + address + " failed</error></warning>"
+                               "</warnings></examine></kitwright>");
+    for (const char* locale : {"en_US", "he_IL"}) {
+        SCOPED_TRACE(locale);
+        const std::string answer = frontEnd.get(std::string("/examine.html?locale=") + locale, id);
+        EXPECT_EQ("HTTP/1.1 200 OK", statusLine(answer));
+        EXPECT_TRUE(has(body(answer), "<a href=\"" + address + "\" target=\"_blank\">" + address + "</a> failed"))
+            << body(answer).substr(0, 2000);
+    }
+}
+
 TEST_F(ExaminePage, GoldenReplyAndXmlLint)
 {
     frontEnd.backend.reply("get_pre_examine", goldenReply("pre-examine"));

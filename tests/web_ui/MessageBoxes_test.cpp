@@ -1,12 +1,16 @@
 #include "web_ui/MessageBoxes.h"
 
 #include "tests/common/ScopedLocale.h"
+#include "tests/common/ScopedStackLimit.h"
 #include "web_ui/TextDirection.h"
+#include "web_ui/TextEscapes.h"
 
 #include <boost/regex.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -170,6 +174,74 @@ TEST(MessageBoxes, LinkifyKeepsTheTextAndLinksWhatItShows)
             ASSERT_EQ((*at)[1].str(), (*at)[2].str());
         ASSERT_EQ(text, boost::regex_replace(linked, link, "$2"));
     }
+}
+
+// Texts far longer than any page of the program's own: an address of 1 MB,
+// and an outside tool's text of 10 MB, escaped, holding an address of 5 MB
+// among lines that ask to be escaped and words that end in a scheme. Each
+// with what linkify makes of it: the text as it was, with the one link.
+struct LongText {
+    const char* name;
+    std::string html;
+    std::string linked;
+};
+
+std::vector<LongText> longTexts()
+{
+    const auto link = [](const std::string& address) {
+        return "<a href=\"" + address + "\" target=\"_blank\">" + address + "</a>";
+    };
+    std::string address = "https://zarni.example/";
+    while (address.size() < 1024 * 1024) address += "kb/a?b=1&amp;c=%41.x&d=_~$@:#+-\\/";
+    std::string typed = "http://zarni.example/";
+    while (typed.size() < 5 * 1024 * 1024) typed += "kb/a?b=1&c=%41.x&d/";
+    std::string rest = ", then\n";
+    while (rest.size() < 5 * 1024 * 1024) rest += "<unpacked> \"a\" & 'b' xhttps://zarni.example/ok\n";
+    return {
+        {"an address of 1 MB", address, link(address)},
+        {"a tool's text of 10 MB", escapeHtmlText("Fetching " + typed + rest),
+         escapeHtmlText("Fetching ") + link(escapeHtmlText(typed)) + escapeHtmlText(rest)},
+    };
+}
+
+// Whether two texts of megabytes are the same; where they part when not.
+::testing::AssertionResult sameText(const std::string& expected, const std::string& actual)
+{
+    if (expected == actual) return ::testing::AssertionSuccess();
+    const std::size_t at =
+        static_cast<std::size_t>(std::mismatch(expected.begin(), expected.begin() + std::min(expected.size(), actual.size()),
+                                               actual.begin()).first - expected.begin());
+    return ::testing::AssertionFailure() << "sizes " << expected.size() << " and " << actual.size() << ", apart at "
+                                         << at << ": expected \"" << expected.substr(at, 80) << "\", made \""
+                                         << actual.substr(at, 80) << "\"";
+}
+
+// An address or a text of any length is linked, not refused: the page that
+// holds it is made.
+TEST(MessageBoxes, LinkifyTakesAnAddressOrATextOfAnyLength)
+{
+    for (const LongText& text : longTexts()) {
+        SCOPED_TRACE(text.name);
+        std::string linked;
+        ASSERT_NO_THROW(linked = linkify(text.html));
+        EXPECT_TRUE(sameText(text.linked, linked));
+    }
+}
+
+// The same texts on a stack of 256 KiB, in a process of their own: a matcher
+// whose stack grows with the address (a recursive one) ends it.
+TEST(MessageBoxesDeathTest, LinkifyTakesNoStackThatGrowsWithTheText)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const std::vector<LongText> texts = longTexts();
+    EXPECT_EXIT(
+        {
+            const ScopedStackLimit stack(256 * 1024);
+            bool exact = stack.lowered();
+            for (const LongText& text : texts) exact = exact && linkify(text.html) == text.linked;
+            std::_Exit(exact ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST(MessageBoxes, ErrorHidesTheWarnings)

@@ -42,22 +42,32 @@ namespace demo {
 // the background whole, from its start to that '&' ("" when there is none):
 // in sh, `a && b & c` runs `a && b` beside `c`, not `a`, then `b` beside `c`,
 // so a step written so lets what it meant as set-up run beside what it
-// tests. A list whose "&&" or "||" sit inside a group or a subshell of its
-// own is no such list (`{ a && b; } &` says what it backgrounds). Quotes,
-// comments, here-documents and case patterns are read as sh reads them; text
-// inside a quoted string (`sh -c "..."`) is not looked into.
+// tests. The list goes on past a line break after "&&", "||" or "|"
+// (`a &&\nb & c` is the same list), and across a compound command joined to
+// it (`a && until b; do c; done & d`, and so `while`, `for`, `if ... fi`,
+// `{ ...; }`, `( ... )`), whose own ";" and line breaks end only lists
+// inside it. A list whose "&&" or "||" sit inside a group, a subshell or a
+// compound command of its own is no such list (`{ a && b; } &` and
+// `if a && b; then c; fi &` say what they background). Quotes, comments,
+// here-documents and case patterns are read as sh reads them; text inside a
+// quoted string (`sh -c "..."`) is not looked into.
 inline std::string backgroundedAndOrList(const std::string& shell)
 {
-    // One level per group, subshell or command substitution open at the
-    // place read: where its current and-or list starts, whether "&&" or
-    // "||" joined it so far, whether it is a case's (whose patterns end in ')').
+    // One level per group, subshell, command substitution or compound
+    // command open at the place read: where its current and-or list starts,
+    // whether "&&" or "||" joined it so far, and what closes it (a case's
+    // patterns end in ')', which closes no subshell).
+    enum class Closer { bracket, esac, fi, done };
     struct Level {
         std::size_t start;
         bool joined;
-        bool caseBody;
+        Closer closer;
     };
-    std::vector<Level> levels{{0, false, false}};
+    std::vector<Level> levels{{0, false, Closer::bracket}};
     std::vector<std::string> hereDocuments;
+    // Whether the last word read was "&&", "||" or "|": a line break after
+    // it does not end the list.
+    bool continued = false;
     const std::size_t size = shell.size();
     const auto separates = [](char c, const char* also) {
         return c == ' ' || c == '\t' || c == '\n' || std::strchr(also, c);
@@ -71,19 +81,28 @@ inline std::string backgroundedAndOrList(const std::string& shell)
         const std::size_t before = shell.find_last_not_of(" \t", at == 0 ? std::string::npos : at - 1);
         if (at == 0 || before == std::string::npos) return true;
         if (std::strchr(";&|(){\n", shell[before])) return true;
-        for (const char* keyword : {"then", "do", "else"}) {
+        for (const char* keyword : {"then", "do", "else", "elif", "if", "while", "until", "!"}) {
             const std::size_t length = std::strlen(keyword);
-            if (before + 1 >= length && shell.compare(before + 1 - length, length, keyword) == 0) return true;
+            if (before + 1 >= length && wordAt(before + 1 - length, keyword)) return true;
         }
         return false;
     };
+    const auto keywordAt = [&](std::size_t at, const char* keyword) {
+        return wordAt(at, keyword) && inCommandPosition(at);
+    };
+    const auto wordEnd = [&](std::size_t at) { return std::min(shell.find_first_of(" \t\n;&|()", at), size); };
     const auto listStartsAt = [&](std::size_t at) {
         levels.back().start = at;
         levels.back().joined = false;
     };
+    const auto close = [&](Closer closer) {
+        if (levels.size() > 1 && levels.back().closer == closer) levels.pop_back();
+    };
     std::size_t at = 0;
     while (at < size) {
         const char c = shell[at];
+        const bool comment = c == '#' && (at == 0 || separates(shell[at - 1], ";&|("));
+        if (c != ' ' && c != '\t' && c != '\n' && !comment) continued = false;
         if (c == '\\') {
             at += 2;
         } else if (c == '\'' || c == '`') {
@@ -93,7 +112,7 @@ inline std::string backgroundedAndOrList(const std::string& shell)
             ++at;
             while (at < size && shell[at] != '"') at += shell[at] == '\\' ? 2 : 1;
             ++at;
-        } else if (c == '#' && (at == 0 || separates(shell[at - 1], ";&|("))) {
+        } else if (comment) {
             at = shell.find('\n', at);
             if (at == std::string::npos) at = size;
         } else if (c == '<' && shell.compare(at, 2, "<<") == 0 && shell.compare(at, 3, "<<<") != 0) {
@@ -126,7 +145,7 @@ inline std::string backgroundedAndOrList(const std::string& shell)
                 }
             }
             hereDocuments.clear();
-            listStartsAt(at);
+            if (!continued) listStartsAt(at);
         } else if (c == ';') {
             ++at;
             listStartsAt(at);
@@ -136,26 +155,35 @@ inline std::string backgroundedAndOrList(const std::string& shell)
                                                   (at + 1 < size && shell[at + 1] == '>'));
             if (twice) {
                 levels.back().joined = true;
+                continued = true;
                 at += 2;
             } else if (c == '&' && !redirection) {
                 if (levels.back().joined) return shell.substr(levels.back().start, at + 1 - levels.back().start);
                 ++at;
                 listStartsAt(at);
             } else {
+                continued = c == '|';
                 ++at;
             }
         } else if (c == '(' || (c == '{' && wordAt(at, "{"))) {
             ++at;
-            levels.push_back({at, false, false});
-        } else if ((c == ')' && !levels.back().caseBody) || (c == '}' && wordAt(at, "}"))) {
-            if (levels.size() > 1) levels.pop_back();
+            levels.push_back({at, false, Closer::bracket});
+        } else if ((c == ')' && levels.back().closer != Closer::esac) || (c == '}' && wordAt(at, "}"))) {
+            close(Closer::bracket);
             ++at;
-        } else if (wordAt(at, "case") && inCommandPosition(at)) {
+        } else if (keywordAt(at, "case")) {
             at += 4;
-            levels.push_back({at, false, true});
-        } else if (wordAt(at, "esac")) {
-            if (levels.size() > 1) levels.pop_back();
-            at += 4;
+            levels.push_back({at, false, Closer::esac});
+        } else if (keywordAt(at, "if") || keywordAt(at, "while") || keywordAt(at, "until") || keywordAt(at, "for")) {
+            const Closer closer = shell[at] == 'i' ? Closer::fi : Closer::done;
+            at = wordEnd(at);
+            levels.push_back({at, false, closer});
+        } else if (keywordAt(at, "then") || keywordAt(at, "else") || keywordAt(at, "elif") || keywordAt(at, "do")) {
+            at = wordEnd(at);
+            listStartsAt(at);
+        } else if (keywordAt(at, "esac") || keywordAt(at, "fi") || keywordAt(at, "done")) {
+            close(shell[at] == 'e' ? Closer::esac : shell[at] == 'f' ? Closer::fi : Closer::done);
+            at = wordEnd(at);
         } else {
             ++at;
         }

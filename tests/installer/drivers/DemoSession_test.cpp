@@ -2,6 +2,8 @@
 // dpkg (suite RealAptDemoSession, CTest label "e2e"): a test program that ends
 // takes its session with it, whatever ends it.
 
+#include "common/StringUtils.h"
+#include "tests/common/CommandOutput.h"
 #include "tests/common/PrivateNamespace.h"
 #include "tests/common/TempDir.h"
 #include "tests/installer/drivers/DemoSession.h"
@@ -15,10 +17,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cctype>
 #include <cstdio>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -125,10 +132,56 @@ TEST(RealAptDemoSession, TheStepAfterACutStartsOnceTheCutIsOver)
     EXPECT_EQ(steps["after-left"].out, "held\n") << "a step's own leftover is not waited for";
 }
 
+namespace {
+
+// The commands of the shell text `text` that the real sh runs as an
+// asynchronous list: each of a, b, c, d, e, p, q, r, x, y, z is a function
+// that tells its name when its standard input is /dev/null, which is what sh
+// gives an asynchronous list without job control (the probe's own is
+// /dev/zero). Their names, sorted, between single blanks. (bash, the sh of
+// EL9, gives /dev/null to the first asynchronous list of a line only: the
+// probe asks the sh of Debian, which the sessions' Debian steps run in.)
+std::string runAsynchronously(const std::string& text)
+{
+    const std::string probe = "exec 9>&1 >/dev/null 2>&1 </dev/zero 3</dev/zero; unset n x\n"
+                              "ran() { if [ \"$(readlink /proc/self/fd/0)\" = /dev/null ]; then echo $1 >&9; fi; }\n"
+                              "for f in a b c d e p q r x y z; do eval \"$f() { ran $f; }\"; done\n" +
+                              text + "\nwait\n";
+    int status = -1;
+    std::istringstream told(commandOutput("sh -c " + shellQuote(probe), &status));
+    std::vector<std::string> names;
+    for (std::string name; told >> name;) names.push_back(name);
+    std::sort(names.begin(), names.end());
+    std::string joined;
+    for (const std::string& name : names) joined += (joined.empty() ? "" : " ") + name;
+    return status == 0 ? joined : "(sh ended with " + std::to_string(status) + ")";
+}
+
+// The words of a shell text: its runs of letters and digits.
+std::set<std::string> wordsOf(const std::string& text)
+{
+    std::set<std::string> words;
+    std::string word;
+    for (const char c : text + " ") {
+        if (std::isalnum(static_cast<unsigned char>(c))) {
+            word += c;
+        } else if (!word.empty()) {
+            words.insert(word);
+            word.clear();
+        }
+    }
+    return words;
+}
+
+}  // namespace
+
 // The shape a session refuses in its steps' shell text (Session::add): a
 // list joined by && or || that a lone '&' puts in the background whole, so
-// that its set-up runs beside what follows. Each row: the text and the part
-// refused ("" where there is none). The harness's own step texts pass.
+// that its set-up runs beside what follows. Each row: the text, the part
+// refused ("" where there is none), and the commands sh runs asynchronously,
+// which the real sh confirms where the row's commands are the probe's
+// (runAsynchronously): a refused list's commands run so, and a sound text's
+// list before or after a lone '&' does not. The harness's own step texts pass.
 TEST(DemoSessionSteps, ASetUpPutInTheBackgroundWithWhatFollowsIsRefused)
 {
     const std::string wizard = "timeout -k 10 300 kitwright --web-interface";
@@ -136,34 +189,72 @@ TEST(DemoSessionSteps, ASetUpPutInTheBackgroundWithWhatFollowsIsRefused)
         const char* name;
         std::string shell;
         std::string refused;
+        const char* async;  // nullptr: not the probe's commands
     } rows[] = {
         {"set-up and wait backgrounded beside the wizard",
          "rpm --import /tmp/k && rm -f /tmp/s && { until [ -e /tmp/l ]; do sleep 1; done; } & touch /tmp/m; " + wizard,
-         "rpm --import /tmp/k && rm -f /tmp/s && { until [ -e /tmp/l ]; do sleep 1; done; } &"},
-        {"or-list", "true; a || b & c", " a || b &"},
-        {"after a newline", "x &\na && b | c &", "a && b | c &"},
-        {"inside a group", "{ a; b && c & d; }", " b && c &"},
-        {"after a case", "case $x in a) y && z;; esac; p && q & r", " p && q &"},
+         "rpm --import /tmp/k && rm -f /tmp/s && { until [ -e /tmp/l ]; do sleep 1; done; } &", nullptr},
+        {"or-list", "true; a || b & c", " a || b &", "a"},
+        {"after a newline", "x &\na && b | c &", "a && b | c &", "a b x"},
+        {"inside a group", "{ a; b && c & d; }", " b && c &", "b c"},
+        {"after a case", "case $x in a) y && z;; esac; p && q & r", " p && q &", "p q"},
+        {"a line break after &&", "a &&\nb & c", "a &&\nb &", "a b"},
+        {"a line break after ||", "a ||\nb & c", "a ||\nb &", "a"},
+        {"a line break after a pipe", "a && b |\nc & d", "a && b |\nc &", "a b"},
+        {"a comment and a blank line after &&", "a && # set-up\n\nb & c", "a && # set-up\n\nb &", "a b"},
+        {"a here-document before the line break", "a <<EOF &&\nx & y\nEOF\nb & c", "a <<EOF &&\nx & y\nEOF\nb &",
+         "b"},
+        {"until after &&", "a && until b; do c; done & d", "a && until b; do c; done &", "a b"},
+        {"while after &&", "a && while ! b; do c; done & d", "a && while ! b; do c; done &", "a b"},
+        {"for after &&", "a && for i in 1 2; do b; done & c", "a && for i in 1 2; do b; done &", "a b b"},
+        {"if after &&", "a && if b; then c; else d; fi & e", "a && if b; then c; else d; fi &", "a b c"},
+        {"a group after &&", "a && { b; c; } & d", "a && { b; c; } &", "a b c"},
+        {"a subshell after &&", "a && ( b; c ) & d", "a && ( b; c ) &", "a b c"},
+        {"a case after &&", "a && case x in x) b;; esac & c", "a && case x in x) b;; esac &", "a b"},
+        {"compounds nested after &&", "a && if b; then while ! c; do d; done; fi & e",
+         "a && if b; then while ! c; do d; done; fi &", "a b c"},
+        {"a compound and more after &&", "a && if b; then c; fi && d & e", "a && if b; then c; fi && d &", "a b c d"},
+        {"a loop on lines of its own after &&", "a &&\nfor i in 1\ndo\n  b\ndone &\nc", "a &&\nfor i in 1\ndo\n  b\ndone &",
+         "a b"},
+        {"inside a loop", "for i in 1; do a && b & done; c", " a && b &", "a b"},
+        {"a keyword as an argument", "a done && b & c", "a done && b &", "a b"},
         {"set-up first, the wait alone behind",
          "rpm --import /tmp/k && rm -f /tmp/s || exit 1; { until [ -e /tmp/l ] && [ -e /tmp/n ]; do sleep 1; done; } & "
          "touch /tmp/m; " + wizard,
-         ""},
-        {"a group or a subshell backgrounded whole", "{ a && b; } & ( c || d ) & e", ""},
-        {"a lone command", "flock /run/left sleep 60 >/dev/null 2>&1 &", ""},
-        {"redirections", "a && b >/dev/null 2>&1; c >&2 && d <&3", ""},
-        {"quoted", "echo 'a && b &' && echo \"c && d & e\" && sh -c \"$x\"", ""},
-        {"a comment", "a && b # c & d", ""},
-        {"a here-document", "cat >/usr/bin/rpm <<'EOF'\na && b &\nEOF\nchmod 755 /usr/bin/rpm && c", ""},
-        {"a case's patterns", "case \"$n\" in 1) a && b ;; *) c ;; esac & d", ""},
-        {"command substitution", "x=$(a && b) && y=$((1 + 2)); c & d", ""},
-        {"the harness's kill point", demo::killPointLogger("*x*", 2, demo::kHalfConfiguredJournaled), ""},
-        {"the harness's told command", demo::followToldCommand("/root/ran"), ""},
-        {"the harness's dpkg state", demo::kDpkgState, ""},
-        {"the harness's operator packages", demo::kOperatorDebs, ""},
+         "", nullptr},
+        {"a list ended before the lone &", "a && b; c &", "", "c"},
+        {"a lone & before a list's line", "a &\nb && c", "", "a"},
+        {"a line break after &&, the list ended", "a &&\nb; c &", "", "c"},
+        {"a line break after a pipe, the list ended", "a |\nb; c & d", "", "c"},
+        {"a loop ended before the lone &", "a && until b; do c; done; d &", "", "d"},
+        {"a lone & inside a loop after &&", "a && for i in 1; do b & done; c", "", "b"},
+        {"a conditional backgrounded whole", "if a && b; then c; fi & d", "", "a b c"},
+        {"a loop backgrounded whole", "while a && ! b; do c; done & d", "", "a b"},
+        {"a group or a subshell backgrounded whole", "{ a && b; } & ( c || d ) & e", "", "a b c"},
+        {"a lone command", "flock /run/left sleep 60 >/dev/null 2>&1 &", "", nullptr},
+        {"redirections", "a && b >/dev/null 2>&1; c >&2 && d <&3", "", ""},
+        {"quoted", "echo 'a && b &' && echo \"c && d & e\" && sh -c \"$x\"", "", ""},
+        {"a comment", "a && b # c & d", "", ""},
+        {"a here-document", "cat >/usr/bin/rpm <<'EOF'\na && b &\nEOF\nchmod 755 /usr/bin/rpm && c", "", nullptr},
+        {"a case's patterns", "case \"$n\" in 1) a && b ;; *) c ;; esac & d", "", "c"},
+        {"command substitution", "x=$(a && b) && y=$((1 + 2)); c & d", "", "c"},
+        {"the harness's kill point", demo::killPointLogger("*x*", 2, demo::kHalfConfiguredJournaled), "", nullptr},
+        {"the harness's told command", demo::followToldCommand("/root/ran"), "", nullptr},
+        {"the harness's dpkg state", demo::kDpkgState, "", nullptr},
+        {"the harness's operator packages", demo::kOperatorDebs, "", nullptr},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         EXPECT_EQ(demo::backgroundedAndOrList(row.shell), row.refused) << row.shell;
+        if (!row.async) continue;
+        EXPECT_EQ(runAsynchronously(row.shell), row.async);
+        // What is refused runs so: a command of the refused list is one sh
+        // runs asynchronously.
+        if (row.refused.empty()) continue;
+        const std::set<std::string> refused = wordsOf(row.refused);
+        const std::set<std::string> async = wordsOf(row.async);
+        EXPECT_TRUE(std::any_of(async.begin(), async.end(), [&](const std::string& name) { return refused.count(name); }))
+            << row.refused;
     }
 }
 
