@@ -29,7 +29,11 @@
 # them all; unsigned (a session names it in the system's own configuration,
 # as an operator's repository whose signatures are not checked: rpms are
 # signed one by one, a third of a second each); for the Debian systems a flat
-# repository ("deb [trusted=yes] file:DIR ./").
+# repository ("deb [trusted=yes] file:DIR ./"). Each line of its keys.list,
+# "BUILD ALGORITHM FORMS UID" (BUILD as in packages.list, "redhat-9/1.1"),
+# gives the key that build's rpm repositories are signed with another kind
+# (tests/bin/rpm-repository key: FORMS comma-separated, "-" for none, e.g.
+# "subkey": the key only certifies, a subkey signs) and user id.
 #
 # Needs dpkg-deb, dpkg-scanpackages (dpkg-dev), rpmbuild, rpmsign,
 # createrepo_c and gpg.
@@ -111,12 +115,29 @@ builder() {
     esac
 }
 
+# The line of EXTRA's keys.list for a build, if any.
+keyKind() {
+    [ -n "$extra" ] && [ -f "$extra/keys.list" ] || return 0
+    grep -v '^#' "$extra/keys.list" | awk -v build="$1" '$1 == build' | head -1
+}
+
 repositories=$(printf '%s\n' "$packages" | cut -d' ' -f1 | sort -u)
 for repository in $repositories; do
     directory=$(repositoryDirectory "$repository")
     main=$(repositoryDirectory "${repository%/thirdparty}")
     # The repositories of one build share its key.
-    if [ ! -d "$main/.gnupg" ]; then "$(builder "$repository")" key "$main"; fi
+    if [ ! -d "$main/.gnupg" ]; then
+        kind=$(keyKind "${repository%/thirdparty}")
+        if [ -n "$kind" ]; then
+            printf '%s\n' "$kind" | {
+                read -r _ algorithm forms uid
+                [ "$forms" != - ] || forms=
+                "$(builder "$repository")" key "$main" "$uid" "$algorithm" "$(printf %s "$forms" | tr , ' ')"
+            }
+        else
+            "$(builder "$repository")" key "$main"
+        fi
+    fi
     if [ "$directory" != "$main" ]; then
         mkdir -p "$directory"
         cp -a "$main/.gnupg" "$directory/.gnupg"

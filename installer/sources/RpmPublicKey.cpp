@@ -126,6 +126,25 @@ std::string hex(const unsigned char* bytes, std::size_t count)
     return text;
 }
 
+// The version 4 fingerprint of a key or subkey packet's body: SHA-1 over
+// 0x99, the two-octet length and the body.
+std::vector<unsigned char> fingerprintOf(const std::vector<unsigned char>& bytes, std::size_t bodyAt,
+                                         std::size_t length)
+{
+    std::vector<unsigned char> hashed = {0x99, static_cast<unsigned char>(length >> 8),
+                                         static_cast<unsigned char>(length)};
+    hashed.insert(hashed.end(), bytes.begin() + bodyAt, bytes.begin() + bodyAt + length);
+    std::vector<unsigned char> fingerprint(SHA_DIGEST_LENGTH);
+    SHA1(hashed.data(), hashed.size(), fingerprint.data());
+    return fingerprint;
+}
+
+// The public key packet, and a public subkey packet (of the same form).
+constexpr int publicKeyTag = 6;
+constexpr int publicSubkeyTag = 14;
+// The bytes of a full key id: the fingerprint's last.
+constexpr std::size_t fullKeyIdBytes = 8;
+
 }  // namespace
 
 std::optional<RpmPublicKey> RpmPublicKey::read(const std::string& text)
@@ -157,19 +176,34 @@ std::optional<RpmPublicKey> RpmPublicKey::read(const std::string& text)
     std::size_t length = 0;
     if (!nextPacket(bytes, offset, tag, bodyAt, length)) return std::nullopt;
     // A version 4 public key: version, creation time (4), algorithm, key material.
-    if (tag != 6 || length < 6 || bytes[bodyAt] != 4 || length > 0xFFFF) return std::nullopt;
+    if (tag != publicKeyTag || length < 6 || bytes[bodyAt] != 4 || length > 0xFFFF) return std::nullopt;
     const std::size_t keyAt = bodyAt;
-    const std::size_t keyLength = length;
-    while (offset < bytes.size())
+    const std::vector<unsigned char> fingerprint = fingerprintOf(bytes, bodyAt, length);
+    std::vector<std::string> fullKeyIds = {hex(&fingerprint[SHA_DIGEST_LENGTH - fullKeyIdBytes], fullKeyIdBytes)};
+    bool subkeysKnown = true;
+    while (offset < bytes.size()) {
         if (!nextPacket(bytes, offset, tag, bodyAt, length)) return std::nullopt;
+        if (tag != publicSubkeyTag) continue;
+        // Another version's id is another computation (a version 5 key's is
+        // the start of a SHA-256 fingerprint): this one is not told.
+        if (length < 6 || bytes[bodyAt] != 4 || length > 0xFFFF) {
+            subkeysKnown = false;
+            continue;
+        }
+        const std::vector<unsigned char> subkey = fingerprintOf(bytes, bodyAt, length);
+        fullKeyIds.push_back(hex(&subkey[SHA_DIGEST_LENGTH - fullKeyIdBytes], fullKeyIdBytes));
+    }
+    // rpm names the record by the key id's last eight digits.
+    std::string keyId = fullKeyIds.front().substr(2 * fullKeyIdBytes - 8);
+    return RpmPublicKey(std::move(keyId), hex(&bytes[keyAt + 1], 4), std::move(fullKeyIds), subkeysKnown);
+}
 
-    // The version 4 fingerprint: SHA-1 over 0x99, the two-octet length and the body.
-    std::vector<unsigned char> hashed = {0x99, static_cast<unsigned char>(keyLength >> 8),
-                                         static_cast<unsigned char>(keyLength)};
-    hashed.insert(hashed.end(), bytes.begin() + keyAt, bytes.begin() + keyAt + keyLength);
-    unsigned char fingerprint[SHA_DIGEST_LENGTH];
-    SHA1(hashed.data(), hashed.size(), fingerprint);
-    return RpmPublicKey(hex(fingerprint + SHA_DIGEST_LENGTH - 4, 4), hex(&bytes[keyAt + 1], 4));
+std::optional<bool> RpmPublicKey::madeAny(const std::set<std::string>& issuers) const
+{
+    for (const std::string& id : fullKeyIds_)
+        if (issuers.count(id)) return true;
+    if (!subkeysKnown_) return std::nullopt;
+    return false;
 }
 
 std::string RpmPublicKey::name() const

@@ -451,7 +451,6 @@ std::optional<std::set<std::string>> YumGpgKeyManager::signingKeyIds() const
     }
     static const std::string named = "Key ID ";
     constexpr std::size_t digits = 16;
-    constexpr std::size_t kept = 8;
     std::set<std::string> ids;
     const std::string text = output.str();
     for (std::string::size_type at = text.find(named); at != std::string::npos; at = text.find(named, at)) {
@@ -459,7 +458,7 @@ std::optional<std::set<std::string>> YumGpgKeyManager::signingKeyIds() const
         std::string::size_type end = at;
         while (end < text.size() && std::isxdigit(static_cast<unsigned char>(text[end]))) ++end;
         if (end - at != digits) continue;
-        std::string id = text.substr(end - kept, kept);
+        std::string id = text.substr(at, digits);
         std::transform(id.begin(), id.end(), id.begin(),
                        [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         ids.insert(id);
@@ -518,7 +517,20 @@ YumGpgKeyManager::Settled YumGpgKeyManager::settleImportRecords() const
                              << " stays: rpm does not tell which keys its packages are signed with";
                 continue;
             }
-            const bool inPlace = (*signers)->count(record.keyId()) != 0;
+            // A subkey's signature names the subkey: the record's key tells
+            // its own ids.
+            const std::optional<RpmPublicKey> key = RpmPublicKey::read(record.text);
+            if (key)
+                Log(2, true) << "The signing key " << record.name << " has the key ids "
+                             << boost::algorithm::join(key->fullKeyIds(), " ")
+                             << (key->subkeysKnown() ? "" : " and subkeys whose ids are not known");
+            const std::optional<bool> used = key ? key->madeAny(**signers) : std::nullopt;
+            if (!used) {
+                Log(2, true) << "The installation record " << record.file
+                             << " stays: the ids of its key's subkeys cannot all be told";
+                continue;
+            }
+            const bool inPlace = *used;
             // Not erased either way: the ended run's package tool may still be
             // installing what is signed with it.
             Log(1, true) << "The signing key " << record.name << " that an ended installation imported stays ("

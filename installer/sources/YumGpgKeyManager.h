@@ -168,7 +168,8 @@ public:
         // since (imported again): they stay, and their records go.
         Record importedAgain;
         // Keys an ended installation imported that an installed package is
-        // signed with: they stay, and their records go.
+        // signed with (by the key or one of its subkeys): they stay, and
+        // their records go.
         Record installed;
         // Keys an ended installation imported that no installed package is
         // signed with (it was cut off before its packages went in): they
@@ -187,10 +188,11 @@ public:
     // goes; a look's key rpm trusts is erased and its record goes, unless
     // rpm's record of it is not the one the run's import made (the operator
     // imported it again since), which stays; an installation's key stays,
-    // told apart by whether an installed package is signed with it. Where
-    // rpm cannot tell what it trusts, no key is erased and every look's
-    // record is left; where it cannot tell which keys its packages are
-    // signed with, an installation's record is left.
+    // told apart by whether an installed package is signed with it or one
+    // of its subkeys (RpmPublicKey::madeAny). Where rpm cannot tell what it
+    // trusts, no key is erased and every look's record is left; where it
+    // cannot tell which keys its packages are signed with, or the key's
+    // subkeys cannot all be told, an installation's record is left.
     Settled settleImportRecords() const;
     // The journal as it stands, for a process that does not hold the lock
     // (the stop command, once the run it stopped has ended): the kept files
@@ -234,9 +236,10 @@ private:
     Record journalFiles(const std::string& prefix) const;
     // The keys rpm trusts now, or none (logged) where it cannot tell.
     std::optional<std::set<std::string>> trustedKeys() const;
-    // The key ids (as a key's record names them: the last eight hex digits,
-    // lower case) that rpm's installed packages are signed with, read in one
-    // query; none (logged) where rpm cannot tell.
+    // The full key ids (16 hex digits, lower case) that rpm's installed
+    // packages are signed with, as their signatures name their issuers (a
+    // subkey's own where a subkey signed), read in one query; none (logged)
+    // where rpm cannot tell.
     std::optional<std::set<std::string>> signingKeyIds() const;
 
     std::string rpm_;

@@ -40,13 +40,14 @@ inline std::string armor(const std::string& bytes)
 }
 
 // The packets of an armored key: the base64 lines between the blank line and
-// the checksum, decoded.
+// the checksum, decoded (lines that end in "\r\n", as armor's, too).
 inline std::string packetsOf(const std::string& armored)
 {
     std::istringstream lines(armored);
     std::string data;
     bool inData = false;
     for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty())
             inData = true;
         else if (line[0] == '=')
@@ -76,6 +77,42 @@ inline std::string releaseTeamKeyCreatedAt(std::uint32_t seconds)
 {
     std::string packets = packetsOf(releaseTeamKey());
     for (int at = 0; at < 4; ++at) packets[4 + at] = static_cast<char>((seconds >> (24 - 8 * at)) & 0xFF);
+    return armor(packets);
+}
+
+// The key with the version octet of each public subkey packet (tag 14) set
+// to `version`: a subkey of a version whose key id is another computation
+// (a version 5 key's). The packets' headers are read in both formats.
+inline std::string withSubkeyVersion(const std::string& armored, unsigned char version)
+{
+    std::string packets = packetsOf(armored);
+    const auto octet = [&](std::size_t at) { return static_cast<std::size_t>(static_cast<unsigned char>(packets[at])); };
+    for (std::size_t at = 0; at < packets.size();) {
+        const std::size_t head = octet(at);
+        std::size_t tag = 0;
+        std::size_t header = 0;
+        std::size_t length = 0;
+        if (head & 0x40) {
+            tag = head & 0x3F;
+            if (octet(at + 1) < 192) {
+                header = 2;
+                length = octet(at + 1);
+            } else if (octet(at + 1) < 224) {
+                header = 3;
+                length = ((octet(at + 1) - 192) << 8) + octet(at + 2) + 192;
+            } else {
+                header = 6;
+                length = octet(at + 2) << 24 | octet(at + 3) << 16 | octet(at + 4) << 8 | octet(at + 5);
+            }
+        } else {
+            tag = (head >> 2) & 0x0F;
+            const std::size_t octets = std::size_t(1) << (head & 0x03);
+            header = 1 + octets;
+            for (std::size_t i = 0; i < octets; ++i) length = length << 8 | octet(at + 1 + i);
+        }
+        if (tag == 14) packets[at + header] = static_cast<char>(version);
+        at += header + length;
+    }
     return armor(packets);
 }
 

@@ -808,6 +808,44 @@ TEST(RealDnfProgram, AnInstallationCutAtAnyPointKeepsTheInstalledProductsKeyTrus
     }
 }
 
+// A catalogue signed as many vendors sign (test data demo-subkey-signed: the
+// 1.1 packages signed by the signing subkey of a "Zarni Packaging" key that
+// only certifies, and zarni-web's %post signals the installer): rpm imports
+// the key as gpg-pubkey-<the key's own id> and verifies the subkey's
+// signatures with it. The command line's installation killed in zarni-web's
+// %post: dnf ends on its own, the packages in place, signed by the subkey.
+// The next run (list) says the key stays for the packages it put in place,
+// and never names the `rpm -e` that would leave them unverifiable.
+TEST(RealDnfProgram, AnInstallationsKeyWhoseSubkeySignedThePackagesStaysForThem)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session(std::string("--el9 --extra ") + testpaths::testDataDirectory() + "/drivers/demo-subkey-signed");
+    session.add("post-cut", "kitwright --disable-feedback && echo KILL >/etc/zarni-post-signal && kitwright install "
+                            "zarni 1.1.0 --preset Typical --source \"$SOURCE\" >/root/cut.out 2>&1; echo \"exit $?\"; "
+                            "rm /etc/zarni-post-signal; " + untilNoHelperRuns() + "; rpm -q zarni-web; "
+                            "ls /etc/pki/rpm-gpg | grep kitwright | sed 's/gpg-pubkey-.*//'");
+    session.add("next", "kitwright list zarni --source \"$SOURCE\" 2>&1; echo \"next exit $?\"; "
+                        "echo \"key $(rpm -qa 'gpg-pubkey*')\"; ls /etc/pki/rpm-gpg | grep -c 'kitwright-i'; "
+                        "rpm -q zarni-web --qf 'signed: %{RSAHEADER:pgpsig}\\n'");
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    ASSERT_EQ(steps["post-cut"].out, "exit 137\nzarni-web-1.1.0-1.noarch\nkitwright-installed-\n")
+        << "killed in the %post, dnf ended on its own: " << steps["post-cut"].out << steps["post-cut"].err;
+    const Step& next = steps["next"];
+    EXPECT_THAT(next.out, HasSubstr("next exit 0\n")) << next.out;
+    std::smatch held;
+    ASSERT_TRUE(std::regex_search(next.out, held,
+                                  std::regex("\nkey gpg-pubkey-([0-9a-f]{8})-[0-9a-f]{8}\n0\nsigned: .*, Key ID "
+                                             "([0-9a-f]{16})\n")))
+        << "one key, no record left, the package signed: " << next.out;
+    const std::string keyId = held[1];
+    EXPECT_NE(held[2].str().substr(8), keyId) << "signed by the subkey, not the key rpm names its record by";
+    EXPECT_THAT(next.out, HasSubstr(message("warn_installed_key_stays", {keyId}))) << next.out;
+    EXPECT_THAT(next.out, Not(HasSubstr("rpm -e"))) << next.out;
+}
+
 // Package names to remove on the RPM family, on a root with Zarni installed
 // (Typical): a blank name is refused as the incorrect value it is, a name that
 // is neither installed nor offered by the sources, or no package name at all

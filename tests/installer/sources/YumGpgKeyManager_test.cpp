@@ -535,41 +535,82 @@ TEST(YumGpgKeyManager, ARecordSettlesOnlyTheKeyItsRunImported)
 
 // An ended installation's key stays either way (its package tool may still
 // be at work), and is said to be in use only where an installed package is
-// signed with it, as the real rpm tells the signatures of the packages on a
-// database of the test's own: none installed, one signed with another key,
-// one signed with it. Where rpm does not tell the signatures, the record
-// waits for a run it tells. (About 5 s: a key and a package built.)
+// signed with it or with one of its subkeys, as the real rpm verifies a
+// subkey's signature with its key imported and tells the signatures of the
+// packages on a database of the test's own. One package signed by each kind
+// of signer (RSA, DSA, EdDSA; rpm's header signature alone or its version 3
+// header and payload signature beside it; the key itself, or the signing
+// subkey of a key that only certifies): in use. A key no package is signed
+// with (none installed, one signed with another key): unused. Where rpm does
+// not tell the signatures, or a subkey's id cannot be told (a packet of
+// another version), the record waits for a run that tells. (About 10 s: a
+// package built and signed by each key.)
 TEST(YumGpgKeyManager, AnInstallationsKeyIsInUseOnlyWhereAPackageIsSignedWithIt)
 {
     KW_SKIP_WITHOUT_TOOL("rpm");
     KW_SKIP_WITHOUT_TOOL("rpmbuild");
     KW_SKIP_WITHOUT_TOOL("gpg");
-    // One package, signed with a key of the test's own; the other key is one
-    // no package is signed with.
-    const std::string build = testpaths::sourceDirectory() + "/tests/bin/rpm-repository";
-    const TempDir signer;
-    int status = -1;
-    commandOutput(build + " key " + shellQuote(signer.path()) + " && " + build + " package " +
-                      shellQuote(signer.path()) + " zarni-web 1.0-1 2>&1",
-                  &status);
-    ASSERT_EQ(status, 0);
-    const std::string signersKey = readFile(signer.path() + "/key.asc");
-    const std::string package = signer.path() + "/zarni-web-1.0-1.noarch.rpm";
-    const std::string rpm = testpaths::sourceDirectory() + "/tests/bin/rpm";
-    enum class Expected { inUse, unused, untold };
     const struct {
         const char* name;
+        const char* algorithm;
+        const char* forms;
+    } signers[] = {
+        {"RSA v4", "rsa2048", ""},
+        {"RSA v3", "rsa2048", "rpmv3"},
+        {"DSA v4", "dsa2048", ""},
+        {"DSA v3", "dsa2048", "rpmv3"},
+        {"EdDSA v4", "ed25519", ""},
+        {"EdDSA v3", "ed25519", "rpmv3"},
+        {"RSA subkey v4", "rsa2048", "subkey"},
+        {"DSA subkey v3", "dsa2048", "subkey rpmv3"},
+        {"EdDSA subkey v4", "ed25519", "subkey"},
+    };
+    // Each signer's key and its package (one build, signed by each).
+    const std::string build = testpaths::sourceDirectory() + "/tests/bin/rpm-repository";
+    const TempDir made;
+    const ScopedEnvironment builds("KW_RPM_BUILDS", made.path() + "/builds");
+    std::vector<std::string> keys;
+    std::vector<std::string> packages;
+    for (const auto& signer : signers) {
+        SCOPED_TRACE(signer.name);
+        const std::string directory = made.path() + "/" + std::to_string(keys.size());
+        int status = -1;
+        const std::string said =
+            commandOutput(build + " key " + shellQuote(directory) + " 'Zarni Packaging <packaging@zarni.example>' " +
+                              signer.algorithm + " " + shellQuote(signer.forms) + " && " + build + " package " +
+                              shellQuote(directory) + " zarni-web 1.1-1 2>&1",
+                          &status);
+        ASSERT_EQ(status, 0) << said;
+        keys.push_back(readFile(directory + "/key.asc"));
+        packages.push_back(directory + "/zarni-web-1.1-1.noarch.rpm");
+    }
+    const int rsaSubkey = 6;
+    const std::string rpm = testpaths::sourceDirectory() + "/tests/bin/rpm";
+    enum class Expected { inUse, unused, untold };
+    struct Case {
+        std::string name;
+        // The key the installation imported (its record's), and the signer
+        // of the package installed (none: -1).
         std::string key;
-        bool packageIn;
+        int packageSigner;
         bool signaturesTold;
         Expected expected;
-    } cases[] = {
-        {"no package installed", signersKey, false, true, Expected::unused},
-        {"a package signed with another key", armoredkeys::releaseTeamKey(), true, true, Expected::unused},
-        {"a package signed with it", signersKey, true, true, Expected::inUse},
-        {"rpm does not tell the signatures", signersKey, true, false, Expected::untold},
+        // The record's text where it is not the key's own.
+        std::string recorded;
     };
-    for (const auto& c : cases) {
+    std::vector<Case> cases;
+    for (int at = 0; at < static_cast<int>(keys.size()); ++at)
+        cases.push_back({std::string("a package signed by ") + signers[at].name, keys[at], at, true, Expected::inUse,
+                         std::string()});
+    cases.push_back({"no package installed", keys[rsaSubkey], -1, true, Expected::unused, std::string()});
+    cases.push_back({"a package signed with another key", armoredkeys::releaseTeamKey(), rsaSubkey, true,
+                     Expected::unused, std::string()});
+    cases.push_back({"a package of another key with subkeys", keys[rsaSubkey], 0, true, Expected::unused,
+                     std::string()});
+    cases.push_back({"rpm does not tell the signatures", keys[0], 0, false, Expected::untold, std::string()});
+    cases.push_back({"a subkey of another version", keys[rsaSubkey], 0, true, Expected::untold,
+                     armoredkeys::withSubkeyVersion(keys[rsaSubkey], 5)});
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::optional<RpmPublicKey> read = RpmPublicKey::read(c.key);
         ASSERT_TRUE(read);
@@ -578,15 +619,19 @@ TEST(YumGpgKeyManager, AnInstallationsKeyIsInUseOnlyWhereAPackageIsSignedWithIt)
         const std::string database = work.path() + "/db";
         const ScopedEnvironment dbpath("KW_TEST_RPM_DBPATH", database);
         const std::string real = "/usr/bin/rpm --dbpath " + shellQuote(database);
+        int status = -1;
         commandOutput(real + " --initdb", &status);
         ASSERT_EQ(status, 0);
-        if (c.packageIn) {
+        if (c.packageSigner >= 0) {
             // rpm installs only what it can check: the signer's key first.
-            writeFile(work.path() + "/signer.asc", signersKey);
-            commandOutput(real + " --import " + shellQuote(work.path() + "/signer.asc") + " && " + real +
-                              " -i --justdb --nodeps " + shellQuote(package) + " 2>&1",
-                          &status);
-            ASSERT_EQ(status, 0);
+            writeFile(work.path() + "/signer.asc", keys[c.packageSigner]);
+            const std::string said =
+                commandOutput(real + " --import " + shellQuote(work.path() + "/signer.asc") + " && " + real + " -K " +
+                                  shellQuote(packages[c.packageSigner]) + " && " + real + " -i --justdb --nodeps " +
+                                  shellQuote(packages[c.packageSigner]) + " 2>&1",
+                              &status);
+            ASSERT_EQ(status, 0) << said;
+            ASSERT_THAT(said, HasSubstr(": digests signatures OK\n"));
         }
         const TempDir kept;
         YumGpgKeyManager installation(rpm, kept.path());
@@ -596,6 +641,7 @@ TEST(YumGpgKeyManager, AnInstallationsKeyIsInUseOnlyWhereAPackageIsSignedWithIt)
         installation.importKey(c.key);
         const std::string record = installation.installationRecordFile(name);
         ASSERT_NE(modeOf(record), "missing");
+        if (!c.recorded.empty()) writeFile(record, c.recorded);
         // rpm that lists its keys and fails the query of every package, as
         // it does on a database it cannot open; its words hold a password
         // the run read, which the log shows masked.
@@ -608,8 +654,9 @@ TEST(YumGpgKeyManager, AnInstallationsKeyIsInUseOnlyWhereAPackageIsSignedWithIt)
         CapturedLog log(1);
         const YumGpgKeyManager::Settled settled =
             YumGpgKeyManager(c.signaturesTold ? rpm : keysOnly, kept.path()).settleImportRecords();
-        if (!c.signaturesTold)
+        if (!c.signaturesTold) {
             EXPECT_THAT(log.text(), HasSubstr("cannot open Packages database in " + database + " (***)"));
+        }
         EXPECT_THAT(log.text(), Not(HasSubstr("Zk7pwQ")));
         const std::vector<std::string> one = {name};
         const std::vector<std::string> none;
