@@ -247,6 +247,7 @@ constexpr MessagePair kCommonMessages_ca_ES[] = {
     {"err_requires_install", "L'eina de paquets del sistema instal·la el que necessiten %s des dels repositoris habilitats en aquest sistema: executi '%s'."},
     {"err_requires_unoffered", "Cap repositori habilitat en aquest sistema no ofereix el que necessiten %s: %s. Instal·li-ho des d'on es va obtenir, o habiliti un repositori que ho ofereixi."},
     {"err_requires_add", "El que necessiten %s no està instal·lat: l'ordre 'add' instal·la els components del producte que ho contenen, i l'eina de paquets del sistema el que no és del producte."},
+    {"err_others_require_missing", "Aquests paquets instal·lats no pertanyen a cap dels productes i els falta el que necessiten: %s. Reparar-los li correspon a vostè: instal·li el que necessiten des d'on s'ofereix, o elimini'ls. L'instal·lador no els modifica, i l'eina de paquets del sistema no instal·la res mentre els falti. Després torni a executar l'instal·lador."},
     {"err_deb_initobj", "Error intern: l'instal·lador de paquets Debian no pot funcionar sense la configuració apt del sistema."},
     {"err_prep_group", "No és possible instal·lar els paquets sol·licitats perquè hi ha problemes de dependències dels paquets."},
     {"err_prep_actions_failed", "No ha estat possible executar les accions PREP dels components abans de la instal·lació dels paquets."},

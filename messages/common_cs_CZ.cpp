@@ -247,6 +247,7 @@ constexpr MessagePair kCommonMessages_cs_CZ[] = {
     {"err_requires_install", "Nástroj pro balíčky systému nainstaluje to, co %s vyžadují, z repozitářů povolených v tomto systému: spusťte '%s'."},
     {"err_requires_unoffered", "Žádný repozitář povolený v tomto systému nenabízí to, co %s vyžadují: %s. Nainstalujte to ze zdroje, odkud to pochází, nebo povolte repozitář, který to nabízí."},
     {"err_requires_add", "To, co %s vyžadují, není nainstalováno: příkaz 'add' nainstaluje součásti produktu, které to obsahují, a nástroj pro balíčky systému to, co k produktu nepatří."},
+    {"err_others_require_missing", "Tyto nainstalované balíčky nepatří k žádnému z produktů a chybí jim to, co vyžadují: %s. Jejich oprava je na vás: nainstalujte to, co vyžadují, ze zdroje, který to nabízí, nebo je odeberte. Instalační program je nemění a nástroj balíčků systému nic nenainstaluje, dokud jim to chybí. Poté spusťte instalační program znovu."},
     {"err_deb_initobj", "Vnitřní chyba: instalační program balíčků Debian nemůže pracovat bez konfigurace apt systému."},
     {"err_prep_group", "Požadované balíčky nelze nainstalovat kvůli problémům se závislostmi balíčků."},
     {"err_prep_actions_failed", "Akce PREP součástí před instalací balíčků se nepodařilo provést."},

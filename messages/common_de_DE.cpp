@@ -191,6 +191,7 @@ constexpr MessagePair kCommonMessages_de_DE[] = {
     {"err_requires_install", "Das Paketwerkzeug des Systems installiert, was %s benötigen, aus den auf diesem System aktivierten Repositorys: Führen Sie '%s' aus."},
     {"err_requires_unoffered", "Kein auf diesem System aktiviertes Repository bietet an, was %s benötigen: %s. Installieren Sie es aus der Quelle, aus der es stammt, oder aktivieren Sie ein Repository, das es anbietet."},
     {"err_requires_add", "Was %s benötigen, ist nicht installiert: Der Befehl 'add' installiert die Komponenten des Produkts, die es enthalten, und das Paketwerkzeug des Systems, was nicht zum Produkt gehört."},
+    {"err_others_require_missing", "Diese installierten Pakete gehören zu keinem der Produkte, und ihnen fehlt, was sie benötigen: %s. Sie zu reparieren ist Ihre Sache: Installieren Sie, was sie benötigen, aus der Quelle, die es anbietet, oder entfernen Sie sie. Das Installationsprogramm ändert sie nicht, und das Paketwerkzeug des Systems installiert nichts, solange es ihnen fehlt. Führen Sie danach das Installationsprogramm erneut aus."},
     {"err_deb_initobj", "Interner Fehler: Der Installer für Debian-Pakete kann ohne die apt-Konfiguration des Systems nicht arbeiten."},
     {"err_prep_group", "Die angeforderten Pakete können wegen Problemen mit Paketabhängigkeiten nicht installiert werden."},
     {"err_prep_actions_failed", "Die PREP-Aktionen der Komponenten vor der Installation der Pakete sind fehlgeschlagen."},

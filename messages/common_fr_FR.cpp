@@ -191,6 +191,7 @@ constexpr MessagePair kCommonMessages_fr_FR[] = {
     {"err_requires_install", "L'outil de paquets du système installe ce dont %s ont besoin depuis les dépôts activés sur ce système : exécutez '%s'."},
     {"err_requires_unoffered", "Aucun dépôt activé sur ce système ne propose ce dont %s ont besoin : %s. Installez-le depuis sa provenance, ou activez un dépôt qui le propose."},
     {"err_requires_add", "Ce dont %s ont besoin n'est pas installé : la commande 'add' installe les composants du produit qui le contiennent, et l'outil de paquets du système ce qui n'appartient pas au produit."},
+    {"err_others_require_missing", "Ces paquets installés n'appartiennent à aucun des produits et il leur manque ce dont ils ont besoin : %s. Il vous revient de les réparer : installez ce dont ils ont besoin depuis la source qui le propose, ou supprimez-les. Le programme d'installation ne les modifie pas, et l'outil de paquets du système n'installe rien tant que cela leur manque. Exécutez ensuite à nouveau le programme d'installation."},
     {"err_deb_initobj", "Erreur interne\u00a0: le Programme d'installation des paquets Debian ne peut pas fonctionner sans la configuration apt du système."},
     {"err_prep_group", "Impossible d'installer les paquets demandés en raison de problèmes de dépendances entre paquets."},
     {"err_prep_actions_failed", "Échec de l'exécution des actions PREP des composants avant l'installation des paquets."},

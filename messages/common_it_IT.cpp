@@ -192,6 +192,7 @@ constexpr MessagePair kCommonMessages_it_IT[] = {
     {"err_requires_install", "Lo strumento dei pacchetti del sistema installa ciò che %s richiedono dai repository abilitati su questo sistema: eseguire '%s'."},
     {"err_requires_unoffered", "Nessun repository abilitato su questo sistema offre ciò che %s richiedono: %s. Installarlo dalla fonte da cui è stato ottenuto, oppure abilitare un repository che lo offra."},
     {"err_requires_add", "Ciò che %s richiedono non è installato: il comando 'add' installa i componenti del prodotto che lo contengono, e lo strumento dei pacchetti del sistema ciò che non appartiene al prodotto."},
+    {"err_others_require_missing", "Questi pacchetti installati non appartengono a nessuno dei prodotti e manca loro ciò che richiedono: %s. Ripararli spetta a voi: installare ciò che richiedono dalla fonte che lo offre, oppure rimuoverli. Il programma di installazione non li modifica, e lo strumento dei pacchetti del sistema non installa nulla finché manca loro. Quindi eseguire di nuovo il programma di installazione."},
     {"err_deb_initobj", "Errore interno: il programma di installazione dei pacchetti Debian non può funzionare senza la configurazione apt del sistema."},
     {"err_prep_group", "Impossibile installare i pacchetti richiesti a causa di problemi di dipendenze tra i pacchetti."},
     {"err_prep_actions_failed", "Impossibile eseguire le azioni PREP dei componenti prima dell'installazione dei pacchetti."},

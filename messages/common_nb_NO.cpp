@@ -192,6 +192,7 @@ constexpr MessagePair kCommonMessages_nb_NO[] = {
     {"err_requires_install", "Systemets pakkeverktøy installerer det %s krever, fra depotene som er aktivert på dette systemet: kjør '%s'."},
     {"err_requires_unoffered", "Ingen depoter som er aktivert på dette systemet, tilbyr det %s krever: %s. Installer det fra der det ble hentet, eller aktiver et depot som tilbyr det."},
     {"err_requires_add", "Det %s krever, er ikke installert: kommandoen 'add' installerer komponentene i produktet som inneholder det, og systemets pakkeverktøy det som ikke hører til produktet."},
+    {"err_others_require_missing", "Disse installerte pakkene hører ikke til noen av produktene og mangler det de krever: %s. Det er opp til deg å reparere dem: installer det de krever fra der det tilbys, eller fjern dem. Installasjonsprogrammet endrer dem ikke, og systemets pakkeverktøy installerer ingenting så lenge de mangler det. Kjør deretter installasjonsprogrammet på nytt."},
     {"err_deb_initobj", "Intern feil: installasjonsprogrammet for Debian-pakker kan ikke fungere uten apt-konfigurasjonen til systemet."},
     {"err_prep_group", "Kan ikke installere de forespurte pakkene fordi det er problemer med pakkeavhengigheter."},
     {"err_prep_actions_failed", "Kunne ikke utføre PREP-handlingene for komponentene før installasjonen av pakker."},

@@ -192,6 +192,7 @@ constexpr MessagePair kCommonMessages_nl_NL[] = {
     {"err_requires_install", "Het pakkethulpmiddel van het systeem installeert wat %s nodig hebben uit de repository's die op dit systeem zijn ingeschakeld: voer '%s' uit."},
     {"err_requires_unoffered", "Geen enkele repository die op dit systeem is ingeschakeld, biedt wat %s nodig hebben: %s. Installeer het vanaf de plek waar het vandaan kwam, of schakel een repository in die het aanbiedt."},
     {"err_requires_add", "Wat %s nodig hebben, is niet geïnstalleerd: de opdracht 'add' installeert de componenten van het product die het bevatten, en het pakkethulpmiddel van het systeem wat niet van het product is."},
+    {"err_others_require_missing", "Deze geïnstalleerde pakketten horen bij geen van de producten en missen wat ze nodig hebben: %s. Ze herstellen is aan u: installeer wat ze nodig hebben vanaf de plek die het aanbiedt, of verwijder ze. Het installatieprogramma wijzigt ze niet, en het pakketprogramma van het systeem installeert niets zolang ze het missen. Voer daarna het installatieprogramma opnieuw uit."},
     {"err_deb_initobj", "Interne fout: het installatieprogramma voor Debian-pakketten kan niet werken zonder de apt-configuratie van het systeem."},
     {"err_prep_group", "Kan de gevraagde pakketten niet installeren door problemen met pakketafhankelijkheden."},
     {"err_prep_actions_failed", "Kan de PREP-acties van de componenten niet uitvoeren vóór de installatie van de pakketten."},

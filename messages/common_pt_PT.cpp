@@ -191,6 +191,7 @@ constexpr MessagePair kCommonMessages_pt_PT[] = {
     {"err_requires_install", "A ferramenta de pacotes do sistema instala aquilo de que %s necessitam a partir dos repositórios ativados neste sistema: execute \"%s\"."},
     {"err_requires_unoffered", "Nenhum repositório ativado neste sistema disponibiliza aquilo de que %s necessitam: %s. Instale-o a partir da origem de onde foi obtido, ou ative um repositório que o disponibilize."},
     {"err_requires_add", "Aquilo de que %s necessitam não está instalado: o comando \"add\" instala os componentes do produto que o contêm, e a ferramenta de pacotes do sistema o que não pertence ao produto."},
+    {"err_others_require_missing", "Estes pacotes instalados não pertencem a nenhum dos produtos e falta-lhes aquilo de que necessitam: %s. Repará-los cabe-lhe a si: instale aquilo de que necessitam a partir da origem que o disponibiliza, ou remova-os. O instalador não os altera, e a ferramenta de pacotes do sistema não instala nada enquanto isso lhes faltar. Em seguida, execute novamente o instalador."},
     {"err_deb_initobj", "Erro interno: o instalador de pacotes Debian não funciona sem a configuração apt do sistema."},
     {"err_prep_group", "Não é possível instalar os pacotes pedidos porque existem problemas de dependências de pacotes."},
     {"err_prep_actions_failed", "Falha ao executar as ações PREP dos componentes antes da instalação dos pacotes."},

@@ -191,6 +191,7 @@ constexpr MessagePair kCommonMessages_tl_PH[] = {
     {"err_requires_install", "Ini-install ng package tool ng system ang kailangan ng %s mula sa mga repository na naka-enable sa system na ito: patakbuhin ang '%s'."},
     {"err_requires_unoffered", "Walang repository na naka-enable sa system na ito ang nag-aalok ng kailangan ng %s: %s. I-install ito mula sa pinagkunan nito, o mag-enable ng repository na nag-aalok nito."},
     {"err_requires_add", "Hindi naka-install ang kailangan ng %s: ini-install ng command na 'add' ang mga component ng produkto na naglalaman nito, at ng package tool ng system ang hindi bahagi ng produkto."},
+    {"err_others_require_missing", "Hindi kabilang sa alinman sa mga produkto ang mga naka-install na package na ito at kulang ang mga ito ng kailangan nila: %s. Ikaw ang mag-aayos sa mga ito: i-install ang kailangan nila mula sa nag-aalok nito, o alisin ang mga ito. Hindi binabago ng installer ang mga ito, at walang ini-install ang package tool ng system habang kulang pa ang mga ito. Pagkatapos ay patakbuhin muli ang installer."},
     {"err_deb_initobj", "Internal error: hindi gagana ang installer ng mga Debian package nang walang apt configuration ng system."},
     {"err_prep_group", "Hindi ma-install ang mga hiniling na package dahil may mga problema sa dependency ng mga package."},
     {"err_prep_actions_failed", "Hindi maisagawa ang mga PREP action ng mga component bago ang pag-install ng mga package."},

@@ -191,6 +191,7 @@ constexpr MessagePair kCommonMessages_zh_CN[] = {
     {"err_requires_install", "系统的软件包工具会从此系统上已启用的存储库安装 %s 所需的内容：请运行 '%s'。"},
     {"err_requires_unoffered", "此系统上已启用的存储库均不提供 %s 所需的内容：%s。请从其获取来源安装它，或启用提供它的存储库。"},
     {"err_requires_add", "%s 所需的内容未安装：'add' 命令会安装包含它的产品组件，系统的软件包工具会安装不属于产品的内容。"},
+    {"err_others_require_missing", "以下已安装软件包不属于任何产品，且缺少所需的内容：%s。修复它们由您负责：从提供所需内容的来源安装它，或删除这些软件包。安装程序不会更改它们，而在它们缺少所需内容期间，系统的软件包工具不会安装任何内容。然后再次运行安装程序。"},
     {"err_deb_initobj", "内部错误：没有系统的 apt 配置，Debian 软件包安装程序无法工作。"},
     {"err_prep_group", "由于存在软件包依赖关系问题，无法安装所请求的软件包。"},
     {"err_prep_actions_failed", "在安装软件包之前执行组件的 PREP 操作失败。"},

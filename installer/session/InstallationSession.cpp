@@ -338,9 +338,31 @@ const InstallationSession::RunMends& InstallationSession::runMends()
 
 std::optional<error> InstallationSession::unmetRequirementsRefusal()
 {
+    return unmetRefusal(UnmetOccasion::planRefused);
+}
+
+std::optional<error> InstallationSession::unmetRefusal(UnmetOccasion occasion)
+{
     if (!components_) throw KW_INTERNAL_ERROR();
     const std::vector<std::string> own = components_->packageNames();
     const std::vector<UnmetRequirement> unmet = configurator_->unmetRequirements(own);
+    if (unmet.empty() && occasion == UnmetOccasion::stateRead) return std::nullopt;
+    // A package of the operator's that misses what it requires stops every
+    // run of the package tool, the installer's and the told install alike,
+    // and it is not the installer's to install for or to remove: it is named
+    // alone, as the operator's to mend. The repairs of the products' own
+    // packages would each be refused over it; the next run tells them.
+    std::vector<std::string> blocking;
+    for (const UnmetRequirement& missing : configurator_->unmetRequirementsBlocking(own))
+        blocking.push_back(missing.text());
+    if (!blocking.empty()) {
+        const std::string text = boost::algorithm::join(blocking, ", ");
+        Log(1, true) << "Error: packages that are none of the products' miss what they require, and the package "
+                     << "tool changes nothing while they do: " << text;
+        error refusal(4, 1, 3, 2);
+        refusal << (Messages::format("err_others_require_missing") % text);
+        return refusal;
+    }
     if (unmet.empty()) return std::nullopt;
     const std::vector<std::string> older = components_->packageNames(true);
     // Each repair is told only where it meets the requirement (mendOf). What
@@ -399,7 +421,7 @@ std::optional<error> InstallationSession::unmetRequirementsRefusal()
 
 void InstallationSession::refuseUnmetRequirements()
 {
-    if (std::optional<error> refusal = unmetRequirementsRefusal()) throw *refusal;
+    if (std::optional<error> refusal = unmetRefusal(UnmetOccasion::stateRead)) throw *refusal;
 }
 
 void InstallationSession::refuseIncompleteInstalledState()
