@@ -246,6 +246,7 @@ constexpr MessagePair kCommonMessages_ca_ES[] = {
     {"err_requires_update", "Els components als quals pertanyen %s són més antics que la versió instal·lada, de la qual necessiten les versions: l'ordre 'update' actualitza els components instal·lats a la versió instal·lada."},
     {"err_requires_install", "L'eina de paquets del sistema instal·la el que necessiten %s des dels repositoris habilitats en aquest sistema: executi '%s'."},
     {"err_requires_unoffered", "Cap repositori habilitat en aquest sistema no ofereix el que necessiten %s: %s. Instal·li-ho des d'on es va obtenir, o habiliti un repositori que ho ofereixi."},
+    {"err_requires_install_release", "El que necessiten %s no està instal·lat, i sense això el producte no es considera instal·lat: l'ordre '%s' instal·la els components del producte que ho contenen."},
     {"err_requires_add", "El que necessiten %s no està instal·lat: l'ordre 'add' instal·la els components del producte que ho contenen, i l'eina de paquets del sistema el que no és del producte."},
     {"err_others_require_missing", "Aquests paquets instal·lats no pertanyen a cap dels productes i els falta el que necessiten: %s. Reparar-los li correspon a vostè: instal·li el que necessiten des d'on s'ofereix, o elimini'ls. L'instal·lador no els modifica, i l'eina de paquets del sistema no instal·la res mentre els falti. Després torni a executar l'instal·lador."},
     {"err_deb_initobj", "Error intern: l'instal·lador de paquets Debian no pot funcionar sense la configuració apt del sistema."},

@@ -246,6 +246,7 @@ constexpr MessagePair kCommonMessages_cs_CZ[] = {
     {"err_requires_update", "Součásti, ke kterým patří %s, jsou starší než nainstalovaná verze, jejíž verze vyžadují: příkaz 'update' aktualizuje nainstalované součásti na nainstalovanou verzi."},
     {"err_requires_install", "Nástroj pro balíčky systému nainstaluje to, co %s vyžadují, z repozitářů povolených v tomto systému: spusťte '%s'."},
     {"err_requires_unoffered", "Žádný repozitář povolený v tomto systému nenabízí to, co %s vyžadují: %s. Nainstalujte to ze zdroje, odkud to pochází, nebo povolte repozitář, který to nabízí."},
+    {"err_requires_install_release", "To, co %s vyžadují, není nainstalováno, a bez toho se produkt nepovažuje za nainstalovaný: příkaz '%s' nainstaluje součásti produktu, které to obsahují."},
     {"err_requires_add", "To, co %s vyžadují, není nainstalováno: příkaz 'add' nainstaluje součásti produktu, které to obsahují, a nástroj pro balíčky systému to, co k produktu nepatří."},
     {"err_others_require_missing", "Tyto nainstalované balíčky nepatří k žádnému z produktů a chybí jim to, co vyžadují: %s. Jejich oprava je na vás: nainstalujte to, co vyžadují, ze zdroje, který to nabízí, nebo je odeberte. Instalační program je nemění a nástroj balíčků systému nic nenainstaluje, dokud jim to chybí. Poté spusťte instalační program znovu."},
     {"err_deb_initobj", "Vnitřní chyba: instalační program balíčků Debian nemůže pracovat bez konfigurace apt systému."},

@@ -190,6 +190,7 @@ constexpr MessagePair kCommonMessages_da_DK[] = {
     {"err_requires_update", "De komponenter, som %s hører til, er ældre end den installerede udgivelse, hvis versioner de kræver: kommandoen 'update' opgraderer de installerede komponenter til den installerede udgivelse."},
     {"err_requires_install", "Systemets pakkeværktøj installerer det, som %s kræver, fra de arkiver, der er aktiveret på dette system: kør '%s'."},
     {"err_requires_unoffered", "Intet arkiv, der er aktiveret på dette system, tilbyder det, som %s kræver: %s. Installer det derfra, hvor det blev hentet, eller aktivér et arkiv, der tilbyder det."},
+    {"err_requires_install_release", "Det, som %s kræver, er ikke installeret, og uden det regnes produktet ikke som installeret: kommandoen '%s' installerer de komponenter i produktet, der indeholder det."},
     {"err_requires_add", "Det, som %s kræver, er ikke installeret: kommandoen 'add' installerer de komponenter i produktet, der indeholder det, og systemets pakkeværktøj det, der ikke hører til produktet."},
     {"err_others_require_missing", "Disse installerede pakker hører ikke til nogen af produkterne og mangler det, de kræver: %s. Det er op til dig at rette dem: installer det, de kræver, derfra hvor det tilbydes, eller fjern dem. Installationsprogrammet ændrer dem ikke, og systemets pakkeværktøj installerer intet, så længe de mangler det. Kør derefter installationsprogrammet igen."},
     {"err_deb_initobj", "Intern fejl: installationsprogrammet til Debian-pakker kan ikke fungere uden systemets apt-konfiguration."},

@@ -191,6 +191,7 @@ constexpr MessagePair kCommonMessages_en_US[] = {
     {"err_requires_update", "The components that %s belong to are older than the installed release, whose versions they require: the 'update' command upgrades the installed components to the installed release."},
     {"err_requires_install", "The system's package tool installs what %s require from the repositories enabled on this system: run '%s'."},
     {"err_requires_unoffered", "No repository enabled on this system offers what %s require: %s. Install it from where it was obtained, or enable a repository that offers it."},
+    {"err_requires_install_release", "What %s require is not installed, and without it the product does not count as installed: the '%s' command installs the components of the product that hold it."},
     {"err_requires_add", "What %s require is not installed: the 'add' command installs the components of the product that hold it, and the system's package tool what is not the product's."},
     {"err_others_require_missing", "These installed packages belong to none of the products and miss what they require: %s. They are yours to mend: install what they require from where it is offered, or remove them. The installer does not change them, and the system's package tool installs nothing while they miss it. Then run the installer again."},
     {"err_deb_initobj", "Internal error: the Debian package installer cannot work without the apt configuration of the system."},

@@ -190,6 +190,7 @@ constexpr MessagePair kCommonMessages_es_ES[] = {
     {"err_requires_update", "Los componentes a los que pertenecen %s son más antiguos que la versión instalada, cuyas versiones necesitan: el comando 'update' actualiza los componentes instalados a la versión instalada."},
     {"err_requires_install", "La herramienta de paquetes del sistema instala lo que necesitan %s desde los repositorios habilitados en este sistema: ejecute '%s'."},
     {"err_requires_unoffered", "Ningún repositorio habilitado en este sistema ofrece lo que necesitan %s: %s. Instálelo desde donde se obtuvo, o habilite un repositorio que lo ofrezca."},
+    {"err_requires_install_release", "Lo que necesitan %s no está instalado, y sin ello el producto no se considera instalado: el comando '%s' instala los componentes del producto que lo contienen."},
     {"err_requires_add", "Lo que necesitan %s no está instalado: el comando 'add' instala los componentes del producto que lo contienen, y la herramienta de paquetes del sistema lo que no es del producto."},
     {"err_others_require_missing", "Estos paquetes instalados no pertenecen a ninguno de los productos y les falta lo que necesitan: %s. Repararlos le corresponde a usted: instale lo que necesitan desde donde se ofrece, o elimínelos. El instalador no los modifica, y la herramienta de paquetes del sistema no instala nada mientras les falte. Después vuelva a ejecutar el instalador."},
     {"err_deb_initobj", "Error interno: el installer de paquetes Debian no puede funcionar sin la configuración apt del sistema."},

@@ -190,6 +190,7 @@ constexpr MessagePair kCommonMessages_fi_FI[] = {
     {"err_requires_update", "Komponentit, joihin %s kuuluvat, ovat asennettua julkaisua vanhempia, ja ne vaativat sen versiot: 'update'-komento päivittää asennetut komponentit asennettuun julkaisuun."},
     {"err_requires_install", "Järjestelmän pakettityökalu asentaa sen, mitä %s vaativat, tässä järjestelmässä käytössä olevista varastoista: suorita '%s'."},
     {"err_requires_unoffered", "Mikään tässä järjestelmässä käytössä oleva varasto ei tarjoa sitä, mitä %s vaativat: %s. Asenna se sieltä, mistä se on saatu, tai ota käyttöön varasto, joka tarjoaa sen."},
+    {"err_requires_install_release", "Se, mitä %s vaativat, ei ole asennettuna, eikä tuotetta ilman sitä katsota asennetuksi: '%s'-komento asentaa tuotteen komponentit, jotka sisältävät sen."},
     {"err_requires_add", "Se, mitä %s vaativat, ei ole asennettuna: 'add'-komento asentaa tuotteen komponentit, jotka sisältävät sen, ja järjestelmän pakettityökalu sen, mikä ei kuulu tuotteeseen."},
     {"err_others_require_missing", "Nämä asennetut paketit eivät kuulu mihinkään tuotteista, ja niiltä puuttuu se, mitä ne vaativat: %s. Niiden korjaaminen on sinun tehtäväsi: asenna se, mitä ne vaativat, sieltä, mistä sitä tarjotaan, tai poista ne. Asennusohjelma ei muuta niitä, eikä järjestelmän pakettityökalu asenna mitään niin kauan kuin niiltä puuttuu se. Suorita sitten asennusohjelma uudelleen."},
     {"err_deb_initobj", "Sisäinen virhe: Debian-pakettien asennusohjelma ei voi toimia ilman järjestelmän apt-määrityksiä."},

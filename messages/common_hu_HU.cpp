@@ -190,6 +190,7 @@ constexpr MessagePair kCommonMessages_hu_HU[] = {
     {"err_requires_update", "Azok az összetevők, amelyekhez a(z) %s tartozik, régebbiek a telepített kiadásnál, amelynek verzióit igénylik: az 'update' parancs a telepített összetevőket a telepített kiadásra frissíti."},
     {"err_requires_install", "A rendszer csomagkezelő eszköze telepíti, amit a(z) %s igényel, a rendszeren engedélyezett tárolókból: futtassa a következőt: '%s'."},
     {"err_requires_unoffered", "A rendszeren engedélyezett tárolók egyike sem kínálja, amit a(z) %s igényel: %s. Telepítse onnan, ahonnan beszerezte, vagy engedélyezzen egy tárolót, amely kínálja."},
+    {"err_requires_install_release", "Amit a(z) %s igényel, nincs telepítve, és enélkül a termék nem számít telepítettnek: a '%s' parancs telepíti a termék azon összetevőit, amelyek tartalmazzák."},
     {"err_requires_add", "Amit a(z) %s igényel, nincs telepítve: az 'add' parancs telepíti a termék azon összetevőit, amelyek tartalmazzák, a rendszer csomagkezelő eszköze pedig azt, ami nem a termékhez tartozik."},
     {"err_others_require_missing", "Az alábbi telepített csomagok egyik termékhez sem tartoznak, és hiányzik belőlük, amit igényelnek: %s. Javításuk az Ön feladata: telepítse, amit igényelnek, onnan, ahol elérhető, vagy távolítsa el őket. A telepítő nem módosítja őket, és a rendszer csomagkezelő eszköze semmit sem telepít, amíg ez hiányzik belőlük. Ezután futtassa újra a telepítőt."},
     {"err_deb_initobj", "Belső hiba: a Debian-csomagok telepítője nem működik a rendszer apt-konfigurációja nélkül."},

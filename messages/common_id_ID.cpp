@@ -191,6 +191,7 @@ constexpr MessagePair kCommonMessages_id_ID[] = {
     {"err_requires_update", "Komponen tempat %s berada lebih lama daripada rilis yang terpasang, yang versinya dibutuhkan: perintah 'update' meningkatkan komponen yang terpasang ke rilis yang terpasang."},
     {"err_requires_install", "Alat paket sistem memasang apa yang dibutuhkan %s dari repositori yang diaktifkan di sistem ini: jalankan '%s'."},
     {"err_requires_unoffered", "Tidak ada repositori yang diaktifkan di sistem ini yang menyediakan apa yang dibutuhkan %s: %s. Pasang dari tempat asalnya, atau aktifkan repositori yang menyediakannya."},
+    {"err_requires_install_release", "Apa yang dibutuhkan %s tidak terpasang, dan tanpanya produk tidak dianggap terpasang: perintah '%s' memasang komponen produk yang memuatnya."},
     {"err_requires_add", "Apa yang dibutuhkan %s tidak terpasang: perintah 'add' memasang komponen produk yang memuatnya, dan alat paket sistem memasang yang bukan milik produk."},
     {"err_others_require_missing", "Paket terpasang berikut bukan milik produk mana pun dan kekurangan apa yang dibutuhkannya: %s. Memperbaikinya adalah tugas Anda: pasang apa yang dibutuhkannya dari tempat yang menyediakannya, atau hapus paket tersebut. Penginstal tidak mengubahnya, dan alat paket sistem tidak memasang apa pun selama paket tersebut kekurangan itu. Lalu jalankan penginstal lagi."},
     {"err_deb_initobj", "Kesalahan internal: pemasang paket Debian tidak dapat bekerja tanpa konfigurasi apt sistem."},

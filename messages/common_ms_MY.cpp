@@ -191,6 +191,7 @@ constexpr MessagePair kCommonMessages_ms_MY[] = {
     {"err_requires_update", "Komponen yang memiliki %s lebih lama daripada keluaran yang dipasang, yang versinya diperlukan: perintah 'update' menaik taraf komponen yang dipasang kepada keluaran yang dipasang."},
     {"err_requires_install", "Alat pakej sistem memasang apa yang diperlukan oleh %s daripada repositori yang didayakan pada sistem ini: jalankan '%s'."},
     {"err_requires_unoffered", "Tiada repositori yang didayakan pada sistem ini menawarkan apa yang diperlukan oleh %s: %s. Pasangkannya dari tempat ia diperoleh, atau dayakan repositori yang menawarkannya."},
+    {"err_requires_install_release", "Apa yang diperlukan oleh %s tidak dipasang, dan tanpanya produk tidak dikira sebagai dipasang: perintah '%s' memasang komponen produk yang mengandunginya."},
     {"err_requires_add", "Apa yang diperlukan oleh %s tidak dipasang: perintah 'add' memasang komponen produk yang mengandunginya, dan alat pakej sistem memasang apa yang bukan milik produk."},
     {"err_others_require_missing", "Pakej yang dipasang ini bukan milik mana-mana produk dan kekurangan apa yang diperlukannya: %s. Membaikinya ialah tugas anda: pasang apa yang diperlukannya dari tempat yang menawarkannya, atau alih keluar pakej itu. Pemasang tidak mengubahnya, dan alat pakej sistem tidak memasang apa-apa selagi pakej itu kekurangannya. Kemudian jalankan pemasang sekali lagi."},
     {"err_deb_initobj", "Ralat dalaman: pemasang pakej Debian tidak boleh berfungsi tanpa konfigurasi apt sistem."},

@@ -191,6 +191,7 @@ constexpr MessagePair kCommonMessages_nb_NO[] = {
     {"err_requires_update", "Komponentene som %s hører til, er eldre enn den installerte utgivelsen, hvis versjoner de krever: kommandoen 'update' oppgraderer de installerte komponentene til den installerte utgivelsen."},
     {"err_requires_install", "Systemets pakkeverktøy installerer det %s krever, fra depotene som er aktivert på dette systemet: kjør '%s'."},
     {"err_requires_unoffered", "Ingen depoter som er aktivert på dette systemet, tilbyr det %s krever: %s. Installer det fra der det ble hentet, eller aktiver et depot som tilbyr det."},
+    {"err_requires_install_release", "Det %s krever, er ikke installert, og uten det regnes ikke produktet som installert: kommandoen '%s' installerer komponentene i produktet som inneholder det."},
     {"err_requires_add", "Det %s krever, er ikke installert: kommandoen 'add' installerer komponentene i produktet som inneholder det, og systemets pakkeverktøy det som ikke hører til produktet."},
     {"err_others_require_missing", "Disse installerte pakkene hører ikke til noen av produktene og mangler det de krever: %s. Det er opp til deg å reparere dem: installer det de krever fra der det tilbys, eller fjern dem. Installasjonsprogrammet endrer dem ikke, og systemets pakkeverktøy installerer ingenting så lenge de mangler det. Kjør deretter installasjonsprogrammet på nytt."},
     {"err_deb_initobj", "Intern feil: installasjonsprogrammet for Debian-pakker kan ikke fungere uten apt-konfigurasjonen til systemet."},

@@ -192,6 +192,7 @@ constexpr MessagePair kCommonMessages_pl_PL[] = {
     {"err_requires_update", "Komponenty, do których należą %s, są starsze niż zainstalowane wydanie, którego wersji wymagają: polecenie 'update' aktualizuje zainstalowane komponenty do zainstalowanego wydania."},
     {"err_requires_install", "Narzędzie pakietów systemu instaluje to, czego wymagają %s, z repozytoriów włączonych w tym systemie: uruchom '%s'."},
     {"err_requires_unoffered", "Żadne repozytorium włączone w tym systemie nie oferuje tego, czego wymagają %s: %s. Zainstaluj to ze źródła, z którego pochodzi, lub włącz repozytorium, które to oferuje."},
+    {"err_requires_install_release", "To, czego wymagają %s, nie jest zainstalowane, a bez tego produkt nie jest uznawany za zainstalowany: polecenie '%s' instaluje komponenty produktu, które to zawierają."},
     {"err_requires_add", "To, czego wymagają %s, nie jest zainstalowane: polecenie 'add' instaluje komponenty produktu, które to zawierają, a narzędzie pakietów systemu to, co nie należy do produktu."},
     {"err_others_require_missing", "Te zainstalowane pakiety nie należą do żadnego z produktów i brakuje im tego, czego wymagają: %s. Ich naprawa należy do Ciebie: zainstaluj to, czego wymagają, ze źródła, które to oferuje, lub je usuń. Instalator ich nie zmienia, a narzędzie pakietów systemu niczego nie zainstaluje, dopóki im tego brakuje. Następnie uruchom instalator ponownie."},
     {"err_deb_initobj", "Błąd wewnętrzny: instalator pakietów Debiana nie może działać bez konfiguracji apt systemu."},

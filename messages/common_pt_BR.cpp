@@ -190,6 +190,7 @@ constexpr MessagePair kCommonMessages_pt_BR[] = {
     {"err_requires_update", "Os componentes aos quais %s pertencem são mais antigos que a versão instalada, cujas versões eles exigem: o comando 'update' atualiza os componentes instalados para a versão instalada."},
     {"err_requires_install", "A ferramenta de pacotes do sistema instala o que %s exigem a partir dos repositórios habilitados neste sistema: execute '%s'."},
     {"err_requires_unoffered", "Nenhum repositório habilitado neste sistema oferece o que %s exigem: %s. Instale-o a partir de onde foi obtido ou habilite um repositório que o ofereça."},
+    {"err_requires_install_release", "O que %s exigem não está instalado, e sem isso o produto não é considerado instalado: o comando '%s' instala os componentes do produto que o contêm."},
     {"err_requires_add", "O que %s exigem não está instalado: o comando 'add' instala os componentes do produto que o contêm, e a ferramenta de pacotes do sistema o que não pertence ao produto."},
     {"err_others_require_missing", "Estes pacotes instalados não pertencem a nenhum dos produtos e não têm o que exigem: %s. Repará-los cabe a você: instale o que exigem a partir de onde é oferecido ou remova-os. O instalador não os altera, e a ferramenta de pacotes do sistema não instala nada enquanto isso lhes faltar. Depois execute o instalador novamente."},
     {"err_deb_initobj", "Erro interno: o instalador de pacotes Debian não funciona sem a configuração do apt do sistema."},

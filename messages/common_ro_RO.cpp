@@ -190,6 +190,7 @@ constexpr MessagePair kCommonMessages_ro_RO[] = {
     {"err_requires_update", "Componentele cărora le aparțin %s sunt mai vechi decât versiunea instalată, ale cărei versiuni le necesită: comanda „update” actualizează componentele instalate la versiunea instalată."},
     {"err_requires_install", "Instrumentul de pachete al sistemului instalează ceea ce necesită %s din depozitele activate pe acest sistem: rulați „%s”."},
     {"err_requires_unoffered", "Niciun depozit activat pe acest sistem nu oferă ceea ce necesită %s: %s. Instalați-l de unde a fost obținut sau activați un depozit care îl oferă."},
+    {"err_requires_install_release", "Ceea ce necesită %s nu este instalat, iar fără aceasta produsul nu este considerat instalat: comanda „%s” instalează componentele produsului care îl conțin."},
     {"err_requires_add", "Ceea ce necesită %s nu este instalat: comanda „add” instalează componentele produsului care îl conțin, iar instrumentul de pachete al sistemului ceea ce nu aparține produsului."},
     {"err_others_require_missing", "Aceste pachete instalate nu aparțin niciunuia dintre produse și le lipsește ceea ce necesită: %s. Repararea lor vă revine: instalați ceea ce necesită de unde este oferit sau eliminați-le. Programul de instalare nu le modifică, iar instrumentul de pachete al sistemului nu instalează nimic cât timp le lipsește. Apoi rulați din nou programul de instalare."},
     {"err_deb_initobj", "Eroare internă: programul de instalare a pachetelor Debian nu poate funcționa fără configurația apt a sistemului."},

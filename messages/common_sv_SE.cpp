@@ -190,6 +190,7 @@ constexpr MessagePair kCommonMessages_sv_SE[] = {
     {"err_requires_update", "Komponenterna som %s hör till är äldre än den installerade versionen, vars versioner de kräver: kommandot 'update' uppgraderar de installerade komponenterna till den installerade versionen."},
     {"err_requires_install", "Systemets paketverktyg installerar det som %s kräver från de förråd som är aktiverade på det här systemet: kör '%s'."},
     {"err_requires_unoffered", "Inget förråd som är aktiverat på det här systemet erbjuder det som %s kräver: %s. Installera det därifrån det hämtades, eller aktivera ett förråd som erbjuder det."},
+    {"err_requires_install_release", "Det som %s kräver är inte installerat, och utan det räknas produkten inte som installerad: kommandot '%s' installerar de komponenter i produkten som innehåller det."},
     {"err_requires_add", "Det som %s kräver är inte installerat: kommandot 'add' installerar de komponenter i produkten som innehåller det, och systemets paketverktyg det som inte hör till produkten."},
     {"err_others_require_missing", "Dessa installerade paket hör inte till någon av produkterna och saknar det som de kräver: %s. Det är upp till dig att laga dem: installera det som de kräver därifrån det erbjuds, eller ta bort dem. Installationsprogrammet ändrar dem inte, och systemets paketverktyg installerar ingenting så länge de saknar det. Kör sedan installationsprogrammet igen."},
     {"err_deb_initobj", "Internt fel: Debian-paketinstallationen kan inte fungera utan systemets apt-konfiguration."},

@@ -190,6 +190,7 @@ constexpr MessagePair kCommonMessages_tr_TR[] = {
     {"err_requires_update", "%s paketlerinin ait olduğu bileşenler, sürümlerini gerektirdikleri kurulu sürümden daha eski: 'update' komutu kurulu bileşenleri kurulu sürüme yükseltir."},
     {"err_requires_install", "Sistemin paket aracı, %s paketlerinin gerektirdiklerini bu sistemde etkin depolardan kurar: '%s' komutunu çalıştırın."},
     {"err_requires_unoffered", "Bu sistemde etkin olan hiçbir depo, %s paketlerinin gerektirdiklerini sunmuyor: %s. Bunu edinildiği yerden kurun veya bunu sunan bir depoyu etkinleştirin."},
+    {"err_requires_install_release", "%s paketlerinin gerektirdikleri kurulu değil ve bunlar olmadan ürün kurulu sayılmaz: '%s' komutu ürünün bunu içeren bileşenlerini kurar."},
     {"err_requires_add", "%s paketlerinin gerektirdikleri kurulu değil: 'add' komutu ürünün bunu içeren bileşenlerini, sistemin paket aracı ise ürüne ait olmayanları kurar."},
     {"err_others_require_missing", "Şu kurulu paketler ürünlerin hiçbirine ait değil ve gerektirdikleri eksik: %s. Bunları onarmak size düşer: gerektirdiklerini sunulduğu yerden kurun veya bu paketleri kaldırın. Yükleyici bunları değiştirmez ve bu eksik olduğu sürece sistemin paket aracı hiçbir şey kurmaz. Ardından yükleyiciyi yeniden çalıştırın."},
     {"err_deb_initobj", "Dahili hata: Debian paket kurucusu, sistemin apt yapılandırması olmadan çalışamaz."},

@@ -190,6 +190,7 @@ constexpr MessagePair kCommonMessages_vi_VN[] = {
     {"err_requires_update", "Các thành phần chứa %s cũ hơn bản phát hành đã cài đặt, mà chúng yêu cầu các phiên bản của nó: lệnh 'update' nâng cấp các thành phần đã cài đặt lên bản phát hành đã cài đặt."},
     {"err_requires_install", "Công cụ gói của hệ thống cài đặt thứ mà %s yêu cầu từ các kho đã bật trên hệ thống này: hãy chạy '%s'."},
     {"err_requires_unoffered", "Không có kho nào đã bật trên hệ thống này cung cấp thứ mà %s yêu cầu: %s. Hãy cài đặt nó từ nơi đã lấy nó, hoặc bật một kho cung cấp nó."},
+    {"err_requires_install_release", "Thứ mà %s yêu cầu chưa được cài đặt, và thiếu nó thì sản phẩm không được coi là đã cài đặt: lệnh '%s' cài đặt các thành phần của sản phẩm chứa nó."},
     {"err_requires_add", "Thứ mà %s yêu cầu chưa được cài đặt: lệnh 'add' cài đặt các thành phần của sản phẩm chứa nó, và công cụ gói của hệ thống cài đặt những gì không thuộc sản phẩm."},
     {"err_others_require_missing", "Các gói đã cài đặt sau không thuộc sản phẩm nào và thiếu thứ mà chúng yêu cầu: %s. Bạn là người sửa chúng: hãy cài đặt thứ chúng yêu cầu từ nơi cung cấp nó, hoặc gỡ bỏ chúng. Trình cài đặt không thay đổi chúng, và công cụ gói của hệ thống không cài đặt gì khi chúng còn thiếu thứ đó. Sau đó chạy lại trình cài đặt."},
     {"err_deb_initobj", "Lỗi nội bộ: bộ cài gói Debian không thể hoạt động nếu thiếu cấu hình apt của hệ thống."},

@@ -190,6 +190,7 @@ constexpr MessagePair kCommonMessages_zh_CN[] = {
     {"err_requires_update", "%s 所属的组件比已安装的版本旧，而它们需要该版本的软件包版本：'update' 命令会将已安装的组件升级到已安装的版本。"},
     {"err_requires_install", "系统的软件包工具会从此系统上已启用的存储库安装 %s 所需的内容：请运行 '%s'。"},
     {"err_requires_unoffered", "此系统上已启用的存储库均不提供 %s 所需的内容：%s。请从其获取来源安装它，或启用提供它的存储库。"},
+    {"err_requires_install_release", "%s 所需的内容未安装，缺少它时产品不被视为已安装：'%s' 命令会安装包含它的产品组件。"},
     {"err_requires_add", "%s 所需的内容未安装：'add' 命令会安装包含它的产品组件，系统的软件包工具会安装不属于产品的内容。"},
     {"err_others_require_missing", "以下已安装软件包不属于任何产品，且缺少所需的内容：%s。修复它们由您负责：从提供所需内容的来源安装它，或删除这些软件包。安装程序不会更改它们，而在它们缺少所需内容期间，系统的软件包工具不会安装任何内容。然后再次运行安装程序。"},
     {"err_deb_initobj", "内部错误：没有系统的 apt 配置，Debian 软件包安装程序无法工作。"},

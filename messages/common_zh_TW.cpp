@@ -190,6 +190,7 @@ constexpr MessagePair kCommonMessages_zh_TW[] = {
     {"err_requires_update", "%s 所屬的組件比已安裝的版本舊，而它們需要該版本的套件版本：'update' 命令會將已安裝的組件升級到已安裝的版本。"},
     {"err_requires_install", "系統的套件工具會從此系統上已啟用的存放庫安裝 %s 所需的內容：請執行 '%s'。"},
     {"err_requires_unoffered", "此系統上已啟用的存放庫均未提供 %s 所需的內容：%s。請從其取得來源安裝它，或啟用提供它的存放庫。"},
+    {"err_requires_install_release", "%s 所需的內容未安裝，缺少它時產品不被視為已安裝：'%s' 命令會安裝包含它的產品組件。"},
     {"err_requires_add", "%s 所需的內容未安裝：'add' 命令會安裝包含它的產品組件，系統的套件工具會安裝不屬於產品的內容。"},
     {"err_others_require_missing", "以下已安裝套件不屬於任何產品，且缺少所需的內容：%s。修復它們由您負責：從提供所需內容的來源安裝它，或移除這些套件。安裝程式不會變更它們，而在它們缺少所需內容期間，系統的套件工具不會安裝任何內容。然後再次執行安裝程式。"},
     {"err_deb_initobj", "內部錯誤：沒有系統的 apt 設定，Debian 套件安裝程式無法運作。"},

@@ -27,6 +27,7 @@
 #include "common/Messages.h"
 #include "common/Progress.h"
 #include "common/Secrets.h"
+#include "common/StringUtils.h"
 #include "common/error.h"
 #include "common/fileops.h"
 #include "common/packages/Repository.h"
@@ -37,6 +38,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <optional>
 
 namespace {
@@ -372,6 +374,28 @@ std::optional<error> InstallationSession::unmetRefusal(UnmetOccasion occasion)
     // run installs it.
     const std::vector<Mend> mends = mendsOf(unmet, own, older);
     std::vector<std::string> named, updated, installed, installable, unoffered, absent, others;
+    // A product's package missing one of the product's own whose going left
+    // the product not installed (its key package) is not the 'add' command's,
+    // which refuses a product that is not installed: the install of the
+    // release with the components that hold it is, per product.
+    std::vector<std::string> required;
+    for (const UnmetRequirement& missing : unmet) required.push_back(missing.required);
+    const std::map<std::string, ComponentManager::Holder> holders = components_->holdersOf(required);
+    struct Install {
+        std::vector<std::string> packages;
+        std::vector<std::string> components;
+    };
+    std::map<std::string, Install> installs;
+    const auto installOf = [&](const UnmetRequirement& missing) -> Install* {
+        const auto holder = holders.find(missing.required);
+        if (holder == holders.end() || !builds_) return nullptr;
+        const std::string& product = holder->second.productId;
+        if (!builds_->getInstalledVersion(product).empty() || builds_->getSelectedReleaseVersion(product).empty())
+            return nullptr;
+        Install& install = installs[product];
+        addOnce(install.components, holder->second.component);
+        return &install;
+    };
     for (std::size_t at = 0; at < unmet.size(); ++at) {
         const UnmetRequirement& missing = unmet[at];
         named.push_back(missing.text());
@@ -389,7 +413,10 @@ std::optional<error> InstallationSession::unmetRefusal(UnmetOccasion occasion)
             break;
         case Mend::run:
         case Mend::add:
-            addOnce(others, missing.package);
+            if (Install* install = installOf(missing))
+                addOnce(install->packages, missing.package);
+            else
+                addOnce(others, missing.package);
             break;
         }
     }
@@ -411,6 +438,13 @@ std::optional<error> InstallationSession::unmetRefusal(UnmetOccasion occasion)
         tell(Messages::format("err_requires_install") % boost::algorithm::join(installed, ", ") %
              configurator_->installCommand(installable));
     if (!updated.empty()) tell(Messages::format("err_requires_update") % boost::algorithm::join(updated, ", "));
+    for (const auto& install : installs) {
+        std::string command = "install " + shellWord(install.first) + " " +
+                              shellWord(builds_->getSelectedReleaseVersion(install.first)) + " --components";
+        for (const std::string& component : install.second.components) command += " " + shellWord(component);
+        tell(Messages::format("err_requires_install_release") % boost::algorithm::join(install.second.packages, ", ") %
+             command);
+    }
     if (!others.empty()) tell(Messages::format("err_requires_add") % boost::algorithm::join(others, ", "));
     const std::string text = boost::algorithm::join(named, ", ");
     Log(1, true) << "Error: the products' own packages miss what they require: " << text;

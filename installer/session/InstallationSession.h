@@ -189,7 +189,10 @@ public:
     // in the order they work in, each the first time in a state where what
     // comes before it is done: what no enabled repository offers (the
     // operator's own), then the package tool's one install of what the
-    // system's repositories offer, then the 'update' and 'add' commands.
+    // system's repositories offer, then the 'update' and 'add' commands (for
+    // a product that counts as not installed without what is missing, which
+    // 'add' refuses, the install of its selected release with the components
+    // that hold it, error text "err_requires_install_release").
     // Where one of these runs mends a requirement, what the package tool
     // would install goes into that run (requirementsTheRunInstalls) instead
     // of being told: apt installs nothing while an installed package misses
