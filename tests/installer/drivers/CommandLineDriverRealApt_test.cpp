@@ -1765,8 +1765,12 @@ TEST(RealAptProgram, TheToldUpdateMendsAPackageBeforeTheBootstrappersRun)
     const std::string source = " --source \"$SOURCE\"";
     const std::string checked = "apt-get check -qq 2>&1 && echo 'apt-get check: clean'";
     session.startFrom("kitwright install zarni 1.0.0 --preset Typical" + source);
+    // dpkg's status keeps its size over this change, and the session that
+    // makes the kept start changes it in the second apt's cache was built
+    // in: apt would read the cache as current and see nothing missing.
     session.add("outside", "dpkg --force-depends -i $(find $CATALOGUE -name 'zarni-base_1.1.0-1_*.deb' | head -n 1) "
-                           "2>&1; apt-get check 2>&1");
+                           "2>&1; rm -f /var/cache/apt/pkgcache.bin /var/cache/apt/srcpkgcache.bin; "
+                           "apt-get check 2>&1");
     session.add("refused", "kitwright install zarni 1.1.0 --preset Typical" + source);
     session.add("update", "kitwright update" + source);
     session.add("state", std::string(kDpkgState) + "; " + checked);
