@@ -90,6 +90,13 @@ public:
     // once, in walk order: the products' own packages. With `olderOnly`, those
     // of the components older than their loaded release (mode upgrade) only.
     std::vector<std::string> packageNames(bool olderOnly = false);
+    // The product id and name of the component holding each of the package
+    // names that a component holds (the first in walk order), in one walk.
+    struct Holder {
+        std::string productId;
+        std::string component;
+    };
+    std::map<std::string, Holder> holdersOf(const std::vector<std::string>& packageNames);
     // The loaded release's catalogue record of each package name: the build
     // package of that name of any component, the first in walk order. The
     // records point into the Repository. One walk for any number of names: a

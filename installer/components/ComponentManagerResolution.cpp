@@ -378,6 +378,25 @@ std::vector<std::string> ComponentManager::packageNames(bool olderOnly)
     return walk.names;
 }
 
+std::map<std::string, ComponentManager::Holder> ComponentManager::holdersOf(const std::vector<std::string>& packageNames)
+{
+    class Holders : public Visitor {
+    public:
+        explicit Holders(const std::vector<std::string>& names) : names_(names.begin(), names.end()) {}
+        void visit(KwComponentPtr component) override
+        {
+            for (const std::string& name : packageNamesOf(*component))
+                if (names_.count(name)) found.emplace(name, Holder{component->getProductId(), component->name});
+        }
+        std::map<std::string, Holder> found;
+
+    private:
+        std::set<std::string> names_;
+    } walk(packageNames);
+    visit(walk);
+    return walk.found;
+}
+
 std::unordered_map<std::string, const Package*> ComponentManager::releasePackages()
 {
     class Collect : public Visitor {

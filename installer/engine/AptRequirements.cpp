@@ -24,7 +24,7 @@ constexpr char alternativeMark[] = " or";
 }  // namespace
 
 std::vector<UnmetRequirement> AptRequirements::unmetIn(const std::vector<std::string>& aptOutput,
-                                                       const std::vector<std::string>& names)
+                                                       const std::vector<std::string>& names, Whose whose)
 {
     std::vector<UnmetRequirement> unmet;
     bool listing = false;
@@ -47,7 +47,8 @@ std::vector<UnmetRequirement> AptRequirements::unmetIn(const std::vector<std::st
             package = package.substr(0, package.find(':'));
             what = trim(line.substr(separator + std::string(packageSeparator).size()));
         }
-        const bool listed = !package.empty() && std::find(names.begin(), names.end(), package) != names.end();
+        const bool named = std::find(names.begin(), names.end(), package) != names.end();
+        const bool listed = !package.empty() && named == (whose == Whose::named);
         // The next alternative of the dependency before is a part of it.
         if (alternative && separator == std::string::npos) {
             if (listed && !unmet.empty()) unmet.back().requirement += " " + what;
@@ -71,7 +72,7 @@ std::vector<UnmetRequirement> AptRequirements::unmetIn(const std::vector<std::st
     return unmet;
 }
 
-std::vector<UnmetRequirement> AptRequirements::installedUnmet(const std::vector<std::string>& names)
+std::vector<UnmetRequirement> AptRequirements::installedUnmet(const std::vector<std::string>& names, Whose whose)
 {
     const ProgramCall command(SystemPackageTools::aptGet, {"check"});
     std::ostringstream output, errors;
@@ -84,9 +85,10 @@ std::vector<UnmetRequirement> AptRequirements::installedUnmet(const std::vector<
         reported = reported || line.find(SystemPackageTools::aptUnmetHeading) != std::string::npos;
         lines.push_back(line);
     }
-    std::vector<UnmetRequirement> unmet = unmetIn(lines, names);
-    Log(3, true) << "DEBUG: '" << command << "' ended with " << status << ", " << unmet.size()
-                 << " unmet dependencies of the products' packages: " << CarriedText(errors.str());
+    std::vector<UnmetRequirement> unmet = unmetIn(lines, names, whose);
+    Log(3, true) << "DEBUG: '" << command << "' ended with " << status << ", " << unmet.size() << " unmet dependencies of "
+                 << (whose == Whose::named ? "the products' packages" : "packages that are not the products'") << ": "
+                 << CarriedText(errors.str());
     if (status != 0 && !reported) {
         error failure(4, 2, 2, 2);
         failure << (Messages::format("err_exec_non_zero") % SystemPackageTools::aptGet % status)

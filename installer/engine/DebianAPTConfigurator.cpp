@@ -122,6 +122,12 @@ std::vector<UnmetRequirement> DebianAPTConfigurator::unmetRequirements(const std
     return AptRequirements::installedUnmet(packageNames);
 }
 
+std::vector<UnmetRequirement> DebianAPTConfigurator::unmetRequirementsBlocking(
+    const std::vector<std::string>& packageNames)
+{
+    return AptRequirements::installedUnmet(packageNames, AptRequirements::Whose::others);
+}
+
 std::string DebianAPTConfigurator::installCommand(const std::vector<std::string>& installable) const
 {
     std::string command = std::string(SystemPackageTools::aptGet) + " install";

@@ -54,6 +54,7 @@ public:
     void checkUnfinishedChanges() override;
     // apt's own check (AptRequirements).
     std::vector<UnmetRequirement> unmetRequirements(const std::vector<std::string>& packageNames) override;
+    std::vector<UnmetRequirement> unmetRequirementsBlocking(const std::vector<std::string>& packageNames) override;
     // The package tool's install of the words.
     std::string installCommand(const std::vector<std::string>& installable) const override;
     std::string listInstalledCommand() const override;

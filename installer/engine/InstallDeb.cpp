@@ -3,6 +3,7 @@
 #include "installer/catalogue/Build.h"
 #include "installer/components/ComponentManager.h"
 #include "installer/components/KwComponent.h"
+#include "installer/engine/AptRequirements.h"
 #include "installer/engine/DebianAPTConfigurator.h"
 #include "installer/engine/DpkgRecovery.h"
 #include "installer/engine/EngineSettings.h"
@@ -200,10 +201,32 @@ const Installer::PackageList& InstallDeb::planPackages()
     return resolved;
 }
 
+std::vector<std::string> InstallDeb::unplannedDependencies(const std::string& aptOutput,
+                                                           const std::vector<std::string>& named,
+                                                           const std::vector<std::string>& more)
+{
+    static const char unplanned[] = " but it is not going to be installed";
+    std::vector<std::string> lines;
+    std::istringstream text(aptOutput);
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    std::vector<std::string> found;
+    for (const UnmetRequirement& missing : AptRequirements::unmetIn(lines, named)) {
+        const std::string& dependency = missing.installable;
+        if (dependency.empty() || missing.requirement.find(unplanned) == std::string::npos) continue;
+        if (std::find(more.begin(), more.end(), dependency) != more.end() ||
+            std::find(named.begin(), named.end(), dependency) != named.end() ||
+            std::find(found.begin(), found.end(), dependency) != found.end())
+            continue;
+        found.push_back(dependency);
+    }
+    return found;
+}
+
 void InstallDeb::addMendsTo(PackageList& bootstrapper) const
 {
-    const std::vector<std::string>& names = namesToMend();
+    std::vector<std::string> names = namesToMend();
     if (names.empty()) return;
+    names.insert(names.end(), dependenciesNamed_.begin(), dependenciesNamed_.end());
     const ListIndex held(bootstrapper);
     std::vector<const Package*> carried;
     for (const Package* package : resolvedList()) {
@@ -246,10 +269,26 @@ void InstallDeb::addDryRunPlan(const PackageList& request, const std::vector<std
     try {
         std::vector<std::string> more;
         for (const std::string& required : requirements) more.push_back(required);
-        const ProgramCall call = buildCommand(true, request, more);
-        command = call.shown();
-        words = call.list().size();
-        code = executeProgram(call, false, false, &output, &output);
+        std::vector<std::string> named;
+        for (const Package* package : request) named.push_back(package->getName());
+        for (;;) {
+            const ProgramCall call = buildCommand(true, request, more);
+            command = call.shown();
+            words = call.list().size();
+            output.str(std::string());
+            code = executeProgram(call, false, false, &output, &output);
+            if (code == 0 || namesToMend().empty()) break;
+            const std::vector<std::string> unplanned = unplannedDependencies(output.str(), named, more);
+            if (unplanned.empty()) break;
+            Log(1, true) << "Notice: apt plans no dependency of the request while installed packages miss what they "
+                         << "require; named beside it: " << boost::algorithm::join(unplanned, ", ");
+            Log(3, true) << "DEBUG: '" << command << "' ended with " << code << ":\n" << CarriedText(output.str());
+            for (const std::string& dependency : unplanned) {
+                more.push_back(dependency);
+                named.push_back(dependency);
+                dependenciesNamed_.push_back(dependency);
+            }
+        }
         // apt plans nothing while an installed package misses what it
         // requires and the request does not install it too, and then advises
         // "apt --fix-broken install", which may remove the products' own

@@ -90,13 +90,26 @@ private:
     // report; `interrupted` (dpkg's audit found an unfinished change) names
     // the recovery in its error. A dry run the kernel would not start (its
     // request past the argument bound) is refused as planTooLong refuses.
+    // While installed packages miss what they require (namesToMend), apt
+    // plans the request's packages without what they depend on ("but it is
+    // not going to be installed"), as it does by hand: a dry run that apt
+    // refuses so is run again with those named too, as an operator would,
+    // until apt plans it or names nothing new (dependenciesNamed_).
     void addDryRunPlan(const PackageList& request, const std::vector<std::string>& requirements, bool interrupted);
     // apt changes nothing while an installed package misses what it requires,
     // unless the same command mends it: the bootstrapper's own run, which
     // comes first, carries the whole plan's change of each package named to
     // mend (namesToMend), so that the state the whole plan mends does not
     // refuse the bootstrapper's packages alone.
+    // The dependencies named so (dependenciesNamed_) come along too.
     void addMendsTo(PackageList& bootstrapper) const;
+    // What apt's refusal of a dry run (`aptOutput`) says it does not install
+    // of what the `named` packages depend on ("Depends: X but it is not going
+    // to be installed", the first alternative), that neither `named` nor
+    // `more` holds: the words to name beside the request.
+    static std::vector<std::string> unplannedDependencies(const std::string& aptOutput,
+                                                          const std::vector<std::string>& named,
+                                                          const std::vector<std::string>& more);
     // The refusal (4,1,1,2) "err_deb_plan_too_long" of an apt-get run over
     // `packages` packages that the kernel would not start, `reason` the sizes
     // (ShellLaunch::tooLong): what to do instead, before anything changed.
@@ -109,4 +122,6 @@ private:
     bool dpkgRecovered_ = false;
     // replacementsIn of the plan's packages, once resolve read them.
     std::map<std::string, std::vector<std::string>> replaces_;
+    // What addDryRunPlan named beside the request for apt to plan it.
+    std::vector<std::string> dependenciesNamed_;
 };

@@ -33,6 +33,11 @@ std::vector<UnmetRequirement> SystemSpecificConfigurator::unmetRequirements(cons
     return {};
 }
 
+std::vector<UnmetRequirement> SystemSpecificConfigurator::unmetRequirementsBlocking(const std::vector<std::string>&)
+{
+    return {};
+}
+
 std::string SystemSpecificConfigurator::installCommand(const std::vector<std::string>&) const { return {}; }
 
 std::string SystemSpecificConfigurator::listInstalledCommand() const { return {}; }

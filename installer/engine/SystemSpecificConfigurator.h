@@ -60,6 +60,14 @@ public:
     // installation were whole while one does. Nothing when the flavour cannot
     // tell.
     virtual std::vector<UnmetRequirement> unmetRequirements(const std::vector<std::string>& packageNames);
+    // What the installed packages that are none of the names miss of what
+    // they require, where the package tool changes nothing while any
+    // installed package misses what it requires (apt-get, unless the same
+    // command installs that too): no run of the installer, nor an install
+    // told to the operator, passes over them, and they are not the
+    // installer's to change. Nothing where the package tool goes on beside
+    // them, or the flavour cannot tell.
+    virtual std::vector<UnmetRequirement> unmetRequirementsBlocking(const std::vector<std::string>& packageNames);
     // The command the operator runs to install what the package tool takes
     // these words for (UnmetRequirement::installable), each a word of the
     // shell, from the repositories the system has enabled; empty when the

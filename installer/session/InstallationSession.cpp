@@ -27,6 +27,7 @@
 #include "common/Messages.h"
 #include "common/Progress.h"
 #include "common/Secrets.h"
+#include "common/StringUtils.h"
 #include "common/error.h"
 #include "common/fileops.h"
 #include "common/packages/Repository.h"
@@ -37,6 +38,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <optional>
 
 namespace {
@@ -338,9 +340,31 @@ const InstallationSession::RunMends& InstallationSession::runMends()
 
 std::optional<error> InstallationSession::unmetRequirementsRefusal()
 {
+    return unmetRefusal(UnmetOccasion::planRefused);
+}
+
+std::optional<error> InstallationSession::unmetRefusal(UnmetOccasion occasion)
+{
     if (!components_) throw KW_INTERNAL_ERROR();
     const std::vector<std::string> own = components_->packageNames();
     const std::vector<UnmetRequirement> unmet = configurator_->unmetRequirements(own);
+    if (unmet.empty() && occasion == UnmetOccasion::stateRead) return std::nullopt;
+    // A package of the operator's that misses what it requires stops every
+    // run of the package tool, the installer's and the told install alike,
+    // and it is not the installer's to install for or to remove: it is named
+    // alone, as the operator's to mend. The repairs of the products' own
+    // packages would each be refused over it; the next run tells them.
+    std::vector<std::string> blocking;
+    for (const UnmetRequirement& missing : configurator_->unmetRequirementsBlocking(own))
+        blocking.push_back(missing.text());
+    if (!blocking.empty()) {
+        const std::string text = boost::algorithm::join(blocking, ", ");
+        Log(1, true) << "Error: packages that are none of the products' miss what they require, and the package "
+                     << "tool changes nothing while they do: " << text;
+        error refusal(4, 1, 3, 2);
+        refusal << (Messages::format("err_others_require_missing") % text);
+        return refusal;
+    }
     if (unmet.empty()) return std::nullopt;
     const std::vector<std::string> older = components_->packageNames(true);
     // Each repair is told only where it meets the requirement (mendOf). What
@@ -350,6 +374,28 @@ std::optional<error> InstallationSession::unmetRequirementsRefusal()
     // run installs it.
     const std::vector<Mend> mends = mendsOf(unmet, own, older);
     std::vector<std::string> named, updated, installed, installable, unoffered, absent, others;
+    // A product's package missing one of the product's own whose going left
+    // the product not installed (its key package) is not the 'add' command's,
+    // which refuses a product that is not installed: the install of the
+    // release with the components that hold it is, per product.
+    std::vector<std::string> required;
+    for (const UnmetRequirement& missing : unmet) required.push_back(missing.required);
+    const std::map<std::string, ComponentManager::Holder> holders = components_->holdersOf(required);
+    struct Install {
+        std::vector<std::string> packages;
+        std::vector<std::string> components;
+    };
+    std::map<std::string, Install> installs;
+    const auto installOf = [&](const UnmetRequirement& missing) -> Install* {
+        const auto holder = holders.find(missing.required);
+        if (holder == holders.end() || !builds_) return nullptr;
+        const std::string& product = holder->second.productId;
+        if (!builds_->getInstalledVersion(product).empty() || builds_->getSelectedReleaseVersion(product).empty())
+            return nullptr;
+        Install& install = installs[product];
+        addOnce(install.components, holder->second.component);
+        return &install;
+    };
     for (std::size_t at = 0; at < unmet.size(); ++at) {
         const UnmetRequirement& missing = unmet[at];
         named.push_back(missing.text());
@@ -367,7 +413,10 @@ std::optional<error> InstallationSession::unmetRequirementsRefusal()
             break;
         case Mend::run:
         case Mend::add:
-            addOnce(others, missing.package);
+            if (Install* install = installOf(missing))
+                addOnce(install->packages, missing.package);
+            else
+                addOnce(others, missing.package);
             break;
         }
     }
@@ -389,6 +438,13 @@ std::optional<error> InstallationSession::unmetRequirementsRefusal()
         tell(Messages::format("err_requires_install") % boost::algorithm::join(installed, ", ") %
              configurator_->installCommand(installable));
     if (!updated.empty()) tell(Messages::format("err_requires_update") % boost::algorithm::join(updated, ", "));
+    for (const auto& install : installs) {
+        std::string command = "install " + shellWord(install.first) + " " +
+                              shellWord(builds_->getSelectedReleaseVersion(install.first)) + " --components";
+        for (const std::string& component : install.second.components) command += " " + shellWord(component);
+        tell(Messages::format("err_requires_install_release") % boost::algorithm::join(install.second.packages, ", ") %
+             command);
+    }
     if (!others.empty()) tell(Messages::format("err_requires_add") % boost::algorithm::join(others, ", "));
     const std::string text = boost::algorithm::join(named, ", ");
     Log(1, true) << "Error: the products' own packages miss what they require: " << text;
@@ -399,7 +455,7 @@ std::optional<error> InstallationSession::unmetRequirementsRefusal()
 
 void InstallationSession::refuseUnmetRequirements()
 {
-    if (std::optional<error> refusal = unmetRequirementsRefusal()) throw *refusal;
+    if (std::optional<error> refusal = unmetRefusal(UnmetOccasion::stateRead)) throw *refusal;
 }
 
 void InstallationSession::refuseIncompleteInstalledState()

@@ -189,13 +189,25 @@ public:
     // in the order they work in, each the first time in a state where what
     // comes before it is done: what no enabled repository offers (the
     // operator's own), then the package tool's one install of what the
-    // system's repositories offer, then the 'update' and 'add' commands.
+    // system's repositories offer, then the 'update' and 'add' commands (for
+    // a product that counts as not installed without what is missing, which
+    // 'add' refuses, the install of its selected release with the components
+    // that hold it, error text "err_requires_install_release").
     // Where one of these runs mends a requirement, what the package tool
     // would install goes into that run (requirementsTheRunInstalls) instead
     // of being told: apt installs nothing while an installed package misses
-    // what it requires, unless the same command installs that too.
+    // what it requires, unless the same command installs that too. For the
+    // same reason, where a package that is none of the products' misses what
+    // it requires as well (unmetRequirementsBlocking), no run of the
+    // installer and no install can pass: the refusal is error (4,1,3,2)
+    // "err_others_require_missing" naming it as the operator's to mend, with
+    // no command (the products' own are told once it is mended).
     void refuseUnmetRequirements();
-    // The error refuseUnmetRequirements raises; none where nothing is missed.
+    // The error an installer's run raises in place of the package tool's
+    // refusal of its plan over what installed packages miss: that of
+    // refuseUnmetRequirements, or, where the products' own packages miss
+    // nothing, the operator's packages named as above; none where neither
+    // misses anything.
     std::optional<error> unmetRequirementsRefusal();
     // What the products' own installed packages miss (not a package of the
     // products' components) that only the run's own repositories offer, in
@@ -353,6 +365,11 @@ private:
     // a run of the installer is told too.
     std::vector<Mend> mendsOf(const std::vector<UnmetRequirement>& unmet, const std::vector<std::string>& own,
                               const std::vector<std::string>& older) const;
+    // Why the refusal over what installed packages miss is asked: the
+    // installed state was read (nothing is refused where the products' own
+    // packages miss nothing), or the package tool refused a plan.
+    enum class UnmetOccasion { stateRead, planRefused };
+    std::optional<error> unmetRefusal(UnmetOccasion occasion);
 
     SessionSettings settings_;
     Opsys system_;

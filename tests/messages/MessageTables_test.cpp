@@ -25,7 +25,7 @@ const std::map<std::string, int> kArguments = {
     {"err_comp_notavail", 1}, {"err_comp_required", 1}, {"err_comp_uninstall_not_supported", 1},
     {"err_config_parse", 2}, {"err_copy1", 1}, {"err_copy2", 2}, {"err_copy3", 2}, {"err_deb_info_apt_cache", 1},
     {"err_deps_badpkg", 1}, {"err_deps_install_build", 2}, {"err_deps_resolve_build", 1}, {"err_downgrade", 1},
-    {"err_download_mkdir", 1}, {"err_dpkg_arch_register", 2}, {"err_dpkg_interrupted", 2}, {"err_dpkg_cut_upgrade", 2}, {"err_dpkg_configure_failed", 2}, {"err_dpkg_unconfigured", 1}, {"err_apt_script_failed", 1}, {"err_rpm_duplicates", 3}, {"err_rpm_duplicates_held", 3}, {"err_rpm_duplicates_dependents", 1}, {"err_rpm_duplicates_unreplaced", 1}, {"err_product_requires_missing", 2}, {"err_requires_update", 1}, {"err_requires_install", 2}, {"err_requires_unoffered", 2}, {"err_requires_add", 1}, {"err_prod_components_older", 3}, {"err_empty_comp", 1}, {"err_empty_output", 1},
+    {"err_download_mkdir", 1}, {"err_dpkg_arch_register", 2}, {"err_dpkg_interrupted", 2}, {"err_dpkg_cut_upgrade", 2}, {"err_dpkg_configure_failed", 2}, {"err_dpkg_unconfigured", 1}, {"err_apt_script_failed", 1}, {"err_rpm_duplicates", 3}, {"err_rpm_duplicates_held", 3}, {"err_rpm_duplicates_dependents", 1}, {"err_rpm_duplicates_unreplaced", 1}, {"err_product_requires_missing", 2}, {"err_requires_update", 1}, {"err_requires_install", 2}, {"err_requires_unoffered", 2}, {"err_requires_install_release", 2}, {"err_requires_add", 1}, {"err_others_require_missing", 1}, {"err_prod_components_older", 3}, {"err_empty_comp", 1}, {"err_empty_output", 1},
     {"err_examine_launch_failed", 1}, {"err_exec_cmd", 1}, {"err_exec_cmd_not_found", 1},
     {"err_exec_dpkg_arch_register", 1}, {"err_exec_non_zero", 2}, {"err_ext_catalog_collect_packages", 1},
     {"err_ext_catalog_feed_parse", 1}, {"err_ext_catalog_feed_parse_item", 1}, {"err_ext_package_install", 3},
@@ -90,7 +90,7 @@ struct Set {
 const Set kEnglishSets[] = {
     {"installer", loadInstallerMessages_en_US, 289},
     {"web", loadWebMessages_en_US, 130},
-    {"common", loadCommonMessages_en_US, 275},
+    {"common", loadCommonMessages_en_US, 277},
 };
 
 TEST(MessageTables, EnglishSetsHaveTheirKeysOnce)

@@ -1639,6 +1639,66 @@ TEST(RealAptProgram, ADependencyNoRepositoryOffersIsNamedWithNoCommand)
         << "dpkg --audit said nothing";
 }
 
+// Zarni 1.1 (test data "demo-unoffered") with the product's key package forced
+// out beside what it depends on and the operator's zextra (dpkg -r
+// --force-depends zextra libzarni-common zarni-base): the product no longer
+// counts as installed, so the 'add' command refuses it ("not installed
+// yet"). The installation, by the command line and by the text wizard, is
+// refused telling what no repository offers first and then the install of
+// the release with the component that holds the key package, never 'add'.
+// In the told order (zextra from its file, then the told command word for
+// word) the command ends 0 and dpkg's audit and apt-get check are clean: the
+// run names what apt, over the broken state, plans no dependency of
+// (libzarni-common) beside its request, as the install by hand does.
+TEST(RealAptProgram, AProductWithoutItsKeyPackageIsToldTheInstallThatWorks)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session(std::string("--extra ") + testpaths::testDataDirectory() + "/drivers/demo-unoffered");
+    const std::string source = " --source \"$SOURCE\"";
+    session.add("own-package", "mkdir -p /root/zextra/DEBIAN && printf 'Package: zextra\\nVersion: 1.0\\n"
+                               "Architecture: all\\nMaintainer: Operator <root@zarni.example>\\n"
+                               "Description: a library of the operator\\n' >/root/zextra/DEBIAN/control && "
+                               "dpkg-deb -b /root/zextra /root/zextra.deb >/dev/null && dpkg -i /root/zextra.deb");
+    session.add("installed", "kitwright install zarni 1.1.0 --preset Typical" + source);
+    session.add("removed", "dpkg -r --force-depends zextra libzarni-common zarni-base");
+    // The text wizard: welcome F; the releases page F; the feedback question
+    // y; the release's caution Enter; the installation types page F (Typical).
+    session.add("wizard", "printf 'F\\nF\\ny\\n\\nF\\n' | kitwright" + source + " 2>&1");
+    session.add("refused", "kitwright install zarni 1.1.0 --preset Typical" + source +
+                               " >/root/ran 2>&1; code=$?; cat /root/ran; exit $code");
+    session.add("first", "dpkg -i /root/zextra.deb >/dev/null");
+    session.add("told", "told=$(sed -n \"s/.* the '\\(install [^']*\\)' command installs.*/\\1/p\" /root/ran); "
+                        "echo \"$told\"; kitwright $told" + source + " >/root/told 2>&1; code=$?; echo \"exit $code\"; "
+                        "[ $code = 0 ] || cat /root/told >&2");
+    session.add("state", "dpkg-query -W -f='${Package} ${db:Status-Abbrev}\\n' zarni-base libzarni-common zextra; "
+                         "dpkg --audit; apt-get check -qq && echo 'apt-get check: clean'");
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    ASSERT_EQ(steps["own-package"].exitCode, 0) << steps["own-package"].out << steps["own-package"].err;
+    ASSERT_EQ(steps["installed"].exitCode, 0) << steps["installed"].out << steps["installed"].err;
+    ASSERT_EQ(steps["removed"].exitCode, 0) << steps["removed"].err;
+    const std::string told = "install zarni 1.1.0 --components base";
+    const std::string said = message(
+        "err_product_requires_missing",
+        {"zarni-mail-postfix (Depends: zarni-base but it is not installed), zarni-web (Depends: zarni-base but it is "
+         "not installed), zarni-web (Depends: zextra but it is not installable)",
+         message("err_requires_unoffered", {"zarni-web", "zextra"}) + " " +
+             message("err_requires_install_release", {"zarni-mail-postfix, zarni-web", told})});
+    for (const char* road : {"wizard", "refused"}) {
+        SCOPED_TRACE(road);
+        const Step& ran = steps[road];
+        EXPECT_EQ(ran.exitCode, 1) << ran.out << ran.err;
+        EXPECT_THAT(ran.out, HasSubstr(said));
+        EXPECT_THAT(ran.out, Not(HasSubstr("'add'"))) << "a product that is not installed is no 'add' command's";
+    }
+    ASSERT_EQ(steps["first"].exitCode, 0) << steps["first"].err;
+    EXPECT_EQ(steps["told"].out, told + "\nexit 0\n") << steps["told"].err;
+    EXPECT_EQ(steps["state"].out, "libzarni-common ii \nzarni-base ii \nzextra ii \napt-get check: clean\n")
+        << "dpkg --audit said nothing";
+}
+
 // The upgrade from 1.0 to 1.1 where zarni-base 1.0's prerm fails (test data
 // "demo-held-configure-exact": zarni-web requires zarni-base at its own
 // version, and zarni-base 1.0's prerm fails while /etc/zarni-base-prerm-fails
@@ -1729,6 +1789,82 @@ TEST(RealAptProgram, TheToldUpdateMendsAPackageBeforeTheBootstrappersRun)
     EXPECT_EQ(update.exitCode, 0) << update.out << update.err;
     EXPECT_THAT(update.out + update.err, HasSubstr(message("install_ok"))) << update.out << update.err;
     EXPECT_THAT(update.out + update.err, Not(HasSubstr(message("err_requires_update", {"zarni-web"}))));
+    EXPECT_THAT(steps["state"].out,
+                testing::StartsWith("libzarni-common ii 1.0.0-1\nzarni-base ii 1.1.0-1\nzarni-bootstrap ii 1.1.0-1\n"
+                                    "zarni-web ii 1.1.0-1\n"));
+    EXPECT_THAT(steps["state"].out, testing::EndsWith("audit\nflag\napt-get check: clean\n"));
+}
+
+// The same start, with the operator's own broken package beside it:
+// opsbroken, which depends on opsmissing that no repository offers, put in
+// with dpkg --force-depends. apt-get installs nothing while it misses that,
+// so no run of the installer nor any install can pass, and it is not the
+// installer's to mend or remove. The installation of 1.1, the dry run of the
+// update and the update are each refused naming opsbroken and what it
+// misses as the operator's, telling no command (never the 'update' that is
+// refused the same way), and opsbroken is left as it was. Once the operator
+// removed it, the same commands run again in the order told: the
+// installation is refused in other words (the products' own repair,
+// 'update'), and that update passes with dpkg's audit and apt-get check
+// clean.
+TEST(RealAptProgram, AnOperatorsBrokenPackageIsNamedAsTheOperatorsAndNoCommandLoops)
+{
+    if (::geteuid() != 0) KW_SKIP_UNAVAILABLE("the throw-away root needs root");
+    Session session(std::string("--extra ") + testpaths::testDataDirectory() + "/drivers/demo-held-configure-exact");
+    const std::string source = " --source \"$SOURCE\"";
+    const std::string ops = "dpkg-query -W -f='${Package} ${Version} ${db:Status-Abbrev}\\n' opsbroken zarni-base "
+                            "zarni-web 2>&1";
+    const char* const roads[][2] = {
+        {"install", "kitwright install zarni 1.1.0 --preset Typical"},
+        {"dry-run", "kitwright update --dry-run"},
+        {"update", "kitwright update"},
+    };
+    session.startFrom("kitwright install zarni 1.0.0 --preset Typical" + source);
+    session.add("outside", "dpkg --force-depends -i $(find $CATALOGUE -name 'zarni-base_1.1.0-1_*.deb' | head -n 1) "
+                           ">/dev/null 2>&1; mkdir -p /root/ops/DEBIAN && printf 'Package: opsbroken\\nVersion: 1.0\\n"
+                           "Architecture: all\\nDepends: opsmissing\\nMaintainer: Operator <root@zarni.example>\\n"
+                           "Description: a tool of the operator\\n' >/root/ops/DEBIAN/control && "
+                           "dpkg-deb -b /root/ops /root/ops.deb >/dev/null && dpkg --force-depends -i /root/ops.deb "
+                           ">/dev/null 2>&1; apt-get check 2>&1");
+    session.add("before", ops);
+    for (const auto& road : roads) {
+        session.add(road[0], road[1] + source + " >/root/ran 2>&1; code=$?; cat /root/ran; exit $code");
+        session.add(std::string(road[0]) + "-told", demo::followToldCommand("/root/ran"));
+    }
+    session.add("refused-state", ops);
+    session.add("mended", "dpkg -r opsbroken >/dev/null");
+    session.add("again", std::string(roads[0][1]) + source);
+    session.add("told-update", std::string(roads[2][1]) + source);
+    session.add("state", std::string(kDpkgState) + "; apt-get check -qq 2>&1 && echo 'apt-get check: clean'");
+    std::string skip;
+    std::map<std::string, Step> steps = session.run(&skip);
+    if (!skip.empty()) FAIL() << skip;
+
+    ASSERT_THAT(steps["outside"].out, HasSubstr("zarni-web : Depends: zarni-base (= 1.0.0-1) but 1.1.0-1 is installed"))
+        << steps["outside"].err;
+    ASSERT_THAT(steps["outside"].out, HasSubstr("opsbroken : Depends: opsmissing but it is not installable"));
+    const std::string operators =
+        message("err_others_require_missing", {"opsbroken (Depends: opsmissing but it is not installable)"});
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road[0]);
+        const Step& ran = steps[road[0]];
+        EXPECT_EQ(ran.exitCode, 1) << ran.out << ran.err;
+        EXPECT_THAT(ran.out, HasSubstr(operators));
+        EXPECT_THAT(ran.out, Not(HasSubstr(message("err_requires_update", {"zarni-web"})))) << "refused the same way";
+        EXPECT_THAT(ran.out, Not(HasSubstr("fix-broken"))) << "apt's own advice removes what is not the installer's";
+        EXPECT_EQ(steps[std::string(road[0]) + "-told"].out, "") << "no command told";
+    }
+    EXPECT_EQ(steps["refused-state"].out, steps["before"].out) << "nothing changed, opsbroken left as it was";
+    EXPECT_THAT(steps["before"].out, HasSubstr("opsbroken 1.0 ii"));
+
+    ASSERT_EQ(steps["mended"].exitCode, 0) << steps["mended"].err;
+    const Step& again = steps["again"];
+    EXPECT_EQ(again.exitCode, 1) << again.out << again.err;
+    EXPECT_THAT(again.out, HasSubstr(message("err_requires_update", {"zarni-web"})));
+    EXPECT_THAT(again.out, Not(HasSubstr(operators)));
+    const Step& update = steps["told-update"];
+    EXPECT_EQ(update.exitCode, 0) << update.out << update.err;
+    EXPECT_THAT(update.out + update.err, HasSubstr(message("install_ok")));
     EXPECT_THAT(steps["state"].out,
                 testing::StartsWith("libzarni-common ii 1.0.0-1\nzarni-base ii 1.1.0-1\nzarni-bootstrap ii 1.1.0-1\n"
                                     "zarni-web ii 1.1.0-1\n"));

@@ -32,6 +32,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -251,16 +252,22 @@ TEST(InstallationSessionReset, WhenADummyConfiguratorEnds)
 
 namespace {
 
-// A configurator whose package manager's check finds `unmet`, each
-// requirement offered as `offered` says by its installable word, and whose
-// install command is apt-get's.
+// A configurator whose package manager's check finds `unmet` (and
+// `blocking` of packages that are not the products'), each requirement
+// offered as `offered` says by its installable word, and whose install
+// command is apt-get's.
 class UnmetCheck : public driver::auto_configurator::DummyConfigurator {
 public:
-    UnmetCheck(std::vector<UnmetRequirement> unmet, std::map<std::string, Offered> offered)
-        : unmet_(std::move(unmet)), offered_(std::move(offered))
+    UnmetCheck(std::vector<UnmetRequirement> unmet, std::map<std::string, Offered> offered,
+               std::vector<UnmetRequirement> blocking = {})
+        : unmet_(std::move(unmet)), offered_(std::move(offered)), blocking_(std::move(blocking))
     {
     }
     std::vector<UnmetRequirement> unmetRequirements(const std::vector<std::string>&) override { return unmet_; }
+    std::vector<UnmetRequirement> unmetRequirementsBlocking(const std::vector<std::string>&) override
+    {
+        return blocking_;
+    }
     Offered whereOffered(const std::string& installable) const override { return offered_.at(installable); }
     std::string installCommand(const std::vector<std::string>& installable) const override
     {
@@ -272,6 +279,7 @@ public:
 private:
     std::vector<UnmetRequirement> unmet_;
     std::map<std::string, Offered> offered_;
+    std::vector<UnmetRequirement> blocking_;
 };
 
 UnmetRequirement unmetOf(const std::string& package, const std::string& requirement, const std::string& installable)
@@ -367,4 +375,48 @@ TEST(InstallationSessionRefusal, WhatThePackageToolInstallsGoesWithTheInstallers
     EXPECT_THAT(said, testing::HasSubstr((Messages::format("err_requires_add") % "zarni-base, zarni-web").str()));
     EXPECT_THAT(said, testing::Not(testing::HasSubstr("apt-get install")));
     EXPECT_THAT(session->requirementsTheRunInstalls(), ElementsAre("libzarni-common"));
+}
+
+// An operator's package that misses what it requires (opsbroken) stops every
+// run of apt: where the products' own packages miss something too, or apt
+// refused a plan over it, the refusal names it alone as the operator's, with
+// none of the products' repairs (each would be refused over it); a read of
+// the installed state where the products' packages miss nothing refuses
+// nothing over it.
+TEST(InstallationSessionRefusal, AnOperatorsBrokenPackageIsNamedAloneWhereARunIsRefused)
+{
+    const UnmetRequirement ops = unmetOf("opsbroken", "Depends: opsmissing but it is not installable", "opsmissing");
+    const std::string operators =
+        (Messages::format("err_others_require_missing") % "opsbroken (Depends: opsmissing but it is not installable)")
+            .str();
+    const std::string products = Messages::get("err_product_requires_missing");
+    const struct {
+        const char* name;
+        std::vector<UnmetRequirement> own;
+        bool stateRefused;
+    } cases[] = {
+        {"the products' packages miss something too",
+         {unmetOf("zarni-base", "Depends: libzarni-common but it is not installed", "libzarni-common")}, true},
+        {"only the operator's package misses something", {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<InstallationSession> session = sessionWith(std::make_unique<UnmetCheck>(
+            c.own,
+            std::map<std::string, SystemSpecificConfigurator::Offered>{
+                {"libzarni-common", SystemSpecificConfigurator::Offered::afterTheRun}},
+            std::vector<UnmetRequirement>{ops}));
+        std::string said;
+        try {
+            session->refuseUnmetRequirements();
+        } catch (const error& failure) {
+            said = failure.text();
+        }
+        EXPECT_EQ(said.find(operators) != std::string::npos, c.stateRefused) << said;
+        const std::optional<error> planRefused = session->unmetRequirementsRefusal();
+        ASSERT_TRUE(planRefused.has_value());
+        EXPECT_THAT(planRefused->text(), testing::HasSubstr(operators));
+        EXPECT_THAT(planRefused->text(), testing::Not(testing::HasSubstr("apt-get install")));
+        EXPECT_THAT(planRefused->text(), testing::Not(testing::HasSubstr(products.substr(0, products.find('%')))));
+    }
 }
