@@ -13,7 +13,7 @@ constexpr MessagePair kWebMessages_he_IL[] = {
     {"web_iup_cancel_confirm", "התקנת המוצר לא הסתיימה.\\nלבטל בכל זאת?"},
     {"web_ac_cancel_confirm", "הוספת הרכיבים או הסרתם לא הסתיימה.\\nלבטל בכל זאת?"},
     {"web_uc_cancel_confirm", "עדכון הרכיבים לא הסתיים.\\nלבטל בכל זאת?"},
-    {"web_components_group_hint_selected", "(#{selected} מתוך #{total} selected)"},
+    {"web_components_group_hint_selected", "(נבחרו #{selected} מתוך #{total})"},
     {"web_install_cancel_confirm", "התקנת המוצר לא הסתיימה.\\nלבטל בכל זאת?"},
     {"web_progress_inactivity", "לתשומת לבך: Zarni Installer נסגר אוטומטית אחרי 30 דקות ללא פעילות. במקרה כזה, כדי להמשיך לעבוד עם המתקין, יהיה עליך להפעיל אותו מחדש."},
     {"web_err_pl_responce", "לא ניתן לקבל את רשימת המוצרים."},

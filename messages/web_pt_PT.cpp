@@ -13,7 +13,7 @@ constexpr MessagePair kWebMessages_pt_PT[] = {
     {"web_iup_cancel_confirm", "A instalação do produto não foi concluída.\\nCancelar de qualquer forma?"},
     {"web_ac_cancel_confirm", "A adição ou remoção de componentes não foi concluída.\\nCancelar de qualquer forma?"},
     {"web_uc_cancel_confirm", "A atualização de componentes não foi concluída.\\nCancelar de qualquer forma?"},
-    {"web_components_group_hint_selected", "(#{selected} de #{total} selected)"},
+    {"web_components_group_hint_selected", "(#{selected} de #{total} selecionados)"},
     {"web_install_cancel_confirm", "A instalação do produto não foi concluída.\\nCancelar de qualquer forma?"},
     {"web_progress_inactivity", "Nota: o Zarni Installer fecha automaticamente após 30 minutos de inatividade. Nesse caso, para continuar a trabalhar com o instalador, terá de o iniciar novamente."},
     {"web_err_pl_responce", "Não é possível obter uma lista de produtos."},

@@ -13,7 +13,7 @@ constexpr MessagePair kWebMessages_vi_VN[] = {
     {"web_iup_cancel_confirm", "Cài đặt sản phẩm chưa hoàn thành.\\nVẫn hủy bỏ?"},
     {"web_ac_cancel_confirm", "Việc thêm hoặc gỡ bỏ thành phần chưa hoàn thành.\\nVẫn hủy bỏ?"},
     {"web_uc_cancel_confirm", "Việc cập nhật thành phần chưa hoàn thành.\\nVẫn hủy bỏ?"},
-    {"web_components_group_hint_selected", "(#{selected} trong số #{total} selected)"},
+    {"web_components_group_hint_selected", "(đã chọn #{selected} trong số #{total})"},
     {"web_install_cancel_confirm", "Cài đặt sản phẩm chưa hoàn thành.\\nBạn vẫn muốn hủy bỏ?"},
     {"web_progress_inactivity", "Lưu ý: Bộ cài Zarni tự động đóng sau 30 phút không hoạt động. Khi đó, để tiếp tục làm việc với bộ cài, bạn cần khởi động lại bộ cài."},
     {"web_err_pl_responce", "Không thể lấy danh mục sản phẩm."},

@@ -838,6 +838,14 @@ TEST(TranslationChecks, WebMarkupAndScriptTextsKeepTheirForm)
             EXPECT_EQ(occurrences(text, "#{selected}"), 1u) << shown(text);
             EXPECT_EQ(occurrences(text, "#{total}"), 1u) << shown(text);
             EXPECT_EQ(occurrences(text, "#{"), 2u) << shown(text);
+            // Its placeholders taken out, no word of the English hint is left
+            // (a hint once read "(5 de 7 selected)").
+            static const boost::regex placeholder("#\\{[a-z]+\\}"), word("[A-Za-z]+");
+            const std::string englishWords = boost::regex_replace(englishText, placeholder, "");
+            const std::string words = boost::regex_replace(text, placeholder, "");
+            for (boost::sregex_iterator it(englishWords.begin(), englishWords.end(), word), end; it != end; ++it)
+                EXPECT_FALSE(boost::regex_search(words, boost::regex("(?<![A-Za-z])" + it->str() + "(?![A-Za-z])")))
+                    << it->str() << " in " << shown(text);
         }
     });
 }
