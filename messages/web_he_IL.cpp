@@ -134,6 +134,14 @@ constexpr MessagePair kWebMessages_he_IL[] = {
     {"web_components_dropdown_to_install", "התקנה"},
     {"web_components_uninstall_not_supported", "הסרה אינה נתמכת"},
     {"web_components_params", "ציין את ההגדרות של הרכיבים שנבחרו."},
+    {"web_progress_errors", "אירעו שגיאות במהלך ההתקנה."},
+    {"web_progress_error_log", "הורד את יומן השגיאות"},
+    {"web_progress_no_answer", "השרת הפסיק להגיב.\\nטען מחדש את הדף כדי לשחזר את החיבור."},
+    {"web_internal_error", "אירעה שגיאה פנימית:"},
+    {"web_page_not_made", "לא ניתן היה ליצור את הדף; יומן המתקין מפרט את הסיבה."},
+    {"web_err_backend_unknown", "אירעה שגיאה לא ידועה בשרת האחורי."},
+    {"web_request_too_large", "הבקשה גדולה מדי."},
+    {"web_too_many_sessions", "יותר מדי הפעלות."},
 };
 
 }  // namespace

@@ -134,6 +134,14 @@ constexpr MessagePair kWebMessages_pt_PT[] = {
     {"web_components_dropdown_to_install", "Instalar"},
     {"web_components_uninstall_not_supported", "Remoção não suportada"},
     {"web_components_params", "Especifique as definições dos componentes selecionados."},
+    {"web_progress_errors", "Ocorreram alguns erros durante a instalação."},
+    {"web_progress_error_log", "Transferir o registo de erros"},
+    {"web_progress_no_answer", "O servidor deixou de responder.\\nVolte a carregar a página para restabelecer a ligação."},
+    {"web_internal_error", "Ocorreu um erro interno:"},
+    {"web_page_not_made", "Não foi possível gerar a página; o registo do instalador indica o motivo."},
+    {"web_err_backend_unknown", "Ocorreu um erro desconhecido no back-end."},
+    {"web_request_too_large", "O pedido é demasiado grande."},
+    {"web_too_many_sessions", "Demasiadas sessões."},
 };
 
 }  // namespace

@@ -134,6 +134,14 @@ constexpr MessagePair kWebMessages_vi_VN[] = {
     {"web_components_dropdown_to_install", "Cài đặt"},
     {"web_components_uninstall_not_supported", "Không hỗ trợ gỡ bỏ"},
     {"web_components_params", "Chỉ định các thiết lập của các thành phần đã chọn."},
+    {"web_progress_errors", "Đã xảy ra một số lỗi trong quá trình cài đặt."},
+    {"web_progress_error_log", "Tải xuống nhật ký lỗi"},
+    {"web_progress_no_answer", "Máy chủ đã ngừng phản hồi.\\nHãy tải lại trang để khôi phục kết nối."},
+    {"web_internal_error", "Đã xảy ra lỗi nội bộ:"},
+    {"web_page_not_made", "Không thể tạo trang; nhật ký của trình cài đặt cho biết lý do."},
+    {"web_err_backend_unknown", "Đã xảy ra lỗi không xác định trong phần phụ trợ."},
+    {"web_request_too_large", "Yêu cầu quá lớn."},
+    {"web_too_many_sessions", "Có quá nhiều phiên."},
 };
 
 }  // namespace

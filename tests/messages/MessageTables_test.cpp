@@ -90,7 +90,7 @@ struct Set {
 
 const Set kEnglishSets[] = {
     {"installer", loadInstallerMessages_en_US, 292},
-    {"web", loadWebMessages_en_US, 130},
+    {"web", loadWebMessages_en_US, 138},
     {"common", loadCommonMessages_en_US, 275},
 };
 

@@ -804,8 +804,10 @@ std::vector<std::string> englishTagsKept(const std::string& code, Set set, const
 
 TEST(TranslationChecks, WebMarkupAndScriptTextsKeepTheirForm)
 {
+    // The questions, and the progress page's alert, that a script asks.
     const std::set<std::string> confirmations = {"web_iup_cancel_confirm", "web_ac_cancel_confirm",
-                                                 "web_uc_cancel_confirm", "web_install_cancel_confirm"};
+                                                 "web_uc_cancel_confirm", "web_install_cancel_confirm",
+                                                 "web_progress_no_answer"};
     const std::set<std::string> scriptTexts = {
         "web_show_only_installed", "web_components_to_be_installed", "web_components_to_be_removed",
         "web_components_dropdown_to_install", "web_components_dropdown_delete",
