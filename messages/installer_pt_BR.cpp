@@ -740,7 +740,7 @@ constexpr MessagePair kInstallerMessages_pt_BR[] = {
      "O Windows Server 2008 R2 não é mais suportado pelo Zarni. "
      "De acordo com a política de ciclo de vida do Zarni (https://www.zarni.example/legal/lifecycle-policy/), recomendamos que você use uma versão mais nova do sistema operacional."},
     {"err_proxy_port", "Porta de proxy inválida: %s"},
-    {"err_source_password_masked", "A senha da origem está mascarada: digite-a novamente para %s"},
+    {"err_source_password_masked", "A senha da fonte está mascarada: digite-a novamente para %s"},
     {"error_line", "Erro: %s"},
 };
 

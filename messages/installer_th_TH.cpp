@@ -707,7 +707,7 @@ constexpr MessagePair kInstallerMessages_th_TH[] = {
      "Zarni ไม่รองรับ Windows Server 2008 R2 อีกต่อไป "
      "ตามนโยบายวงจรชีวิตของ Zarni (https://www.zarni.example/legal/lifecycle-policy/) เราขอแนะนำให้คุณใช้ระบบปฏิบัติการเวอร์ชั่นที่ใหม่กว่า"},
     {"err_proxy_port", "พอร์ทของพร็อกซีไม่ถูกต้อง: %s"},
-    {"err_source_password_masked", "รหัสผ่านของแหล่งที่มาถูกปิดบังไว้: พิมพ์รหัสผ่านอีกครั้งสำหรับ %s"},
+    {"err_source_password_masked", "รหัสผ่านของแหล่งการติดตั้งถูกปิดบังไว้: พิมพ์รหัสผ่านอีกครั้งสำหรับ %s"},
     {"error_line", "ข้อผิดพลาด: %s"},
 };
 

@@ -660,7 +660,7 @@ constexpr MessagePair kInstallerMessages_zh_CN[] = {
      "Zarni 已不再支持 Windows Server 2008 R2。"
      "根据 Zarni 生命周期政策（https://www.zarni.example/legal/lifecycle-policy/），建议您使用较新版本的操作系统。"},
     {"err_proxy_port", "代理端口无效：%s"},
-    {"err_source_password_masked", "来源的密码已被掩码：请为 %s 重新输入"},
+    {"err_source_password_masked", "安装源的密码已被掩码：请为 %s 重新输入"},
     {"error_line", "错误：%s"},
 };
 
