@@ -110,7 +110,7 @@ error internalError(const char* file, int line)
         path.erase(dot);
 
     error e(3, 1, 1, 3);
-    e << "An internal error occured in Zarni Installer " << kwVersion() << ", revision " << kwRevision()
+    e << "An internal error occurred in Zarni Installer " << kwVersion() << ", revision " << kwRevision()
       << ", " << path << ", line " << line << ".";
     return e;
 }

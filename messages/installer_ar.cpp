@@ -735,6 +735,9 @@ constexpr MessagePair kInstallerMessages_ar[] = {
     {"os_win2008_not_supported_product_not_installed", "لم تعد منصة Zarni تدعم Windows Server 2008. وفقًا لسياسة دورة حياة Zarni (https://www.zarni.example/legal/lifecycle-policy/)، نوصي باستخدام نسخة أحدث من نظام التشغيل."},
     {"os_win2008r2_not_supported_product_installed", "لم تعد منصة Zarni تدعم Windows Server 2008 R2. وفقًا لسياسة دورة حياة Zarni (https://www.zarni.example/legal/lifecycle-policy/)، نوصي باستخدام نسخة أحدث من نظام التشغيل. لنقل منصة Zarni إلى خادم بنظام تشغيل مدعوم، اتبع دليل الترحيل (https://www.zarni.example/en/121368)."},
     {"os_win2008r2_not_supported_product_not_installed", "لم تعد منصة Zarni تدعم Windows Server 2008 R2. وفقًا لسياسة دورة حياة Zarni (https://www.zarni.example/legal/lifecycle-policy/)، نوصي باستخدام نسخة أحدث من نظام التشغيل."},
+    {"err_proxy_port", "منفذ الخادم الوكيل غير صالح: %s"},
+    {"err_source_password_masked", "كلمة مرور المصدر مقنّعة: اكتبها مرة أخرى للمصدر %s"},
+    {"error_line", "خطأ: %s"},
 };
 
 }  // namespace

@@ -764,6 +764,9 @@ constexpr MessagePair kInstallerMessages_ca_ES[] = {
     {"os_win2008_not_supported_product_not_installed", "Zarni ja no és compatible amb Windows Server 2008. Segons la política de cicle de vida de Zarni (https://www.zarni.example/legal/lifecycle-policy/), li recomanem que utilitzi una versió més recent del sistema operatiu."},
     {"os_win2008r2_not_supported_product_installed", "Zarni ja no és compatible amb Windows Server 2008 R2. Segons la política de cicle de vida de Zarni (https://www.zarni.example/legal/lifecycle-policy/), li recomanem que utilitzi una versió més recent del sistema operatiu. Per a traslladar Zarni a un servidor amb un sistema operatiu compatible, segueixi la guia de migració (https://www.zarni.example/en/121368)."},
     {"os_win2008r2_not_supported_product_not_installed", "Zarni ja no és compatible amb Windows Server 2008 R2. Segons la política de cicle de vida de Zarni (https://www.zarni.example/legal/lifecycle-policy/), li recomanem que utilitzi una versió més recent del sistema operatiu."},
+    {"err_proxy_port", "Port del proxy no vàlid: %s"},
+    {"err_source_password_masked", "La contrasenya de l'origen està emmascarada: torni-la a escriure per a %s"},
+    {"error_line", "Error: %s"},
 };
 
 }  // namespace

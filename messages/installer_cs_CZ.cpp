@@ -741,6 +741,9 @@ constexpr MessagePair kInstallerMessages_cs_CZ[] = {
     {"os_win2008_not_supported_product_not_installed", "Windows Server 2008 již Zarni nepodporuje. V\u00A0souladu se zásadami životního cyklu Zarni (https://www.zarni.example/legal/lifecycle-policy/) doporučujeme používat novější verzi operačního systému."},
     {"os_win2008r2_not_supported_product_installed", "Windows Server 2008 R2 již Zarni nepodporuje. V\u00A0souladu se zásadami životního cyklu Zarni (https://www.zarni.example/legal/lifecycle-policy/) doporučujeme používat novější verzi operačního systému. Chcete-li přesunout Zarni na server s\u00A0podporovaným operačním systémem, postupujte podle příručky pro migraci (https://www.zarni.example/en/121368)."},
     {"os_win2008r2_not_supported_product_not_installed", "Windows Server 2008 R2 již Zarni nepodporuje. V\u00A0souladu se zásadami životního cyklu Zarni (https://www.zarni.example/legal/lifecycle-policy/) doporučujeme používat novější verzi operačního systému."},
+    {"err_proxy_port", "Neplatný port proxy serveru: %s"},
+    {"err_source_password_masked", "Heslo zdroje je maskované: zadejte ho znovu pro %s"},
+    {"error_line", "Chyba: %s"},
 };
 
 }  // namespace

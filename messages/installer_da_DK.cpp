@@ -679,6 +679,9 @@ constexpr MessagePair kInstallerMessages_da_DK[] = {
     {"os_win2008_not_supported_product_not_installed", "Windows Server 2008 understøttes ikke længere af Zarni. I henhold til Zarnis livscykluspolitik (https://www.zarni.example/legal/lifecycle-policy/) anbefaler vi, at du bruger en nyere version af operativsystemet."},
     {"os_win2008r2_not_supported_product_installed", "Windows Server 2008 R2 understøttes ikke længere af Zarni. I henhold til Zarnis livscykluspolitik (https://www.zarni.example/legal/lifecycle-policy/) anbefaler vi, at du bruger en nyere version af operativsystemet. Følg migreringsvejledningen (https://www.zarni.example/en/121368) for at flytte Zarni til en server med et understøttet operativsystem."},
     {"os_win2008r2_not_supported_product_not_installed", "Windows Server 2008 R2 understøttes ikke længere af Zarni. I henhold til Zarnis livscykluspolitik (https://www.zarni.example/legal/lifecycle-policy/) anbefaler vi, at du bruger en nyere version af operativsystemet."},
+    {"err_proxy_port", "Ugyldig proxyport: %s"},
+    {"err_source_password_masked", "Kildens adgangskode er maskeret: skriv den igen for %s"},
+    {"error_line", "Fejl: %s"},
 };
 
 }  // namespace

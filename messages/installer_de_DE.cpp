@@ -679,6 +679,9 @@ constexpr MessagePair kInstallerMessages_de_DE[] = {
     {"os_win2008_not_supported_product_not_installed", "Windows Server\u00a02008 wird von Zarni nicht mehr unterstützt. Gemäß der Lebenszyklusrichtlinie von Zarni (https://www.zarni.example/legal/lifecycle-policy/) empfehlen wir, eine neuere Version des Betriebssystems zu verwenden."},
     {"os_win2008r2_not_supported_product_installed", "Windows Server\u00a02008 R2 wird von Zarni nicht mehr unterstützt. Gemäß der Lebenszyklusrichtlinie von Zarni (https://www.zarni.example/legal/lifecycle-policy/) empfehlen wir, eine neuere Version des Betriebssystems zu verwenden. Um Zarni auf einen Server mit einem unterstützten Betriebssystem umzuziehen, folgen Sie der Migrationsanleitung (https://www.zarni.example/de/121368)."},
     {"os_win2008r2_not_supported_product_not_installed", "Windows Server\u00a02008 R2 wird von Zarni nicht mehr unterstützt. Gemäß der Lebenszyklusrichtlinie von Zarni (https://www.zarni.example/legal/lifecycle-policy/) empfehlen wir, eine neuere Version des Betriebssystems zu verwenden."},
+    {"err_proxy_port", "Ungültiger Proxy-Port: %s"},
+    {"err_source_password_masked", "Das Passwort der Quelle ist maskiert: Geben Sie es für %s erneut ein"},
+    {"error_line", "Fehler: %s"},
 };
 
 }  // namespace

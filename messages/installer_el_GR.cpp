@@ -708,6 +708,9 @@ constexpr MessagePair kInstallerMessages_el_GR[] = {
     {"os_win2008_not_supported_product_not_installed", "Τα Windows Server 2008 δεν υποστηρίζονται πλέον από το Zarni. Σύμφωνα με την πολιτική κύκλου ζωής του Zarni (https://www.zarni.example/legal/lifecycle-policy/), συνιστούμε να χρησιμοποιήσετε νεότερη έκδοση του λειτουργικού συστήματος."},
     {"os_win2008r2_not_supported_product_installed", "Τα Windows Server 2008 R2 δεν υποστηρίζονται πλέον από το Zarni. Σύμφωνα με την πολιτική κύκλου ζωής του Zarni (https://www.zarni.example/legal/lifecycle-policy/), συνιστούμε να χρησιμοποιήσετε νεότερη έκδοση του λειτουργικού συστήματος. Για να μεταφέρετε το Zarni σε διακομιστή με υποστηριζόμενο λειτουργικό σύστημα, ακολουθήστε τον οδηγό μετεγκατάστασης (https://www.zarni.example/en/121368)."},
     {"os_win2008r2_not_supported_product_not_installed", "Τα Windows Server 2008 R2 δεν υποστηρίζονται πλέον από το Zarni. Σύμφωνα με την πολιτική κύκλου ζωής του Zarni (https://www.zarni.example/legal/lifecycle-policy/), συνιστούμε να χρησιμοποιήσετε νεότερη έκδοση του λειτουργικού συστήματος."},
+    {"err_proxy_port", "Μη έγκυρη θύρα διακομιστή μεσολάβησης: %s"},
+    {"err_source_password_masked", "Ο κωδικός πρόσβασης της πηγής είναι κρυμμένος: πληκτρολογήστε τον ξανά για %s"},
+    {"error_line", "Σφάλμα: %s"},
 };
 
 }  // namespace

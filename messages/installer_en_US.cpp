@@ -728,6 +728,9 @@ constexpr MessagePair kInstallerMessages_en_US[] = {
      "Zarni cannot be installed on Windows editions for personal computers. "
      "Download Zarni Installer and run it on a physical or virtual server with a supported Windows Server operating system. "
      "The supported operating systems are listed in the Zarni lifecycle policy (https://www.zarni.example/legal/lifecycle-policy/)."},
+    {"err_proxy_port", "Invalid proxy port: %s"},
+    {"err_source_password_masked", "The source's password is masked: type it again for %s"},
+    {"error_line", "Error: %s"},
 };
 
 }  // namespace

@@ -692,6 +692,9 @@ constexpr MessagePair kInstallerMessages_es_ES[] = {
     {"os_win2008_not_supported_product_not_installed", "Zarni ya no es compatible con Windows Server 2008. De acuerdo con la política de ciclo de vida de Zarni (https://www.zarni.example/legal/lifecycle-policy/), le recomendamos que utilice una versión más reciente del sistema operativo."},
     {"os_win2008r2_not_supported_product_installed", "Zarni ya no es compatible con Windows Server 2008 R2. De acuerdo con la política de ciclo de vida de Zarni (https://www.zarni.example/legal/lifecycle-policy/), le recomendamos que utilice una versión más reciente del sistema operativo. Para trasladar Zarni a un servidor con un sistema operativo compatible, siga la guía de migración (https://www.zarni.example/en/121368)."},
     {"os_win2008r2_not_supported_product_not_installed", "Zarni ya no es compatible con Windows Server 2008 R2. De acuerdo con la política de ciclo de vida de Zarni (https://www.zarni.example/legal/lifecycle-policy/), le recomendamos que utilice una versión más reciente del sistema operativo."},
+    {"err_proxy_port", "Puerto de proxy no válido: %s"},
+    {"err_source_password_masked", "La contraseña del origen está enmascarada: vuelva a escribirla para %s"},
+    {"error_line", "Error: %s"},
 };
 
 }  // namespace

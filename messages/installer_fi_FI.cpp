@@ -682,6 +682,9 @@ constexpr MessagePair kInstallerMessages_fi_FI[] = {
     {"os_win2008_not_supported_product_not_installed", "Zarni ei enää tue Windows Server 2008 -käyttöjärjestelmää. Zarnin elinkaarikäytännön (https://www.zarni.example/legal/lifecycle-policy/) mukaisesti suosittelemme käyttöjärjestelmän uudemman version käyttöä."},
     {"os_win2008r2_not_supported_product_installed", "Zarni ei enää tue Windows Server 2008 R2 -käyttöjärjestelmää. Zarnin elinkaarikäytännön (https://www.zarni.example/legal/lifecycle-policy/) mukaisesti suosittelemme käyttöjärjestelmän uudemman version käyttöä. Jos haluat siirtää Zarnin palvelimelle, jolla on tuettu käyttöjärjestelmä, noudata siirto-ohjetta (https://www.zarni.example/en/121368)."},
     {"os_win2008r2_not_supported_product_not_installed", "Zarni ei enää tue Windows Server 2008 R2 -käyttöjärjestelmää. Zarnin elinkaarikäytännön (https://www.zarni.example/legal/lifecycle-policy/) mukaisesti suosittelemme käyttöjärjestelmän uudemman version käyttöä."},
+    {"err_proxy_port", "Virheellinen välityspalvelimen portti: %s"},
+    {"err_source_password_masked", "Lähteen salasana on peitetty: kirjoita se uudelleen kohteelle %s"},
+    {"error_line", "Virhe: %s"},
 };
 
 }  // namespace

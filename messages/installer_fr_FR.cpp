@@ -710,6 +710,9 @@ constexpr MessagePair kInstallerMessages_fr_FR[] = {
     {"os_win2008_not_supported_product_not_installed", "Windows Server\u00a02008 n'est plus pris en charge par Zarni. Conformément à la politique de cycle de vie de Zarni (https://www.zarni.example/legal/lifecycle-policy/), nous vous recommandons d'utiliser une version plus récente du système d'exploitation."},
     {"os_win2008r2_not_supported_product_installed", "Windows Server\u00a02008\u00a0R2 n'est plus pris en charge par Zarni. Conformément à la politique de cycle de vie de Zarni (https://www.zarni.example/legal/lifecycle-policy/), nous vous recommandons d'utiliser une version plus récente du système d'exploitation. Pour déplacer Zarni vers un serveur doté d'un système d'exploitation pris en charge, suivez le guide de migration (https://www.zarni.example/en/121368)."},
     {"os_win2008r2_not_supported_product_not_installed", "Windows Server\u00a02008\u00a0R2 n'est plus pris en charge par Zarni. Conformément à la politique de cycle de vie de Zarni (https://www.zarni.example/legal/lifecycle-policy/), nous vous recommandons d'utiliser une version plus récente du système d'exploitation."},
+    {"err_proxy_port", "Port du proxy non valide\u00a0: %s"},
+    {"err_source_password_masked", "Le mot de passe de la source est masqué\u00a0: saisissez-le à nouveau pour %s"},
+    {"error_line", "Erreur\u00a0: %s"},
 };
 
 }  // namespace

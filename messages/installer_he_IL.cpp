@@ -746,6 +746,9 @@ constexpr MessagePair kInstallerMessages_he_IL[] = {
     {"os_win2008_not_supported_product_not_installed", "Windows Server 2008 אינו נתמך עוד על ידי Zarni. לפי מדיניות מחזור החיים של Zarni (https://www.zarni.example/legal/lifecycle-policy/), אנו ממליצים להשתמש בגרסה חדשה יותר של מערכת ההפעלה."},
     {"os_win2008r2_not_supported_product_installed", "Windows Server 2008 R2 אינו נתמך עוד על ידי Zarni. לפי מדיניות מחזור החיים של Zarni (https://www.zarni.example/legal/lifecycle-policy/), אנו ממליצים להשתמש בגרסה חדשה יותר של מערכת ההפעלה. כדי להעביר את Zarni לשרת עם מערכת הפעלה נתמכת, פעל לפי מדריך ההעברה (https://www.zarni.example/en/121368)."},
     {"os_win2008r2_not_supported_product_not_installed", "Windows Server 2008 R2 אינו נתמך עוד על ידי Zarni. לפי מדיניות מחזור החיים של Zarni (https://www.zarni.example/legal/lifecycle-policy/), אנו ממליצים להשתמש בגרסה חדשה יותר של מערכת ההפעלה."},
+    {"err_proxy_port", "יציאת שרת ה-proxy אינה חוקית: %s"},
+    {"err_source_password_masked", "הסיסמה של המקור מוסתרת: הקלד אותה שוב עבור %s"},
+    {"error_line", "שגיאה: %s"},
 };
 
 }  // namespace

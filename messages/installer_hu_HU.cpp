@@ -658,6 +658,9 @@ constexpr MessagePair kInstallerMessages_hu_HU[] = {
     {"os_win2008_not_supported_product_not_installed", "A Zarni már nem támogatja a Windows Server 2008 rendszert. A Zarni életciklus-szabályzata (https://www.zarni.example/legal/lifecycle-policy/) szerint az operációs rendszer újabb verziójának használatát javasoljuk."},
     {"os_win2008r2_not_supported_product_installed", "A Zarni már nem támogatja a Windows Server 2008 R2 rendszert. A Zarni életciklus-szabályzata (https://www.zarni.example/legal/lifecycle-policy/) szerint az operációs rendszer újabb verziójának használatát javasoljuk. Ha a Zarni terméket támogatott operációs rendszert futtató kiszolgálóra szeretné áthelyezni, kövesse az áttelepítési útmutatót (https://www.zarni.example/en/121368)."},
     {"os_win2008r2_not_supported_product_not_installed", "A Zarni már nem támogatja a Windows Server 2008 R2 rendszert. A Zarni életciklus-szabályzata (https://www.zarni.example/legal/lifecycle-policy/) szerint az operációs rendszer újabb verziójának használatát javasoljuk."},
+    {"err_proxy_port", "Érvénytelen proxyport: %s"},
+    {"err_source_password_masked", "A forrás jelszava maszkolva van: írja be újra a következőhöz: %s"},
+    {"error_line", "Hiba: %s"},
 };
 
 }  // namespace

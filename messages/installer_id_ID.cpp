@@ -762,6 +762,9 @@ constexpr MessagePair kInstallerMessages_id_ID[] = {
     {"os_win2008r2_not_supported_product_not_installed",
      "Windows Server 2008 R2 tidak lagi didukung oleh Zarni. "
      "Sesuai kebijakan siklus hidup Zarni (https://www.zarni.example/legal/lifecycle-policy/), kami menyarankan Anda menggunakan versi sistem operasi yang lebih baru."},
+    {"err_proxy_port", "Port proxy tidak valid: %s"},
+    {"err_source_password_masked", "Kata sandi sumber disamarkan: ketik ulang untuk %s"},
+    {"error_line", "Kesalahan: %s"},
 };
 
 }  // namespace

@@ -772,6 +772,9 @@ constexpr MessagePair kInstallerMessages_it_IT[] = {
     {"os_win2008r2_not_supported_product_not_installed",
      "Windows Server 2008 R2 non è più supportato da Zarni. "
      "In base ai criteri sul ciclo di vita di Zarni (https://www.zarni.example/legal/lifecycle-policy/), si consiglia di utilizzare una versione più recente del sistema operativo."},
+    {"err_proxy_port", "Porta del proxy non valida: %s"},
+    {"err_source_password_masked", "La password dell'origine è mascherata: digitarla di nuovo per %s"},
+    {"error_line", "Errore: %s"},
 };
 
 }  // namespace

@@ -772,6 +772,9 @@ constexpr MessagePair kInstallerMessages_ja_JP[] = {
     {"os_win2008r2_not_supported_product_not_installed",
      "Windows Server 2008 R2 は Zarni でサポートされなくなりました。"
      "Zarni のライフサイクルポリシー（https://www.zarni.example/legal/lifecycle-policy/）に従い、より新しいバージョンのオペレーティングシステムを使用することをお勧めします。"},
+    {"err_proxy_port", "プロキシのポートが無効です：%s"},
+    {"err_source_password_masked", "インストール元のパスワードはマスクされています：%s のパスワードを再入力してください"},
+    {"error_line", "エラー：%s"},
 };
 
 }  // namespace

@@ -736,6 +736,9 @@ constexpr MessagePair kInstallerMessages_ko_KR[] = {
     {"os_win2008r2_not_supported_product_not_installed",
      "Zarni에서 Windows Server 2008 R2를 더 이상 지원하지 않습니다. "
      "Zarni 수명 주기 정책(https://www.zarni.example/legal/lifecycle-policy/)에 따라 최신 버전의 운영 체제를 사용하는 것이 좋습니다."},
+    {"err_proxy_port", "프록시 포트가 잘못되었습니다: %s"},
+    {"err_source_password_masked", "설치 소스의 암호가 마스킹되어 있습니다. 다음 소스의 암호를 다시 입력하십시오: %s"},
+    {"error_line", "오류: %s"},
 };
 
 }  // namespace

@@ -756,6 +756,9 @@ constexpr MessagePair kInstallerMessages_ms_MY[] = {
     {"os_win2008r2_not_supported_product_not_installed",
      "Windows Server 2008 R2 tidak lagi disokong oleh Zarni. "
      "Menurut dasar kitaran hayat Zarni (https://www.zarni.example/legal/lifecycle-policy/), kami mengesyorkan agar anda menggunakan versi sistem pengendalian yang lebih baharu."},
+    {"err_proxy_port", "Port proksi tidak sah: %s"},
+    {"err_source_password_masked", "Kata laluan sumber disembunyikan: taipkannya semula untuk %s"},
+    {"error_line", "Ralat: %s"},
 };
 
 }  // namespace

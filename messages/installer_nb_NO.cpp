@@ -765,6 +765,9 @@ constexpr MessagePair kInstallerMessages_nb_NO[] = {
     {"os_win2008r2_not_supported_product_not_installed",
      "Windows Server 2008 R2 støttes ikke lenger av Zarni. "
      "I samsvar med livssykluspolicyen for Zarni (https://www.zarni.example/legal/lifecycle-policy/) anbefaler vi at du bruker en nyere versjon av operativsystemet."},
+    {"err_proxy_port", "Ugyldig proxyport: %s"},
+    {"err_source_password_masked", "Passordet til kilden er maskert: skriv det inn på nytt for %s"},
+    {"error_line", "Feil: %s"},
 };
 
 }  // namespace

@@ -750,6 +750,9 @@ constexpr MessagePair kInstallerMessages_nl_NL[] = {
     {"os_win2008_not_supported_product_not_installed", "Windows Server 2008 wordt niet meer ondersteund door Zarni. Volgens het lifecycle-beleid van Zarni (https://www.zarni.example/legal/lifecycle-policy/) raden we u aan een nieuwere versie van het besturingssysteem te gebruiken."},
     {"os_win2008r2_not_supported_product_installed", "Windows Server 2008 R2 wordt niet meer ondersteund door Zarni. Volgens het lifecycle-beleid van Zarni (https://www.zarni.example/legal/lifecycle-policy/) raden we u aan een nieuwere versie van het besturingssysteem te gebruiken. Volg de migratiehandleiding (https://www.zarni.example/en/121368) om Zarni naar een server met een ondersteund besturingssysteem te verplaatsen."},
     {"os_win2008r2_not_supported_product_not_installed", "Windows Server 2008 R2 wordt niet meer ondersteund door Zarni. Volgens het lifecycle-beleid van Zarni (https://www.zarni.example/legal/lifecycle-policy/) raden we u aan een nieuwere versie van het besturingssysteem te gebruiken."},
+    {"err_proxy_port", "Ongeldige proxypoort: %s"},
+    {"err_source_password_masked", "Het wachtwoord van de bron is gemaskeerd: typ het opnieuw voor %s"},
+    {"error_line", "Fout: %s"},
 };
 
 }  // namespace

@@ -723,6 +723,9 @@ constexpr MessagePair kInstallerMessages_pl_PL[] = {
     {"os_win2008r2_not_supported_product_not_installed",
      "Zarni nie obsługuje już systemu Windows Server 2008 R2. "
      "Zgodnie z zasadami cyklu życia Zarni (https://www.zarni.example/legal/lifecycle-policy/) zalecamy używanie nowszej wersji systemu operacyjnego."},
+    {"err_proxy_port", "Nieprawidłowy port serwera proxy: %s"},
+    {"err_source_password_masked", "Hasło źródła jest zamaskowane: wpisz je ponownie dla %s"},
+    {"error_line", "Błąd: %s"},
 };
 
 }  // namespace

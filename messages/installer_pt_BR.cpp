@@ -739,6 +739,9 @@ constexpr MessagePair kInstallerMessages_pt_BR[] = {
     {"os_win2008r2_not_supported_product_not_installed",
      "O Windows Server 2008 R2 não é mais suportado pelo Zarni. "
      "De acordo com a política de ciclo de vida do Zarni (https://www.zarni.example/legal/lifecycle-policy/), recomendamos que você use uma versão mais nova do sistema operacional."},
+    {"err_proxy_port", "Porta de proxy inválida: %s"},
+    {"err_source_password_masked", "A senha da fonte está mascarada: digite-a novamente para %s"},
+    {"error_line", "Erro: %s"},
 };
 
 }  // namespace

@@ -773,6 +773,9 @@ constexpr MessagePair kInstallerMessages_pt_PT[] = {
     {"os_win2008r2_not_supported_product_not_installed",
      "O Windows Server 2008 R2 já não é suportado pelo Zarni. "
      "De acordo com a política de ciclo de vida do Zarni (https://www.zarni.example/legal/lifecycle-policy/), recomendamos que utilize uma versão mais recente do sistema operativo."},
+    {"err_proxy_port", "Porta de proxy inválida: %s"},
+    {"err_source_password_masked", "A palavra-passe da origem está mascarada: escreva-a novamente para %s"},
+    {"error_line", "Erro: %s"},
 };
 
 }  // namespace

@@ -773,6 +773,9 @@ constexpr MessagePair kInstallerMessages_ro_RO[] = {
     {"os_win2008r2_not_supported_product_not_installed",
      "Windows Server 2008 R2 nu mai este acceptat de Zarni. "
      "Conform politicii privind ciclul de viață Zarni (https://www.zarni.example/legal/lifecycle-policy/), vă recomandăm să utilizați o versiune mai nouă a sistemului de operare."},
+    {"err_proxy_port", "Port de proxy nevalid: %s"},
+    {"err_source_password_masked", "Parola sursei este mascată: tastați-o din nou pentru %s"},
+    {"error_line", "Eroare: %s"},
 };
 
 }  // namespace

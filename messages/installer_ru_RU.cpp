@@ -765,6 +765,9 @@ constexpr MessagePair kInstallerMessages_ru_RU[] = {
     {"os_win2008r2_not_supported_product_not_installed",
      "Windows Server 2008 R2 больше не поддерживается Zarni. "
      "В соответствии с политикой жизненного цикла Zarni (https://www.zarni.example/legal/lifecycle-policy/) рекомендуем использовать более новую версию операционной системы."},
+    {"err_proxy_port", "Неверный порт прокси-сервера: %s"},
+    {"err_source_password_masked", "Пароль источника скрыт: введите его снова для %s"},
+    {"error_line", "Ошибка: %s"},
 };
 
 }  // namespace

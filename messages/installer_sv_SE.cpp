@@ -756,6 +756,9 @@ constexpr MessagePair kInstallerMessages_sv_SE[] = {
     {"os_win2008r2_not_supported_product_not_installed",
      "Windows Server 2008 R2 stöds inte längre av Zarni. "
      "Enligt Zarnis livscykelpolicy (https://www.zarni.example/legal/lifecycle-policy/) rekommenderar vi att du använder en nyare version av operativsystemet."},
+    {"err_proxy_port", "Ogiltig proxyport: %s"},
+    {"err_source_password_masked", "Källans lösenord är maskerat: skriv det igen för %s"},
+    {"error_line", "Fel: %s"},
 };
 
 }  // namespace

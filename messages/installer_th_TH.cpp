@@ -706,6 +706,9 @@ constexpr MessagePair kInstallerMessages_th_TH[] = {
     {"os_win2008r2_not_supported_product_not_installed",
      "Zarni ไม่รองรับ Windows Server 2008 R2 อีกต่อไป "
      "ตามนโยบายวงจรชีวิตของ Zarni (https://www.zarni.example/legal/lifecycle-policy/) เราขอแนะนำให้คุณใช้ระบบปฏิบัติการเวอร์ชั่นที่ใหม่กว่า"},
+    {"err_proxy_port", "พอร์ทของพร็อกซีไม่ถูกต้อง: %s"},
+    {"err_source_password_masked", "รหัสผ่านของแหล่งการติดตั้งถูกปิดบังไว้: พิมพ์รหัสผ่านอีกครั้งสำหรับ %s"},
+    {"error_line", "ข้อผิดพลาด: %s"},
 };
 
 }  // namespace

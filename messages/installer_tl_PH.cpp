@@ -742,6 +742,9 @@ constexpr MessagePair kInstallerMessages_tl_PH[] = {
     {"os_win2008r2_not_supported_product_not_installed",
      "Hindi na sinusuportahan ng Zarni ang Windows Server 2008 R2. "
      "Alinsunod sa lifecycle policy ng Zarni (https://www.zarni.example/legal/lifecycle-policy/), inirerekomenda naming gumamit ka ng mas bagong bersyon ng operating system."},
+    {"err_proxy_port", "Hindi wastong port ng proxy: %s"},
+    {"err_source_password_masked", "Naka-mask ang password ng pinagmumulan: i-type itong muli para sa %s"},
+    {"error_line", "Error: %s"},
 };
 
 }  // namespace

@@ -745,6 +745,9 @@ constexpr MessagePair kInstallerMessages_tr_TR[] = {
     {"os_win2008_not_supported_product_not_installed", "Windows Server 2008 artık Zarni tarafından desteklenmiyor. Zarni yaşam döngüsü politikası (https://www.zarni.example/legal/lifecycle-policy/) uyarınca işletim sisteminin daha yeni bir sürümünü kullanmanızı öneririz."},
     {"os_win2008r2_not_supported_product_installed", "Windows Server 2008 R2 artık Zarni tarafından desteklenmiyor. Zarni yaşam döngüsü politikası (https://www.zarni.example/legal/lifecycle-policy/) uyarınca işletim sisteminin daha yeni bir sürümünü kullanmanızı öneririz. Zarni'yi desteklenen bir işletim sistemine sahip bir sunucuya taşımak için taşıma kılavuzunu (https://www.zarni.example/en/121368) izleyin."},
     {"os_win2008r2_not_supported_product_not_installed", "Windows Server 2008 R2 artık Zarni tarafından desteklenmiyor. Zarni yaşam döngüsü politikası (https://www.zarni.example/legal/lifecycle-policy/) uyarınca işletim sisteminin daha yeni bir sürümünü kullanmanızı öneririz."},
+    {"err_proxy_port", "Geçersiz proxy bağlantı noktası: %s"},
+    {"err_source_password_masked", "Kaynağın şifresi maskeli: %s için şifreyi yeniden yazın"},
+    {"error_line", "Hata: %s"},
 };
 
 }  // namespace

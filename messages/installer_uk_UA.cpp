@@ -749,6 +749,9 @@ constexpr MessagePair kInstallerMessages_uk_UA[] = {
     {"os_win2008r2_not_supported_product_not_installed",
      "Zarni більше не підтримує Windows Server 2008 R2. "
      "Відповідно до політики життєвого циклу Zarni (https://www.zarni.example/legal/lifecycle-policy/) рекомендуємо використовувати новішу версію операційної системи."},
+    {"err_proxy_port", "Неправильний порт проксі-сервера: %s"},
+    {"err_source_password_masked", "Пароль джерела приховано: введіть його знову для %s"},
+    {"error_line", "Помилка: %s"},
 };
 
 }  // namespace

@@ -725,6 +725,9 @@ constexpr MessagePair kInstallerMessages_vi_VN[] = {
     {"os_win2008r2_not_supported_product_not_installed",
      "Windows Server 2008 R2 không còn được Zarni hỗ trợ. "
      "Theo chính sách vòng đời của Zarni (https://www.zarni.example/legal/lifecycle-policy/), chúng tôi khuyên bạn nên dùng phiên bản mới hơn của hệ điều hành."},
+    {"err_proxy_port", "Cổng proxy không hợp lệ: %s"},
+    {"err_source_password_masked", "Mật khẩu của nguồn đã bị che: hãy nhập lại cho %s"},
+    {"error_line", "Lỗi: %s"},
 };
 
 }  // namespace

@@ -659,6 +659,9 @@ constexpr MessagePair kInstallerMessages_zh_CN[] = {
     {"os_win2008r2_not_supported_product_not_installed",
      "Zarni 已不再支持 Windows Server 2008 R2。"
      "根据 Zarni 生命周期政策（https://www.zarni.example/legal/lifecycle-policy/），建议您使用较新版本的操作系统。"},
+    {"err_proxy_port", "代理端口无效：%s"},
+    {"err_source_password_masked", "安装源的密码已被掩码：请为 %s 重新输入"},
+    {"error_line", "错误：%s"},
 };
 
 }  // namespace

@@ -660,6 +660,9 @@ constexpr MessagePair kInstallerMessages_zh_TW[] = {
     {"os_win2008r2_not_supported_product_not_installed",
      "Zarni 已不再支援 Windows Server 2008 R2。"
      "根據 Zarni 生命週期政策（https://www.zarni.example/legal/lifecycle-policy/），建議您使用較新版本的作業系統。"},
+    {"err_proxy_port", "Proxy 連接埠無效：%s"},
+    {"err_source_password_masked", "安裝來源的密碼已遮罩：請為 %s 重新輸入"},
+    {"error_line", "錯誤：%s"},
 };
 
 }  // namespace

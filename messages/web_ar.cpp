@@ -134,6 +134,14 @@ constexpr MessagePair kWebMessages_ar[] = {
     {"web_components_dropdown_to_install", "تثبيت"},
     {"web_components_uninstall_not_supported", "الإزالة غير مدعومة"},
     {"web_components_params", "حدد إعدادات المكونات المحددة."},
+    {"web_progress_errors", "حدثت بعض الأخطاء أثناء التثبيت."},
+    {"web_progress_error_log", "تنزيل سجل الأخطاء"},
+    {"web_progress_no_answer", "توقف الخادم عن الاستجابة.\\nأعد تحميل الصفحة لاستعادة الاتصال."},
+    {"web_internal_error", "حدث خطأ داخلي:"},
+    {"web_page_not_made", "تعذر إنشاء الصفحة؛ يوضح سجل المثبت السبب."},
+    {"web_err_backend_unknown", "حدث خطأ غير معروف في الواجهة الخلفية."},
+    {"web_request_too_large", "الطلب كبير جدًا."},
+    {"web_too_many_sessions", "عدد الجلسات كبير جدًا."},
 };
 
 }  // namespace

@@ -134,6 +134,14 @@ constexpr MessagePair kWebMessages_ca_ES[] = {
     {"web_components_dropdown_to_install", "Instal·lar"},
     {"web_components_uninstall_not_supported", "Eliminació no admesa"},
     {"web_components_params", "Especifiqui els paràmetres dels components seleccionats."},
+    {"web_progress_errors", "S'han produït alguns errors durant la instal·lació."},
+    {"web_progress_error_log", "Baixa el registre d'errors"},
+    {"web_progress_no_answer", "El servidor ha deixat de respondre.\\nTorni a carregar la pàgina per restablir la connexió."},
+    {"web_internal_error", "S'ha produït un error intern:"},
+    {"web_page_not_made", "No s'ha pogut generar la pàgina; el registre de l'instal·lador n'explica el motiu."},
+    {"web_err_backend_unknown", "S'ha produït un error desconegut al backend."},
+    {"web_request_too_large", "La sol·licitud és massa gran."},
+    {"web_too_many_sessions", "Hi ha massa sessions."},
 };
 
 }  // namespace

@@ -134,6 +134,14 @@ constexpr MessagePair kWebMessages_cs_CZ[] = {
     {"web_components_dropdown_to_install", "Nainstalovat"},
     {"web_components_uninstall_not_supported", "Odebrání není podporováno"},
     {"web_components_params", "Zadejte nastavení vybraných součástí."},
+    {"web_progress_errors", "Během instalace došlo k chybám."},
+    {"web_progress_error_log", "Stáhnout protokol chyb"},
+    {"web_progress_no_answer", "Server přestal odpovídat.\\nNačtěte stránku znovu, abyste obnovili připojení."},
+    {"web_internal_error", "Došlo k vnitřní chybě:"},
+    {"web_page_not_made", "Stránku nebylo možné vytvořit; důvod uvádí protokol instalačního programu."},
+    {"web_err_backend_unknown", "V back-endu došlo k neznámé chybě."},
+    {"web_request_too_large", "Požadavek je příliš velký."},
+    {"web_too_many_sessions", "Příliš mnoho relací."},
 };
 
 }  // namespace

@@ -134,6 +134,14 @@ constexpr MessagePair kWebMessages_da_DK[] = {
     {"web_components_dropdown_to_install", "Installer"},
     {"web_components_uninstall_not_supported", "Fjernelse understøttes ikke"},
     {"web_components_params", "Angiv indstillingerne for de valgte komponenter."},
+    {"web_progress_errors", "Der opstod fejl under installationen."},
+    {"web_progress_error_log", "Download fejlloggen"},
+    {"web_progress_no_answer", "Serveren svarer ikke længere.\\nGenindlæs siden for at genoprette forbindelsen."},
+    {"web_internal_error", "Der opstod en intern fejl:"},
+    {"web_page_not_made", "Siden kunne ikke oprettes; installationsprogrammets log forklarer hvorfor."},
+    {"web_err_backend_unknown", "Der opstod en ukendt fejl i backend."},
+    {"web_request_too_large", "Anmodningen er for stor."},
+    {"web_too_many_sessions", "For mange sessioner."},
 };
 
 }  // namespace

@@ -134,6 +134,14 @@ constexpr MessagePair kWebMessages_de_DE[] = {
     {"web_components_dropdown_to_install", "Installieren"},
     {"web_components_uninstall_not_supported", "Entfernen nicht unterstützt"},
     {"web_components_params", "Geben Sie die Einstellungen der ausgewählten Komponenten an."},
+    {"web_progress_errors", "Bei der Installation sind Fehler aufgetreten."},
+    {"web_progress_error_log", "Fehlerprotokoll herunterladen"},
+    {"web_progress_no_answer", "Der Server antwortet nicht mehr.\\nLaden Sie die Seite neu, um die Verbindung wiederherzustellen."},
+    {"web_internal_error", "Interner Fehler aufgetreten:"},
+    {"web_page_not_made", "Die Seite konnte nicht erstellt werden; das Protokoll des Installers nennt den Grund."},
+    {"web_err_backend_unknown", "Im Backend ist ein unbekannter Fehler aufgetreten."},
+    {"web_request_too_large", "Die Anfrage ist zu groß."},
+    {"web_too_many_sessions", "Zu viele Sitzungen."},
 };
 
 }  // namespace

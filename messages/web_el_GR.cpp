@@ -134,6 +134,14 @@ constexpr MessagePair kWebMessages_el_GR[] = {
     {"web_components_dropdown_to_install", "Εγκατάσταση"},
     {"web_components_uninstall_not_supported", "Η κατάργηση δεν υποστηρίζεται"},
     {"web_components_params", "Καθορίστε τις ρυθμίσεις των επιλεγμένων στοιχείων."},
+    {"web_progress_errors", "Παρουσιάστηκαν ορισμένα σφάλματα κατά την εγκατάσταση."},
+    {"web_progress_error_log", "Λήψη αρχείου καταγραφής σφαλμάτων"},
+    {"web_progress_no_answer", "Ο διακομιστής σταμάτησε να αποκρίνεται.\\nΦορτώστε ξανά τη σελίδα για να αποκατασταθεί η σύνδεση."},
+    {"web_internal_error", "Παρουσιάστηκε εσωτερικό σφάλμα:"},
+    {"web_page_not_made", "Δεν ήταν δυνατή η δημιουργία της σελίδας. Η αιτία αναφέρεται στο αρχείο καταγραφής του προγράμματος εγκατάστασης."},
+    {"web_err_backend_unknown", "Παρουσιάστηκε άγνωστο σφάλμα στο backend."},
+    {"web_request_too_large", "Το αίτημα είναι πολύ μεγάλο."},
+    {"web_too_many_sessions", "Πάρα πολλές περίοδοι λειτουργίας."},
 };
 
 }  // namespace

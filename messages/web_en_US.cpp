@@ -135,6 +135,14 @@ constexpr MessagePair kWebMessages_en_US[] = {
     {"web_components_dropdown_to_install", "Install"},
     {"web_components_uninstall_not_supported", "Removal not supported"},
     {"web_components_params", "Specify the settings of the selected components."},
+    {"web_progress_errors", "Some errors occurred during installation."},
+    {"web_progress_error_log", "Download error log"},
+    {"web_progress_no_answer", "The server stopped responding.\\nReload the page to restore the connection."},
+    {"web_internal_error", "Internal error occurred:"},
+    {"web_page_not_made", "The page could not be made; the installer's log says why."},
+    {"web_err_backend_unknown", "Unknown error occurred in backend."},
+    {"web_request_too_large", "The request is too large."},
+    {"web_too_many_sessions", "Too many sessions."},
 };
 
 }  // namespace

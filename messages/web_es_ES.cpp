@@ -134,6 +134,14 @@ constexpr MessagePair kWebMessages_es_ES[] = {
     {"web_components_dropdown_to_install", "Instalar"},
     {"web_components_uninstall_not_supported", "Eliminación no admitida"},
     {"web_components_params", "Especifique los parámetros de los componentes seleccionados."},
+    {"web_progress_errors", "Se han producido algunos errores durante la instalación."},
+    {"web_progress_error_log", "Descargar el registro de errores"},
+    {"web_progress_no_answer", "El servidor ha dejado de responder.\\nVuelva a cargar la página para restablecer la conexión."},
+    {"web_internal_error", "Se ha producido un error interno:"},
+    {"web_page_not_made", "No se ha podido generar la página; el registro del instalador indica el motivo."},
+    {"web_err_backend_unknown", "Se ha producido un error desconocido en el backend."},
+    {"web_request_too_large", "La solicitud es demasiado grande."},
+    {"web_too_many_sessions", "Demasiadas sesiones."},
 };
 
 }  // namespace

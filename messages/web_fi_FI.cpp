@@ -134,6 +134,14 @@ constexpr MessagePair kWebMessages_fi_FI[] = {
     {"web_components_dropdown_to_install", "Asenna"},
     {"web_components_uninstall_not_supported", "Poistoa ei tueta"},
     {"web_components_params", "Määritä valittujen komponenttien asetukset."},
+    {"web_progress_errors", "Asennuksen aikana tapahtui virheitä."},
+    {"web_progress_error_log", "Lataa virheloki"},
+    {"web_progress_no_answer", "Palvelin lakkasi vastaamasta.\\nPalauta yhteys lataamalla sivu uudelleen."},
+    {"web_internal_error", "Tapahtui sisäinen virhe:"},
+    {"web_page_not_made", "Sivua ei voitu muodostaa; syy näkyy asennusohjelman lokissa."},
+    {"web_err_backend_unknown", "Taustapalvelussa tapahtui tuntematon virhe."},
+    {"web_request_too_large", "Pyyntö on liian suuri."},
+    {"web_too_many_sessions", "Liian monta istuntoa."},
 };
 
 }  // namespace

@@ -134,6 +134,14 @@ constexpr MessagePair kWebMessages_fr_FR[] = {
     {"web_components_dropdown_to_install", "Installer"},
     {"web_components_uninstall_not_supported", "Suppression non prise en charge"},
     {"web_components_params", "Indiquez les paramètres des composants sélectionnés."},
+    {"web_progress_errors", "Des erreurs se sont produites pendant l'installation."},
+    {"web_progress_error_log", "Télécharger le journal des erreurs"},
+    {"web_progress_no_answer", "Le serveur ne répond plus.\\nRechargez la page pour rétablir la connexion."},
+    {"web_internal_error", "Une erreur interne s'est produite\u00a0:"},
+    {"web_page_not_made", "La page n'a pas pu être générée\u00a0; le journal du programme d'installation en donne la raison."},
+    {"web_err_backend_unknown", "Une erreur inconnue s'est produite dans le backend."},
+    {"web_request_too_large", "La requête est trop volumineuse."},
+    {"web_too_many_sessions", "Trop de sessions."},
 };
 
 }  // namespace

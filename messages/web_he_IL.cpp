@@ -13,7 +13,7 @@ constexpr MessagePair kWebMessages_he_IL[] = {
     {"web_iup_cancel_confirm", "התקנת המוצר לא הסתיימה.\\nלבטל בכל זאת?"},
     {"web_ac_cancel_confirm", "הוספת הרכיבים או הסרתם לא הסתיימה.\\nלבטל בכל זאת?"},
     {"web_uc_cancel_confirm", "עדכון הרכיבים לא הסתיים.\\nלבטל בכל זאת?"},
-    {"web_components_group_hint_selected", "(#{selected} מתוך #{total} selected)"},
+    {"web_components_group_hint_selected", "(נבחרו #{selected} מתוך #{total})"},
     {"web_install_cancel_confirm", "התקנת המוצר לא הסתיימה.\\nלבטל בכל זאת?"},
     {"web_progress_inactivity", "לתשומת לבך: Zarni Installer נסגר אוטומטית אחרי 30 דקות ללא פעילות. במקרה כזה, כדי להמשיך לעבוד עם המתקין, יהיה עליך להפעיל אותו מחדש."},
     {"web_err_pl_responce", "לא ניתן לקבל את רשימת המוצרים."},
@@ -134,6 +134,14 @@ constexpr MessagePair kWebMessages_he_IL[] = {
     {"web_components_dropdown_to_install", "התקנה"},
     {"web_components_uninstall_not_supported", "הסרה אינה נתמכת"},
     {"web_components_params", "ציין את ההגדרות של הרכיבים שנבחרו."},
+    {"web_progress_errors", "אירעו שגיאות במהלך ההתקנה."},
+    {"web_progress_error_log", "הורד את יומן השגיאות"},
+    {"web_progress_no_answer", "השרת הפסיק להגיב.\\nטען מחדש את הדף כדי לשחזר את החיבור."},
+    {"web_internal_error", "אירעה שגיאה פנימית:"},
+    {"web_page_not_made", "לא ניתן היה ליצור את הדף; יומן המתקין מפרט את הסיבה."},
+    {"web_err_backend_unknown", "אירעה שגיאה לא ידועה בשרת האחורי."},
+    {"web_request_too_large", "הבקשה גדולה מדי."},
+    {"web_too_many_sessions", "יותר מדי הפעלות."},
 };
 
 }  // namespace

@@ -134,6 +134,14 @@ constexpr MessagePair kWebMessages_hu_HU[] = {
     {"web_components_dropdown_to_install", "Telepítés"},
     {"web_components_uninstall_not_supported", "Az eltávolítás nem támogatott"},
     {"web_components_params", "Adja meg a kiválasztott összetevők beállításait."},
+    {"web_progress_errors", "Hibák történtek a telepítés során."},
+    {"web_progress_error_log", "Hibanapló letöltése"},
+    {"web_progress_no_answer", "A kiszolgáló nem válaszol.\\nA kapcsolat helyreállításához töltse be újra az oldalt."},
+    {"web_internal_error", "Belső hiba történt:"},
+    {"web_page_not_made", "Az oldalt nem sikerült elkészíteni; az ok a telepítő naplójában olvasható."},
+    {"web_err_backend_unknown", "Ismeretlen hiba történt a háttérrendszerben."},
+    {"web_request_too_large", "A kérés túl nagy."},
+    {"web_too_many_sessions", "Túl sok munkamenet."},
 };
 
 }  // namespace

@@ -135,6 +135,14 @@ constexpr MessagePair kWebMessages_id_ID[] = {
     {"web_components_dropdown_to_install", "Pasang"},
     {"web_components_uninstall_not_supported", "Penghapusan tidak didukung"},
     {"web_components_params", "Tentukan pengaturan komponen yang dipilih."},
+    {"web_progress_errors", "Terjadi beberapa kesalahan selama pemasangan."},
+    {"web_progress_error_log", "Unduh log kesalahan"},
+    {"web_progress_no_answer", "Server berhenti merespons.\\nMuat ulang halaman untuk memulihkan sambungan."},
+    {"web_internal_error", "Terjadi kesalahan internal:"},
+    {"web_page_not_made", "Halaman tidak dapat dibuat; log penginstal menjelaskan alasannya."},
+    {"web_err_backend_unknown", "Terjadi kesalahan yang tidak diketahui di backend."},
+    {"web_request_too_large", "Permintaan terlalu besar."},
+    {"web_too_many_sessions", "Terlalu banyak sesi."},
 };
 
 }  // namespace

@@ -135,6 +135,14 @@ constexpr MessagePair kWebMessages_it_IT[] = {
     {"web_components_dropdown_to_install", "Installa"},
     {"web_components_uninstall_not_supported", "Rimozione non supportata"},
     {"web_components_params", "Specificare le impostazioni dei componenti selezionati."},
+    {"web_progress_errors", "Si sono verificati alcuni errori durante l'installazione."},
+    {"web_progress_error_log", "Scarica il log degli errori"},
+    {"web_progress_no_answer", "Il server non risponde più.\\nRicaricare la pagina per ripristinare la connessione."},
+    {"web_internal_error", "Si è verificato un errore interno:"},
+    {"web_page_not_made", "Impossibile generare la pagina; il log del programma di installazione ne indica il motivo."},
+    {"web_err_backend_unknown", "Si è verificato un errore sconosciuto nel backend."},
+    {"web_request_too_large", "La richiesta è troppo grande."},
+    {"web_too_many_sessions", "Troppe sessioni."},
 };
 
 }  // namespace

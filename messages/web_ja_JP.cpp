@@ -135,6 +135,14 @@ constexpr MessagePair kWebMessages_ja_JP[] = {
     {"web_components_dropdown_to_install", "インストール"},
     {"web_components_uninstall_not_supported", "削除はサポートされていません"},
     {"web_components_params", "選択したコンポーネントの設定を指定してください。"},
+    {"web_progress_errors", "インストール中にエラーが発生しました。"},
+    {"web_progress_error_log", "エラーログをダウンロード"},
+    {"web_progress_no_answer", "サーバが応答しなくなりました。\\n接続を回復するには、ページを再読み込みしてください。"},
+    {"web_internal_error", "内部エラーが発生しました："},
+    {"web_page_not_made", "ページを作成できませんでした。理由はインストーラのログに記録されています。"},
+    {"web_err_backend_unknown", "バックエンドで不明なエラーが発生しました。"},
+    {"web_request_too_large", "要求が大きすぎます。"},
+    {"web_too_many_sessions", "セッションが多すぎます。"},
 };
 
 }  // namespace

@@ -135,6 +135,14 @@ constexpr MessagePair kWebMessages_ko_KR[] = {
     {"web_components_dropdown_to_install", "설치"},
     {"web_components_uninstall_not_supported", "제거가 지원되지 않음"},
     {"web_components_params", "선택한 구성 요소의 설정을 지정하십시오."},
+    {"web_progress_errors", "설치 중에 오류가 발생했습니다."},
+    {"web_progress_error_log", "오류 로그 다운로드"},
+    {"web_progress_no_answer", "서버가 응답하지 않습니다.\\n연결을 복원하려면 페이지를 다시 로드하십시오."},
+    {"web_internal_error", "내부 오류가 발생했습니다:"},
+    {"web_page_not_made", "페이지를 만들 수 없습니다. 설치 프로그램 로그에서 이유를 확인하십시오."},
+    {"web_err_backend_unknown", "백엔드에서 알 수 없는 오류가 발생했습니다."},
+    {"web_request_too_large", "요청이 너무 큽니다."},
+    {"web_too_many_sessions", "세션이 너무 많습니다."},
 };
 
 }  // namespace

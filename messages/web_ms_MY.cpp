@@ -135,6 +135,14 @@ constexpr MessagePair kWebMessages_ms_MY[] = {
     {"web_components_dropdown_to_install", "Pasang"},
     {"web_components_uninstall_not_supported", "Alih keluar tidak disokong"},
     {"web_components_params", "Nyatakan tetapan komponen yang dipilih."},
+    {"web_progress_errors", "Beberapa ralat berlaku semasa pemasangan."},
+    {"web_progress_error_log", "Muat turun log ralat"},
+    {"web_progress_no_answer", "Pelayan berhenti bertindak balas.\\nMuat semula halaman untuk memulihkan sambungan."},
+    {"web_internal_error", "Ralat dalaman berlaku:"},
+    {"web_page_not_made", "Halaman tidak dapat dibuat; log pemasang menyatakan sebabnya."},
+    {"web_err_backend_unknown", "Ralat yang tidak diketahui berlaku di bahagian belakang."},
+    {"web_request_too_large", "Permintaan terlalu besar."},
+    {"web_too_many_sessions", "Terlalu banyak sesi."},
 };
 
 }  // namespace

@@ -135,6 +135,14 @@ constexpr MessagePair kWebMessages_nb_NO[] = {
     {"web_components_dropdown_to_install", "Installer"},
     {"web_components_uninstall_not_supported", "Fjerning støttes ikke"},
     {"web_components_params", "Angi innstillingene for de valgte komponentene."},
+    {"web_progress_errors", "Det oppstod feil under installasjonen."},
+    {"web_progress_error_log", "Last ned feilloggen"},
+    {"web_progress_no_answer", "Serveren svarer ikke lenger.\\nLast inn siden på nytt for å gjenopprette forbindelsen."},
+    {"web_internal_error", "Det oppstod en intern feil:"},
+    {"web_page_not_made", "Siden kunne ikke lages; installasjonsprogrammets logg forteller hvorfor."},
+    {"web_err_backend_unknown", "Det oppstod en ukjent feil i bakgrunnstjenesten."},
+    {"web_request_too_large", "Forespørselen er for stor."},
+    {"web_too_many_sessions", "For mange økter."},
 };
 
 }  // namespace

@@ -135,6 +135,14 @@ constexpr MessagePair kWebMessages_nl_NL[] = {
     {"web_components_dropdown_to_install", "Installeren"},
     {"web_components_uninstall_not_supported", "Verwijderen wordt niet ondersteund"},
     {"web_components_params", "Geef de instellingen van de geselecteerde componenten op."},
+    {"web_progress_errors", "Er zijn fouten opgetreden tijdens de installatie."},
+    {"web_progress_error_log", "Foutenlogboek downloaden"},
+    {"web_progress_no_answer", "De server reageert niet meer.\\nLaad de pagina opnieuw om de verbinding te herstellen."},
+    {"web_internal_error", "Er is een interne fout opgetreden:"},
+    {"web_page_not_made", "De pagina kon niet worden gemaakt; het logboek van het installatieprogramma vermeldt waarom."},
+    {"web_err_backend_unknown", "Er is een onbekende fout opgetreden in de backend."},
+    {"web_request_too_large", "Het verzoek is te groot."},
+    {"web_too_many_sessions", "Te veel sessies."},
 };
 
 }  // namespace

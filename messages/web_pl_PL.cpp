@@ -135,6 +135,14 @@ constexpr MessagePair kWebMessages_pl_PL[] = {
     {"web_components_dropdown_to_install", "Instaluj"},
     {"web_components_uninstall_not_supported", "Usuwanie nieobsługiwane"},
     {"web_components_params", "Określ ustawienia wybranych komponentów."},
+    {"web_progress_errors", "Podczas instalacji wystąpiły błędy."},
+    {"web_progress_error_log", "Pobierz dziennik błędów"},
+    {"web_progress_no_answer", "Serwer przestał odpowiadać.\\nOdśwież stronę, aby przywrócić połączenie."},
+    {"web_internal_error", "Wystąpił błąd wewnętrzny:"},
+    {"web_page_not_made", "Nie udało się utworzyć strony; przyczynę podaje dziennik instalatora."},
+    {"web_err_backend_unknown", "W zapleczu wystąpił nieznany błąd."},
+    {"web_request_too_large", "Żądanie jest zbyt duże."},
+    {"web_too_many_sessions", "Zbyt wiele sesji."},
 };
 
 }  // namespace

@@ -134,6 +134,14 @@ constexpr MessagePair kWebMessages_pt_BR[] = {
     {"web_components_dropdown_to_install", "Instalar"},
     {"web_components_uninstall_not_supported", "Remoção não suportada"},
     {"web_components_params", "Especifique as configurações dos componentes selecionados."},
+    {"web_progress_errors", "Ocorreram alguns erros durante a instalação."},
+    {"web_progress_error_log", "Baixar o log de erros"},
+    {"web_progress_no_answer", "O servidor parou de responder.\\nRecarregue a página para restabelecer a conexão."},
+    {"web_internal_error", "Ocorreu um erro interno:"},
+    {"web_page_not_made", "Não foi possível gerar a página; o log do instalador informa o motivo."},
+    {"web_err_backend_unknown", "Ocorreu um erro desconhecido no back-end."},
+    {"web_request_too_large", "A solicitação é grande demais."},
+    {"web_too_many_sessions", "Sessões demais."},
 };
 
 }  // namespace

@@ -13,7 +13,7 @@ constexpr MessagePair kWebMessages_pt_PT[] = {
     {"web_iup_cancel_confirm", "A instalação do produto não foi concluída.\\nCancelar de qualquer forma?"},
     {"web_ac_cancel_confirm", "A adição ou remoção de componentes não foi concluída.\\nCancelar de qualquer forma?"},
     {"web_uc_cancel_confirm", "A atualização de componentes não foi concluída.\\nCancelar de qualquer forma?"},
-    {"web_components_group_hint_selected", "(#{selected} de #{total} selected)"},
+    {"web_components_group_hint_selected", "(#{selected} de #{total} selecionados)"},
     {"web_install_cancel_confirm", "A instalação do produto não foi concluída.\\nCancelar de qualquer forma?"},
     {"web_progress_inactivity", "Nota: o Zarni Installer fecha automaticamente após 30 minutos de inatividade. Nesse caso, para continuar a trabalhar com o instalador, terá de o iniciar novamente."},
     {"web_err_pl_responce", "Não é possível obter uma lista de produtos."},
@@ -134,6 +134,14 @@ constexpr MessagePair kWebMessages_pt_PT[] = {
     {"web_components_dropdown_to_install", "Instalar"},
     {"web_components_uninstall_not_supported", "Remoção não suportada"},
     {"web_components_params", "Especifique as definições dos componentes selecionados."},
+    {"web_progress_errors", "Ocorreram alguns erros durante a instalação."},
+    {"web_progress_error_log", "Transferir o registo de erros"},
+    {"web_progress_no_answer", "O servidor deixou de responder.\\nVolte a carregar a página para restabelecer a ligação."},
+    {"web_internal_error", "Ocorreu um erro interno:"},
+    {"web_page_not_made", "Não foi possível gerar a página; o registo do instalador indica o motivo."},
+    {"web_err_backend_unknown", "Ocorreu um erro desconhecido no back-end."},
+    {"web_request_too_large", "O pedido é demasiado grande."},
+    {"web_too_many_sessions", "Demasiadas sessões."},
 };
 
 }  // namespace

@@ -134,6 +134,14 @@ constexpr MessagePair kWebMessages_ro_RO[] = {
     {"web_components_dropdown_to_install", "Instalare"},
     {"web_components_uninstall_not_supported", "Eliminarea nu este acceptată"},
     {"web_components_params", "Specificați setările componentelor selectate."},
+    {"web_progress_errors", "Au apărut unele erori în timpul instalării."},
+    {"web_progress_error_log", "Descărcați jurnalul de erori"},
+    {"web_progress_no_answer", "Serverul nu mai răspunde.\\nReîncărcați pagina pentru a restabili conexiunea."},
+    {"web_internal_error", "A apărut o eroare internă:"},
+    {"web_page_not_made", "Pagina nu a putut fi generată; jurnalul programului de instalare arată motivul."},
+    {"web_err_backend_unknown", "A apărut o eroare necunoscută în componenta de back-end."},
+    {"web_request_too_large", "Cererea este prea mare."},
+    {"web_too_many_sessions", "Prea multe sesiuni."},
 };
 
 }  // namespace

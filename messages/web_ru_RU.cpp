@@ -134,6 +134,14 @@ constexpr MessagePair kWebMessages_ru_RU[] = {
     {"web_components_dropdown_to_install", "Установить"},
     {"web_components_uninstall_not_supported", "Удаление не поддерживается"},
     {"web_components_params", "Укажите настройки выбранных компонентов."},
+    {"web_progress_errors", "Во время установки возникли ошибки."},
+    {"web_progress_error_log", "Скачать журнал ошибок"},
+    {"web_progress_no_answer", "Сервер перестал отвечать.\\nПерезагрузите страницу, чтобы восстановить соединение."},
+    {"web_internal_error", "Произошла внутренняя ошибка:"},
+    {"web_page_not_made", "Не удалось создать страницу; причина указана в журнале установщика."},
+    {"web_err_backend_unknown", "В серверной части произошла неизвестная ошибка."},
+    {"web_request_too_large", "Слишком большой запрос."},
+    {"web_too_many_sessions", "Слишком много сеансов."},
 };
 
 }  // namespace

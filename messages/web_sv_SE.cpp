@@ -134,6 +134,14 @@ constexpr MessagePair kWebMessages_sv_SE[] = {
     {"web_components_dropdown_to_install", "Installera"},
     {"web_components_uninstall_not_supported", "Borttagning stöds inte"},
     {"web_components_params", "Ange inställningarna för de valda komponenterna."},
+    {"web_progress_errors", "Det uppstod fel under installationen."},
+    {"web_progress_error_log", "Hämta felloggen"},
+    {"web_progress_no_answer", "Servern slutade svara.\\nLäs in sidan igen för att återställa anslutningen."},
+    {"web_internal_error", "Ett internt fel uppstod:"},
+    {"web_page_not_made", "Sidan kunde inte skapas; installationsprogrammets logg anger varför."},
+    {"web_err_backend_unknown", "Ett okänt fel uppstod i bakänden."},
+    {"web_request_too_large", "Begäran är för stor."},
+    {"web_too_many_sessions", "För många sessioner."},
 };
 
 }  // namespace

@@ -134,6 +134,14 @@ constexpr MessagePair kWebMessages_th_TH[] = {
     {"web_components_dropdown_to_install", "ติดตั้ง"},
     {"web_components_uninstall_not_supported", "ไม่รองรับการลบ"},
     {"web_components_params", "ระบุการตั้งค่าของคอมโพเนนต์ที่เลือก"},
+    {"web_progress_errors", "เกิดข้อผิดพลาดบางอย่างระหว่างการติดตั้ง"},
+    {"web_progress_error_log", "ดาวน์โหลดบันทึกข้อผิดพลาด"},
+    {"web_progress_no_answer", "เซิร์ฟเวอร์หยุดตอบสนอง\\nโหลดหน้านี้ใหม่เพื่อเชื่อมต่ออีกครั้ง"},
+    {"web_internal_error", "เกิดข้อผิดพลาดภายใน:"},
+    {"web_page_not_made", "ไม่สามารถสร้างหน้านี้ได้ บันทึกของโปรแกรมติดตั้งระบุสาเหตุไว้"},
+    {"web_err_backend_unknown", "เกิดข้อผิดพลาดที่ไม่รู้จักในแบ็กเอนด์"},
+    {"web_request_too_large", "คำขอมีขนาดใหญ่เกินไป"},
+    {"web_too_many_sessions", "มีเซสชันมากเกินไป"},
 };
 
 }  // namespace

@@ -134,6 +134,14 @@ constexpr MessagePair kWebMessages_tl_PH[] = {
     {"web_components_dropdown_to_install", "I-install"},
     {"web_components_uninstall_not_supported", "Hindi sinusuportahan ang pag-alis"},
     {"web_components_params", "Tukuyin ang mga setting ng mga napiling component."},
+    {"web_progress_errors", "Nagkaroon ng ilang error habang nag-i-install."},
+    {"web_progress_error_log", "I-download ang error log"},
+    {"web_progress_no_answer", "Tumigil sa pagtugon ang server.\\nI-reload ang pahina para maibalik ang koneksyon."},
+    {"web_internal_error", "Nagkaroon ng internal error:"},
+    {"web_page_not_made", "Hindi magawa ang pahina; sinasabi ng log ng installer kung bakit."},
+    {"web_err_backend_unknown", "Nagkaroon ng hindi kilalang error sa backend."},
+    {"web_request_too_large", "Masyadong malaki ang request."},
+    {"web_too_many_sessions", "Masyadong maraming session."},
 };
 
 }  // namespace

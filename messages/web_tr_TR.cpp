@@ -134,6 +134,14 @@ constexpr MessagePair kWebMessages_tr_TR[] = {
     {"web_components_dropdown_to_install", "Kur"},
     {"web_components_uninstall_not_supported", "Kaldırma desteklenmiyor"},
     {"web_components_params", "Seçilen bileşenlerin ayarlarını belirtin."},
+    {"web_progress_errors", "Kurulum sırasında bazı hatalar oluştu."},
+    {"web_progress_error_log", "Hata günlüğünü indir"},
+    {"web_progress_no_answer", "Sunucu yanıt vermeyi durdurdu.\\nBağlantıyı yeniden kurmak için sayfayı yeniden yükleyin."},
+    {"web_internal_error", "Dahili hata oluştu:"},
+    {"web_page_not_made", "Sayfa oluşturulamadı; nedeni yükleyicinin günlüğünde yazıyor."},
+    {"web_err_backend_unknown", "Arka uçta bilinmeyen bir hata oluştu."},
+    {"web_request_too_large", "İstek çok büyük."},
+    {"web_too_many_sessions", "Çok fazla oturum var."},
 };
 
 }  // namespace

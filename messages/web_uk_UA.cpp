@@ -134,6 +134,14 @@ constexpr MessagePair kWebMessages_uk_UA[] = {
     {"web_components_dropdown_to_install", "Встановити"},
     {"web_components_uninstall_not_supported", "Видалення не підтримується"},
     {"web_components_params", "Вкажіть налаштування вибраних компонентів."},
+    {"web_progress_errors", "Під час встановлення сталися помилки."},
+    {"web_progress_error_log", "Завантажити журнал помилок"},
+    {"web_progress_no_answer", "Сервер перестав відповідати.\\nПерезавантажте сторінку, щоб знову підключитися."},
+    {"web_internal_error", "Сталася внутрішня помилка:"},
+    {"web_page_not_made", "Не вдалося створити сторінку; причину вказано в журналі інсталятора."},
+    {"web_err_backend_unknown", "У серверній частині сталася невідома помилка."},
+    {"web_request_too_large", "Запит завеликий."},
+    {"web_too_many_sessions", "Забагато сеансів."},
 };
 
 }  // namespace

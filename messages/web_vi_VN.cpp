@@ -13,7 +13,7 @@ constexpr MessagePair kWebMessages_vi_VN[] = {
     {"web_iup_cancel_confirm", "Cài đặt sản phẩm chưa hoàn thành.\\nVẫn hủy bỏ?"},
     {"web_ac_cancel_confirm", "Việc thêm hoặc gỡ bỏ thành phần chưa hoàn thành.\\nVẫn hủy bỏ?"},
     {"web_uc_cancel_confirm", "Việc cập nhật thành phần chưa hoàn thành.\\nVẫn hủy bỏ?"},
-    {"web_components_group_hint_selected", "(#{selected} trong số #{total} selected)"},
+    {"web_components_group_hint_selected", "(đã chọn #{selected} trong số #{total})"},
     {"web_install_cancel_confirm", "Cài đặt sản phẩm chưa hoàn thành.\\nBạn vẫn muốn hủy bỏ?"},
     {"web_progress_inactivity", "Lưu ý: Bộ cài Zarni tự động đóng sau 30 phút không hoạt động. Khi đó, để tiếp tục làm việc với bộ cài, bạn cần khởi động lại bộ cài."},
     {"web_err_pl_responce", "Không thể lấy danh mục sản phẩm."},
@@ -134,6 +134,14 @@ constexpr MessagePair kWebMessages_vi_VN[] = {
     {"web_components_dropdown_to_install", "Cài đặt"},
     {"web_components_uninstall_not_supported", "Không hỗ trợ gỡ bỏ"},
     {"web_components_params", "Chỉ định các thiết lập của các thành phần đã chọn."},
+    {"web_progress_errors", "Đã xảy ra một số lỗi trong quá trình cài đặt."},
+    {"web_progress_error_log", "Tải xuống nhật ký lỗi"},
+    {"web_progress_no_answer", "Máy chủ đã ngừng phản hồi.\\nHãy tải lại trang để khôi phục kết nối."},
+    {"web_internal_error", "Đã xảy ra lỗi nội bộ:"},
+    {"web_page_not_made", "Không thể tạo trang; nhật ký của trình cài đặt cho biết lý do."},
+    {"web_err_backend_unknown", "Đã xảy ra lỗi không xác định trong phần phụ trợ."},
+    {"web_request_too_large", "Yêu cầu quá lớn."},
+    {"web_too_many_sessions", "Có quá nhiều phiên."},
 };
 
 }  // namespace

@@ -134,6 +134,14 @@ constexpr MessagePair kWebMessages_zh_CN[] = {
     {"web_components_dropdown_to_install", "安装"},
     {"web_components_uninstall_not_supported", "不支持删除"},
     {"web_components_params", "指定所选组件的设置。"},
+    {"web_progress_errors", "安装过程中出现了一些错误。"},
+    {"web_progress_error_log", "下载错误日志"},
+    {"web_progress_no_answer", "服务器已停止响应。\\n请重新加载页面以恢复连接。"},
+    {"web_internal_error", "发生内部错误："},
+    {"web_page_not_made", "无法生成页面；原因请见安装程序的日志。"},
+    {"web_err_backend_unknown", "后端发生未知错误。"},
+    {"web_request_too_large", "请求过大。"},
+    {"web_too_many_sessions", "会话过多。"},
 };
 
 }  // namespace

@@ -134,6 +134,14 @@ constexpr MessagePair kWebMessages_zh_TW[] = {
     {"web_components_dropdown_to_install", "安裝"},
     {"web_components_uninstall_not_supported", "不支援移除"},
     {"web_components_params", "指定所選組件的設定。"},
+    {"web_progress_errors", "安裝過程中發生了一些錯誤。"},
+    {"web_progress_error_log", "下載錯誤記錄"},
+    {"web_progress_no_answer", "伺服器已停止回應。\\n請重新載入頁面以恢復連線。"},
+    {"web_internal_error", "發生內部錯誤："},
+    {"web_page_not_made", "無法產生頁面；原因請見安裝程式的記錄。"},
+    {"web_err_backend_unknown", "後端發生未知錯誤。"},
+    {"web_request_too_large", "要求過大。"},
+    {"web_too_many_sessions", "工作階段過多。"},
 };
 
 }  // namespace

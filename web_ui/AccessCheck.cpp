@@ -17,7 +17,6 @@
 
 namespace {
 
-const char* const kTooManySessions = "Too many sessions.";
 constexpr std::size_t kMaxSecret = 255;
 constexpr std::size_t kMaxLocale = 19;
 constexpr std::size_t kMaxLoginField = 1023;
@@ -122,7 +121,7 @@ bool checkAccess(WebPage& page)
     if (arg->flags & KWHTTPD_MORE_BODY) {
         if (!(arg->flags & KWHTTPD_BODY_BUFFER_FULL)) return false;
         // The body would never fit: waiting for the rest would hang the browser.
-        sendErrorPage(arg, "The request is too large.");
+        sendErrorPage(arg, Messages::get("web_request_too_large"));
         return false;
     }
     WebSessions& sessions = page.sessions();
@@ -135,14 +134,14 @@ bool checkAccess(WebPage& page)
     case WebSessions::Check::unknown:
     case WebSessions::Check::malformed:
         if (!sessions.createSession()) {
-            sendErrorPage(arg, kTooManySessions);
+            sendErrorPage(arg, Messages::get("web_too_many_sessions"));
             return false;
         }
         break;
     case WebSessions::Check::notAdmitted:
         break;
     case WebSessions::Check::full:
-        sendErrorPage(arg, kTooManySessions);
+        sendErrorPage(arg, Messages::get("web_too_many_sessions"));
         return false;
     case WebSessions::Check::adopted:
         redirectWithCookie(page, *sessions.current());

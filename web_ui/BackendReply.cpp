@@ -32,7 +32,7 @@ MessageText replyErrorText(const TiXmlElement* root)
 {
     if (const TiXmlElement* text = root->FirstChildElement("error_text")) return xmlbind::getMessageText(text);
     const char* message = root->Attribute("error_message");
-    return MessageText(message ? message : "Unknown error occured in backend.");
+    return MessageText(message ? message : Messages::get("web_err_backend_unknown"));
 }
 
 bool checkBackendReply(const std::string& reply, MessageText& errorText, std::string& status)

@@ -29,5 +29,5 @@ bool checkBackendReply(const std::string& reply, MessageText& errorText, std::st
 
 // The text of an "error" reply's root: its child "error_text" with the
 // values apart (xmlbind::getMessageText), else its attribute "error_message"
-// as a sentence ("Unknown error occured in backend." without either).
+// as a sentence (web_err_backend_unknown's text without either).
 MessageText replyErrorText(const TiXmlElement* root);

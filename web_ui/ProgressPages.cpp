@@ -77,10 +77,10 @@ void appendProgressRow(TiXmlElement* product, TemplateVariables& variables)
     row += "              <td>" + gaugeImage(id, "_start_image_empty", "begin-empty.gif", "", false) +
            gaugeImage(id, "_start_image_filled", "begin-filled.gif", "", true) + "</td>\n";
     row += "              <td class=\"bar-filled\" width=\"0%\" id=\"" + id + "_filled_part\">" +
-           gaugeImage(id, "_empty_half1", "empty.gif", "0% completed", false) +
+           gaugeImage(id, "_empty_half1", "empty.gif", "", false) +
            gaugeImage(id, "_filled_half1", "fill.gif", "", true) + "</td>\n";
     row += "              <td class=\"bar-empty\" width=\"100%\" id=\"" + id + "_empty_part\">" +
-           gaugeImage(id, "_empty_half2", "empty.gif", "100% to go", false) +
+           gaugeImage(id, "_empty_half2", "empty.gif", "", false) +
            gaugeImage(id, "_filled_half2", "fill.gif", "", true) + "</td>\n";
     row += "              <td>" + gaugeImage(id, "_end_image_empty", "end-empty.gif", "", false) +
            gaugeImage(id, "_end_image_filled", "end-filled.gif", "", true) + "</td>\n";

@@ -23,15 +23,24 @@ void sendFixed(kwhttpd_arg* arg, const char* contentType, const char* data, std:
     arg->flags |= KWHTTPD_OUTPUT_DONE;
 }
 
-// A small page with a title and one message, under the given status line.
-void sendMessagePage(kwhttpd_arg* arg, const char* status, const std::string& title, const std::string& heading,
-                     const std::string& text)
+// A small page with a title and one message, under the given status line;
+// `language` is the attributes of its <html> element.
+void sendMessagePage(kwhttpd_arg* arg, const char* status, const std::string& language, const std::string& title,
+                     const std::string& heading, const std::string& text)
 {
     writeAnswer(arg, std::string("HTTP/1.1 ") + status + "\r\n" + kPageHeaders + "\r\n");
-    writeAnswer(arg, "<!DOCTYPE html><html>\r\n<head>\r\n  <meta charset=\"utf-8\">\r\n  <title>" +
+    writeAnswer(arg, "<!DOCTYPE html><html" + language + ">\r\n<head>\r\n  <meta charset=\"utf-8\">\r\n  <title>" +
                         escapeHtmlText(title) + "</title>\r\n</head>\r\n<body>\r\n" + heading +
                         escapeHtmlText(text) + "<br>\r\n<hr>\r\n</body></html>\r\n");
     arg->flags |= KWHTTPD_OUTPUT_DONE;
+}
+
+// A page in the catalogue's words declares their language and its direction,
+// as the templates' pages do: a page written right to left reads from its side.
+std::string pageLanguageAttributes()
+{
+    const Messages::PageLanguage& language = Messages::pageLanguage();
+    return " lang=\"" + language.tag + "\" dir=\"" + (language.rightToLeft ? "rtl" : "ltr") + "\"";
 }
 
 }  // namespace
@@ -109,16 +118,17 @@ void sendSeeOther(kwhttpd_arg* arg, const std::string& path, const std::string& 
 
 void sendErrorPage(kwhttpd_arg* arg, const std::string& text)
 {
-    sendMessagePage(arg, "200 OK", Messages::get("web_caption"), "Internal error occured:<br>\r\n", text);
+    sendMessagePage(arg, "200 OK", pageLanguageAttributes(), Messages::get("web_caption"),
+                    Messages::get("web_internal_error") + "<br>\r\n", text);
 }
 
 void sendForbiddenPage(kwhttpd_arg* arg, const std::string& text)
 {
-    sendMessagePage(arg, "403 Forbidden", "403 Forbidden", "<H1>Forbidden</H1>", text);
+    sendMessagePage(arg, "403 Forbidden", "", "403 Forbidden", "<H1>Forbidden</H1>", text);
 }
 
 void sendInternalErrorPage(kwhttpd_arg* arg, const std::string& text)
 {
-    sendMessagePage(arg, "500 Internal Server Error", Messages::get("web_caption"), "Internal error occured:<br>\r\n",
-                    text);
+    sendMessagePage(arg, "500 Internal Server Error", pageLanguageAttributes(), Messages::get("web_caption"),
+                    Messages::get("web_internal_error") + "<br>\r\n", text);
 }

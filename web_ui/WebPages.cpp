@@ -1,6 +1,7 @@
 #include "web_ui/WebPages.h"
 
 #include "common/Log.h"
+#include "common/Messages.h"
 #include "common/error.h"
 #include "web_ui/AccessCheck.h"
 #include "web_ui/BackendRequest.h"
@@ -60,7 +61,7 @@ void answerFailure(kwhttpd_arg* arg, const char* uri, const std::string& what)
     Log(1, true) << "Error: the web page " << uri << " failed: " << what;
     dropAnswer(arg);
     arg->flags &= ~static_cast<unsigned>(KWHTTPD_OUTPUT_DONE);
-    sendInternalErrorPage(arg, "The page could not be made; the installer's log says why.");
+    sendInternalErrorPage(arg, Messages::get("web_page_not_made"));
 }
 
 }  // namespace

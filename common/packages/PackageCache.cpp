@@ -116,12 +116,12 @@ public:
         const char tag = lines.tag();
         const int index = singleIndex(tag);
         if (record_) {
-            Log(1, true) << "Invalid cache format: multi-occured fields mixed with single-occured fields";
+            Log(1, true) << "Invalid cache format: multi-occurred fields mixed with single-occurred fields";
             Log(2, true) << "Error in Package::createFromCache: input line  " << counter << ":" << lines.line();
             refuse("err_cache_descend");
         }
         if (!values_[index].empty()) {
-            Log(1, true) << "Invalid cache format: tag '" << tag << "' occured twice, second in '" << lines.line()
+            Log(1, true) << "Invalid cache format: tag '" << tag << "' occurred twice, second in '" << lines.line()
                          << "'";
             refuse("err_cache_multitag");
         }

@@ -93,7 +93,7 @@ void PkgManager::findRequiredFor(const Package* pkg)
             deferDependency(current);
         }
     } catch (const error&) {
-        logLine(1) << "Problem occured during searching directly resolved dependencies for '" << *current
+        logLine(1) << "Problem occurred during searching directly resolved dependencies for '" << *current
                      << "' of package " << pkg << " ";
         throw;
     }
@@ -104,12 +104,12 @@ void PkgManager::findRequiredFor(const Package* pkg)
     };
     const std::string name = concat(pkg);
     const Check checks[] = {
-        {&PkgManager::findHardwired, "Problem occured during searching indirect dependencies for package "},
+        {&PkgManager::findHardwired, "Problem occurred during searching indirect dependencies for package "},
         {&PkgManager::findObsoletes,
-         "Problem occured during search indirect dependencies produced by obsolete tags for package "},
-        {&PkgManager::findConflicts, "Problem occured during searching conflicts for package "},
-        {&PkgManager::findBackConflicts, "Problem occured during searching reverse-conflicts for package "},
-        {&PkgManager::findOtherArch, "Problem occured during searching other arch for package "},
+         "Problem occurred during search indirect dependencies produced by obsolete tags for package "},
+        {&PkgManager::findConflicts, "Problem occurred during searching conflicts for package "},
+        {&PkgManager::findBackConflicts, "Problem occurred during searching reverse-conflicts for package "},
+        {&PkgManager::findOtherArch, "Problem occurred during searching other arch for package "},
     };
     for (const Check& check : checks) {
         try {

@@ -574,11 +574,11 @@ bool Installer::processFailureFlag(bool set)
         if (fileops::exists(path)) fileops::remove(path);
     } catch (const std::exception& e) {
         const std::string text = e.what();
-        Log(1, true) << "Exception occured while trying to process installation failure flag file: '" << path
+        Log(1, true) << "Exception occurred while trying to process installation failure flag file: '" << path
                      << "'. ERROR: " << text;
     } catch (const error& e) {
         const std::string text = e.text();
-        Log(1, true) << "Error occured while trying to process installation failure flag file: '" << path
+        Log(1, true) << "Error occurred while trying to process installation failure flag file: '" << path
                      << "'. ERROR: " << text;
     }
     return false;

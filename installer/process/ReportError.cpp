@@ -231,15 +231,15 @@ void ReportError::tryInstallReportTool()
     try {
         installReportTool();
     } catch (const error& failure) {
-        Log(2, true) << "Error occured while trying to install error report utility: " << failure.text();
+        Log(2, true) << "Error occurred while trying to install error report utility: " << failure.text();
     } catch (const std::exception& failure) {
-        Log(2, true) << "Error occured while trying to install error report utility: " << failure.what();
+        Log(2, true) << "Error occurred while trying to install error report utility: " << failure.what();
     } catch (const Progress::Interrupted&) {
         // The stop stays in force on this thread: its next termination check,
         // after the caller's step, acts on it.
         Log(2, true) << "The error report utility was not installed: the run is being stopped.";
     } catch (...) {
-        Log(2, true) << "Unknown error occured while trying to install error report utility.";
+        Log(2, true) << "Unknown error occurred while trying to install error report utility.";
     }
 }
 
@@ -326,16 +326,16 @@ void ReportError::sendReport(const ReportErrorStream&, const ErrorReportInfo& in
             if (*reportAddress == '\0') keepReportLocally(text);
         }
     } catch (const error& failure) {
-        Log(2, true) << "Error occured while trying to analyse error report: " << failure.text();
+        Log(2, true) << "Error occurred while trying to analyse error report: " << failure.text();
     } catch (const std::exception& failure) {
-        Log(2, true) << "Error occured while trying to analyse error report: " << failure.what();
+        Log(2, true) << "Error occurred while trying to analyse error report: " << failure.what();
     } catch (const Progress::Interrupted&) {
         // A stop ends the report, not the handling of the failure reported: it
         // stays in force on this thread, whose next termination check acts on
         // it once the failure has been told.
         Log(2, true) << "The error report was not sent: the run is being stopped.";
     } catch (...) {
-        Log(2, true) << "Unknown error occured while trying to analyse error report.";
+        Log(2, true) << "Unknown error occurred while trying to analyse error report.";
     }
     clearMessage();
 }

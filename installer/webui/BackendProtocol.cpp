@@ -4,6 +4,7 @@
 #include "common/WebUiTransport.h"
 
 #include "common/Log.h"
+#include "common/Messages.h"
 #include "common/Redact.h"
 #include "common/Secrets.h"
 #include "common/SourceUrl.h"
@@ -81,8 +82,7 @@ bool takeSource(BackendProtocol::Preferences& preferences, const xmlbind::Elemen
     SourceUrl::registerPasswords(posted);
     const std::optional<std::string> unmasked = redact::unmaskedUrl(posted, preferences.sourceUrl);
     if (!unmasked) {
-        complain(field, "The source's password is masked: type it again for " +
-                            MessageText::value(redact::url(posted)));
+        complain(field, Messages::format("err_source_password_masked") % MessageText::value(redact::url(posted)));
         return false;
     }
     if (const std::optional<MessageText> refused = SourceUrl(*unmasked).refusalText()) {
@@ -427,7 +427,7 @@ bool BackendProtocol::parsePreferences(Preferences& preferences, const xmlbind::
         } else {
             // Refused beside the field, with everything the operator typed
             // echoed, rather than as an error that leaves the page empty.
-            complain(proxy, "Invalid proxy port: " + port);
+            complain(proxy, Messages::format("err_proxy_port") % MessageText::value(port));
             valid = false;
         }
         xmlbind::ElementHandle auth = proxy;

@@ -47,7 +47,11 @@ void reportJobFailure(error& failure)
     ReportError::sendInstallerFailure(failure);
     logSelinuxMode();
     adviseSupportForMissingUpdateFile(failure);
-    if (!failure.isMarked(error::markLogged)) Log(0, true) << "Error: " << failure.userText();
+    if (failure.isMarked(error::markLogged)) return;
+    // The operator's line, the progress page's last: its label in the page's
+    // language, so that a page written right to left reads it from its side.
+    const std::string line = (Messages::format("error_line") % MessageText::words(failure.userText())).str();
+    Log(0, true) << line;
 }
 
 }  // namespace

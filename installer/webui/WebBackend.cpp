@@ -62,7 +62,8 @@ void WebBackend::leaveKeysAsFound()
     try {
         session_.settleKeysOfALook(Messages::get("error_wizard_keys_changed"));
     } catch (error& failure) {
-        Log(0, true) << "Error: " << BackendProtocol::errorMessage(failure);
+        const std::string line = (Messages::format("error_line") % BackendProtocol::errorText(failure)).str();
+        Log(0, true) << line;
         Progress::fail(failure.userText());
         throw;
     }

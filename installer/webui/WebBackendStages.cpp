@@ -6,6 +6,7 @@
 #include "installer/webui/WebBackend.h"
 
 #include "common/Log.h"
+#include "common/Messages.h"
 #include "common/Progress.h"
 #include "common/error.h"
 #include "common/packages/Repository.h"
@@ -44,7 +45,8 @@ void WebBackend::recordFailure(error& failure)
         if (!session_.configurator().isDummy()) keys_ = Keys::takenBack;
     }
     const MessageText told = BackendProtocol::errorText(failure);
-    Log(0, true) << "Error: " << told;
+    const std::string line = (Messages::format("error_line") % told).str();
+    Log(0, true) << line;
     recovery_.set(pages_, told);
 }
 

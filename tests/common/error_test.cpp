@@ -174,7 +174,7 @@ TEST(Error, InternalErrorNamesVersionRevisionFileAndLine)
     EXPECT_EQ(e.retry(), 1);
     EXPECT_EQ(e.systemState(), 1);
     EXPECT_EQ(e.support(), 3);
-    EXPECT_EQ(e.text(), std::string("An internal error occured in Zarni Installer ") + kwVersion() + ", revision " +
+    EXPECT_EQ(e.text(), std::string("An internal error occurred in Zarni Installer ") + kwVersion() + ", revision " +
                             kwRevision() + ", tests/common/error_test, line " + std::to_string(line) + ".\n");
 }
 

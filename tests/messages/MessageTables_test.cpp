@@ -77,6 +77,7 @@ const std::map<std::string, int> kArguments = {
     {"told_command_password", 1}, {"warn_kept_key_untrusted", 3}, {"warn_key_file_no_key", 3},
     {"warn_imported_key_left", 2}, {"warn_installed_key_stays", 1}, {"warn_installed_key_unused", 2},
     {"warn_imported_key_imported_again", 1}, {"warn_imported_key_taken_back", 1}, {"keys_kept_packages_in_place", 1},
+    {"err_proxy_port", 1}, {"err_source_password_masked", 1}, {"error_line", 1},
     // web set
     {"web_releases_no_avail", 1},
 };
@@ -88,8 +89,8 @@ struct Set {
 };
 
 const Set kEnglishSets[] = {
-    {"installer", loadInstallerMessages_en_US, 289},
-    {"web", loadWebMessages_en_US, 130},
+    {"installer", loadInstallerMessages_en_US, 292},
+    {"web", loadWebMessages_en_US, 138},
     {"common", loadCommonMessages_en_US, 277},
 };
 

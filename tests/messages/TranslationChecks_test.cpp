@@ -804,8 +804,10 @@ std::vector<std::string> englishTagsKept(const std::string& code, Set set, const
 
 TEST(TranslationChecks, WebMarkupAndScriptTextsKeepTheirForm)
 {
+    // The questions, and the progress page's alert, that a script asks.
     const std::set<std::string> confirmations = {"web_iup_cancel_confirm", "web_ac_cancel_confirm",
-                                                 "web_uc_cancel_confirm", "web_install_cancel_confirm"};
+                                                 "web_uc_cancel_confirm", "web_install_cancel_confirm",
+                                                 "web_progress_no_answer"};
     const std::set<std::string> scriptTexts = {
         "web_show_only_installed", "web_components_to_be_installed", "web_components_to_be_removed",
         "web_components_dropdown_to_install", "web_components_dropdown_delete",
@@ -838,6 +840,14 @@ TEST(TranslationChecks, WebMarkupAndScriptTextsKeepTheirForm)
             EXPECT_EQ(occurrences(text, "#{selected}"), 1u) << shown(text);
             EXPECT_EQ(occurrences(text, "#{total}"), 1u) << shown(text);
             EXPECT_EQ(occurrences(text, "#{"), 2u) << shown(text);
+            // Its placeholders taken out, no word of the English hint is left
+            // (a hint once read "(5 de 7 selected)").
+            static const boost::regex placeholder("#\\{[a-z]+\\}"), word("[A-Za-z]+");
+            const std::string englishWords = boost::regex_replace(englishText, placeholder, "");
+            const std::string words = boost::regex_replace(text, placeholder, "");
+            for (boost::sregex_iterator it(englishWords.begin(), englishWords.end(), word), end; it != end; ++it)
+                EXPECT_FALSE(boost::regex_search(words, boost::regex("(?<![A-Za-z])" + it->str() + "(?![A-Za-z])")))
+                    << it->str() << " in " << shown(text);
         }
     });
 }

@@ -111,7 +111,7 @@ TEST_F(WebPageQuery, StatusTable)
          "preferences", {Messages::get("web_bad_fields_values")}},
         {"GET error: its message", false, goldenReply("error-with-line-feed"), "error", "", "", {}},
         {"POST start_self_upgrade fails the check", true, goldenReply("start-self-upgrade"), "start_self_upgrade",
-         "Unknown error occured in backend.", "", {}},
+         Messages::get("web_err_backend_unknown"), "", {}},
         {"GET start_self_upgrade passes without element", false, goldenReply("start-self-upgrade"),
          "start_self_upgrade", "", "", {}},
         {"POST wrong root", true, webReply("wrong-root"), "", Messages::get("web_err_pl_responce_wrong_root"), "", {}},

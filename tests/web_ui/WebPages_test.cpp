@@ -3,14 +3,22 @@
 
 #include "web_ui/WebPages.h"
 
+#include "common/Messages.h"
+#include "tests/common/ScopedLocale.h"
+#include "tests/messages/TranslationTables.h"
 #include "tests/web_ui/FrontEndHarness.h"
+#include "web_ui/TextEscapes.h"
 #include "web_ui/WebPage.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
+#include <regex>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,6 +41,68 @@ TEST(WebPages, TableRegistersEveryPageOnce)
         EXPECT_NE(nullptr, kWebPages[i].handler);
     }
     EXPECT_EQ(expected, uris);
+}
+
+// Each page, rendered in each translated language, shows the language's
+// words: it declares the language and its direction, holds the language's
+// text of a key it shows, and no English text of the web table that the
+// language writes otherwise (as written or as escaped) and that reads as
+// English, two words of small letters at least (a single word, or a name
+// such as the copyright's, may be another language's as well). The progress
+// page once showed its failure note, its link and its alert in English,
+// and the page that could not be made its heading and its sentence, in
+// every language, declaring none.
+TEST(WebPages, EveryLanguagesPagesHoldNoEnglishText)
+{
+    web_ui_test::InProcessFrontEnd frontEnd;
+    const std::string id = frontEnd.admit();
+    const struct {
+        const char* name;
+        const char* command;
+        std::string reply;
+        const char* path;
+        const char* shown;  // a key whose text the page shows
+    } pages[] = {
+        {"summary", "get_releases_list", goldenReply("releases-installed-selected"), "/summary.html",
+         "web_ins_upg_product"},
+        {"preferences", "get_preferences", goldenReply("preferences-mirror-proxy"), "/preferences.html",
+         "web_proxy_address"},
+        {"components", "get_components_list", goldenReply("components"), "/select_components.html",
+         "web_components_intro"},
+        {"progress of a failed installation", "get_progress", goldenReply("progress-failed"),
+         "/install_progress.html", "web_progress_errors"},
+        {"a page that could not be made", "get_releases_list", web_ui_test::webReply("warning-of-two-texts"),
+         "/summary.html", "web_page_not_made"},
+    };
+    std::vector<std::pair<std::string, std::string>> english;
+    static const std::regex word("\\b[a-z]{2,}\\b");
+    for (const auto& [key, text] : translation::englishTable(translation::Set::web))
+        if (std::distance(std::sregex_iterator(text.begin(), text.end(), word), std::sregex_iterator()) >= 2)
+            english.emplace_back(key, text);
+    int checked = 0;
+    for (const auto& language : Messages::languages()) {
+        if (language.first == translation::english().code) continue;
+        const ScopedLocale shown(language.first);
+        for (const auto& page : pages) {
+            SCOPED_TRACE(language.first + " " + page.name);
+            frontEnd.backend.reply(page.command, page.reply);
+            const std::string html = webserver_test::body(frontEnd.get(page.path, id));
+            const Messages::PageLanguage& declared = Messages::pageLanguage();
+            EXPECT_TRUE(web_ui_test::has(html, "<html lang=\"" + declared.tag + "\" dir=\"" +
+                                                   (declared.rightToLeft ? "rtl" : "ltr") + "\">"))
+                << html.substr(0, 200);
+            EXPECT_TRUE(web_ui_test::has(html, Messages::get(page.shown)) ||
+                        web_ui_test::has(html, escapeHtmlText(Messages::get(page.shown))))
+                << page.shown << " in " << html;
+            for (const auto& [key, text] : english) {
+                if (Messages::get(key.c_str()) == text) continue;
+                EXPECT_FALSE(web_ui_test::has(html, text)) << key << ": " << text;
+                EXPECT_FALSE(web_ui_test::has(html, escapeHtmlText(text))) << key << ": " << text;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 10000) << "the translated languages' pages were checked";
 }
 
 class WebPagesOverTls : public ::testing::Test {

@@ -682,8 +682,8 @@ TEST(PackageCache, RefusalsSayWhy)
         const char* logged;
     } cases[] = {
         {"", "createFromCache(): package must terminated with 'X'"},
-        {"E:1\nE:2\nV:1\nX:\n", "Invalid cache format: tag 'E' occured twice, second in 'E:2'"},
-        {"V:1\nR:a\nN:foo\nX:\n", "Invalid cache format: multi-occured fields mixed with single-occured fields"},
+        {"E:1\nE:2\nV:1\nX:\n", "Invalid cache format: tag 'E' occurred twice, second in 'E:2'"},
+        {"V:1\nR:a\nN:foo\nX:\n", "Invalid cache format: multi-occurred fields mixed with single-occurred fields"},
         {"V:1\nR:a\nN:foo\nX:\n", "Error in Package::createFromCache: input line  3:N:foo"},
         {"N:foo\nA:x\nL:\nX:\n", " 'A=x' 'L=' 'N=foo'"},
     };

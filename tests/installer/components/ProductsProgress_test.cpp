@@ -69,7 +69,7 @@ TEST_F(ProductsProgressTest, RegistryKnowsTheOneLiveObject)
     EXPECT_EQ(ProductsProgress::instance(), &progress);
     {
         ProductsProgress second;
-        expectError([] { ProductsProgress::instance(); }, {3, 1, 1, 3}, HasSubstr("An internal error occured"));
+        expectError([] { ProductsProgress::instance(); }, {3, 1, 1, 3}, HasSubstr("An internal error occurred"));
     }
     EXPECT_EQ(ProductsProgress::instance(), &progress);
 }

@@ -131,7 +131,7 @@ TEST(DownloadProgressRenderer, CountsFilesAgainstAKnownTotal)
 
     // A third file would pass the total.
     expectError([&] { DownloadProgressScope scope(renderer, "c"); }, {3, 1, 1, 3},
-                HasSubstr("An internal error occured"));
+                HasSubstr("An internal error occurred"));
 }
 
 // A quiet renderer keeps off the console (also on an interactive one) and off

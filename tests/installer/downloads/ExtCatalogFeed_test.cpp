@@ -103,10 +103,10 @@ TEST(ExtCatalogFeed, EmptyAndBrokenFeeds)
 TEST(ExtCatalogFeed, ANullDownloaderIsAnInternalError)
 {
     expectError([] { ExtCatalog::Feed(std::shared_ptr<ExtCatalog::IFeedDownloader>()); }, {3, 1, 1, 3},
-                HasSubstr("An internal error occured"));
-    expectError([] { ExtCatalog::CurlFeedDownloader("", 3); }, {3, 1, 1, 3}, HasSubstr("An internal error occured"));
+                HasSubstr("An internal error occurred"));
+    expectError([] { ExtCatalog::CurlFeedDownloader("", 3); }, {3, 1, 1, 3}, HasSubstr("An internal error occurred"));
     expectError([] { ExtCatalog::CurlFeedDownloader::requestPath("", "1", "v4"); }, {3, 1, 1, 3},
-                HasSubstr("An internal error occured"));
+                HasSubstr("An internal error occurred"));
 }
 
 // The request below the base URL, with one "/" whether or not the base ends

@@ -67,7 +67,7 @@ TEST(ProgressValue, ObserversThatAreGoneArePassedOver)
 TEST(ProgressValue, ValueAboveItsMaximumIsAnInternalError)
 {
     Value value(2, 2);
-    expectError([&] { value.add(1); }, {3, 1, 1, 3}, HasSubstr("An internal error occured"));
+    expectError([&] { value.add(1); }, {3, 1, 1, 3}, HasSubstr("An internal error occurred"));
     EXPECT_EQ(value.value(), 2u);
     value.set(5, 0);  // no maximum: anything goes
     expectError([&] { value.set(3, 2); }, {3, 1, 1, 3}, HasSubstr("progress value 3 above its maximum 2"));

@@ -216,7 +216,7 @@ TEST(Installer, FailureFlagTroubleRaisesWhenSettingAndIsLoggedWhenClearing)
                 }
             } else {
                 EXPECT_FALSE(installer.processFailureFlag(false));
-                EXPECT_THAT(log.text(), HasSubstr("Error occured while trying to process installation failure flag "
+                EXPECT_THAT(log.text(), HasSubstr("Error occurred while trying to process installation failure flag "
                                                   "file: '" + kFlag + "'. ERROR: "));
                 EXPECT_THAT(log.text(), HasSubstr(c.reason));
             }

@@ -1112,7 +1112,7 @@ TEST(Startup, ReportIsSentOnlyWithConsentAndNeverChangesTheOutcome)
         // The feedback actions are not the driver's work: they do not ask.
         {"undecided", {}, false, ""},
         {"the tool cannot be written", {"feedback-enabled"}, true,
-         "Error occured while trying to analyse error report: "},
+         "Error occurred while trying to analyse error report: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

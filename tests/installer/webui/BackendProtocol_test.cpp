@@ -5,9 +5,11 @@
 #include "common/UpdateServer.h"
 #include "installer/process/Feedback.h"
 
+#include "common/Messages.h"
 #include "common/error.h"
 #include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
+#include "tests/common/ScopedLocale.h"
 #include "tests/common/TypedHttpsForms.h"
 #include "tests/common/Unavailable.h"
 #include "tests/installer/startup/FixedPaths.h"
@@ -642,9 +644,52 @@ TEST_F(BackendProtocolTest, SetPreferencesProxyPorts)
         if (c.taken)
             EXPECT_EQ(reply.find("<error>"), std::string::npos) << reply;
         else
-            EXPECT_NE(reply.find("\"><error>Invalid proxy port: " + std::string(c.port) + "</error></proxy>"),
-                      std::string::npos)
+            EXPECT_NE(reply.find("\"><error>Invalid proxy port: " + std::string(c.port) + "<part "), std::string::npos)
                 << reply;
+    }
+}
+
+// The first element of that name below `element`, depth first.
+const TiXmlElement* firstElement(const TiXmlElement* element, const char* name)
+{
+    for (const TiXmlElement* child = element ? element->FirstChildElement() : nullptr; child;
+         child = child->NextSiblingElement()) {
+        if (child->ValueStr() == name) return child;
+        if (const TiXmlElement* found = firstElement(child, name)) return found;
+    }
+    return nullptr;
+}
+
+// A complaint beside a field is in the page's language, in every language,
+// with the value typed a part of its own (isolated on a page written right to
+// left): the proxy port's and the masked password's were English on every
+// page.
+TEST_F(BackendProtocolTest, ComplaintsBesideTheFieldsAreInThePagesLanguage)
+{
+    const struct {
+        const char* key;
+        const char* content;
+        const char* value;
+    } complaints[] = {
+        {"err_proxy_port", "<preferences><proxy use=\"true\" host=\"p\" port=\"31x\"/></preferences>", "31x"},
+        {"err_source_password_masked",
+         "<preferences><source type=\"mirror\"><mirror src=\"https://u:***@other.zarni.example/\"/>"
+         "<target path=\"/t\"/></source></preferences>",
+         "https://u:***@other.zarni.example/"},
+    };
+    for (const auto& language : Messages::languages()) {
+        const ScopedLocale shown(language.first);
+        for (const auto& c : complaints) {
+            SCOPED_TRACE(language.first + " " + c.key);
+            protocol.reset();
+            BackendProtocol::Request request(requestText(c.content));
+            BackendProtocol::Preferences preferences;
+            preferences.sourceUrl = "https://u:stored9@mirror.zarni.example/";
+            xmlbind::ElementHandle element = request.root();
+            EXPECT_FALSE(protocol.parsePreferences(preferences, element.child("preferences")));
+            const MessageText told = xmlbind::getMessageText(firstElement(protocol.document().RootElement(), "error"));
+            EXPECT_EQ(told, MessageText(Messages::format(c.key) % MessageText::value(c.value))) << told.str();
+        }
     }
 }
 

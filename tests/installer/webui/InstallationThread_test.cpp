@@ -9,8 +9,10 @@
 #include "installer/engine/SystemSpecificConfigurator.h"
 #include "installer/process/SystemExit.h"
 #include "installer/session/InstallationSession.h"
+#include "web_ui/TextDirection.h"
 #include "tests/common/LockFileOfTheTest.h"
 #include "tests/common/PrivateNamespace.h"
+#include "tests/common/ScopedLocale.h"
 #include "tests/common/TempDir.h"
 
 #include <gmock/gmock.h>
@@ -140,6 +142,33 @@ TEST_F(InstallationThreadTest, AFailedJobSettlesItsKeysBeforeItTellsTheFailure)
             record = shared.data();
         }
         EXPECT_THAT(std::string(record.error), ::testing::HasSubstr(KeyedConfigurator::kKeyGone));
+    }
+}
+
+// A failed job's line, the progress page's last, is the page's language,
+// its label too: on a page written right to left it reads from the page's
+// side (its label was English, which laid the whole line out left to right).
+TEST_F(InstallationThreadTest, AFailedJobsLineIsInThePagesLanguage)
+{
+    for (const char* locale : {"he_IL", "ar", "de_DE", "en_US"}) {
+        SCOPED_TRACE(locale);
+        const ScopedLocale shown(locale);
+        const std::string told = Messages::get("err_debinstall");
+        std::string userText;
+        InstallationThread job([&userText, &told]() -> bool {
+            error failure(4, 1, 1, 2);
+            failure << told;
+            userText = failure.userText();
+            throw failure;
+        });
+        job.do_job();
+        EXPECT_FALSE(job.outcome().succeeded());
+        const std::string line = (Messages::format("error_line") % MessageText::words(userText)).str();
+        const std::string console = job.consoleText();
+        EXPECT_THAT(console, ::testing::HasSubstr(line));
+        EXPECT_EQ(toolLine(line.substr(0, line.find('\n'))).direction,
+                  Messages::pageLanguage().rightToLeft ? "rtl" : "")
+            << line;
     }
 }
 

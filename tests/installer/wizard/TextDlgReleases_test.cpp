@@ -248,7 +248,7 @@ TEST_F(ReleaseChecks, TwoSelectedReleasesOfOneProductAreAnInternalError)
     const std::unique_ptr<TextDlgReleases> page = catalogue.page(*console);
     catalogue.manager().getRelease("zarni-1.1")->setSelected(true);
     catalogue.manager().getRelease("zarni-2.0")->setSelected(true);
-    expectError([&] { page->canContinue(); }, {3, 1, 1, 3}, ::testing::HasSubstr("An internal error occured"));
+    expectError([&] { page->canContinue(); }, {3, 1, 1, 3}, ::testing::HasSubstr("An internal error occurred"));
 }
 
 }  // namespace

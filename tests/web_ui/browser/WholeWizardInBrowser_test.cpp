@@ -408,8 +408,8 @@ class ProgressPageInBrowser : public WholeWizardInBrowser, public ::testing::Wit
 // reaches the end once the test lets the installation go on, never showing
 // its closing button before; the 1.1 MB the installation prints meanwhile
 // arrive whole in the answer after the outage; only
-// where no answer comes for a while does the page say so ("Server stop
-// responding."), once, and it goes on with the answers that come again. The
+// where no answer comes for a while does the page say so ("The server
+// stopped responding."), once, and it goes on with the answers that come again. The
 // program's end (killed once the page polls) brings the same alert, where
 // the page used to wait for ever. Its front end goes with the back end, but
 // may answer a request on its way out with the empty update (the back end

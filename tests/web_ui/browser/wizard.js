@@ -48,7 +48,7 @@ const confirmed = [];
 const alerts = [];
 let alerted;
 const firstAlert = new Promise((resolve) => { alerted = resolve; });
-const kServerStopped = 'Server stop responding.\nTry reload page to restore connection.';
+const kServerStopped = 'The server stopped responding.\nReload the page to restore the connection.';
 
 async function takeAlert(dialog) {
   if (dialog.type() !== 'alert') return false;
