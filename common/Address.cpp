@@ -433,10 +433,12 @@ bool Address::isSourceScheme(const std::string& name)
     return false;
 }
 
-std::size_t Address::loginColonFrom(const std::string& text, std::size_t from, std::size_t end)
+std::size_t Address::loginColonFrom(const std::string& text, std::size_t from, std::size_t end, std::size_t host)
 {
-    return loginColon(text, from, std::min(end, text.size()));
+    return loginColon(text, from, std::min(end, text.size()), host);
 }
+
+std::size_t Address::hostAndPortEnd(const std::string& text, std::size_t from) { return hostEnd(text, from); }
 
 Address Address::readAdvice(const std::string& text)
 {

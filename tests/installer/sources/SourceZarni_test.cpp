@@ -492,7 +492,10 @@ TEST_F(SourceLines, EveryReaderTakesTheOneReadingOfAnAddress)
 // "address" drives too) walked from a seed: each is refused, its advice
 // typed back taken or refused for another reason, or taken with the scheme
 // typed and the login, host and port libcurl itself reads of the text as
-// typed, and no reader's text shows its password. What the walk found is in
+// typed, and no reader's text shows its password; a line naming an ordinary
+// text, and its refusal, are logged exact but for the password (where a
+// line's address ended only past a path, 24 refusals and 127 lines of the
+// 6000 texts lost their middle through the log). What the walk found is in
 // the table above (a third "/", no host, a password without a user, a host
 // or path libcurl reads otherwise). Each text is one run: the run's secrets
 // are emptied before it, so that its log is masked by no earlier text's
