@@ -337,8 +337,6 @@ std::string characterOutsideLogin(const std::string& part)
     return std::string();
 }
 
-bool holdsLoginCharactersOnly(const std::string& part) { return characterOutsideLogin(part).empty(); }
-
 // The login to the eye of a text without a scheme, past the host read
 // ("//kw/user:pw@host/", "//kwuser:/pw@host:/lg/"): from the first ":" after
 // `start` to the last "@" that a host's first character follows, where a
