@@ -531,8 +531,9 @@ TEST(Redact, OneReadingAgreesWithLibcurl)
             EXPECT_EQ(shown.find(c.password), std::string::npos) << shown;
             // Free text finds an address by its scheme; one without is masked
             // from the source's reading (SourceLines).
-            if (!Address::read(c.typed).scheme().empty())
+            if (!Address::read(c.typed).scheme().empty()) {
                 EXPECT_EQ(redact::text(c.typed, {}).find(c.password), std::string::npos);
+            }
         }
         std::string reading;
         try {
@@ -543,8 +544,12 @@ TEST(Redact, OneReadingAgreesWithLibcurl)
             const std::string text = refusal.text();
             const Address read = Address::read(c.typed);
             EXPECT_NE(text.find(read.masked()), std::string::npos) << "named masked: " << text;
-            if (!read.loginReadOneWay()) EXPECT_NE(text.find("Percent-encode"), std::string::npos) << text;
-            if (!c.password.empty()) EXPECT_EQ(text.find(c.password), std::string::npos) << text;
+            if (!read.loginReadOneWay()) {
+                EXPECT_NE(text.find("Percent-encode"), std::string::npos) << text;
+            }
+            if (!c.password.empty()) {
+                EXPECT_EQ(text.find(c.password), std::string::npos) << text;
+            }
             EXPECT_THROW(SourceUrl::requireOneReading(c.typed), error);
             continue;
         }
@@ -555,7 +560,9 @@ TEST(Redact, OneReadingAgreesWithLibcurl)
         const std::string fetched = Address::read(c.typed).withEncodedLogin();
         EXPECT_EQ(curlReading(fetched), reading) << fetched;
         const std::string byCurl = curlReading(c.typed);
-        if (!byCurl.empty() || c.expect == Expect::read) EXPECT_EQ(byCurl, reading);
+        if (!byCurl.empty() || c.expect == Expect::read) {
+            EXPECT_EQ(byCurl, reading);
+        }
         // The texts name the host asked.
         EXPECT_EQ(hostAndPort(ourReading(shown)), hostAndPort(reading)) << shown;
     }

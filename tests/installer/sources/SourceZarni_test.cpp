@@ -455,8 +455,9 @@ TEST_F(SourceLines, EveryReaderTakesTheOneReadingOfAnAddress)
         // Free text finds an address by its scheme; one without is masked
         // where the source's password is handed to the mask as a secret.
         const std::string framed = "Failed to fetch " + c.typed + "products.inf3";
-        if (!address.scheme().empty())
+        if (!address.scheme().empty()) {
             EXPECT_EQ(redact::text(framed, {}), "Failed to fetch " + c.shown + "products.inf3");
+        }
         EXPECT_EQ(redact::text(framed, {address.login().password}).find(password), std::string::npos);
         useSource(c.typed, true);
         const std::optional<std::string> refused = settings.source.refusal();
@@ -480,7 +481,9 @@ TEST_F(SourceLines, EveryReaderTakesTheOneReadingOfAnAddress)
         EXPECT_EQ(stanza.substr(from, stanza.find("enabled=") - from), c.dnf);
         EXPECT_EQ(apt.getLoginMachine(), c.machine);
         EXPECT_EQ(apt.getLogin().password, address.login().password);
-        if (!c.named.empty()) EXPECT_EQ(apt.getRepositoryUri(), c.named);
+        if (!c.named.empty()) {
+            EXPECT_EQ(apt.getRepositoryUri(), c.named);
+        }
         // Readable by others: the list line, the "baseurl=", the shown texts.
         const std::string secret = address.login().empty() ? password : address.login().password;
         for (const std::string& text : {line, stanza.substr(0, stanza.find("username=")), c.shown, c.apt})
