@@ -337,8 +337,6 @@ std::string characterOutsideLogin(const std::string& part)
     return std::string();
 }
 
-bool holdsLoginCharactersOnly(const std::string& part) { return characterOutsideLogin(part).empty(); }
-
 // The login to the eye of a text without a scheme, past the host read
 // ("//kw/user:pw@host/", "//kwuser:/pw@host:/lg/"): from the first ":" after
 // `start` to the last "@" that a host's first character follows, where a
@@ -433,10 +431,12 @@ bool Address::isSourceScheme(const std::string& name)
     return false;
 }
 
-std::size_t Address::loginColonFrom(const std::string& text, std::size_t from, std::size_t end)
+std::size_t Address::loginColonFrom(const std::string& text, std::size_t from, std::size_t end, std::size_t host)
 {
-    return loginColon(text, from, std::min(end, text.size()));
+    return loginColon(text, from, std::min(end, text.size()), host);
 }
+
+std::size_t Address::hostAndPortEnd(const std::string& text, std::size_t from) { return hostEnd(text, from); }
 
 Address Address::readAdvice(const std::string& text)
 {

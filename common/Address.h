@@ -117,10 +117,17 @@ public:
     Address() = default;
     static Address read(const std::string& text);
     // The first ":" of `text` in [from, end) that a reader may take for the
-    // one before a password: no ":" of the host that stands at `from` (an
-    // IPv6 literal's, a port's); npos when there is none. Where free text
-    // (redact::text) ends an address: past its login.
-    static std::size_t loginColonFrom(const std::string& text, std::size_t from, std::size_t end);
+    // one before a password: no ":" of the host that stands at `from` or at
+    // `host` (after a login's "@"; npos for none), an IPv6 literal's or a
+    // port's; npos when there is none. Where free text (redact::text) ends
+    // an address: past its login.
+    static std::size_t loginColonFrom(const std::string& text, std::size_t from, std::size_t end,
+                                      std::size_t host = std::string::npos);
+    // Where the host and its ":port" that begin at `from` end (a name, an
+    // address or a bracketed IPv6 literal, then a ":" and digits, or none);
+    // npos when no host begins there. Where free text ends an address
+    // without a path: past its host.
+    static std::size_t hostAndPortEnd(const std::string& text, std::size_t from);
     // Whether `name` is a scheme a source is typed with ("http", "https",
     // "ftp", "ftps", "file"), in any case.
     static bool isSourceScheme(const std::string& name);

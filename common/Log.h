@@ -12,10 +12,13 @@
 // finished (line ended) when it is destroyed. Every piece of text goes at once to
 // up to four destinations, each with its own level threshold: the console
 // (standard error), the errors buffer, the log file (or the pending buffer before
-// the file is open) and the web UI capture. Every secret the run has read
-// (Secrets::ofRun) is masked wherever it stands, and a piece that holds a whole
-// URL with a password ("scheme://user:password@") shows it masked everywhere
-// (redact::text): the log and the error reports leave the machine.
+// the file is open) and the web UI capture. The log and the error reports leave
+// the machine: a piece that names a URL with a password ("scheme://user:
+// password@") shows that password masked where it stands, each address of the
+// piece read to its own end and every other byte exact (redact::text). The run's
+// secrets (Secrets::ofRun) are masked by value only in what was read from their
+// carriers: a CarriedText or an Address streamed in, a command's output
+// (writeRaw); the program's own words and its data are written as they are.
 //
 // Levels: 0 operator text, 1 error or warning, 2 information, 3 debug.
 // A statement holds Log::mutex from construction to destruction: compute values

@@ -87,22 +87,38 @@ Address urlAt(const std::string& shown, std::string::size_type start, std::strin
 
 // Where the URL of free text whose scheme's ":" stands at `schemeColon` ends
 // on its own, before `lineEnd`: at the first blank, tab, quote, "<" or ">"
-// (what ends an address a line names) that stands past its authority (a "/",
-// "?" or "#" after its scheme's ":" and slashes) and past its login: the
-// first ":" a reader may take for the one before a password has a later "@"
-// before it, or there is none ("http://kw:a/b c@h/" is one address, a
-// password typed with a "/" and a blank). What follows in the line is other
-// text ("... 401 Unauthorized, contact:kw@zarni.example"), read for addresses
-// of its own.
+// (what ends an address a line names) that stands past its login and past
+// its host. Past its login: the first ":" before its first "/" that a
+// reader may take for the one before a password (none of a host's, where a
+// host stands) has a later "@" before that end, or there is none
+// ("http://kw:a/b c@h/" is one address, a password typed with a "/" and a
+// blank; past the "/" no reader of a URL with a scheme begins one). Past its host: a path began (a
+// "/", "?" or "#" after its scheme's ":" and slashes), or a host and port
+// run up to that end from the login's "@" ("http://kw:pw@h now"), or,
+// without one, a host with a port or an IPv6 literal does ("http://h:8080
+// now"): a name alone may be a user's that holds the blank, quote, "<" or
+// ">" ("http://kw user:pw@h/", whose password url() masks). What follows
+// in the line is other text ("... 401 Unauthorized, contact:kw@zarni.example"),
+// read for addresses of its own.
 std::string::size_type ownEnd(const std::string& shown, std::string::size_type schemeColon,
                               std::string::size_type lineEnd)
 {
-    const std::string::size_type from = std::min(shown.find_first_not_of("/", schemeColon + 1), lineEnd);
-    for (std::string::size_type end = shown.find_first_of(" \t\"<>", from); end < lineEnd;
+    using size_type = std::string::size_type;
+    constexpr size_type npos = std::string::npos;
+    const size_type from = std::min(shown.find_first_not_of("/", schemeColon + 1), lineEnd);
+    for (size_type end = shown.find_first_of(" \t\"<>", from); end < lineEnd;
          end = shown.find_first_of(" \t\"<>", end + 1)) {
-        if (shown.find_first_of("/?#", from) >= end) continue;
-        const std::string::size_type colon = Address::loginColonFrom(shown, from, end);
-        if (colon == std::string::npos || shown.find('@', colon) < end) return end;
+        const size_type pathStart = std::min(shown.find_first_of("/?#", from), end);
+        // The login's "@", as a reader of the authority takes it: the last one before its end.
+        const size_type lastAt = pathStart > from ? shown.rfind('@', pathStart - 1) : npos;
+        const size_type at = lastAt != npos && lastAt >= from ? lastAt : npos;
+        const size_type host = at == npos ? from : at + 1;
+        const size_type colon =
+            Address::loginColonFrom(shown, from, std::min(shown.find('/', from), end), at == npos ? npos : host);
+        if (colon != npos && shown.find('@', colon) >= end) continue;
+        if (pathStart < end) return end;
+        if (Address::hostAndPortEnd(shown, host) != end) continue;
+        if (at != npos || shown[host] == '[' || shown.find(':', host) < end) return end;
     }
     return lineEnd;
 }

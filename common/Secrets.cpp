@@ -129,7 +129,7 @@ std::string Secrets::masked(const std::string& text, const std::vector<std::stri
         return text;
     std::string shown = text;
     if (std::is_sorted(values.begin(), values.end(), longerFirst)) {
-        // The registry's own list (every line logged): no copy.
+        // The registry's own list (every carrier's text logged): no copy.
         for (const std::string& value : values)
             if (!value.empty()) maskValue(shown, value);
         return shown;

@@ -84,8 +84,9 @@ bool namesPathOnDisk(const Address& address)
 // Registers what a reading of a source's text holds as a password (the
 // span its mask covers, as typed and decoded, and its login's password) and,
 // with `widest`, what any reader may take for one (Address::widestPasswordSpan):
-// every sink masks each by its value from now on, whatever shape a line shows
-// it in.
+// from now on each is masked by its value, in whatever shape, wherever the
+// program writes a text read from a carrier (CarriedText: an address streamed
+// into a line, a tool's words, a command's output).
 void registerPasswords(const Address& reading, bool widest)
 {
     Secrets& secrets = Secrets::ofRun();
@@ -133,7 +134,7 @@ void SourceUrl::registerPasswords(const std::string& text)
         ::stat(typed.c_str(), &info) == 0)
         return;
     // Masked by value, a taken address's port and path would vanish from
-    // every line ("//h:8080/pl/v@1.1/").
+    // every carrier's text that names it ("//h:8080/pl/v@1.1/").
     ::registerPasswords(reading, !reading.readOneWay());
 }
 

@@ -190,7 +190,8 @@ PreferencesForm readPreferencesForm(const FormReader& form)
     record.proxyAuthentication = form("proxy_auth", kFieldCapacity) == "true";
     record.proxyUser = form("proxy_user", kFieldCapacity);
     record.proxyPassword = form("proxy_pwd", kFieldCapacity);
-    // Masked by value in every line from now on, whatever shape shows them.
+    // Masked by value from now on, whatever shape shows them, in every text
+    // read from a carrier (CarriedText: an address, a tool's words).
     Secrets::ofRun().add(record.proxyPassword);
     SourceUrl::registerPasswords(record.mirrorUrl);
     SourceUrl::registerPasswords(record.localPath);

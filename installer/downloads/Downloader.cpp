@@ -4,6 +4,7 @@
 #include "common/Secrets.h"
 #include "common/Messages.h"
 #include "common/Redact.h"
+#include "common/SourceUrl.h"
 #include "common/error.h"
 #include "common/fileops.h"
 #include "installer/downloads/CurlDownloader.h"
@@ -154,13 +155,19 @@ void Downloader::downloadToFile(const std::string& path)
 std::ostream& operator<<(std::ostream& out, const Downloader::Proxy& proxy)
 {
     if (proxy.host.empty()) return out << "no proxy";
-    out << proxy.host << ":" << proxy.port;
+    // The host as the option gave it, which may hold a login ("pu:pw@host"):
+    // an address, its password masked where it stands and the run's secrets
+    // wherever they stand in it.
+    out << Address::read(proxy.host) << ":" << proxy.port;
     if (!proxy.user.empty()) out << " user " << proxy.user << " password " << redact::secret(proxy.password);
     return out;
 }
 
 void setDownloadProxy(const std::string& host, int port)
 {
+    // A login typed into the host ("pu:pw@host") reaches the tools with it
+    // (HTTP_PROXY), whose texts may echo its password in any shape.
+    SourceUrl::registerPasswords(host);
     changeProxy([&](Downloader::Proxy& proxy) {
         proxy.host = host;
         proxy.port = port;

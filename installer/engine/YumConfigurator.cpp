@@ -494,8 +494,9 @@ std::vector<MessageText> YumConfigurator::takeBackSigningKeys()
     // What the packages in place need stays, and is said once.
     const YumGpgKeyManager journal;
     for (const std::string& kept : keptForPackages_) {
-        notes.push_back(
-            (Messages::format("keys_kept_packages_in_place") % YumGpgKeyManager::HeldKey{kept}.keyId()).text());
+        YumGpgKeyManager::HeldKey held;
+        held.name = kept;
+        notes.push_back((Messages::format("keys_kept_packages_in_place") % held.keyId()).text());
         journal.forgetImportRecord(kept);
     }
     keptForPackages_.clear();

@@ -16,8 +16,10 @@ bool Param::isDefined() const { return !undefined_; }
 bool Param::setValue(const std::string& text)
 {
     if (is_readonly()) throw error(3, 1, 1, 2) << "Param::setValue: try to change read-only param";
-    // A setting of a password type is masked by value wherever a line shows
-    // it from now on, valid or not (its refusal may quote it).
+    // A setting of a password type is registered, valid or not: from now on
+    // a text read from a carrier (CarriedText: a tool's words, a command's
+    // output) shows it masked by value, in whatever shape; the program's own
+    // lines show the setting as its mask (shown()).
     if (isSecret()) Secrets::ofRun().add(text);
     input_ = text;
     if (!validate(text)) {

@@ -69,7 +69,7 @@ public:
         // What identified rpm's record of the key right after the run's
         // import (rpmRecordOf); empty where the import was not made yet, or
         // rpm did not tell.
-        std::string rpmRecord;
+        std::string rpmRecord = {};
         // The key id rpm names the record by (its version).
         std::string keyId() const;
     };

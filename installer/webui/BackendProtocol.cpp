@@ -3,6 +3,7 @@
 #include "common/UpdateServer.h"
 #include "common/WebUiTransport.h"
 
+#include "common/Address.h"
 #include "common/Log.h"
 #include "common/Messages.h"
 #include "common/Redact.h"
@@ -152,7 +153,7 @@ std::ostream& operator<<(std::ostream& out, const BackendProtocol::Preferences& 
     const std::string password = redact::secret(preferences.proxyPassword);
     return out << "source " << redact::url(preferences.sourceUrl) << " target " << preferences.targetDirectory
                << " proxy " << preferences.proxyUser << (password.empty() ? "" : ":" + password) << "@"
-               << preferences.proxyHost << ":" << preferences.proxyPort;
+               << Address::read(preferences.proxyHost) << ":" << preferences.proxyPort;
 }
 
 BackendProtocol::Request::Request(const std::string& text, const Arrival& arrived)

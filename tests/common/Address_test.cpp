@@ -95,7 +95,9 @@ TEST(Address, TheMaskCoversTheWidestPasswordOfEveryReading)
         const Address address = Address::read(c.text);
         EXPECT_EQ(address.fault(), c.fault);
         EXPECT_EQ(address.masked().find("Qs0pl"), std::string::npos) << address.masked();
-        if (!c.masked.empty()) EXPECT_EQ(address.masked(), c.masked);
+        if (!c.masked.empty()) {
+            EXPECT_EQ(address.masked(), c.masked);
+        }
     }
     // No advice, typed back, shows or sends the password in a path or query:
     // libcurl's reading of these holds it there.
@@ -103,7 +105,9 @@ TEST(Address, TheMaskCoversTheWidestPasswordOfEveryReading)
                                    "https:///kw://x:Qs0plain#x@h:0/a:q@b:1/"}) {
         SCOPED_TRACE(text);
         const std::optional<std::string> advice = Address::read(text).advice();
-        if (advice) EXPECT_EQ(Address::read(*advice).masked().find("Qs0pl"), std::string::npos) << *advice;
+        if (advice) {
+            EXPECT_EQ(Address::read(*advice).masked().find("Qs0pl"), std::string::npos) << *advice;
+        }
     }
     EXPECT_EQ(Address::read("https://kwuser:?Qs0plain%41@:0/lg//a:b@c/").advice(), std::nullopt);
     // Nor one read with another login than the text's widest: with the "//"
@@ -151,10 +155,14 @@ TEST(Address, EveryPrefixOfHostileTextReadsWithoutLeaking)
             SCOPED_TRACE(prefix);
             const Address address = Address::read(prefix);
             const std::string password = address.login().password;
-            if (password.size() > 2) EXPECT_EQ(address.masked().find(password), std::string::npos);
+            if (password.size() > 2) {
+                EXPECT_EQ(address.masked().find(password), std::string::npos);
+            }
             EXPECT_LE(address.withoutLogin().size(), prefix.size());
             EXPECT_LE(address.typed().size(), prefix.size());
-            if (address.hasPassword()) EXPECT_NE(address.masked().find(Address::mask), std::string::npos);
+            if (address.hasPassword()) {
+                EXPECT_NE(address.masked().find(Address::mask), std::string::npos);
+            }
         }
     }
 }

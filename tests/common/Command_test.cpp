@@ -1,9 +1,11 @@
 #include "common/Command.h"
 
+#include "common/Log.h"
 #include "common/Messages.h"
 #include "common/POpen.h"
 #include "common/ProgramCall.h"
 #include "common/Progress.h"
+#include "common/Secrets.h"
 #include "common/ShellLaunch.h"
 #include "common/SystemCmd.h"
 #include "common/error.h"
@@ -11,6 +13,7 @@
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/LockFileOfTheTest.h"
 #include "tests/common/PrivateNamespace.h"
+#include "tests/common/RecordedTools.h"
 #include "tests/common/TempDir.h"
 
 #include "tests/common/TestFiles.h"
@@ -398,6 +401,39 @@ TEST(GetCommandOutput, AFailingCommandRaises)
         SCOPED_TRACE(command);
         expectError([&] { getCommandOutput(command); }, {4, 2, 2, 2},
                     "Error in execution of '" + programName(command) + "'\n");
+    }
+}
+
+// What a failed tool says on standard error is logged: its words are a
+// secret's carrier (a tool may echo a source's login or the proxy's password
+// in any shape, where no mask of a URL finds it), so the run's secrets are
+// masked in them by value. The log file, read as bytes, shows the mask and
+// never the password, whichever runner read the tool's output.
+TEST(GetCommandOutput, AFailedToolsErrorsReachTheLogFileWithTheRunsSecretsMasked)
+{
+    const std::string password = "Zq7pass-word";
+    Secrets::ofRun().add(password);
+    TempDir dir;
+    const std::string logFile = dir.path() + "/kitwright3.log";
+    ASSERT_TRUE(Log::openFile(logFile, true));
+    RecordedTools tools({"rpm"});
+    const std::string rpm = tools.add("rpm");
+    tools.exitWith("rpm", 1, "error: kwuser " + password + " may not read the keys\n");
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+    };
+    const std::vector<Case> cases = {
+        {"a command's output", [&] { getStoppableCommandOutput(rpm + " -q gpg-pubkey"); }},
+        {"a program call's output", [&] { getProgramOutput(ProgramCall(rpm, {"-q", "gpg-pubkey"})); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = readFile(logFile).size();
+        expectError(c.run, {4, 2, 2, 2}, "Error in execution of '" + rpm + "'\n");
+        const std::string logged = readFile(logFile).substr(before);
+        EXPECT_NE(logged.find("] error: kwuser *** may not read the keys\n"), std::string::npos) << logged;
+        EXPECT_EQ(logged.find(password), std::string::npos) << logged;
     }
 }
 

@@ -156,8 +156,9 @@ TEST(ExecuteProgram, AListOfThousandsArrivesWholeWhereAShellStringCannot)
     ASSERT_GT(words.size(), ShellLaunch::maxArgumentBytes);
 
     std::ostringstream shellOutput;
-    if (const auto e = expectError([&] { executeCommand("printf '%s\\n'" + words, false, true, &shellOutput); }))
+    if (const auto e = expectError([&] { executeCommand("printf '%s\\n'" + words, false, true, &shellOutput); })) {
         EXPECT_THAT(e->text(), HasSubstr(Messages::get("err_exec_execfail")));
+    }
 
     CapturedLog log(2);
     ProgramCall arguments("printf", {"%s\\n"});
@@ -225,8 +226,9 @@ TEST(ExecuteProgram, AMissingToolIsNamedAsMissing)
                                          " (No such file or directory)" +
                                          (Messages::format("err_exec_cmd") % c.shown).str() + "\n");
             }
-        if (const auto e = expectError([&] { executeProgramOver(c.call, true); }))
+        if (const auto e = expectError([&] { executeProgramOver(c.call, true); })) {
             EXPECT_THAT(e->text(), HasSubstr((Messages::format("err_exec_cmd_not_found") % c.program).str()));
+        }
     }
 }
 
@@ -380,8 +382,9 @@ TEST(ExecuteProgram, TheBoundAtItsEdgeIsTheKernels)
             EXPECT_THAT(call.tooLong(), HasSubstr("arguments and environment of " +
                                                   std::to_string(ShellLaunch::vectorLimit() + 1) + " bytes"));
             std::ostringstream errors;
-            if (const auto e = expectError([&] { executeProgram(call, false, false, nullptr, &errors); }))
+            if (const auto e = expectError([&] { executeProgram(call, false, false, nullptr, &errors); })) {
                 EXPECT_THAT(e->text(), HasSubstr("(Argument list too long: arguments and environment of "));
+            }
             EXPECT_EQ(errors.str(), "");
             // The kernel's own answer, the check passed by.
             const ShellLaunch launch(call.argumentVector(), call.variables(), ShellLaunch::cLocaleAndLanguage);
@@ -402,7 +405,8 @@ TEST(ExecuteProgram, TheBoundAtItsEdgeIsTheKernels)
 TEST(ExecuteProgram, ExitCodesAsExecuteCommandGivesThem)
 {
     EXPECT_EQ(executeProgram(ProgramCall("sh", {"-c", "exit 3"}), false, false), 3);
-    if (const auto e = expectError([&] { executeProgram(ProgramCall("sh", {"-c", "exit 3"}), false, true); }))
+    if (const auto e = expectError([&] { executeProgram(ProgramCall("sh", {"-c", "exit 3"}), false, true); })) {
         EXPECT_THAT(e->text(), HasSubstr("sh -c 'exit 3'"));
+    }
     EXPECT_EQ(executeProgramToEnd(ProgramCall("sh", {"-c", "exit 4"}), false, nullptr, nullptr, "waiting"), 4);
 }

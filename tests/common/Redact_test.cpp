@@ -531,8 +531,9 @@ TEST(Redact, OneReadingAgreesWithLibcurl)
             EXPECT_EQ(shown.find(c.password), std::string::npos) << shown;
             // Free text finds an address by its scheme; one without is masked
             // from the source's reading (SourceLines).
-            if (!Address::read(c.typed).scheme().empty())
+            if (!Address::read(c.typed).scheme().empty()) {
                 EXPECT_EQ(redact::text(c.typed, {}).find(c.password), std::string::npos);
+            }
         }
         std::string reading;
         try {
@@ -543,8 +544,12 @@ TEST(Redact, OneReadingAgreesWithLibcurl)
             const std::string text = refusal.text();
             const Address read = Address::read(c.typed);
             EXPECT_NE(text.find(read.masked()), std::string::npos) << "named masked: " << text;
-            if (!read.loginReadOneWay()) EXPECT_NE(text.find("Percent-encode"), std::string::npos) << text;
-            if (!c.password.empty()) EXPECT_EQ(text.find(c.password), std::string::npos) << text;
+            if (!read.loginReadOneWay()) {
+                EXPECT_NE(text.find("Percent-encode"), std::string::npos) << text;
+            }
+            if (!c.password.empty()) {
+                EXPECT_EQ(text.find(c.password), std::string::npos) << text;
+            }
             EXPECT_THROW(SourceUrl::requireOneReading(c.typed), error);
             continue;
         }
@@ -555,7 +560,9 @@ TEST(Redact, OneReadingAgreesWithLibcurl)
         const std::string fetched = Address::read(c.typed).withEncodedLogin();
         EXPECT_EQ(curlReading(fetched), reading) << fetched;
         const std::string byCurl = curlReading(c.typed);
-        if (!byCurl.empty() || c.expect == Expect::read) EXPECT_EQ(byCurl, reading);
+        if (!byCurl.empty() || c.expect == Expect::read) {
+            EXPECT_EQ(byCurl, reading);
+        }
         // The texts name the host asked.
         EXPECT_EQ(hostAndPort(ourReading(shown)), hostAndPort(reading)) << shown;
     }
@@ -685,11 +692,14 @@ TEST(Redact, EachRefusalNamesWhatItRefusesAndItsAdviceReadsOneWay)
 }
 
 // Each address a line names is read to its own end (a blank, a tab, a quote,
-// "<" or ">" past its authority and its login): what follows is other text,
-// not a password of that address. So a refusal reads the same in the log as
-// on the console (its address is masked already, its advice stays), and so
-// does a tool's line naming a URL and then an e-mail address; a URL whose
-// login is there, or a password typed with a "/" and a blank, is still masked.
+// "<" or ">" past its login and its host: a path, or a host and port after
+// its login's "@", or with a port or IPv6 literal without one): what
+// follows is other text, not a password of that address. So a refusal
+// reads the same in the log as on the console (its address is masked
+// already, its advice stays), with or without a path, and so does a tool's
+// line naming a URL and then an e-mail address; a URL whose login is there,
+// a password typed with a "/" and a blank, or a user that may hold the
+// blank (a name alone before it), is still masked.
 TEST(Redact, EachAddressOfALineIsReadToItsOwnEnd)
 {
     struct Case {
@@ -712,6 +722,34 @@ TEST(Redact, EachAddressOfALineIsReadToItsOwnEnd)
         {"a password with a slash and a blank", "fetch http://kw:a/b Qs0plain@h/ now", "fetch http://kw:***@h/ now"},
         {"a password with a blank, one slash after the scheme", "fetch https:/kw:Qs0 plain@h/a now",
          "fetch https:/kw:***@h/a now"},
+        // Without a path, an address ends where its host and port end.
+        {"a login and a host, then an e-mail address", "http://kwuser:pw@h contact:kw@zarni.example",
+         "http://kwuser:***@h contact:kw@zarni.example"},
+        {"a login, a host and a port, then an e-mail address",
+         "fetch http://kwuser:Qs0plain@mirror.example:18080 now, contact:kw@zarni.example",
+         "fetch http://kwuser:***@mirror.example:18080 now, contact:kw@zarni.example"},
+        {"a login and an IPv6 literal, then an e-mail address",
+         "fetch https://kwuser:Qs0plain@[fd00::7] now, contact:kw@zarni.example",
+         "fetch https://kwuser:***@[fd00::7] now, contact:kw@zarni.example"},
+        {"a user alone and a port, then an e-mail address", "fetch ftp://kwuser@127.0.0.1:8080 contact:kw@zarni.example",
+         "fetch ftp://kwuser@127.0.0.1:8080 contact:kw@zarni.example"},
+        {"a host and a port, then an e-mail address",
+         "E: Failed to fetch http://127.0.0.1:18080 401 Unauthorized, contact:kw@zarni.example",
+         "E: Failed to fetch http://127.0.0.1:18080 401 Unauthorized, contact:kw@zarni.example"},
+        {"an IPv6 literal and a port, then an e-mail address", "fetch https://[fd00::7]:8080 as kw:pw@h",
+         "fetch https://[fd00::7]:8080 as kw:pw@h"},
+        {"a login, one slash after the scheme, then an e-mail address",
+         "fetch https:/kwuser:Qs0plain@h contact:kw@zarni.example", "fetch https:/kwuser:***@h contact:kw@zarni.example"},
+        {"a colon in the path, then an e-mail address", "fetch http://h/c@d:e/ now, contact:kw@zarni.example",
+         "fetch http://h/c@d:e/ now, contact:kw@zarni.example"},
+        {"a user alone, a port and a path, then an e-mail address",
+         "fetch http://kwuser@127.0.0.1:8080/lg/ now, contact:kw@zarni.example",
+         "fetch http://kwuser@127.0.0.1:8080/lg/ now, contact:kw@zarni.example"},
+        // A name alone may be a user's that holds the blank.
+        {"a name alone, then a login's form", "fetch http://h contact:Qs0plain@zarni.example",
+         "fetch http://h contact:***@zarni.example"},
+        {"a login before a blank whose password runs on", "fetch http://kwuser:Qs0 plain@h now",
+         "fetch http://kwuser:***@h now"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -727,7 +765,9 @@ TEST(Redact, EachAddressOfALineIsReadToItsOwnEnd)
           "https//[:]Qs0plain@h/zarni/", "kwuser:Qs0pl\xc3\xa4in@h/", "https:Qs0plain:x@h/",
           "http://kwuser:Qc2a@b/c@127.0.0.1:8080/", "http://kwuser:Qp7w@127.0.0.1:8080#@evil.example/",
           "http://@127.0.0.1:8080/", "file://h.zarni.example/srv/", "http://[fe80::1%25eth0]:8080/zarni/",
-          "'https://kwuser:Qs0plain@127.0.0.1:8080/zarni/", "http://h.zarni.example/z?[:]Qs0plain@h/"}) {
+          "'https://kwuser:Qs0plain@127.0.0.1:8080/zarni/", "http://h.zarni.example/z?[:]Qs0plain@h/",
+          "http://kwuser:/pw@mirror.example:18080", "ftps:/kwuser:%25Qs0plain@127.0.0.1:0/#f@g",
+          "http://kwuser:Qs0plain@h:99999", "http://[fe80::1%25eth0]:8080"}) {
         SCOPED_TRACE(typed);
         const std::optional<std::string> refused = SourceUrl(typed).refusal();
         ASSERT_TRUE(refused);

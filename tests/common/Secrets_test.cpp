@@ -269,7 +269,9 @@ TEST(Secrets, ASourceRegistersEveryPasswordItsReadingsFind)
             EXPECT_EQ(Secrets::ofRun().masked("x " + c.password + " " + percentEncode(c.password)), "x *** ***");
             EXPECT_EQ(lines.text().find(c.password), std::string::npos) << lines.text();
         }
-        if (!c.shownPart.empty()) EXPECT_EQ(Secrets::ofRun().masked(c.shownPart), c.shownPart);
+        if (!c.shownPart.empty()) {
+            EXPECT_EQ(Secrets::ofRun().masked(c.shownPart), c.shownPart);
+        }
     }
 }
 

@@ -598,8 +598,12 @@ TEST(SourceUrl, TypedWithHttpsIsFetchedWithTlsOrRefused)
         }
         ASSERT_FALSE(source.isLocal()) << source.str();
         EXPECT_THAT(typedHttpsForms::requestFaults(source.str(), form), ::testing::IsEmpty());
-        if (form.meant == typedHttpsForms::Meant::tls) EXPECT_EQ(source.str().compare(0, 8, "https://"), 0);
-        if (source.address().hasPassword()) EXPECT_EQ(source.address().login().password.find("Qs0plain"), 0u);
+        if (form.meant == typedHttpsForms::Meant::tls) {
+            EXPECT_EQ(source.str().compare(0, 8, "https://"), 0);
+        }
+        if (source.address().hasPassword()) {
+            EXPECT_EQ(source.address().login().password.find("Qs0plain"), 0u);
+        }
     }
 }
 

@@ -154,7 +154,9 @@ TEST(StringPool, ARoundForgetsItsTextsAndReusesTheirMemory)
         pooled.push_back(StringPool::intern(large.c_str()));
         for (int i = 0; i < 20000; ++i) ASSERT_STREQ(pooled[i], ("round-" + std::to_string(i)).c_str());
         EXPECT_EQ(StringPool::find("round-19999"), pooled[19999]);
-        if (step == 1) EXPECT_EQ(pooled, firstRound);
+        if (step == 1) {
+            EXPECT_EQ(pooled, firstRound);
+        }
         firstRound = pooled;
         // The texts of a round are numbered after the kept ones, and each
         // round's numbers start again where the round began.

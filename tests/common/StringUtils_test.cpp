@@ -277,7 +277,9 @@ TEST(StringUtils, ShellWordIsPlainWhereTheShellLeavesItAlone)
             EXPECT_FALSE(static_cast<unsigned char>(byte) < 0x20 || byte == 0x7f) << quoteString(word);
         for (const char* raw : {"\xc2\x9b", "\xe2\x80\xae", "\xe2\x81\xa6", "\xd8\x9c", "\xe2\x80\x8f", "\xff"})
             EXPECT_EQ(word.find(raw), std::string::npos) << quoteString(word);
-        if (c.text.find("\xc3\xa9") != std::string::npos) EXPECT_NE(word.find("\xc3\xa9"), std::string::npos) << word;
+        if (c.text.find("\xc3\xa9") != std::string::npos) {
+            EXPECT_NE(word.find("\xc3\xa9"), std::string::npos) << word;
+        }
         // Through the operator's shell, as the operator types it.
         int status = 0;
         const std::string received = commandOutput("bash -c " + shellQuote("printf %s " + word), &status);

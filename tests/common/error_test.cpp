@@ -95,7 +95,7 @@ TEST(Error, UserTextAdviceLines)
         int codes[4];
         std::string expected;
         bool unchanged = false;
-        std::vector<std::string> notes;
+        std::vector<std::string> notes = {};
     } cases[] = {
         {"system failure, try later, no support",
          {4, 2, 1, 1},

@@ -642,7 +642,9 @@ TEST(Xmlbind, MessageTextTravelsWithItsParts)
         written << document;
         const XmlLint lint(written.str());
         ASSERT_EQ(lint.complaints(), "") << written.str();
-        if (text.hasValues()) EXPECT_EQ(lint.value("string(/kitwright/error/text())"), text.str()) << written.str();
+        if (text.hasValues()) {
+            EXPECT_EQ(lint.value("string(/kitwright/error/text())"), text.str()) << written.str();
+        }
 
         xmlbind::Document read;
         read.parse(written.str());

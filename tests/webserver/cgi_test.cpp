@@ -488,7 +488,9 @@ TEST_F(Cgi, BodiesEndingAtTheEdgesOfTheirPiecesArriveWhole)
                 EXPECT_EQ(expected.size(), served.size());
                 EXPECT_TRUE(expected == served);
                 // A body the program read whole leaves the next request whole.
-                if (c.echoed) EXPECT_EQ("next", body(client.readReply()));
+                if (c.echoed) {
+                    EXPECT_EQ("next", body(client.readReply()));
+                }
                 EXPECT_TRUE(client.endsAfterDraining());
             }
         }
@@ -638,7 +640,9 @@ TEST_F(Cgi, AnExpectingClientsNextRequestIsNeverTakenForItsBody)
                     else
                         EXPECT_TRUE(endsWith(body(reply), first.served)) << body(reply).substr(0, 200);
                     // A reply that ends the connection says so, once.
-                    if (first.closes) EXPECT_EQ("close", header(reply, "Connection")) << reply.substr(0, 200);
+                    if (first.closes) {
+                        EXPECT_EQ("close", header(reply, "Connection")) << reply.substr(0, 200);
+                    }
                     if (header(reply, "Connection") == "close") {
                         EXPECT_EQ(1, headerCount(reply, "Connection")) << reply.substr(0, 200);
                         EXPECT_TRUE(client.endsAfterDraining());

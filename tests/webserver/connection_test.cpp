@@ -150,7 +150,9 @@ TEST(Connection, KeepAliveRules)
         // A reply that ends the connection says so, once.
         EXPECT_EQ(c.kept ? 0 : 1, headerCount(reply, "Connection")) << reply;
         EXPECT_EQ(c.kept ? "" : "close", header(reply, "Connection"));
-        if (c.whole) EXPECT_EQ(c.whole, reply);
+        if (c.whole) {
+            EXPECT_EQ(c.whole, reply);
+        }
         if (c.kept) {
             client.send("GET /echo HTTP/1.1\r\n\r\n");
             EXPECT_EQ("HTTP/1.1 200 OK", statusLine(client.readReply()));
@@ -1462,7 +1464,9 @@ TEST(ConnectionCap, ClosingsForNewClientsAreLoggedOnceASecondWithTheirCount)
             EXPECT_LT(0u, counted(written[i]));
             sum += counted(written[i]);
             // At most a line a second, by the server's clock.
-            if (i > 0 && c.in_error_log) EXPECT_NE(stamp(written[i - 1]), stamp(written[i]));
+            if (i > 0 && c.in_error_log) {
+                EXPECT_NE(stamp(written[i - 1]), stamp(written[i]));
+            }
         }
         EXPECT_LE(sum, events);
         EXPECT_LE(events, sum + c.batch - 1);

@@ -530,7 +530,9 @@ TEST(Log, AccessLogLinesParseAsTheCombinedFormat)
                 return static_cast<unsigned char>(b) < 0x20 || b == '\x7f';
             });
             const std::size_t refused_at = static_cast<std::size_t>(refused_for - request_line.begin());
-            if (refused_for != request_line.end() && refused_at < 8192) EXPECT_GT(read.size(), refused_at) << line;
+            if (refused_for != request_line.end() && refused_at < 8192) {
+                EXPECT_GT(read.size(), refused_at) << line;
+            }
         } else
             expectField(request_line, fields[4], "request line");
         expectField(c.referer.empty() ? "-" : c.referer, fields[7], "referer");

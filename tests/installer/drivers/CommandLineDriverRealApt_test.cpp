@@ -402,8 +402,9 @@ TEST(RealAptProgram, PackageRemovalsTakeOnlyPackagesTheyKnow)
         // No word apt would expand reaches its policy.
         std::istringstream cacheLines(cacheCalls);
         for (std::string line; std::getline(cacheLines, line);)
-            if (line.compare(0, 7, "policy ") == 0)
+            if (line.compare(0, 7, "policy ") == 0) {
                 for (const char* pattern : {"*", "?", "~", "zarni-we. "}) EXPECT_THAT(line, Not(HasSubstr(pattern)));
+            }
         if (c.removed.empty()) {
             EXPECT_THAT(calls, Not(HasSubstr("install"))) << "nothing reached apt-get's install";
             EXPECT_EQ(state, present) << "nothing changed";

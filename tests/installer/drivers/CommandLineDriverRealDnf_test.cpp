@@ -802,9 +802,10 @@ TEST(RealDnfProgram, AnInstallationCutAtAnyPointKeepsTheInstalledProductsKeyTrus
                 << "the older key named with its import where it was not gone for good yet: " << nextRun.out;
         }
         // The package in place is signed with the key rpm trusts.
-        if (std::string(cut) != "import-cut")
+        if (std::string(cut) != "import-cut") {
             EXPECT_THAT(nextRun.out, ::testing::MatchesRegex("(.|\n)*\nsigned: .*, Key ID [0-9a-f]{8}" + keyId + "\n"))
                 << nextRun.out;
+        }
     }
 }
 

@@ -454,7 +454,9 @@ TEST_F(CommandLineDriver, AReleaseOfACutRunIsListedAsCutAtEveryQuery)
             EXPECT_EQ(lint.attribute(release, "action"), "up2date");
             EXPECT_EQ(lint.value("string(" + release + "/version)"), "1.1.0");
             EXPECT_EQ(lint.hasAttribute(release, "run_cut"), cut) << document.out;
-            if (cut) EXPECT_EQ(lint.attribute(release, "run_cut"), "true");
+            if (cut) {
+                EXPECT_EQ(lint.attribute(release, "run_cut"), "true");
+            }
             EXPECT_EQ(lint.value("string(" + release + "/warning)"), cut ? message("release_run_cut") : "")
                 << document.out;
             EXPECT_EQ(lint.value("count(//release[@run_cut])"), cut ? "1" : "0") << "only the installed release";
@@ -604,7 +606,9 @@ TEST_F(CommandLineDriver, APasswordEqualToAPrintedValueChangesNoValue)
             // passed through are its text, masked by value ("Inst ***-base").
             std::istringstream lines(answer.out + answer.err);
             for (std::string line; std::getline(lines, line);)
-                if (line.compare(0, 5, "Inst ") != 0) EXPECT_THAT(line, Not(HasSubstr(Secrets::mask)));
+                if (line.compare(0, 5, "Inst ") != 0) {
+                    EXPECT_THAT(line, Not(HasSubstr(Secrets::mask)));
+                }
         }
         if (row.runs & planXml) {
             const PrivateHostResult answer = run(planInXml);

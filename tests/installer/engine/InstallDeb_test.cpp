@@ -437,7 +437,7 @@ TEST_F(InstallDebTest, TheBootstrappersOwnRunIsPlannedAndCheckedWithTheWhole)
         EXPECT_EQ(result, c.result);
         EXPECT_THAT(tools.callsOf("apt-get"), ElementsAre(whole, own)) << "nothing installed";
         EXPECT_EQ(log.text().find(told) != std::string::npos, c.toldRemoval);
-        if (c.ownExit != 0)
+        if (c.ownExit != 0) {
             EXPECT_THAT(ReportError::collectedMessage(),
                         StartsWith("Apt failed to resolve packages:\nError: " +
                                    Messages::get("err_installation_stopped_apt_error") +
@@ -445,6 +445,7 @@ TEST_F(InstallDebTest, TheBootstrappersOwnRunIsPlannedAndCheckedWithTheWhole)
                                    " --just-print install zarni-boot=2.0-1\nReturn code: 100\n"
                                    "Output:E: Unable to correct problems, you have held broken packages.\n\n"
                                    "Sources list:\n"));
+        }
     }
 }
 
@@ -523,8 +524,9 @@ TEST_F(InstallDebTest, APackageThatTakesAnInstalledOnesPlaceReplacesIt)
         CapturedLog log(1);
         const std::string told = (Messages::format("replacing_package") % "oldtool-1.0.all" % "newtool-2.0.all").str();
         if (!c.replaced) {
-            if (const auto e = expectError([&] { installer.resolve(); }))
+            if (const auto e = expectError([&] { installer.resolve(); })) {
                 EXPECT_EQ(e->text(), (Messages::format("err_deps_badpkg") % "oldtool-1.0.all").str() + "\n");
+            }
             EXPECT_THAT(log.text(), Not(HasSubstr(told)));
             continue;
         }

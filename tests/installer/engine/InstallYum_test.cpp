@@ -499,7 +499,7 @@ TEST(YumHelperUnderPython27, SolveAndPerformInstallUpgradeRemove)
         std::string arguments;
         std::string output;  // standard output, then "exit N"
         std::string record;  // what the transaction did
-        std::string input;   // the standard input
+        std::string input = {};  // the standard input
     } cases[] = {
         {"solve", "-s -e zarni-test -i zarni-base -i zarni-web -r zarni-old",
          "+ zarni-base:noarch=0:2.0-1\n+ libzarni:x86_64=1:1.5-1.el9\n+ zarni-web:noarch=0:2.0-1\n"
@@ -602,7 +602,7 @@ TEST(YumHelperUnderPython27, YumsOwnForms)
         std::string arguments;
         std::string output;  // standard output and error, then "exit N"
         std::string record;  // what the transaction did
-        std::string input;   // the standard input
+        std::string input = {};  // the standard input
     } cases[] = {
         {"to install conflicts with installed, epoch 0", conflictState("0", "[]", "0", "[\"zarni-web-legacy\"]", ""),
          "-s -e zarni-test -i zarni-web",
@@ -1073,9 +1073,10 @@ TEST_F(RealDnf, AnOlderProductKeyIsBackOrToldWithTheCommandThatBringsItBack)
         }
         // The new key stayed until the told command took it away.
         const std::string::size_type left = report.find("left: ");
-        if (c.takeBack)
+        if (c.takeBack) {
             EXPECT_THAT(report.substr(left, report.find("ran ", left) - left),
                         HasSubstr(" Zarni Test Packages <packages@zarni.example> public key\n"));
+        }
     }
 }
 
@@ -1430,12 +1431,15 @@ TEST_P(RealDnfLogin, TheSourceAndProxyLoginsReachDnfAsTyped)
                                          "\n"))
                 << asked;
         }
-        if (proxy)
+        if (proxy) {
             EXPECT_THAT(proxy->relayed(), HasSubstr("\nGET " + servedPath() +
                                                     "zarni/repo/repodata/repomd.xml Proxy-Authorization: Basic " +
                                                     base64Encode("p" + c.user + ":" + c.password) + "\n"));
+        }
     }
-    if (c.hasLogin()) EXPECT_EQ(report.find(c.password), std::string::npos) << "no text shows it: " << report;
+    if (c.hasLogin()) {
+        EXPECT_EQ(report.find(c.password), std::string::npos) << "no text shows it: " << report;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(RealDnf, RealDnfLogin, ::testing::ValuesIn(loginCases()),

@@ -939,8 +939,9 @@ TEST(InstallerResolve, AFailedPlanOverAnUnfinishedInstallationSaysSo)
                 if (c.masked) note += " " + (Messages::format("told_command_password") % "***").str();
                 EXPECT_EQ(plainTexts(e->stateNotes()), std::vector<std::string>{note});
                 EXPECT_THAT(e->userText(), HasSubstr(Messages::get("error_sys_broken")));
-                if (!completing.empty())
+                if (!completing.empty()) {
                     EXPECT_THAT(e->userText(), Not(HasSubstr(stillUnfinished())));
+                }
             }
             // The plan's failure need not end the run: the keys stay for the next plan.
             EXPECT_THAT(tools.calls(), ::testing::IsEmpty());

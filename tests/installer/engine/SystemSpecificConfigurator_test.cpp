@@ -222,8 +222,9 @@ TEST_F(Configurator, AFailureIsToldAfterTheKeysAreSettled)
         EXPECT_EQ(notes, c.committed ? std::vector<std::string>() : c.left);
         const std::string words = failure.userText();
         EXPECT_EQ(words.find(Messages::get("error_sys_unchanged")) != std::string::npos, c.saysUnchanged);
-        if (!c.committed)
+        if (!c.committed) {
             for (const std::string& note : c.left) EXPECT_THAT(words, HasSubstr(note));
+        }
     }
 }
 

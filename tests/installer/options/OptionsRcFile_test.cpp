@@ -543,14 +543,19 @@ TEST_F(OptionsTest, AnRcSourceTypedWithHttpsIsTakenWithHttpsOrRefused)
             const auto options = build({"list"});
             EXPECT_FALSE(options->source.isLocal()) << options->source;
             EXPECT_THAT(typedHttpsForms::requestFaults(options->source.str(), *form), ::testing::IsEmpty());
-            if (form->meant == typedHttpsForms::Meant::tls)
+            if (form->meant == typedHttpsForms::Meant::tls) {
                 EXPECT_EQ(options->source.str().compare(0, 8, "https://"), 0) << options->source;
+            }
         } catch (const error& failure) {
             refusal = failure.text();
             expectCodes(failure, {2, 1, 1, 2});
-            if (line.compare(0, 8, "SOURCE='") != 0) EXPECT_FALSE(form->taken) << refusal;
+            if (line.compare(0, 8, "SOURCE='") != 0) {
+                EXPECT_FALSE(form->taken) << refusal;
+            }
         }
-        if (line.compare(0, 8, "SOURCE='") == 0) EXPECT_NE(refusal.find(singleQuotes("SOURCE")), std::string::npos) << refusal;
+        if (line.compare(0, 8, "SOURCE='") == 0) {
+            EXPECT_NE(refusal.find(singleQuotes("SOURCE")), std::string::npos) << refusal;
+        }
         EXPECT_EQ(refusal.find("Qs0plain"), std::string::npos) << refusal;
     }
 }

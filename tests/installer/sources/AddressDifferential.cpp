@@ -1,6 +1,7 @@
 #include "tests/installer/sources/AddressDifferential.h"
 
 #include "common/Address.h"
+#include "common/Log.h"
 #include "common/Redact.h"
 #include "common/Secrets.h"
 #include "common/SourceUrl.h"
@@ -187,6 +188,45 @@ bool beginsWithScheme(const std::string& text)
     return text.compare(end, 2, ":/") == 0 || !typedSourceScheme(text).empty();
 }
 
+// Whether the text is an address as an operator most often types one: a
+// source's scheme in ASCII and "://", no other "://", each ":" before its
+// path a login's (before the login's "@"), an IPv6 literal's or a port's
+// (digits follow it up to the path), and a login, a port, a literal or a
+// path after a host's name. Free text reads such an address to its own
+// end; a ":" anywhere else before the path may begin a password that holds
+// a blank, and a name alone a user that holds one ("http://kw user:pw@h/"),
+// and the line past it is read as theirs.
+bool ordinary(const std::string& typed)
+{
+    const std::string scheme = typedSourceScheme(typed);
+    if (scheme.empty() || typed.compare(scheme.size(), 3, "://") != 0) return false;
+    const std::size_t start = scheme.size() + 3;
+    if (typed.find("://", start) != std::string::npos) return false;
+    const std::size_t authorityEnd = std::min(typed.find_first_of("/?#", start), typed.size());
+    const std::size_t at = authorityEnd > start ? typed.rfind('@', authorityEnd - 1) : std::string::npos;
+    const std::size_t host = at != std::string::npos && at >= start ? at + 1 : start;
+    std::size_t after = host;
+    if (host < authorityEnd && typed[host] == '[') {
+        const std::size_t close = typed.find(']', host);
+        if (close >= authorityEnd) return false;
+        after = close + 1;
+    } else {
+        // A name of ASCII letters, digits and "-._~%".
+        after = host;
+        while (after < authorityEnd && static_cast<unsigned char>(typed[after]) < 0x80 &&
+               (std::isalnum(static_cast<unsigned char>(typed[after])) || holds("-._~%", typed.substr(after, 1))))
+            ++after;
+    }
+    if (after == host) return false;
+    if (host == start && after == authorityEnd && typed[host] != '[' && authorityEnd == typed.size()) return false;
+    if (after < authorityEnd) {
+        if (typed[after] != ':' || after + 1 == authorityEnd) return false;
+        for (std::size_t digit = after + 1; digit < authorityEnd; ++digit)
+            if (!std::isdigit(static_cast<unsigned char>(typed[digit]))) return false;
+    }
+    return typed.find(':', authorityEnd) >= std::min(typed.find('/', authorityEnd), typed.size());
+}
+
 // A text as a refusal shows it, each control character by its code.
 std::string withCodes(const std::string& text)
 {
@@ -249,6 +289,21 @@ bool meantWithTls(const std::string& typed)
     return holds(before, "https") || holds(before, "ftps");
 }
 
+// A line as the log writes it: the log's own mask of a line, nothing else
+// (the run's secrets mask by value only what is read from their carriers).
+std::string asLogged(const std::string& line)
+{
+    CapturedLogLines lines;
+    Log(3, true) << line;
+    std::string text = lines.text();
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+}
+
+// What follows an address in a tool's line: a login's form of other text,
+// which no reader of the address takes for its password.
+const char* const lineTail = " now, contact:kw@zarni.example";
+
 // How deep an advice typed back is followed: the advice is checked as any
 // text is; its own advice only for being another (no loop).
 constexpr int adviceDepth = 1;
@@ -290,8 +345,25 @@ std::vector<std::string> checkAt(const std::string& text, int depth)
     // its refusal alone).
     if (!refused && beginsWithScheme(typed) && typed.find_first_of("\r\n") == std::string::npos)
         mustHide("the free text's mask", redact::text("Failed to fetch " + text + " now", {}));
+    // Each address of a line ends at its own end: a line naming the text
+    // typed (one word) and then other text is logged with the password that
+    // url() masks masked, every other byte as it was.
+    const bool ordinaryText = ordinary(typed) && typed.find_first_of(" \t\"<>\r\n") == std::string::npos;
+    if (ordinaryText) {
+        const std::string expected = "Failed to fetch " + redact::url(typed) + lineTail;
+        const std::string shownLine = asLogged("Failed to fetch " + typed + lineTail);
+        if (shownLine != expected) failures.push_back("a line naming it is logged as " + shownLine);
+    }
     if (refused) {
         mustHide("the refusal", *refused);
+        // The refusal (its address masked already) is logged as it is, but
+        // for the example of a login its words give, which reads as one.
+        std::string expected = *refused;
+        const std::string example = "https://user:password@host/path/";
+        if (const std::string::size_type at = expected.find(example); at != std::string::npos)
+            expected.replace(at, example.size(), "https://user:***@host/path/");
+        const std::string shownRefusal = asLogged(*refused);
+        if (ordinaryText && shownRefusal != expected) failures.push_back("the refusal is logged as " + shownRefusal);
         if (holdsControl(*refused)) failures.push_back("the refusal holds a control character raw");
         // Every advice works: typed back, it is taken, or refused for
         // another reason, and the refusal shows the form typed back.

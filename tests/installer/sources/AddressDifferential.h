@@ -58,8 +58,12 @@ std::string login(Picks& picks);
 // logged), wherever the parser read it; a source taken sends it in no
 // request's host or path, and in a plain request's login only where the text
 // meant no TLS (no "https" or "ftps" in any letters before its login, but
-// after a plain scheme in ASCII). The text written in the rc file's quotes
-// is read back as typed, or its line refused without the password.
+// after a plain scheme in ASCII). An ordinary text (a source's scheme, a
+// login, host and port every reader reads alike), named in a line with other
+// text after it, and its refusal are logged with the password masked and
+// every other byte as it was (the log reads each address to its own end).
+// The text written in the rc file's quotes is read back as typed, or its
+// line refused without the password.
 std::vector<std::string> check(const std::string& text);
 
 // apt's own reading of the list line's URI and of the credentials' machine,

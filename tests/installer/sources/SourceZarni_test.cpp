@@ -455,8 +455,9 @@ TEST_F(SourceLines, EveryReaderTakesTheOneReadingOfAnAddress)
         // Free text finds an address by its scheme; one without is masked
         // where the source's password is handed to the mask as a secret.
         const std::string framed = "Failed to fetch " + c.typed + "products.inf3";
-        if (!address.scheme().empty())
+        if (!address.scheme().empty()) {
             EXPECT_EQ(redact::text(framed, {}), "Failed to fetch " + c.shown + "products.inf3");
+        }
         EXPECT_EQ(redact::text(framed, {address.login().password}).find(password), std::string::npos);
         useSource(c.typed, true);
         const std::optional<std::string> refused = settings.source.refusal();
@@ -480,7 +481,9 @@ TEST_F(SourceLines, EveryReaderTakesTheOneReadingOfAnAddress)
         EXPECT_EQ(stanza.substr(from, stanza.find("enabled=") - from), c.dnf);
         EXPECT_EQ(apt.getLoginMachine(), c.machine);
         EXPECT_EQ(apt.getLogin().password, address.login().password);
-        if (!c.named.empty()) EXPECT_EQ(apt.getRepositoryUri(), c.named);
+        if (!c.named.empty()) {
+            EXPECT_EQ(apt.getRepositoryUri(), c.named);
+        }
         // Readable by others: the list line, the "baseurl=", the shown texts.
         const std::string secret = address.login().empty() ? password : address.login().password;
         for (const std::string& text : {line, stanza.substr(0, stanza.find("username=")), c.shown, c.apt})
@@ -492,7 +495,10 @@ TEST_F(SourceLines, EveryReaderTakesTheOneReadingOfAnAddress)
 // "address" drives too) walked from a seed: each is refused, its advice
 // typed back taken or refused for another reason, or taken with the scheme
 // typed and the login, host and port libcurl itself reads of the text as
-// typed, and no reader's text shows its password. What the walk found is in
+// typed, and no reader's text shows its password; a line naming an ordinary
+// text, and its refusal, are logged exact but for the password (where a
+// line's address ended only past a path, 24 refusals and 127 lines of the
+// 6000 texts lost their middle through the log). What the walk found is in
 // the table above (a third "/", no host, a password without a user, a host
 // or path libcurl reads otherwise). Each text is one run: the run's secrets
 // are emptied before it, so that its log is masked by no earlier text's

@@ -154,8 +154,9 @@ TEST(YumGpgKeyManager, ProductKeysInEitherSummaryForm)
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].summary);
         EXPECT_EQ(YumGpgKeyManager::isProductKeySummary(cases[i].summary), cases[i].ours);
-        if (cases[i].ours)
+        if (cases[i].ours) {
             EXPECT_THAT(YumGpgKeyManager::userIdOf(cases[i].summary), MatchesRegex("Zarni [A-Za-z ]+ <[a-z]+@zarni.example>"));
+        }
         const std::string name = "gpg-pubkey-0000000" + std::to_string(i) + "-5e6f7a8b";
         answer += name + " " + cases[i].summary + "\n";
         if (!cases[i].ours) continue;
@@ -814,7 +815,9 @@ TEST(YumGpgKeyManager, KeptFilesOfEndedRunsAreNamedOrGo)
         for (const std::string& name : lacked) EXPECT_NE(modeOf(prefix + name + ".asc"), "missing") << name;
         EXPECT_NE(modeOf(kept.path() + "/RPM-GPG-KEY-zarni"), "missing");
         EXPECT_NE(modeOf(prefix + ".asc"), "missing");
-        if (rpmTells) EXPECT_THAT(log.text(), HasSubstr("rpm trusts the signing key " + trusted + " again"));
+        if (rpmTells) {
+            EXPECT_THAT(log.text(), HasSubstr("rpm trusts the signing key " + trusted + " again"));
+        }
     }
     // No kept file: rpm is not asked.
     RecordedTools tools({});

@@ -620,6 +620,34 @@ TEST(Startup, ProxyEnvironmentOfTheChildren)
     EXPECT_EQ(kept.exitCode, 1);
 }
 
+// A login typed into the proxy's host ("pu:pw@host") is the option's value
+// read as an address: the banner's command line and the log's line of the
+// download proxy show its password masked where it stands, a short one
+// (which no value mask takes) as a long one; the log file is read as bytes.
+TEST(Startup, ALoginTypedIntoTheProxyHostIsMaskedInTheLogFile)
+{
+    struct Case {
+        const char* name;
+        std::string password;
+    };
+    const std::vector<Case> cases = {{"a short password", "pw"}, {"a password of the value mask's length", "Qs0plain"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProgramHost host;
+        ProgramHost::Run run;
+        run.arguments = {"list", "--proxy-host", "pu:" + c.password + "@proxy.zarni.example", "--proxy-port", "3128",
+                         "--source", "/nonexistent-catalogue/"};
+        run.inspect = [] { return readText("/var/log/zarni/install/kitwright3.log"); };
+        const PrivateHostResult result = host.run(run);
+        KW_SKIP_WITHOUT_PRIVATE_HOST(result);
+        EXPECT_EQ(result.exitCode, 1);
+        EXPECT_THAT(result.inspected, HasSubstr("--proxy-host pu:***@proxy.zarni.example "));
+        EXPECT_THAT(result.inspected, HasSubstr("Download proxy: pu:***@proxy.zarni.example:3128\n"));
+        for (const std::string& text : {result.inspected, result.out, result.err})
+            EXPECT_THAT(text, Not(HasSubstr("pu:" + c.password + "@")));
+    }
+}
+
 TEST(Startup, NoticeMail)
 {
     {

@@ -543,7 +543,9 @@ TEST_F(BackendProtocolTest, SetPreferencesRefusalsSitInTheirFields)
         expectGolden(protocol.document(), c.golden, true);
         EXPECT_EQ(printedReply(protocol.document()).find("kwsecret9"), std::string::npos);
         EXPECT_EQ(printedReply(protocol.document()).find("Qc2a"), std::string::npos);
-        if (std::string(c.golden) != "bad-values-proxy-port") EXPECT_EQ(preferences.sourceUrl, stored);
+        if (std::string(c.golden) != "bad-values-proxy-port") {
+            EXPECT_EQ(preferences.sourceUrl, stored);
+        }
     }
 }
 
@@ -603,8 +605,9 @@ TEST_F(BackendProtocolTest, SetPreferencesTypedWithHttpsIsTakenOrRefusedBesideTh
         ASSERT_NE(field, std::string::npos) << reply;
         const std::string::size_type valueEnd = reply.find(reply[field + 12], field + 13);
         ASSERT_NE(valueEnd, std::string::npos) << reply;
-        if (std::none_of(typed.begin(), typed.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; }))
+        if (std::none_of(typed.begin(), typed.end(), [](char c) { return static_cast<unsigned char>(c) < ' '; })) {
             EXPECT_EQ(reply.substr(field + 13, valueEnd - field - 13), escaped(redact::url(typed))) << reply;
+        }
         const std::string::size_type complaint = reply.find("<error>", valueEnd);
         ASSERT_NE(complaint, std::string::npos) << reply;
         EXPECT_LT(complaint, reply.find("</mirror>", valueEnd)) << reply;
