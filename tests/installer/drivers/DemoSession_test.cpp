@@ -121,7 +121,11 @@ TEST(RealAptDemoSession, TheStepAfterACutStartsOnceTheCutIsOver)
     demo::Session session;
     session.add("cut", "flock /run/cut sh -c 'kill -9 -1; sleep 1'");
     session.add("after-cut", "flock -n /run/cut echo free");
-    session.add("left", "flock /run/left sleep 60 >/dev/null 2>&1 &");
+    // The step ends once its leftover holds the lock (the leftover's word
+    // through a pipe), not merely once it is started: else the next step
+    // could find the lock still free.
+    session.add("left", "mkfifo /run/left-held; flock /run/left sh -c 'echo >/run/left-held; exec sleep 60' "
+                        ">/dev/null 2>&1 & read -r _ </run/left-held");
     session.add("after-left", "flock -n /run/left true || echo held");
     std::string skip;
     std::map<std::string, demo::Step> steps = session.run(&skip);
