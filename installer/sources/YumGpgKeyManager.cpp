@@ -492,10 +492,25 @@ YumGpgKeyManager::Record YumGpgKeyManager::keptKeysRpmLacks() const
     return lacked;
 }
 
-YumGpgKeyManager::Settled YumGpgKeyManager::settleImportRecords() const
+YumGpgKeyManager::Settled YumGpgKeyManager::settleImportRecords(Packages packages) const
 {
-    const Record records = journalFiles(importedPrefix);
-    const Record installations = journalFiles(installedPrefix);
+    return settle(journalFiles(installedPrefix), journalFiles(importedPrefix), packages);
+}
+
+YumGpgKeyManager::Settled YumGpgKeyManager::settleUndecided(const Record& undecided) const
+{
+    std::set<std::string> names;
+    for (const HeldKey& record : undecided) names.insert(record.name);
+    Record installations;
+    if (!names.empty())
+        for (const HeldKey& record : journalFiles(installedPrefix))
+            if (names.count(record.name)) installations.push_back(record);
+    return settle(installations, Record(), Packages::stay);
+}
+
+YumGpgKeyManager::Settled YumGpgKeyManager::settle(const Record& installations, const Record& records,
+                                                   Packages packages) const
+{
     Settled settled;
     if (records.empty() && installations.empty()) return settled;
     const std::optional<std::set<std::string>> trusted = trustedKeys();
@@ -525,6 +540,13 @@ YumGpgKeyManager::Settled YumGpgKeyManager::settleImportRecords() const
                          << record.file << "): "
                          << (inPlace ? "installed packages are signed with it"
                                      : "no installed package is signed with it");
+            if (!inPlace && packages == Packages::mayChange) {
+                // This run may put packages signed with it in place: its
+                // verdict waits for them.
+                Log(1, true) << "The record " << record.file << " stays until this run's packages are in place";
+                settled.undecided.push_back(record);
+                continue;
+            }
             forgetKeptKey(record);
             (inPlace ? settled.installed : settled.unused).push_back(record);
         } else {
