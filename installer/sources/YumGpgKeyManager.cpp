@@ -140,7 +140,12 @@ std::optional<YumGpgKeyManager::HeldKey> YumGpgKeyManager::recordInstallation(co
     if (!key) return std::nullopt;
     // The journal of an import that stays: the log at its default level.
     Log(2, true) << "rpm imports the signing key " << *key << ", to stay with the installation";
-    if (!heldBefore_ || heldBefore_->count(key->name())) return std::nullopt;
+    if (!heldBefore_) return std::nullopt;
+    // A key rpm held before the run is no import of this run's, but a look's
+    // record of it may be left (its take-back refused at the run's start):
+    // it becomes the installation's all the same, for the packages will be
+    // checked against the key, and a look's record is one a run erases.
+    const bool heldBefore = heldBefore_->count(key->name()) != 0;
     const HeldKey record{key->name(), std::string(), restoreArmor(keyText), installationRecordFile(key->name())};
     const std::string looked = importRecordFile(key->name());
     // Only a record that exists is taken over: which error a rename of a
@@ -162,6 +167,7 @@ std::optional<YumGpgKeyManager::HeldKey> YumGpgKeyManager::recordInstallation(co
         throw error(4, 1, 1, 2) << "Unable to import GPG key " << key->name() << ": whether a record " << looked
                                 << " of its import to look is there to become the installation's cannot be told: "
                                 << std::strerror(look.error);
+    if (heldBefore) return std::nullopt;
     if (!keep(record)) {
         // Nothing would take the key back: the installation goes on.
         Log(1, true) << "Warning: the installation's import of the signing key " << record.name

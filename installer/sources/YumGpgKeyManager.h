@@ -38,7 +38,8 @@
 // in place with that key). An installation
 // that takes over a key a look imported turns the look's record into its own
 // (renamed) before rpm imports it again, and so before the package tool
-// starts: at no instant does the journal hold a record that would erase a
+// starts, even where rpm held the key before the run (a look's take-back rpm
+// refused): at no instant does the journal hold a record that would erase a
 // key the installed packages need.
 class YumGpgKeyManager : public GpgKeyManager {
 public:
@@ -242,9 +243,10 @@ private:
     ImportRecord recordImport(const std::string& keyText) const;
     // Records an installation's import of a key rpm did not hold before,
     // taking over a look's record of it where one exists (see the class
-    // comment); a look's record that exists (or may: lstat cannot tell) and
-    // cannot be taken over raises error with the reason. Where no record can
-    // be written (a read-only key directory) the import is in the log alone.
+    // comment); of a key rpm held, only such a look's record is taken over.
+    // A look's record that exists (or may: lstat cannot tell) and cannot be
+    // taken over raises error with the reason. Where no record can be
+    // written (a read-only key directory) the import is in the log alone.
     // The record, or none.
     std::optional<HeldKey> recordInstallation(const std::string& keyText) const;
     // Adds what identifies rpm's record of the imported key to its record

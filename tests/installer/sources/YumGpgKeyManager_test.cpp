@@ -273,7 +273,11 @@ TEST(YumGpgKeyManager, AnInstallationsImportIsLoggedNotRecorded)
 // An installation takes over only a look's record that exists: with none,
 // its import is recorded in its own file, or where no file can be written (a
 // read-only key directory, a file in the directory's place) in the log
-// alone, and rpm imports the key all the same. A look's record that exists
+// alone, and rpm imports the key all the same. A key rpm held before the run
+// is recorded only where a look's record of it is left (its take-back
+// refused at the run's start), which becomes the installation's: a look's
+// record would have the next run erase the key the installed packages are
+// checked against. A look's record that exists
 // and cannot become the installation's (the key directory read-only, a
 // directory in the way), or one lstat cannot tell of (a loop of links), is a
 // refusal with the real reason, before rpm imports anything.
@@ -292,7 +296,11 @@ TEST(YumGpgKeyManager, AnInstallationTakesOverOnlyARecordThatExists)
         // The journal's files afterwards ("installed", "imported", none).
         std::string journal;
         bool loggedAlone;
+        bool heldBefore = false;
     } cases[] = {
+        {"a look of a key held before taken over", Look::recorded, Directory::writable, "imported", "installed",
+         false, true},
+        {"no look of a key held before", Look::none, Directory::writable, "imported", "", false, true},
         {"no look, a writable directory", Look::none, Directory::writable, "imported", "installed", false},
         {"a look taken over", Look::recorded, Directory::writable, "imported", "installed", false},
         {"no look, a read-only directory", Look::none, Directory::readOnly, "imported", "", true},
@@ -328,7 +336,7 @@ TEST(YumGpgKeyManager, AnInstallationTakesOverOnlyARecordThatExists)
         const auto attempt = [&]() -> std::string {
             CapturedLog warnings(1);
             YumGpgKeyManager installation(rpm, directory);
-            installation.setKeysHeldBefore({});
+            installation.setKeysHeldBefore(c.heldBefore ? std::set<std::string>{name} : std::set<std::string>{});
             std::string end = "imported";
             try {
                 installation.importKey(key);
