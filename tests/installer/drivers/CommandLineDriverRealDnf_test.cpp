@@ -673,9 +673,11 @@ std::string untilNoHelperRuns()
 // after the import cut, where no package went in, it names the key with the
 // `rpm -e` that removes it (which, run word for word, ends 0 and the key is
 // gone) and the older key with its import. The operator who runs the cut
-// command line installation again instead is told no `rpm -e`: the rerun
-// installs packages signed with that key, and what it tells, run word for
-// word, leaves their signatures checked OK.
+// command line installation again instead is told no `rpm -e` at its start:
+// a rerun that installs packages signed with that key tells none at its end
+// either, and what it tells, run word for word, leaves their signatures
+// checked OK; one that fails before any package (on the console, or answered
+// in XML) names the key with its `rpm -e` once its transaction failed.
 // Then, on the same root with /etc/pki/rpm-gpg read-only (no record can be
 // written, the older key's text cannot be kept), the command line in both
 // syntaxes and the text wizard each install (exit 0, zarni-web in, the
@@ -729,18 +731,25 @@ TEST(RealDnfProgram, AnInstallationCutAtAnyPointKeepsTheInstalledProductsKeyTrus
     // Zarni 1.1 signed with that key (and leaves it installed, as the rows
     // below start), or fails before any package of it is in place
     // (zarni-bootstrap's file gone from the catalogue: the first
-    // transaction's download fails). Every command its words tell is then
-    // run word for word; rpm checks the files of the installed product
-    // packages, and the catalogue's key and the installation records left
-    // are listed.
+    // transaction's download fails), on the console or answered in XML (the
+    // older syntax, its answer in /root/rerun.xml). Every command its words
+    // tell is then run word for word; rpm checks the files of the installed
+    // product packages, and the catalogue's key and the installation records
+    // left are listed.
     const std::string install = "kitwright install zarni 1.1.0 --preset Typical --source \"$SOURCE\"";
     const std::string bootstrap = "$CATALOGUE/zarni/1.1/redhat-9/1.1/zarni-bootstrap-1.1.0-1.noarch.rpm";
+    const auto withoutBootstrap = [&bootstrap](const std::string& command) {
+        return "mv " + bootstrap + " /root/ && " + command + "; code=$?; mv /root/zarni-bootstrap-1.1.0-1.noarch.rpm " +
+               bootstrap + "; exit $code";
+    };
     const struct {
         const char* name;
         std::string command;
     } reruns[] = {
-        {"rerun-failing", "mv " + bootstrap + " /root/ && " + install +
-                              "; code=$?; mv /root/zarni-bootstrap-1.1.0-1.noarch.rpm " + bootstrap + "; exit $code"},
+        {"rerun-failing", withoutBootstrap(install)},
+        {"rerun-failing-xml",
+         withoutBootstrap("kitwright --select-release-id zarni-1.1 --installation-type Typical --enable-xml-output "
+                          "--no-daemon --source \"$SOURCE\" >/root/rerun.xml")},
         {"rerun", install},
     };
     // As `reset`, after a row that may have left no package and no key but
@@ -754,8 +763,9 @@ TEST(RealDnfProgram, AnInstallationCutAtAnyPointKeepsTheInstalledProductsKeyTrus
         session.add(name + "-cut", anyReset + " && " + withRpmRefusing("--import", "", install, "KILL 1") +
                                        "; echo \"exit $?\"; " + journal);
         session.add(name, "(" + rerun.command + ") >/root/rerun.out 2>&1; echo \"exit $?\"; cat /root/rerun.out");
+        if (name == "rerun-failing-xml") session.add(name + "-answer", "cat /root/rerun.xml");
         session.add(name + "-told",
-                    "grep -o \"'rpm [^']*'\" /root/rerun.out | tr -d \"'\" | while read -r told; do "
+                    "grep -o \"'rpm [^']*'\" /root/rerun.out | tr -d \"'\" | sort -u | while read -r told; do "
                     "echo \"told: $told\"; sh -c \"$told\" </dev/null; echo \"told exit $?\"; done; "
                     "for p in $(rpm -qa 'zarni*' 'libzarni*'); do "
                     "rpm -K \"$(find \"$CATALOGUE\" -name \"$p.rpm\" | head -1)\" | sed 's,^.*/,,'; done; "
@@ -806,19 +816,22 @@ TEST(RealDnfProgram, AnInstallationCutAtAnyPointKeepsTheInstalledProductsKeyTrus
     // its end either (its packages are signed with the key), and what it
     // tells, run word for word, leaves every installed product package's
     // signature checked OK, the key trusted. The failing one names the key
-    // with its `rpm -e` once its transaction failed, true then: run word for
-    // word, it takes the key away, and no package of the product is in
-    // place. Neither leaves an installation record.
+    // with its `rpm -e` once its transaction failed, true then, on the
+    // console and as the XML answer's last warning: run word for word, it
+    // takes the key away, and no package of the product is in place. None
+    // leaves an installation record.
     for (const auto& rerun : reruns) {
         SCOPED_TRACE(rerun.name);
         const std::string name = rerun.name;
         const bool installs = name == "rerun";
+        const bool xml = name == "rerun-failing-xml";
         const Step& cut = steps[name + "-cut"];
         EXPECT_THAT(cut.out, ::testing::EndsWith("exit 137\nkitwright-installed-\nkitwright-kept-\n"))
             << "killed once rpm imported the installation's key: " << cut.out;
         const Step& again = steps[name];
         const Step& told = steps[name + "-told"];
-        EXPECT_THAT(again.out, ::testing::StartsWith(installs ? "exit 0\n" : "exit 1\n")) << again.out << again.err;
+        EXPECT_THAT(again.out, ::testing::StartsWith(installs || xml ? "exit 0\n" : "exit 1\n"))
+            << again.out << again.err;
         EXPECT_THAT(told.out, Not(HasSubstr("told exit 1"))) << told.out;
         EXPECT_THAT(told.out, Not(HasSubstr("NOT OK"))) << told.out;
         EXPECT_THAT(told.out, ::testing::EndsWith(installs ? "\n0\n" : "\nsigner \n0\n")) << told.out;
@@ -846,6 +859,14 @@ TEST(RealDnfProgram, AnInstallationCutAtAnyPointKeepsTheInstalledProductsKeyTrus
             EXPECT_GT(at, again.out.find("Installing packages")) << "told after the transaction: " << again.out;
         }
         EXPECT_EQ(again.out.find("rpm -e"), again.out.find(erase[1].str())) << "the one erase told: " << again.out;
+        if (xml) {
+            const std::string answer = steps[name + "-answer"].out;
+            const XmlLint lint(answer);
+            ASSERT_EQ(lint.complaints(), "") << answer;
+            EXPECT_EQ(lint.attribute("/kitwright", "status"), "error") << answer;
+            EXPECT_EQ(lint.value("string(/kitwright/warning[last()]/text())"), note) << answer;
+            EXPECT_EQ(lint.value("count(/kitwright/warning[contains(., 'rpm -e')])"), "1") << answer;
+        }
         EXPECT_THAT(told.out, Not(HasSubstr("digests"))) << "no package of the product in place: " << told.out;
     }
     // Each cut first shows that its point was reached.
