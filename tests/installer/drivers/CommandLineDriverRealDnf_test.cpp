@@ -732,10 +732,10 @@ TEST(RealDnfProgram, AnInstallationCutAtAnyPointKeepsTheInstalledProductsKeyTrus
     // below start), or fails before any package of it is in place
     // (zarni-bootstrap's file gone from the catalogue: the first
     // transaction's download fails), on the console or answered in XML (the
-    // older syntax, its answer in /root/rerun.xml). Every command its words
-    // tell is then run word for word; rpm checks the files of the installed
-    // product packages, and the catalogue's key and the installation records
-    // left are listed.
+    // older syntax, its answer in /root/rerun.xml); or the text wizard
+    // installs it. Every command its words tell is then run word for word;
+    // rpm checks the files of the installed product packages, and the
+    // catalogue's key and the installation records left are listed.
     const std::string install = "kitwright install zarni 1.1.0 --preset Typical --source \"$SOURCE\"";
     const std::string bootstrap = "$CATALOGUE/zarni/1.1/redhat-9/1.1/zarni-bootstrap-1.1.0-1.noarch.rpm";
     const auto withoutBootstrap = [&bootstrap](const std::string& command) {
@@ -750,6 +750,10 @@ TEST(RealDnfProgram, AnInstallationCutAtAnyPointKeepsTheInstalledProductsKeyTrus
         {"rerun-failing-xml",
          withoutBootstrap("kitwright --select-release-id zarni-1.1 --installation-type Typical --enable-xml-output "
                           "--no-daemon --source \"$SOURCE\" >/root/rerun.xml")},
+        // The text wizard's operator installs instead: the start's one note
+        // (the older key kept) is a page of its own, which Enter takes away.
+        {"rerun-wizard", "printf '\\nF\\nF\\n\\nF\\nF\\n' >/root/rerun-answers && kitwright --source \"$SOURCE\" "
+                         "</root/rerun-answers"},
         {"rerun", install},
     };
     // As `reset`, after a row that may have left no package and no key but
@@ -811,11 +815,11 @@ TEST(RealDnfProgram, AnInstallationCutAtAnyPointKeepsTheInstalledProductsKeyTrus
                                                            "signer gpg-pubkey-[0-9a-f]{8}-[0-9a-f]{8}\n[1-9]\n0\n(.|\n)*"))
             << installed.out << installed.err;
     }
-    // Neither rerun tells an erase at its start (what the run's own packages
-    // may make false waits for them). The one that installs tells none at
-    // its end either (its packages are signed with the key), and what it
-    // tells, run word for word, leaves every installed product package's
-    // signature checked OK, the key trusted. The failing one names the key
+    // No rerun tells an erase at its start (what the run's own packages may
+    // make false waits for them). Those that install tell none at their end
+    // either (their packages are signed with the key), and what they tell,
+    // run word for word, leaves every installed product package's signature
+    // checked OK, the key trusted. The failing one names the key
     // with its `rpm -e` once its transaction failed, true then, on the
     // console and as the XML answer's last warning: run word for word, it
     // takes the key away, and no package of the product is in place. None
@@ -823,7 +827,7 @@ TEST(RealDnfProgram, AnInstallationCutAtAnyPointKeepsTheInstalledProductsKeyTrus
     for (const auto& rerun : reruns) {
         SCOPED_TRACE(rerun.name);
         const std::string name = rerun.name;
-        const bool installs = name == "rerun";
+        const bool installs = name == "rerun" || name == "rerun-wizard";
         const bool xml = name == "rerun-failing-xml";
         const Step& cut = steps[name + "-cut"];
         EXPECT_THAT(cut.out, ::testing::EndsWith("exit 137\nkitwright-installed-\nkitwright-kept-\n"))
@@ -836,7 +840,7 @@ TEST(RealDnfProgram, AnInstallationCutAtAnyPointKeepsTheInstalledProductsKeyTrus
         EXPECT_THAT(told.out, Not(HasSubstr("NOT OK"))) << told.out;
         EXPECT_THAT(told.out, ::testing::EndsWith(installs ? "\n0\n" : "\nsigner \n0\n")) << told.out;
         if (installs) {
-            EXPECT_THAT(again.out, HasSubstr(demo::message("install_ok"))) << again.out;
+            if (name == "rerun") EXPECT_THAT(again.out, HasSubstr(demo::message("install_ok"))) << again.out;
             EXPECT_THAT(again.out, Not(HasSubstr("rpm -e"))) << again.out;
             for (const char* package : {"zarni-web-1.1.0-1", "zarni-base-1.1.0-1", "zarni-bootstrap-1.1.0-1"})
                 EXPECT_THAT(told.out, HasSubstr(std::string(package) + ".noarch.rpm: digests signatures OK\n"))
