@@ -793,7 +793,7 @@ TEST(YumGpgKeyManager, KeptFilesOfEndedRunsAreNamedOrGo)
 // packages are in place: in use where the run installed a package signed
 // with it (the record goes, nothing to erase), unused where it did not.
 // A key already in use is settled at either start. The real rpm on a
-// database of the test's own tells the signatures. (About 5 s: a key and a
+// database of the test's own tells the signatures. (About 1 s: a key and a
 // package built.)
 TEST(YumGpgKeyManager, AnUnusedKeysVerdictWaitsForTheRunsPackages)
 {
