@@ -31,7 +31,7 @@ EngineSettings engine(const Options& options)
     settings.downloadRetries = downloadRetries(options);
     settings.debug = options.debug;
     settings.forceRemovePackagesTree = options.forceRemovePackagesTree;
-    settings.installing = options.mode != Options::modeCommandLine || options.action == Options::actionInstall;
+    settings.installing = mayChangePackages(options);
     settings.installsAtOnce = options.mode == Options::modeCommandLine && options.action == Options::actionInstall;
     settings.workMode = workModeName(options.mode);
     // Masked (redact::arguments): the script's command line is readable by
@@ -55,6 +55,21 @@ SessionSettings session(const Options& options)
 ComponentOptionsFile componentOptionsFile()
 {
     return ComponentOptionsFile{Options::componentOptionsPath(), &Options::readComponentOptionsFile};
+}
+
+bool mayChangePackages(const Options& options)
+{
+    switch (options.mode) {
+    case Options::modeTextWizard:
+    case Options::modeWebBackEnd:
+        return true;
+    case Options::modeCommandLine:
+        if (options.action == Options::actionInstall) return true;
+        return options.action == Options::actionNone && options.commandKind == Options::commandUpgrade &&
+               options.variables.count("dry-run") == 0;
+    default:
+        return false;
+    }
 }
 
 int downloadRetries(const Options& options) { return options.downloadRetries; }

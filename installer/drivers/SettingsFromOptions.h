@@ -27,6 +27,14 @@ SessionSettings session(const Options& options);
 // into ("options.ini" below the home directory), with the options' own reader.
 ComponentOptionsFile componentOptionsFile();
 
+// Whether the run may install, upgrade or remove packages: a wizard, the
+// command line's installation, and an upgrade command whose action its
+// selectors have not decided yet (they may make it one); not a query, a
+// feedback setting, a dry run or an answer of another work mode (version,
+// help, status, stop). Asked at the start of a run too, before the
+// selectors: what may change then is all that can be known.
+bool mayChangePackages(const Options& options);
+
 // Failed attempts after which a download gives up.
 int downloadRetries(const Options& options);
 

@@ -289,21 +289,13 @@ MessageText keptKeyWords(const YumGpgKeyManager::HeldKey& kept)
         .text();
 }
 
-}  // namespace
-
-std::vector<MessageText> YumConfigurator::tellKeptKeys()
+// The operator's words for what a settle of the import records did. In a run
+// whose packages may change, a key rpm refused to take back is not named with
+// the `rpm -e` that removes it: the run may put packages signed with it in
+// place (its record stays for a later run to judge).
+void settledWords(const YumGpgKeyManager& keys, const YumGpgKeyManager::Settled& settled,
+                  YumGpgKeyManager::Packages packages, std::vector<MessageText>& words)
 {
-    const YumGpgKeyManager keys;
-    std::vector<MessageText> words;
-    const auto noKey = [&words](const YumGpgKeyManager::HeldKey& file) { words.push_back(noKeyWords(file)); };
-    for (const YumGpgKeyManager::HeldKey& kept : keys.keptKeysRpmLacks()) {
-        if (!kept.isKey) {
-            noKey(kept);
-            continue;
-        }
-        words.push_back(keptKeyWords(kept));
-    }
-    const YumGpgKeyManager::Settled settled = keys.settleImportRecords();
     for (const YumGpgKeyManager::HeldKey& key : settled.installed)
         words.push_back((Messages::format("warn_installed_key_stays") % key.keyId()).text());
     for (const YumGpgKeyManager::HeldKey& key : settled.unused)
@@ -315,12 +307,42 @@ std::vector<MessageText> YumConfigurator::tellKeptKeys()
         words.push_back((Messages::format("warn_imported_key_taken_back") % key.keyId()).text());
     for (const YumGpgKeyManager::HeldKey& left : settled.left) {
         if (!left.isKey) {
-            noKey(left);
-            continue;
+            words.push_back(noKeyWords(left));
+        } else if (packages == YumGpgKeyManager::Packages::mayChange) {
+            Log(1, true) << "The signing key " << left.name << " rpm refused to take back is not named for the "
+                         << "operator to remove: this run may put packages signed with it in place";
+        } else {
+            words.push_back(
+                (Messages::format("warn_imported_key_left") % left.keyId() % keys.eraseCommand({left.name})).text());
         }
-        words.push_back(
-            (Messages::format("warn_imported_key_left") % left.keyId() % keys.eraseCommand({left.name})).text());
     }
+}
+
+}  // namespace
+
+YumConfigurator::StartOfRun YumConfigurator::tellKeptKeys(YumGpgKeyManager::Packages packages)
+{
+    const YumGpgKeyManager keys;
+    StartOfRun start;
+    for (const YumGpgKeyManager::HeldKey& kept : keys.keptKeysRpmLacks())
+        start.words.push_back(kept.isKey ? keptKeyWords(kept) : noKeyWords(kept));
+    YumGpgKeyManager::Settled settled = keys.settleImportRecords(packages);
+    settledWords(keys, settled, packages, start.words);
+    start.undecided = std::move(settled.undecided);
+    return start;
+}
+
+std::vector<MessageText> YumConfigurator::tellAfterTheRun(const YumGpgKeyManager::Record& undecided)
+{
+    std::vector<MessageText> words;
+    if (undecided.empty()) return words;
+    const YumGpgKeyManager keys;
+    YumGpgKeyManager::Settled settled = keys.settleUndecided(undecided);
+    // A key the run's own packages are signed with stays with them: its record
+    // went, and there is nothing to do (no earlier run's packages are in
+    // place, as the start's note of it would say).
+    settled.installed.clear();
+    settledWords(keys, settled, YumGpgKeyManager::Packages::stay, words);
     return words;
 }
 

@@ -203,7 +203,26 @@ public:
     // show and remove it, and changes no key. Returns the operator's words,
     // for the front end to tell first (start-up logs them; each front end
     // shows them where its operator reads).
-    static std::vector<MessageText> tellKeptKeys();
+    //
+    // A run whose packages may change (`packages`: an installation, an
+    // upgrade, a removal, a wizard) tells no `rpm -e` at its start: the
+    // packages it puts in place may be signed with that key, and the told
+    // erase would break their signatures. An ended installation's key no
+    // installed package is signed with is left undecided, its record kept,
+    // for tellAfterTheRun; a look's key rpm refused to take back is not
+    // named (its record stays for a later run).
+    struct StartOfRun {
+        std::vector<MessageText> words;
+        YumGpgKeyManager::Record undecided;
+    };
+    static StartOfRun tellKeptKeys(YumGpgKeyManager::Packages packages);
+    // For the end of such a run, once its transaction is over (a commit, a
+    // take-back, or none made): the records its start left undecided,
+    // judged again (YumGpgKeyManager::settleUndecided). A key an installed
+    // package is signed with now stays, its record gone, and nothing is
+    // told; one that no installed package is signed with is named with the
+    // `rpm -e` that removes it, true now. Returns the operator's words.
+    static std::vector<MessageText> tellAfterTheRun(const YumGpgKeyManager::Record& undecided);
     // The journal as it stands, told without changing anything, for the stop
     // command once the run it stopped has ended (it holds no lock): each
     // kept key rpm does not trust with its `rpm --import`, the recorded

@@ -140,7 +140,12 @@ std::optional<YumGpgKeyManager::HeldKey> YumGpgKeyManager::recordInstallation(co
     if (!key) return std::nullopt;
     // The journal of an import that stays: the log at its default level.
     Log(2, true) << "rpm imports the signing key " << *key << ", to stay with the installation";
-    if (!heldBefore_ || heldBefore_->count(key->name())) return std::nullopt;
+    if (!heldBefore_) return std::nullopt;
+    // A key rpm held before the run is no import of this run's, but a look's
+    // record of it may be left (its take-back refused at the run's start):
+    // it becomes the installation's all the same, for the packages will be
+    // checked against the key, and a look's record is one a run erases.
+    const bool heldBefore = heldBefore_->count(key->name()) != 0;
     const HeldKey record{key->name(), std::string(), restoreArmor(keyText), installationRecordFile(key->name())};
     const std::string looked = importRecordFile(key->name());
     // Only a record that exists is taken over: which error a rename of a
@@ -162,6 +167,7 @@ std::optional<YumGpgKeyManager::HeldKey> YumGpgKeyManager::recordInstallation(co
         throw error(4, 1, 1, 2) << "Unable to import GPG key " << key->name() << ": whether a record " << looked
                                 << " of its import to look is there to become the installation's cannot be told: "
                                 << std::strerror(look.error);
+    if (heldBefore) return std::nullopt;
     if (!keep(record)) {
         // Nothing would take the key back: the installation goes on.
         Log(1, true) << "Warning: the installation's import of the signing key " << record.name
@@ -491,10 +497,25 @@ YumGpgKeyManager::Record YumGpgKeyManager::keptKeysRpmLacks() const
     return lacked;
 }
 
-YumGpgKeyManager::Settled YumGpgKeyManager::settleImportRecords() const
+YumGpgKeyManager::Settled YumGpgKeyManager::settleImportRecords(Packages packages) const
 {
-    const Record records = journalFiles(importedPrefix);
-    const Record installations = journalFiles(installedPrefix);
+    return settle(journalFiles(installedPrefix), journalFiles(importedPrefix), packages);
+}
+
+YumGpgKeyManager::Settled YumGpgKeyManager::settleUndecided(const Record& undecided) const
+{
+    std::set<std::string> names;
+    for (const HeldKey& record : undecided) names.insert(record.name);
+    Record installations;
+    if (!names.empty())
+        for (const HeldKey& record : journalFiles(installedPrefix))
+            if (names.count(record.name)) installations.push_back(record);
+    return settle(installations, Record(), Packages::stay);
+}
+
+YumGpgKeyManager::Settled YumGpgKeyManager::settle(const Record& installations, const Record& records,
+                                                   Packages packages) const
+{
     Settled settled;
     if (records.empty() && installations.empty()) return settled;
     const std::optional<std::set<std::string>> trusted = trustedKeys();
@@ -537,6 +558,13 @@ YumGpgKeyManager::Settled YumGpgKeyManager::settleImportRecords() const
                          << record.file << "): "
                          << (inPlace ? "installed packages are signed with it"
                                      : "no installed package is signed with it");
+            if (!inPlace && packages == Packages::mayChange) {
+                // This run may put packages signed with it in place: its
+                // verdict waits for them.
+                Log(1, true) << "The record " << record.file << " stays until this run's packages are in place";
+                settled.undecided.push_back(record);
+                continue;
+            }
             forgetKeptKey(record);
             (inPlace ? settled.installed : settled.unused).push_back(record);
         } else {

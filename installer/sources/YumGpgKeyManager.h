@@ -32,10 +32,14 @@
 // and a key rpm did not hold before the run is recorded in a file of its own
 // (installationRecordFile), which tells the next run, should this one be cut
 // off, that the key stays: with the packages put in place where one is signed
-// with it, else named for the operator to remove. An installation
+// with it, else named for the operator to remove, by a run whose packages stay
+// or once the packages of a run that may change them are in place (told
+// earlier, the erase would break the signatures of the packages that run puts
+// in place with that key). An installation
 // that takes over a key a look imported turns the look's record into its own
 // (renamed) before rpm imports it again, and so before the package tool
-// starts: at no instant does the journal hold a record that would erase a
+// starts, even where rpm held the key before the run (a look's take-back rpm
+// refused): at no instant does the journal hold a record that would erase a
 // key the installed packages need.
 class YumGpgKeyManager : public GpgKeyManager {
 public:
@@ -180,7 +184,18 @@ public:
         // operator's `rpm -e` or the next run), and the records that hold
         // no key under their name (isKey false: no key is touched for them).
         Record left;
+        // Keys an ended installation imported that no installed package is
+        // signed with, found by a settle for a run whose packages may change
+        // (Packages::mayChange): that run may put packages signed with one in
+        // place, so nothing is decided of them yet and their records stay,
+        // for the end of the run (settleUndecided) or a later run to judge.
+        Record undecided;
     };
+    // Whether the packages rpm holds may change before the run that settles
+    // ends: an installation, an upgrade or a removal may install packages
+    // signed with a key no installed package is signed with at its start.
+    // Read once from what the run was asked (SettingsFromOptions).
+    enum class Packages { stay, mayChange };
     // The imports ended runs recorded and did not settle (a run killed or
     // stopped between its import and its take-back or commit, or whose
     // take-back rpm refused), settled for the start of a run that holds the
@@ -192,8 +207,17 @@ public:
     // of its subkeys (RpmPublicKey::madeAny). Where rpm cannot tell what it
     // trusts, no key is erased and every look's record is left; where it
     // cannot tell which keys its packages are signed with, or the key's
-    // subkeys cannot all be told, an installation's record is left.
-    Settled settleImportRecords() const;
+    // subkeys cannot all be told, an installation's record is left. For a
+    // run whose packages may change, an installation's key no installed
+    // package is signed with is undecided: its verdict, an `rpm -e` for the
+    // operator, would be false once the run's packages signed with it are in
+    // place.
+    Settled settleImportRecords(Packages packages = Packages::stay) const;
+    // The installation records a settle left undecided, judged again once
+    // the run's own packages are in place (its transaction over, whatever
+    // its end), as for a run whose packages stay; a record gone since is
+    // nothing to judge, and no look's record is touched.
+    Settled settleUndecided(const Record& undecided) const;
     // The journal as it stands, for a process that does not hold the lock
     // (the stop command, once the run it stopped has ended): the kept files
     // and the import records, in the order of their names, and the keys rpm
@@ -222,9 +246,10 @@ private:
     ImportRecord recordImport(const std::string& keyText) const;
     // Records an installation's import of a key rpm did not hold before,
     // taking over a look's record of it where one exists (see the class
-    // comment); a look's record that exists (or may: lstat cannot tell) and
-    // cannot be taken over raises error with the reason. Where no record can
-    // be written (a read-only key directory) the import is in the log alone.
+    // comment); of a key rpm held, only such a look's record is taken over.
+    // A look's record that exists (or may: lstat cannot tell) and cannot be
+    // taken over raises error with the reason. Where no record can be
+    // written (a read-only key directory) the import is in the log alone.
     // The record, or none.
     std::optional<HeldKey> recordInstallation(const std::string& keyText) const;
     // Adds what identifies rpm's record of the imported key to its record
@@ -241,6 +266,9 @@ private:
     // subkey's own where a subkey signed), read in one query; none (logged)
     // where rpm cannot tell.
     std::optional<std::set<std::string>> signingKeyIds() const;
+    // The settle of these installations' and looks' records (see
+    // settleImportRecords).
+    Settled settle(const Record& installations, const Record& records, Packages packages) const;
 
     std::string rpm_;
     std::string keptDirectory_;

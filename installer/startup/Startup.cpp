@@ -15,6 +15,7 @@
 #include "common/packages/PkgManager.h"
 #include "common/xmlbind.h"
 #include "installer/drivers/DriverEntryPoints.h"
+#include "installer/drivers/SettingsFromOptions.h"
 #include "installer/engine/YumConfigurator.h"
 #include "installer/options/Options.h"
 #include "installer/options/OutputSettings.h"
@@ -220,10 +221,29 @@ void dispatch(const Options& options, const std::vector<MessageText>& startNotes
     }
 }
 
+// What the start of a run whose packages may change left undecided, told once
+// the run's transaction is over (the driver's objects are gone by then, the
+// configurator's commit or take-back with them) where its operator reads:
+// the command line's console and XML answer, the console the text wizard gives
+// back. Nobody reads the web back end's console once its wizard is gone: the
+// records stay for a later run to judge. A stop or a killed run leaves them
+// too. Judged once: the list is emptied first.
+void tellAfterTheRun(const Options& options, YumGpgKeyManager::Record& undecided)
+{
+    const YumGpgKeyManager::Record judged = std::move(undecided);
+    undecided.clear();
+    if (judged.empty() || options.mode == Options::modeWebBackEnd) return;
+    for (const MessageText& note : YumConfigurator::tellAfterTheRun(judged)) {
+        Log(0, true) << note;
+        answerWarnings.push_back(note);
+    }
+}
+
 // The run proper, with its lock; every way out releases the lock before the
 // handlers report.
 void runHoldingLock(std::unique_ptr<Lock> lock, const Options& options, std::time_t startTime)
 {
+    YumGpgKeyManager::Record undecided;
     try {
         const std::unique_ptr<Lock> held = std::move(lock);
         allowSuccessMail();
@@ -235,8 +255,14 @@ void runHoldingLock(std::unique_ptr<Lock> lock, const Options& options, std::tim
         // So is a key an ended run erased and kept: the operator reads of it
         // first, on every front end. The command line prints it now; the
         // wizards show it where their operator reads (the text wizard's first
-        // page clears the console, and nobody reads the web wizard's).
-        const std::vector<MessageText> startNotes = YumConfigurator::tellKeptKeys();
+        // page clears the console, and nobody reads the web wizard's). What
+        // the run's own packages may make false waits for its end.
+        const YumGpgKeyManager::Packages packages = SettingsFromOptions::mayChangePackages(options)
+                                                        ? YumGpgKeyManager::Packages::mayChange
+                                                        : YumGpgKeyManager::Packages::stay;
+        YumConfigurator::StartOfRun start = YumConfigurator::tellKeptKeys(packages);
+        undecided = std::move(start.undecided);
+        const std::vector<MessageText>& startNotes = start.words;
         for (const MessageText& note : startNotes)
             Log(options.mode == Options::modeCommandLine ? 0 : 1, true) << note;
         answerWarnings.assign(startNotes.begin(), startNotes.end());
@@ -245,9 +271,17 @@ void runHoldingLock(std::unique_ptr<Lock> lock, const Options& options, std::tim
         Progress::stage(0, 0);
         installTerminationHandlers();
         dispatch(options, startNotes);
+        tellAfterTheRun(options, undecided);
         printStatus(Reporter::statusOk, "", "");
         exitWithSuccess();
     } catch (error& failure) {
+        try {
+            tellAfterTheRun(options, undecided);
+        } catch (const error& another) {
+            // The run's own failure is what it reports; the records stay for
+            // a later run.
+            Log(1, true) << "Warning: " << another.text();
+        }
         logSelinuxMode();
         adviseSupportForMissingUpdateFile(failure);
         reportAndExit(failure, failure.className());

@@ -672,7 +672,12 @@ std::string untilNoHelperRuns()
 // packages put in place, and rpm checks the installed package against it;
 // after the import cut, where no package went in, it names the key with the
 // `rpm -e` that removes it (which, run word for word, ends 0 and the key is
-// gone) and the older key with its import.
+// gone) and the older key with its import. The operator who runs the cut
+// command line installation again instead is told no `rpm -e` at its start:
+// a rerun that installs packages signed with that key tells none at its end
+// either, and what it tells, run word for word, leaves their signatures
+// checked OK; one that fails before any package (on the console, or answered
+// in XML) names the key with its `rpm -e` once its transaction failed.
 // Then, on the same root with /etc/pki/rpm-gpg read-only (no record can be
 // written, the older key's text cannot be kept), the command line in both
 // syntaxes and the text wizard each install (exit 0, zarni-web in, the
@@ -720,6 +725,57 @@ TEST(RealDnfProgram, AnInstallationCutAtAnyPointKeepsTheInstalledProductsKeyTrus
                              "--source \"$SOURCE\" 2>&1; echo \"exit $?\"; rm /etc/zarni-post-signal; rpm -q zarni-web; " +
                                  journal);
     session.add("post-stop-next", next);
+    // The operator's rerun of the cut installation, the same command again:
+    // cut once rpm imported its key (the command line installs at once: its
+    // first import is the installation's), then run again, which installs
+    // Zarni 1.1 signed with that key (and leaves it installed, as the rows
+    // below start), or fails before any package of it is in place
+    // (zarni-bootstrap's file gone from the catalogue: the first
+    // transaction's download fails), on the console or answered in XML (the
+    // older syntax, its answer in /root/rerun.xml); or the text wizard
+    // installs it. Every command its words tell is then run word for word;
+    // rpm checks the files of the installed product packages, and the
+    // catalogue's key and the installation records left are listed.
+    const std::string install = "kitwright install zarni 1.1.0 --preset Typical --source \"$SOURCE\"";
+    const std::string bootstrap = "$CATALOGUE/zarni/1.1/redhat-9/1.1/zarni-bootstrap-1.1.0-1.noarch.rpm";
+    const auto withoutBootstrap = [&bootstrap](const std::string& command) {
+        return "mv " + bootstrap + " /root/ && " + command + "; code=$?; mv /root/zarni-bootstrap-1.1.0-1.noarch.rpm " +
+               bootstrap + "; exit $code";
+    };
+    const struct {
+        const char* name;
+        std::string command;
+    } reruns[] = {
+        {"rerun-failing", withoutBootstrap(install)},
+        {"rerun-failing-xml",
+         withoutBootstrap("kitwright --select-release-id zarni-1.1 --installation-type Typical --enable-xml-output "
+                          "--no-daemon --source \"$SOURCE\" >/root/rerun.xml")},
+        // The text wizard's operator installs instead: the start's one note
+        // (the older key kept) is a page of its own, which Enter takes away.
+        {"rerun-wizard", "printf '\\nF\\nF\\n\\nF\\nF\\n' >/root/rerun-answers && kitwright --source \"$SOURCE\" "
+                         "</root/rerun-answers"},
+        {"rerun", install},
+    };
+    // As `reset`, after a row that may have left no package and no key but
+    // the older.
+    const std::string anyReset = "p=$(rpm -qa 'zarni*' 'libzarni*'); { [ -z \"$p\" ] || rpm -e --nodeps $p; } && "
+                                 "k=$(rpm -qa 'gpg-pubkey*' | grep -v -x -f /root/older-name); "
+                                 "{ [ -z \"$k\" ] || rpm -e --allmatches $k; } && rpm --import /root/older.asc && "
+                                 "rm -f /etc/pki/rpm-gpg/kitwright-* && rpm -qa 'gpg-pubkey*'";
+    for (const auto& rerun : reruns) {
+        const std::string name = rerun.name;
+        session.add(name + "-cut", anyReset + " && " + withRpmRefusing("--import", "", install, "KILL 1") +
+                                       "; echo \"exit $?\"; " + journal);
+        session.add(name, "(" + rerun.command + ") >/root/rerun.out 2>&1; echo \"exit $?\"; cat /root/rerun.out");
+        if (name == "rerun-failing-xml") session.add(name + "-answer", "cat /root/rerun.xml");
+        session.add(name + "-told",
+                    "grep -o \"'rpm [^']*'\" /root/rerun.out | tr -d \"'\" | sort -u | while read -r told; do "
+                    "echo \"told: $told\"; sh -c \"$told\" </dev/null; echo \"told exit $?\"; done; "
+                    "for p in $(rpm -qa 'zarni*' 'libzarni*'); do "
+                    "rpm -K \"$(find \"$CATALOGUE\" -name \"$p.rpm\" | head -1)\" | sed 's,^.*/,,'; done; "
+                    "echo \"signer $(rpm -qa 'gpg-pubkey*' | grep -v -x -f /root/older-name)\"; "
+                    "ls /etc/pki/rpm-gpg | grep -c 'kitwright-installed-'");
+    }
     // The key directory read-only (a bind mount of the row's own namespace),
     // no package of the product and no key of the catalogue's: each front
     // end installs, its import recorded in the log alone.
@@ -758,6 +814,64 @@ TEST(RealDnfProgram, AnInstallationCutAtAnyPointKeepsTheInstalledProductsKeyTrus
         EXPECT_THAT(installed.out, ::testing::MatchesRegex("exit 0\nzarni-web-1.1.0-1.noarch\n"
                                                            "signer gpg-pubkey-[0-9a-f]{8}-[0-9a-f]{8}\n[1-9]\n0\n(.|\n)*"))
             << installed.out << installed.err;
+    }
+    // No rerun tells an erase at its start (what the run's own packages may
+    // make false waits for them). Those that install tell none at their end
+    // either (their packages are signed with the key), and what they tell,
+    // run word for word, leaves every installed product package's signature
+    // checked OK, the key trusted. The failing one names the key
+    // with its `rpm -e` once its transaction failed, true then, on the
+    // console and as the XML answer's last warning: run word for word, it
+    // takes the key away, and no package of the product is in place. None
+    // leaves an installation record.
+    for (const auto& rerun : reruns) {
+        SCOPED_TRACE(rerun.name);
+        const std::string name = rerun.name;
+        const bool installs = name == "rerun" || name == "rerun-wizard";
+        const bool xml = name == "rerun-failing-xml";
+        const Step& cut = steps[name + "-cut"];
+        EXPECT_THAT(cut.out, ::testing::EndsWith("exit 137\nkitwright-installed-\nkitwright-kept-\n"))
+            << "killed once rpm imported the installation's key: " << cut.out;
+        const Step& again = steps[name];
+        const Step& told = steps[name + "-told"];
+        EXPECT_THAT(again.out, ::testing::StartsWith(installs || xml ? "exit 0\n" : "exit 1\n"))
+            << again.out << again.err;
+        EXPECT_THAT(told.out, Not(HasSubstr("told exit 1"))) << told.out;
+        EXPECT_THAT(told.out, Not(HasSubstr("NOT OK"))) << told.out;
+        EXPECT_THAT(told.out, ::testing::EndsWith(installs ? "\n0\n" : "\nsigner \n0\n")) << told.out;
+        if (installs) {
+            if (name == "rerun") EXPECT_THAT(again.out, HasSubstr(demo::message("install_ok"))) << again.out;
+            EXPECT_THAT(again.out, Not(HasSubstr("rpm -e"))) << again.out;
+            for (const char* package : {"zarni-web-1.1.0-1", "zarni-base-1.1.0-1", "zarni-bootstrap-1.1.0-1"})
+                EXPECT_THAT(told.out, HasSubstr(std::string(package) + ".noarch.rpm: digests signatures OK\n"))
+                    << told.out;
+            EXPECT_THAT(told.out, ::testing::ContainsRegex("\nsigner gpg-pubkey-[0-9a-f]{8}-[0-9a-f]{8}\n"))
+                << told.out;
+            continue;
+        }
+        // Not fatal: the rerun that installs is checked either way.
+        std::smatch erase;
+        if (!std::regex_search(told.out, erase,
+                               std::regex("told: (rpm -e --allmatches gpg-pubkey-([0-9a-f]{8})-[0-9a-f]{8})\n"))) {
+            ADD_FAILURE() << "no erase told: " << told.out;
+            continue;
+        }
+        const std::string note = message("warn_installed_key_unused", {erase[2].str(), erase[1].str()});
+        const std::string::size_type at = again.out.find(note);
+        EXPECT_NE(at, std::string::npos) << again.out;
+        if (at != std::string::npos) {
+            EXPECT_GT(at, again.out.find("Installing packages")) << "told after the transaction: " << again.out;
+        }
+        EXPECT_EQ(again.out.find("rpm -e"), again.out.find(erase[1].str())) << "the one erase told: " << again.out;
+        if (xml) {
+            const std::string answer = steps[name + "-answer"].out;
+            const XmlLint lint(answer);
+            ASSERT_EQ(lint.complaints(), "") << answer;
+            EXPECT_EQ(lint.attribute("/kitwright", "status"), "error") << answer;
+            EXPECT_EQ(lint.value("string(/kitwright/warning[last()]/text())"), note) << answer;
+            EXPECT_EQ(lint.value("count(/kitwright/warning[contains(., 'rpm -e')])"), "1") << answer;
+        }
+        EXPECT_THAT(told.out, Not(HasSubstr("digests"))) << "no package of the product in place: " << told.out;
     }
     // Each cut first shows that its point was reached.
     EXPECT_THAT(steps["import-cut"].out, ::testing::EndsWith("exit 137\nkitwright-installed-\nkitwright-kept-\n"))

@@ -103,6 +103,41 @@ TEST_F(OptionsTest, SettingsFromOptionsTranslateEachOption)
     StartupArguments::keep(programArguments);
 }
 
+// Whether the run may change packages, as the start of a run asks it, before
+// the command line's selectors decide an action: the wizards, an
+// installation, a removal and an upgrade command (whose selectors may make it
+// an installation) may, in either syntax; a query, a dry run and the answers
+// of the other work modes do not.
+TEST_F(OptionsTest, TheStartKnowsWhetherPackagesMayChange)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        bool mayChange;
+    } cases[] = {
+        {{}, true},
+        {{"--web-interface", "--without-ssl"}, true},
+        {{"install", "zarni", "1.1.0"}, true},
+        {{"install", "zarni", "1.1.0", "--dry-run"}, false},
+        {{"remove", "--components", "web"}, true},
+        {{"upgrade", "zarni-1.1"}, true},
+        {{"upgrade", "zarni-1.1", "--dry-run"}, false},
+        {{"update"}, true},
+        {{"list", "zarni"}, false},
+        {{"list-all"}, false},
+        {{"--select-release-id", "zarni-1.1", "--installation-type", "Typical"}, true},
+        {{"--select-release-id", "zarni-1.1", "--installation-type", "Typical", "--show-packages"}, false},
+        {{"--show-all-releases"}, false},
+        {{"stop"}, false},
+        {{"version"}, false},
+    };
+    for (const auto& c : cases) {
+        std::string named;
+        for (const std::string& argument : c.arguments) named += argument + " ";
+        SCOPED_TRACE(named);
+        EXPECT_EQ(SettingsFromOptions::mayChangePackages(*build(c.arguments)), c.mayChange);
+    }
+}
+
 // What the answers are told of the request: whether it is an upgrade command,
 // whether it lists only upgradable components, and which products' releases
 // it lists (every one when it names none, each answer logged by the record).

@@ -274,7 +274,11 @@ TEST(YumGpgKeyManager, AnInstallationsImportIsLoggedNotRecorded)
 // An installation takes over only a look's record that exists: with none,
 // its import is recorded in its own file, or where no file can be written (a
 // read-only key directory, a file in the directory's place) in the log
-// alone, and rpm imports the key all the same. A look's record that exists
+// alone, and rpm imports the key all the same. A key rpm held before the run
+// is recorded only where a look's record of it is left (its take-back
+// refused at the run's start), which becomes the installation's: a look's
+// record would have the next run erase the key the installed packages are
+// checked against. A look's record that exists
 // and cannot become the installation's (the key directory read-only, a
 // directory in the way), or one lstat cannot tell of (a loop of links), is a
 // refusal with the real reason, before rpm imports anything.
@@ -293,7 +297,11 @@ TEST(YumGpgKeyManager, AnInstallationTakesOverOnlyARecordThatExists)
         // The journal's files afterwards ("installed", "imported", none).
         std::string journal;
         bool loggedAlone;
+        bool heldBefore = false;
     } cases[] = {
+        {"a look of a key held before taken over", Look::recorded, Directory::writable, "imported", "installed",
+         false, true},
+        {"no look of a key held before", Look::none, Directory::writable, "imported", "", false, true},
         {"no look, a writable directory", Look::none, Directory::writable, "imported", "installed", false},
         {"a look taken over", Look::recorded, Directory::writable, "imported", "installed", false},
         {"no look, a read-only directory", Look::none, Directory::readOnly, "imported", "", true},
@@ -329,7 +337,7 @@ TEST(YumGpgKeyManager, AnInstallationTakesOverOnlyARecordThatExists)
         const auto attempt = [&]() -> std::string {
             CapturedLog warnings(1);
             YumGpgKeyManager installation(rpm, directory);
-            installation.setKeysHeldBefore({});
+            installation.setKeysHeldBefore(c.heldBefore ? std::set<std::string>{name} : std::set<std::string>{});
             std::string end = "imported";
             try {
                 installation.importKey(key);
@@ -826,6 +834,94 @@ TEST(YumGpgKeyManager, KeptFilesOfEndedRunsAreNamedOrGo)
     EXPECT_TRUE(YumGpgKeyManager(rpm, empty.path()).keptKeysRpmLacks().empty());
     EXPECT_TRUE(YumGpgKeyManager(rpm, empty.path() + "/none").keptKeysRpmLacks().empty());
     EXPECT_TRUE(tools.calls().empty());
+}
+
+// An ended installation's key that no installed package is signed with is
+// named with its `rpm -e` only where that stays true: at the start of a run
+// whose packages stay; at the start of one whose packages may change, its
+// record stays undecided (nothing told) and is judged once the run's
+// packages are in place: in use where the run installed a package signed
+// with it (the record goes, nothing to erase), unused where it did not.
+// A key already in use is settled at either start. The real rpm on a
+// database of the test's own tells the signatures. (About 1 s: a key and a
+// package built.)
+TEST(YumGpgKeyManager, AnUnusedKeysVerdictWaitsForTheRunsPackages)
+{
+    KW_SKIP_WITHOUT_TOOL("rpm");
+    KW_SKIP_WITHOUT_TOOL("rpmbuild");
+    KW_SKIP_WITHOUT_TOOL("gpg");
+    const std::string build = testpaths::sourceDirectory() + "/tests/bin/rpm-repository";
+    const TempDir signer;
+    int status = -1;
+    commandOutput(build + " key " + shellQuote(signer.path()) + " && " + build + " package " +
+                      shellQuote(signer.path()) + " zarni-web 1.0-1 2>&1",
+                  &status);
+    ASSERT_EQ(status, 0);
+    const std::string key = readFile(signer.path() + "/key.asc");
+    const std::string package = signer.path() + "/zarni-web-1.0-1.noarch.rpm";
+    const std::string rpm = testpaths::sourceDirectory() + "/tests/bin/rpm";
+    const std::optional<RpmPublicKey> read = RpmPublicKey::read(key);
+    ASSERT_TRUE(read);
+    const std::string name = read->name();
+    using Packages = YumGpgKeyManager::Packages;
+    enum class Verdict { none, inUse, unused, undecided };
+    const struct {
+        const char* name;
+        bool signedBefore;  // a package signed with it is in place at the start
+        Packages packages;
+        bool runInstalls;  // the run puts a package signed with it in place
+        Verdict atStart;
+        Verdict atEnd;
+    } cases[] = {
+        {"a run whose packages stay", false, Packages::stay, false, Verdict::unused, Verdict::none},
+        {"a changing run that installs a package signed with it", false, Packages::mayChange, true,
+         Verdict::undecided, Verdict::inUse},
+        {"a changing run that installs none signed with it", false, Packages::mayChange, false, Verdict::undecided,
+         Verdict::unused},
+        {"a changing run, a package signed with it in place", true, Packages::mayChange, false, Verdict::inUse,
+         Verdict::none},
+    };
+    const auto verdictOf = [&name](const YumGpgKeyManager::Settled& settled) {
+        const std::vector<std::string> one = {name};
+        EXPECT_TRUE(settled.takenBack.empty());
+        EXPECT_TRUE(settled.left.empty());
+        EXPECT_TRUE(settled.importedAgain.empty());
+        const int found = (namesOf(settled.installed) == one) + (namesOf(settled.unused) == one) +
+                          (namesOf(settled.undecided) == one);
+        EXPECT_LE(found, 1);
+        if (namesOf(settled.installed) == one) return Verdict::inUse;
+        if (namesOf(settled.unused) == one) return Verdict::unused;
+        return namesOf(settled.undecided) == one ? Verdict::undecided : Verdict::none;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempDir work;
+        const std::string database = work.path() + "/db";
+        const ScopedEnvironment dbpath("KW_TEST_RPM_DBPATH", database);
+        const std::string real = "/usr/bin/rpm --dbpath " + shellQuote(database);
+        commandOutput(real + " --initdb", &status);
+        ASSERT_EQ(status, 0);
+        const auto install = [&] {
+            commandOutput(real + " -i --justdb --nodeps " + shellQuote(package) + " 2>&1", &status);
+            ASSERT_EQ(status, 0);
+        };
+        const TempDir kept;
+        YumGpgKeyManager installation(rpm, kept.path());
+        installation.setKeysHeldBefore({});
+        installation.importKey(key);
+        if (c.signedBefore) install();
+        const std::string record = installation.installationRecordFile(name);
+        ASSERT_NE(modeOf(record), "missing");
+
+        const YumGpgKeyManager keys(rpm, kept.path());
+        const YumGpgKeyManager::Settled start = keys.settleImportRecords(c.packages);
+        EXPECT_EQ(verdictOf(start), c.atStart);
+        EXPECT_EQ(modeOf(record) == "missing", c.atStart != Verdict::undecided) << "the record stays undecided";
+        if (c.runInstalls) install();
+        EXPECT_EQ(verdictOf(keys.settleUndecided(start.undecided)), c.atEnd);
+        EXPECT_EQ(modeOf(record), "missing") << "judged once the run's packages are in place";
+        EXPECT_THAT(commandOutput(real + " -qa 'gpg-pubkey*'"), HasSubstr(name)) << "the key stays either way";
+    }
 }
 
 TEST(YumGpgKeyManager, NothingOfOursInstalledRemovesNothing)
