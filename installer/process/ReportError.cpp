@@ -192,6 +192,21 @@ void ReportError::setInstallInfo(BuildManager* builds, ComponentManager* compone
     state().componentsInfo = componentsText;
 }
 
+void ReportError::resetState()
+{
+    std::lock_guard<std::mutex> guard(state().mutex);
+    ReportState& kept = state();
+    kept.installerVersion.clear();
+    kept.installerRevision.clear();
+    kept.sourceUrl.clear();
+    kept.productVersion.clear();
+    kept.releasesInfo.clear();
+    kept.componentsInfo.clear();
+    kept.packagesInfo.clear();
+    kept.message.clear();
+    kept.toolWritten = false;
+}
+
 void ReportError::setPackagesInfo(const std::vector<const Package*>& packages, const Repository* repository)
 {
     const std::string text = printed(PackagesReporter(0, &packages, repository, false));

@@ -91,6 +91,11 @@ public:
     // Empties the collector (every sent report does).
     static void clearMessage();
 
+    // Tests only: every value back to what a fresh process has (nothing
+    // collected, no versions, source or installation kept, the tool not
+    // written yet).
+    static void resetState();
+
     static std::string installerVersion();
     static std::string installerRevision();
     static std::string sourceUrl();

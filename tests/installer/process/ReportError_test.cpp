@@ -34,7 +34,12 @@
 
 namespace {
 
-class ReportErrorTest : public ::testing::Test {};
+// The report's contents are the process's: a test before these in the same
+// process (an installation job's packages) leaves its own.
+class ReportErrorTest : public ::testing::Test {
+protected:
+    void SetUp() override { ReportError::resetState(); }
+};
 
 TEST_F(ReportErrorTest, LevelMinusOneOnlyCollectsWhileOtherLevelsAlsoLog)
 {
