@@ -51,7 +51,7 @@ const Language kLanguages[] = {
     KW_LANGUAGE(ja_JP, "Japanese", leftToRight),
     KW_LANGUAGE(ko_KR, "Korean", leftToRight),
     KW_LANGUAGE(ms_MY, "Malay", leftToRight),
-    KW_LANGUAGE(nb_NO, "Norweigian", leftToRight),
+    KW_LANGUAGE(nb_NO, "Norwegian", leftToRight),
     KW_LANGUAGE(nl_NL, "Dutch", leftToRight),
     KW_LANGUAGE(pl_PL, "Polish", leftToRight),
     KW_LANGUAGE(pt_BR, "Brazilian Portuguese", leftToRight),

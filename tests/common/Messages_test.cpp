@@ -155,7 +155,7 @@ TEST_F(MessagesTest, LanguageList)
     ASSERT_EQ(languages.size(), 32u);
     EXPECT_EQ(languages.front(), std::make_pair(std::string("en_US"), std::string("English")));
     EXPECT_EQ(languages[1].first, "ar");
-    EXPECT_EQ(languages[17], std::make_pair(std::string("nb_NO"), std::string("Norweigian")));
+    EXPECT_EQ(languages[17], std::make_pair(std::string("nb_NO"), std::string("Norwegian")));
     EXPECT_EQ(languages.back(), std::make_pair(std::string("zh_TW"), std::string("Chinese (Traditional)")));
     for (std::size_t i = 2; i < languages.size(); ++i) EXPECT_LT(languages[i - 1].first, languages[i].first);
 }
