@@ -840,7 +840,9 @@ TEST(RealDnfProgram, AnInstallationCutAtAnyPointKeepsTheInstalledProductsKeyTrus
         EXPECT_THAT(told.out, Not(HasSubstr("NOT OK"))) << told.out;
         EXPECT_THAT(told.out, ::testing::EndsWith(installs ? "\n0\n" : "\nsigner \n0\n")) << told.out;
         if (installs) {
-            if (name == "rerun") EXPECT_THAT(again.out, HasSubstr(demo::message("install_ok"))) << again.out;
+            if (name == "rerun") {
+                EXPECT_THAT(again.out, HasSubstr(demo::message("install_ok"))) << again.out;
+            }
             EXPECT_THAT(again.out, Not(HasSubstr("rpm -e"))) << again.out;
             for (const char* package : {"zarni-web-1.1.0-1", "zarni-base-1.1.0-1", "zarni-bootstrap-1.1.0-1"})
                 EXPECT_THAT(told.out, HasSubstr(std::string(package) + ".noarch.rpm: digests signatures OK\n"))
