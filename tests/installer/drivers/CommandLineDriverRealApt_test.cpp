@@ -1821,12 +1821,11 @@ TEST(RealAptProgram, AnOperatorsBrokenPackageIsNamedAsTheOperatorsAndNoCommandLo
         {"update", "kitwright update"},
     };
     session.startFrom("kitwright install zarni 1.0.0 --preset Typical" + source);
-    session.add("outside", "dpkg --force-depends -i $(find $CATALOGUE -name 'zarni-base_1.1.0-1_*.deb' | head -n 1) "
-                           ">/dev/null 2>&1; mkdir -p /root/ops/DEBIAN && printf 'Package: opsbroken\\nVersion: 1.0\\n"
-                           "Architecture: all\\nDepends: opsmissing\\nMaintainer: Operator <root@zarni.example>\\n"
-                           "Description: a tool of the operator\\n' >/root/ops/DEBIAN/control && "
-                           "dpkg-deb -b /root/ops /root/ops.deb >/dev/null && dpkg --force-depends -i /root/ops.deb "
-                           ">/dev/null 2>&1; apt-get check 2>&1");
+    session.add("outside", std::string(demo::kOperatorDebs) +
+                               "dpkg --force-depends -i $(find $CATALOGUE -name 'zarni-base_1.1.0-1_*.deb' | head -n 1) "
+                               ">/dev/null 2>&1; operatorDeb opsbroken 1.0 all 'Depends: opsmissing' && "
+                               "dpkg --force-depends -i /srv/ops/opsbroken_1.0_all.deb >/dev/null 2>&1; "
+                               "apt-get check 2>&1");
     session.add("before", ops);
     for (const auto& road : roads) {
         session.add(road[0], road[1] + source + " >/root/ran 2>&1; code=$?; cat /root/ran; exit $code");
