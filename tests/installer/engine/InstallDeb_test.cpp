@@ -9,6 +9,7 @@
 
 #include "common/Messages.h"
 #include "common/Progress.h"
+#include "common/Secrets.h"
 #include "common/ShellLaunch.h"
 #include "common/error.h"
 #include "common/packages/DebPackage.h"
@@ -45,6 +46,7 @@
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 namespace {
@@ -800,6 +802,74 @@ TEST_F(InstallDebTest, AConfigurationFailingAgainNamesTheScriptAndWhatCanFinishI
         EXPECT_THAT(tools.callsOf("apt-get"), ::testing::IsEmpty()) << "nothing installed over it";
         EXPECT_THAT(log.text(), HasSubstr("post-installation script subprocess returned error exit status 1"))
             << "dpkg's and the script's own words are shown";
+    }
+}
+
+// dpkg's audit is a secret's carrier (a package's description is the
+// packager's text, a maintainer script's path may be anything), so each line
+// that shows it to the operator masks the run's secrets in it by value; the
+// program's words around it stay exact. Each row's audit holds the password
+// only where the site under test reads it.
+TEST_F(InstallDebTest, TheRecoveryLinesShowDpkgsAuditWithTheRunsSecretsMasked)
+{
+    const std::string password = "Qs0plain9";
+    Secrets::ofRun().add(password);
+    const std::string carrying = std::string(kAuditHalfConfigured) +
+                                 "\nThe following packages are in a mess due to serious problems during\n"
+                                 "installation.  They must be reinstalled for them (and any packages\n"
+                                 "that depend on them) to function properly:\n"
+                                 " zarni-web            Zarni web for kwuser " + password + "\n";
+    std::string masked = carrying;
+    masked.replace(masked.find(password), password.size(), "***");
+    struct Case {
+        const char* name;
+        // dpkg's answers to the first audit and to the one after
+        // "dpkg --configure -a", dpkg-query's states.
+        std::string before;
+        std::string after;
+        std::string states;
+        std::function<void()> run;
+        std::string lead;
+    };
+    const std::vector<std::string> run = {"zarni-base", "zarni-web"};
+    const Case cases[] = {
+        {"the audit before the configuration", carrying, "", "",
+         [] { EXPECT_TRUE(DpkgRecovery::recoverOnce()); },
+         "Warning: dpkg was interrupted in an earlier run and did not finish; running 'dpkg --configure -a' once:\n"},
+        {"what is left to the run", kAuditHalfConfigured, carrying,
+         "zarni-base install reinstreq half-installed\nzarni-web install ok unpacked\n",
+         [&] { EXPECT_FALSE(DpkgRecovery::recoverOnce(run)); },
+         "Notice: what 'dpkg --configure -a' left unfinished is installed by this run:\n"},
+        {"what the configuration did not finish", kAuditHalfConfigured, carrying,
+         "zarni-base install ok half-configured\nzarni-web install ok unpacked\n",
+         [&] { expectError([] { DpkgRecovery::recoverOnce(); }, {4, 1, 3, 2}, Not(HasSubstr(password))); },
+         "Error: dpkg is still not clean after 'dpkg --configure -a':\n"},
+        {"what a failed change left", carrying, "", "zarni-web install ok unpacked\n",
+         [] {
+             error failure(4, 1, 1, 2);
+             DpkgRecovery::tellUnfinished(failure);
+         },
+         "Error: the failed change left dpkg unfinished:\n"},
+        {"a refusal over an unfinished change", carrying, "", "zarni-web install ok unpacked\n",
+         [&] {
+             expectError([] { DpkgRecovery::refuseUnfinished("nothing to install"); }, {4, 1, 3, 2},
+                         Not(HasSubstr(password)));
+         },
+         "Error: nothing to install, but dpkg was interrupted in an earlier run and did not finish:\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordedTools tools({"dpkg", "dpkg-query"});
+        tools.passThrough("env", "/usr/bin/env");
+        tools.answer("dpkg", c.before, 1);
+        tools.answer("dpkg", "", 2);
+        tools.answer("dpkg", c.after, 3);
+        tools.answer("dpkg-query", c.states);
+        CapturedLog console(3);
+        CapturedLogLines log(3);
+        c.run();
+        EXPECT_THAT(log.text(), HasSubstr(c.lead + masked)) << log.text();
+        EXPECT_THAT(log.text(), Not(HasSubstr(password)));
     }
 }
 
