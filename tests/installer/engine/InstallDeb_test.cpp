@@ -908,6 +908,69 @@ TEST(DpkgRecoveryLeftToTheRun, OnlyTheRunsOwnUnpackedPackagesAndWhatTheyNeed)
                 ElementsAre("zarni-base", "zarni-web"));
 }
 
+// apt's dry run is a secret's carrier (a source's path, a mirror's name in
+// its warnings), so each line that shows its words masks the run's secrets
+// in them by value, the program's words around them exact: the plan's lines,
+// a failed plan, a plan stopped over what installed packages miss, and the
+// plan that names a dependency beside the request.
+TEST_F(InstallDebTest, TheDryRunsLinesShowAptsWordsWithTheRunsSecretsMasked)
+{
+    const std::string password = "Qs0plain9";
+    Secrets::ofRun().add(password);
+    const std::string warning = "W: Skipping acquire of configured file 'main/binary-i386/Packages' as repository "
+                                "'https://mirror.zarni.example/" + password +
+                                " bookworm InRelease' doesn't support architecture 'i386'\n";
+    std::string masked = warning;
+    masked.replace(masked.find(password), password.size(), "***");
+    const std::string planned = "Inst zarni-base (2.0-1 Zarni:bookworm [amd64])\n";
+    const std::string unmet = "The following packages have unmet dependencies:\n"
+                              " zarni-base : Depends: libzarni-common but it is not going to be installed\n"
+                              "E: Unmet dependencies. Try 'apt --fix-broken install' with no packages (or specify "
+                              "a solution).\n";
+    struct Case {
+        const char* name;
+        // apt-get's first answer and its exit code; the second (exit 0).
+        std::string first;
+        int exit;
+        std::string second;
+        // What installed packages miss (a refusal is told where they do).
+        std::vector<std::string> mend;
+        bool refused;
+        std::string lead;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"the plan's lines", planned + warning, 0, "", {}, false, "DEBUG: output: ", false},
+        {"a failed plan", "E: Unable to locate package zarni-base\n" + warning, 100, "", {}, false,
+         "E: Unable to locate package zarni-base\n", true},
+        {"a plan stopped over what installed packages miss", unmet + warning, 100, "", {}, true,
+         "' ended with 100 over what installed packages miss:\n" + unmet, true},
+        {"a dependency named beside the request", unmet + warning, 100, planned, {"zarni-web"}, false,
+         "' ended with 100:\n" + unmet, false},
+    };
+    base()->packages.push_back(listed(repository, "zarni-base", "2.0-1", 'b', "amd64"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordedTools tools({"apt-get", "apt-cache", "dpkg", "dpkg-query"});
+        tools.answer("apt-get", c.first, 1, c.exit);
+        tools.answer("apt-get", c.second, 2);
+        InstallDeb installer(&repository, &components, &configurator);
+        installer.mendInstalled(c.mend);
+        installer.refuseUnmetRequirementsWith([&]() -> std::optional<error> {
+            if (!c.refused) return std::nullopt;
+            return error(4, 1, 3, 2) << "told repairs";
+        });
+        CapturedLog console(3);
+        CapturedLogLines log(3);
+        if (c.fails)
+            expectError([&] { installer.resolve(); });
+        else
+            installer.resolve();
+        EXPECT_THAT(log.text(), HasSubstr(c.lead + masked)) << log.text();
+        EXPECT_THAT(log.text(), Not(HasSubstr(password)));
+    }
+}
+
 // While another process holds the lock: a wait before each further run.
 TEST_F(InstallDebTest, LockBusyTwiceThenInstalled)
 {
