@@ -25,6 +25,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -242,10 +243,11 @@ TEST_F(YumConfiguratorTest, TheUpgradesOfferedLeaveTheRunsOwnRepositoriesOut)
     EXPECT_THAT(calls(), ElementsAre(left + "xuser zarni-web", left + "wuser"));
 }
 
-// dnf's failure over the offered upgrades is logged, its words (a
-// repository's address) with the run's secrets masked by value, and every
-// name is taken as offered.
-TEST_F(YumConfiguratorTest, AFailedQueryOfTheOfferedUpgradesShowsDnfsWordsWithTheRunsSecretsMasked)
+// dnf's failure over a query whose answer the run can go without is logged,
+// its words (a repository's address) with the run's secrets masked by value:
+// the offered upgrades (every name taken as offered), the offer of a
+// requirement (taken as offered after the run).
+TEST_F(YumConfiguratorTest, AFailedQueryShowsDnfsWordsWithTheRunsSecretsMasked)
 {
     const std::string password = "Qs0plain9";
     Secrets::ofRun().add(password);
@@ -255,11 +257,24 @@ TEST_F(YumConfiguratorTest, AFailedQueryOfTheOfferedUpgradesShowsDnfsWordsWithTh
     shown.replace(shown.find(password), password.size(), "***");
     tools().behave("dnf-3", "echo " + shellQuote(said) + " >&2; exit 1\n");
     TestedYum configurator("source", &manager, &repository, settings, stubTool());
-    CapturedLog console(3);
-    CapturedLogLines log(3);
-    EXPECT_THAT(configurator.offeredUpgrades({"xuser"}), ElementsAre("xuser"));
-    EXPECT_THAT(log.text(), HasSubstr("' ended with 1: " + shown + "\n")) << log.text();
-    EXPECT_THAT(log.text(), Not(HasSubstr(password)));
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } cases[] = {
+        {"the offered upgrades", [&] { EXPECT_THAT(configurator.offeredUpgrades({"xuser"}), ElementsAre("xuser")); }},
+        {"the offer of a requirement",
+         [&] {
+             EXPECT_EQ(configurator.whereOffered("zarni-base"), SystemSpecificConfigurator::Offered::afterTheRun);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CapturedLog console(3);
+        CapturedLogLines log(3);
+        c.run();
+        EXPECT_THAT(log.text(), HasSubstr("' ended with 1: " + shown + "\n")) << log.text();
+        EXPECT_THAT(log.text(), Not(HasSubstr(password)));
+    }
 }
 
 // Where what an installed package misses is offered, for the repair of it:
