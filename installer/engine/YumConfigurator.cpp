@@ -738,7 +738,8 @@ std::string YumConfigurator::checkText(int status, const std::string& errors)
     if (!WIFEXITED(status)) return head + "didn't exit cleanly. Installation may fail.\n" + shownErrors;
     if (WEXITSTATUS(status) == 2) return Messages::get("err_yum_no_repos");
     if (WEXITSTATUS(status) != 0) return head + "finished with errors. Installation may fail.\n" + shownErrors;
-    return errors;
+    // Its warnings over a passed check are shown to the operator all the same.
+    return shownErrors;
 }
 
 std::string YumConfigurator::doCheckConfiguration()

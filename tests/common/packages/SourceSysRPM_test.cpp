@@ -3,6 +3,7 @@
 #include "common/Lock.h"
 #include "common/Messages.h"
 #include "common/Progress.h"
+#include "common/Secrets.h"
 #include "common/error.h"
 #include "common/packages/DependencyFile.h"
 #include "common/packages/Package.h"
@@ -13,6 +14,7 @@
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/PlantedFiles.h"
 #include "tests/common/PrivateNamespace.h"
+#include "tests/common/ScopedEnvironment.h"
 #include "tests/common/TempDir.h"
 #include "tests/common/TestFiles.h"
 #include "tests/common/TestPaths.h"
@@ -413,6 +415,33 @@ TEST_F(RpmDatabase, FailuresOfTheFullRead)
         // The brief records stay.
         EXPECT_EQ(repository.getPackages().size(), 3u);
     }
+}
+
+// What rpm says on its standard error over the full read (a package path
+// in its warnings) is logged as a warning, the run's secrets masked in it by
+// value, the program's words exact; the read goes on.
+TEST_F(RpmDatabase, RpmsWarningsOverTheFullReadShowTheRunsSecretsMasked)
+{
+    const std::string password = "Qs0plain9";
+    Secrets::ofRun().add(password);
+    const std::string warning =
+        "warning: /srv/" + password + "/zarni-web-1.0-1.noarch.rpm: Header V4 RSA/SHA256 Signature, key ID 1a2b3c4d: NOKEY";
+    std::string shown = warning;
+    shown.replace(shown.find(password), password.size(), "***");
+    // The real rpm under its own name, saying the warning first.
+    const std::string real = dir.path() + "/real/rpm";
+    writeFileWithDirectories(real, "#!/bin/sh\necho '" + warning + "' >&2\nexec /usr/bin/rpm \"$@\"\n");
+    ASSERT_EQ(::chmod(real.c_str(), 0755), 0);
+    const ScopedEnvironment saying("KW_TEST_RPM_REAL", real);
+    Repository repository;
+    SourceSysRPM source(&repository, cacheFile);
+    source.readBrief();
+    CapturedLog console(3);
+    CapturedLogLines log(3);
+    source.readFull();
+    EXPECT_TRUE(source.isFullRead());
+    EXPECT_THAT(log.text(), ::testing::HasSubstr("Warning: rpm: " + shown + "\n")) << log.text();
+    EXPECT_THAT(log.text(), ::testing::Not(::testing::HasSubstr(password)));
 }
 
 TEST_F(RpmDatabase, AFailingBriefReadRaisesTheCommandError)

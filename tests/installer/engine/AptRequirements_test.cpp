@@ -1,5 +1,9 @@
 #include "installer/engine/AptRequirements.h"
 
+#include "common/Secrets.h"
+#include "tests/common/CapturedLog.h"
+#include "tests/common/RecordedTools.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +11,8 @@
 #include <vector>
 
 using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 // What apt-get check (apt 2.6) names among its lines: each unmet dependency of
 // a package among the names, a package's further ones on the indented lines
@@ -69,4 +75,25 @@ TEST(AptRequirements, UnmetDependenciesAsAptChecksThem)
     }
     EXPECT_TRUE(AptRequirements::unmetIn({" zarni-web : Depends: zarni-base"}, names).empty())
         << "no line before apt's heading names anything";
+}
+
+// apt-get's words on its standard error (a configuration path, a source's
+// address) go to the log with the check's count, the run's secrets masked in
+// them by value, the program's words exact.
+TEST(AptRequirements, AptsWordsBesideTheCheckAreLoggedWithTheRunsSecretsMasked)
+{
+    const std::string password = "Qs0plain9";
+    Secrets::ofRun().add(password);
+    RecordedTools tools{"apt-get"};
+    tools.answer("apt-get", "The following packages have unmet dependencies:\n"
+                            " zarni-web : Depends: zarni-base (= 1.0.0-1) but 0.9.0-1 is installed\n", 0, 1);
+    tools.behave("apt-get", "echo 'W: Unable to read /srv/" + password +
+                                "/apt.conf.d/ - DirectoryExists (2: No such file or directory)' >&2\n");
+    CapturedLog console(3);
+    CapturedLogLines log(3);
+    EXPECT_EQ(AptRequirements::installedUnmet({"zarni-web"}, AptRequirements::Whose::named).size(), 1u);
+    EXPECT_THAT(log.text(), HasSubstr("' ended with 1, 1 unmet dependencies of the products' packages: W: Unable to "
+                                      "read /srv/***/apt.conf.d/ - DirectoryExists (2: No such file or directory)\n"))
+        << log.text();
+    EXPECT_THAT(log.text(), Not(HasSubstr(password)));
 }

@@ -2,6 +2,7 @@
 
 #include "installer/components/ComponentManager.h"
 
+#include "common/Secrets.h"
 #include "common/xmlbind.h"
 
 #include "tests/common/CapturedLog.h"
@@ -193,9 +194,14 @@ TEST(BootstrapperAction, SubstituteReplacesTheFirstPlaceholderOnly)
     EXPECT_EQ(static_cast<const Bootstrapper::Action_ExecCmd&>(*actions[0]).command(), "run @V@ @V@");
 }
 
+// The action's output is a secret's carrier (what it runs may print a
+// source's address): it shows with the run's secrets masked by value.
 TEST(BootstrapperAction, ExecutionIsLoggedInOneLine)
 {
+    const std::string password = "Qs0plain9";
+    Secrets::ofRun().add(password);
     RecordedTools tools{"act"};
+    tools.answer("act", "fetched /srv/" + password + "/x.zip\n");
     const Bootstrapper::ActionList actions = load(
         "<bootstrapper><action sequence=\"post\" sequence-order=\"-2\" arch=\"i386\" "
         "exec-cmd=\"echo out; act one; exit 4\"/></bootstrapper>",
@@ -208,7 +214,9 @@ TEST(BootstrapperAction, ExecutionIsLoggedInOneLine)
     EXPECT_THAT(log.text(), HasSubstr("\nBootstrapper has finished action (exec time: "));
     EXPECT_THAT(log.text(), HasSubstr(" sec.): parent_name='base', sequence='post', stage='execute', "
                                       "sequence_order='-2', operation='install', exec_cmd='echo out; act one; exit 4', "
-                                      "m_arch='i386', exit code: 4, output: out\n"));
+                                      "m_arch='i386', exit code: 4, output: out\nfetched /srv/***/x.zip\n\n"))
+        << log.text();
+    EXPECT_THAT(log.text(), Not(HasSubstr(password)));
 }
 
 TEST_F(BootstrapperRun, OrderBySequenceOrderThenCollectionOrder)

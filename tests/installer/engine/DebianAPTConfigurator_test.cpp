@@ -6,6 +6,7 @@
 #include "installer/sources/SourceManager.h"
 
 #include "common/Messages.h"
+#include "common/Secrets.h"
 #include "common/Opsys.h"
 #include "common/Progress.h"
 #include "common/ShellLaunch.h"
@@ -703,14 +704,22 @@ TEST_F(AptConfiguration, I386AlreadyThereOrNotInstalling)
 
 // No repository of the running release: the error carries a second policy
 // output whole; a CD-ROM source is noticed; a failing "apt-get update" only warns.
+// apt-cache's words (its standard error on the log, the policy in the error)
+// show the run's secrets masked by value, the program's words exact.
 TEST_F(AptConfiguration, NoSourceForTheRunningRelease)
 {
     settings.skipGpgCheck = true;
     settings.installing = false;
+    const std::string password = "Qs0plain9";
+    Secrets::ofRun().add(password);
     tools().answer("apt-cache", " 500 cdrom://[Debian GNU/Linux 11] bullseye/main amd64 Packages\n"
                                 "     release v=11.9,o=Debian,a=oldstable,n=bullseye,l=Debian,c=main,b=amd64\n",
                    1);
-    tools().answer("apt-cache", "second answer\n", 2);
+    tools().answer("apt-cache", "second answer\n 500 https://mirror.zarni.example/" + password +
+                                    " bullseye/main amd64 Packages\n",
+                   2);
+    tools().behave("apt-cache", "echo 'W: Unable to read /srv/" + password +
+                                    "/apt.conf.d/ - DirectoryExists (2: No such file or directory)' >&2\n");
     tools().answer("apt-get", "E: Failed to fetch\n", 0, 100);
     const std::string report = inPrivateApt([&] {
         CapturedLog log(3);
@@ -725,8 +734,12 @@ TEST_F(AptConfiguration, NoSourceForTheRunningRelease)
     });
     if (report == "skip") KW_SKIP_UNAVAILABLE("a private mount namespace is not allowed here");
     EXPECT_THAT(report, HasSubstr("Not found source for system packages (release " + Opsys().version() +
-                                  ") in APT software sources configuration:\nsecond answer\n\n|0|cdrom 1\n"));
+                                  ") in APT software sources configuration:\nsecond answer\n 500 "
+                                  "https://mirror.zarni.example/*** bullseye/main amd64 Packages\n\n|0|cdrom 1\n"));
     EXPECT_THAT(report, HasSubstr("Warning: there are errors in 'apt-get update'"));
+    EXPECT_THAT(report, HasSubstr("\nW: Unable to read /srv/***/apt.conf.d/ - DirectoryExists (2: No such file or "
+                                  "directory)\n"));
+    EXPECT_THAT(report, Not(HasSubstr(password)));
 }
 
 // An apt-cache that is not there is named as missing, not taken for a

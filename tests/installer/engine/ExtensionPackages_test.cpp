@@ -1,6 +1,7 @@
 #include "installer/engine/ExtensionPackages.h"
 
 #include "common/Messages.h"
+#include "common/Secrets.h"
 #include "common/packages/DebPackage.h"
 #include "common/packages/ExtCatalogPackage.h"
 #include "common/packages/Repository.h"
@@ -114,11 +115,17 @@ TEST(ExtensionPackages, EmptyListsRunNothing)
     });
 }
 
+// The extension command's words (both its outputs: a path, an address) are a
+// secret's carrier: the log line and the error show them with the run's
+// secrets masked by value, the program's words exact.
 TEST(ExtensionPackages, AFailingCommandGivesItsErrorOutput)
 {
+    const std::string password = "Qs0plain9";
+    Secrets::ofRun().add(password);
     RecordedTools tools{};
     tools.recordVariable("ZARNI_INTERNAL_PHP_EXEC");
-    tools.exitWith("extension", 3, "boom");
+    tools.answer("extension", "fetching /srv/" + password + "/x.zip");
+    tools.exitWith("extension", 3, "boom at /srv/" + password);
     expectWithExtensionStandIn([&] {
         Repository repository;
         const ExtCatalogPackage* installed = addExtension(repository, "foo", 's');
@@ -131,17 +138,20 @@ TEST(ExtensionPackages, AFailingCommandGivesItsErrorOutput)
         };
         const Case cases[] = {
             {"uninstall", [&] { ExtensionPackages(&repository).uninstallPackage(installed); },
-             "Failed to uninstall the extension 'The foo' (package: foo):\nboom\n",
-             "Extension package ext-foo no_versioning_data uninstallation failed with code 3, stdout: ~empty\nstderr: boom\n"},
+             "Failed to uninstall the extension 'The foo' (package: foo):\nboom at /srv/***\n",
+             "Extension package ext-foo no_versioning_data uninstallation failed with code 3, stdout: fetching "
+             "/srv/***/x.zip\n\nstderr: boom at /srv/***\n"},
             {"install", [&] { ExtensionPackages(&repository).installPackage(offered); },
-             "Failed to install the extension 'The bar' (package: bar):\nboom\n",
-             "Extension package ext-bar installation failed with code 3, stdout: ~empty\nstderr: boom\n"},
+             "Failed to install the extension 'The bar' (package: bar):\nboom at /srv/***\n",
+             "Extension package ext-bar installation failed with code 3, stdout: fetching /srv/***/x.zip\n\n"
+             "stderr: boom at /srv/***\n"},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             CapturedLogLines log(1);
             expectError(c.run, {4, 0, 2, 2}, c.text);
-            EXPECT_THAT(log.text(), HasSubstr(c.line));
+            EXPECT_THAT(log.text(), HasSubstr(c.line)) << log.text();
+            EXPECT_THAT(log.text(), Not(HasSubstr(password)));
             EXPECT_EQ(std::getenv("ZARNI_INTERNAL_PHP_EXEC"), nullptr);
         }
         EXPECT_THAT(tools.calls(), ElementsAre("extension --uninstall foo [ZARNI_INTERNAL_PHP_EXEC=1]",

@@ -9,6 +9,7 @@
 
 #include "common/Messages.h"
 #include "common/Progress.h"
+#include "common/Secrets.h"
 #include "common/ShellLaunch.h"
 #include "common/error.h"
 #include "common/packages/DebPackage.h"
@@ -45,6 +46,7 @@
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using ::testing::StartsWith;
 
 namespace {
@@ -803,6 +805,74 @@ TEST_F(InstallDebTest, AConfigurationFailingAgainNamesTheScriptAndWhatCanFinishI
     }
 }
 
+// dpkg's audit is a secret's carrier (a package's description is the
+// packager's text, a maintainer script's path may be anything), so each line
+// that shows it to the operator masks the run's secrets in it by value; the
+// program's words around it stay exact. Each row's audit holds the password
+// only where the site under test reads it.
+TEST_F(InstallDebTest, TheRecoveryLinesShowDpkgsAuditWithTheRunsSecretsMasked)
+{
+    const std::string password = "Qs0plain9";
+    Secrets::ofRun().add(password);
+    const std::string carrying = std::string(kAuditHalfConfigured) +
+                                 "\nThe following packages are in a mess due to serious problems during\n"
+                                 "installation.  They must be reinstalled for them (and any packages\n"
+                                 "that depend on them) to function properly:\n"
+                                 " zarni-web            Zarni web for kwuser " + password + "\n";
+    std::string masked = carrying;
+    masked.replace(masked.find(password), password.size(), "***");
+    struct Case {
+        const char* name;
+        // dpkg's answers to the first audit and to the one after
+        // "dpkg --configure -a", dpkg-query's states.
+        std::string before;
+        std::string after;
+        std::string states;
+        std::function<void()> run;
+        std::string lead;
+    };
+    const std::vector<std::string> run = {"zarni-base", "zarni-web"};
+    const Case cases[] = {
+        {"the audit before the configuration", carrying, "", "",
+         [] { EXPECT_TRUE(DpkgRecovery::recoverOnce()); },
+         "Warning: dpkg was interrupted in an earlier run and did not finish; running 'dpkg --configure -a' once:\n"},
+        {"what is left to the run", kAuditHalfConfigured, carrying,
+         "zarni-base install reinstreq half-installed\nzarni-web install ok unpacked\n",
+         [&] { EXPECT_FALSE(DpkgRecovery::recoverOnce(run)); },
+         "Notice: what 'dpkg --configure -a' left unfinished is installed by this run:\n"},
+        {"what the configuration did not finish", kAuditHalfConfigured, carrying,
+         "zarni-base install ok half-configured\nzarni-web install ok unpacked\n",
+         [&] { expectError([] { DpkgRecovery::recoverOnce(); }, {4, 1, 3, 2}, Not(HasSubstr(password))); },
+         "Error: dpkg is still not clean after 'dpkg --configure -a':\n"},
+        {"what a failed change left", carrying, "", "zarni-web install ok unpacked\n",
+         [] {
+             error failure(4, 1, 1, 2);
+             DpkgRecovery::tellUnfinished(failure);
+         },
+         "Error: the failed change left dpkg unfinished:\n"},
+        {"a refusal over an unfinished change", carrying, "", "zarni-web install ok unpacked\n",
+         [&] {
+             expectError([] { DpkgRecovery::refuseUnfinished("nothing to install"); }, {4, 1, 3, 2},
+                         Not(HasSubstr(password)));
+         },
+         "Error: nothing to install, but dpkg was interrupted in an earlier run and did not finish:\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordedTools tools({"dpkg", "dpkg-query"});
+        tools.passThrough("env", "/usr/bin/env");
+        tools.answer("dpkg", c.before, 1);
+        tools.answer("dpkg", "", 2);
+        tools.answer("dpkg", c.after, 3);
+        tools.answer("dpkg-query", c.states);
+        CapturedLog console(3);
+        CapturedLogLines log(3);
+        c.run();
+        EXPECT_THAT(log.text(), HasSubstr(c.lead + masked)) << log.text();
+        EXPECT_THAT(log.text(), Not(HasSubstr(password)));
+    }
+}
+
 // What "dpkg --configure -a" leaves unfinished is the run's to install only
 // where each package is one the run installs, none stopped in its maintainer
 // script, and one is unpacked with what it depends on missing (the new
@@ -836,6 +906,69 @@ TEST(DpkgRecoveryLeftToTheRun, OnlyTheRunsOwnUnpackedPackagesAndWhatTheyNeed)
     EXPECT_THAT(DpkgRecovery::classify(packages, "zarni-base install ok unpacked\nzarni-web install ok unpacked\n")
                     .unpacked,
                 ElementsAre("zarni-base", "zarni-web"));
+}
+
+// apt's dry run is a secret's carrier (a source's path, a mirror's name in
+// its warnings), so each line that shows its words masks the run's secrets
+// in them by value, the program's words around them exact: the plan's lines,
+// a failed plan, a plan stopped over what installed packages miss, and the
+// plan that names a dependency beside the request.
+TEST_F(InstallDebTest, TheDryRunsLinesShowAptsWordsWithTheRunsSecretsMasked)
+{
+    const std::string password = "Qs0plain9";
+    Secrets::ofRun().add(password);
+    const std::string warning = "W: Skipping acquire of configured file 'main/binary-i386/Packages' as repository "
+                                "'https://mirror.zarni.example/" + password +
+                                " bookworm InRelease' doesn't support architecture 'i386'\n";
+    std::string masked = warning;
+    masked.replace(masked.find(password), password.size(), "***");
+    const std::string planned = "Inst zarni-base (2.0-1 Zarni:bookworm [amd64])\n";
+    const std::string unmet = "The following packages have unmet dependencies:\n"
+                              " zarni-base : Depends: libzarni-common but it is not going to be installed\n"
+                              "E: Unmet dependencies. Try 'apt --fix-broken install' with no packages (or specify "
+                              "a solution).\n";
+    struct Case {
+        const char* name;
+        // apt-get's first answer and its exit code; the second (exit 0).
+        std::string first;
+        int exit;
+        std::string second;
+        // What installed packages miss (a refusal is told where they do).
+        std::vector<std::string> mend;
+        bool refused;
+        std::string lead;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"the plan's lines", planned + warning, 0, "", {}, false, "DEBUG: output: ", false},
+        {"a failed plan", "E: Unable to locate package zarni-base\n" + warning, 100, "", {}, false,
+         "E: Unable to locate package zarni-base\n", true},
+        {"a plan stopped over what installed packages miss", unmet + warning, 100, "", {}, true,
+         "' ended with 100 over what installed packages miss:\n" + unmet, true},
+        {"a dependency named beside the request", unmet + warning, 100, planned, {"zarni-web"}, false,
+         "' ended with 100:\n" + unmet, false},
+    };
+    base()->packages.push_back(listed(repository, "zarni-base", "2.0-1", 'b', "amd64"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordedTools tools({"apt-get", "apt-cache", "dpkg", "dpkg-query"});
+        tools.answer("apt-get", c.first, 1, c.exit);
+        tools.answer("apt-get", c.second, 2);
+        InstallDeb installer(&repository, &components, &configurator);
+        installer.mendInstalled(c.mend);
+        installer.refuseUnmetRequirementsWith([&]() -> std::optional<error> {
+            if (!c.refused) return std::nullopt;
+            return error(4, 1, 3, 2) << "told repairs";
+        });
+        CapturedLog console(3);
+        CapturedLogLines log(3);
+        if (c.fails)
+            expectError([&] { installer.resolve(); });
+        else
+            installer.resolve();
+        EXPECT_THAT(log.text(), HasSubstr(c.lead + masked)) << log.text();
+        EXPECT_THAT(log.text(), Not(HasSubstr(password)));
+    }
 }
 
 // While another process holds the lock: a wait before each further run.

@@ -11,6 +11,7 @@
 
 #include "common/Log.h"
 #include "common/Messages.h"
+#include "common/Secrets.h"
 #include "common/Progress.h"
 #include "common/ShellLaunch.h"
 #include "common/StringUtils.h"
@@ -330,6 +331,26 @@ TEST_F(InstallYumTest, HelperFailures)
         }
         ::unsetenv("KW_TEST_TOOL_EXIT");
     }
+}
+
+// The helper's solve lines are dnf's words (a repository's address among
+// them), logged with the run's secrets masked by value; the plan they give
+// is read from the words as dnf said them.
+TEST_F(InstallYumTest, TheSolveLinesAreLoggedWithTheRunsSecretsMasked)
+{
+    const std::string password = "Qs0plain9";
+    Secrets::ofRun().add(password);
+    const std::string warning = "Ignoring repositories: https://mirror.zarni.example/" + password + "/el9";
+    std::string shown = warning;
+    shown.replace(shown.find(password), password.size(), "***");
+    base()->packages.push_back(listed(repository, "zarni-base", "2.0-1", 'b', "noarch"));
+    tools().answer("dnf_install", warning + "\n+ zarni-base:noarch=0:2.0-1\n+ libzarni:x86_64=1:1.5-1.el9\n", 2);
+    InstallYum installer(&repository, &components, &configurator);
+    CapturedLog console(3);
+    CapturedLogLines log(3);
+    EXPECT_THAT(shownList(installer.resolve()), ElementsAre("zarni-base 2.0-1 noarch b", "libzarni 1:1.5-1.el9 x86_64 u"));
+    EXPECT_THAT(log.text(), HasSubstr("DEBUG: output: " + shown + "\n")) << log.text();
+    EXPECT_THAT(log.text(), Not(HasSubstr(password)));
 }
 
 // An empty selection still asks the helper (it also refreshes), and an empty

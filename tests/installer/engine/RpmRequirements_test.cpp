@@ -1,7 +1,9 @@
 #include "installer/engine/RpmRequirements.h"
 
 #include "common/Messages.h"
+#include "common/Secrets.h"
 #include "common/ShellLaunch.h"
+#include "tests/common/CapturedLog.h"
 #include "tests/common/ErrorExpectations.h"
 #include "tests/common/RecordedTools.h"
 
@@ -14,6 +16,7 @@
 
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 // What rpm's check of dependencies (`rpm -V` with every other check left
 // out, as rpm 4.18 prints it) names: each requirement an installed package
@@ -113,4 +116,26 @@ TEST(RpmRequirements, ThousandsOfKilobytesOfNamesReachRpmAsArgumentsAndAreAllChe
         EXPECT_THAT(e->text(), HasSubstr((Messages::format("err_exec_non_zero") % "rpm" % 1).str()));
         EXPECT_THAT(e->text(), HasSubstr(options + " (followed by its "));
     }
+}
+
+// rpm's words on its standard error (a database path) go to the log with
+// the check's counts, the run's secrets masked in them by value, the
+// program's words exact.
+TEST(RpmRequirements, RpmsWordsBesideTheCheckAreLoggedWithTheRunsSecretsMasked)
+{
+    const std::string password = "Qs0plain9";
+    Secrets::ofRun().add(password);
+    RecordedTools tools{"rpm"};
+    tools.answer("rpm", "Unsatisfied dependencies for zarni-web-1.0.0-1.noarch:\n"
+                        "\tzarni-base = 1.0.0-1 is needed by (installed) zarni-web-1.0.0-1.noarch\n", 0, 1);
+    tools.behave("rpm", "echo 'warning: Found bdb_ro Packages database while attempting sqlite backend: using "
+                        "bdb_ro backend in /srv/" + password + "/rpm' >&2\n");
+    CapturedLog console(3);
+    CapturedLogLines log(3);
+    EXPECT_EQ(RpmRequirements::installedUnmet({"zarni-web"}).size(), 1u);
+    EXPECT_THAT(log.text(), HasSubstr("' ended with 1, 1 unmet requirement(s), 0 name(s) not installed: warning: "
+                                      "Found bdb_ro Packages database while attempting sqlite backend: using bdb_ro "
+                                      "backend in /srv/***/rpm\n"))
+        << log.text();
+    EXPECT_THAT(log.text(), Not(HasSubstr(password)));
 }

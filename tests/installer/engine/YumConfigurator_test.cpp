@@ -5,6 +5,7 @@
 
 #include "common/Log.h"
 #include "common/Messages.h"
+#include "common/Secrets.h"
 #include "common/ShellLaunch.h"
 #include "common/StringUtils.h"
 #include "common/error.h"
@@ -24,6 +25,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -68,6 +70,10 @@ const std::string kStanzaUrl = "baseurl=https://updates.zarni.example/";
 
 }  // namespace
 
+// The helper's words are a secret's carrier (a repository's address may hold
+// a login in any shape): every answer shows them with the run's secrets
+// masked by value, a passed check's warnings too; the program's words stay
+// exact.
 TEST(YumConfigurator, TheCheckRunsFiveAnswers)
 {
     struct Case {
@@ -75,15 +81,18 @@ TEST(YumConfigurator, TheCheckRunsFiveAnswers)
         int status;
         std::string text;
     };
-    const std::string errors = "Error: repo broken\n";
+    const std::string password = "Qs0plain9";
+    Secrets::ofRun().add(password);
+    const std::string errors = "Error: repo broken: https://mirror.zarni.example/" + password + "/el9/repodata\n";
+    const std::string shown = "Error: repo broken: https://mirror.zarni.example/***/el9/repodata\n";
     const Case cases[] = {
-        {"killed", SIGKILL, "Failed to check system configuration - Yum utility was terminated by signal 9.\n" + errors},
+        {"killed", SIGKILL, "Failed to check system configuration - Yum utility was terminated by signal 9.\n" + shown},
         {"stopped", 0x137f,
-         "Failed to check system configuration - Yum utility didn't exit cleanly. Installation may fail.\n" + errors},
+         "Failed to check system configuration - Yum utility didn't exit cleanly. Installation may fail.\n" + shown},
         {"no repositories", 2 << 8, Messages::get("err_yum_no_repos")},
         {"failed", 1 << 8,
-         "Failed to check system configuration - Yum utility finished with errors. Installation may fail.\n" + errors},
-        {"passed", 0, errors},
+         "Failed to check system configuration - Yum utility finished with errors. Installation may fail.\n" + shown},
+        {"passed", 0, shown},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,9 +102,9 @@ TEST(YumConfigurator, TheCheckRunsFiveAnswers)
     EXPECT_EQ(YumConfigurator::statusText("run", "helper -s", errors, SIGKILL),
               "run: 'helper -s' was terminated by signal 9");
     EXPECT_EQ(YumConfigurator::statusText("run", "helper -s", errors, 3 << 8),
-              "run: 'helper -s' finished with errors (rc = 3)\n" + errors);
+              "run: 'helper -s' finished with errors (rc = 3)\n" + shown);
     EXPECT_EQ(YumConfigurator::statusText("run", "helper -s", errors, 0x137f),
-              "run: 'helper -s' didn't exit cleanly (status = 4991)\n" + errors);
+              "run: 'helper -s' didn't exit cleanly (status = 4991)\n" + shown);
 }
 
 // "Name" starts an entry; an Epoch line (0 too) comes first in the version;
@@ -232,6 +241,40 @@ TEST_F(YumConfiguratorTest, TheUpgradesOfferedLeaveTheRunsOwnRepositoriesOut)
     EXPECT_EQ(report, "offered: xuser\noffered:\n");
     const std::string left = "dnf-3 info updates --disablerepo=zarni-2.0 --disablerepo=zarni-2.0-extras ";
     EXPECT_THAT(calls(), ElementsAre(left + "xuser zarni-web", left + "wuser"));
+}
+
+// dnf's failure over a query whose answer the run can go without is logged,
+// its words (a repository's address) with the run's secrets masked by value:
+// the offered upgrades (every name taken as offered), the offer of a
+// requirement (taken as offered after the run).
+TEST_F(YumConfiguratorTest, AFailedQueryShowsDnfsWordsWithTheRunsSecretsMasked)
+{
+    const std::string password = "Qs0plain9";
+    Secrets::ofRun().add(password);
+    const std::string said = "Error: Failed to download metadata for repo 'zarni-web': Cannot download repomd.xml: "
+                             "https://mirror.zarni.example/" + password + "/el9/repodata/repomd.xml";
+    std::string shown = said;
+    shown.replace(shown.find(password), password.size(), "***");
+    tools().behave("dnf-3", "echo " + shellQuote(said) + " >&2; exit 1\n");
+    TestedYum configurator("source", &manager, &repository, settings, stubTool());
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } cases[] = {
+        {"the offered upgrades", [&] { EXPECT_THAT(configurator.offeredUpgrades({"xuser"}), ElementsAre("xuser")); }},
+        {"the offer of a requirement",
+         [&] {
+             EXPECT_EQ(configurator.whereOffered("zarni-base"), SystemSpecificConfigurator::Offered::afterTheRun);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CapturedLog console(3);
+        CapturedLogLines log(3);
+        c.run();
+        EXPECT_THAT(log.text(), HasSubstr("' ended with 1: " + shown + "\n")) << log.text();
+        EXPECT_THAT(log.text(), Not(HasSubstr(password)));
+    }
 }
 
 // Where what an installed package misses is offered, for the repair of it:

@@ -14,6 +14,7 @@
 #include "installer/process/ReportError.h"
 
 #include "common/Messages.h"
+#include "common/Secrets.h"
 #include "common/Progress.h"
 #include "common/fileops.h"
 #include "common/packages/DebPackage.h"
@@ -377,13 +378,19 @@ TEST(SessionInstall, AFailingInstallerStillReports)
 
 // A plan apt refuses: what apt said, the package sources and the installed
 // packages reach the run's error report through the configurator the session
-// made, and the failure goes on.
+// made, and the failure goes on. apt's words are a secret's carrier (a
+// repository's path): the report holds them with the run's secrets masked by
+// value.
 TEST(SessionInstall, AFailedResolveReachesTheErrorReport)
 {
     inPrivateSystem([] {
         ReportError::clearMessage();
+        const std::string password = "Qs0plain9";
+        Secrets::ofRun().add(password);
         InstallationRun run("0", false, InstallationRun::Made::bySession);
-        run.aptAnswers(3, "E: Unable to locate package zarni-base\n", 100);
+        run.aptAnswers(3, "E: Unable to locate package zarni-base\nW: Skipping acquire of configured file "
+                          "'main/binary-i386/Packages' as repository 'https://mirror.zarni.example/" + password +
+                          " bookworm InRelease' doesn't support architecture 'i386'\n", 100);
         CapturedLog log(0);
         if (const auto e = expectError([&] { run.session->createInstaller().resolve(); })) {
             expectCodes(*e, {5, 1, 1, 3});
@@ -393,8 +400,11 @@ TEST(SessionInstall, AFailedResolveReachesTheErrorReport)
         EXPECT_THAT(report, StartsWith("Apt failed to resolve packages:\nError: " +
                                        Messages::get("err_installation_stopped_apt_error") + "\n\nCommand line: "));
         EXPECT_THAT(report, HasSubstr("--just-print install "));
-        EXPECT_THAT(report, HasSubstr("\nReturn code: 100\nOutput:E: Unable to locate package zarni-base\n\n"
-                                      "Sources list:\n# /etc/apt/sources.list.d/"));
+        EXPECT_THAT(report, HasSubstr("\nReturn code: 100\nOutput:E: Unable to locate package zarni-base\nW: "
+                                      "Skipping acquire of configured file 'main/binary-i386/Packages' as repository "
+                                      "'https://mirror.zarni.example/*** bookworm InRelease' doesn't support "
+                                      "architecture 'i386'\n\nSources list:\n# /etc/apt/sources.list.d/"));
+        EXPECT_THAT(report, Not(HasSubstr(password)));
         EXPECT_THAT(report, ContainsRegex("\nInstalled in system packages:\n.*\n$"));
         ReportError::clearMessage();
     });

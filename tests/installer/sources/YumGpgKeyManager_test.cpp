@@ -30,6 +30,7 @@
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
+using ::testing::Not;
 
 namespace {
 
@@ -934,6 +935,69 @@ TEST(YumGpgKeyManager, NothingOfOursInstalledRemovesNothing)
         tools.answer("rpm", answer);
         YumGpgKeyManager(rpm).importKey("key");
         EXPECT_THAT(tools.calls(), ElementsAre(MatchesRegex(query), MatchesRegex(import)));
+    }
+}
+
+// What rpm says where a query of its keys, or an erase, fails is a secret's
+// carrier (a database path, a lock file's path: the operator's own words),
+// so every line that passes it on masks the run's secrets in it by value and
+// keeps its own words exact: the old keys' listing and a key's text before
+// an import, and an ended run's record settled: rpm's keys listed, its
+// record of the key told, the key erased. rpm fails only the call the row
+// names, saying the password only there.
+TEST(YumGpgKeyManager, RpmsFailuresInTheKeyLinesShowTheRunsSecretsMasked)
+{
+    const std::string password = "Qs0plain9";
+    Secrets::ofRun().add(password);
+    const std::string key = armoredkeys::releaseTeamKeyCreatedAt(0x44444444);
+    const std::string name = RpmPublicKey::read(key)->name();
+    const std::string productKey = "gpg-pubkey-1a2b3c4d-5e6f7a8b";
+    const std::string openFails = "error: cannot open Packages database in /srv/" + password + "/rpm";
+    const std::string lockFails = "error: can't create transaction lock on /srv/" + password +
+                                  "/rpm/.rpm.lock (Resource temporarily unavailable)";
+    const auto maskedIn = [&](std::string text) { return text.replace(text.find(password), password.size(), "***"); };
+    struct Case {
+        const char* name;
+        // The first words of rpm's call that fails, what it says then.
+        std::string failing;
+        std::string said;
+        // rpm's listing of its keys otherwise.
+        std::string listed;
+        // Whether the run settles an ended run's record (else it imports a key).
+        bool settles;
+        std::string lead;
+    };
+    const Case cases[] = {
+        {"the old keys' listing", "-qa", openFails, "", false, "removeInstalledZarniKeys: "},
+        {"an old key's text", "-q " + productKey, openFails,
+         productKey + " " + YumGpgKeyManager::productKeySummaries()[0] + "\n", false,
+         "removeInstalledZarniKeys: the text of " + productKey + " is unknown: "},
+        {"the keys rpm trusts", "-qa", openFails, "", true,
+         "Warning: Unable to list the signing keys of rpm's database: "},
+        {"rpm's record of the key", "-q " + name, openFails, name + "\n", true,
+         "rpm does not tell its record of " + name + ": "},
+        {"the erase of the key", "-e --allmatches", lockFails, name + "\n", true,
+         "Warning: the signing key " + name + " that an ended run imported stays: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordedTools tools({});
+        const std::string rpm = tools.add("rpm");
+        tools.behave("rpm", "case \"$*\" in " + shellQuote(c.failing) + "*) echo " + shellQuote(c.said) +
+                                " >&2; exit 1 ;; -qa*) printf %s " + shellQuote(c.listed) + " ;; -q*) echo '12 1734500000' ;; esac\n");
+        TempDir kept;
+        CapturedLog console(3);
+        CapturedLogLines log(3);
+        if (c.settles) {
+            writeFile(kept.path() + "/kitwright-imported-" + name + ".asc",
+                      key + "kitwright-rpm-record: 12 1734500000\n");
+            YumGpgKeyManager(rpm, kept.path()).settleImportRecords();
+        } else {
+            YumGpgKeyManager(rpm, kept.path()).importKey("key");
+        }
+        EXPECT_THAT(log.text(), HasSubstr(c.lead)) << log.text();
+        EXPECT_THAT(log.text(), HasSubstr(maskedIn(c.said) + "\n")) << log.text();
+        EXPECT_THAT(log.text(), Not(HasSubstr(password)));
     }
 }
 
