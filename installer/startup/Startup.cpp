@@ -233,7 +233,16 @@ void tellAfterTheRun(const Options& options, YumGpgKeyManager::Record& undecided
     const YumGpgKeyManager::Record judged = std::move(undecided);
     undecided.clear();
     if (judged.empty() || options.mode == Options::modeWebBackEnd) return;
-    for (const MessageText& note : YumConfigurator::tellAfterTheRun(judged)) {
+    std::vector<MessageText> notes;
+    try {
+        notes = YumConfigurator::tellAfterTheRun(judged);
+    } catch (const error& failure) {
+        // A judgement of an earlier run's key that fails changes neither
+        // this run's end nor the records, which stay for a later run.
+        Log(1, true) << "Warning: " << failure.text();
+        return;
+    }
+    for (const MessageText& note : notes) {
         Log(0, true) << note;
         answerWarnings.push_back(note);
     }
@@ -275,13 +284,7 @@ void runHoldingLock(std::unique_ptr<Lock> lock, const Options& options, std::tim
         printStatus(Reporter::statusOk, "", "");
         exitWithSuccess();
     } catch (error& failure) {
-        try {
-            tellAfterTheRun(options, undecided);
-        } catch (const error& another) {
-            // The run's own failure is what it reports; the records stay for
-            // a later run.
-            Log(1, true) << "Warning: " << another.text();
-        }
+        tellAfterTheRun(options, undecided);
         logSelinuxMode();
         adviseSupportForMissingUpdateFile(failure);
         reportAndExit(failure, failure.className());
